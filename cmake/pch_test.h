@@ -1,0 +1,6 @@
+#pragma once
+// Tests: the common headers plus GoogleTest.
+#include "cmake/pch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>

@@ -1,0 +1,24 @@
+#pragma once
+// The one clock of the suite. Kelvana code never asks Qt or the system for the time:
+// "now" comes from here, so tests can set and advance it.
+
+#include <QDateTime>
+
+namespace runtime {
+
+class Clock {
+public:
+    // The current local date and time (seconds resolution is what the programs store).
+    static QDateTime now();
+    // Milliseconds of a monotonic clock, for intervals and time-outs.
+    static qint64 monotonicMs();
+
+    // Tests: freeze the wall clock at a fixed time (the monotonic clock follows advances).
+    static void set(const QDateTime& fixed);
+    // Tests: move the frozen clock on (wall and monotonic).
+    static void advance(qint64 milliseconds);
+    // Tests: back to the real clocks.
+    static void reset();
+};
+
+}  // namespace runtime
