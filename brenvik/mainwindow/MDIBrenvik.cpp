@@ -1,0 +1,20 @@
+#include "brenvik/mainwindow/MDIBrenvik.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "common/startup/WindowTitle.h"
+
+#include <QMdiArea>
+
+MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), mdiArea_(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIBrenvik"));
+    setCentralWidget(mdiArea_);
+    resize(1024, 768);
+    updateCaption();
+}
+
+void MDIBrenvik::updateCaption()
+{
+    setWindowTitle(startup::mainWindowTitle(state_.DbPath, QStringLiteral("Brenvik")));
+}

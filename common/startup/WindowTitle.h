@@ -1,0 +1,18 @@
+#pragma once
+// The title convention of the suite's main windows: the database path, four blanks,
+// the program's name, " Version " and the version; the programs find each other by it.
+
+#include <QString>
+
+namespace startup {
+
+// The suite's version as major.minor.revision.
+inline QString suiteVersion() { return QStringLiteral(KELVANA_VERSION); }
+
+// "<dbPath>    <program> Version <major.minor.revision>".
+inline QString mainWindowTitle(const QString& dbPath, const QString& program)
+{
+    return dbPath + QStringLiteral("    ") + program + QStringLiteral(" Version ") + suiteVersion();
+}
+
+}  // namespace startup

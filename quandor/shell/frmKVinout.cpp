@@ -1,0 +1,20 @@
+#include "quandor/shell/frmKVinout.h"
+
+#include "common/startup/WindowTitle.h"
+#include "quandor/shell/QuandorState.h"
+
+#include <QTabWidget>
+
+frmKVinout::frmKVinout(QuandorState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), tabs_(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("frmKVinout"));
+    setCentralWidget(tabs_);
+    resize(900, 680);
+    updateCaption();
+}
+
+void frmKVinout::updateCaption()
+{
+    setWindowTitle(startup::mainWindowTitle(state_.DbPath, QStringLiteral("Quandor")));
+}
