@@ -1,0 +1,68 @@
+#pragma once
+// The registry of this system: the hives HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER, each
+// one file in its configuration folder. Key paths are separated by backslashes
+// ("SOFTWARE\\Vendor\\Product"); key and value names ignore letter case. Every change
+// reads the hive, applies itself and writes the hive back (atomically, under a lock
+// file) before it returns, so several processes may change the same hive.
+
+#include "platform/os/RegistryKey.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace os {
+
+enum class Hive { LocalMachine, CurrentUser };
+
+// What createKey did: as RegCreateKeyEx reports it, with Failed for an error.
+enum class KeyDisposition { Failed, CreatedNew, OpenedExisting };
+
+class Registry {
+public:
+    explicit Registry(Hive hive);
+
+    // The file that holds the hive (in the machine's or the user's configuration folder).
+    QString filePath() const;
+
+    // Opens the key for writing, creating it and its missing parents; Failed when the
+    // hive cannot be written (an ordinary user and the machine hive, say).
+    KeyDisposition createKey(const QString& key);
+    // Whether the key exists.
+    bool keyExists(const QString& key) const;
+
+    // The value of that name in the key, or nothing when the key or the value is missing.
+    std::optional<RegistryValue> value(const QString& key, const QString& name) const;
+    // The text value of that name, or nothing when it is missing or a number.
+    std::optional<QString> stringValue(const QString& key, const QString& name) const;
+    // The number value of that name, or nothing when it is missing or a text.
+    std::optional<quint32> numberValue(const QString& key, const QString& name) const;
+
+    // Writes a text value into an existing key; false when the key is missing or the
+    // hive cannot be written.
+    bool setString(const QString& key, const QString& name, const QString& text);
+    // Writes a number value into an existing key; false as for setString.
+    bool setNumber(const QString& key, const QString& name, quint32 number);
+
+    // The names of the key's subkeys in creation order (empty for a missing key).
+    QStringList subKeys(const QString& key) const;
+    // The names of the key's values in the order they were first written.
+    QStringList valueNames(const QString& key) const;
+
+    // Removes a value; false when it is missing or the hive cannot be written.
+    bool deleteValue(const QString& key, const QString& name);
+    // Removes a key with all its subkeys and values; false when it is missing, is the
+    // hive's root or the hive cannot be written.
+    bool deleteKey(const QString& key);
+
+private:
+    std::optional<RegistryKey> load() const;
+    bool setValue(const QString& key, const QString& name, const RegistryValue& value);
+    bool change(const std::function<bool(RegistryKey& root)>& edit);
+
+    Hive hive_;
+};
+
+}  // namespace os

@@ -1,0 +1,127 @@
+#include "platform/os/Registry.h"
+
+#include "platform/os/Folders.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+const QString kSolidEdge = QStringLiteral("SOFTWARE\\Unigraphics Solutions\\Solid Edge\\Version 15\\CurrentVersion");
+const QString kPdfWriter = QStringLiteral("Software\\Adobe\\Acrobat PDFWriter");
+
+class RegistryTest : public KelvanaTest {};
+
+TEST_F(RegistryTest, CreatesKeysAndReportsWhetherTheyExisted)
+{
+    os::Registry user(os::Hive::CurrentUser);
+    EXPECT_FALSE(user.keyExists(kPdfWriter));
+    EXPECT_EQ(user.createKey(kPdfWriter), os::KeyDisposition::CreatedNew);
+    EXPECT_EQ(user.createKey(kPdfWriter), os::KeyDisposition::OpenedExisting);
+    EXPECT_EQ(user.createKey(QStringLiteral("SOFTWARE\\ADOBE\\acrobat pdfwriter")), os::KeyDisposition::OpenedExisting);
+    EXPECT_TRUE(user.keyExists(QStringLiteral("software\\adobe")));
+    EXPECT_EQ(user.subKeys(QStringLiteral("software")), QStringList{QStringLiteral("Adobe")});
+}
+
+TEST_F(RegistryTest, ValuesRoundTripThroughTheFileWithCaseBlindNames)
+{
+    ASSERT_EQ(os::Registry(os::Hive::LocalMachine).createKey(kSolidEdge), os::KeyDisposition::CreatedNew);
+    os::Registry machine(os::Hive::LocalMachine);
+    EXPECT_TRUE(machine.setString(kSolidEdge, QStringLiteral("Build"), QStringLiteral("15.00.00.95")));
+    EXPECT_TRUE(machine.setString(kSolidEdge, QStringLiteral("PathName"), QStringLiteral("/opt/Solid Edge ä")));
+    EXPECT_TRUE(machine.setNumber(kSolidEdge, QStringLiteral("Serial Num Digits"), 4));
+    EXPECT_TRUE(machine.setNumber(kSolidEdge, QStringLiteral("Max"), 0xFFFFFFFFu));
+    EXPECT_TRUE(machine.setString(kSolidEdge, QStringLiteral("BUILD"), QStringLiteral("15.1")));  // same value
+    EXPECT_TRUE(machine.setString(kSolidEdge, QStringLiteral("Empty"), QString()));
+
+    const os::Registry reread(os::Hive::LocalMachine);
+    const QString key = kSolidEdge.toUpper();
+    EXPECT_EQ(reread.stringValue(key, QStringLiteral("build")), QStringLiteral("15.1"));
+    EXPECT_EQ(reread.stringValue(key, QStringLiteral("pathname")), QStringLiteral("/opt/Solid Edge ä"));
+    EXPECT_EQ(reread.numberValue(key, QStringLiteral("serial num digits")), 4u);
+    EXPECT_EQ(reread.numberValue(key, QStringLiteral("Max")), 0xFFFFFFFFu);
+    EXPECT_EQ(reread.stringValue(key, QStringLiteral("Empty")), QString());
+    EXPECT_EQ(reread.valueNames(key),
+              (QStringList{"Build", "PathName", "Serial Num Digits", "Max", "Empty"}));
+
+    // A value of the other type, a missing value and a missing key give nothing.
+    EXPECT_FALSE(reread.numberValue(key, QStringLiteral("Build")));
+    EXPECT_FALSE(reread.stringValue(key, QStringLiteral("Max")));
+    EXPECT_FALSE(reread.stringValue(key, QStringLiteral("Missing")));
+    EXPECT_FALSE(reread.stringValue(QStringLiteral("SOFTWARE\\Nobody"), QStringLiteral("Build")));
+
+    // The hives are separate.
+    EXPECT_FALSE(os::Registry(os::Hive::CurrentUser).keyExists(kSolidEdge));
+}
+
+TEST_F(RegistryTest, WritesNeedAnExistingKey)
+{
+    os::Registry user(os::Hive::CurrentUser);
+    EXPECT_FALSE(user.setString(kPdfWriter, QStringLiteral("PDFFileName"), QStringLiteral("/tmp/a.pdf")));
+    EXPECT_FALSE(user.keyExists(kPdfWriter));
+}
+
+TEST_F(RegistryTest, DeletesValuesAndWholeKeys)
+{
+    os::Registry user(os::Hive::CurrentUser);
+    ASSERT_NE(user.createKey(kPdfWriter + QStringLiteral("\\Deeper")), os::KeyDisposition::Failed);
+    ASSERT_TRUE(user.setString(kPdfWriter, QStringLiteral("custom"), QStringLiteral("1")));
+    ASSERT_TRUE(user.setString(kPdfWriter, QStringLiteral("orient"), QStringLiteral("2")));
+
+    EXPECT_TRUE(user.deleteValue(kPdfWriter, QStringLiteral("CUSTOM")));
+    EXPECT_FALSE(user.deleteValue(kPdfWriter, QStringLiteral("custom")));
+    EXPECT_EQ(user.valueNames(kPdfWriter), QStringList{QStringLiteral("orient")});
+
+    EXPECT_TRUE(user.deleteKey(QStringLiteral("software\\adobe")));
+    EXPECT_FALSE(user.keyExists(kPdfWriter));
+    EXPECT_TRUE(user.keyExists(QStringLiteral("Software")));
+    EXPECT_FALSE(user.deleteKey(QStringLiteral("Software\\Adobe")));
+    EXPECT_FALSE(user.deleteKey(QString()));
+}
+
+TEST_F(RegistryTest, AHiveThatCannotBeWrittenOrReadFailsWithoutDamage)
+{
+    // A file where the machine's configuration folder should be: no one can create the hive.
+    ASSERT_TRUE(QDir(os::machineConfigFolder()).removeRecursively());
+    QFile blocker(os::machineConfigFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    os::Registry machine(os::Hive::LocalMachine);
+    EXPECT_EQ(machine.createKey(kSolidEdge), os::KeyDisposition::Failed);
+    EXPECT_FALSE(machine.keyExists(kSolidEdge));
+
+    // A damaged hive reads as empty, and changes refuse to overwrite it.
+    os::Registry user(os::Hive::CurrentUser);
+    QFile damaged(user.filePath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{ not json");
+    damaged.close();
+    EXPECT_EQ(user.createKey(kPdfWriter), os::KeyDisposition::Failed);
+    EXPECT_TRUE(user.subKeys(QString()).isEmpty());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(damaged.readAll(), QByteArray("{ not json"));
+}
+
+TEST_F(RegistryTest, ConcurrentWritersLoseNoValue)
+{
+    ASSERT_EQ(os::Registry(os::Hive::CurrentUser).createKey(kPdfWriter), os::KeyDisposition::CreatedNew);
+    constexpr int kWrites = 25;
+    auto writer = [](QChar prefix) {
+        return QThread::create([prefix] {
+            os::Registry user(os::Hive::CurrentUser);
+            for (int i = 0; i < kWrites; ++i)
+                user.setNumber(kPdfWriter, prefix + QString::number(i), quint32(i));
+        });
+    };
+    std::unique_ptr<QThread> first(writer(u'a'));
+    std::unique_ptr<QThread> second(writer(u'b'));
+    first->start();
+    second->start();
+    first->wait();
+    second->wait();
+    EXPECT_EQ(os::Registry(os::Hive::CurrentUser).valueNames(kPdfWriter).size(), 2 * kWrites);
+}
+
+}  // namespace

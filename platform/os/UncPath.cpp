@@ -1,0 +1,70 @@
+#include "platform/os/UncPath.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <limits>
+
+namespace os {
+
+namespace {
+
+QStringList components(const QString& path)
+{
+    return QString(path).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+}
+
+bool startsWithDoubleSeparator(const QString& path)
+{
+    return path.size() >= 2 && (path.at(0) == u'/' || path.at(0) == u'\\') && (path.at(1) == u'/' || path.at(1) == u'\\');
+}
+
+// Whether prefix is the beginning of names, name by name, ignoring letter case.
+bool isPrefix(const QStringList& prefix, const QStringList& names)
+{
+    if (prefix.size() > names.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (prefix.at(i).compare(names.at(i), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+// A mount of exactly the share (server and share: two names) beats every deeper mount;
+// among deeper mounts the deeper wins.
+qsizetype rank(qsizetype depth)
+{
+    return depth == 2 ? std::numeric_limits<qsizetype>::max() : depth;
+}
+
+}  // namespace
+
+bool isUncPath(const QString& path)
+{
+    return startsWithDoubleSeparator(path) && components(path).size() >= 2;
+}
+
+std::optional<QString> localPathOfUnc(const QString& path, const MountTable& mounts)
+{
+    if (!isUncPath(path))
+        return std::nullopt;
+    const QStringList names = components(path);
+    const Mount* best = nullptr;
+    qsizetype bestDepth = 0;
+    for (const Mount& mount : mounts.mounts()) {
+        const QStringList connection = components(mount.uncConnection());
+        if (connection.size() < 2 || !isPrefix(connection, names))
+            continue;
+        if (best == nullptr || rank(connection.size()) > rank(bestDepth)) {
+            best = &mount;
+            bestDepth = connection.size();
+        }
+    }
+    if (best == nullptr)
+        return std::nullopt;
+    const QStringList rest = names.mid(bestDepth);
+    return QDir::cleanPath(best->mountPoint + u'/' + rest.join(u'/'));
+}
+
+}  // namespace os
+

@@ -1,0 +1,90 @@
+#include "platform/os/WindowEntry.h"
+
+#include "platform/os/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace os {
+
+namespace {
+
+constexpr QLatin1StringView kSuffix{".window"};
+constexpr int kOrderDigits = 16;
+
+std::optional<quint64> orderOfFile(const QString& fileName)
+{
+    bool ok = false;
+    const quint64 order = fileName.chopped(kSuffix.size()).toULongLong(&ok);
+    return ok ? std::optional<quint64>(order) : std::nullopt;
+}
+
+}  // namespace
+
+QString windowEntryFolder()
+{
+    return runtimeFolder() + QStringLiteral("/windows");
+}
+
+QString windowEntryPath(quint64 order)
+{
+    return windowEntryFolder() + u'/' + QStringLiteral("%1").arg(order, kOrderDigits, 10, QChar(u'0')) + kSuffix;
+}
+
+QStringList windowEntryPaths()
+{
+    QStringList paths;
+    const QDir folder(windowEntryFolder());
+    // Fixed-width numbers: name order is registration order.
+    for (const QString& name : folder.entryList({u'*' + kSuffix}, QDir::Files, QDir::Name))
+        if (orderOfFile(name))
+            paths.append(folder.filePath(name));
+    return paths;
+}
+
+quint64 nextWindowOrder()
+{
+    const QStringList paths = windowEntryPaths();
+    return paths.isEmpty() ? 1 : *orderOfFile(QFileInfo(paths.last()).fileName()) + 1;
+}
+
+bool writeWindowEntry(const WindowEntry& entry)
+{
+    if (!QDir().mkpath(windowEntryFolder()))
+        return false;
+    const QJsonObject json{{QStringLiteral("program"), entry.program},
+                           {QStringLiteral("pid"), entry.pid},
+                           {QStringLiteral("processStart"), QString::number(entry.processStart)},
+                           {QStringLiteral("title"), entry.title}};
+    QSaveFile file(windowEntryPath(entry.order));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
+    return file.commit();
+}
+
+std::optional<WindowEntry> readWindowEntry(const QString& path)
+{
+    QFile file(path);
+    const std::optional<quint64> order = orderOfFile(QFileInfo(path).fileName());
+    if (!order || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    bool startOk = false;
+    WindowEntry entry{*order,
+                      json.value(QStringLiteral("program")).toString(),
+                      json.value(QStringLiteral("pid")).toInteger(),
+                      json.value(QStringLiteral("processStart")).toString().toULongLong(&startOk),
+                      json.value(QStringLiteral("title")).toString()};
+    if (!startOk || entry.pid <= 0)
+        return std::nullopt;
+    return entry;
+}
+
+}  // namespace os

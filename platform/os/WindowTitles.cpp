@@ -1,0 +1,41 @@
+#include "platform/os/WindowTitles.h"
+
+#include "platform/os/ProcessStart.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace os {
+
+QList<WindowEntry> liveWindows()
+{
+    QList<WindowEntry> live;
+    for (const QString& path : windowEntryPaths()) {
+        const std::optional<WindowEntry> entry = readWindowEntry(path);
+        if (!entry)
+            continue;
+        if (processStartTime(entry->pid) == entry->processStart)
+            live.append(*entry);
+        else
+            QFile::remove(path);
+    }
+    return live;
+}
+
+QList<WindowEntry> windowsOfOtherProcesses()
+{
+    QList<WindowEntry> others = liveWindows();
+    const qint64 self = QCoreApplication::applicationPid();
+    others.removeIf([self](const WindowEntry& entry) { return entry.pid == self; });
+    return others;
+}
+
+QStringList topLevelWindowTitles()
+{
+    QStringList titles;
+    for (const WindowEntry& entry : liveWindows())
+        titles.append(entry.title);
+    return titles;
+}
+
+}  // namespace os
