@@ -15,6 +15,9 @@ QString dateText(const QDate& date);
 QString dateTimeText(const QDateTime& dateTime);
 // ISO storage form "YYYY-MM-DD HH:MM:SS".
 QString isoDateTimeText(const QDateTime& dateTime);
+// The general German form of a date value: "dd.mm.yyyy hh:mm:ss", the date alone at
+// midnight, the time alone on 30.12.1899 (the zero date); parseDateTime reads it back.
+QString generalDateText(const QDateTime& dateTime);
 
 enum class DayOrder { DayFirst, MonthFirst };
 

@@ -1,0 +1,80 @@
+#include "platform/runtime/Clock.h"
+
+#include <QElapsedTimer>
+
+#include <mutex>
+#include <optional>
+
+namespace runtime {
+
+namespace {
+
+// The clock's one shared state: a frozen wall time while tests hold it, and the
+// milliseconds that advance() has added to the monotonic clock.
+struct ClockState {
+    std::mutex mutex;
+    std::optional<QDateTime> frozen;
+    QElapsedTimer monotonic;
+    qint64 advancedMs = 0;
+
+    ClockState() { monotonic.start(); }
+};
+
+ClockState& state()
+{
+    static ClockState instance;
+    return instance;
+}
+
+QDateTime wholeSeconds(QDateTime dateTime)
+{
+    const QTime time = dateTime.time();
+    dateTime.setTime(QTime(time.hour(), time.minute(), time.second()));
+    return dateTime;
+}
+
+}  // namespace
+
+QDateTime Clock::now()
+{
+    ClockState& clock = state();
+    std::lock_guard lock(clock.mutex);
+    return wholeSeconds(clock.frozen ? *clock.frozen : QDateTime::currentDateTime());
+}
+
+qint64 Clock::monotonicMs()
+{
+    ClockState& clock = state();
+    std::lock_guard lock(clock.mutex);
+    return clock.monotonic.elapsed() + clock.advancedMs;
+}
+
+void Clock::set(const QDateTime& fixed)
+{
+    ClockState& clock = state();
+    std::lock_guard lock(clock.mutex);
+    clock.frozen = fixed;
+}
+
+void Clock::advance(qint64 milliseconds)
+{
+    ClockState& clock = state();
+    std::lock_guard lock(clock.mutex);
+    // Advancing a running clock freezes it at the real time first.
+    if (!clock.frozen)
+        clock.frozen = QDateTime::currentDateTime();
+    clock.frozen = clock.frozen->addMSecs(milliseconds);
+    // A monotonic clock only moves forward, whatever a test does to the wall clock.
+    if (milliseconds > 0)
+        clock.advancedMs += milliseconds;
+}
+
+void Clock::reset()
+{
+    // The monotonic clock keeps what advances added, so it never runs backwards.
+    ClockState& clock = state();
+    std::lock_guard lock(clock.mutex);
+    clock.frozen.reset();
+}
+
+}  // namespace runtime
