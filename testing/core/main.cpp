@@ -1,5 +1,7 @@
 // The one main of all test programs: a QApplication on Qt's offscreen platform (unless
-// the environment chose another), then every GoogleTest test.
+// the environment chose another) speaking German as the programs do, then every test.
+
+#include "platform/ui/GermanTranslations.h"
 
 #include <QApplication>
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ui::installGermanTranslations(application);
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

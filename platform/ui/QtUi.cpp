@@ -1,0 +1,151 @@
+#include "platform/ui/QtUi.h"
+
+#include "platform/ui/EscapeKeyFilter.h"
+#include "platform/ui/MessageBoxFactory.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+// While the program is busy, a box of its own shows the normal pointer.
+class NormalPointer {
+public:
+    explicit NormalPointer(bool busy) : active_(busy)
+    {
+        if (active_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalPointer()
+    {
+        if (active_)
+            QApplication::restoreOverrideCursor();
+    }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+private:
+    bool active_;
+};
+
+QString withLineFeeds(const QString& text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+Answer QtUi::message(const Box& box)
+{
+    const NormalPointer pointer(busy_);
+    const std::unique_ptr<QMessageBox> messageBox = createMessageBox(box, programName(), QApplication::activeWindow());
+    return answerOf(messageBox->exec());
+}
+
+QString QtUi::input(const QString& prompt, const QString& title, const QString& preset)
+{
+    const NormalPointer pointer(busy_);
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(titleOr(title));
+    dialog.setLabelText(withLineFeeds(prompt));
+    dialog.setTextValue(preset);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+QString QtUi::openFileName(const FileRequest& request)
+{
+    return fileName(request, false);
+}
+
+QString QtUi::saveFileName(const FileRequest& request)
+{
+    return fileName(request, true);
+}
+
+QString QtUi::folder(const QString& title, const QString& start)
+{
+    const NormalPointer pointer(busy_);
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(title), start,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
+int QtUi::runModal(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+void QtUi::setBusy(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUi::focus(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* topLevel = window->window();
+    topLevel->raise();
+    topLevel->activateWindow();
+    if (window != topLevel)
+        window->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtUi::escapePressed()
+{
+    EscapeKeyFilter filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
+    // Timers stay out so that no tick handler runs inside the caller's loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    QCoreApplication::instance()->removeEventFilter(&filter);
+    return filter.escapePressed();
+}
+
+void QtUi::endProgram(int exitCode)
+{
+    std::_Exit(exitCode);
+}
+
+QString QtUi::titleOr(const QString& title) const
+{
+    return title.isEmpty() ? programName() : title;
+}
+
+QString QtUi::fileName(const FileRequest& request, bool save)
+{
+    const NormalPointer pointer(busy_);
+    QFileDialog dialog(QApplication::activeWindow(), titleOr(request.title), request.folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!request.filter.isEmpty())
+        dialog.setNameFilters(request.filter.split(QStringLiteral(";;")));
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // Callers check for an existing file themselves.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace ui

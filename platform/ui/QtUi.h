@@ -1,0 +1,31 @@
+#pragma once
+// The ui of the programs: real Qt message boxes, input boxes, file and folder
+// choosers with German captions, the override cursor and an immediate process end.
+
+#include "platform/ui/Ui.h"
+
+namespace ui {
+
+class QtUi : public Ui {
+public:
+    Answer message(const Box& box) override;
+    QString input(const QString& prompt, const QString& title, const QString& preset) override;
+    QString openFileName(const FileRequest& request) override;
+    QString saveFileName(const FileRequest& request) override;
+    QString folder(const QString& title, const QString& start) override;
+    int runModal(QDialog& dialog) override;
+    void setBusy(bool busy) override;
+    void focus(QWidget* window) override;
+    // Processes pending events without timers; sees Escape, swallows other input.
+    bool escapePressed() override;
+    // Ends the process at once with std::_Exit: no handler runs, nothing is flushed.
+    [[noreturn]] void endProgram(int exitCode = 0) override;
+
+private:
+    QString titleOr(const QString& title) const;
+    QString fileName(const FileRequest& request, bool save);
+
+    bool busy_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+#include "platform/ui/QtUi.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void postKey(QWidget& target, int key)
+{
+    QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+void postClick(QWidget& target)
+{
+    const QPointF centre = QRectF(target.rect()).center();
+    const QPointF global = target.mapToGlobal(centre);
+    QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                         Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                                                         Qt::NoButton, Qt::NoModifier));
+}
+
+}  // namespace
+
+TEST(QtUi, EscapePollSeesEscapeOnceAndSwallowsOtherInput)
+{
+    ui::QtUi qtUi;
+    QPushButton button("Start");
+    button.show();
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+
+    EXPECT_FALSE(qtUi.escapePressed());
+    postKey(button, Qt::Key_A);
+    postClick(button);
+    EXPECT_FALSE(qtUi.escapePressed());
+    postKey(button, Qt::Key_Escape);
+    EXPECT_TRUE(qtUi.escapePressed());
+    EXPECT_FALSE(qtUi.escapePressed());  // seen once
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ticks, 0);  // no timer handler runs inside the poll
+
+    QCoreApplication::processEvents();  // the filter is gone again
+    postClick(button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(QtUi, BusyPointerIsSwitchedOnceEachWay)
+{
+    ui::QtUi qtUi;
+    qtUi.setBusy(true);
+    qtUi.setBusy(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    qtUi.setBusy(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    qtUi.setBusy(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
