@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(ErrorBoxTest, TextIsBuiltPieceByPiece)
+TEST_F(ErrorBoxTest, TextHasItsLinesInOrder)
 {
     struct Case {
         int number;

@@ -40,7 +40,7 @@ public:
 
     // Shows a modal message box and returns the button pressed.
     virtual Answer message(const Box& box) = 0;
-    // Shows an input box; returns the text, or the empty text on Cancel (as the Parts expect).
+    // Shows an input box; returns the text, or the empty text on Cancel.
     virtual QString input(const QString& prompt, const QString& title, const QString& preset) = 0;
     // Asks for an existing file to open; empty when cancelled.
     virtual QString openFileName(const FileRequest& request) = 0;
