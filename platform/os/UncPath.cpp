@@ -14,9 +14,25 @@ QStringList components(const QString& path)
     return QString(path).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
 }
 
-bool startsWithDoubleSeparator(const QString& path)
+bool isSeparator(QChar c)
 {
-    return path.size() >= 2 && (path.at(0) == u'/' || path.at(0) == u'\\') && (path.at(1) == u'/' || path.at(1) == u'\\');
+    return c == u'/' || c == u'\\';
+}
+
+// The names with "." and ".." resolved below the share; as on a Windows share, ".."
+// never climbs above the share itself.
+QStringList resolved(const QStringList& names)
+{
+    QStringList kept = names.mid(0, 2);
+    for (const QString& name : names.mid(2)) {
+        if (name == u"..") {
+            if (kept.size() > 2)
+                kept.removeLast();
+        } else if (name != u".") {
+            kept.append(name);
+        }
+    }
+    return kept;
 }
 
 // Whether prefix is the beginning of names, name by name, ignoring letter case.
@@ -41,14 +57,14 @@ qsizetype rank(qsizetype depth)
 
 bool isUncPath(const QString& path)
 {
-    return startsWithDoubleSeparator(path) && components(path).size() >= 2;
+    return path.size() >= 2 && isSeparator(path.at(0)) && isSeparator(path.at(1)) && components(path).size() >= 2;
 }
 
 std::optional<QString> localPathOfUnc(const QString& path, const MountTable& mounts)
 {
     if (!isUncPath(path))
         return std::nullopt;
-    const QStringList names = components(path);
+    const QStringList names = resolved(components(path));
     const Mount* best = nullptr;
     qsizetype bestDepth = 0;
     for (const Mount& mount : mounts.mounts()) {
