@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/WindowTitle.h"
+#include "platform/os/WindowTitleWatcher.h"
 
 #include <QMdiArea>
 
@@ -12,6 +13,7 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
     setCentralWidget(mdiArea_);
     resize(1024, 768);
     updateCaption();
+    new os::WindowTitleWatcher(this, QStringLiteral("Brenvik"));
 }
 
 void MDIBrenvik::updateCaption()

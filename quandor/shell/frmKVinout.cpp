@@ -1,6 +1,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/startup/WindowTitle.h"
+#include "platform/os/WindowTitleWatcher.h"
 #include "quandor/shell/QuandorState.h"
 
 #include <QTabWidget>
@@ -12,6 +13,7 @@ frmKVinout::frmKVinout(QuandorState& state, QWidget* parent)
     setCentralWidget(tabs_);
     resize(900, 680);
     updateCaption();
+    new os::WindowTitleWatcher(this, QStringLiteral("Quandor"));
 }
 
 void frmKVinout::updateCaption()

@@ -1,6 +1,7 @@
 #include "tormida/mainwindow/MDIForm1.h"
 
 #include "common/startup/WindowTitle.h"
+#include "platform/os/WindowTitleWatcher.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QMdiArea>
@@ -12,6 +13,7 @@ MDIForm1::MDIForm1(TormidaState& state, QWidget* parent)
     setCentralWidget(mdiArea_);
     resize(1024, 768);
     updateCaption();
+    new os::WindowTitleWatcher(this, QStringLiteral("Tormida"));
 }
 
 void MDIForm1::updateCaption()

@@ -1,0 +1,75 @@
+// Each program starts, shows its main window under its title, and closes cleanly when
+// the session ends it.
+
+#include "platform/os/WindowTitles.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+struct Program {
+    const char* name;
+    const char* executable;
+};
+
+class ProgramsSmokeTest : public KelvanaTest, public ::testing::WithParamInterface<Program> {
+protected:
+    // The program's environment points every folder into the test's root; its runtime
+    // folder is the one this test reads the window titles from.
+    QProcessEnvironment programEnvironment()
+    {
+        QDir().mkpath(rootPath("xdg"));
+        QFile::link(rootPath("run"), rootPath("xdg/kelvana"));
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", rootPath("home"));
+        env.insert("XDG_CONFIG_HOME", rootPath("config"));
+        env.insert("XDG_RUNTIME_DIR", rootPath("xdg"));
+        env.insert("KELVANA_MACHINE_CONFIG", rootPath("etc"));
+        return env;
+    }
+
+    // Waits until a live window of the program is registered; its title, or empty.
+    QString waitForWindow(const QString& program)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000) {
+            for (const auto& entry : os::liveWindows())
+                if (entry.program == program)
+                    return entry.title;
+            QThread::msleep(50);
+        }
+        return {};
+    }
+};
+
+TEST_P(ProgramsSmokeTest, StartsShowsItsTitleAndClosesCleanly)
+{
+    const Program program = GetParam();
+    QProcess process;
+    process.setProcessEnvironment(programEnvironment());
+    process.start(QString::fromUtf8(program.executable), {});
+    ASSERT_TRUE(process.waitForStarted());
+
+    const QString title = waitForWindow(QString::fromUtf8(program.name));
+    EXPECT_EQ(title, QStringLiteral("    %1 Version 2.6.0").arg(QString::fromUtf8(program.name)));
+
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(os::liveWindows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, ProgramsSmokeTest,
+                         ::testing::Values(Program{"Brenvik", BRENVIK_EXE}, Program{"Tormida", TORMIDA_EXE},
+                                           Program{"Quandor", QUANDOR_EXE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
