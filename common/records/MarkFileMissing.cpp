@@ -1,0 +1,64 @@
+#include "common/records/MarkFileMissing.h"
+
+#include "common/records/ModuleError.h"
+#include "common/records/PathParts.h"
+#include "common/startup/Failure.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace records {
+
+namespace {
+
+// The error number of an index outside an array.
+constexpr int kSubscriptOutOfRange = 9;
+
+void markMissing(BomItem& item)
+{
+    const QString missing = QStringLiteral("fehlt");
+    for (QString* text : {&item.DokuBez, &item.RevBez, &item.Projekt, &item.Material, &item.Titel, &item.Thema,
+                          &item.Autor, &item.Manager, &item.Firma, &item.Kategorie, &item.Stichwoerter,
+                          &item.Kommentar, &item.Vorlage, &item.Bearbeiter})
+        *text = missing;
+    item.Hauptmerkmal.fill(missing);
+    item.Status = 0;
+    item.Hauptwert.fill(0.0);
+    item.Erstellt = 0;
+    item.Geaendert = 0;
+    item.BenutzDefName.fill(QString());
+    item.BenutzDefWert.fill(QString());
+}
+
+}  // namespace
+
+void MarkFileMissing(std::vector<BomItem>& items, qsizetype index, const QString& path, ui::Ui& ui,
+                     QWidget* mainWindow)
+{
+    ui.focus(mainWindow);
+    if (!QFileInfo::exists(path)) {
+        const QStringList lines{path,
+                                QString(),
+                                QStringLiteral("Die Datei"),
+                                QString(),
+                                FileNameOfPath(path),
+                                QString(),
+                                QStringLiteral("ist im Verzeichnis nicht vorhanden!"),
+                                QString(),
+                                QStringLiteral("Mögliche Ursache:"),
+                                QStringLiteral("- Falscher Pfad- und/oder Dateiname."),
+                                QStringLiteral("- Datei wurde im Verzeichnis gelöscht.")};
+        ui.inform(QStringLiteral("Auszüge"), lines.join(QStringLiteral("\r\n")), ui::Icon::Warning);
+    }
+    if (index < 0 || index >= qsizetype(items.size())) {
+        startup::reportFailure(ui, mainWindow, kModuleErrorTitle, QStringLiteral("Fehler beim Eintrag 'fehlt'!"),
+                               runtime::Error(kSubscriptOutOfRange, ui.programName(),
+                                              QStringLiteral("Index außerhalb des gültigen Bereichs")));
+        return;
+    }
+    markMissing(items[size_t(index)]);
+}
+
+}  // namespace records
