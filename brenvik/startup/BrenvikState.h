@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <array>
+
+class QWidget;
 namespace ui { class Ui; }
 
 struct BrenvikState {
@@ -13,4 +16,9 @@ struct BrenvikState {
     bool DatabaseOpen = false;
     QString UserName;
     QString ComputerName;
+
+    QWidget* MainWindow = nullptr;  // MDIBrenvik: gets the focus before warnings and questions
+    QString SheetInfoText;          // sheet information of the active drawing
+    bool AuthorStampPending = false;
+    std::array<QString, 3> SpecialTableNames;  // display names of STbl1Tabelle to STbl3Tabelle
 };
