@@ -1,0 +1,101 @@
+#include "brenvik/records/FieldLengths.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "common/records/DocumentRecord.h"
+#include "common/records/ModuleError.h"
+#include "common/startup/Failure.h"
+#include "platform/ui/Ui.h"
+
+#include <QStringList>
+
+namespace records {
+
+namespace {
+
+// One text field of the record that is offered for shortening.
+struct ShortenedField {
+    QString DocumentRecord::*field;
+    const char16_t* label;
+    int limit;
+};
+
+const ShortenedField kShortenedFields[] = {
+    {&DocumentRecord::Projekt, u"Projekt", 50},         {&DocumentRecord::Material, u"Material", 50},
+    {&DocumentRecord::Titel, u"Titel", 50},             {&DocumentRecord::Thema, u"Thema", 50},
+    {&DocumentRecord::Autor, u"Autor", 50},             {&DocumentRecord::Manager, u"Manager", 50},
+    {&DocumentRecord::Firma, u"Firma", 50},             {&DocumentRecord::Kategorie, u"Kategorie", 50},
+    {&DocumentRecord::Stichwoerter, u"Stichwörter", 255}, {&DocumentRecord::Kommentar, u"Kommentar", 255},
+    {&DocumentRecord::Vorlage, u"Vorlage", 50},         {&DocumentRecord::LastAuthor, u"Bearbeiter", 50},
+    {&DocumentRecord::Aenderung, u"Änderung", 100},
+};
+
+// Characters of the over-long text that the question shows.
+constexpr int kShownCharacters = 255;
+
+}  // namespace
+
+bool RefuseOverlongKey(ui::Ui& ui, const QString& path, const QString& dokuBez, const QString& revBez,
+                       const QString& dateiname)
+{
+    QString line;
+    if (path.size() > kFilenameLimit)
+        line = QStringLiteral("Der Pfad- und Dateiname ist länger als die maximale Anzahl von 255 Zeichen!");
+    else if (dokuBez.size() > kDokuBezLimit)
+        line = QStringLiteral("Der Dokumentname ist länger als die maximale Anzahl von 100 Zeichen!");
+    else if (revBez.size() > kRevBezLimit)
+        line = QStringLiteral("Die Revision ist länger als die maximale Anzahl von 10 Zeichen!");
+    else if (dateiname.size() > kDateinameLimit)
+        line = QStringLiteral("Der Dateiname ist länger als die maximale Anzahl von 100 Zeichen!");
+    else
+        return false;
+    ui.inform(QStringLiteral("Maximale Satzlänge ist überschritten."),
+              line + QStringLiteral("\r\n\r\nDas Dokument kann nicht in die Datenbank eingetragen werde."),
+              ui::Icon::Warning);
+    return true;
+}
+
+bool AskShortenRecord(BrenvikState& state, const QString& text, const QString& label, int limit)
+{
+    try {
+        state.ui->focus(state.MainWindow);
+        const QString rule(80, u'_');
+        const QStringList lines{
+            QStringLiteral("Mit %1 Zeichen wurde die maximale Satzlänge von '%2' überschritten!").arg(text.size()).arg(label),
+            QString(),
+            QStringLiteral("Der Satz wird in der Datenbank auf die zulässige Länge von %1 Zeichen gekürzt.").arg(limit),
+            rule,
+            text.left(kShownCharacters),
+            rule,
+            QString()};
+        const ui::Box box{QStringLiteral("Auf zulässige Länge kürzen?"), lines.join(QStringLiteral("\r\n")),
+                          ui::Icon::Question, ui::Buttons::OkCancel, 0};
+        return state.ui->message(box) == ui::Answer::Ok;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("Modul: Fehler Satzlänge"),
+                               QStringLiteral("Fehler beim Aufbereiten der Nachricht zur Satzlänge!"), caught);
+        return false;
+    }
+}
+
+bool CheckFieldLengths(BrenvikState& state, DocumentRecord& record)
+{
+    try {
+        if (RefuseOverlongKey(*state.ui, record.filename, record.DokuBez, record.RevBez, record.Dateiname))
+            return false;
+        for (const ShortenedField& f : kShortenedFields) {
+            QString& text = record.*f.field;
+            if (text.size() <= f.limit)
+                continue;
+            if (!AskShortenRecord(state, text, QString::fromUtf16(f.label), f.limit))
+                return false;
+            text.truncate(f.limit);
+        }
+        return true;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, kModuleErrorTitle,
+                               QStringLiteral("Fehler beim Prüfen der Satzlänge!"), caught);
+        return false;
+    }
+}
+
+}  // namespace records

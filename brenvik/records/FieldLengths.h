@@ -1,0 +1,33 @@
+#pragma once
+// The column limits of the document tables: an over-long key, file name or path refuses
+// the write; other over-long texts are cut to their limit with the user's consent.
+
+#include <QString>
+
+struct BrenvikState;
+namespace records { struct DocumentRecord; }
+namespace ui { class Ui; }
+
+namespace records {
+
+inline constexpr int kFilenameLimit = 255;
+inline constexpr int kDokuBezLimit = 100;
+inline constexpr int kRevBezLimit = 10;
+inline constexpr int kDateinameLimit = 100;
+// Autor in a reservation: the first characters of the user name.
+inline constexpr int kAutorLimit = 50;
+
+// Tests path, name, revision and file name against their limits in this order; shows the
+// limit message for the first over-long one and returns true then, false when all pass.
+bool RefuseOverlongKey(ui::Ui& ui, const QString& path, const QString& dokuBez, const QString& revBez,
+                       const QString& dateiname);
+
+// Asks whether an over-long text may be cut to limit characters; true on OK.
+bool AskShortenRecord(BrenvikState& state, const QString& text, const QString& label, int limit);
+
+// True when the record may be written: refuses an over-long key, file name or path, and
+// cuts every other over-long text in the record when the user agrees (a refusal keeps
+// the cuts made before it). False after an unexpected error.
+bool CheckFieldLengths(BrenvikState& state, DocumentRecord& record);
+
+}  // namespace records
