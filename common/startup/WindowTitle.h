@@ -15,4 +15,11 @@ inline QString mainWindowTitle(const QString& dbPath, const QString& program)
     return dbPath + QStringLiteral("    ") + program + QStringLiteral(" Version ") + suiteVersion();
 }
 
+// The text by which a program's main window is found in a title: "<program> Version 2"
+// (compared case-sensitively, anywhere in the title; it fixes the major version).
+inline QString searchText(const QString& program)
+{
+    return program + QStringLiteral(" Version 2");
+}
+
 }  // namespace startup
