@@ -2,9 +2,11 @@
 // Brenvik's program state: the public variables of its main module, owned by main()
 // and handed by reference to the windows and modules that need them.
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 class QWidget;
 namespace ui { class Ui; }
@@ -16,6 +18,20 @@ struct BrenvikState {
     bool DatabaseOpen = false;
     QString UserName;
     QString ComputerName;
+
+    int16_t SolidEdgeVersion = 0;  // 12, 14 or 15 by the registered CAD installation, 0 for none
+    int16_t XpLayoutOffset = 0;    // twips windows add to their heights
+    QString SEDocumentsFolder;     // the local folder tree
+    QString PrioDocumentsFolder;
+    QString DatabasePathFolder;
+    QString OfflineDispatchFolder;
+    std::array<QString, 7> WorkingFolder;  // the user's working folder by DocType
+    QString CurrentSaveFolder;             // folder of the workbench's file browser "Bearbeiten von"
+    std::array<QDateTime, 5> NextCheckTimes;  // reference times of the change watch: Part, Draft, Assemb, SheetM, Weld
+    int16_t TargetTable = 0;                  // 0: the standard document tables
+    std::array<QString, 42> PaperSizeNames;   // paper names by the printer's paper-size code
+    std::array<int16_t, 6> Permissions{};     // the user's rights by status 0 to 5, as Brenvik holds them
+    std::array<int16_t, 7> PropertyMarks{};   // check marks of Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
 
     QWidget* MainWindow = nullptr;  // MDIBrenvik: gets the focus before warnings and questions
     QString SheetInfoText;          // sheet information of the active drawing
