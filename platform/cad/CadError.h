@@ -1,0 +1,27 @@
+#pragma once
+// Failures of the CAD stand-in's automation objects. Numbers follow the run-time error
+// numbers that the programs' error box shows; the source names the failing object.
+
+#include "platform/runtime/Error.h"
+
+#include <QString>
+
+namespace cad {
+
+namespace errors {
+inline constexpr int InvalidCall = 5;         // unknown name, refused item, wrong state
+inline constexpr int OutOfRange = 9;          // a set or item number outside the collection
+inline constexpr int FileNotFound = 53;       // no file at the path
+inline constexpr int FileExists = 58;         // the target of a copy exists already
+inline constexpr int AccessDenied = 70;       // locked by another program, or read-only
+inline constexpr int FileAccess = 75;         // not a document file, or it cannot be read or written
+inline constexpr int NotOpen = 91;            // the object holds no open file
+inline constexpr int CannotCreateObject = 429;  // the automation object is not available
+}  // namespace errors
+
+// The source shown for failures of the file-properties object.
+inline const QString FilePropertiesSource = QStringLiteral("SolidEdge.FileProperties");
+// The source shown for failures of the revision manager.
+inline const QString RevisionManagerSource = QStringLiteral("RevisionManager.Application");
+
+}  // namespace cad

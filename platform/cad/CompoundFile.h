@@ -1,0 +1,45 @@
+#pragma once
+// An OLE compound file held in memory (libgsf underneath): its top-level streams can be
+// read, and a copy can be written in which some top-level streams are replaced, added
+// or removed while every other stream and storage is copied byte for byte.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace cad {
+
+class CompoundFile {
+public:
+    // Changes for rewritten(): a stream name with its new bytes, or nothing to remove it.
+    using Changes = std::map<QString, std::optional<QByteArray>>;
+
+    // Parses the container; throws runtime::Error (FileAccess, with source) when the
+    // bytes are no compound file.
+    CompoundFile(QByteArray bytes, const QString& source);
+    ~CompoundFile();
+    CompoundFile(const CompoundFile&) = delete;
+    CompoundFile& operator=(const CompoundFile&) = delete;
+
+    // The names of the top-level streams (storages left out), in directory order.
+    QStringList streamNames() const;
+    // The bytes of a top-level stream, or nothing when there is no such stream.
+    std::optional<QByteArray> stream(const QString& name) const;
+    // A copy of the whole file with the changes applied to its top-level streams.
+    QByteArray rewritten(const Changes& changes) const;
+
+    // A new compound file holding the given top-level streams in this order.
+    static QByteArray create(const std::vector<std::pair<QString, QByteArray>>& streams);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> data_;
+};
+
+}  // namespace cad

@@ -1,0 +1,76 @@
+#include "platform/cad/FileProperties.h"
+
+#include "platform/cad/CadError.h"
+#include "platform/cad/CompoundFile.h"
+
+namespace cad {
+
+FileProperties::FileProperties() = default;
+FileProperties::~FileProperties() = default;
+
+void FileProperties::open(const QString& path, bool readOnly)
+{
+    close();
+    LockedFile file = LockedFile::open(path, readOnly ? LockedFile::Access::Read : LockedFile::Access::Write,
+                                       FilePropertiesSource);
+    const CompoundFile container(file.readAll(), FilePropertiesSource);
+    storage_ = std::make_unique<PropertyStorage>(container, 0);
+    file_.emplace(std::move(file));
+    readOnly_ = readOnly;
+}
+
+QString FileProperties::path() const
+{
+    return file_ ? file_->path() : QString();
+}
+
+PropertyStorage& FileProperties::storage()
+{
+    if (!storage_)
+        throw runtime::Error(errors::NotOpen, FilePropertiesSource,
+                             QStringLiteral("Es ist keine Datei geöffnet."));
+    return *storage_;
+}
+
+int FileProperties::count() const
+{
+    return storage_ ? storage_->sets().count() : 0;
+}
+
+PropertySet& FileProperties::item(int number)
+{
+    return storage().sets().item(number);
+}
+
+PropertySet& FileProperties::item(const QString& name)
+{
+    return storage().sets().item(name);
+}
+
+PropertySets& FileProperties::propertySets()
+{
+    return storage().sets();
+}
+
+void FileProperties::save()
+{
+    PropertyStorage& sets = storage();
+    if (readOnly_)
+        throw runtime::Error(errors::InvalidCall, FilePropertiesSource,
+                             QStringLiteral("Die Datei ist nur zum Lesen geöffnet: ") + file_->path());
+    const CompoundFile::Changes changes = sets.changedStreams();
+    if (changes.empty())
+        return;
+    const CompoundFile container(file_->readAll(), FilePropertiesSource);
+    file_->replace(container.rewritten(changes));
+    sets.markSaved();
+}
+
+void FileProperties::close()
+{
+    storage_.reset();
+    file_.reset();
+    readOnly_ = true;
+}
+
+}  // namespace cad

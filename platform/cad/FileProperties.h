@@ -1,0 +1,58 @@
+#pragma once
+// The file-properties object ("SolidEdge.FileProperties"): the property sets of a
+// closed document file, numbered from 0 (sets and items). Opening takes the file's lock
+// (shared to read, exclusive to write) and holds it until close, another open or the
+// end of the object. Changes reach the file only through save; closing without saving
+// leaves the file as it was.
+
+#include "platform/cad/LockedFile.h"
+#include "platform/cad/PropertySets.h"
+#include "platform/cad/PropertyStorage.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace cad {
+
+class FileProperties {
+public:
+    FileProperties();
+    ~FileProperties();
+
+    // Opens the document at path, read-only or for writing; a file open before is
+    // closed first (unsaved changes dropped). Throws runtime::Error: FileNotFound,
+    // AccessDenied (locked by another program; for writing also a read-only file),
+    // FileAccess (no compound file).
+    void open(const QString& path, bool readOnly);
+    // True while a file is open.
+    bool isOpen() const { return storage_ != nullptr; }
+    // The path of the open file.
+    QString path() const;
+
+    // The number of property sets.
+    int count() const;
+    // The set of that number, from 0; throws runtime::Error (NotOpen, OutOfRange).
+    PropertySet& item(int number);
+    // The set of that name; throws runtime::Error (NotOpen, InvalidCall).
+    PropertySet& item(const QString& name);
+    // All sets, for code that serves the file object and the open document alike.
+    PropertySets& propertySets();
+
+    // Writes the changed sets into the file; every other stream of the file keeps its
+    // bytes. Throws runtime::Error (NotOpen; InvalidCall when opened read-only;
+    // FileAccess when the file cannot be written).
+    void save();
+    // Releases the file and its lock, dropping unsaved changes.
+    void close();
+
+private:
+    PropertyStorage& storage();
+
+    std::optional<LockedFile> file_;
+    std::unique_ptr<PropertyStorage> storage_;
+    bool readOnly_ = true;
+};
+
+}  // namespace cad

@@ -1,0 +1,368 @@
+#include "platform/cad/FileProperties.h"
+
+#include "platform/cad/CadError.h"
+#include "platform/cad/CompoundFile.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/cad/SampleDocuments.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <gsf/gsf-doc-meta-data.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-meta-names.h>
+#include <gsf/gsf-msole-utils.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
+
+#include <functional>
+
+namespace cad {
+namespace {
+
+const QString Summary = QString::fromUtf16(sets::Summary);
+const QString Custom = QString::fromUtf16(sets::Custom);
+
+// Runs call and returns the number of the runtime::Error it throws, 0 when none.
+int errorNumber(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const runtime::Error& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void addText(GsfDocMetaData* meta, const char* name, const char* text)
+{
+    auto* value = g_new0(GValue, 1);
+    g_value_init(value, G_TYPE_STRING);
+    g_value_set_string(value, text);
+    gsf_doc_meta_data_insert(meta, g_strdup(name), value);
+}
+
+void writeStream(GsfOutfile* parent, const char* name, const char* bytes)
+{
+    GsfOutput* stream = gsf_outfile_new_child(parent, name, FALSE);
+    gsf_output_write(stream, strlen(bytes), reinterpret_cast<const guint8*>(bytes));
+    gsf_output_close(stream);
+    g_object_unref(stream);
+}
+
+// A compound file written by libgsf alone: its standard property sets from libgsf's
+// metadata writer, a stream and a storage holding a stream.
+void writeForeignFile(const QString& path)
+{
+    GsfOutput* sink = gsf_output_stdio_new(QFile::encodeName(path).constData(), nullptr);
+    GsfOutfile* root = gsf_outfile_msole_new(sink);
+    g_object_unref(sink);
+    GsfDocMetaData* meta = gsf_doc_meta_data_new();
+    addText(meta, GSF_META_NAME_TITLE, "Fremdes Dokument");
+    addText(meta, GSF_META_NAME_CREATOR, "Jörg Außendienst");
+    addText(meta, GSF_META_NAME_KEYWORDS, "Lager Welle");
+    addText(meta, GSF_META_NAME_MANAGER, "Schmidt");
+    const std::pair<const char*, gboolean> streams[] = {{"\005SummaryInformation", FALSE},
+                                                         {"\005DocumentSummaryInformation", TRUE}};
+    for (const auto& [name, document] : streams) {
+        GsfOutput* stream = gsf_outfile_new_child(root, name, FALSE);
+        gsf_doc_meta_data_write_to_msole(meta, stream, document);
+        gsf_output_close(stream);
+        g_object_unref(stream);
+    }
+    g_object_unref(meta);
+    writeStream(root, "Workbook", "Zellen und Formeln");
+    GsfOutput* storage = gsf_outfile_new_child(root, "ObjectPool", TRUE);
+    writeStream(GSF_OUTFILE(storage), "Contents", "eingebettetes Objekt");
+    gsf_output_close(storage);
+    g_object_unref(storage);
+    gsf_output_close(GSF_OUTPUT(root));
+    g_object_unref(root);
+}
+
+// The title that libgsf's own reader finds in a summary stream.
+QString gsfTitle(const QByteArray& summaryStream)
+{
+    GsfInput* input = gsf_input_memory_new(reinterpret_cast<const guint8*>(summaryStream.constData()),
+                                           summaryStream.size(), FALSE);
+    GsfDocMetaData* meta = gsf_doc_meta_data_new();
+    GError* error = gsf_doc_meta_data_read_from_msole(meta, input);
+    QString title;
+    if (error == nullptr) {
+        if (GsfDocProp* prop = gsf_doc_meta_data_lookup(meta, GSF_META_NAME_TITLE))
+            title = QString::fromUtf8(g_value_get_string(gsf_doc_prop_get_val(prop)));
+    } else {
+        g_error_free(error);
+    }
+    g_object_unref(meta);
+    g_object_unref(input);
+    return title;
+}
+
+class FilePropertiesTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        samples = writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
+        part = samples.folder + QStringLiteral("/Welle.par");
+    }
+
+    SampleSet samples;
+    QString part;
+    FileProperties properties;
+};
+
+TEST_F(FilePropertiesTest, OpenFailsForMissingLockedReadOnlyAndForeignFiles)
+{
+    const QString text = rootPath(QStringLiteral("Notiz.par"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keine Verbunddatei");
+    file.close();
+    const QString readOnly = samples.folder + QStringLiteral("/Deckel.psm");
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup);
+
+    struct Case {
+        const char* what;
+        QString path;
+        bool readOnly;
+        std::function<std::optional<LockedFile>()> holder;
+        int expected;
+    };
+    const auto heldBy = [](const QString& path, LockedFile::Access access) {
+        return [=] { return std::optional<LockedFile>(LockedFile::open(path, access, QString())); };
+    };
+    const auto nobody = [] { return std::optional<LockedFile>(); };
+    const Case cases[] = {
+        {"missing file", rootPath(QStringLiteral("Fehlt.par")), true, nobody, errors::FileNotFound},
+        {"no compound file", text, true, nobody, errors::FileAccess},
+        {"read-only file for writing", readOnly, false, nobody, errors::AccessDenied},
+        {"read-only file for reading", readOnly, true, nobody, 0},
+        {"reading while another writes", part, true, heldBy(part, LockedFile::Access::Write), errors::AccessDenied},
+        {"writing while another reads", part, false, heldBy(part, LockedFile::Access::Read), errors::AccessDenied},
+        {"reading while another reads", part, true, heldBy(part, LockedFile::Access::Read), 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<LockedFile> holder = c.holder();
+        EXPECT_EQ(errorNumber([&] { properties.open(c.path, c.readOnly); }), c.expected) << c.what;
+        EXPECT_EQ(properties.isOpen(), c.expected == 0) << c.what;
+        properties.close();
+    }
+}
+
+TEST_F(FilePropertiesTest, StandardItemsSitAtTheirPositionsFromZero)
+{
+    properties.open(part, true);
+
+    QStringList names;
+    for (int i = 0; i < properties.count(); ++i)
+        names.append(properties.item(i).name());
+    EXPECT_EQ(names, QStringList({"SummaryInformation", "DocumentSummaryInformation", "Custom",
+                                  "ProjectInformation", "ExtendedSummaryInformation", "MechanicalModeling"}));
+
+    struct Case {
+        const char* set;
+        int number;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"SummaryInformation", 0, QStringLiteral("Antriebswelle")},
+        {"SummaryInformation", 1, QStringLiteral("Getriebe GT-200")},
+        {"SummaryInformation", 2, QStringLiteral("mueller")},
+        {"SummaryInformation", 3, QStringLiteral("Welle")},
+        {"SummaryInformation", 5, QStringLiteral("Normal.par")},
+        {"SummaryInformation", 6, QStringLiteral("schulz")},
+        {"SummaryInformation", 10, QDateTime(QDate(2004, 3, 15), QTime(9, 30))},
+        {"SummaryInformation", 11, QDateTime(QDate(2004, 3, 18), QTime(9, 30))},
+        {"DocumentSummaryInformation", 0, QStringLiteral("Maschinenbau")},
+        {"DocumentSummaryInformation", 9, QStringLiteral("Schmidt")},
+        {"DocumentSummaryInformation", 10, QStringLiteral("Kelvana Maschinenbau GmbH")},
+        {"ExtendedSummaryInformation", 1, 3},
+        {"MechanicalModeling", 0, QStringLiteral("42CrMo4")},
+        {"ProjectInformation", 0, QStringLiteral("KV-10001")},
+        {"ProjectInformation", 1, QStringLiteral("B")},
+        {"ProjectInformation", 2, QStringLiteral("Getriebe GT-200")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(properties.item(QString::fromLatin1(c.set)).item(c.number).value(), c.expected)
+            << c.set << " " << c.number;
+
+    PropertySet& project = properties.item(QStringLiteral("ProjectInformation"));
+    EXPECT_EQ(project.item(QStringLiteral("Document Number")).value(), QVariant(QStringLiteral("KV-10001")));
+    EXPECT_EQ(project.itemById(3).value(), QVariant(QStringLiteral("B")));
+    EXPECT_EQ(errorNumber([&] { project.item(3); }), errors::OutOfRange);
+    EXPECT_EQ(errorNumber([&] { project.item(QStringLiteral("Dokumentnummer")); }), errors::InvalidCall);
+    EXPECT_EQ(errorNumber([&] { properties.item(6); }), errors::OutOfRange);
+
+    // A drawing carries no material set.
+    properties.open(samples.partDrawing, true);
+    EXPECT_EQ(errorNumber([&] { properties.item(QStringLiteral("MechanicalModeling")); }), errors::InvalidCall);
+}
+
+TEST_F(FilePropertiesTest, EveryKindOfValueSurvivesSaveAndReopen)
+{
+    const QDateTime when(QDate(2005, 11, 2), QTime(14, 5, 9));
+    const std::pair<QString, QVariant> values[] = {
+        {QStringLiteral("Text"), QStringLiteral("Ölwanne ß €")},
+        {QStringLiteral("Ganzzahl"), -70000},
+        {QStringLiteral("Kommazahl"), 0.0125},
+        {QStringLiteral("Wahr"), true},
+        {QStringLiteral("Falsch"), false},
+        {QStringLiteral("Datum"), when},
+        {QStringLiteral("Leer"), QString()},
+    };
+    properties.open(part, false);
+    PropertySet& custom = properties.item(Custom);
+    for (const auto& [name, value] : values)
+        custom.add(name, value);
+    properties.item(Summary).item(0).setValue(QStringLiteral("Neuer Titel"));
+    properties.item(Summary).item(12).setValue(7);
+    properties.save();
+    properties.close();
+
+    properties.open(part, true);
+    for (const auto& [name, value] : values) {
+        const QVariant back = properties.item(Custom).item(name).value();
+        EXPECT_EQ(back, value) << qPrintable(name);
+        EXPECT_EQ(back.metaType(), value.metaType()) << qPrintable(name);
+    }
+    EXPECT_EQ(properties.item(Summary).item(0).value(), QVariant(QStringLiteral("Neuer Titel")));
+    EXPECT_EQ(properties.item(Summary).item(12).value(), QVariant(7));
+    EXPECT_EQ(properties.item(Summary).item(2).value(), QVariant(QStringLiteral("mueller")));
+}
+
+TEST_F(FilePropertiesTest, AddReplacesAnExistingNameAndDeleteMovesTheItemsBehindUp)
+{
+    properties.open(part, false);
+    PropertySet& custom = properties.item(Custom);
+    const int count = custom.count();
+    const int position = [&] {
+        for (int i = 0; i < count; ++i) {
+            if (custom.item(i).name() == QStringLiteral("Hauptwert a"))
+                return i;
+        }
+        return -1;
+    }();
+    ASSERT_GE(position, 0);
+    const QString behind = custom.item(position + 1).name();
+
+    custom.add(QStringLiteral("Hauptwert a"), QStringLiteral("30"));
+    EXPECT_EQ(custom.count(), count);
+    EXPECT_EQ(custom.item(position).value(), QVariant(QStringLiteral("30")));
+
+    custom.remove(position);
+    EXPECT_EQ(custom.count(), count - 1);
+    EXPECT_EQ(custom.item(position).name(), behind);
+    EXPECT_EQ(custom.find(QStringLiteral("Hauptwert a")), nullptr);
+
+    custom.remove(custom.item(QStringLiteral("Kostenstelle")));
+    const PropertyItem& added = custom.add(QStringLiteral("Neu"), QStringLiteral("x"));
+    EXPECT_EQ(&custom.item(custom.count() - 1), &added);
+    EXPECT_EQ(errorNumber([&] { properties.item(Summary).add(QStringLiteral("Neu"), 1); }), errors::InvalidCall);
+    properties.save();
+    properties.close();
+
+    properties.open(part, true);
+    EXPECT_EQ(properties.item(Custom).count(), count - 1);
+    EXPECT_EQ(properties.item(Custom).find(QStringLiteral("Kostenstelle")), nullptr);
+    EXPECT_EQ(properties.item(Custom).item(position).name(), behind);
+}
+
+TEST_F(FilePropertiesTest, SavingKeepsEveryOtherStreamByteForByte)
+{
+    const CompoundFile before(fileBytes(part), QString());
+    properties.open(part, false);
+    properties.item(Custom).add(QStringLiteral("Prüfer"), QStringLiteral("Lange"));
+    properties.save();
+    properties.close();
+
+    const CompoundFile after(fileBytes(part), QString());
+    EXPECT_EQ(after.streamNames().size(), before.streamNames().size());
+    int unchanged = 0;
+    for (const QString& name : before.streamNames()) {
+        if (name == QStringLiteral("\005DocumentSummaryInformation")) {
+            EXPECT_NE(after.stream(name), before.stream(name));
+            continue;
+        }
+        EXPECT_EQ(after.stream(name), before.stream(name)) << qPrintable(name);
+        ++unchanged;
+    }
+    EXPECT_EQ(unchanged, before.streamNames().size() - 1);
+}
+
+TEST_F(FilePropertiesTest, ChangesReachTheFileOnlyThroughSave)
+{
+    const QByteArray original = fileBytes(part);
+
+    properties.open(part, true);
+    properties.item(Summary).item(0).setValue(QStringLiteral("nur gelesen"));
+    EXPECT_EQ(errorNumber([&] { properties.save(); }), errors::InvalidCall);
+
+    properties.open(part, false);
+    properties.item(Summary).item(0).setValue(QStringLiteral("verworfen"));
+    properties.close();
+    EXPECT_EQ(fileBytes(part), original);
+    EXPECT_EQ(errorNumber([&] { properties.item(0); }), errors::NotOpen);
+
+    // Opening another file releases the first one's lock.
+    properties.open(part, false);
+    properties.open(samples.topAssembly, true);
+    EXPECT_EQ(errorNumber([&] { FileProperties().open(part, false); }), 0);
+}
+
+TEST_F(FilePropertiesTest, ReadsAndWritesACompoundFileOfAnotherWriter)
+{
+    const QString foreign = rootPath(QStringLiteral("Fremd.par"));
+    writeForeignFile(foreign);
+    const CompoundFile before(fileBytes(foreign), QString());
+
+    properties.open(foreign, false);
+    PropertySet& summary = properties.item(Summary);
+    EXPECT_EQ(summary.item(0).value(), QVariant(QStringLiteral("Fremdes Dokument")));
+    EXPECT_EQ(summary.item(2).value(), QVariant(QStringLiteral("Jörg Außendienst")));
+    EXPECT_EQ(summary.item(3).value(), QVariant(QStringLiteral("Lager Welle")));
+    EXPECT_EQ(properties.item(QStringLiteral("DocumentSummaryInformation")).item(9).value(),
+              QVariant(QStringLiteral("Schmidt")));
+    EXPECT_EQ(errorNumber([&] { properties.item(QStringLiteral("ProjectInformation")); }), errors::InvalidCall);
+
+    summary.item(0).setValue(QStringLiteral("Übernommen"));
+    properties.item(Custom).add(QStringLiteral("Hauptmerkmal A"), QStringLiteral("Welle"));
+    properties.save();
+    properties.close();
+
+    const CompoundFile after(fileBytes(foreign), QString());
+    EXPECT_EQ(gsfTitle(after.stream(QStringLiteral("\005SummaryInformation")).value()), QStringLiteral("Übernommen"));
+    EXPECT_EQ(after.stream(QStringLiteral("Workbook")), before.stream(QStringLiteral("Workbook")));
+    EXPECT_EQ(after.stream(QStringLiteral("Workbook")), QByteArray("Zellen und Formeln"));
+
+    GsfInput* input = gsf_input_memory_new_clone(reinterpret_cast<const guint8*>(fileBytes(foreign).constData()),
+                                                 fileBytes(foreign).size());
+    GsfInfile* root = gsf_infile_msole_new(input, nullptr);
+    ASSERT_NE(root, nullptr);
+    GsfInput* contents = gsf_infile_child_by_vname(root, "ObjectPool", "Contents", nullptr);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(gsf_input_read(contents, gsf_input_size(contents), nullptr)),
+                         qsizetype(gsf_input_size(contents))),
+              QByteArray("eingebettetes Objekt"));
+    g_object_unref(contents);
+    g_object_unref(root);
+    g_object_unref(input);
+
+    properties.open(foreign, true);
+    EXPECT_EQ(properties.item(Custom).item(QStringLiteral("Hauptmerkmal A")).value(), QVariant(QStringLiteral("Welle")));
+    EXPECT_EQ(properties.item(Summary).item(2).value(), QVariant(QStringLiteral("Jörg Außendienst")));
+}
+
+}  // namespace
+}  // namespace cad

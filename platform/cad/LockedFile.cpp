@@ -1,0 +1,213 @@
+#include "platform/cad/LockedFile.h"
+
+#include "platform/cad/CadError.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cad {
+
+namespace {
+
+bool lockFile(int fd, LockedFile::Access access)
+{
+    struct flock lock {};
+    lock.l_type = access == LockedFile::Access::Write ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+runtime::Error systemError(int number, const QString& source, const QString& text, const QString& path)
+{
+    return runtime::Error(number, source,
+                          text + QStringLiteral(": ") + path + QStringLiteral(" (")
+                              + QString::fromLocal8Bit(std::strerror(errno)) + u')');
+}
+
+runtime::Error lockedError(const QString& source, const QString& path)
+{
+    return runtime::Error(errors::AccessDenied, source,
+                          QStringLiteral("Die Datei ist von einem anderen Programm geöffnet: ") + path);
+}
+
+// Creates a new file beside target under a name nobody else uses, locked exclusively.
+int createTemporaryBeside(const QString& target, QString& temporaryPath)
+{
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporaryPath = info.absolutePath() + QStringLiteral("/.") + info.fileName()
+            + QStringLiteral(".tmp") + QString::number(QRandomGenerator::global()->generate(), 16);
+        const int fd = ::open(QFile::encodeName(temporaryPath).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            lockFile(fd, LockedFile::Access::Write);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Writes bytes into a new locked file beside target and renames it over target; returns
+// the open descriptor of the file now at target, or -1.
+int writeBeside(const QString& target, const QByteArray& bytes, const struct stat* mode)
+{
+    QString temporaryPath;
+    const int fd = createTemporaryBeside(target, temporaryPath);
+    if (fd < 0)
+        return -1;
+    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
+    const bool done = writeAll(fd, bytes)
+        && (mode == nullptr || ::fchmod(fd, mode->st_mode & 07777) == 0)
+        && ::rename(temporaryName.constData(), QFile::encodeName(target).constData()) == 0;
+    if (!done) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(temporaryName.constData());
+        errno = saved;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+LockedFile::LockedFile(QString path, int fd, Access access, QString source)
+    : path_(std::move(path)), fd_(fd), access_(access), source_(std::move(source))
+{
+}
+
+LockedFile LockedFile::open(const QString& path, Access access, const QString& source)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw runtime::Error(errors::FileNotFound, source,
+                                 QStringLiteral("Datei nicht gefunden: ") + path);
+        throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
+    }
+    if (!S_ISREG(status.st_mode))
+        throw runtime::Error(errors::FileAccess, source, QStringLiteral("Keine Datei: ") + path);
+    if (access == Access::Write && (status.st_mode & S_IWUSR) == 0)
+        throw runtime::Error(errors::AccessDenied, source,
+                             QStringLiteral("Die Datei ist schreibgeschützt: ") + path);
+
+    const int fd = ::open(name.constData(), (access == Access::Write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            throw systemError(errors::AccessDenied, source, QStringLiteral("Zugriff verweigert"), path);
+        throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
+    }
+    if (!lockFile(fd, access)) {
+        ::close(fd);
+        throw lockedError(source, path);
+    }
+    return LockedFile(path, fd, access, source);
+}
+
+void LockedFile::write(const QString& path, const QByteArray& bytes, const QString& source)
+{
+    if (QFileInfo::exists(path)) {
+        open(path, Access::Write, source).replace(bytes);
+        return;
+    }
+    const int fd = writeBeside(path, bytes, nullptr);
+    if (fd < 0)
+        throw systemError(errors::FileAccess, source, QStringLiteral("Datei kann nicht geschrieben werden"), path);
+    ::close(fd);
+}
+
+LockedFile::LockedFile(LockedFile&& other) noexcept
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), access_(other.access_),
+      source_(std::move(other.source_))
+{
+}
+
+LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
+{
+    if (this != &other) {
+        closeFile();
+        path_ = std::move(other.path_);
+        fd_ = std::exchange(other.fd_, -1);
+        access_ = other.access_;
+        source_ = std::move(other.source_);
+    }
+    return *this;
+}
+
+LockedFile::~LockedFile()
+{
+    closeFile();
+}
+
+void LockedFile::closeFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+QByteArray LockedFile::readAll() const
+{
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0)
+        throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
+    QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+void LockedFile::replace(const QByteArray& bytes)
+{
+    if (access_ != Access::Write)
+        throw runtime::Error(errors::InvalidCall, source_,
+                             QStringLiteral("Die Datei ist nur zum Lesen geöffnet: ") + path_);
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0)
+        throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
+    const int fd = writeBeside(path_, bytes, &status);
+    if (fd < 0)
+        throw systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
+    closeFile();
+    fd_ = fd;
+}
+
+}  // namespace cad

@@ -1,0 +1,72 @@
+#include "platform/cad/LockedFile.h"
+
+#include "platform/cad/CadError.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QFile>
+
+namespace cad {
+namespace {
+
+class LockedFileTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        path = rootPath(QStringLiteral("Teil.par"));
+        LockedFile::write(path, "alt", QString());
+    }
+
+    int openError(LockedFile::Access access) const
+    {
+        try {
+            LockedFile::open(path, access, QStringLiteral("Test"));
+        } catch (const runtime::Error& error) {
+            return error.number();
+        }
+        return 0;
+    }
+
+    QString path;
+};
+
+TEST_F(LockedFileTest, ReadersShareAFileAndAWriterHasItAlone)
+{
+    using Access = LockedFile::Access;
+    struct Case {
+        Access held;
+        Access wanted;
+        int expected;
+    };
+    const Case cases[] = {
+        {Access::Read, Access::Read, 0},
+        {Access::Read, Access::Write, errors::AccessDenied},
+        {Access::Write, Access::Read, errors::AccessDenied},
+        {Access::Write, Access::Write, errors::AccessDenied},
+    };
+    for (const Case& c : cases) {
+        const LockedFile holder = LockedFile::open(path, c.held, QString());
+        EXPECT_EQ(openError(c.wanted), c.expected) << int(c.held) << " then " << int(c.wanted);
+    }
+    EXPECT_EQ(openError(Access::Write), 0);
+}
+
+TEST_F(LockedFileTest, ReplaceRenamesANewFileOverTheOldOneAndKeepsModeAndLock)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+    file.replace("neu");
+
+    EXPECT_EQ(file.readAll(), QByteArray("neu"));
+    EXPECT_EQ(openError(LockedFile::Access::Read), errors::AccessDenied);
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), QStringList({"Teil.par"}));
+
+    // Writing over a file another program holds fails and leaves it alone.
+    EXPECT_THROW(LockedFile::write(path, "dritter", QString()), runtime::Error);
+    EXPECT_EQ(file.readAll(), QByteArray("neu"));
+}
+
+}  // namespace
+}  // namespace cad

@@ -1,0 +1,19 @@
+#include "platform/cad/PropertyItem.h"
+
+#include "platform/cad/PropertySet.h"
+
+namespace cad {
+
+PropertyItem::PropertyItem(PropertySet& owner, StoredProperty stored, QString positionName)
+    : owner_(&owner), stored_(std::move(stored)), positionName_(std::move(positionName))
+{
+}
+
+void PropertyItem::setValue(const QVariant& value)
+{
+    stored_.value = value;
+    stored_.encoded.clear();
+    owner_->markChanged();
+}
+
+}  // namespace cad

@@ -1,0 +1,36 @@
+#pragma once
+// One item of a property set: identifier, name and value.
+
+#include "platform/cad/PropertyStream.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace cad {
+
+class PropertySet;
+
+class PropertyItem {
+public:
+    PropertyItem(PropertySet& owner, StoredProperty stored, QString positionName);
+
+    // The item's property identifier within its set.
+    quint32 id() const { return stored_.id; }
+    // The item's name: its dictionary name, else the name of its position in a standard set.
+    QString name() const { return stored_.name.isEmpty() ? positionName_ : stored_.name; }
+    // The value: a QString, int, qlonglong, double, bool or QDateTime; invalid when the
+    // item holds nothing (a standard item the file does not carry).
+    const QVariant& value() const { return stored_.value; }
+    // Sets the value (any of the kinds above); the set counts as changed.
+    void setValue(const QVariant& value);
+
+    // The item as it is to be stored.
+    const StoredProperty& stored() const { return stored_; }
+
+private:
+    PropertySet* owner_;
+    StoredProperty stored_;
+    QString positionName_;
+};
+
+}  // namespace cad

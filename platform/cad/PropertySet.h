@@ -1,0 +1,77 @@
+#pragma once
+// One property set of a document: a standard set whose items sit at fixed positions
+// (every position is there, empty when the file does not carry it), or a set of named
+// items such as "Custom". Items are numbered from the owning collection's first index
+// (0 on the file-properties object). Deleting an item moves every item behind it up by
+// one number; references to other items stay valid, a reference to a deleted item not.
+
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertyStream.h"
+
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace cad {
+
+struct SetSchema;
+
+class PropertySet {
+public:
+    // A set with the given stored properties; schema fixes the positions of a standard
+    // set and is null for a set of named items.
+    PropertySet(QString name, const SetSchema* schema, const PropertySection& section, int firstIndex);
+    PropertySet(const PropertySet&) = delete;
+    PropertySet& operator=(const PropertySet&) = delete;
+
+    // The set's name ("SummaryInformation", "Custom", …).
+    const QString& name() const { return name_; }
+    // The number of items.
+    int count() const { return int(items_.size()); }
+    // The item of that number; throws runtime::Error (OutOfRange) outside the set.
+    PropertyItem& item(int number);
+    // The item of that name (letter case counts); throws runtime::Error (InvalidCall)
+    // when the set holds none.
+    PropertyItem& item(const QString& name);
+    // The item of that property identifier; throws as item(name) does.
+    PropertyItem& itemById(quint32 id);
+    // The item of that name, or null.
+    PropertyItem* find(const QString& name);
+
+    // Sets the item of that name to value, or appends a new item when there is none.
+    // Only sets of named items take new items; a standard set refuses (InvalidCall).
+    PropertyItem& add(const QString& name, const QVariant& value);
+    // Deletes the item of that number (OutOfRange outside the set); the items behind it
+    // move up by one number.
+    void remove(int number);
+    // Deletes that item of this set; the items behind it move up by one number.
+    void remove(const PropertyItem& item);
+
+    // True when the set was changed since it was read or last saved.
+    bool isChanged() const { return changed_; }
+    // Marks the set changed (items call it when their value is set).
+    void markChanged() { changed_ = true; }
+    // Marks the set as saved.
+    void markSaved() { changed_ = false; }
+
+    // The section to store: the set's items (standard items that hold nothing are left
+    // out) and the entries the set keeps without showing them.
+    PropertySection toSection() const;
+
+private:
+    [[noreturn]] void notFound(const QString& what) const;
+
+    QString name_;
+    const SetSchema* schema_;
+    QUuid formatId_;
+    int codePage_;
+    int firstIndex_;
+    std::vector<std::unique_ptr<PropertyItem>> items_;
+    std::vector<StoredProperty> hidden_;
+    bool changed_ = false;
+};
+
+}  // namespace cad

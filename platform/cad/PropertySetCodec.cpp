@@ -1,0 +1,496 @@
+#include "platform/cad/PropertySetCodec.h"
+
+#include "platform/cad/CadError.h"
+
+#include <QDateTime>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace cad {
+
+namespace {
+
+enum VarType : quint16 {
+    VtEmpty = 0,
+    VtNull = 1,
+    VtI2 = 2,
+    VtI4 = 3,
+    VtR4 = 4,
+    VtR8 = 5,
+    VtDate = 7,
+    VtBool = 11,
+    VtI1 = 16,
+    VtUi1 = 17,
+    VtUi2 = 18,
+    VtUi4 = 19,
+    VtI8 = 20,
+    VtUi8 = 21,
+    VtInt = 22,
+    VtUint = 23,
+    VtLpstr = 30,
+    VtLpwstr = 31,
+    VtFiletime = 64,
+};
+
+constexpr quint32 DictionaryId = 0;
+constexpr quint32 CodePageId = 1;
+constexpr int Utf16CodePage = 1200;
+constexpr int Utf8CodePage = 65001;
+// 100-nanosecond intervals between 1601-01-01 and 1970-01-01.
+constexpr qint64 FileTimeEpochOffset = 116444736000000000LL;
+
+[[noreturn]] void malformed(const char* what)
+{
+    throw runtime::Error(errors::FileAccess, FilePropertiesSource,
+                         QStringLiteral("Ungültiger Eigenschaftensatz (%1)").arg(QLatin1String(what)));
+}
+
+quint32 padded(quint32 size)
+{
+    return (size + 3u) & ~3u;
+}
+
+void padTo4(QByteArray& out)
+{
+    while (out.size() % 4 != 0)
+        out.append('\0');
+}
+
+// Bounds-checked little-endian reads from one stream.
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes) : data_(bytes.constData()), size_(quint32(bytes.size())) {}
+
+    quint32 size() const { return size_; }
+    void need(quint32 offset, quint32 length) const
+    {
+        if (offset > size_ || length > size_ - offset)
+            malformed("zu kurz");
+    }
+    const char* at(quint32 offset, quint32 length) const
+    {
+        need(offset, length);
+        return data_ + offset;
+    }
+    quint16 u16(quint32 offset) const { return qFromLittleEndian<quint16>(at(offset, 2)); }
+    quint32 u32(quint32 offset) const { return qFromLittleEndian<quint32>(at(offset, 4)); }
+    quint64 u64(quint32 offset) const { return qFromLittleEndian<quint64>(at(offset, 8)); }
+    double f64(quint32 offset) const
+    {
+        const quint64 bits = u64(offset);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    float f32(quint32 offset) const
+    {
+        const quint32 bits = u32(offset);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    QUuid guid(quint32 offset) const
+    {
+        const char* p = at(offset, 16);
+        return QUuid(qFromLittleEndian<quint32>(p), qFromLittleEndian<quint16>(p + 4),
+                     qFromLittleEndian<quint16>(p + 6), uchar(p[8]), uchar(p[9]), uchar(p[10]),
+                     uchar(p[11]), uchar(p[12]), uchar(p[13]), uchar(p[14]), uchar(p[15]));
+    }
+
+private:
+    const char* data_;
+    quint32 size_;
+};
+
+QString cutAtNul(QString text)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+QString decodeUtf16(const char* data, quint32 characters)
+{
+    QString text(qsizetype(characters), Qt::Uninitialized);
+    for (quint32 i = 0; i < characters; ++i)
+        text[qsizetype(i)] = QChar(qFromLittleEndian<quint16>(data + 2 * i));
+    return cutAtNul(std::move(text));
+}
+
+QString decodeCodePage(const char* data, quint32 bytes, int codePage)
+{
+    if (codePage == Utf16CodePage)
+        return decodeUtf16(data, bytes / 2);
+    const QByteArrayView view(data, qsizetype(bytes));
+    if (codePage == Utf8CodePage)
+        return cutAtNul(QString::fromUtf8(view));
+    QStringDecoder decoder(QStringLiteral("windows-%1").arg(codePage).toLatin1().constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringLiteral("cp%1").arg(codePage).toLatin1().constData());
+    if (!decoder.isValid())
+        return cutAtNul(QString::fromLatin1(view));
+    return cutAtNul(decoder.decode(view));
+}
+
+QByteArray encodeCodePage(const QString& text, int codePage)
+{
+    if (codePage == Utf8CodePage)
+        return text.toUtf8();
+    QStringEncoder encoder(QStringLiteral("windows-%1").arg(codePage).toLatin1().constData());
+    if (!encoder.isValid())
+        encoder = QStringEncoder(QStringLiteral("cp%1").arg(codePage).toLatin1().constData());
+    if (!encoder.isValid())
+        return text.toLatin1();
+    return encoder.encode(text);
+}
+
+QDateTime fromFileTime(quint64 fileTime)
+{
+    if (fileTime == 0)
+        return {};
+    const qint64 ms = (qint64(fileTime) - FileTimeEpochOffset) / 10000;
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime();
+}
+
+quint64 toFileTime(const QDateTime& time)
+{
+    if (!time.isValid())
+        return 0;
+    return quint64(time.toMSecsSinceEpoch() * 10000 + FileTimeEpochOffset);
+}
+
+QDateTime fromOleDate(double days)
+{
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+    return base.addMSecs(qint64(days * 86400000.0 + (days < 0 ? -0.5 : 0.5)));
+}
+
+// Decodes the value at offset; sets length to the bytes it takes without padding (type
+// word included; other writers do not always pad), or 0 when the kind is unknown.
+QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& length)
+{
+    const quint16 type = in.u16(offset);
+    const quint32 data = offset + 4;
+    switch (type) {
+    case VtEmpty:
+    case VtNull: length = 4; return {};
+    case VtI2: length = 6; return int(qint16(in.u16(data)));
+    case VtI4:
+    case VtInt: length = 8; return int(qint32(in.u32(data)));
+    case VtR4: length = 8; return double(in.f32(data));
+    case VtR8: length = 12; return in.f64(data);
+    case VtDate: length = 12; return fromOleDate(in.f64(data));
+    case VtBool: length = 6; return in.u16(data) != 0;
+    case VtI1: length = 5; return int(qint8(*in.at(data, 1)));
+    case VtUi1: length = 5; return int(quint8(*in.at(data, 1)));
+    case VtUi2: length = 6; return int(in.u16(data));
+    case VtUi4:
+    case VtUint: length = 8; return qlonglong(in.u32(data));
+    case VtI8:
+    case VtUi8: length = 12; return qlonglong(in.u64(data));
+    case VtFiletime: length = 12; return fromFileTime(in.u64(data));
+    case VtLpstr: {
+        const quint32 bytes = in.u32(data);
+        length = 8 + bytes;
+        return decodeCodePage(in.at(data + 4, bytes), bytes, codePage);
+    }
+    case VtLpwstr: {
+        const quint32 characters = in.u32(data);
+        if (characters > in.size() / 2)
+            malformed("Textlänge");
+        length = 8 + characters * 2;
+        return decodeUtf16(in.at(data + 4, characters * 2), characters);
+    }
+    default: length = 0; return {};
+    }
+}
+
+std::vector<std::pair<quint32, QString>> decodeDictionary(const Reader& in, quint32 offset, int codePage)
+{
+    std::vector<std::pair<quint32, QString>> names;
+    const quint32 count = in.u32(offset);
+    quint32 at = offset + 4;
+    for (quint32 i = 0; i < count; ++i) {
+        const quint32 id = in.u32(at);
+        const quint32 length = in.u32(at + 4);
+        at += 8;
+        if (codePage == Utf16CodePage) {
+            if (length > in.size() / 2)
+                malformed("Wörterbuch");
+            names.emplace_back(id, decodeUtf16(in.at(at, length * 2), length));
+            at += padded(length * 2);
+        } else {
+            names.emplace_back(id, decodeCodePage(in.at(at, length), length, codePage));
+            at += length;
+        }
+    }
+    return names;
+}
+
+PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 start)
+{
+    PropertySection section;
+    section.formatId = formatId;
+    const quint32 size = in.u32(start);
+    in.need(start, size);
+    const quint32 end = start + size;
+    const quint32 count = in.u32(start + 4);
+    if (count > size / 8)
+        malformed("Anzahl");
+
+    std::vector<std::pair<quint32, quint32>> table;  // id, offset from section start
+    table.reserve(count);
+    for (quint32 i = 0; i < count; ++i)
+        table.emplace_back(in.u32(start + 8 + 8 * i), in.u32(start + 12 + 8 * i));
+
+    // The code page decides how the dictionary and 8-bit texts read.
+    section.codePage = 0;
+    for (const auto& [id, offset] : table) {
+        if (id == CodePageId && in.u16(start + offset) == VtI2)
+            section.codePage = in.u16(start + offset + 4);
+    }
+    if (section.codePage == 0)
+        section.codePage = 1252;
+
+    std::vector<quint32> offsets;
+    offsets.reserve(table.size() + 1);
+    for (const auto& entry : table)
+        offsets.push_back(start + entry.second);
+    offsets.push_back(end);
+    std::sort(offsets.begin(), offsets.end());
+
+    std::vector<std::pair<quint32, QString>> names;
+    section.properties.reserve(table.size());
+    for (const auto& [id, relative] : table) {
+        const quint32 offset = start + relative;
+        if (offset >= end)
+            malformed("Verweis");
+        if (id == DictionaryId) {
+            names = decodeDictionary(in, offset, section.codePage);
+            continue;
+        }
+        if (id == CodePageId)
+            continue;
+        StoredProperty property;
+        property.id = id;
+        quint32 length = 0;
+        property.value = decodeValue(in, offset, section.codePage, length);
+        if (length == 0)
+            length = *std::upper_bound(offsets.begin(), offsets.end(), offset) - offset;
+        property.encoded = QByteArray(in.at(offset, length), qsizetype(length));
+        padTo4(property.encoded);
+        section.properties.push_back(std::move(property));
+    }
+    for (auto& property : section.properties) {
+        for (const auto& [id, name] : names) {
+            if (id == property.id)
+                property.name = name;
+        }
+    }
+    return section;
+}
+
+// Little-endian appends.
+void putU16(QByteArray& out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+void putU32(QByteArray& out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void putU64(QByteArray& out, quint64 value)
+{
+    char bytes[8];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 8);
+}
+
+void putGuid(QByteArray& out, const QUuid& id)
+{
+    putU32(out, id.data1);
+    putU16(out, id.data2);
+    putU16(out, id.data3);
+    out.append(reinterpret_cast<const char*>(id.data4), 8);
+}
+
+void putUtf16(QByteArray& out, const QString& text)
+{
+    for (const QChar c : text)
+        putU16(out, c.unicode());
+    putU16(out, 0);
+}
+
+QByteArray encodeValue(const QVariant& value)
+{
+    QByteArray out;
+    const int type = value.metaType().id();
+    switch (type) {
+    case QMetaType::UnknownType:
+        putU32(out, VtEmpty);
+        return out;
+    case QMetaType::Bool:
+        putU32(out, VtBool);
+        putU16(out, value.toBool() ? 0xFFFF : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        putU32(out, VtI4);
+        putU32(out, quint32(value.toInt()));
+        break;
+    case QMetaType::UInt:
+        putU32(out, VtUi4);
+        putU32(out, value.toUInt());
+        break;
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        putU32(out, VtI8);
+        putU64(out, quint64(value.toLongLong()));
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        putU32(out, VtR8);
+        const double number = value.toDouble();
+        quint64 bits;
+        std::memcpy(&bits, &number, sizeof bits);
+        putU64(out, bits);
+        break;
+    }
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        putU32(out, VtFiletime);
+        putU64(out, toFileTime(value.toDateTime()));
+        break;
+    default: {
+        const QString text = value.toString();
+        putU32(out, VtLpwstr);
+        putU32(out, quint32(text.size() + 1));
+        putUtf16(out, text);
+        break;
+    }
+    }
+    padTo4(out);
+    return out;
+}
+
+QByteArray encodeDictionary(const std::vector<const StoredProperty*>& named, int codePage)
+{
+    QByteArray out;
+    putU32(out, quint32(named.size()));
+    for (const StoredProperty* property : named) {
+        putU32(out, property->id);
+        if (codePage == Utf16CodePage) {
+            putU32(out, quint32(property->name.size() + 1));
+            putUtf16(out, property->name);
+            padTo4(out);
+        } else {
+            const QByteArray name = encodeCodePage(property->name, codePage) + '\0';
+            putU32(out, quint32(name.size()));
+            out.append(name);
+        }
+    }
+    padTo4(out);
+    return out;
+}
+
+QByteArray encodeSection(const PropertySection& section)
+{
+    std::vector<const StoredProperty*> named;
+    for (const StoredProperty& property : section.properties) {
+        if (!property.name.isEmpty())
+            named.push_back(&property);
+    }
+
+    std::vector<std::pair<quint32, QByteArray>> entries;  // id, stored form
+    if (!named.empty())
+        entries.emplace_back(DictionaryId, encodeDictionary(named, section.codePage));
+    QByteArray codePage;
+    putU32(codePage, VtI2);
+    putU16(codePage, quint16(section.codePage));
+    padTo4(codePage);
+    entries.emplace_back(CodePageId, codePage);
+    for (const StoredProperty& property : section.properties) {
+        QByteArray stored = property.encoded.isEmpty() ? encodeValue(property.value) : property.encoded;
+        padTo4(stored);
+        entries.emplace_back(property.id, std::move(stored));
+    }
+
+    QByteArray values;
+    QByteArray table;
+    const quint32 headerSize = 8 + 8 * quint32(entries.size());
+    for (const auto& [id, stored] : entries) {
+        putU32(table, id);
+        putU32(table, headerSize + quint32(values.size()));
+        values.append(stored);
+    }
+    QByteArray out;
+    putU32(out, headerSize + quint32(values.size()));
+    putU32(out, quint32(entries.size()));
+    out.append(table);
+    out.append(values);
+    return out;
+}
+
+}  // namespace
+
+PropertyStream decodePropertyStream(const QByteArray& bytes)
+{
+    const Reader in(bytes);
+    if (in.size() < 28 || in.u16(0) != 0xFFFE)
+        malformed("Kopf");
+    PropertyStream stream;
+    stream.version = in.u16(2);
+    stream.systemId = in.u32(4);
+    stream.classId = in.guid(8);
+    const quint32 count = in.u32(24);
+    if (count > (in.size() - 28) / 20)
+        malformed("Abschnitte");
+    stream.sections.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        const quint32 entry = 28 + 20 * i;
+        stream.sections.push_back(decodeSection(in, in.guid(entry), in.u32(entry + 16)));
+    }
+    return stream;
+}
+
+QByteArray encodePropertyStream(const PropertyStream& stream)
+{
+    std::vector<QByteArray> sections;
+    sections.reserve(stream.sections.size());
+    for (const PropertySection& section : stream.sections)
+        sections.push_back(encodeSection(section));
+
+    QByteArray out;
+    putU16(out, 0xFFFE);
+    putU16(out, stream.version);
+    putU32(out, stream.systemId);
+    putGuid(out, stream.classId);
+    putU32(out, quint32(sections.size()));
+    quint32 offset = 28 + 20 * quint32(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        putGuid(out, stream.sections[i].formatId);
+        putU32(out, offset);
+        offset += quint32(sections[i].size());
+    }
+    for (const QByteArray& section : sections)
+        out.append(section);
+    return out;
+}
+
+}  // namespace cad

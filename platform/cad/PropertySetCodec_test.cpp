@@ -1,0 +1,125 @@
+#include "platform/cad/PropertySetCodec.h"
+
+#include "platform/cad/CadError.h"
+
+#include <QDateTime>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace cad {
+namespace {
+
+const QUuid SomeFormat(0x11223344, 0x5566, 0x7788, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF, 0x00);
+
+StoredProperty property(quint32 id, const QVariant& value, const QString& name = {})
+{
+    StoredProperty stored;
+    stored.id = id;
+    stored.name = name;
+    stored.value = value;
+    return stored;
+}
+
+// A VT_LPSTR value in its stored form.
+QByteArray lpstr(const QByteArray& bytes)
+{
+    QByteArray out(8, '\0');
+    qToLittleEndian<quint32>(30, out.data());
+    qToLittleEndian<quint32>(quint32(bytes.size() + 1), out.data() + 4);
+    out += bytes + '\0';
+    while (out.size() % 4 != 0)
+        out += '\0';
+    return out;
+}
+
+TEST(PropertySetCodec, EveryKindAndNameSurvivesARoundTrip)
+{
+    const QDateTime when(QDate(2004, 3, 15), QTime(9, 30, 12, 345));
+    PropertyStream stream;
+    stream.classId = SomeFormat;
+    PropertySection standard;
+    standard.formatId = SomeFormat;
+    standard.properties = {property(2, QStringLiteral("Getriebegehäuse")),
+                           property(3, 42),
+                           property(4, -2.75),
+                           property(5, true),
+                           property(6, false),
+                           property(7, when),
+                           property(8, QVariant()),
+                           property(9, QString()),
+                           property(10, qlonglong(1) << 40),
+                           property(0x80000000u, qlonglong(1031))};
+    PropertySection named;
+    named.formatId = SomeFormat;
+    named.properties = {property(2, QStringLiteral("verzinkt"), QStringLiteral("Oberfläche")),
+                        property(7, 12.5, QStringLiteral("Hauptwert a")),
+                        property(5, QVariant(), QStringLiteral("Leer"))};
+    stream.sections = {standard, named};
+
+    const QByteArray bytes = encodePropertyStream(stream);
+    const PropertyStream back = decodePropertyStream(bytes);
+
+    EXPECT_EQ(back.classId, SomeFormat);
+    ASSERT_EQ(back.sections.size(), 2u);
+    for (std::size_t s = 0; s < 2; ++s) {
+        const auto& expected = stream.sections[s].properties;
+        const auto& got = back.sections[s].properties;
+        ASSERT_EQ(got.size(), expected.size()) << "section " << s;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].id, expected[i].id);
+            EXPECT_EQ(got[i].name, expected[i].name);
+            EXPECT_EQ(got[i].value, expected[i].value) << "property " << got[i].id;
+            EXPECT_EQ(got[i].value.metaType(), expected[i].value.metaType()) << "property " << got[i].id;
+        }
+    }
+    // What was read goes back byte for byte.
+    EXPECT_EQ(encodePropertyStream(back), bytes);
+}
+
+TEST(PropertySetCodec, ReadsEightBitTextsAndNamesInTheSectionsCodePage)
+{
+    PropertyStream stream;
+    PropertySection section;
+    section.formatId = SomeFormat;
+    section.codePage = 1252;
+    StoredProperty text = property(2, QVariant(), QStringLiteral("Größe"));
+    text.encoded = lpstr(QByteArray("Ma\xdf \x80 5", 7));
+    section.properties = {text};
+    stream.sections = {section};
+
+    const PropertyStream back = decodePropertyStream(encodePropertyStream(stream));
+
+    ASSERT_EQ(back.sections.front().properties.size(), 1u);
+    EXPECT_EQ(back.sections.front().codePage, 1252);
+    EXPECT_EQ(back.sections.front().properties.front().name, QStringLiteral("Größe"));
+    EXPECT_EQ(back.sections.front().properties.front().value, QVariant(QStringLiteral("Maß € 5")));
+}
+
+TEST(PropertySetCodec, DamagedStreamsFailAsFileAccessErrors)
+{
+    PropertyStream stream;
+    PropertySection section;
+    section.formatId = SomeFormat;
+    section.properties = {property(2, QStringLiteral("Titel"))};
+    stream.sections = {section};
+    const QByteArray good = encodePropertyStream(stream);
+
+    QByteArray wrongOrder = good;
+    wrongOrder[0] = 'X';
+    QByteArray hugeText = good;
+    // The text's character count (after the section header, table, code page and type word).
+    qToLittleEndian<quint32>(0x7fffffff, hugeText.data() + good.size() - 16);
+
+    for (const QByteArray& bytes : {QByteArray(), wrongOrder, good.left(good.size() - 6), hugeText}) {
+        try {
+            decodePropertyStream(bytes);
+            ADD_FAILURE() << "decoded " << bytes.toHex().constData();
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), errors::FileAccess);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cad

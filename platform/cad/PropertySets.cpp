@@ -1,0 +1,49 @@
+#include "platform/cad/PropertySets.h"
+
+#include "platform/cad/CadError.h"
+
+namespace cad {
+
+PropertySet& PropertySets::item(int number)
+{
+    const int index = number - firstIndex_;
+    if (index < 0 || index >= count())
+        throw runtime::Error(errors::OutOfRange, FilePropertiesSource,
+                             QStringLiteral("Index außerhalb des gültigen Bereichs (Eigenschaftssatz %1).").arg(number));
+    return *sets_[std::size_t(index)];
+}
+
+PropertySet& PropertySets::item(const QString& name)
+{
+    PropertySet* set = find(name);
+    if (set == nullptr)
+        throw runtime::Error(errors::InvalidCall, FilePropertiesSource,
+                             QStringLiteral("Der Eigenschaftssatz \"%1\" ist nicht vorhanden.").arg(name));
+    return *set;
+}
+
+PropertySet* PropertySets::find(const QString& name)
+{
+    for (const auto& set : sets_) {
+        if (set->name() == name)
+            return set.get();
+    }
+    return nullptr;
+}
+
+bool PropertySets::isChanged() const
+{
+    for (const auto& set : sets_) {
+        if (set->isChanged())
+            return true;
+    }
+    return false;
+}
+
+PropertySet& PropertySets::append(std::unique_ptr<PropertySet> set)
+{
+    sets_.push_back(std::move(set));
+    return *sets_.back();
+}
+
+}  // namespace cad

@@ -1,0 +1,40 @@
+#pragma once
+// The property sets of one document, numbered from a first index: 0 on the
+// file-properties object, 1 on a document open in the CAD session.
+
+#include "platform/cad/PropertySet.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace cad {
+
+class PropertySets {
+public:
+    explicit PropertySets(int firstIndex) : firstIndex_(firstIndex) {}
+
+    // The number of the first set and of the first item of each set.
+    int firstIndex() const { return firstIndex_; }
+    // The number of sets.
+    int count() const { return int(sets_.size()); }
+    // The set of that number; throws runtime::Error (OutOfRange) outside the collection.
+    PropertySet& item(int number);
+    // The set of that name (letter case counts); throws runtime::Error (InvalidCall)
+    // when the document has no such set.
+    PropertySet& item(const QString& name);
+    // The set of that name, or null.
+    PropertySet* find(const QString& name);
+    // True when any set was changed since it was read or last saved.
+    bool isChanged() const;
+
+    // Appends a set (the loaders build the collection with it).
+    PropertySet& append(std::unique_ptr<PropertySet> set);
+
+private:
+    int firstIndex_;
+    std::vector<std::unique_ptr<PropertySet>> sets_;
+};
+
+}  // namespace cad

@@ -1,0 +1,106 @@
+#include "platform/cad/PropertyStorage.h"
+
+#include "platform/cad/PropertySchema.h"
+#include "platform/cad/PropertySetCodec.h"
+#include "platform/runtime/Error.h"
+
+#include <set>
+
+namespace cad {
+
+namespace {
+
+PropertySection emptySection(const QUuid& formatId)
+{
+    PropertySection section;
+    section.formatId = formatId;
+    return section;
+}
+
+}  // namespace
+
+PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : sets_(firstIndex)
+{
+    QStringList unknown;
+    for (const QString& name : file.streamNames()) {
+        if (!name.startsWith(QChar(5)))
+            continue;
+        const std::optional<QByteArray> bytes = file.stream(name);
+        try {
+            originals_.emplace(name, decodePropertyStream(bytes.value_or(QByteArray())));
+        } catch (const runtime::Error&) {
+            continue;
+        }
+        if (documentSetInStream(name, 0) == nullptr)
+            unknown.append(name);
+    }
+
+    for (const SetSchema& schema : documentSets()) {
+        const auto stream = originals_.find(schema.streamName);
+        const bool stored = stream != originals_.end()
+            && std::size_t(schema.section) < stream->second.sections.size();
+        if (stored)
+            addSet(schema.name, &schema, schema.streamName, schema.section,
+                   stream->second.sections[std::size_t(schema.section)], true);
+        else if (schema.items.empty())
+            addSet(schema.name, &schema, schema.streamName, schema.section, emptySection(schema.formatId), false);
+    }
+    for (const QString& name : unknown) {
+        const PropertyStream& stream = originals_.at(name);
+        if (!stream.sections.empty())
+            addSet(name.mid(1), nullptr, name, 0, stream.sections.front(), true);
+    }
+}
+
+PropertyStorage::PropertyStorage(DocumentType type, int firstIndex) : sets_(firstIndex)
+{
+    for (const SetSchema& schema : documentSets()) {
+        if (schema.name == QString::fromUtf16(sets::MechanicalModeling) && !hasMaterial(type))
+            continue;
+        addSet(schema.name, &schema, schema.streamName, schema.section, emptySection(schema.formatId), false);
+        sets_.item(schema.name).markChanged();
+    }
+}
+
+void PropertyStorage::addSet(const QString& name, const SetSchema* schema, const QString& stream, int section,
+                             const PropertySection& content, bool stored)
+{
+    PropertySet& set = sets_.append(std::make_unique<PropertySet>(name, schema, content, sets_.firstIndex()));
+    places_.push_back({&set, stream, section, stored});
+}
+
+CompoundFile::Changes PropertyStorage::changedStreams() const
+{
+    std::set<QString> changed;
+    for (const Place& place : places_) {
+        if (place.set->isChanged())
+            changed.insert(place.stream);
+    }
+
+    CompoundFile::Changes streams;
+    for (const QString& name : changed) {
+        const auto original = originals_.find(name);
+        PropertyStream stream = original != originals_.end() ? original->second : PropertyStream();
+        for (const Place& place : places_) {
+            if (place.stream != name || (!place.stored && !place.set->isChanged() && place.set->count() == 0))
+                continue;
+            while (stream.sections.size() <= std::size_t(place.section)) {
+                const SetSchema* schema = documentSetInStream(name, int(stream.sections.size()));
+                stream.sections.push_back(emptySection(schema != nullptr ? schema->formatId : QUuid()));
+            }
+            stream.sections[std::size_t(place.section)] = place.set->toSection();
+        }
+        streams.emplace(name, encodePropertyStream(stream));
+    }
+    return streams;
+}
+
+void PropertyStorage::markSaved()
+{
+    for (Place& place : places_) {
+        place.set->markSaved();
+        place.stored = true;
+    }
+}
+
+}  // namespace cad

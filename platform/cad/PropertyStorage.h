@@ -1,0 +1,55 @@
+#pragma once
+// The property sets of a document file and the property-set streams they are stored
+// in: reads the sets from the streams ("\005…") of a compound file and gives back the
+// streams of the sets that changed, encoded anew. A stream keeps its header and any
+// section that is not one of its sets; a set nobody changed is not re-encoded.
+
+#include "platform/cad/CompoundFile.h"
+#include "platform/cad/DocumentType.h"
+#include "platform/cad/PropertySets.h"
+#include "platform/cad/PropertyStream.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace cad {
+
+struct SetSchema;
+
+class PropertyStorage {
+public:
+    // The sets stored in the file: the standard sets whose streams it holds, "Custom"
+    // always (empty when the file has none), then sets of streams this suite does not
+    // know, named after their stream. A stream that cannot be decoded is left out.
+    PropertyStorage(const CompoundFile& file, int firstIndex);
+    // The empty sets of a new document of that type (MechanicalModeling only for the
+    // types with a material), all to be written.
+    PropertyStorage(DocumentType type, int firstIndex);
+
+    // The sets.
+    PropertySets& sets() { return sets_; }
+    const PropertySets& sets() const { return sets_; }
+    // The streams of the changed sets, encoded, keyed by stream name.
+    CompoundFile::Changes changedStreams() const;
+    // Marks every set saved, after its streams were written.
+    void markSaved();
+
+private:
+    struct Place {
+        PropertySet* set;
+        QString stream;
+        int section;
+        bool stored;  // the file held the set's section
+    };
+
+    void addSet(const QString& name, const SetSchema* schema, const QString& stream, int section,
+                const PropertySection& content, bool stored);
+
+    PropertySets sets_;
+    std::map<QString, PropertyStream> originals_;
+    std::vector<Place> places_;
+};
+
+}  // namespace cad

@@ -1,0 +1,41 @@
+#pragma once
+// An OLE property-set stream as it is stored: a header and one or more sections, each
+// section a list of properties (identifier, optional dictionary name, value).
+
+#include <QByteArray>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+#include <vector>
+
+namespace cad {
+
+// One property of a section. value holds a text, an int, a qint64, a double, a bool or
+// a QDateTime; it is empty for VT_EMPTY and for kinds the codec keeps only as bytes.
+// encoded holds the property's stored form (type word and data) as read, so that a
+// property nobody changed is written back byte for byte; it is empty once changed.
+struct StoredProperty {
+    quint32 id = 0;
+    QString name;
+    QVariant value;
+    QByteArray encoded;
+};
+
+struct PropertySection {
+    QUuid formatId;
+    // The code page of the section's 8-bit texts and dictionary (1200: UTF-16).
+    int codePage = 1200;
+    // Properties in the order of the section's table; identifiers 0 (dictionary) and
+    // 1 (code page) are not among them.
+    std::vector<StoredProperty> properties;
+};
+
+struct PropertyStream {
+    quint16 version = 0;
+    quint32 systemId = 0x00020006;
+    QUuid classId;
+    std::vector<PropertySection> sections;
+};
+
+}  // namespace cad

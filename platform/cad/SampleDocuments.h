@@ -1,0 +1,33 @@
+#pragma once
+// A realistic set of CAD documents for trying out and testing the suite: parts and
+// sheet-metal parts with the suite's properties (numbers, revisions, projects,
+// materials, main characteristics and values, revision history, additional documents,
+// user-defined properties), an assembly tree three levels deep with quantities,
+// drawings of some of them, a weldment on its assembly, and any number of generated
+// documents for performance runs.
+
+#include <QString>
+#include <QStringList>
+
+namespace cad {
+
+struct SampleSet {
+    QString folder;
+    // The top assembly: Getriebe.asm > Antrieb_BG.asm > Lager_BG.asm.
+    QString topAssembly;
+    // Drawing of the part Welle.par.
+    QString partDrawing;
+    QString weldment;
+    QStringList parts;  // parts and sheet-metal parts
+    QStringList assemblies;
+    QStringList drawings;
+    QStringList additionalDocuments;
+    QStringList generated;
+};
+
+// Writes the sample documents into folder (created when missing) and generatedCount
+// generated documents into its subfolder "Generiert". Throws runtime::Error when a file
+// cannot be written.
+SampleSet writeSampleDocuments(const QString& folder, int generatedCount);
+
+}  // namespace cad

@@ -1,0 +1,39 @@
+// kelvana-samples OUTDIR [--count N]: writes the sample CAD documents into OUTDIR and N
+// generated documents for performance runs into OUTDIR/Generiert.
+
+#include "platform/cad/SampleDocuments.h"
+#include "platform/runtime/Error.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes sample CAD documents."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("Folder for the documents."));
+    const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("Generated documents to add."),
+                                   QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOption(count);
+    parser.process(application);
+
+    bool numeric = false;
+    const int generated = parser.value(count).toInt(&numeric);
+    if (parser.positionalArguments().size() != 1 || !numeric || generated < 0)
+        parser.showHelp(2);
+    try {
+        const cad::SampleSet set = cad::writeSampleDocuments(parser.positionalArguments().front(), generated);
+        std::printf("%lld documents written to %s\n",
+                    static_cast<long long>(set.parts.size() + set.assemblies.size() + set.drawings.size() + 1
+                                           + set.generated.size()),
+                    qPrintable(set.folder));
+    } catch (const runtime::Error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
