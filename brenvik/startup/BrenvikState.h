@@ -7,12 +7,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QWidget;
+namespace cad { class AutomationFactory; }
+namespace startup { class SolidEdgeApplication; class SolidEdgeConnector; class SolidEdgeDocument; }
 namespace ui { class Ui; }
 
 struct BrenvikState {
     ui::Ui* ui = nullptr;
+    const cad::AutomationFactory* automation = nullptr;  // creates the CAD objects for closed files
+    startup::SolidEdgeConnector* solidEdge = nullptr;     // finds the running CAD application; none: never running
 
     QString DbPath;
     bool DatabaseOpen = false;
@@ -20,7 +25,7 @@ struct BrenvikState {
     QString ComputerName;
 
     int16_t SolidEdgeVersion = 0;  // 12, 14 or 15 by the registered CAD installation, 0 for none
-    int16_t XpLayoutOffset = 0;    // twips windows add to their heights
+    int16_t XpLayoutOffset = 0;    // twips windows add to their heights (no Windows XP here: 0)
     QString SEDocumentsFolder;     // the local folder tree
     QString PrioDocumentsFolder;
     QString DatabasePathFolder;
@@ -32,6 +37,15 @@ struct BrenvikState {
     std::array<QString, 42> PaperSizeNames;   // paper names by the printer's paper-size code
     std::array<int16_t, 6> Permissions{};     // the user's rights by status 0 to 5, as Brenvik holds them
     std::array<int16_t, 7> PropertyMarks{};   // check marks of Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
+
+    std::shared_ptr<startup::SolidEdgeApplication> SEApplication;  // the running CAD application, or none
+    bool SERunning = false;
+    int16_t SEActiveDocType = 0;  // DocType of the application's active document, 0 for none
+    bool SEHasActiveDocument = false;
+    std::shared_ptr<startup::SolidEdgeDocument> ActiveSEDocument;
+    bool SEActiveDocHasPath = false;
+    bool WorkbenchShown = false;             // the workbench window FormDozezazAZ is loaded
+    QWidget* DrawingFrameOption = nullptr;   // the workbench's FrmSaveImg(8) "Zeichnungsrahmen" while it is loaded
 
     QWidget* MainWindow = nullptr;  // MDIBrenvik: gets the focus before warnings and questions
     QString SheetInfoText;          // sheet information of the active drawing
