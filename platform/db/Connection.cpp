@@ -1,0 +1,85 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+
+namespace db {
+
+Connection Connection::open(const QString& path, const ConnectionOptions& options)
+{
+    return Connection(std::make_shared<Database>(path, Database::Mode::OpenExisting, options.busyTimeoutMs));
+}
+
+Connection Connection::createEmpty(const QString& path, const ConnectionOptions& options)
+{
+    return Connection(std::make_shared<Database>(path, Database::Mode::CreateNew, options.busyTimeoutMs));
+}
+
+QString Connection::path() const
+{
+    return database_ ? database_->path() : QString();
+}
+
+Database& Connection::database() const
+{
+    if (!database_)
+        throw Error(Error::Kind::Closed, QStringLiteral("Es ist keine Datenbank geöffnet."));
+    return *database_;
+}
+
+qint64 Connection::execute(const QString& sql, const QVariantList& parameters) const
+{
+    Statement statement(database(), sql);
+    statement.bindAll(parameters);
+    return statement.execute();
+}
+
+void Connection::runScript(const QString& sql) const
+{
+    database().run(sql);
+    database().forgetCatalogue();
+}
+
+bool Connection::tableExists(const QString& table) const
+{
+    return database().columns(table) != nullptr;
+}
+
+QList<ColumnInfo> Connection::columns(const QString& table) const
+{
+    const QList<ColumnInfo>* columns = database().columns(table);
+    if (!columns)
+        throw Error(Error::Kind::NoSuchTable, QStringLiteral("Die Tabelle '%1' ist nicht vorhanden.").arg(table));
+    return *columns;
+}
+
+QString Connection::table(const QString& name) const
+{
+    const QString spelled = database().tableName(name);
+    if (spelled.isEmpty())
+        throw Error(Error::Kind::NoSuchTable, QStringLiteral("Die Tabelle '%1' ist nicht vorhanden.").arg(name));
+    return quoteIdentifier(spelled);
+}
+
+QString Connection::column(const QString& table, const QString& column) const
+{
+    for (const ColumnInfo& info : columns(table))
+        if (info.name.compare(column, Qt::CaseInsensitive) == 0)
+            return quoteIdentifier(info.name);
+    throw Error(Error::Kind::NoSuchField,
+                QStringLiteral("Die Tabelle '%1' hat kein Feld '%2'.").arg(table, column));
+}
+
+QString Connection::quoteIdentifier(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QLatin1String("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+bool Connection::inTransaction() const
+{
+    return database().inTransaction();
+}
+
+}  // namespace db

@@ -1,0 +1,77 @@
+#pragma once
+// A connection to one database file. Connection is a handle: copies share the open file,
+// and recordsets opened on it keep it open while they live, so a program can open a new
+// connection beside the current one and swap it in only when the open succeeded.
+//
+// Every value of a statement is a bound parameter ("?" in the text, the values in order);
+// table and column names come from the program's constants or from table() and column(),
+// which check them against the catalogue and quote them.
+
+#include "platform/db/ColumnInfo.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+namespace db {
+
+class Database;
+
+struct ConnectionOptions {
+    // How long a statement waits for another user's lock before it fails as locked.
+    int busyTimeoutMs = 10000;
+};
+
+class Connection {
+public:
+    // No database; isOpen() is false.
+    Connection() = default;
+
+    // Opens an existing database file. A missing file, a file that is no database and a
+    // file locked by another user fail with a db::Error; nothing is created.
+    static Connection open(const QString& path, const ConnectionOptions& options = {});
+    // Creates a new, empty database file and opens it; an existing file is refused.
+    // Only the schema's creator calls it.
+    static Connection createEmpty(const QString& path, const ConnectionOptions& options = {});
+
+    // True when the handle holds an open database.
+    bool isOpen() const { return database_ != nullptr; }
+    // The database file's path (empty when not open).
+    QString path() const;
+    // Releases this handle; the file closes when no other handle or recordset uses it.
+    void close() { database_.reset(); }
+
+    // Runs one statement that returns no rows (INSERT, UPDATE, DELETE) with the values
+    // bound to its parameters; returns the number of rows it changed.
+    qint64 execute(const QString& sql, const QVariantList& parameters = {}) const;
+    // Runs a script of statements without parameters (the schema's creator).
+    void runScript(const QString& sql) const;
+
+    // True when the table (or view) exists; names compare as the database compares them.
+    bool tableExists(const QString& table) const;
+    // The catalogue's columns of a table; fails with NoSuchTable.
+    QList<ColumnInfo> columns(const QString& table) const;
+    // The quoted name of an existing table, for statement texts; fails with NoSuchTable.
+    QString table(const QString& name) const;
+    // The quoted name of an existing column of a table; fails with NoSuchField.
+    QString column(const QString& table, const QString& column) const;
+    // A name quoted as an SQL identifier ("name", inner quotes doubled).
+    static QString quoteIdentifier(const QString& name);
+
+    // True while a transaction is open on this database.
+    bool inTransaction() const;
+
+private:
+    friend class Recordset;
+    friend class Transaction;
+
+    explicit Connection(std::shared_ptr<Database> database) : database_(std::move(database)) {}
+    // The open database; fails with Closed.
+    Database& database() const;
+
+    std::shared_ptr<Database> database_;
+};
+
+}  // namespace db

@@ -1,0 +1,220 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Statement.h"
+#include "platform/runtime/Text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+// Text comparison of the database: German text without regard to letter case.
+int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    return runtime::compareNoCase(QString::fromUtf8(static_cast<const char*>(a), lengthA),
+                                  QString::fromUtf8(static_cast<const char*>(b), lengthB));
+}
+
+QString valueText(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+void deletePattern(void* pattern)
+{
+    delete static_cast<QString*>(pattern);
+}
+
+// like(pattern, text) behind "text LIKE pattern": the programs' wildcards ("*", "?",
+// "#", classes) and SQL's ("%", "_"), German text without regard to letter case.
+// The decoded pattern is kept with the statement, as it is usually the same each row.
+void like(sqlite3_context* context, int, sqlite3_value** args)
+{
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    auto* pattern = static_cast<QString*>(sqlite3_get_auxdata(context, 0));
+    if (!pattern) {
+        pattern = new QString(valueText(args[0]));
+        sqlite3_set_auxdata(context, 0, pattern, deletePattern);
+        // SQLite may have dropped it at once; then read it again for this row.
+        pattern = static_cast<QString*>(sqlite3_get_auxdata(context, 0));
+    }
+    const QString text = valueText(args[1]);
+    const bool matches = pattern ? runtime::likeMatch(text, *pattern, runtime::LikeForm::Any)
+                                 : runtime::likeMatch(text, valueText(args[0]), runtime::LikeForm::Any);
+    sqlite3_result_int(context, matches ? 1 : 0);
+}
+
+Error translate(int code, const QString& message)
+{
+    switch (code & 0xff) {
+    case SQLITE_CONSTRAINT:
+        if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            return Error(Error::Kind::DuplicateKey,
+                         QStringLiteral("Doppelter Wert in einem eindeutigen Index (%1).").arg(message));
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Error(Error::Kind::Locked, QStringLiteral("Die Datenbank ist von einem anderen Benutzer gesperrt."));
+    case SQLITE_NOTADB:
+        return Error(Error::Kind::NotADatabase, QStringLiteral("Die Datei ist keine Datenbank."));
+    case SQLITE_READONLY:
+        return Error(Error::Kind::General, QStringLiteral("Die Datenbank ist schreibgeschützt (%1).").arg(message));
+    case SQLITE_ERROR:
+        if (message.startsWith(QLatin1String("no such table")))
+            return Error(Error::Kind::NoSuchTable, QStringLiteral("Die Tabelle wurde nicht gefunden (%1).").arg(message));
+        if (message.startsWith(QLatin1String("no such column")))
+            return Error(Error::Kind::NoSuchField, QStringLiteral("Das Feld wurde nicht gefunden (%1).").arg(message));
+        break;
+    default:
+        break;
+    }
+    return Error(Error::Kind::General, QStringLiteral("Fehler der Datenbank: %1").arg(message));
+}
+
+// SQLite folds only ASCII letters in names of tables.
+QString asciiLower(const QString& name)
+{
+    QString key = name;
+    for (QChar& c : key)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return key;
+}
+
+}  // namespace
+
+Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(path)
+{
+    const QFileInfo info(path);
+    if (mode == Mode::OpenExisting && !info.exists())
+        throw Error(Error::Kind::FileMissing, QStringLiteral("Die Datenbankdatei '%1' wurde nicht gefunden.").arg(path));
+    if (mode == Mode::OpenExisting && !info.isFile())
+        throw Error(Error::Kind::NotADatabase, QStringLiteral("'%1' ist keine Datenbankdatei.").arg(path));
+    if (mode == Mode::CreateNew) {
+        // Only ever a new file: an existing one is never overwritten or reused.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throw Error(Error::Kind::General, QStringLiteral("Die Datenbankdatei '%1' kann nicht angelegt werden: %2")
+                                                  .arg(path, file.exists() ? QStringLiteral("Sie ist bereits vorhanden.")
+                                                                           : file.errorString()));
+    }
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    try {
+        if (rc != SQLITE_OK) {
+            if (!db_)
+                throw Error(Error::Kind::General, QStringLiteral("Kein Speicher für die Datenbankverbindung."));
+            fail();
+        }
+        configure(busyTimeoutMs);
+    } catch (...) {
+        sqlite3_close(db_);
+        if (mode == Mode::CreateNew)
+            QFile::remove(path);
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    rollback();
+    sqlite3_close_v2(db_);
+}
+
+void Database::configure(int busyTimeoutMs)
+{
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    if (sqlite3_create_collation_v2(db_, "NOCASE_DE", SQLITE_UTF8, nullptr, compareNoCase, nullptr) != SQLITE_OK
+        || sqlite3_create_function_v2(db_, "like", 2, flags, nullptr, like, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
+    // The rollback journal works on network file systems, where WAL's shared memory does
+    // not; reading the catalogue also tells a file that is no database.
+    run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+void Database::fail() const
+{
+    throw translate(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+void Database::run(const QString& sql)
+{
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
+}
+
+const Database::Table* Database::table(const QString& name)
+{
+    const QString key = asciiLower(name);
+    if (const auto found = catalogue_.find(key); found != catalogue_.end())
+        return &found->second;
+    Statement names(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                          "AND name = ? COLLATE NOCASE"));
+    names.bind(1, name);
+    if (!names.step())
+        return nullptr;
+    Table table{names.text(0), {}};
+    Statement info(*this, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+    info.bind(1, table.name);
+    while (info.step()) {
+        const QString declared = info.text(1);
+        table.columns.append(ColumnInfo{info.text(0), declared, fieldTypeOfDeclared(declared)});
+    }
+    return &catalogue_.emplace(key, std::move(table)).first->second;
+}
+
+const QList<ColumnInfo>* Database::columns(const QString& table)
+{
+    const Table* found = this->table(table);
+    return found ? &found->columns : nullptr;
+}
+
+QString Database::tableName(const QString& table)
+{
+    const Table* found = this->table(table);
+    return found ? found->name : QString();
+}
+
+void Database::forgetCatalogue()
+{
+    catalogue_.clear();
+}
+
+void Database::begin()
+{
+    run(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT kelvana_%1").arg(depth_));
+    ++depth_;
+}
+
+void Database::commit()
+{
+    run(depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kelvana_%1").arg(depth_ - 1));
+    --depth_;
+}
+
+void Database::rollback() noexcept
+{
+    if (depth_ == 0)
+        return;
+    --depth_;
+    // A failure of SQLite may have ended the transaction already.
+    if (sqlite3_get_autocommit(db_))
+        depth_ = 0;
+    else if (depth_ == 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    else
+        sqlite3_exec(db_, QStringLiteral("ROLLBACK TO kelvana_%1; RELEASE kelvana_%1").arg(depth_).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+}
+
+}  // namespace db

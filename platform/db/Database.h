@@ -1,0 +1,69 @@
+#pragma once
+// Internal to platform/db: one open SQLite database file with the layer's settings
+// (rollback journal, busy timeout), the case-blind collation NOCASE_DE and the Like
+// function, the catalogue cache, nested transactions and the translation of SQLite's
+// failures into db::Error.
+
+#include "platform/db/ColumnInfo.h"
+#include "platform/db/Error.h"
+
+#include <map>
+#include <QList>
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+class Database {
+public:
+    enum class Mode { OpenExisting, CreateNew };
+
+    // Opens (or, with CreateNew, creates) the file; throws db::Error on failure.
+    Database(const QString& path, Mode mode, int busyTimeoutMs);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The SQLite handle, for the layer's statements.
+    sqlite3* handle() const { return db_; }
+    // The file's path as given to open.
+    const QString& path() const { return path_; }
+
+    // Throws the db::Error that the connection's last SQLite failure stands for.
+    [[noreturn]] void fail() const;
+    // Runs one statement without parameters or rows (transaction control, pragmas).
+    void run(const QString& sql);
+
+    // The catalogue's columns of a table, read once and cached; nullptr when there is
+    // no such table.
+    const QList<ColumnInfo>* columns(const QString& table);
+    // The table's name as the catalogue spells it; empty when there is none.
+    QString tableName(const QString& table);
+    // Forgets the cached catalogue (after a schema script).
+    void forgetCatalogue();
+
+    // Begins a write transaction (BEGIN IMMEDIATE), or a savepoint inside one.
+    void begin();
+    // Commits the innermost transaction or savepoint.
+    void commit();
+    // Rolls the innermost transaction or savepoint back; never throws.
+    void rollback() noexcept;
+    // True while a transaction is open.
+    bool inTransaction() const { return depth_ > 0; }
+
+private:
+    struct Table {
+        QString name;
+        QList<ColumnInfo> columns;
+    };
+    const Table* table(const QString& name);
+    void configure(int busyTimeoutMs);
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
+    int depth_ = 0;
+};
+
+}  // namespace db

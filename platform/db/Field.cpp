@@ -1,0 +1,102 @@
+#include "platform/db/Field.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Values.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Numbers.h"
+
+namespace db {
+
+namespace {
+
+[[noreturn]] void invalidNull(const QString& field)
+{
+    throw Error(Error::Kind::InvalidNull, QStringLiteral("Unzulässige Verwendung von Null (Feld '%1').").arg(field));
+}
+
+}  // namespace
+
+QString Field::name() const
+{
+    return recordset_->fieldName(index_);
+}
+
+FieldType Field::type() const
+{
+    return recordset_->fieldType(index_);
+}
+
+QVariant Field::value() const
+{
+    return recordset_->value(index_);
+}
+
+bool Field::isNull() const
+{
+    return recordset_->value(index_).isNull();
+}
+
+QString Field::text() const
+{
+    return recordset_->text(index_);
+}
+
+QString Field::textOrEmpty() const
+{
+    const QVariant v = recordset_->value(index_);
+    return v.isNull() ? QString() : recordset_->text(index_);
+}
+
+double Field::number() const
+{
+    const QVariant v = recordset_->value(index_);
+    if (v.isNull())
+        invalidNull(name());
+    if (v.typeId() == QMetaType::QDateTime)
+        return toDayNumber(v.toDateTime());
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? -1.0 : 0.0;
+    if (v.typeId() == QMetaType::QString) {
+        if (const std::optional<double> number = runtime::parseNumber(v.toString()))
+            return *number;
+        throw Error(Error::Kind::TypeMismatch,
+                    QStringLiteral("Typen unverträglich: '%1' (Feld '%2') ist keine Zahl.").arg(v.toString(), name()));
+    }
+    return v.toDouble();
+}
+
+qint64 Field::integer() const
+{
+    const QVariant v = recordset_->value(index_);
+    if (v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
+    const double rounded = runtime::roundHalfEven(number());
+    if (!(rounded >= -9.2e18 && rounded <= 9.2e18))
+        throw Error(Error::Kind::TypeMismatch, QStringLiteral("Überlauf (Feld '%1').").arg(name()));
+    return static_cast<qint64>(rounded);
+}
+
+QDateTime Field::dateTime() const
+{
+    const QVariant v = recordset_->value(index_);
+    if (v.isNull())
+        invalidNull(name());
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QString) {
+        if (const std::optional<QDateTime> moment = runtime::parseDateTime(v.toString()))
+            return *moment;
+    } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) {
+        return fromDayNumber(v.toDouble());
+    }
+    throw Error(Error::Kind::TypeMismatch,
+                QStringLiteral("Typen unverträglich: '%1' (Feld '%2') ist kein Datum.").arg(v.toString(), name()));
+}
+
+void Field::setValue(const QVariant& value) const
+{
+    recordset_->setValue(index_, value);
+}
+
+}  // namespace db

@@ -1,0 +1,145 @@
+#include "platform/db/Predicate.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/Values.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+
+#include <cstring>
+
+namespace db {
+
+namespace {
+
+template <typename T>
+int order(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+bool holds(Criteria::Operator op, int ordering)
+{
+    switch (op) {
+    case Criteria::Operator::Equal:
+        return ordering == 0;
+    case Criteria::Operator::NotEqual:
+        return ordering != 0;
+    case Criteria::Operator::Less:
+        return ordering < 0;
+    case Criteria::Operator::Greater:
+        return ordering > 0;
+    case Criteria::Operator::LessEqual:
+        return ordering <= 0;
+    case Criteria::Operator::GreaterEqual:
+        return ordering >= 0;
+    case Criteria::Operator::Like:
+        break;
+    }
+    return false;
+}
+
+bool isNumeric(FieldType type)
+{
+    return type == FieldType::Integer || type == FieldType::Double || type == FieldType::Boolean;
+}
+
+// A number written either way: "1.5" as the criteria write it or "1,5" as users do.
+std::optional<double> numberOfText(const QString& text)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    return ok ? std::optional(number) : runtime::parseNumber(text);
+}
+
+}  // namespace
+
+Predicate::Predicate(const Criteria& criteria, const FieldLookup& lookup)
+{
+    for (const Criteria::Node& node : criteria.nodes()) {
+        Test test;
+        test.kind = node.kind;
+        test.left = node.left;
+        test.right = node.right;
+        if (node.kind == Criteria::Node::Kind::Comparison) {
+            const auto [column, type] = lookup(node.field);
+            if (column < 0)
+                throw Error(Error::Kind::NoSuchField, QStringLiteral("Das Feld '%1' der Kriterien ist nicht vorhanden.")
+                                                          .arg(node.field));
+            test.column = column;
+            test.op = node.op;
+            test.text = node.value.text;
+            const Criteria::Value& value = node.value;
+            std::optional<QDateTime> date;
+            if (value.kind == Criteria::Value::Kind::Date)
+                date = value.date;
+            else if (value.kind == Criteria::Value::Kind::Text && type == FieldType::DateTime)
+                date = runtime::parseDateTime(value.text);
+            const std::optional<double> number = value.kind == Criteria::Value::Kind::Number
+                ? std::optional(value.number)
+                : (isNumeric(type) ? numberOfText(value.text) : std::nullopt);
+            if (node.op == Criteria::Operator::Like) {
+                test.mode = Mode::Like;
+            } else if (date) {
+                test.mode = Mode::Date;
+                test.date = *date;
+                test.iso = runtime::isoDateTimeText(*date).toUtf8();
+            } else if (number) {
+                test.mode = Mode::Number;
+                test.number = *number;
+            }
+        }
+        tests_.push_back(std::move(test));
+    }
+}
+
+bool Predicate::matches(const RowStore& store, uint32_t row) const
+{
+    return tests_.empty() || evaluate(int(tests_.size()) - 1, store, row);
+}
+
+bool Predicate::evaluate(int index, const RowStore& store, uint32_t row) const
+{
+    const Test& test = tests_[size_t(index)];
+    switch (test.kind) {
+    case Criteria::Node::Kind::And:
+        return evaluate(test.left, store, row) && evaluate(test.right, store, row);
+    case Criteria::Node::Kind::Or:
+        return evaluate(test.left, store, row) || evaluate(test.right, store, row);
+    case Criteria::Node::Kind::Comparison:
+        break;
+    }
+    const Cell cell = store.cell(row, test.column);
+    return cell.kind != CellKind::Null && cell.kind != CellKind::Blob && compare(test, store, cell);
+}
+
+bool Predicate::compare(const Test& test, const RowStore& store, Cell cell) const
+{
+    const bool isNumber = cell.kind == CellKind::Integer || cell.kind == CellKind::Real;
+    switch (test.mode) {
+    case Mode::Like: {
+        const QString text = isNumber ? toText(store, cell, FieldType::Variant) : store.text(cell);
+        return runtime::likeMatch(text, test.text, runtime::LikeForm::Any);
+    }
+    case Mode::Date: {
+        if (cell.kind == CellKind::Text) {
+            const QByteArrayView bytes = store.bytes(cell);
+            if (isIsoDateTime(bytes))
+                return holds(test.op, std::memcmp(bytes.data(), test.iso.constData(), 19));
+        }
+        const std::optional<QDateTime> date = toDate(store, cell);
+        return date && holds(test.op, order(*date, test.date));
+    }
+    case Mode::Number: {
+        const std::optional<double> number = isNumber ? std::optional(RowStore::number(cell)) : numberOfText(store.text(cell));
+        if (number)
+            return holds(test.op, order(*number, test.number));
+        break;
+    }
+    case Mode::Text:
+        break;
+    }
+    const QString text = isNumber ? toText(store, cell, FieldType::Variant) : store.text(cell);
+    return holds(test.op, runtime::compareNoCase(text, test.text));
+}
+
+}  // namespace db

@@ -1,0 +1,50 @@
+#pragma once
+// Internal to platform/db: criteria bound to the fields of a row store, evaluated per
+// row. Values are converted once to the forms the cells compare with: ISO bytes for
+// dates, numbers for numeric fields, texts compared without regard to letter case.
+
+#include "platform/db/Criteria.h"
+#include "platform/db/FieldType.h"
+#include "platform/db/RowStore.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace db {
+
+class Predicate {
+public:
+    // Finds a field by name: its index (-1 when there is none) and type.
+    using FieldLookup = std::function<std::pair<int, FieldType>(const QString& name)>;
+
+    // Binds the criteria to the fields; fails with NoSuchField for an unknown field.
+    Predicate(const Criteria& criteria, const FieldLookup& lookup);
+
+    // True when the row passes (always for empty criteria).
+    bool matches(const RowStore& store, uint32_t row) const;
+
+private:
+    enum class Mode { Text, Number, Date, Like };
+    struct Test {
+        Criteria::Node::Kind kind = Criteria::Node::Kind::Comparison;
+        int left = -1;
+        int right = -1;
+        int column = -1;
+        Criteria::Operator op = Criteria::Operator::Equal;
+        Mode mode = Mode::Text;
+        QString text;   // the value's text (Like: the pattern)
+        double number = 0;
+        QByteArray iso;  // Date: the ISO bytes
+        QDateTime date;
+    };
+
+    bool evaluate(int index, const RowStore& store, uint32_t row) const;
+    bool compare(const Test& test, const RowStore& store, Cell cell) const;
+
+    std::vector<Test> tests_;
+};
+
+}  // namespace db

@@ -1,0 +1,40 @@
+-- Recipients of dispatch orders and mails (key Kennung) and the senders' signature rows
+-- (Kennung "Signatur, " and the user name); the programs only read them.
+
+CREATE TABLE Adresstabelle (
+    Kennung          VARCHAR(255) COLLATE NOCASE_DE,
+    Firma            VARCHAR(255) COLLATE NOCASE_DE,
+    Firma2           VARCHAR(255) COLLATE NOCASE_DE,
+    "Anrede Adresse" VARCHAR(255) COLLATE NOCASE_DE,
+    "Anrede E-Mail"  VARCHAR(255) COLLATE NOCASE_DE,
+    Vorname          VARCHAR(255) COLLATE NOCASE_DE,
+    Nachname         VARCHAR(255) COLLATE NOCASE_DE,
+    Abteilung        VARCHAR(255) COLLATE NOCASE_DE,
+    Strasse          VARCHAR(255) COLLATE NOCASE_DE,
+    StrPlz           VARCHAR(255) COLLATE NOCASE_DE,
+    Ort              VARCHAR(255) COLLATE NOCASE_DE,
+    Telefon          VARCHAR(255) COLLATE NOCASE_DE,
+    Direkt           VARCHAR(255) COLLATE NOCASE_DE,
+    Fax              VARCHAR(255) COLLATE NOCASE_DE,
+    "E-Mail"         VARCHAR(255) COLLATE NOCASE_DE,
+    Web              VARCHAR(255) COLLATE NOCASE_DE,
+    Text_Anrede      CLOB COLLATE NOCASE_DE,
+    Text_Anfang      CLOB COLLATE NOCASE_DE,
+    Text_Mitte       CLOB COLLATE NOCASE_DE,
+    Text_Ende        CLOB COLLATE NOCASE_DE,
+    Text_Gruss       CLOB COLLATE NOCASE_DE,
+    Modell_Art1      VARCHAR(255) COLLATE NOCASE_DE,
+    Modell_Art2      VARCHAR(255) COLLATE NOCASE_DE,
+    Modell_Art3      VARCHAR(255) COLLATE NOCASE_DE,
+    Modell_Art4      VARCHAR(255) COLLATE NOCASE_DE,
+    Modell_Art5      VARCHAR(255) COLLATE NOCASE_DE,
+    Zeichnung_Art1   VARCHAR(255) COLLATE NOCASE_DE,
+    Zeichnung_Art2   VARCHAR(255) COLLATE NOCASE_DE,
+    Zeichnung_Art3   VARCHAR(255) COLLATE NOCASE_DE,
+    Zeichnung_Art4   VARCHAR(255) COLLATE NOCASE_DE,
+    Zeichnung_Art5   VARCHAR(255) COLLATE NOCASE_DE,
+    Zeichnung_Art6   VARCHAR(255) COLLATE NOCASE_DE,
+    Zeichnung_Art7   VARCHAR(255) COLLATE NOCASE_DE,
+    Zeichnung_Art8   VARCHAR(255) COLLATE NOCASE_DE
+);
+CREATE INDEX Adresstabelle_Kennung ON Adresstabelle (Kennung);

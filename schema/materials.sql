@@ -1,0 +1,6 @@
+-- The materials offered for the Material property.
+
+CREATE TABLE Material (
+    Material VARCHAR(50) COLLATE NOCASE_DE
+);
+CREATE INDEX Material_Material ON Material (Material);

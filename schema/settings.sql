@@ -1,0 +1,11 @@
+-- The settings table: suite-wide rows ('!KV_Ini' in Feld1) and per-user rows (the user
+-- name in Feld1); Feld2 the group, Feld3 the key, Feld4 and Feld5 the values, all text.
+
+CREATE TABLE Ini (
+    Feld1 VARCHAR(255) COLLATE NOCASE_DE,
+    Feld2 VARCHAR(255) COLLATE NOCASE_DE,
+    Feld3 VARCHAR(255) COLLATE NOCASE_DE,
+    Feld4 VARCHAR(255) COLLATE NOCASE_DE,
+    Feld5 VARCHAR(255) COLLATE NOCASE_DE
+);
+CREATE INDEX Ini_Feld1_Feld2 ON Ini (Feld1, Feld2);

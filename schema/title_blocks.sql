@@ -1,0 +1,114 @@
+-- Title blocks of drawings: Blattformat names, per template and sheet format, the
+-- title-block table and its offset on the sheet (millimetres); each title-block table
+-- describes the 50 text fields (Feld0 the ID, Feld2 printed, Feld3 to Feld6 the box in
+-- millimetres, Feld7 the length, Feld8 the alignment, Feld9 to Feld13 the font).
+
+CREATE TABLE Blattformat (
+    Template           VARCHAR(255) COLLATE NOCASE_DE,
+    Blattformat        VARCHAR(255) COLLATE NOCASE_DE,
+    VersatzX           DOUBLE PRECISION,
+    VersatzY           DOUBLE PRECISION,
+    Schriftkopftabelle VARCHAR(50) COLLATE NOCASE_DE
+);
+
+CREATE TABLE Schriftkopf01 (
+    Feld0  DOUBLE PRECISION,
+    Feld1  VARCHAR(255) COLLATE NOCASE_DE,
+    Feld2  SMALLINT,
+    Feld3  DOUBLE PRECISION,
+    Feld4  DOUBLE PRECISION,
+    Feld5  DOUBLE PRECISION,
+    Feld6  DOUBLE PRECISION,
+    Feld7  DOUBLE PRECISION,
+    Feld8  VARCHAR(10) COLLATE NOCASE_DE,
+    Feld9  VARCHAR(100) COLLATE NOCASE_DE,
+    Feld10 DOUBLE PRECISION,
+    Feld11 SMALLINT,
+    Feld12 SMALLINT,
+    Feld13 SMALLINT
+);
+
+CREATE TABLE Schriftkopf02 (
+    Feld0  DOUBLE PRECISION,
+    Feld1  VARCHAR(255) COLLATE NOCASE_DE,
+    Feld2  SMALLINT,
+    Feld3  DOUBLE PRECISION,
+    Feld4  DOUBLE PRECISION,
+    Feld5  DOUBLE PRECISION,
+    Feld6  DOUBLE PRECISION,
+    Feld7  DOUBLE PRECISION,
+    Feld8  VARCHAR(10) COLLATE NOCASE_DE,
+    Feld9  VARCHAR(100) COLLATE NOCASE_DE,
+    Feld10 DOUBLE PRECISION,
+    Feld11 SMALLINT,
+    Feld12 SMALLINT,
+    Feld13 SMALLINT
+);
+
+CREATE TABLE Schriftkopf03 (
+    Feld0  DOUBLE PRECISION,
+    Feld1  VARCHAR(255) COLLATE NOCASE_DE,
+    Feld2  SMALLINT,
+    Feld3  DOUBLE PRECISION,
+    Feld4  DOUBLE PRECISION,
+    Feld5  DOUBLE PRECISION,
+    Feld6  DOUBLE PRECISION,
+    Feld7  DOUBLE PRECISION,
+    Feld8  VARCHAR(10) COLLATE NOCASE_DE,
+    Feld9  VARCHAR(100) COLLATE NOCASE_DE,
+    Feld10 DOUBLE PRECISION,
+    Feld11 SMALLINT,
+    Feld12 SMALLINT,
+    Feld13 SMALLINT
+);
+
+CREATE TABLE Schriftkopf04 (
+    Feld0  DOUBLE PRECISION,
+    Feld1  VARCHAR(255) COLLATE NOCASE_DE,
+    Feld2  SMALLINT,
+    Feld3  DOUBLE PRECISION,
+    Feld4  DOUBLE PRECISION,
+    Feld5  DOUBLE PRECISION,
+    Feld6  DOUBLE PRECISION,
+    Feld7  DOUBLE PRECISION,
+    Feld8  VARCHAR(10) COLLATE NOCASE_DE,
+    Feld9  VARCHAR(100) COLLATE NOCASE_DE,
+    Feld10 DOUBLE PRECISION,
+    Feld11 SMALLINT,
+    Feld12 SMALLINT,
+    Feld13 SMALLINT
+);
+
+CREATE TABLE Schriftkopf05 (
+    Feld0  DOUBLE PRECISION,
+    Feld1  VARCHAR(255) COLLATE NOCASE_DE,
+    Feld2  SMALLINT,
+    Feld3  DOUBLE PRECISION,
+    Feld4  DOUBLE PRECISION,
+    Feld5  DOUBLE PRECISION,
+    Feld6  DOUBLE PRECISION,
+    Feld7  DOUBLE PRECISION,
+    Feld8  VARCHAR(10) COLLATE NOCASE_DE,
+    Feld9  VARCHAR(100) COLLATE NOCASE_DE,
+    Feld10 DOUBLE PRECISION,
+    Feld11 SMALLINT,
+    Feld12 SMALLINT,
+    Feld13 SMALLINT
+);
+
+CREATE TABLE Schriftkopf06 (
+    Feld0  DOUBLE PRECISION,
+    Feld1  VARCHAR(255) COLLATE NOCASE_DE,
+    Feld2  SMALLINT,
+    Feld3  DOUBLE PRECISION,
+    Feld4  DOUBLE PRECISION,
+    Feld5  DOUBLE PRECISION,
+    Feld6  DOUBLE PRECISION,
+    Feld7  DOUBLE PRECISION,
+    Feld8  VARCHAR(10) COLLATE NOCASE_DE,
+    Feld9  VARCHAR(100) COLLATE NOCASE_DE,
+    Feld10 DOUBLE PRECISION,
+    Feld11 SMALLINT,
+    Feld12 SMALLINT,
+    Feld13 SMALLINT
+);
