@@ -1,0 +1,78 @@
+#include "brenvik/startup/AttachSolidEdge.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/SolidEdgeConnector.h"
+#include "common/records/DocumentTables.h"
+
+#include <QWidget>
+
+#include <exception>
+
+namespace startup {
+
+namespace {
+
+// Runs one step; a failure is absorbed there. True when the step succeeded.
+template <typename Step>
+bool passOver(Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void showDrawingFrameOption(BrenvikState& state, bool show)
+{
+    if (state.WorkbenchShown && state.DrawingFrameOption)
+        state.DrawingFrameOption->setVisible(show);
+}
+
+void noteActiveDocument(BrenvikState& state, SolidEdgeApplication& application)
+{
+    int16_t type = 0;
+    if (!passOver([&] { type = application.activeDocumentType(); }) || type == 0)
+        return;
+    state.SEActiveDocType = type;
+    state.SEHasActiveDocument = true;
+    passOver([&] { state.ActiveSEDocument = application.activeDocument(); });
+    state.SheetInfoText.clear();
+    if (type == records::kDocTypeDraft)
+        showDrawingFrameOption(state, true);
+    QString path;
+    const bool pathRead = passOver([&] {
+        if (const std::shared_ptr<SolidEdgeDocument> document = application.activeDocument())
+            path = document->path();
+    });
+    state.SEActiveDocHasPath = pathRead && !path.isEmpty();
+}
+
+}  // namespace
+
+void AttachSolidEdge(BrenvikState& state)
+{
+    state.SERunning = false;
+    state.SEHasActiveDocument = false;
+    state.SEActiveDocType = 0;
+    state.SEActiveDocHasPath = false;
+    state.SEApplication.reset();
+    showDrawingFrameOption(state, false);
+
+    if (state.solidEdge)
+        passOver([&] { state.SEApplication = state.solidEdge->attachRunning(); });
+    const std::shared_ptr<SolidEdgeApplication> application = state.SEApplication;
+    if (!application)
+        return;
+    passOver([&] { application->setDisplayAlerts(false); });
+    state.SERunning = true;
+    passOver([&] {
+        if (!application->visible())
+            application->setVisible(true);
+    });
+    noteActiveDocument(state, *application);
+    passOver([&] { application->setDisplayAlerts(true); });
+}
+
+}  // namespace startup
