@@ -161,6 +161,22 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name) const
     return readInput(child.get());
 }
 
+std::vector<std::pair<QString, QByteArray>> CompoundFile::streamsStartingWith(const QString& prefix) const
+{
+    std::vector<std::pair<QString, QByteArray>> streams;
+    GsfInfile* root = data_->root.get();
+    const int count = gsf_infile_num_children(root);
+    for (int i = 0; i < count; ++i) {
+        QString name = QString::fromUtf8(gsf_infile_name_by_index(root, i));
+        if (!name.startsWith(prefix))
+            continue;
+        GsfPtr<GsfInput> child(gsf_infile_child_by_index(root, i));
+        if (child && !isStorage(child.get()))
+            streams.emplace_back(std::move(name), readInput(child.get()));
+    }
+    return streams;
+}
+
 QByteArray CompoundFile::rewritten(const Changes& changes) const
 {
     guint8 classId[16];

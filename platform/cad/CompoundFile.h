@@ -31,6 +31,9 @@ public:
     QStringList streamNames() const;
     // The bytes of a top-level stream, or nothing when there is no such stream.
     std::optional<QByteArray> stream(const QString& name) const;
+    // The top-level streams whose names start with prefix, with their bytes, in
+    // directory order.
+    std::vector<std::pair<QString, QByteArray>> streamsStartingWith(const QString& prefix) const;
     // A copy of the whole file with the changes applied to its top-level streams.
     QByteArray rewritten(const Changes& changes) const;
 

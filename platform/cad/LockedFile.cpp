@@ -106,30 +106,27 @@ LockedFile::LockedFile(QString path, int fd, Access access, QString source)
 LockedFile LockedFile::open(const QString& path, Access access, const QString& source)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
+    const int fd = ::open(name.constData(), (access == Access::Write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw runtime::Error(errors::FileNotFound, source,
                                  QStringLiteral("Datei nicht gefunden: ") + path);
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            throw systemError(errors::AccessDenied, source, QStringLiteral("Zugriff verweigert"), path);
         throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
     }
+    LockedFile file(path, fd, access, source);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
     if (!S_ISREG(status.st_mode))
         throw runtime::Error(errors::FileAccess, source, QStringLiteral("Keine Datei: ") + path);
     if (access == Access::Write && (status.st_mode & S_IWUSR) == 0)
         throw runtime::Error(errors::AccessDenied, source,
                              QStringLiteral("Die Datei ist schreibgeschützt: ") + path);
-
-    const int fd = ::open(name.constData(), (access == Access::Write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM || errno == EROFS)
-            throw systemError(errors::AccessDenied, source, QStringLiteral("Zugriff verweigert"), path);
-        throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
-    }
-    if (!lockFile(fd, access)) {
-        ::close(fd);
+    if (!lockFile(fd, access))
         throw lockedError(source, path);
-    }
-    return LockedFile(path, fd, access, source);
+    return file;
 }
 
 void LockedFile::write(const QString& path, const QByteArray& bytes, const QString& source)

@@ -22,12 +22,9 @@ PropertySection emptySection(const QUuid& formatId)
 PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : sets_(firstIndex)
 {
     QStringList unknown;
-    for (const QString& name : file.streamNames()) {
-        if (!name.startsWith(QChar(5)))
-            continue;
-        const std::optional<QByteArray> bytes = file.stream(name);
+    for (const auto& [name, bytes] : file.streamsStartingWith(QString(QChar(5)))) {
         try {
-            originals_.emplace(name, decodePropertyStream(bytes.value_or(QByteArray())));
+            originals_.emplace(name, decodePropertyStream(bytes));
         } catch (const runtime::Error&) {
             continue;
         }

@@ -1,0 +1,116 @@
+// Reading every property set of closed CAD documents through the file-properties
+// object, against a plain read of the same files' bytes. Warm cache: the documents are
+// written just before and read once before timing. Prints documents per second of both
+// and their ratio at the end.
+
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/SampleDocuments.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+constexpr int DocumentCount = 1000;
+
+const QStringList& documents()
+{
+    static QTemporaryDir folder;
+    static const QStringList paths = cad::writeSampleDocuments(folder.path(), DocumentCount).generated;
+    return paths;
+}
+
+// Reads every set and every item's name and value of the document at path.
+qsizetype readAllPropertySets(cad::FileProperties& properties, const QString& path)
+{
+    properties.open(path, true);
+    qsizetype touched = 0;
+    for (int s = 0; s < properties.count(); ++s) {
+        cad::PropertySet& set = properties.item(s);
+        for (int i = 0; i < set.count(); ++i) {
+            cad::PropertyItem& item = set.item(i);
+            touched += item.name().size() + (item.value().isValid() ? 1 : 0);
+        }
+    }
+    properties.close();
+    return touched;
+}
+
+qsizetype plainRead(const QString& path)
+{
+    char buffer[65536];
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    qsizetype total = 0;
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        total += got;
+    ::close(fd);
+    return total;
+}
+
+void ReadAllPropertySets(benchmark::State& state)
+{
+    const QStringList& paths = documents();
+    cad::FileProperties properties;
+    for (const QString& path : paths)
+        readAllPropertySets(properties, path);
+    qsizetype next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readAllPropertySets(properties, paths[next]));
+        next = (next + 1) % paths.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ReadAllPropertySets);
+
+void PlainReadOfTheSameFiles(benchmark::State& state)
+{
+    const QStringList& paths = documents();
+    for (const QString& path : paths)
+        plainRead(path);
+    qsizetype next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainRead(paths[next]));
+        next = (next + 1) % paths.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PlainReadOfTheSameFiles);
+
+// Console output as usual, keeping each benchmark's documents per second.
+class RateReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const auto rate = run.counters.find("items_per_second");
+            if (rate != run.counters.end())
+                rates[run.benchmark_name()] = rate->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto properties = reporter.rates.find("ReadAllPropertySets");
+    const auto plain = reporter.rates.find("PlainReadOfTheSameFiles");
+    if (properties != reporter.rates.end() && plain != reporter.rates.end() && properties->second > 0) {
+        std::printf("property sets: %.0f documents/s, plain read: %.0f documents/s, plain read is %.1f times faster\n",
+                    properties->second, plain->second, plain->second / properties->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
