@@ -2,6 +2,8 @@
 // Brenvik's program state: the public variables of its main module, owned by main()
 // and handed by reference to the windows and modules that need them.
 
+#include "platform/db/Connection.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -21,6 +23,7 @@ struct BrenvikState {
 
     QString DbPath;
     bool DatabaseOpen = false;
+    db::Connection DbConnection;  // the program's one connection to the database
     QString UserName;
     QString ComputerName;
 
