@@ -31,15 +31,6 @@ PropertySet* PropertySets::find(const QString& name)
     return nullptr;
 }
 
-bool PropertySets::isChanged() const
-{
-    for (const auto& set : sets_) {
-        if (set->isChanged())
-            return true;
-    }
-    return false;
-}
-
 PropertySet& PropertySets::append(std::unique_ptr<PropertySet> set)
 {
     sets_.push_back(std::move(set));

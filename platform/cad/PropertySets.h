@@ -26,8 +26,6 @@ public:
     PropertySet& item(const QString& name);
     // The set of that name, or null.
     PropertySet* find(const QString& name);
-    // True when any set was changed since it was read or last saved.
-    bool isChanged() const;
 
     // Appends a set (the loaders build the collection with it).
     PropertySet& append(std::unique_ptr<PropertySet> set);
