@@ -3,12 +3,14 @@
 // and handed by reference to the windows and modules that need them.
 
 #include "platform/db/Connection.h"
+#include "platform/os/MountTable.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -20,6 +22,7 @@ struct BrenvikState {
     ui::Ui* ui = nullptr;
     const cad::AutomationFactory* automation = nullptr;  // creates the CAD objects for closed files
     startup::SolidEdgeConnector* solidEdge = nullptr;     // finds the running CAD application; none: never running
+    std::function<os::MountTable()> mounts = &os::MountTable::current;  // the mounted shares now
 
     QString DbPath;
     bool DatabaseOpen = false;
