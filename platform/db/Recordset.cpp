@@ -218,6 +218,7 @@ void Recordset::open(const Connection& connection, const QString& sql, const QVa
 
 void Recordset::openTable(const Connection& connection, const QString& table, LockType lock)
 {
+    close();
     const QString name = connection.database().tableName(table);
     if (name.isEmpty())
         throw Error(Error::Kind::NoSuchTable, QStringLiteral("Die Tabelle '%1' ist nicht vorhanden.").arg(table));

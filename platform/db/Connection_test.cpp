@@ -1,0 +1,192 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QDir>
+#include <QFile>
+
+using ConnectionTest = DatabaseTest;
+
+namespace {
+
+// Runs a query and gives its first column of every row as text.
+QStringList firstColumn(const db::Connection& connection, const QString& sql, const QVariantList& parameters = {})
+{
+    QStringList values;
+    db::Recordset rows(connection, sql, parameters, db::LockType::ReadOnly);
+    for (; !rows.eof(); rows.moveNext())
+        values.append(rows.field(0).textOrEmpty());
+    return values;
+}
+
+}  // namespace
+
+TEST_F(ConnectionTest, OpeningFailsClearlyAndCreatesNothing)
+{
+    const QString missing = rootPath("fehlt.kvdb");
+    const QString notADatabase = rootPath("Text.kvdb");
+    QFile text(notADatabase);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(4096, 'x'));
+    text.close();
+    QDir(root()).mkdir("Ordner.kvdb");
+
+    const struct {
+        QString path;
+        db::Error::Kind kind;
+    } cases[] = {
+        {missing, db::Error::Kind::FileMissing},
+        {notADatabase, db::Error::Kind::NotADatabase},
+        {rootPath("Ordner.kvdb"), db::Error::Kind::NotADatabase},
+    };
+    for (const auto& c : cases) {
+        try {
+            db::Connection::open(c.path);
+            ADD_FAILURE() << "opened " << c.path.toStdString();
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.kind(), c.kind) << c.path.toStdString();
+            EXPECT_EQ(error.source(), db::Error::driverSource());
+            EXPECT_FALSE(error.description().isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(ConnectionTest, LockedFileFailsAsLocked)
+{
+    const db::Connection holder = db::Connection::open(databasePath());
+    holder.execute("BEGIN EXCLUSIVE");
+    try {
+        db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+        FAIL() << "opened a locked file";
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.kind(), db::Error::Kind::Locked);
+        EXPECT_EQ(error.number(), 3260);
+    }
+}
+
+TEST_F(ConnectionTest, UsesTheRollbackJournalEvenForAFileInWalMode)
+{
+    connection.execute("PRAGMA journal_mode = WAL");
+    EXPECT_EQ(firstColumn(connection, "PRAGMA journal_mode"), QStringList{"wal"});
+    connection.close();
+    const db::Connection reopened = db::Connection::open(databasePath());
+    EXPECT_EQ(firstColumn(reopened, "PRAGMA journal_mode"), QStringList{"delete"});
+}
+
+TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
+{
+    for (const char* value : {"ÄRGER", "ärger", "Ärger", "Zebra", "apfel", "Öl", "ÖL", "Straße"})
+        connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {QString::fromUtf8(value)});
+
+    const struct {
+        const char* condition;
+        const char* value;
+        int count;
+    } cases[] = {
+        {"Feld1 = ?", "ärger", 3},     {"Feld1 = ?", "öl", 2},       {"Feld1 <> ?", "ÄRGER", 5},
+        {"Feld1 LIKE ?", "ÄR*", 3},    {"Feld1 LIKE ?", "är%", 3},   {"Feld1 LIKE ?", "?RGER", 3},
+        {"Feld1 LIKE ?", "_l", 2},     {"Feld1 LIKE ?", "*ß*", 1},   {"Feld1 NOT LIKE ?", "*r*", 3},
+        {"Feld1 LIKE ?", "STRASSE", 0}, {"Feld1 IN (SELECT ?)", "zebra", 1},
+    };
+    for (const auto& c : cases) {
+        const QString sql = QStringLiteral("SELECT count(*) FROM Ini WHERE ") + QLatin1String(c.condition);
+        EXPECT_EQ(firstColumn(connection, sql, {QString::fromUtf8(c.value)}), QStringList{QString::number(c.count)})
+            << c.condition << " " << c.value;
+    }
+
+    EXPECT_EQ(firstColumn(connection, "SELECT count(*) FROM (SELECT DISTINCT Feld1 FROM Ini)"), QStringList{"5"});
+    const QStringList ordered = firstColumn(connection, "SELECT Feld1 FROM Ini ORDER BY Feld1");
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        EXPECT_LE(ordered[i - 1].compare(ordered[i], Qt::CaseInsensitive), 0) << ordered.join(", ").toStdString();
+    EXPECT_EQ(ordered.first(), "apfel");
+}
+
+TEST_F(ConnectionTest, ExecuteBindsValuesAndCountsRows)
+{
+    const QString value = "O'Neil; DROP TABLE Ini --";
+    EXPECT_EQ(connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES (?, ?)", {value, 1}), 1);
+    EXPECT_EQ(connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES (?, ?)", {value, 2}), 1);
+    EXPECT_EQ(connection.execute("UPDATE Ini SET Feld3 = ? WHERE Feld1 = ?", {"x", value}), 2);
+    EXPECT_EQ(connection.execute("DELETE FROM Ini WHERE Feld1 = ?", {"niemand"}), 0);
+    EXPECT_THROW(connection.execute("DELETE FROM Ini WHERE Feld1 = ?", {}), db::Error);
+    EXPECT_TRUE(connection.tableExists("Ini"));
+}
+
+TEST_F(ConnectionTest, NamesAreCheckedAgainstTheCatalogue)
+{
+    EXPECT_EQ(connection.table("parttabelle"), "\"PartTabelle\"");
+    EXPECT_EQ(connection.table("PartStichwörter"), "\"PartStichwörter\"");
+    EXPECT_EQ(connection.column("Adresstabelle", "e-mail"), "\"E-Mail\"");
+    EXPECT_EQ(db::Connection::quoteIdentifier("a\"b"), "\"a\"\"b\"");
+
+    const struct {
+        QString table, column;
+        db::Error::Kind kind;
+    } refused[] = {
+        {"Ini; DROP TABLE Ini", "", db::Error::Kind::NoSuchTable},
+        {"KeineTabelle", "", db::Error::Kind::NoSuchTable},
+        {"Ini", "Feld1 = Feld1", db::Error::Kind::NoSuchField},
+    };
+    for (const auto& r : refused) {
+        try {
+            if (r.column.isEmpty())
+                connection.table(r.table);
+            else
+                connection.column(r.table, r.column);
+            ADD_FAILURE() << "accepted " << r.table.toStdString() << " " << r.column.toStdString();
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.kind(), r.kind);
+        }
+    }
+}
+
+TEST_F(ConnectionTest, FailedMultiRowWriteLeavesNoPartialRows)
+{
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)", {"A-3", "01"});
+    try {
+        db::Transaction transaction(connection);
+        for (const char* name : {"A-1", "A-2", "a-3"})
+            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)", {name, "01"});
+        transaction.commit();
+        FAIL() << "the duplicate key was accepted";
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.kind(), db::Error::Kind::DuplicateKey);
+    }
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(firstColumn(connection, "SELECT DokuBez FROM PartTabelle"), QStringList{"A-3"});
+}
+
+TEST_F(ConnectionTest, InnerTransactionRollsBackAloneInsideTheOuter)
+{
+    {
+        db::Transaction outer(connection);
+        connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"außen"});
+        {
+            db::Transaction inner(connection);
+            connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"innen"});
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(firstColumn(connection, "SELECT Feld1 FROM Ini"), QStringList{"außen"});
+}
+
+TEST_F(ConnectionTest, SwitchKeepsTheCurrentDatabaseUntilTheNewOneIsOpen)
+{
+    connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"alt"});
+    db::Recordset rows(connection, "SELECT * FROM Ini");
+    db::Connection current = connection;
+    EXPECT_THROW(current = db::Connection::open(rootPath("fehlt.kvdb")), db::Error);
+    EXPECT_EQ(current.path(), databasePath());
+
+    // A recordset keeps its database open after the program dropped the connection.
+    connection.close();
+    current.close();
+    rows["Feld2"].setValue("geändert");
+    rows.update();
+    const db::Connection reopened = db::Connection::open(databasePath());
+    EXPECT_EQ(firstColumn(reopened, "SELECT Feld2 FROM Ini"), QStringList{"geändert"});
+}

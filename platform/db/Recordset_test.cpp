@@ -1,0 +1,331 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Error.h"
+#include "testing/database/DatabaseTest.h"
+
+using RecordsetTest = DatabaseTest;
+
+namespace {
+
+// The database failure that running the call throws (General when none is thrown).
+template <typename Call>
+db::Error failureOf(Call call)
+{
+    try {
+        call();
+    } catch (const db::Error& error) {
+        return error;
+    }
+    ADD_FAILURE() << "no db::Error";
+    return db::Error(db::Error::Kind::General, QString());
+}
+
+QStringList column(const db::Connection& connection, const QString& sql, const QVariantList& parameters = {})
+{
+    QStringList values;
+    db::Recordset rows(connection, sql, parameters, db::LockType::ReadOnly);
+    for (; !rows.eof(); rows.moveNext())
+        values.append(rows.field(0).textOrEmpty());
+    return values;
+}
+
+void insertIni(const db::Connection& connection, const QVariantList& fields)
+{
+    connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES (?, ?, ?, ?, ?)", fields);
+}
+
+}  // namespace
+
+TEST_F(RecordsetTest, WalksRowsWithBofEofPositionsAndBookmarks)
+{
+    for (const char* key : {"c", "a", "b"})
+        insertIni(connection, {"!KV_Ini", "Gruppe", key, {}, {}});
+    db::Recordset rs(connection, "SELECT * FROM Ini");
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.absolutePosition(), 1);
+
+    rs.moveLast();
+    EXPECT_EQ(rs.absolutePosition(), 3);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.absolutePosition(), db::Recordset::PositionEof);
+    EXPECT_EQ(failureOf([&] { rs.moveNext(); }).number(), 3021);
+    EXPECT_EQ(failureOf([&] { rs["Feld3"].value(); }).kind(), db::Error::Kind::NoCurrentRow);
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(rs.absolutePosition(), db::Recordset::PositionBof);
+
+    rs.setAbsolutePosition(2);
+    const int mark = rs.bookmark();
+    EXPECT_GT(mark, 0);
+    rs.setSort("Feld3 DESC");
+    EXPECT_EQ(rs["Feld3"].text(), "c");
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs["Feld3"].text(), "a");
+    EXPECT_EQ(rs.absolutePosition(), 3);
+
+    db::Recordset empty(connection, "SELECT * FROM Ini WHERE Feld1 = ?", {"niemand"});
+    EXPECT_TRUE(empty.bof() && empty.eof());
+    EXPECT_EQ(empty.recordCount(), 0);
+}
+
+TEST_F(RecordsetTest, NullReadsAsAnErrorOrAsTheEmptyText)
+{
+    insertIni(connection, {"x", {}, "", {}, {}});
+    db::Recordset rs(connection, "SELECT * FROM Ini");
+    EXPECT_TRUE(rs["Feld4"].isNull());
+    EXPECT_EQ(rs["Feld4"].textOrEmpty(), "");
+    const db::Error null = failureOf([&] { rs["Feld4"].text(); });
+    EXPECT_EQ(null.kind(), db::Error::Kind::InvalidNull);
+    EXPECT_EQ(null.number(), 94);
+    EXPECT_EQ(failureOf([&] { rs["Feld4"].number(); }).kind(), db::Error::Kind::InvalidNull);
+    EXPECT_FALSE(rs["Feld3"].isNull());
+    EXPECT_EQ(rs["Feld3"].text(), "");
+    EXPECT_EQ(rs["feld1"].text(), "x");
+    EXPECT_EQ(failureOf([&] { rs["Feld9"]; }).number(), 3265);
+}
+
+TEST_F(RecordsetTest, EditedRowIsSavedWhenTheWalkMovesOn)
+{
+    // Plain queries carry rowids; DISTINCT ones find their rows by the values read.
+    for (const char* select : {"SELECT *", "SELECT DISTINCT *"}) {
+        connection.execute("DELETE FROM Ini");
+        for (int status = 0; status < 6; ++status)
+            insertIni(connection, {"meier", "Berechtigung", QString("%1_Status").arg(status), status % 2, {}});
+        insertIni(connection, {"huber", "Berechtigung", "0_Status", "0", {}});
+
+        db::Recordset rs(connection, QLatin1String(select) + " FROM Ini WHERE Feld1 = ? AND Feld2 = ?",
+                         {"MEIER", "Berechtigung"});
+        ASSERT_EQ(rs.recordCount(), 6) << select;
+        for (; !rs.eof(); rs.moveNext())
+            rs["Feld4"].setValue("1");
+        EXPECT_EQ(column(connection, "SELECT Feld4 FROM Ini WHERE Feld1 = ?", {"meier"}), QStringList(6, "1")) << select;
+        EXPECT_EQ(column(connection, "SELECT Feld4 FROM Ini WHERE Feld1 = ?", {"huber"}), QStringList{"0"}) << select;
+    }
+}
+
+TEST_F(RecordsetTest, AddNewAndDeleteWriteBackToTheTable)
+{
+    db::Recordset rs(connection, "SELECT * FROM PartTabelle WHERE DokuBez = ? AND RevBez = ?", {"N-1", "A"});
+    ASSERT_TRUE(rs.bof() && rs.eof());
+    rs.addNew();
+    EXPECT_EQ(rs.editMode(), db::EditMode::Add);
+    rs["DokuBez"].setValue("N-1");
+    rs["RevBez"].setValue("A");
+    rs["Status"].setValue(0);
+    rs.update();
+    EXPECT_EQ(rs["Verweis_fehlt"].integer(), 0);  // the table's default, read back
+    EXPECT_EQ(column(connection, "SELECT DokuBez FROM PartTabelle"), QStringList{"N-1"});
+
+    rs.addNew();
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["DokuBez"].text(), "N-1");
+
+    for (int i = 0; i < 3; ++i)
+        insertIni(connection, {"weg", {}, {}, {}, {}});
+    db::Recordset doomed(connection, "SELECT * FROM Ini WHERE Feld1 = ?", {"weg"});
+    while (!doomed.eof()) {
+        doomed.deleteRow();
+        EXPECT_EQ(failureOf([&] { doomed["Feld1"].value(); }).kind(), db::Error::Kind::NoCurrentRow);
+        doomed.moveNext();
+    }
+    EXPECT_EQ(doomed.recordCount(), 0);
+    EXPECT_TRUE(column(connection, "SELECT Feld1 FROM Ini").isEmpty());
+}
+
+TEST_F(RecordsetTest, DuplicateKeyIsToldAndTheNewRowStaysPending)
+{
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)", {"K-1", "A"});
+    db::Recordset rs(connection, "SELECT * FROM PartTabelle");
+    rs.addNew();
+    rs["DokuBez"].setValue("k-1");
+    rs["RevBez"].setValue("a");
+    const db::Error duplicate = failureOf([&] { rs.update(); });
+    EXPECT_EQ(duplicate.kind(), db::Error::Kind::DuplicateKey);
+    EXPECT_EQ(duplicate.number(), int(0x80004005u));
+    EXPECT_EQ(rs.editMode(), db::EditMode::Add);
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.recordCount(), 1);
+}
+
+TEST_F(RecordsetTest, RowChangedByAnotherUserFailsTheWrite)
+{
+    insertIni(connection, {"u", "g", "k", "alt", "x"});
+    const db::Connection other = db::Connection::open(databasePath());
+    for (const char* select : {"SELECT *", "SELECT DISTINCT *"}) {
+        db::Recordset mine(connection, QLatin1String(select) + " FROM Ini");
+        other.execute("UPDATE Ini SET Feld4 = ?", {QString(QString("fremd ") + QLatin1String(select))});
+        mine["Feld4"].setValue("meins");
+        const db::Error changed = failureOf([&] { mine.update(); });
+        EXPECT_EQ(changed.kind(), db::Error::Kind::RowChanged) << select;
+        EXPECT_EQ(changed.number(), 3197);
+        EXPECT_EQ(column(connection, "SELECT Feld4 FROM Ini"), QStringList{QString("fremd ") + select});
+        mine.cancelUpdate();
+    }
+
+    // Fields the other user left alone can still be written.
+    db::Recordset mine(connection, "SELECT * FROM Ini");
+    other.execute("UPDATE Ini SET Feld4 = ?", {"neu"});
+    mine["Feld5"].setValue("y");
+    mine.update();
+    EXPECT_EQ(column(connection, "SELECT Feld4 || Feld5 FROM Ini"), QStringList{"neuy"});
+
+    other.execute("DELETE FROM Ini");
+    EXPECT_EQ(failureOf([&] { mine.deleteRow(); }).kind(), db::Error::Kind::RowChanged);
+}
+
+TEST_F(RecordsetTest, UpdateBatchWritesEveryChangeOrNone)
+{
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Titel) VALUES (?, ?, ?)", {"B-1", "A", "alt"});
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)", {"B-9", "A"});
+    db::Recordset rs(connection, "SELECT * FROM PartTabelle ORDER BY DokuBez", {}, db::LockType::BatchOptimistic);
+    rs["Titel"].setValue("neu");
+    rs.moveNext();
+    rs.deleteRow();
+    for (const char* name : {"B-2", "b-1"}) {
+        rs.addNew();
+        rs["DokuBez"].setValue(name);
+        rs["RevBez"].setValue("a");
+    }
+    rs.update();
+    EXPECT_EQ(column(connection, "SELECT DokuBez || '/' || Titel FROM PartTabelle WHERE Titel IS NOT NULL"),
+              QStringList{"B-1/alt"});
+
+    EXPECT_EQ(failureOf([&] { rs.updateBatch(); }).kind(), db::Error::Kind::DuplicateKey);
+    EXPECT_EQ(column(connection, "SELECT DokuBez FROM PartTabelle ORDER BY DokuBez"), QStringList({"B-1", "B-9"}));
+    EXPECT_EQ(column(connection, "SELECT Titel FROM PartTabelle WHERE DokuBez = ?", {"B-1"}), QStringList{"alt"});
+
+    rs["DokuBez"].setValue("B-3");
+    rs.updateBatch();
+    EXPECT_EQ(column(connection, "SELECT DokuBez FROM PartTabelle ORDER BY DokuBez"), QStringList({"B-1", "B-2", "B-3"}));
+    EXPECT_EQ(column(connection, "SELECT Titel FROM PartTabelle WHERE DokuBez = ?", {"B-1"}), QStringList{"neu"});
+    EXPECT_EQ(rs["Verweis_fehlt"].integer(), 0);
+}
+
+TEST_F(RecordsetTest, DateFieldsStoreTheDateTheValueMeans)
+{
+    const struct {
+        QVariant written;
+        const char* stored;
+    } cases[] = {
+        {QString("05.03.07 14:22:10"), "2007-03-05 14:22:10"},
+        {QString("31.12.1999"), "1999-12-31 00:00:00"},
+        {0, "1899-12-30 00:00:00"},
+        {1.5, "1899-12-31 12:00:00"},
+        {-1.25, "1899-12-29 06:00:00"},
+        {QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)), "2024-02-29 23:59:58"},
+        {QDate(2001, 1, 2), "2001-01-02 00:00:00"},
+    };
+    db::Recordset rs(connection, "SELECT * FROM PartTabelle");
+    int key = 0;
+    for (const auto& c : cases) {
+        rs.addNew();
+        rs["DokuBez"].setValue(++key);
+        rs["Geaendert"].setValue(c.written);
+        rs.update();
+        EXPECT_EQ(column(connection, "SELECT Geaendert || '' FROM PartTabelle WHERE DokuBez = ?", {key}),
+                  QStringList{c.stored})
+            << c.written.toString().toStdString();
+        EXPECT_EQ(rs["Geaendert"].dateTime(), QDateTime::fromString(c.stored, "yyyy-MM-dd HH:mm:ss"));
+        EXPECT_EQ(rs["Geaendert"].value().typeId(), QMetaType::QDateTime);
+    }
+    rs.addNew();
+    EXPECT_EQ(failureOf([&] { rs["Erstellt"].setValue("kein Datum"); }).kind(), db::Error::Kind::TypeMismatch);
+    rs.cancelUpdate();
+
+    connection.execute("UPDATE PartTabelle SET Erstellt = ?", {QDateTime(QDate(2007, 3, 5), QTime(8, 0))});
+    EXPECT_EQ(column(connection, "SELECT DISTINCT Erstellt || '' FROM PartTabelle"), QStringList{"2007-03-05 08:00:00"});
+}
+
+TEST_F(RecordsetTest, OpeningATableByNameTellsWhetherItExists)
+{
+    db::Recordset rs;
+    rs.openTable(connection, "schriftkopf05");
+    EXPECT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.fieldCount(), 14);
+    EXPECT_EQ(failureOf([&] { rs.openTable(connection, "Schriftkopf07"); }).kind(), db::Error::Kind::NoSuchTable);
+    EXPECT_FALSE(rs.isOpen());
+}
+
+TEST_F(RecordsetTest, RowsThatCannotBeWrittenBackRefuseChanges)
+{
+    insertIni(connection, {"a", "b", {}, {}, {}});
+    connection.execute("INSERT INTO PartTabelle (DokuBez) VALUES (?)", {"a"});
+    db::Recordset readOnly(connection, "SELECT * FROM Ini", {}, db::LockType::ReadOnly);
+    db::Recordset joined(connection, "SELECT Ini.Feld1, PartTabelle.DokuBez FROM Ini, PartTabelle");
+    db::Recordset counted(connection, "SELECT Feld1, count(*) AS n FROM Ini GROUP BY Feld1");
+    for (db::Recordset* rs : {&readOnly, &joined}) {
+        EXPECT_FALSE(rs->isUpdatable());
+        EXPECT_EQ(failureOf([&] { rs->field(0).setValue("x"); }).kind(), db::Error::Kind::NotUpdatable);
+        EXPECT_EQ(failureOf([&] { rs->addNew(); }).kind(), db::Error::Kind::NotUpdatable);
+    }
+    EXPECT_EQ(failureOf([&] { counted["n"].setValue(5); }).kind(), db::Error::Kind::NotUpdatable);
+}
+
+TEST_F(RecordsetTest, SortOrdersNumbersAndTextsAsTheyMean)
+{
+    db::Recordset rs;
+    rs.appendField("Feld0", db::FieldType::Integer);
+    rs.appendField("Name", db::FieldType::Text);
+    rs.open();
+    const struct {
+        QVariant number;
+        const char* name;
+    } rows[] = {{10, "b"}, {9, "Ä"}, {100, "ä"}, {{}, "c"}};
+    for (const auto& row : rows) {
+        rs.addNew();
+        rs["Feld0"].setValue(row.number);
+        rs["Name"].setValue(QString::fromUtf8(row.name));
+        rs.update();
+    }
+    const auto names = [&] {
+        QString result;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            result += rs["Name"].text();
+        return result;
+    };
+    rs.setSort("Feld0");
+    EXPECT_EQ(names(), "cÄbä");
+    rs.setSort("[Name] ASC, Feld0 DESC");
+    EXPECT_EQ(names(), "bcäÄ");
+    rs.setSort("");
+    EXPECT_EQ(names(), "bÄäc");
+    EXPECT_EQ(failureOf([&] { rs.setSort("Gibtsnicht"); }).kind(), db::Error::Kind::NoSuchField);
+}
+
+TEST_F(RecordsetTest, RecordsetWithoutConnectionWorksInMemory)
+{
+    // The main-value list of the filter: seven rows "  a" to "  g", MinWert 0, MaxWert empty.
+    db::Recordset rs;
+    rs.appendField("HW", db::FieldType::Text);
+    rs.appendField("MinWert", db::FieldType::Double);
+    rs.appendField("MaxWert", db::FieldType::Double);
+    rs.open();
+    EXPECT_TRUE(rs.bof() && rs.eof());
+    for (char letter = 'a'; letter <= 'g'; ++letter) {
+        rs.addNew();
+        rs["HW"].setValue(QString(QString("  ") + QChar(letter)));
+        rs["MinWert"].setValue(0);
+        rs.update();
+    }
+    EXPECT_EQ(rs.recordCount(), 7);
+    rs.moveFirst();
+    EXPECT_EQ(rs["HW"].text(), "  a");
+    EXPECT_EQ(rs["MinWert"].value(), QVariant(0.0));
+    EXPECT_TRUE(rs["MaxWert"].isNull());
+
+    rs["MaxWert"].setValue("2,5");
+    rs.moveNext();
+    rs.setFilter("MaxWert > 2");
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["MaxWert"].number(), 2.5);
+    rs.clearFilter();
+    EXPECT_TRUE(rs.find("HW Like '*e'", db::FindStart::FirstRow));
+    rs.deleteRow();
+    rs.updateBatch();
+    EXPECT_EQ(rs.recordCount(), 6);
+    EXPECT_EQ(failureOf([&] { rs.appendField("Neu", db::FieldType::Text); }).kind(), db::Error::Kind::General);
+}
