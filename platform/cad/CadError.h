@@ -17,10 +17,13 @@ inline constexpr int AccessDenied = 70;       // locked by another program, or r
 inline constexpr int FileAccess = 75;         // not a document file, or it cannot be read or written
 inline constexpr int NotOpen = 91;            // the object holds no open file
 inline constexpr int CannotCreateObject = 429;  // the automation object is not available
+inline constexpr int ServerUnavailable = 462;   // the running application has gone
 }  // namespace errors
 
 // The source shown for failures of the file-properties object.
 inline const QString FilePropertiesSource = QStringLiteral("SolidEdge.FileProperties");
+// The source shown for failures of the running application and its documents.
+inline const QString ApplicationSource = QStringLiteral("SolidEdge.Application");
 // The source shown for failures of the revision manager.
 inline const QString RevisionManagerSource = QStringLiteral("RevisionManager.Application");
 

@@ -1,0 +1,100 @@
+#pragma once
+// A document open in the running CAD application ("Documents" item). Every member may
+// throw runtime::Error: NotOpen (91) once the document was closed, AccessDenied (70)
+// when a read-only document is to be written, FileAccess (75) when a file cannot be
+// written, ServerUnavailable (462) when the application has gone.
+
+#include "platform/cad/DocumentLinks.h"
+#include "platform/cad/DocumentType.h"
+#include "platform/cad/DocumentVariables.h"
+#include "platform/cad/DrawingSheets.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace cad {
+
+class PropertySets;
+
+// How a document is printed. The stand-in prints to the named printer, or into
+// outputFile (PDF) when one is given.
+struct PrintJob {
+    QString printer;
+    int copies = 1;
+    int orientation = 2;  // 1 portrait, 2 landscape
+    int paperSize = 0;    // the printer's paper code, 0 as the sheet says
+    double scale = 1.0;
+    QString outputFile;
+};
+
+// An image of the document's view.
+struct ImageRequest {
+    QString fileName;   // .bmp, .jpg or .tif
+    int width = 0;      // pixels
+    int height = 0;
+    int colorDepth = 24;  // 1, 8 or 24 (bmp, tif)
+    int quality = 2;      // jpg: 1 high, 2 medium, 3 low
+};
+
+class Document {
+public:
+    virtual ~Document() = default;
+
+    // The full path of the file; empty while the document was never saved.
+    virtual QString fullName() const = 0;
+    // The folder of the file without a trailing separator; empty while never saved.
+    virtual QString path() const = 0;
+    // The file name with its extension, or the name of a new document ("Teil1.par").
+    virtual QString name() const = 0;
+    // The kind of document.
+    virtual DocumentType type() const = 0;
+    // True when the document was opened write-protected.
+    virtual bool readOnly() const = 0;
+    // The document status (0 to 5) as its properties hold it.
+    virtual int status() const = 0;
+    // Sets the document status; it reaches the file with the next save.
+    virtual void setStatus(int status) = 0;
+
+    // Makes the document the active one (raising the activation events when it was not).
+    virtual void activate() = 0;
+    // Writes the document into its file; BeforeDocumentSave runs first, inside this call.
+    virtual void save() = 0;
+    // Writes the document under another name. A CAD extension of the same kind makes the
+    // new file the document's file; any other extension exports (images, PDF, exchange
+    // formats) and the document keeps its file.
+    virtual void saveAs(const QString& fileName) = 0;
+    // Closes the document, saving it first when saveChanges; BeforeDocumentClose runs
+    // first, inside this call. Unsaved changes are dropped otherwise.
+    virtual void close(bool saveChanges = false) = 0;
+
+    // The property sets, items numbered from 1. Changes reach the document with
+    // saveProperties (or when the document is saved).
+    virtual PropertySets& properties() = 0;
+    // Hands the changed property sets to the document.
+    virtual void saveProperties() = 0;
+
+    // An assembly's occurrences in the application's order; empty for other kinds.
+    virtual std::vector<Occurrence> occurrences() = 0;
+    // The document of an occurrence, read-only; null when its file cannot be read.
+    virtual std::shared_ptr<Document> occurrenceDocument(const Occurrence& occurrence) = 0;
+    // A drawing's model links in placement order.
+    virtual QStringList modelLinks() = 0;
+    // Places a model on a drawing: adds a model link to the file (saved with the drawing).
+    virtual void addModelLink(const QString& fileName) = 0;
+    // A drawing's sheets with the active one.
+    virtual DrawingSheets sheets() = 0;
+    // Adds a text box to the active sheet of a drawing.
+    virtual void addTextBox(const TextBox& box) = 0;
+    // The variable table.
+    virtual DocumentVariables variables() = 0;
+
+    // Prints the document.
+    virtual void print(const PrintJob& job) = 0;
+    // Saves an image of the document's view.
+    virtual void saveAsImage(const ImageRequest& request) = 0;
+};
+
+}  // namespace cad
