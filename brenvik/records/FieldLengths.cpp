@@ -2,8 +2,8 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
-#include "common/records/ModuleError.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/ui/Ui.h"
 
 #include <QStringList>
@@ -92,7 +92,7 @@ bool CheckFieldLengths(BrenvikState& state, DocumentRecord& record)
         }
         return true;
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow, kModuleErrorTitle,
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
                                QStringLiteral("Fehler beim Prüfen der Satzlänge!"), caught);
         return false;
     }

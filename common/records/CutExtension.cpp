@@ -1,7 +1,7 @@
 #include "common/records/CutExtension.h"
 
-#include "common/records/ModuleError.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -35,7 +35,7 @@ QString CutExtension(const QString& fileName, QString& revision, const RevisionN
     if (tail.isEmpty() || tail.left(1) != naming.RevSeparator)
         return base;
     if (base.size() < revisionLength + 1) {
-        startup::reportFailure(ui, mainWindow, kModuleErrorTitle, QStringLiteral("Fehler beim Abschneiden der Datei-Endung!"),
+        startup::reportFailure(ui, mainWindow, startup::kModuleErrorTitle, QStringLiteral("Fehler beim Abschneiden der Datei-Endung!"),
                                runtime::Error(kInvalidArgument, ui.programName(),
                                               QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument")));
         return QString();

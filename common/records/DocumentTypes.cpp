@@ -1,8 +1,8 @@
 #include "common/records/DocumentTypes.h"
 
 #include "common/records/DocumentTables.h"
-#include "common/records/ModuleError.h"
 #include "common/records/PathParts.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/ui/Ui.h"
 
 namespace records {
@@ -46,7 +46,7 @@ int DocTypeOfFile(const QString& name, ui::Ui& ui, QWidget* mainWindow)
     if (const int type = FileFormatFromExtension(cut))
         return type;
     ui.focus(mainWindow);
-    ui.inform(kModuleErrorTitle,
+    ui.inform(startup::kModuleErrorTitle,
               cut + QStringLiteral("\r\n\r\nFile-Endung ") + lastThreeLower(cut) + QStringLiteral(" ist nicht zulässig!"),
               ui::Icon::Warning);
     return kDocTypeNone;

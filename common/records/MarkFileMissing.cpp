@@ -1,8 +1,8 @@
 #include "common/records/MarkFileMissing.h"
 
-#include "common/records/ModuleError.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -53,7 +53,7 @@ void MarkFileMissing(std::vector<BomItem>& items, qsizetype index, const QString
         ui.inform(QStringLiteral("Auszüge"), lines.join(QStringLiteral("\r\n")), ui::Icon::Warning);
     }
     if (index < 0 || index >= qsizetype(items.size())) {
-        startup::reportFailure(ui, mainWindow, kModuleErrorTitle, QStringLiteral("Fehler beim Eintrag 'fehlt'!"),
+        startup::reportFailure(ui, mainWindow, startup::kModuleErrorTitle, QStringLiteral("Fehler beim Eintrag 'fehlt'!"),
                                runtime::Error(kSubscriptOutOfRange, ui.programName(),
                                               QStringLiteral("Index außerhalb des gültigen Bereichs")));
         return;

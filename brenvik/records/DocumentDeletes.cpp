@@ -1,0 +1,48 @@
+#include "brenvik/records/DocumentDeletes.h"
+
+#include "brenvik/records/DocumentRows.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
+
+#include <QVariantList>
+
+namespace records {
+
+namespace {
+
+const QString kDeleteFailure = QStringLiteral("Fehler beim Löschen aus Datenbank!");
+
+bool deleteRows(BrenvikState& state, const QString& table, const QString& condition, const QVariantList& values,
+                const QString& warningText)
+{
+    try {
+        return state.DbConnection.execute(
+                   QStringLiteral("DELETE FROM ") + documentTableSql(table) + QStringLiteral(" WHERE ") + condition,
+                   values)
+               > 0;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle, warningText, caught);
+        return false;
+    }
+}
+
+}  // namespace
+
+bool DeleteRecordByDokuBez(BrenvikState& state, const QString& table, const QString& dokuBez, const QString& revBez)
+{
+    return deleteRows(state, table, kKeyCondition, {dokuBez, revBez}, kDeleteFailure);
+}
+
+bool DeleteRecordByDateiname(BrenvikState& state, const QString& table, const QString& dateiname)
+{
+    return deleteRows(state, table, QStringLiteral("Dateiname = ?"), {dateiname}, kDeleteFailure);
+}
+
+bool DeleteReservation(BrenvikState& state, const QString& table, const QString& dokuBez, const QString& revBez)
+{
+    return deleteRows(state, table, kKeyCondition, {dokuBez, revBez},
+                      QStringLiteral("Fehler beim Löschen der Reservierung aus Datenbank!"));
+}
+
+}  // namespace records
