@@ -8,7 +8,6 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
-#include <QStringList>
 
 namespace records {
 
