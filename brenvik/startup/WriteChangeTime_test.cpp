@@ -1,0 +1,65 @@
+#include "brenvik/startup/WriteChangeTime.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "platform/db/Recordset.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QWidget>
+
+namespace {
+
+class WriteChangeTimeTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        state.ui = &ui;
+        state.MainWindow = &mainWindow;
+        state.DbConnection = connection;
+        for (const char* key : {"Zeitinterval", "PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
+            connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'WriteDB', ?, 'alt')",
+                               {QString::fromUtf8(key)});
+    }
+
+    // The keys whose change time was written.
+    QStringList writtenKeys()
+    {
+        QStringList keys;
+        db::Recordset rows(connection, "SELECT Feld3 FROM Ini WHERE Feld4 <> 'alt' ORDER BY rowid", {},
+                           db::LockType::ReadOnly);
+        for (; !rows.eof(); rows.moveNext())
+            keys.append(rows["Feld3"].text());
+        return keys;
+    }
+
+    QWidget mainWindow;
+    BrenvikState state;
+};
+
+TEST_F(WriteChangeTimeTest, EachTypeCodeWritesItsTablesRow)
+{
+    struct Case {
+        int16_t docType;
+        QStringList written;
+    };
+    const Case cases[] = {
+        {0, {}}, {5, {}}, {7, {}}, {2, {"DRAFT"}}, {6, {"DRAFT", "WELD"}}, {1, {"PART", "DRAFT", "WELD"}},
+    };
+    for (const Case& c : cases) {
+        startup::WriteChangeTime(state, c.docType);
+        EXPECT_EQ(writtenKeys(), c.written) << c.docType;
+    }
+}
+
+TEST_F(WriteChangeTimeTest, FailureWarnsWithTheProgramsTitle)
+{
+    connection.execute("DROP TABLE Ini");
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    startup::WriteChangeTime(state, 3);
+    EXPECT_TRUE(boxShown("", "Fehler beim Eintrag Änderungszeit in 'Ini' der DB!"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Es wird empfohlen das Programm abzubrechen!"));
+    EXPECT_EQ(ui.focusCalls(), QList<QWidget*>({&mainWindow}));
+}
+
+}  // namespace
