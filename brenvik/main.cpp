@@ -2,14 +2,24 @@
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/Main.h"
 #include "common/app/ProgramFrame.h"
+#include "platform/cad/AutomationFactory.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
     app::ProgramFrame frame(argc, argv, QStringLiteral("Brenvik"));
+    const cad::AutomationFactory automation;
     BrenvikState state;
     state.ui = &frame.ui();
-    MDIBrenvik window(state);
-    window.show();
-    return frame.exec(&window);
+    state.automation = &automation;
+    std::unique_ptr<MDIBrenvik> window;
+    const bool started = startup::Main(state, [&] {
+        window = std::make_unique<MDIBrenvik>(state);
+        window->load();
+        window->show();
+    });
+    return started ? frame.exec(window.get()) : 1;
 }

@@ -1,6 +1,7 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CheckAlreadyRunning.h"
 #include "common/startup/WindowTitle.h"
 #include "platform/os/WindowTitleWatcher.h"
 
@@ -14,6 +15,13 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
     resize(1024, 768);
     updateCaption();
     new os::WindowTitleWatcher(this, QStringLiteral("Brenvik"));
+}
+
+void MDIBrenvik::load()
+{
+    state_.MainWindow = this;
+    updateCaption();
+    startup::CheckAlreadyRunning(state_);
 }
 
 void MDIBrenvik::updateCaption()
