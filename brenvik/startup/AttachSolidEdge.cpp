@@ -1,8 +1,9 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/SolidEdgeConnector.h"
-#include "common/records/DocumentTables.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/ApplicationConnector.h"
+#include "platform/cad/Document.h"
 
 #include <QWidget>
 
@@ -30,20 +31,20 @@ void showDrawingFrameOption(BrenvikState& state, bool show)
         state.DrawingFrameOption->setVisible(show);
 }
 
-void noteActiveDocument(BrenvikState& state, SolidEdgeApplication& application)
+void noteActiveDocument(BrenvikState& state, cad::Application& application)
 {
-    int16_t type = 0;
-    if (!passOver([&] { type = application.activeDocumentType(); }) || type == 0)
+    cad::DocumentType type = cad::DocumentType::None;
+    if (!passOver([&] { type = application.activeDocumentType(); }) || type == cad::DocumentType::None)
         return;
-    state.SEActiveDocType = type;
+    state.SEActiveDocType = static_cast<int16_t>(type);
     state.SEHasActiveDocument = true;
     passOver([&] { state.ActiveSEDocument = application.activeDocument(); });
     state.SheetInfoText.clear();
-    if (type == records::kDocTypeDraft)
+    if (type == cad::DocumentType::Draft)
         showDrawingFrameOption(state, true);
     QString path;
     const bool pathRead = passOver([&] {
-        if (const std::shared_ptr<SolidEdgeDocument> document = application.activeDocument())
+        if (const std::shared_ptr<cad::Document> document = application.activeDocument())
             path = document->path();
     });
     state.SEActiveDocHasPath = pathRead && !path.isEmpty();
@@ -62,7 +63,7 @@ void AttachSolidEdge(BrenvikState& state)
 
     if (state.solidEdge)
         passOver([&] { state.SEApplication = state.solidEdge->attachRunning(); });
-    const std::shared_ptr<SolidEdgeApplication> application = state.SEApplication;
+    const std::shared_ptr<cad::Application> application = state.SEApplication;
     if (!application)
         return;
     passOver([&] { application->setDisplayAlerts(false); });

@@ -1,31 +1,64 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/SolidEdgeConnector.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/ApplicationConnector.h"
+#include "platform/cad/Document.h"
 #include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QWidget>
 
+#include <stdexcept>
+
 namespace {
 
 runtime::Error automationError()
 {
-    return runtime::Error(-2147418113, "SolidEdge.Application", "Schwerwiegender Fehler");
+    return runtime::Error(462, "SolidEdge.Application", "Der Remote-Servercomputer ist nicht vorhanden.");
 }
 
-struct FakeDocument : startup::SolidEdgeDocument {
+// The members AttachSolidEdge does not use.
+[[noreturn]] void unused()
+{
+    throw std::logic_error("not used by the attachment");
+}
+
+struct FakeDocument : cad::Document {
     QString path() const override
     {
         if (pathFails)
             throw automationError();
-        return documentPath;
+        return folder;
     }
-    QString documentPath;
+    QString fullName() const override { unused(); }
+    QString name() const override { unused(); }
+    cad::DocumentType type() const override { unused(); }
+    bool readOnly() const override { unused(); }
+    int status() const override { unused(); }
+    void setStatus(int) override { unused(); }
+    void activate() override { unused(); }
+    void save() override { unused(); }
+    void saveAs(const QString&) override { unused(); }
+    void close(bool) override { unused(); }
+    cad::PropertySets& properties() override { unused(); }
+    void saveProperties() override { unused(); }
+    std::vector<cad::Occurrence> occurrences() override { unused(); }
+    std::shared_ptr<cad::Document> occurrenceDocument(const cad::Occurrence&) override { unused(); }
+    QStringList modelLinks() override { unused(); }
+    void addModelLink(const QString&) override { unused(); }
+    cad::DrawingSheets sheets() override { unused(); }
+    void addTextBox(const cad::TextBox&) override { unused(); }
+    cad::DocumentVariables variables() override { unused(); }
+    void print(const cad::PrintJob&) override { unused(); }
+    void saveAsImage(const cad::ImageRequest&) override { unused(); }
+
+    QString folder;
     bool pathFails = false;
 };
 
-struct FakeApplication : startup::SolidEdgeApplication {
+struct FakeApplication : cad::Application {
+    bool displayAlerts() const override { return alerts; }
     void setDisplayAlerts(bool on) override
     {
         alertCalls.append(on);
@@ -35,25 +68,46 @@ struct FakeApplication : startup::SolidEdgeApplication {
     }
     bool visible() const override { return isVisible; }
     void setVisible(bool visible) override { isVisible = visible; }
-    int16_t activeDocumentType() const override
+    cad::DocumentType activeDocumentType() const override
     {
         if (typeFails)
             throw automationError();
         return type;
     }
-    std::shared_ptr<startup::SolidEdgeDocument> activeDocument() const override { return document; }
+    std::shared_ptr<cad::Document> activeDocument() override { return active; }
+
+    int windowState() const override { unused(); }
+    void setWindowState(int) override { unused(); }
+    cad::WindowGeometry geometry() const override { unused(); }
+    void setGeometry(const cad::WindowGeometry&) override { unused(); }
+    void activate() override { unused(); }
+    void idle() override { unused(); }
+    QString defaultFilePath() const override { unused(); }
+    void setDefaultFilePath(const QString&) override { unused(); }
+    QString activeEnvironment() const override { unused(); }
+    QString activeWindowCaption() const override { unused(); }
+    int activeWindowState() const override { unused(); }
+    void setActiveWindowState(int) override { unused(); }
+    int documentCount() const override { unused(); }
+    std::shared_ptr<cad::Document> document(int) override { unused(); }
+    std::shared_ptr<cad::Document> open(const QString&, bool) override { unused(); }
+    std::shared_ptr<cad::Document> add(cad::DocumentType, const QString&) override { unused(); }
+    std::unique_ptr<cad::EventHook> hookApplicationEvents(cad::ApplicationEvents&) override { unused(); }
+    std::unique_ptr<cad::EventHook> hookFileUIEvents(cad::FileUIEvents&) override { unused(); }
+    void quit() override { unused(); }
 
     QList<bool> alertCalls;
     bool alerts = true;
     bool alertsFail = false;
     bool isVisible = true;
-    int16_t type = 0;
+    cad::DocumentType type = cad::DocumentType::None;
     bool typeFails = false;
-    std::shared_ptr<FakeDocument> document = std::make_shared<FakeDocument>();
+    std::shared_ptr<FakeDocument> active = std::make_shared<FakeDocument>();
 };
 
-struct FakeConnector : startup::SolidEdgeConnector {
-    std::shared_ptr<startup::SolidEdgeApplication> attachRunning() override { return running; }
+struct FakeConnector : cad::ApplicationConnector {
+    std::shared_ptr<cad::Application> attachRunning() override { return running; }
+    std::shared_ptr<cad::Application> start() override { unused(); }
     std::shared_ptr<FakeApplication> running;
 };
 
@@ -68,11 +122,11 @@ protected:
         drawingFrame.show();
     }
 
-    FakeApplication& run(int16_t type, const QString& path = {})
+    FakeApplication& run(cad::DocumentType type, const QString& folder = {})
     {
         connector.running = std::make_shared<FakeApplication>();
         connector.running->type = type;
-        connector.running->document->documentPath = path;
+        connector.running->active->folder = folder;
         return *connector.running;
     }
 
@@ -104,49 +158,49 @@ TEST_F(AttachSolidEdgeTest, NothingRunningClearsEveryFlag)
 TEST_F(AttachSolidEdgeTest, ActiveDocumentIsNotedAndAlertsEndOn)
 {
     struct Case {
-        int16_t type;
-        QString path;
+        cad::DocumentType type;
+        QString folder;
         bool hidden;
         bool hasDocument;
         bool hasPath;
     };
     const Case cases[] = {
-        {0, "", true, false, false},
-        {1, "/kv/Welle.par", false, true, true},
-        {3, "", false, true, false},
+        {cad::DocumentType::None, "", true, false, false},
+        {cad::DocumentType::Part, "/kv", false, true, true},
+        {cad::DocumentType::Assembly, "", false, true, false},
     };
     for (const Case& c : cases) {
-        FakeApplication& application = run(c.type, c.path);
+        FakeApplication& application = run(c.type, c.folder);
         application.isVisible = !c.hidden;
         state.SheetInfoText = "A3-Rahmen";
         startup::AttachSolidEdge(state);
         EXPECT_TRUE(state.SERunning);
         EXPECT_TRUE(application.isVisible);
         EXPECT_EQ(application.alertCalls, QList<bool>({false, true}));
-        EXPECT_EQ(state.SEActiveDocType, c.type);
+        EXPECT_EQ(state.SEActiveDocType, static_cast<int16_t>(c.type));
         EXPECT_EQ(state.SEHasActiveDocument, c.hasDocument);
         EXPECT_EQ(state.SEActiveDocHasPath, c.hasPath);
         EXPECT_EQ(state.SheetInfoText, c.hasDocument ? "" : "A3-Rahmen");
         if (c.hasDocument) {
-            EXPECT_EQ(state.ActiveSEDocument, application.document);
+            EXPECT_EQ(state.ActiveSEDocument, application.active);
         }
     }
 }
 
 TEST_F(AttachSolidEdgeTest, DrawingShowsTheFrameOptionOnlyWhileTheWorkbenchIsShown)
 {
-    run(2, "/kv/Blatt.dft");
+    run(cad::DocumentType::Draft, "/kv");
     state.WorkbenchShown = true;
     startup::AttachSolidEdge(state);
     EXPECT_TRUE(drawingFrame.isVisible());
 
-    run(1, "/kv/Welle.par");
+    run(cad::DocumentType::Part, "/kv");
     startup::AttachSolidEdge(state);
     EXPECT_FALSE(drawingFrame.isVisible());
 
     state.WorkbenchShown = false;
     drawingFrame.show();
-    run(2, "/kv/Blatt.dft");
+    run(cad::DocumentType::Draft, "/kv");
     startup::AttachSolidEdge(state);
     EXPECT_TRUE(drawingFrame.isVisible());
     EXPECT_TRUE(state.SEHasActiveDocument);
@@ -154,17 +208,17 @@ TEST_F(AttachSolidEdgeTest, DrawingShowsTheFrameOptionOnlyWhileTheWorkbenchIsSho
 
 TEST_F(AttachSolidEdgeTest, AutomationErrorsAreAbsorbedWhereTheyOccur)
 {
-    FakeApplication& application = run(4, "/kv/Blech.psm");
+    FakeApplication& application = run(cad::DocumentType::SheetMetal, "/kv");
     application.alertsFail = true;
-    application.document->pathFails = true;
+    application.active->pathFails = true;
     startup::AttachSolidEdge(state);
     EXPECT_TRUE(state.SERunning);
     EXPECT_TRUE(state.SEHasActiveDocument);
     EXPECT_FALSE(state.SEActiveDocHasPath);
     EXPECT_EQ(application.alertCalls, QList<bool>({false, true}));
 
-    const std::shared_ptr<startup::SolidEdgeDocument> earlier = state.ActiveSEDocument;
-    run(2).typeFails = true;
+    const std::shared_ptr<cad::Document> earlier = state.ActiveSEDocument;
+    run(cad::DocumentType::Draft).typeFails = true;
     startup::AttachSolidEdge(state);
     EXPECT_TRUE(state.SERunning);
     EXPECT_FALSE(state.SEHasActiveDocument);

@@ -14,14 +14,13 @@
 #include <memory>
 
 class QWidget;
-namespace cad { class AutomationFactory; }
-namespace startup { class SolidEdgeApplication; class SolidEdgeConnector; class SolidEdgeDocument; }
+namespace cad { class Application; class ApplicationConnector; class AutomationFactory; class Document; }
 namespace ui { class Ui; }
 
 struct BrenvikState {
     ui::Ui* ui = nullptr;
     const cad::AutomationFactory* automation = nullptr;  // creates the CAD objects for closed files
-    startup::SolidEdgeConnector* solidEdge = nullptr;     // finds the running CAD application; none: never running
+    cad::ApplicationConnector* solidEdge = nullptr;       // finds the running CAD application; none: never running
     std::function<os::MountTable()> mounts = &os::MountTable::current;  // the mounted shares now
 
     QString DbPath;
@@ -44,11 +43,11 @@ struct BrenvikState {
     std::array<int16_t, 6> Permissions{};     // the user's rights by status 0 to 5, as Brenvik holds them
     std::array<int16_t, 7> PropertyMarks{};   // check marks of Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
 
-    std::shared_ptr<startup::SolidEdgeApplication> SEApplication;  // the running CAD application, or none
+    std::shared_ptr<cad::Application> SEApplication;  // the running CAD application, or none
     bool SERunning = false;
     int16_t SEActiveDocType = 0;  // DocType of the application's active document, 0 for none
     bool SEHasActiveDocument = false;
-    std::shared_ptr<startup::SolidEdgeDocument> ActiveSEDocument;
+    std::shared_ptr<cad::Document> ActiveSEDocument;
     bool SEActiveDocHasPath = false;
     bool WorkbenchShown = false;             // the workbench window FormDozezazAZ is loaded
     QWidget* DrawingFrameOption = nullptr;   // the workbench's FrmSaveImg(8) "Zeichnungsrahmen" while it is loaded
