@@ -68,4 +68,12 @@ void DocumentFile::save(const QString& path)
     original_ = std::make_unique<CompoundFile>(std::move(bytes), FilePropertiesSource);
 }
 
+void DocumentFile::saveInto(LockedFile& file)
+{
+    QByteArray bytes = toBytes();
+    file.replace(bytes);
+    storage_->markSaved();
+    original_ = std::make_unique<CompoundFile>(std::move(bytes), FilePropertiesSource);
+}
+
 }  // namespace cad

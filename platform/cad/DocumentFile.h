@@ -19,6 +19,8 @@
 
 namespace cad {
 
+class LockedFile;
+
 class DocumentFile {
 public:
     // A new, empty document of that type with its standard property sets; sets and
@@ -33,6 +35,9 @@ public:
     // Writes the document to path: a new file, or an existing one replaced under its
     // exclusive lock. Afterwards the document counts as saved.
     void save(const QString& path);
+    // Writes the document into a file held under its exclusive lock. Afterwards the
+    // document counts as saved.
+    void saveInto(LockedFile& file);
     // The document as compound-file bytes.
     QByteArray toBytes() const;
 

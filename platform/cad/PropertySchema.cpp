@@ -70,12 +70,33 @@ std::vector<SetSchema> buildSets()
     };
 }
 
+std::vector<SetSchema> buildOpenDocumentSets()
+{
+    std::vector<SetSchema> all = buildSets();
+    for (SetSchema& set : all) {
+        if (set.name == QString::fromUtf16(sets::ExtendedSummary))
+            set.items.insert(set.items.begin() + 1, {5, QStringLiteral("Saving Application Version")});
+    }
+    return all;
+}
+
 }  // namespace
 
 const std::vector<SetSchema>& documentSets()
 {
     static const std::vector<SetSchema> all = buildSets();
     return all;
+}
+
+const std::vector<SetSchema>& openDocumentSets()
+{
+    static const std::vector<SetSchema> all = buildOpenDocumentSets();
+    return all;
+}
+
+const std::vector<SetSchema>& documentSetsFrom(int firstIndex)
+{
+    return firstIndex == OpenDocumentFirstIndex ? openDocumentSets() : documentSets();
 }
 
 const SetSchema* documentSet(const QString& name)

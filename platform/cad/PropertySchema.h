@@ -28,6 +28,15 @@ struct SetSchema {
 // SummaryInformation, DocumentSummaryInformation, Custom, ProjectInformation,
 // ExtendedSummaryInformation, MechanicalModeling.
 const std::vector<SetSchema>& documentSets();
+// The number of the first set and item on a document open in the CAD session.
+inline constexpr int OpenDocumentFirstIndex = 1;
+// The sets as a document open in the CAD session shows them: those of documentSets()
+// with one more item at position 2 of ExtendedSummaryInformation, so that the status
+// sits at position 3 there.
+const std::vector<SetSchema>& openDocumentSets();
+// The sets for collections numbered from firstIndex: openDocumentSets() for
+// OpenDocumentFirstIndex, else documentSets().
+const std::vector<SetSchema>& documentSetsFrom(int firstIndex);
 // The set of that name, or null.
 const SetSchema* documentSet(const QString& name);
 // The set stored in that section of that stream, or null.

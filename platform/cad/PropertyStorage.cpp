@@ -32,7 +32,7 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
             unknown.append(name);
     }
 
-    for (const SetSchema& schema : documentSets()) {
+    for (const SetSchema& schema : documentSetsFrom(firstIndex)) {
         const auto stream = originals_.find(schema.streamName);
         const bool stored = stream != originals_.end()
             && std::size_t(schema.section) < stream->second.sections.size();
@@ -51,7 +51,7 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
 
 PropertyStorage::PropertyStorage(DocumentType type, int firstIndex) : sets_(firstIndex)
 {
-    for (const SetSchema& schema : documentSets()) {
+    for (const SetSchema& schema : documentSetsFrom(firstIndex)) {
         if (schema.name == QString::fromUtf16(sets::MechanicalModeling) && !hasMaterial(type))
             continue;
         addSet(schema.name, &schema, schema.streamName, schema.section, emptySection(schema.formatId), false);

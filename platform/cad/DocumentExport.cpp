@@ -1,0 +1,140 @@
+#include "platform/cad/DocumentExport.h"
+
+#include "platform/cad/CadError.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/DocumentPicture.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace cad {
+
+namespace {
+
+[[noreturn]] void cannotWrite(const QString& fileName)
+{
+    throw runtime::Error(errors::FileAccess, ApplicationSource,
+                         QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName));
+}
+
+QString extensionOf(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().toLower();
+}
+
+QImage converted(const QImage& image, int colorDepth)
+{
+    if (colorDepth == 1)
+        return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    if (colorDepth == 8)
+        return image.convertToFormat(QImage::Format_Indexed8);
+    return image;
+}
+
+int jpegQuality(int quality)
+{
+    return quality == 1 ? 95 : quality == 3 ? 50 : 75;
+}
+
+// The page of the active sheet in millimetres, or A4 landscape.
+QPageSize pageOf(const DocumentPicture& picture)
+{
+    const DrawingSheet* sheet = picture.sheets.active();
+    if (sheet != nullptr && sheet->setup.width > 0 && sheet->setup.height > 0)
+        return QPageSize(QSizeF(sheet->setup.width * 1000, sheet->setup.height * 1000), QPageSize::Millimeter);
+    return QPageSize(QSizeF(297, 210), QPageSize::Millimeter);
+}
+
+void paintPage(QPagedPaintDevice& device, const DocumentPicture& picture)
+{
+    QPainter painter(&device);
+    const QRect page = painter.viewport();
+    picture.paint(painter, QRectF(page));
+}
+
+}  // namespace
+
+void writeImage(const DocumentPicture& picture, const ImageRequest& request)
+{
+    const QString format = extensionOf(request.fileName);
+    if (format != QLatin1String("bmp") && format != QLatin1String("jpg") && format != QLatin1String("tif"))
+        throw runtime::Error(errors::InvalidCall, ApplicationSource,
+                             QStringLiteral("Das Bildformat %1 wird nicht unterstützt.").arg(format));
+    const QSize size(request.width > 0 ? request.width : 1600, request.height > 0 ? request.height : 1131);
+    const QImage image = converted(picture.image(size), format == QLatin1String("jpg") ? 24 : request.colorDepth);
+
+    QSaveFile file(request.fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        cannotWrite(request.fileName);
+    QImageWriter writer(&file, format == QLatin1String("tif") ? QByteArray("tiff") : format.toLatin1());
+    if (format == QLatin1String("jpg"))
+        writer.setQuality(jpegQuality(request.quality));
+    if (!writer.write(image) || !file.commit())
+        cannotWrite(request.fileName);
+}
+
+void writePdf(const DocumentPicture& picture, const QString& fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        cannotWrite(fileName);
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(pageOf(picture));
+        writer.setPageMargins(QMarginsF());
+        writer.setResolution(150);
+        writer.setTitle(picture.name);
+        paintPage(writer, picture);
+    }
+    if (!file.commit())
+        cannotWrite(fileName);
+}
+
+void writeExchangeFile(const QString& source, const QString& fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        cannotWrite(fileName);
+    const QString text = QStringLiteral("KELVANA CAD-AUSTAUSCHDATEI (Platzhalter ohne Geometrie)\n"
+                                        "Format: %1\nQuelle: %2\n")
+                             .arg(extensionOf(fileName).toUpper(), source);
+    file.write(text.toUtf8());
+    if (!file.commit())
+        cannotWrite(fileName);
+}
+
+void exportDocument(const DocumentPicture& picture, const QString& source, const QString& fileName)
+{
+    const QString format = extensionOf(fileName);
+    if (format == QLatin1String("pdf"))
+        writePdf(picture, fileName);
+    else if (format == QLatin1String("bmp") || format == QLatin1String("jpg") || format == QLatin1String("tif"))
+        writeImage(picture, ImageRequest{fileName});
+    else
+        writeExchangeFile(source, fileName);
+}
+
+void printPicture(const DocumentPicture& picture, const PrintJob& job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!job.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(job.outputFile);
+    } else {
+        printer.setPrinterName(job.printer);
+        if (!printer.isValid() || printer.printerName() != job.printer)
+            throw runtime::Error(errors::InvalidCall, ApplicationSource,
+                                 QStringLiteral("Der Drucker %1 ist nicht vorhanden.").arg(job.printer));
+    }
+    printer.setPageSize(pageOf(picture));
+    printer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    printer.setCopyCount(std::max(1, job.copies));
+    paintPage(printer, picture);
+}
+
+}  // namespace cad

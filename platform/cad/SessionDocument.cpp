@@ -1,0 +1,325 @@
+#include "platform/cad/SessionDocument.h"
+
+#include "platform/cad/CadError.h"
+#include "platform/cad/DocumentExport.h"
+#include "platform/cad/DocumentPicture.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/cad/Session.h"
+#include "platform/os/ReadOnlyAttribute.h"
+#include "platform/runtime/Clock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace cad {
+
+namespace {
+
+const QString StatusItem = QStringLiteral("Status");
+
+[[noreturn]] void fail(int number, const QString& description)
+{
+    throw runtime::Error(number, ApplicationSource, description);
+}
+
+int statusOf(DocumentFile& file)
+{
+    PropertySet* set = file.properties().find(QString::fromUtf16(sets::ExtendedSummary));
+    const PropertyItem* item = set != nullptr ? set->find(StatusItem) : nullptr;
+    return item != nullptr ? item->value().toInt() : 0;
+}
+
+bool releasedStatus(int status)
+{
+    return status >= 3 && status <= 5;
+}
+
+}  // namespace
+
+SessionDocument::SessionDocument(Session& session, DocumentFile file, std::optional<LockedFile> lock,
+                                 QString fullName, QString name, bool readOnly)
+    : session_(session.weak_from_this()), file_(std::move(file)), lock_(std::move(lock)), fullName_(std::move(fullName)),
+      name_(std::move(name)), readOnly_(readOnly)
+{
+}
+
+std::shared_ptr<SessionDocument> SessionDocument::openFile(Session& session, const QString& fileName, bool readOnly)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    const DocumentType type = documentTypeOfPath(path);
+    if (!QFileInfo::exists(path))
+        fail(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
+    if (type == DocumentType::None)
+        fail(errors::FileAccess, QStringLiteral("%1 ist kein CAD-Dokument.").arg(fileName));
+    if (os::isReadOnly(path))
+        fail(errors::AccessDenied, QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(fileName));
+
+    std::optional<LockedFile> lock;
+    bool writable = !readOnly;
+    if (writable) {
+        try {
+            lock.emplace(LockedFile::open(path, LockedFile::Access::Write, ApplicationSource));
+        } catch (const runtime::Error& error) {
+            if (error.number() != errors::AccessDenied)
+                throw;
+            writable = false;  // another program reads or writes the file: open it read-only
+        }
+    }
+    if (!lock)
+        lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource));
+
+    DocumentFile file(lock->readAll(), type, OpenDocumentFirstIndex);
+    if (writable && releasedStatus(statusOf(file))) {
+        writable = false;
+        lock.reset();
+        lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource));
+    }
+    const QString name = QFileInfo(path).fileName();
+    return std::shared_ptr<SessionDocument>(
+        new SessionDocument(session, std::move(file), std::move(lock), path, name, !writable));
+}
+
+std::shared_ptr<SessionDocument> SessionDocument::create(Session& session, DocumentType type, const QString& name,
+                                                         const QString& templateFile)
+{
+    DocumentFile file = templateFile.isEmpty()
+        ? DocumentFile(type, OpenDocumentFirstIndex)
+        : DocumentFile::load(templateFile, OpenDocumentFirstIndex);
+    if (!templateFile.isEmpty() && file.type() != type)
+        fail(errors::InvalidCall, QStringLiteral("Die Vorlage %1 passt nicht zur Dokumentart.").arg(templateFile));
+    if (!templateFile.isEmpty()) {
+        PropertySets& sets = file.properties();
+        sets.item(QString::fromUtf16(sets::Summary)).item(QStringLiteral("Template")).setValue(
+            QFileInfo(templateFile).fileName());
+    }
+    return std::shared_ptr<SessionDocument>(
+        new SessionDocument(session, std::move(file), std::nullopt, QString(), name, false));
+}
+
+std::shared_ptr<SessionDocument> SessionDocument::reference(Session& session, const QString& fileName)
+{
+    try {
+        const LockedFile lock = LockedFile::open(fileName, LockedFile::Access::Read, ApplicationSource);
+        DocumentFile file(lock.readAll(), documentTypeOfPath(fileName), OpenDocumentFirstIndex);
+        auto document = std::shared_ptr<SessionDocument>(new SessionDocument(
+            session, std::move(file), std::nullopt, fileName, QFileInfo(fileName).fileName(), true));
+        return document;
+    } catch (const runtime::Error&) {
+        return nullptr;
+    }
+}
+
+Session& SessionDocument::session(const QString& member) const
+{
+    const std::shared_ptr<Session> session = session_.lock();
+    if (!open_ || !session)
+        fail(errors::NotOpen, QStringLiteral("Das Dokument %1 ist nicht mehr geöffnet.").arg(name_));
+    session->checkCall(member);
+    return *session;
+}
+
+void SessionDocument::checkWritable(const QString& member) const
+{
+    session(member);
+    if (readOnly_)
+        fail(errors::AccessDenied, QStringLiteral("Das Dokument %1 ist schreibgeschützt geöffnet.").arg(name_));
+}
+
+QString SessionDocument::fullName() const
+{
+    session(QStringLiteral("FullName"));
+    return fullName_;
+}
+
+QString SessionDocument::path() const
+{
+    session(QStringLiteral("Path"));
+    return fullName_.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(fullName_).absolutePath());
+}
+
+QString SessionDocument::name() const
+{
+    session(QStringLiteral("Name"));
+    return name_;
+}
+
+DocumentType SessionDocument::type() const
+{
+    session(QStringLiteral("Type"));
+    return file_.type();
+}
+
+bool SessionDocument::readOnly() const
+{
+    session(QStringLiteral("ReadOnly"));
+    return readOnly_;
+}
+
+int SessionDocument::status() const
+{
+    session(QStringLiteral("Status"));
+    return statusOf(const_cast<DocumentFile&>(file_));
+}
+
+void SessionDocument::setStatus(int status)
+{
+    session(QStringLiteral("Status"));
+    if (status < 0 || status > 5)
+        fail(errors::InvalidCall, QStringLiteral("Der Status %1 ist ungültig.").arg(status));
+    file_.properties().item(QString::fromUtf16(sets::ExtendedSummary)).item(StatusItem).setValue(status);
+    session(QString()).notifyChanged();
+}
+
+void SessionDocument::activate()
+{
+    session(QStringLiteral("Activate")).activateDocument(shared_from_this());
+}
+
+void SessionDocument::save()
+{
+    checkWritable(QStringLiteral("Save"));
+    if (fullName_.isEmpty())
+        fail(errors::InvalidCall, QStringLiteral("Das neue Dokument %1 hat noch keinen Dateinamen.").arg(name_));
+    session(QString()).raiseBeforeSave(shared_from_this());
+    session(QStringLiteral("Save"));  // the handler may have closed the document or ended the session
+    writeFile();
+}
+
+void SessionDocument::writeFile()
+{
+    PropertySet& summary = file_.properties().item(QString::fromUtf16(sets::Summary));
+    summary.item(QStringLiteral("Last Save Date")).setValue(runtime::Clock::now());
+    if (!lock_)
+        lock_.emplace(LockedFile::open(fullName_, LockedFile::Access::Write, ApplicationSource));
+    file_.saveInto(*lock_);
+    session(QString()).notifyChanged();
+}
+
+void SessionDocument::saveAs(const QString& fileName)
+{
+    session(QStringLiteral("SaveAs"));
+    const QString target = QFileInfo(fileName).absoluteFilePath();
+    if (documentTypeOfPath(target) == DocumentType::None) {
+        exportTo(target);
+        return;
+    }
+    if (documentTypeOfPath(target) != file_.type())
+        fail(errors::InvalidCall, QStringLiteral("%1 passt nicht zur Dokumentart.").arg(fileName));
+    if (QFileInfo(target).absoluteFilePath() == fullName_) {
+        save();
+        return;
+    }
+    if (os::isReadOnly(target))
+        fail(errors::AccessDenied, QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(fileName));
+    session(QString()).raiseBeforeSave(shared_from_this());
+    session(QStringLiteral("SaveAs"));
+
+    std::optional<LockedFile> lock;
+    if (QFileInfo::exists(target)) {
+        lock.emplace(LockedFile::open(target, LockedFile::Access::Write, ApplicationSource));
+    } else {
+        LockedFile::write(target, QByteArray(), ApplicationSource);
+        lock.emplace(LockedFile::open(target, LockedFile::Access::Write, ApplicationSource));
+    }
+    lock_ = std::move(lock);
+    fullName_ = target;
+    name_ = QFileInfo(target).fileName();
+    readOnly_ = false;
+    writeFile();
+}
+
+void SessionDocument::exportTo(const QString& fileName) const
+{
+    DocumentFile& file = const_cast<DocumentFile&>(file_);
+    exportDocument(DocumentPicture::of(file, name_), fullName_.isEmpty() ? name_ : fullName_, fileName);
+}
+
+void SessionDocument::close(bool saveChanges)
+{
+    session(QStringLiteral("Close"));
+    if (saveChanges && !readOnly_ && !fullName_.isEmpty())
+        save();
+    session(QStringLiteral("Close")).closeDocument(shared_from_this());
+}
+
+PropertySets& SessionDocument::properties()
+{
+    session(QStringLiteral("Properties"));
+    return file_.properties();
+}
+
+void SessionDocument::saveProperties()
+{
+    session(QStringLiteral("Properties.Save"));
+    session(QString()).notifyChanged();
+}
+
+std::vector<Occurrence> SessionDocument::occurrences()
+{
+    session(QStringLiteral("Occurrences"));
+    return file_.type() == DocumentType::Assembly ? file_.links().occurrences : std::vector<Occurrence>();
+}
+
+std::shared_ptr<Document> SessionDocument::occurrenceDocument(const Occurrence& occurrence)
+{
+    return reference(session(QStringLiteral("OccurrenceDocument")), occurrence.fileName);
+}
+
+QStringList SessionDocument::modelLinks()
+{
+    session(QStringLiteral("ModelLinks"));
+    return file_.links().modelLinks;
+}
+
+void SessionDocument::addModelLink(const QString& fileName)
+{
+    session(QStringLiteral("ModelLinks.Add"));
+    if (file_.type() != DocumentType::Draft)
+        fail(errors::InvalidCall, QStringLiteral("Modelle können nur auf Zeichnungen plaziert werden."));
+    if (!QFileInfo::exists(fileName))
+        fail(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
+    file_.links().modelLinks.append(fileName);
+    session(QString()).notifyChanged();
+}
+
+DrawingSheets SessionDocument::sheets()
+{
+    session(QStringLiteral("Sheets"));
+    return file_.sheets();
+}
+
+void SessionDocument::addTextBox(const TextBox& box)
+{
+    session(QStringLiteral("TextBoxes.AddByTwoPoints"));
+    DrawingSheet* sheet = file_.sheets().active();
+    if (sheet == nullptr)
+        fail(errors::InvalidCall, QStringLiteral("Das Dokument %1 hat kein aktives Blatt.").arg(name_));
+    sheet->textBoxes.push_back(box);
+    session(QString()).notifyChanged();
+}
+
+DocumentVariables SessionDocument::variables()
+{
+    session(QStringLiteral("Variables"));
+    return file_.variables();
+}
+
+void SessionDocument::print(const PrintJob& job)
+{
+    session(QStringLiteral("PrintOut"));
+    printPicture(DocumentPicture::of(file_, name_), job);
+}
+
+void SessionDocument::saveAsImage(const ImageRequest& request)
+{
+    session(QStringLiteral("SaveAsImage"));
+    writeImage(DocumentPicture::of(file_, name_), request);
+}
+
+void SessionDocument::detach()
+{
+    open_ = false;
+    lock_.reset();
+}
+
+}  // namespace cad

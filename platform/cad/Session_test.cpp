@@ -1,0 +1,281 @@
+#include "platform/cad/Session.h"
+
+#include "platform/cad/CadError.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/EventHook.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/os/ReadOnlyAttribute.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <functional>
+
+namespace cad {
+namespace {
+
+// Records every event as a line of text; optional actions run inside the handlers.
+class Recorder : public ApplicationEvents, public FileUIEvents {
+public:
+    void afterActiveDocumentChange() override { events.append(QStringLiteral("AfterActiveDocumentChange")); }
+    void afterWindowActivate() override { events.append(QStringLiteral("AfterWindowActivate")); }
+    void beforeDocumentClose(const std::shared_ptr<Document>& document) override
+    {
+        events.append(QStringLiteral("BeforeDocumentClose ") + document->name());
+    }
+    void beforeDocumentSave(const std::shared_ptr<Document>& document) override
+    {
+        events.append(QStringLiteral("BeforeDocumentSave ") + document->name());
+        if (onSave)
+            onSave(*document);
+    }
+    void beforeQuit() override { events.append(QStringLiteral("BeforeQuit")); }
+    void onPlacePartUI(QString& fileName) override { fileName = placeAnswer; }
+
+    QStringList events;
+    std::function<void(Document&)> onSave;
+    QString placeAnswer;
+};
+
+class SessionTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        samples = writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
+        session = std::make_shared<Session>();
+        hook = session->hookApplicationEvents(recorder);
+    }
+
+    QString sample(const QString& name) const { return samples.folder + QLatin1Char('/') + name; }
+
+    static QVariant projectItem(Document& document, int position)
+    {
+        return document.properties().item(QString::fromUtf16(sets::Project)).item(position).value();
+    }
+
+    SampleSet samples;
+    std::shared_ptr<Session> session;
+    Recorder recorder;
+    std::unique_ptr<EventHook> hook;
+};
+
+TEST_F(SessionTest, OpeningAnnouncesTheDocumentChangeBeforeTheWindowActivation)
+{
+    session->open(sample(QStringLiteral("Passfeder.par")));
+    session->open(sample(QStringLiteral("Gehaeuse.par")));
+    const QStringList once = {QStringLiteral("AfterActiveDocumentChange"), QStringLiteral("AfterWindowActivate")};
+    EXPECT_EQ(recorder.events, once + once);
+    EXPECT_EQ(session->documentCount(), 2);
+    EXPECT_EQ(session->activeDocument()->name(), QStringLiteral("Gehaeuse.par"));
+    EXPECT_EQ(session->activeDocumentType(), DocumentType::Part);
+    EXPECT_EQ(session->activeWindowCaption(), QStringLiteral("Gehaeuse.par"));
+
+    recorder.events.clear();
+    session->open(sample(QStringLiteral("Gehaeuse.par")));  // already active: nothing happens
+    EXPECT_TRUE(recorder.events.isEmpty());
+    session->document(1)->activate();
+    EXPECT_EQ(recorder.events, once);
+    EXPECT_EQ(session->documentCount(), 2);
+}
+
+TEST_F(SessionTest, SaveRunsTheHandlerInsideTheCallAndWritesWhatItPutIntoTheProperties)
+{
+    const std::shared_ptr<Document> document = session->open(sample(QStringLiteral("Passfeder.par")));
+    recorder.onSave = [](Document& saved) {
+        saved.properties().item(QString::fromUtf16(sets::Project)).item(QStringLiteral("Document Number")).setValue(
+            QStringLiteral("KV-99999"));
+        saved.saveProperties();
+    };
+    recorder.events.clear();
+    document->save();
+    EXPECT_EQ(recorder.events, QStringList{QStringLiteral("BeforeDocumentSave Passfeder.par")});
+
+    document->close();
+    DocumentFile written = DocumentFile::load(sample(QStringLiteral("Passfeder.par")));
+    EXPECT_EQ(written.properties().item(QString::fromUtf16(sets::Project)).item(QStringLiteral("Document Number")).value(),
+              QVariant(QStringLiteral("KV-99999")));
+}
+
+TEST_F(SessionTest, ClosingRaisesBeforeDocumentCloseAndActivatesTheRemainingDocument)
+{
+    const std::shared_ptr<Document> first = session->open(sample(QStringLiteral("Passfeder.par")));
+    const std::shared_ptr<Document> second = session->open(sample(QStringLiteral("Gehaeuse.par")));
+    recorder.events.clear();
+    second->close();
+    EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("BeforeDocumentClose Gehaeuse.par"),
+                                            QStringLiteral("AfterActiveDocumentChange"),
+                                            QStringLiteral("AfterWindowActivate")}));
+    EXPECT_EQ(session->activeDocument(), first);
+    try {
+        second->name();
+        FAIL() << "a closed document answered";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.number(), errors::NotOpen);
+    }
+    first->close();
+    EXPECT_EQ(session->activeDocumentType(), DocumentType::None);
+    EXPECT_THROW(session->activeDocument(), runtime::Error);
+}
+
+TEST_F(SessionTest, OpenDocumentsCountItemsFromOneWithTheStatusAtPositionThree)
+{
+    const std::shared_ptr<Document> document = session->open(sample(QStringLiteral("Passfeder.par")));
+    EXPECT_EQ(projectItem(*document, 1), QVariant(QStringLiteral("KV-10002")));
+    PropertySet& extended = document->properties().item(QString::fromUtf16(sets::ExtendedSummary));
+    EXPECT_EQ(extended.item(3).name(), QStringLiteral("Status"));
+    EXPECT_EQ(extended.item(3).value().toInt(), 0);
+
+    document->setStatus(2);
+    document->save();
+    document->close();
+    FileProperties closed;
+    closed.open(sample(QStringLiteral("Passfeder.par")), true);
+    EXPECT_EQ(closed.item(QString::fromUtf16(sets::ExtendedSummary)).item(1).value().toInt(), 2);
+}
+
+TEST_F(SessionTest, WriteProtectionOnOpen)
+{
+    // Status 3 (released): read-only, and a save is refused.
+    const std::shared_ptr<Document> released = session->open(sample(QStringLiteral("Welle.par")));
+    EXPECT_TRUE(released->readOnly());
+    EXPECT_EQ(released->status(), 3);
+    EXPECT_THROW(released->save(), runtime::Error);
+
+    // Read by another program: opens read-only.
+    FileProperties reader;
+    reader.open(sample(QStringLiteral("Passfeder.par")), true);
+    EXPECT_TRUE(session->open(sample(QStringLiteral("Passfeder.par")))->readOnly());
+
+    // Written by another program, or carrying the read-only attribute: the open fails.
+    FileProperties writer;
+    writer.open(sample(QStringLiteral("Gehaeuse.par")), false);
+    ASSERT_TRUE(os::setReadOnly(sample(QStringLiteral("Kugellager.par")), true));
+    for (const QString& name : {QStringLiteral("Gehaeuse.par"), QStringLiteral("Kugellager.par")}) {
+        try {
+            session->open(sample(name));
+            FAIL() << name.toStdString() << " opened";
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), errors::AccessDenied) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(session->documentCount(), 2);
+
+    // While the session holds a writable document, the file object cannot write it.
+    const std::shared_ptr<Document> open = session->open(sample(QStringLiteral("Sicherungsring.par")));
+    EXPECT_FALSE(open->readOnly());
+    FileProperties blocked;
+    EXPECT_THROW(blocked.open(sample(QStringLiteral("Sicherungsring.par")), false), runtime::Error);
+}
+
+TEST_F(SessionTest, AssembliesAndDrawingsShowTheirLinks)
+{
+    const std::shared_ptr<Document> assembly = session->open(samples.topAssembly);
+    EXPECT_EQ(session->activeEnvironment(), QStringLiteral("Assembly"));
+    const std::vector<Occurrence> occurrences = assembly->occurrences();
+    ASSERT_FALSE(occurrences.empty());
+    const std::shared_ptr<Document> child = assembly->occurrenceDocument(occurrences.front());
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->readOnly());
+    EXPECT_FALSE(projectItem(*child, 1).toString().isEmpty());
+    EXPECT_EQ(assembly->occurrenceDocument(Occurrence{sample(QStringLiteral("fehlt.par"))}), nullptr);
+
+    const std::shared_ptr<Document> drawing = session->open(samples.partDrawing);
+    const QStringList before = drawing->modelLinks();
+    drawing->addModelLink(sample(QStringLiteral("Passfeder.par")));
+    EXPECT_EQ(drawing->modelLinks(), before + QStringList{sample(QStringLiteral("Passfeder.par"))});
+    ASSERT_NE(drawing->sheets().active(), nullptr);
+    EXPECT_GT(drawing->sheets().active()->setup.width, 0.0);
+}
+
+TEST_F(SessionTest, NewDocumentsHaveNoPathUntilSavedAs)
+{
+    const std::shared_ptr<Document> created = session->add(DocumentType::Part, sample(QStringLiteral("Passfeder.par")));
+    EXPECT_EQ(created->name(), QStringLiteral("Teil1.par"));
+    EXPECT_TRUE(created->path().isEmpty());
+    EXPECT_THROW(created->save(), runtime::Error);
+
+    recorder.events.clear();
+    created->saveAs(rootPath(QStringLiteral("Neu.par")));
+    EXPECT_EQ(recorder.events, QStringList{QStringLiteral("BeforeDocumentSave Teil1.par")});
+    EXPECT_EQ(created->fullName(), rootPath(QStringLiteral("Neu.par")));
+    EXPECT_EQ(created->path(), root());
+    created->close();
+    DocumentFile written = DocumentFile::load(rootPath(QStringLiteral("Neu.par")));
+    EXPECT_EQ(written.properties().item(QString::fromUtf16(sets::Project)).item(0).value(),
+              QVariant(QStringLiteral("KV-10002")));
+}
+
+TEST_F(SessionTest, ExportsWriteTheFormatOfTheExtensionAndKeepTheDocumentsFile)
+{
+    const std::shared_ptr<Document> drawing = session->open(samples.partDrawing);
+    drawing->saveAs(rootPath(QStringLiteral("Welle.pdf")));
+    drawing->saveAs(rootPath(QStringLiteral("Welle.stp")));
+    drawing->saveAsImage(ImageRequest{rootPath(QStringLiteral("Welle.tif")), 800, 566, 1});
+    EXPECT_EQ(drawing->fullName(), samples.partDrawing);
+
+    QFile pdf(rootPath(QStringLiteral("Welle.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    QFile step(rootPath(QStringLiteral("Welle.stp")));
+    ASSERT_TRUE(step.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(step.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("STP")));
+    EXPECT_TRUE(text.contains(samples.partDrawing));
+    const QImage image(rootPath(QStringLiteral("Welle.tif")));
+    EXPECT_EQ(image.size(), QSize(800, 566));
+}
+
+TEST_F(SessionTest, PlacePartTakesTheFirstNonEmptyAnswer)
+{
+    Recorder silent;
+    Recorder finder;
+    finder.placeAnswer = QStringLiteral("/daten/Welle.par");
+    Recorder late;
+    late.placeAnswer = QStringLiteral("/daten/anders.par");
+    const auto silentHook = session->hookFileUIEvents(silent);
+    const auto finderHook = session->hookFileUIEvents(finder);
+    const auto lateHook = session->hookFileUIEvents(late);
+    EXPECT_EQ(session->raisePlacePartUI(), QStringLiteral("/daten/Welle.par"));
+}
+
+TEST_F(SessionTest, ReleasedSinksHearNothingAndQuitEndsTheSession)
+{
+    session->open(sample(QStringLiteral("Passfeder.par")));
+    hook.reset();
+    session->open(sample(QStringLiteral("Gehaeuse.par")));
+    EXPECT_EQ(recorder.events.size(), 2);
+
+    hook = session->hookApplicationEvents(recorder);
+    session->quit();
+    EXPECT_EQ(recorder.events.back(), QStringLiteral("BeforeQuit"));
+    try {
+        session->documentCount();
+        FAIL() << "the ended session answered";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.number(), errors::ServerUnavailable);
+    }
+    // The files are free again.
+    FileProperties writer;
+    EXPECT_NO_THROW(writer.open(sample(QStringLiteral("Passfeder.par")), false));
+}
+
+TEST_F(SessionTest, FailuresCanBeSetPerMember)
+{
+    session->failCall(QStringLiteral("Open"), errors::FileAccess);
+    try {
+        session->open(sample(QStringLiteral("Passfeder.par")));
+        FAIL() << "the open succeeded";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.number(), errors::FileAccess);
+    }
+    session->clearFailures();
+    EXPECT_NO_THROW(session->open(sample(QStringLiteral("Passfeder.par"))));
+}
+
+}  // namespace
+}  // namespace cad
