@@ -5,6 +5,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace db {
@@ -74,9 +75,11 @@ Predicate::Predicate(const Criteria& criteria, const FieldLookup& lookup)
                 date = value.date;
             else if (value.kind == Criteria::Value::Kind::Text && type == FieldType::DateTime)
                 date = runtime::parseDateTime(value.text);
-            const std::optional<double> number = value.kind == Criteria::Value::Kind::Number
-                ? std::optional(value.number)
-                : (isNumeric(type) ? numberOfText(value.text) : std::nullopt);
+            std::optional<double> number;
+            if (value.kind == Criteria::Value::Kind::Number)
+                number = value.number;
+            else if (isNumeric(type))
+                number = numberOfText(value.text);
             if (node.op == Criteria::Operator::Like) {
                 test.mode = Mode::Like;
             } else if (date) {
@@ -112,13 +115,28 @@ bool Predicate::evaluate(int index, const RowStore& store, uint32_t row) const
     return cell.kind != CellKind::Null && cell.kind != CellKind::Blob && compare(test, store, cell);
 }
 
+const QString& Predicate::textOf(const RowStore& store, Cell cell) const
+{
+    const QByteArrayView bytes = store.bytes(cell);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii) {
+        text_ = QString::fromUtf8(bytes);
+        return text_;
+    }
+    text_.resize(bytes.size());
+    QChar* out = text_.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(char16_t(bytes[i]));
+    return text_;
+}
+
 bool Predicate::compare(const Test& test, const RowStore& store, Cell cell) const
 {
     const bool isNumber = cell.kind == CellKind::Integer || cell.kind == CellKind::Real;
     switch (test.mode) {
     case Mode::Like: {
-        const QString text = isNumber ? toText(store, cell, FieldType::Variant) : store.text(cell);
-        return runtime::likeMatch(text, test.text, runtime::LikeForm::Any);
+        return runtime::likeMatch(isNumber ? toText(store, cell, FieldType::Variant) : textOf(store, cell), test.text,
+                                  runtime::LikeForm::Any);
     }
     case Mode::Date: {
         if (cell.kind == CellKind::Text) {
@@ -138,8 +156,8 @@ bool Predicate::compare(const Test& test, const RowStore& store, Cell cell) cons
     case Mode::Text:
         break;
     }
-    const QString text = isNumber ? toText(store, cell, FieldType::Variant) : store.text(cell);
-    return holds(test.op, runtime::compareNoCase(text, test.text));
+    return holds(test.op, runtime::compareNoCase(isNumber ? toText(store, cell, FieldType::Variant) : textOf(store, cell),
+                                                 test.text));
 }
 
 }  // namespace db

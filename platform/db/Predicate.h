@@ -43,8 +43,11 @@ private:
 
     bool evaluate(int index, const RowStore& store, uint32_t row) const;
     bool compare(const Test& test, const RowStore& store, Cell cell) const;
+    // The text of a text cell in a buffer reused from row to row (no allocation per row).
+    const QString& textOf(const RowStore& store, Cell cell) const;
 
     std::vector<Test> tests_;
+    mutable QString text_;
 };
 
 }  // namespace db

@@ -419,7 +419,7 @@ void Recordset::setValue(int index, const QVariant& value)
         notUpdatable(QStringLiteral("Die Datensatzgruppe kann nicht geändert werden."));
     if (d.writer && !d.writer->writes(index))
         notUpdatable(QStringLiteral("Das Feld '%1' kann nicht geändert werden.").arg(fieldName(index)));
-    const Cell cell = toCell(d.store, value, fieldType(index));
+    const Cell cell = toCell(d.store, index, value, fieldType(index));
     if (d.edit == EditMode::None) {
         d.edit = EditMode::InProgress;
         d.editRow = d.rows[size_t(d.pos)];

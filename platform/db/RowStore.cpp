@@ -5,38 +5,40 @@
 
 namespace db {
 
+namespace {
+
+constexpr int columnShift = 48;
+constexpr int64_t offsetMask = (int64_t(1) << columnShift) - 1;
+
+}  // namespace
+
 uint32_t RowStore::appendRow()
 {
-    const size_t cells = size_t(states_.size() + 1) * size_t(columns_);
-    kinds_.resize(cells, CellKind::Null);
-    values_.resize(cells, 0);
+    for (Column& column : columns_) {
+        column.kinds.push_back(CellKind::Null);
+        column.values.push_back(0);
+    }
     rowids_.push_back(0);
     states_.push_back(RowState::Unchanged);
     return rowCount() - 1;
 }
 
-void RowStore::setCell(uint32_t row, int column, Cell cell)
+Cell RowStore::bytesCell(int column, CellKind kind, const char* data, qsizetype size)
 {
-    const size_t i = size_t(row) * size_t(columns_) + size_t(column);
-    kinds_[i] = cell.kind;
-    values_[i] = cell.value;
-}
-
-Cell RowStore::bytesCell(CellKind kind, const char* data, qsizetype size)
-{
+    std::vector<char>& arena = columns_[size_t(column)].arena;
     const auto length = static_cast<uint32_t>(size);
-    const size_t offset = arena_.size();
-    arena_.resize(offset + sizeof length + size_t(size));
-    std::memcpy(arena_.data() + offset, &length, sizeof length);
+    const size_t offset = arena.size();
+    arena.resize(offset + sizeof length + size_t(size));
+    std::memcpy(arena.data() + offset, &length, sizeof length);
     if (size > 0)
-        std::memcpy(arena_.data() + offset + sizeof length, data, size_t(size));
-    return {kind, static_cast<int64_t>(offset)};
+        std::memcpy(arena.data() + offset + sizeof length, data, size_t(size));
+    return {kind, (int64_t(column) << columnShift) | int64_t(offset)};
 }
 
-Cell RowStore::textCell(const QString& text)
+Cell RowStore::textCell(int column, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return bytesCell(CellKind::Text, utf8.constData(), utf8.size());
+    return bytesCell(column, CellKind::Text, utf8.constData(), utf8.size());
 }
 
 Cell RowStore::realCell(double value)
@@ -46,8 +48,9 @@ Cell RowStore::realCell(double value)
 
 QByteArrayView RowStore::bytes(Cell cell) const
 {
+    const std::vector<char>& arena = columns_[size_t(cell.value >> columnShift)].arena;
+    const char* at = arena.data() + (cell.value & offsetMask);
     uint32_t length = 0;
-    const char* at = arena_.data() + cell.value;
     std::memcpy(&length, at, sizeof length);
     return QByteArrayView(at + sizeof length, qsizetype(length));
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Internal to platform/db: the rows of a recordset in compact form. Cells lie row after
-// row in two arrays (a kind byte and a 64-bit value each); texts and binary values sit
-// in one append-only arena that a cell points into, so loading a row costs no heap
-// allocation of its own and an old cell stays readable after the row is changed.
+// Internal to platform/db: the rows of a recordset in compact form, field by field. Each
+// field keeps its cells in two arrays (a kind byte and a 64-bit value each) and its texts
+// and binary values in an append-only arena that a cell points into. Loading a row costs
+// no heap allocation of its own, a Filter scans one field's cells and texts in sequence,
+// and an old cell stays readable after the row is changed.
 
 #include <QByteArrayView>
 #include <QString>
@@ -14,7 +15,8 @@ namespace db {
 
 enum class CellKind : uint8_t { Null, Integer, Real, Text, Blob };
 
-// One value: an integer, the bits of a double, or the arena offset of a text or blob.
+// One value: an integer, the bits of a double, or for a text or blob its field (top 16
+// bits) and offset in that field's arena.
 struct Cell {
     CellKind kind = CellKind::Null;
     int64_t value = 0;
@@ -30,10 +32,10 @@ enum class RowState : uint8_t {
 
 class RowStore {
 public:
-    explicit RowStore(int columns = 0) : columns_(columns) {}
+    explicit RowStore(int columns = 0) : columns_(size_t(columns)) {}
 
     // Number of fields per row.
-    int columnCount() const { return columns_; }
+    int columnCount() const { return int(columns_.size()); }
     // Number of stored rows, dropped ones included.
     uint32_t rowCount() const { return static_cast<uint32_t>(states_.size()); }
     // Adds a row of Null cells and returns its number.
@@ -42,16 +44,21 @@ public:
     // The cell of a row and field.
     Cell cell(uint32_t row, int column) const
     {
-        const size_t i = size_t(row) * size_t(columns_) + size_t(column);
-        return {kinds_[i], values_[i]};
+        const Column& c = columns_[size_t(column)];
+        return {c.kinds[row], c.values[row]};
     }
     // Replaces the cell of a row and field.
-    void setCell(uint32_t row, int column, Cell cell);
+    void setCell(uint32_t row, int column, Cell cell)
+    {
+        Column& c = columns_[size_t(column)];
+        c.kinds[row] = cell.kind;
+        c.values[row] = cell.value;
+    }
 
-    // A cell holding a copy of the UTF-8 bytes (Text) or raw bytes (Blob).
-    Cell bytesCell(CellKind kind, const char* data, qsizetype size);
-    // A text cell.
-    Cell textCell(const QString& text);
+    // A cell of the field holding a copy of the UTF-8 bytes (Text) or raw bytes (Blob).
+    Cell bytesCell(int column, CellKind kind, const char* data, qsizetype size);
+    // A text cell of the field.
+    Cell textCell(int column, const QString& text);
     static Cell integerCell(int64_t value) { return {CellKind::Integer, value}; }
     static Cell realCell(double value);
 
@@ -69,12 +76,14 @@ public:
     void setState(uint32_t row, RowState state) { states_[row] = state; }
 
 private:
-    int columns_;
-    std::vector<CellKind> kinds_;
-    std::vector<int64_t> values_;
+    struct Column {
+        std::vector<CellKind> kinds;
+        std::vector<int64_t> values;
+        std::vector<char> arena;  // per entry: a 32-bit length, then the bytes
+    };
+    std::vector<Column> columns_;
     std::vector<int64_t> rowids_;
     std::vector<RowState> states_;
-    std::vector<char> arena_;  // per entry: a 32-bit length, then the bytes
 };
 
 }  // namespace db

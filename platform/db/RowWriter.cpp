@@ -119,7 +119,7 @@ std::vector<Cell> RowWriter::readBack(int64_t rowid)
     for (size_t i = 0; i < fields.size(); ++i) {
         const Cell cell = row.cell(0, int(i));
         cells[size_t(fields[i])] = cell.kind == CellKind::Text || cell.kind == CellKind::Blob
-            ? store_.bytesCell(cell.kind, row.bytes(cell).data(), row.bytes(cell).size())
+            ? store_.bytesCell(fields[i], cell.kind, row.bytes(cell).data(), row.bytes(cell).size())
             : cell;
     }
     return cells;

@@ -155,12 +155,12 @@ void Statement::readRow(RowStore& store, int first)
             break;
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, source));
-            store.setCell(row, c, store.bytesCell(CellKind::Text, text, sqlite3_column_bytes(stmt_, source)));
+            store.setCell(row, c, store.bytesCell(c, CellKind::Text, text, sqlite3_column_bytes(stmt_, source)));
             break;
         }
         case SQLITE_BLOB: {
             const auto* blob = static_cast<const char*>(sqlite3_column_blob(stmt_, source));
-            store.setCell(row, c, store.bytesCell(CellKind::Blob, blob, sqlite3_column_bytes(stmt_, source)));
+            store.setCell(row, c, store.bytesCell(c, CellKind::Blob, blob, sqlite3_column_bytes(stmt_, source)));
             break;
         }
         default:

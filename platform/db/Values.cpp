@@ -96,12 +96,12 @@ QString textOf(const QVariant& value)
     return value.toString();
 }
 
-Cell dateCell(RowStore& store, const QDateTime& moment, const QVariant& value)
+Cell dateCell(RowStore& store, int column, const QDateTime& moment, const QVariant& value)
 {
     const QString iso = runtime::isoDateTimeText(moment);
     if (iso.isEmpty())
         mismatch(value, FieldType::DateTime);
-    return store.textCell(iso);
+    return store.textCell(column, iso);
 }
 
 int digitsAt(QByteArrayView b, qsizetype at, qsizetype count)
@@ -148,14 +148,14 @@ double toDayNumber(const QDateTime& moment)
     return days >= 0 ? double(days) + fraction : double(days) - fraction;
 }
 
-Cell toCell(RowStore& store, const QVariant& value, FieldType type)
+Cell toCell(RowStore& store, int column, const QVariant& value, FieldType type)
 {
     if (value.isNull())
         return {};
     const int id = value.typeId();
     switch (type) {
     case FieldType::Text:
-        return store.textCell(textOf(value));
+        return store.textCell(column, textOf(value));
     case FieldType::Integer: {
         if (isWholeNumberType(id))
             return RowStore::integerCell(value.toLongLong());
@@ -181,11 +181,11 @@ Cell toCell(RowStore& store, const QVariant& value, FieldType type)
         const std::optional<QDateTime> moment = dateOf(value);
         if (!moment)
             mismatch(value, type);
-        return dateCell(store, *moment, value);
+        return dateCell(store, column, *moment, value);
     }
     case FieldType::Binary: {
         const QByteArray bytes = id == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
-        return store.bytesCell(CellKind::Blob, bytes.constData(), bytes.size());
+        return store.bytesCell(column, CellKind::Blob, bytes.constData(), bytes.size());
     }
     case FieldType::Variant:
         break;
@@ -197,12 +197,12 @@ Cell toCell(RowStore& store, const QVariant& value, FieldType type)
     if (isNumberType(id))
         return RowStore::realCell(value.toDouble());
     if (id == QMetaType::QDateTime || id == QMetaType::QDate)
-        return dateCell(store, *dateOf(value), value);
+        return dateCell(store, column, *dateOf(value), value);
     if (id == QMetaType::QByteArray) {
         const QByteArray bytes = value.toByteArray();
-        return store.bytesCell(CellKind::Blob, bytes.constData(), bytes.size());
+        return store.bytesCell(column, CellKind::Blob, bytes.constData(), bytes.size());
     }
-    return store.textCell(value.toString());
+    return store.textCell(column, value.toString());
 }
 
 std::optional<QDateTime> toDate(const RowStore& store, Cell cell)

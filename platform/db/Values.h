@@ -14,8 +14,9 @@
 
 namespace db {
 
-// The cell that a value written into a field of the type stores; fails with TypeMismatch.
-Cell toCell(RowStore& store, const QVariant& value, FieldType type);
+// The cell that a value written into a field (column) of the type stores; fails with
+// TypeMismatch.
+Cell toCell(RowStore& store, int column, const QVariant& value, FieldType type);
 // The value a cell holds, read as the field's type (Null is an invalid QVariant).
 QVariant toVariant(const RowStore& store, Cell cell, FieldType type);
 // The text of a cell as the programs convert it: German numbers, dates "dd.mm.yyyy

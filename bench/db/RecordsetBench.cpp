@@ -1,0 +1,164 @@
+// Recordsets over 100,000 document rows (all 54 columns): opening against a bare
+// sqlite3_step loop over the same columns, and a three-criteria Filter against a
+// hand-written loop over the same rows held in plain C++ structures.
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Text.h"
+#include "schema/Schema.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int rowCount = 100000;
+const char* const criteria = "Projekt Like 'P1*' AND Status = 1 AND Erstellt >= #01/01/20 00:00:00#";
+
+// The benchmark database, made once per run.
+class DocumentDatabase {
+public:
+    DocumentDatabase()
+    {
+        path = folder.filePath("Bench.kvdb");
+        connection = schema::createDatabase(path);
+        QStringList columns, marks;
+        for (const db::ColumnInfo& column : connection.columns("PartTabelle")) {
+            columns.append(column.name);
+            marks.append("?");
+        }
+        const QString insert = QString("INSERT INTO PartTabelle (%1) VALUES (%2)").arg(columns.join(", "), marks.join(", "));
+        db::Transaction transaction(connection);
+        for (int i = 0; i < rowCount; ++i)
+            connection.execute(insert, row(i));
+        transaction.commit();
+    }
+
+    static QVariantList row(int i)
+    {
+        const QString name = QString("DOC-%1").arg(i, 6, 10, QChar('0'));
+        const QDateTime created = QDateTime(QDate(2015, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 3217);
+        const QString file = name + ".par";
+        QVariantList values = {name, "A", file, QString("C:\\Kelvana\\Teile\\" + file), "Konstrukteur",
+                               created, "", i % 6, 0, 0, 0, "", QString("P%1 Anlage").arg(i % 100),
+                               "S235JR", 0.0, "", created.addDays(30), "meier",
+                               "Bohrung geändert, Maße angepasst", created.addDays(31), 0, "", "",
+                               QString("Welle " + name), "Antrieb", "Müller", "Kelvana GmbH", "Teile",
+                               "Welle; Antrieb; Stahl", QString("Kommentar zu " + name + " mit etwas längerem Text"),
+                               "Normal.par", ""};
+        for (const char* characteristic : {"Welle", "Antrieb", "Getriebe", "Stufe 1", "Lager", "Ø 40", "gehärtet"})
+            values.append(QString::fromUtf8(characteristic));
+        for (int v = 0; v < 7; ++v)
+            values.append(i * 0.25 + v);
+        for (const char* alias : {"Länge", "Breite", "Höhe", "Durchmesser", "Masse", "Radius", "Winkel"})
+            values.append(QString::fromUtf8(alias));
+        values.append(0);
+        return values;
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    db::Connection connection;
+};
+
+DocumentDatabase& database()
+{
+    static DocumentDatabase instance;
+    return instance;
+}
+
+void BareStepLoop(benchmark::State& state)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(database().path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT * FROM PartTabelle", -1, &statement, nullptr);
+        const int columns = sqlite3_column_count(statement);
+        int64_t sum = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER:
+                    sum += sqlite3_column_int64(statement, c);
+                    break;
+                case SQLITE_FLOAT:
+                    sum += int64_t(sqlite3_column_double(statement, c));
+                    break;
+                case SQLITE_TEXT:
+                    benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+                    sum += sqlite3_column_bytes(statement, c);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_close(handle);
+    state.SetItemsProcessed(state.iterations() * rowCount);
+}
+BENCHMARK(BareStepLoop)->Unit(benchmark::kMillisecond);
+
+void RecordsetOpen(benchmark::State& state)
+{
+    const db::Connection& connection = database().connection;
+    for (auto _ : state) {
+        db::Recordset documents(connection, "SELECT * FROM PartTabelle");
+        benchmark::DoNotOptimize(documents.recordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * rowCount);
+}
+BENCHMARK(RecordsetOpen)->Unit(benchmark::kMillisecond);
+
+void RecordsetFilter(benchmark::State& state)
+{
+    db::Recordset documents(database().connection, "SELECT * FROM PartTabelle");
+    for (auto _ : state) {
+        documents.setFilter(criteria);
+        benchmark::DoNotOptimize(documents.recordCount());
+    }
+    state.counters["passed"] = documents.recordCount();
+    state.SetItemsProcessed(state.iterations() * rowCount);
+}
+BENCHMARK(RecordsetFilter)->Unit(benchmark::kMillisecond);
+
+// The same test written by hand over rows held as plain structures.
+void HandWrittenFilter(benchmark::State& state)
+{
+    struct Row {
+        QString projekt;
+        qint64 status;
+        QByteArray erstellt;  // ISO text
+    };
+    std::vector<Row> rows;
+    db::Recordset documents(database().connection, "SELECT Projekt, Status, Erstellt || '' FROM PartTabelle");
+    for (; !documents.eof(); documents.moveNext())
+        rows.push_back({documents.field(0).text(), documents.field(1).integer(), documents.field(2).text().toUtf8()});
+    const QString pattern = "P1*";
+    const QByteArray from = runtime::isoDateTimeText(QDateTime(QDate(2020, 1, 1), QTime(0, 0))).toUtf8();
+    int passed = 0;
+    for (auto _ : state) {
+        std::vector<uint32_t> shown;
+        for (uint32_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            if (runtime::likeMatch(row.projekt, pattern, runtime::LikeForm::Any) && row.status == 1
+                && row.erstellt >= from)
+                shown.push_back(i);
+        }
+        passed = int(shown.size());
+        benchmark::DoNotOptimize(shown.data());
+    }
+    state.counters["passed"] = passed;
+    state.SetItemsProcessed(state.iterations() * rowCount);
+}
+BENCHMARK(HandWrittenFilter)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,122 @@
+#include "platform/db/RecordsetBinder.h"
+#include "platform/db/RecordsetListModel.h"
+#include "platform/db/RecordsetTableModel.h"
+
+#include "platform/db/Error.h"
+#include "testing/database/DatabaseTest.h"
+
+
+namespace {
+
+class RecordsetModelsTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        const QVariantList rows[] = {
+            {"A-1", "01", 1.25, QDateTime(QDate(2007, 3, 5), QTime(10, 0))},
+            {"A-2", "01", 0, QDateTime(QDate(2008, 1, 2), QTime(0, 0))},
+            {"B-1", "02", 7, {}},
+        };
+        for (const QVariantList& row : rows)
+            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Gewicht, Erstellt) VALUES (?, ?, ?, ?)", row);
+        documents.open(connection, "SELECT DokuBez, RevBez, Gewicht, Erstellt, Titel FROM PartTabelle ORDER BY DokuBez");
+        model.setRecordset(&documents);
+        model.setColumns({{"DokuBez", "Dokumentname"}, {"Gewicht", "Gewicht"}, {"Erstellt", "Erstellt"},
+                          {"Titel", "Titel", true}});
+    }
+
+    QString cell(int row, int column) const { return model.data(model.index(row, column)).toString(); }
+
+    db::Recordset documents;
+    db::RecordsetTableModel model;
+};
+
+}  // namespace
+
+TEST_F(RecordsetModelsTest, GridShowsTheRowsAndFollowsTheRecordset)
+{
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Dokumentname");
+    EXPECT_EQ(cell(0, 1), "1,25");
+    EXPECT_EQ(cell(0, 2), "05.03.2007 10:00:00");
+    EXPECT_EQ(cell(2, 2), "");
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+              Qt::AlignRight);
+
+    documents.setFilter("DokuBez Like 'A*'");
+    EXPECT_EQ(model.rowCount(), 2);
+    documents.setSort("DokuBez DESC");
+    EXPECT_EQ(cell(0, 0), "A-2");
+    documents.addNew();
+    documents["DokuBez"].setValue("C-1");
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(cell(2, 0), "C-1");
+    documents.update();
+    documents.deleteRow();
+    EXPECT_EQ(model.rowCount(), 2);
+
+    EXPECT_THROW(model.setColumns({{"Gibtsnicht", "x"}}), db::Error);
+}
+
+TEST_F(RecordsetModelsTest, EditableColumnWritesBackOrReportsTheRefusal)
+{
+    EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    ASSERT_TRUE(model.flags(model.index(1, 3)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model.setData(model.index(1, 3), "Welle"));
+    EXPECT_EQ(documents.absolutePosition(), 2);
+    db::Recordset stored(connection, "SELECT Titel FROM PartTabelle WHERE DokuBez = ?", {"A-2"});
+    EXPECT_EQ(stored["Titel"].text(), "Welle");
+
+    // Another user changed the row meanwhile: the grid reports it and keeps its value.
+    connection.execute("UPDATE PartTabelle SET Titel = ? WHERE DokuBez = ?", {"fremd", "A-2"});
+    QList<int> failures;
+    QObject::connect(&model, &db::RecordsetTableModel::writeFailed, [&](int number) { failures.append(number); });
+    EXPECT_FALSE(model.setData(model.index(1, 3), "Nabe"));
+    EXPECT_EQ(failures, QList<int>{3197});
+    EXPECT_EQ(cell(1, 3), "Welle");
+    EXPECT_EQ(documents.editMode(), db::EditMode::None);
+}
+
+TEST_F(RecordsetModelsTest, BinderKeepsGridRowAndRecordsetRowInStep)
+{
+    QItemSelectionModel selection(&model);
+    db::RecordsetBinder binder(&selection, &documents);
+    EXPECT_EQ(selection.currentIndex().row(), 0);
+
+    documents.moveLast();
+    EXPECT_EQ(selection.currentIndex().row(), 2);
+    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(documents["DokuBez"].text(), "A-2");
+    EXPECT_FALSE(documents.find("DokuBez = 'X'", db::FindStart::FirstRow));
+    EXPECT_FALSE(selection.currentIndex().isValid());
+    documents.setFilter("DokuBez = 'B-1'");
+    EXPECT_EQ(selection.currentIndex().row(), 0);
+    documents.clearFilter();
+
+    // A move that cannot save the pending edit leaves both where they were.
+    documents.moveFirst();
+    documents["Titel"].setValue("meins");
+    connection.execute("UPDATE PartTabelle SET Titel = ? WHERE DokuBez = ?", {"fremd", "A-1"});
+    QList<int> failures;
+    QObject::connect(&binder, &db::RecordsetBinder::moveFailed, [&](int number) { failures.append(number); });
+    selection.setCurrentIndex(model.index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(failures, QList<int>{3197});
+    EXPECT_EQ(documents.absolutePosition(), 1);
+    EXPECT_EQ(selection.currentIndex().row(), 0);
+}
+
+TEST_F(RecordsetModelsTest, ListShowsOneFieldOfEveryRow)
+{
+    db::RecordsetListModel list("RevBez");
+    list.setRecordset(&documents);
+    ASSERT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.columnCount(), 1);
+    EXPECT_EQ(list.data(list.index(2, 0)).toString(), "02");
+    db::Recordset* replaced = new db::Recordset(connection, "SELECT * FROM PartTabelle WHERE Gewicht > 1");
+    list.setRecordset(replaced);
+    EXPECT_EQ(list.rowCount(), 2);
+    delete replaced;
+    EXPECT_EQ(list.rowCount(), 0);
+}
