@@ -1,0 +1,32 @@
+#pragma once
+// The main directories of the naming assistant's directory assistant: the user's rows
+// 'Verzeichnisse' of the settings table, one main directory name in Feld3 each.
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+struct BrenvikState;
+namespace db { class Recordset; }
+
+namespace startup {
+
+// The naming assistant's controls that the lists fill.
+struct DirectoryAssistantControls {
+    QComboBox* CbHauptVerz = nullptr;     // main directories
+    QLabel* LblAnzHauptVerz = nullptr;    // their count
+    QComboBox* CbUnterVerz = nullptr;     // sub directories of the chosen main directory
+    QLabel* LblAnzUnterVerz = nullptr;    // their count
+};
+
+// Lists the user's main directories, each name once; without any the lists keep what
+// they showed. A failure warns without the error box.
+void FillDirectoryAssistantLists(BrenvikState& state, const DirectoryAssistantControls& controls);
+
+// Lists the field of every row of recordset in the main-directory box with their count,
+// empties the boxes' texts and the sub-directory count. A failure warns and shows the
+// error box.
+void FillMainDirectoryList(BrenvikState& state, const DirectoryAssistantControls& controls,
+                           db::Recordset& recordset, const QString& fieldName);
+
+}  // namespace startup

@@ -1,0 +1,91 @@
+#include "brenvik/startup/DirectoryAssistantLists.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+class DirectoryAssistantListsTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        state.ui = &ui;
+        state.MainWindow = &mainWindow;
+        state.DbConnection = connection;
+        state.UserName = "mueller";
+        for (QComboBox* box : {&mainDirectories, &subDirectories}) {
+            box->setEditable(true);
+            box->addItems({"alt"});
+        }
+        subDirectories.setEditText("Unterordner");
+        mainCount.setText("1");
+        subCount.setText("4");
+        controls = {&mainDirectories, &mainCount, &subDirectories, &subCount};
+    }
+
+    void addDirectory(const QString& name, const QString& owner = "mueller")
+    {
+        connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES (?, 'Verzeichnisse', ?)", {owner, name});
+    }
+
+    QStringList mainItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < mainDirectories.count(); ++i)
+            items.append(mainDirectories.itemText(i));
+        return items;
+    }
+
+    QWidget mainWindow;
+    QComboBox mainDirectories;
+    QLabel mainCount;
+    QComboBox subDirectories;
+    QLabel subCount;
+    startup::DirectoryAssistantControls controls;
+    BrenvikState state;
+};
+
+TEST_F(DirectoryAssistantListsTest, EachMainDirectoryOfTheUserIsListedOnce)
+{
+    for (const char* name : {"/projekte/2004", "/projekte/normteile", "/Projekte/2004", "/projekte/2004"})
+        addDirectory(name);
+    addDirectory("/projekte/fremd", "schmidt");
+
+    startup::FillDirectoryAssistantLists(state, controls);
+
+    EXPECT_EQ(mainItems(), QStringList({"/projekte/2004", "/projekte/normteile"}));
+    EXPECT_EQ(mainCount.text(), "2");
+    EXPECT_EQ(mainDirectories.currentText(), "");
+    EXPECT_EQ(subDirectories.currentText(), "");
+    EXPECT_EQ(subCount.text(), "");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(DirectoryAssistantListsTest, UserWithoutDirectoriesKeepsTheLists)
+{
+    addDirectory("/projekte/fremd", "schmidt");
+    startup::FillDirectoryAssistantLists(state, controls);
+    EXPECT_EQ(mainItems(), QStringList({"alt"}));
+    EXPECT_EQ(mainCount.text(), "1");
+    EXPECT_EQ(subCount.text(), "4");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(DirectoryAssistantListsTest, MissingTableWarnsWithoutTheErrorBox)
+{
+    connection.execute("DROP TABLE Ini");
+    ui.queueAnswer(ui::Answer::Ok);
+    startup::FillDirectoryAssistantLists(state, controls);
+    EXPECT_TRUE(boxShown("", "Fehler beim Erstellen der Auswahlliste für Verzeichnis-Assistenten!\r\n\r\n"
+                             "Mögliche Ursache:\r\n"
+                             "- Tabelle 'Verzeichnisse' fehlt oder ist falsch."));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(ui.focusCalls(), QList<QWidget*>({&mainWindow}));
+}
+
+}  // namespace
