@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetListModel.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
@@ -15,13 +16,13 @@ namespace startup {
 void FillDirectoryAssistantLists(BrenvikState& state, const DirectoryAssistantControls& controls)
 {
     try {
-        db::Recordset directories(
+        auto directories = std::make_unique<db::Recordset>(
             state.DbConnection,
             QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ? GROUP BY Feld3 ORDER BY MIN(rowid)"),
-            {state.UserName, QStringLiteral("Verzeichnisse")}, db::LockType::ReadOnly);
-        if (directories.recordCount() == 0)
+            QVariantList{state.UserName, QStringLiteral("Verzeichnisse")}, db::LockType::ReadOnly);
+        if (directories->recordCount() == 0)
             return;
-        FillMainDirectoryList(state, controls, directories, QStringLiteral("Feld3"));
+        FillMainDirectoryList(state, controls, std::move(directories), QStringLiteral("Feld3"));
     } catch (const std::exception&) {
         state.ui->focus(state.MainWindow);
         state.ui->inform(QString(),
@@ -33,15 +34,17 @@ void FillDirectoryAssistantLists(BrenvikState& state, const DirectoryAssistantCo
 }
 
 void FillMainDirectoryList(BrenvikState& state, const DirectoryAssistantControls& controls,
-                           db::Recordset& recordset, const QString& fieldName)
+                           std::unique_ptr<db::Recordset> recordset, const QString& fieldName)
 {
     try {
-        controls.LblAnzHauptVerz->setText(QString::number(recordset.recordCount()));
-        QStringList names;
-        for (recordset.moveFirst(); !recordset.eof(); recordset.moveNext())
-            names.append(recordset[fieldName].textOrEmpty());
-        controls.CbHauptVerz->clear();
-        controls.CbHauptVerz->addItems(names);
+        controls.LblAnzHauptVerz->setText(QString::number(recordset->recordCount()));
+        // The box owns the model and the model its recordset; the box deletes the model
+        // it showed before.
+        auto model = std::make_unique<db::RecordsetListModel>(fieldName);
+        recordset->setParent(model.get());
+        model->setRecordset(recordset.release());
+        model->setParent(controls.CbHauptVerz);
+        controls.CbHauptVerz->setModel(model.release());
         controls.CbHauptVerz->clearEditText();
         controls.CbUnterVerz->clearEditText();
         controls.LblAnzUnterVerz->clear();

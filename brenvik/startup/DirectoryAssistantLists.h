@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 struct BrenvikState;
@@ -23,10 +25,10 @@ struct DirectoryAssistantControls {
 // they showed. A failure warns without the error box.
 void FillDirectoryAssistantLists(BrenvikState& state, const DirectoryAssistantControls& controls);
 
-// Lists the field of every row of recordset in the main-directory box with their count,
-// empties the boxes' texts and the sub-directory count. A failure warns and shows the
-// error box.
+// Binds the main-directory box to recordset, which it keeps as its source, listing the
+// field; shows the row count, empties the boxes' texts and the sub-directory count.
+// A failure warns and shows the error box.
 void FillMainDirectoryList(BrenvikState& state, const DirectoryAssistantControls& controls,
-                           db::Recordset& recordset, const QString& fieldName);
+                           std::unique_ptr<db::Recordset> recordset, const QString& fieldName);
 
 }  // namespace startup

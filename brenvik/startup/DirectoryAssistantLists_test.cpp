@@ -1,11 +1,15 @@
 #include "brenvik/startup/DirectoryAssistantLists.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "platform/db/Recordset.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLabel>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +68,11 @@ TEST_F(DirectoryAssistantListsTest, EachMainDirectoryOfTheUserIsListedOnce)
     EXPECT_EQ(subDirectories.currentText(), "");
     EXPECT_EQ(subCount.text(), "");
     EXPECT_TRUE(noFurtherBoxes());
+
+    addDirectory("/projekte/neu");
+    startup::FillDirectoryAssistantLists(state, controls);
+    EXPECT_EQ(mainItems(), QStringList({"/projekte/2004", "/projekte/normteile", "/projekte/neu"}));
+    EXPECT_EQ(mainDirectories.findChildren<QAbstractItemModel*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 TEST_F(DirectoryAssistantListsTest, UserWithoutDirectoriesKeepsTheLists)
@@ -74,6 +83,16 @@ TEST_F(DirectoryAssistantListsTest, UserWithoutDirectoriesKeepsTheLists)
     EXPECT_EQ(mainCount.text(), "1");
     EXPECT_EQ(subCount.text(), "4");
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(DirectoryAssistantListsTest, ListOfAFieldTheRecordsetLacksWarnsWithTheErrorBox)
+{
+    auto recordset = std::make_unique<db::Recordset>(connection, "SELECT Feld3 FROM Ini");
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    startup::FillMainDirectoryList(state, controls, std::move(recordset), "Feld9");
+    EXPECT_TRUE(boxShown("", "Fehler beim Erstellen Auswahlliste für Hauptverzeichnisse!"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Es wird empfohlen das Programm abzubrechen!"));
 }
 
 TEST_F(DirectoryAssistantListsTest, MissingTableWarnsWithoutTheErrorBox)
