@@ -2,9 +2,14 @@
 //
 //   kelvana-db create PATH   creates a new, empty Kelvana database file (extension .kvdb)
 //                            from the schema; an existing file is never overwritten.
+//   kelvana-db demo PATH SAMPLES
+//                            creates a new database as create does and enters every CAD
+//                            document below the folder SAMPLES as a save from Brenvik does.
 
 #include "platform/db/Error.h"
 #include "schema/Schema.h"
+#include "scripts/dbtool/ConsoleUi.h"
+#include "scripts/dbtool/DemoDatabase.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,11 +20,13 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kelvana-db create PATH.kvdb\n");
+    std::fprintf(stderr, "usage: kelvana-db create PATH.kvdb\n"
+                         "       kelvana-db demo PATH.kvdb SAMPLES\n");
     return 2;
 }
 
-int create(const QString& path)
+// The exit code for a path that a new database may not take; 0 when it may.
+int refusedPath(const QString& path)
 {
     if (QFileInfo(path).suffix().compare(QLatin1String("kvdb"), Qt::CaseInsensitive) != 0) {
         std::fprintf(stderr, "kelvana-db: the database file must end in .kvdb: %s\n", qPrintable(path));
@@ -29,6 +36,13 @@ int create(const QString& path)
         std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(path));
         return 1;
     }
+    return 0;
+}
+
+int create(const QString& path)
+{
+    if (const int refused = refusedPath(path))
+        return refused;
     try {
         schema::createDatabase(path);
     } catch (const db::Error& error) {
@@ -39,6 +53,27 @@ int create(const QString& path)
     return 0;
 }
 
+int demo(const QString& path, const QString& samplesFolder)
+{
+    if (const int refused = refusedPath(path))
+        return refused;
+    if (!QFileInfo(samplesFolder).isDir()) {
+        std::fprintf(stderr, "kelvana-db: no folder %s\n", qPrintable(samplesFolder));
+        return 2;
+    }
+    tools::ConsoleUi ui;
+    ui.setProgramName(QStringLiteral("kelvana-db"));
+    try {
+        const tools::DemoResult result = tools::createDemoDatabase(path, samplesFolder, ui);
+        std::printf("kelvana-db: created %s with %d documents (%d refused)\n", qPrintable(path), result.entered,
+                    result.refused);
+        return result.refused == 0 ? 0 : 1;
+    } catch (const db::Error& error) {
+        std::fprintf(stderr, "kelvana-db: %s\n", qPrintable(error.description()));
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -47,5 +82,7 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == QLatin1String("create"))
         return create(arguments[1]);
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("demo"))
+        return demo(arguments[1], arguments[2]);
     return usage();
 }

@@ -1,0 +1,108 @@
+#include "scripts/dbtool/DemoDatabase.h"
+
+#include "brenvik/records/WriteDocumentRecord.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/records/DocumentRecord.h"
+#include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
+#include "common/records/PathParts.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/os/Identity.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Ui.h"
+#include "schema/Schema.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace tools {
+
+namespace {
+
+// The CAD documents below folder, in path order.
+QStringList documentsBelow(const QString& folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = QFileInfo(it.next()).absoluteFilePath();
+        if (records::FileFormatFromExtension(path) != records::kDocTypeNone)
+            paths.append(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// The record of a document as its file's properties give it.
+records::DocumentRecord recordOfFile(const QString& path)
+{
+    cad::FileProperties file;
+    file.open(path, true);
+    const auto text = [&file](const char16_t* set, const QString& item) {
+        cad::PropertySet* found = file.propertySets().find(QString::fromUtf16(set));
+        cad::PropertyItem* property = found != nullptr ? found->find(item) : nullptr;
+        return property != nullptr ? property->value().toString() : QString();
+    };
+    const auto custom = [&text](const QString& item) { return text(cad::sets::Custom, item); };
+
+    records::DocumentRecord record;
+    record.DocumentSource = 1;
+    record.DocType = records::FileFormatFromExtension(path);
+    record.filename = path;
+    record.Folder = records::PathOfFile(path);
+    record.Dateiname = records::FileNameOfPath(path);
+    record.DokuBez = text(cad::sets::Project, QStringLiteral("Document Number"));
+    record.RevBez = text(cad::sets::Project, QStringLiteral("Revision"));
+    record.Projekt = text(cad::sets::Project, QStringLiteral("Project Name"));
+    record.Material = text(cad::sets::MechanicalModeling, QStringLiteral("Material"));
+    record.Status = text(cad::sets::ExtendedSummary, QStringLiteral("Status")).toInt();
+    record.Titel = text(cad::sets::Summary, QStringLiteral("Title"));
+    record.Thema = text(cad::sets::Summary, QStringLiteral("Subject"));
+    record.Autor = text(cad::sets::Summary, QStringLiteral("Author"));
+    record.Stichwoerter = text(cad::sets::Summary, QStringLiteral("Keywords"));
+    record.Kommentar = text(cad::sets::Summary, QStringLiteral("Comments"));
+    record.Vorlage = text(cad::sets::Summary, QStringLiteral("Template"));
+    record.LastAuthor = text(cad::sets::Summary, QStringLiteral("Last Author"));
+    record.Kategorie = text(cad::sets::DocumentSummary, QStringLiteral("Category"));
+    record.Manager = text(cad::sets::DocumentSummary, QStringLiteral("Manager"));
+    record.Firma = text(cad::sets::DocumentSummary, QStringLiteral("Company"));
+    record.Aenderung = custom(QStringLiteral("Revision_") + record.RevBez + QStringLiteral("_Text"));
+    for (int i = 0; i < records::kMainValues; ++i) {
+        record.Hauptmerkmal[size_t(i)] = custom(QStringLiteral("Hauptmerkmal ") + QChar(u'A' + i));
+        record.Hauptwert[size_t(i)] =
+            runtime::parseNumber(custom(QStringLiteral("Hauptwert ") + QChar(u'a' + i))).value_or(0.0);
+        record.Alias[size_t(i)] = custom(QStringLiteral("Benennung ") + QChar(u'a' + i));
+    }
+    return record;
+}
+
+}  // namespace
+
+DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui)
+{
+    BrenvikState state;
+    state.ui = &ui;
+    state.DbConnection = schema::createDatabase(path);
+    state.UserName = os::loginName();
+    DemoResult result;
+    for (const QString& document : documentsBelow(samplesFolder)) {
+        records::DocumentRecord record;
+        try {
+            record = recordOfFile(document);
+        } catch (const runtime::Error& error) {
+            ui.inform(document, error.description(), ui::Icon::Warning);
+            ++result.refused;
+            continue;
+        }
+        const bool written = records::WriteDocumentRecord(state, records::documentTableOf(record.DocType), record, false);
+        ++(written ? result.entered : result.refused);
+    }
+    return result;
+}
+
+}  // namespace tools

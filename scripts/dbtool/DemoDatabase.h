@@ -1,0 +1,20 @@
+#pragma once
+// A demo database: a new, empty database with the CAD documents of a folder entered
+// through the full write of a document row, as a save from Brenvik enters them.
+
+#include <QString>
+
+namespace ui { class Ui; }
+
+namespace tools {
+
+struct DemoResult {
+    int entered = 0;  // documents whose row was written
+    int refused = 0;  // documents the full write refused (its message went to ui)
+};
+
+// Creates the database at path (refused when it exists; throws db::Error) and enters
+// every CAD document below samplesFolder, in path order, as the login user.
+DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui);
+
+}  // namespace tools
