@@ -2,6 +2,8 @@
 // Brenvik's program state: the public variables of its main module, owned by main()
 // and handed by reference to the windows and modules that need them.
 
+#include "common/records/DocumentRecord.h"
+#include "common/records/DocumentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/os/MountTable.h"
 
@@ -13,8 +15,10 @@
 #include <functional>
 #include <memory>
 
+class FormDozezazAZ;
 class QWidget;
 namespace cad { class Application; class ApplicationConnector; class AutomationFactory; class Document; }
+namespace db { class Recordset; }
 namespace ui { class Ui; }
 
 struct BrenvikState {
@@ -56,4 +60,55 @@ struct BrenvikState {
     QString SheetInfoText;          // sheet information of the active drawing
     bool AuthorStampPending = false;
     std::array<QString, 3> SpecialTableNames;  // display names of STbl1Tabelle to STbl3Tabelle
+
+    bool RevTwoDigit = false;                  // revision designations have two characters
+    FormDozezazAZ* Workbench = nullptr;        // the workbench while it is loaded
+    records::DocumentRecord CurrentDocument;   // the document on the workbench, as its file holds it
+    records::DocumentRecord EditedDocument;    // the workbench collected for a save
+    std::shared_ptr<db::Recordset> RevisionRecordset;     // the workbench's lists: revisions,
+    std::shared_ptr<db::Recordset> ZusDokuRecordset;      // additional documents,
+    std::shared_ptr<db::Recordset> CustomPropsRecordset;  // user-defined properties
+    bool ZusDokuListBusy = false;     // a walk through ZusDokuRecordset is running
+    bool CustomPropsBusy = false;     // a walk through CustomPropsRecordset is running
+    bool CustomPropsChanged = false;  // the user-defined properties were edited
+    bool CurrentReadOnly = false;     // the loaded document is open read-only
+    bool NoDocumentBound = true;      // the workbench holds nothing a save must write back
+    bool EntriesChanged = false;      // the workbench holds unsaved edits
+    bool StatusOptionLoading = false;    // the status options are set by code
+    bool StatusOptionFireClick = false;  // selecting a status option by code runs its handler
+    bool DocumentInDatabase = false;     // the workbench's document has a row
+    QString CurrentTableName;            // document table of the workbench's document
+    bool NewDocTaskPending = false;      // an entry of the new-document dialog is open
+    QString StructurePathClause;         // condition over the structure characteristics C to G
+
+    // Settings the main window, its watches and the start page use.
+    int32_t WriteDbInterval = 0;  // milliseconds of the watch timers, 0: no watch runs
+    int16_t EventsActive = 1;     // 1: Brenvik follows the CAD application's events
+    int16_t CheckInOutOn = 0;     // 1: check-in/out rows are written and watched
+    int16_t ForwardOn = 0;        // 1: workflow and forwarding are on
+    QString OfflinePlotProgram;   // "Quandor" or "Drucklan"
+    QString OrderDirectory;
+    QString ConfiguredOrderDirectory;
+    bool LocalOrdersOn = false;   // OrderDirectory is the local OfflineDispatchFolder
+
+    // The main window's pages and the work left open on them.
+    bool StartPageLoaded = false;
+    bool NewDocPageLoaded = false;
+    bool ExistingDocPageLoaded = false;
+    bool AssistantPageLoaded = false;
+    int16_t ReturnPage = 0;  // page left for the start page: 0 none, 1 new document, 2 workbench
+    bool RevisionCopyTaskPending = false;
+    bool NewDocTaskPending = false;
+    bool WorkbenchTaskOpen = false;
+    bool AssistantAllowed = false;
+    bool InPlacePartAnnounced = false;
+    bool InPlacePartMode = false;
+    bool NoDocumentBound = false;
+    bool SuppressClickEvents = false;
+    DocumentRecord CurrentDocument;
+    DocumentRecord EditedDocument;
+    // Documents the user waits for: slots of document name, revision, file name, user,
+    // computer, full path (empty: slot free) and comment.
+    std::array<std::array<QString, 7>, 100> WatchListInWork;
+    std::array<std::array<QString, 7>, 100> WatchListInReview;
 };
