@@ -111,4 +111,7 @@ struct BrenvikState {
     // computer, full path (empty: slot free) and comment.
     std::array<std::array<QString, 7>, 100> WatchListInWork;
     std::array<std::array<QString, 7>, 100> WatchListInReview;
+    std::array<QString, 6> TimeStampParts;  // day, month, year, hour, minute, second of the last time stamp
+    std::shared_ptr<db::Recordset> ContainingAssemblies;  // where-used answers: the assemblies holding a document,
+    std::shared_ptr<db::Recordset> ContainingDrawings;    // the drawings showing it
 };
