@@ -3,7 +3,6 @@
 // and handed by reference to the windows and modules that need them.
 
 #include "common/records/DocumentRecord.h"
-#include "common/records/DocumentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/os/MountTable.h"
 
@@ -63,8 +62,6 @@ struct BrenvikState {
 
     bool RevTwoDigit = false;                  // revision designations have two characters
     FormDozezazAZ* Workbench = nullptr;        // the workbench while it is loaded
-    records::DocumentRecord CurrentDocument;   // the document on the workbench, as its file holds it
-    records::DocumentRecord EditedDocument;    // the workbench collected for a save
     std::shared_ptr<db::Recordset> RevisionRecordset;     // the workbench's lists: revisions,
     std::shared_ptr<db::Recordset> ZusDokuRecordset;      // additional documents,
     std::shared_ptr<db::Recordset> CustomPropsRecordset;  // user-defined properties
@@ -72,13 +69,11 @@ struct BrenvikState {
     bool CustomPropsBusy = false;     // a walk through CustomPropsRecordset is running
     bool CustomPropsChanged = false;  // the user-defined properties were edited
     bool CurrentReadOnly = false;     // the loaded document is open read-only
-    bool NoDocumentBound = true;      // the workbench holds nothing a save must write back
     bool EntriesChanged = false;      // the workbench holds unsaved edits
     bool StatusOptionLoading = false;    // the status options are set by code
     bool StatusOptionFireClick = false;  // selecting a status option by code runs its handler
     bool DocumentInDatabase = false;     // the workbench's document has a row
     QString CurrentTableName;            // document table of the workbench's document
-    bool NewDocTaskPending = false;      // an entry of the new-document dialog is open
     QString StructurePathClause;         // condition over the structure characteristics C to G
 
     // Settings the main window, its watches and the start page use.
@@ -105,8 +100,8 @@ struct BrenvikState {
     bool InPlacePartMode = false;
     bool NoDocumentBound = false;
     bool SuppressClickEvents = false;
-    DocumentRecord CurrentDocument;
-    DocumentRecord EditedDocument;
+    records::DocumentRecord CurrentDocument;
+    records::DocumentRecord EditedDocument;
     // Documents the user waits for: slots of document name, revision, file name, user,
     // computer, full path (empty: slot free) and comment.
     std::array<std::array<QString, 7>, 100> WatchListInWork;
