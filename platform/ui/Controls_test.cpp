@@ -1,0 +1,123 @@
+// The list, toolbar and status-bar controls the windows are built from.
+
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+TEST(FileListBox, ListsTheFilesOfEveryMaskWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.kvdb", "B.KVDB", "c.par", "d.dft", "e.txt"})
+        touch(dir.filePath(QString::fromUtf8(name)));
+    QDir(dir.path()).mkdir(QStringLiteral("sub.kvdb"));
+
+    ui::FileListBox files;
+    files.setPattern(QStringLiteral("*.kvdb"));
+    files.setPath(dir.path());
+    EXPECT_EQ(files.fileNames(), (QStringList{"a.kvdb", "B.KVDB"}));
+
+    files.setPattern(QStringLiteral("*.par;*.dft"));
+    EXPECT_EQ(files.fileNames(), (QStringList{"c.par", "d.dft"}));
+
+    EXPECT_TRUE(files.fileName().isEmpty());
+    int clicks = 0;
+    QObject::connect(&files, &ui::FileListBox::fileClicked, [&] { ++clicks; });
+    files.clickFile(QStringLiteral("D.DFT"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(files.fileName(), QStringLiteral("d.dft"));
+}
+
+TEST(DirListBox, OpensFoldersAndKnowsTheParentUpToTheDrivesRoot)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("one/two"));
+    ui::DirListBox folders;
+    int changes = 0;
+    QObject::connect(&folders, &ui::DirListBox::changed, [&] { ++changes; });
+
+    folders.setPath(dir.filePath(QStringLiteral("one")));
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(folders.count(), 1);
+    EXPECT_EQ(folders.item(0)->text(), QStringLiteral("two"));
+    EXPECT_EQ(folders.parentPath(), QDir::cleanPath(dir.path()));
+
+    folders.setPath(dir.filePath(QStringLiteral("one")));
+    EXPECT_EQ(changes, 1) << "the same folder again is no change";
+
+    folders.setPath(QStringLiteral("/"));
+    EXPECT_TRUE(folders.parentPath().isEmpty());
+}
+
+TEST(ToolBar, ButtonsByIndexWithStyleAndPressedState)
+{
+    ui::ToolBar bar;
+    EXPECT_EQ(bar.addButton(QStringLiteral("Öffnen")), 1);
+    EXPECT_EQ(bar.addSeparatorButton(), 2);
+    EXPECT_EQ(bar.addButton(QStringLiteral("DB Viewer")), 3);
+    EXPECT_EQ(bar.indexOf(QStringLiteral("DB Viewer")), 3);
+    EXPECT_EQ(bar.indexOf(QStringLiteral("Fehlt")), 0);
+
+    QList<int> clicked;
+    QObject::connect(&bar, &ui::ToolBar::buttonClicked, [&](int index) { clicked.append(index); });
+    bar.click(3);
+    EXPECT_EQ(clicked, QList<int>{3});
+    EXPECT_FALSE(bar.value(3)) << "a plain button does not stay pressed";
+
+    bar.setStyle(3, ui::ButtonStyle::Check);
+    bar.setValue(3, true);
+    EXPECT_TRUE(bar.value(3));
+    bar.click(3);
+    EXPECT_FALSE(bar.value(3)) << "a check button toggles on its click";
+
+    bar.setValue(3, true);
+    bar.setStyle(3, ui::ButtonStyle::Default);
+    bar.setValue(3, false);
+    EXPECT_FALSE(bar.value(3));
+    EXPECT_EQ(bar.style(2), ui::ButtonStyle::Separator);
+
+    bar.setStyle(1, ui::ButtonStyle::DropDown);
+    EXPECT_EQ(bar.style(1), ui::ButtonStyle::DropDown);
+    bar.setButtonVisible(1, false);
+    EXPECT_FALSE(bar.buttonVisible(1));
+    EXPECT_THROW(bar.caption(4), std::out_of_range);
+}
+
+TEST(PanelStatusBar, PanelsFromOneWithWidthBevelTextAndVisibility)
+{
+    ui::PanelStatusBar bar;
+    EXPECT_EQ(bar.panelCount(), 1);
+    bar.addPanels(3);
+    ASSERT_EQ(bar.panelCount(), 4);
+    EXPECT_EQ(bar.panelBevel(2), ui::Bevel::Inset);
+
+    bar.setPanelWidth(1, 840);
+    bar.setPanelBevel(1, ui::Bevel::None);
+    bar.setPanelText(1, QStringLiteral("Dateiname"));
+    EXPECT_EQ(bar.panelText(1), QStringLiteral("Dateiname"));
+    EXPECT_EQ(bar.panelBevel(1), ui::Bevel::None);
+    EXPECT_EQ(bar.findChildren<QLabel*>().constFirst()->width(), ui::twipsToPixels(840));
+
+    bar.setPanelVisible(4, false);
+    EXPECT_FALSE(bar.panelVisible(4));
+    EXPECT_TRUE(bar.panelVisible(3));
+    EXPECT_THROW(bar.panelText(5), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "platform/ui/DriveListBox.h"
+
+#include "platform/os/Drives.h"
+
+namespace ui {
+
+DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent)
+{
+    refresh();
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT changed(); });
+}
+
+QString DriveListBox::drive() const
+{
+    return currentData().toString();
+}
+
+void DriveListBox::setDrive(const QString& path)
+{
+    const QString mountPoint = os::driveOfPath(path);
+    int index = findData(mountPoint);
+    if (index < 0) {
+        addItem(mountPoint, mountPoint);
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
+}
+
+void DriveListBox::refresh()
+{
+    const QSignalBlocker blocker(this);
+    const QString chosen = drive();
+    clear();
+    for (const os::Drive& drive : os::drives()) {
+        const QString text = drive.connection.isEmpty()
+                                 ? drive.mountPoint
+                                 : drive.mountPoint + QStringLiteral(" [") + drive.connection + QStringLiteral("]");
+        addItem(text, drive.mountPoint);
+    }
+    const int index = findData(chosen);
+    setCurrentIndex(index >= 0 ? index : 0);
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+// The drive list: the drives of this computer (mount points), one of them chosen.
+
+#include <QComboBox>
+#include <QString>
+
+namespace ui {
+
+class DriveListBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit DriveListBox(QWidget* parent = nullptr);
+
+    // The chosen drive (its mount point).
+    QString drive() const;
+    // Chooses the drive that path lies on; emits changed() when the choice moves.
+    void setDrive(const QString& path);
+    // Reads the drives again, keeping the chosen one when it is still there.
+    void refresh();
+
+Q_SIGNALS:
+    // The chosen drive changed, by the user or by setDrive().
+    void changed();
+};
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+// The file list: the files of one folder that match a pattern of ";"-separated masks
+// ("*.kvdb", "*.par;*.dft"), compared without regard to letter case.
+
+#include <QListWidget>
+#include <QString>
+
+namespace ui {
+
+class FileListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit FileListBox(QWidget* parent = nullptr);
+
+    // The folder listed.
+    QString path() const { return path_; }
+    // Lists the matching files of folder.
+    void setPath(const QString& folder);
+    // The masks, ";"-separated.
+    QString pattern() const { return pattern_; }
+    // Sets the masks and lists the folder again.
+    void setPattern(const QString& pattern);
+    // The chosen file's name (without folder); empty when none is chosen.
+    QString fileName() const;
+    // The names listed, in order.
+    QStringList fileNames() const;
+    // Chooses the file of that name, as a click does, and emits fileClicked().
+    void clickFile(const QString& name);
+
+Q_SIGNALS:
+    // The user clicked a file (or clickFile() chose one).
+    void fileClicked();
+
+private:
+    void refresh();
+
+    QString path_;
+    QString pattern_ = QStringLiteral("*.*");
+};
+
+}  // namespace ui

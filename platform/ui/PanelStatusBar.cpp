@@ -1,0 +1,94 @@
+#include "platform/ui/PanelStatusBar.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace ui {
+
+PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(twipsToPixels(255) + 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(2);
+    layout->addStretch();
+    addPanels(1);
+}
+
+void PanelStatusBar::addPanels(int count)
+{
+    auto* layout = static_cast<QHBoxLayout*>(this->layout());
+    for (int added = 0; added < count; ++added) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setFixedWidth(twipsToPixels(1440));
+        layout->insertWidget(layout->count() - 1, label);
+        panels_.push_back({label, Bevel::None});
+        setPanelBevel(panelCount(), Bevel::Inset);
+    }
+}
+
+PanelStatusBar::Panel& PanelStatusBar::at(int index)
+{
+    return const_cast<Panel&>(static_cast<const PanelStatusBar*>(this)->at(index));
+}
+
+const PanelStatusBar::Panel& PanelStatusBar::at(int index) const
+{
+    if (index < 1 || index > panelCount())
+        throw std::out_of_range("status bar panel index");
+    return panels_[static_cast<size_t>(index - 1)];
+}
+
+void PanelStatusBar::setPanelWidth(int index, int twips)
+{
+    at(index).label->setFixedWidth(twipsToPixels(twips));
+}
+
+void PanelStatusBar::setPanelBevel(int index, Bevel bevel)
+{
+    Panel& panel = at(index);
+    panel.bevel = bevel;
+    switch (bevel) {
+    case Bevel::None:
+        panel.label->setFrameStyle(QFrame::NoFrame);
+        break;
+    case Bevel::Inset:
+        panel.label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case Bevel::Raised:
+        panel.label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    }
+}
+
+Bevel PanelStatusBar::panelBevel(int index) const
+{
+    return at(index).bevel;
+}
+
+void PanelStatusBar::setPanelText(int index, const QString& text)
+{
+    at(index).label->setText(text);
+}
+
+QString PanelStatusBar::panelText(int index) const
+{
+    return at(index).label->text();
+}
+
+void PanelStatusBar::setPanelVisible(int index, bool visible)
+{
+    at(index).label->setVisible(visible);
+}
+
+bool PanelStatusBar::panelVisible(int index) const
+{
+    return !at(index).label->isHidden();
+}
+
+}  // namespace ui

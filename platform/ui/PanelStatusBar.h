@@ -1,0 +1,53 @@
+#pragma once
+// A status bar of panels numbered from 1, each with a width in twips, a bevel and a
+// text; it starts with one panel.
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace ui {
+
+enum class Bevel { None, Inset, Raised };
+
+class PanelStatusBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PanelStatusBar(QWidget* parent = nullptr);
+
+    // Appends count panels (inset, empty).
+    void addPanels(int count);
+    // Number of panels.
+    int panelCount() const { return static_cast<int>(panels_.size()); }
+
+    // Sets the width of panel index in twips.
+    void setPanelWidth(int index, int twips);
+    // Sets the bevel of panel index.
+    void setPanelBevel(int index, Bevel bevel);
+    // The bevel of panel index.
+    Bevel panelBevel(int index) const;
+    // Sets the text of panel index.
+    void setPanelText(int index, const QString& text);
+    // The text of panel index.
+    QString panelText(int index) const;
+    // Shows or hides panel index.
+    void setPanelVisible(int index, bool visible);
+    // True unless panel index is hidden.
+    bool panelVisible(int index) const;
+
+private:
+    struct Panel {
+        QLabel* label;
+        Bevel bevel;
+    };
+    Panel& at(int index);
+    const Panel& at(int index) const;
+
+    std::vector<Panel> panels_;
+};
+
+}  // namespace ui

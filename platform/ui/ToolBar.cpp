@@ -1,0 +1,118 @@
+#include "platform/ui/ToolBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace ui {
+
+ToolBar::ToolBar(QWidget* parent) : QToolBar(parent)
+{
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
+
+int ToolBar::addButton(const QString& caption, const QString& toolTip, ButtonStyle style, const QIcon& icon)
+{
+    QAction* action = addAction(icon, caption);
+    action->setToolTip(toolTip.isEmpty() ? caption : toolTip);
+    buttons_.push_back({action, ButtonStyle::Default});
+    const int index = buttonCount();
+    connect(action, &QAction::triggered, this, [this, index] { Q_EMIT buttonClicked(index); });
+    setStyle(index, style);
+    return index;
+}
+
+int ToolBar::addSeparatorButton()
+{
+    buttons_.push_back({addSeparator(), ButtonStyle::Separator});
+    return buttonCount();
+}
+
+const ToolBar::Button& ToolBar::at(int index) const
+{
+    if (index < 1 || index > buttonCount())
+        throw std::out_of_range("toolbar button index");
+    return buttons_[static_cast<size_t>(index - 1)];
+}
+
+ToolBar::Button& ToolBar::at(int index)
+{
+    return const_cast<Button&>(static_cast<const ToolBar*>(this)->at(index));
+}
+
+QString ToolBar::caption(int index) const
+{
+    return at(index).action->text();
+}
+
+ButtonStyle ToolBar::style(int index) const
+{
+    return at(index).style;
+}
+
+void ToolBar::setStyle(int index, ButtonStyle style)
+{
+    Button& button = at(index);
+    button.style = style;
+    QAction* action = button.action;
+    action->setSeparator(style == ButtonStyle::Separator);
+    action->setCheckable(style == ButtonStyle::Check);
+    if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(action))) {
+        if (style == ButtonStyle::DropDown) {
+            if (!action->menu())
+                action->setMenu(new QMenu(this));
+            tool->setPopupMode(QToolButton::MenuButtonPopup);
+        } else {
+            tool->setPopupMode(QToolButton::DelayedPopup);
+        }
+    }
+}
+
+bool ToolBar::value(int index) const
+{
+    return at(index).action->isChecked();
+}
+
+void ToolBar::setValue(int index, bool pressed)
+{
+    QAction* action = at(index).action;
+    if (pressed)
+        action->setCheckable(true);
+    action->setChecked(pressed);
+    if (!pressed && at(index).style != ButtonStyle::Check)
+        action->setCheckable(false);
+}
+
+void ToolBar::setButtonVisible(int index, bool visible)
+{
+    at(index).action->setVisible(visible);
+}
+
+bool ToolBar::buttonVisible(int index) const
+{
+    return at(index).action->isVisible();
+}
+
+void ToolBar::setButtonIcon(int index, const QIcon& icon)
+{
+    at(index).action->setIcon(icon);
+}
+
+void ToolBar::click(int index)
+{
+    at(index).action->trigger();
+}
+
+int ToolBar::indexOf(const QString& caption) const
+{
+    for (int index = 1; index <= buttonCount(); ++index)
+        if (buttons_[static_cast<size_t>(index - 1)].action->text() == caption)
+            return index;
+    return 0;
+}
+
+}  // namespace ui

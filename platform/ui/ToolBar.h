@@ -1,0 +1,68 @@
+#pragma once
+// A toolbar whose buttons are addressed by index from 1 (separators count) and told apart
+// by caption. A button is plain, a check button (stays pressed), a separator or a
+// drop-down button; its value is pressed or not.
+
+#include <QIcon>
+#include <QString>
+#include <QToolBar>
+
+#include <vector>
+
+class QAction;
+
+namespace ui {
+
+enum class ButtonStyle { Default, Check, Separator, DropDown };
+
+class ToolBar : public QToolBar {
+    Q_OBJECT
+
+public:
+    explicit ToolBar(QWidget* parent = nullptr);
+
+    // Appends a button; returns its index.
+    int addButton(const QString& caption, const QString& toolTip = {}, ButtonStyle style = ButtonStyle::Default,
+                  const QIcon& icon = {});
+    // Appends a separator; returns its index.
+    int addSeparatorButton();
+    // Number of buttons, separators included.
+    int buttonCount() const { return static_cast<int>(buttons_.size()); }
+
+    // The caption of button index.
+    QString caption(int index) const;
+    // The style of button index.
+    ButtonStyle style(int index) const;
+    // Gives button index a style; a plain button is released.
+    void setStyle(int index, ButtonStyle style);
+    // True while button index is pressed.
+    bool value(int index) const;
+    // Presses or releases button index (without running its click).
+    void setValue(int index, bool pressed);
+    // Shows or hides button index.
+    void setButtonVisible(int index, bool visible);
+    // True unless button index is hidden.
+    bool buttonVisible(int index) const;
+    // Gives button index a picture.
+    void setButtonIcon(int index, const QIcon& icon);
+    // Clicks button index as the user does: a check button toggles, then buttonClicked runs.
+    void click(int index);
+    // The index of the first button with that caption; 0 when there is none.
+    int indexOf(const QString& caption) const;
+
+Q_SIGNALS:
+    // Button index was clicked.
+    void buttonClicked(int index);
+
+private:
+    struct Button {
+        QAction* action;
+        ButtonStyle style;
+    };
+    const Button& at(int index) const;
+    Button& at(int index);
+
+    std::vector<Button> buttons_;
+};
+
+}  // namespace ui
