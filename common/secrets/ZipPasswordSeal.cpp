@@ -1,0 +1,62 @@
+#include "common/secrets/ZipPasswordSeal.h"
+
+#include "common/settings/IniTable.h"
+#include "platform/crypto/KeyFile.h"
+#include "platform/crypto/SecretBox.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Error.h"
+
+namespace secrets {
+
+namespace {
+
+// Error number of a row that is not there.
+constexpr int kNoCurrentRecordNumber = 3021;
+
+}  // namespace
+
+QString keyFileOf(const QString& databasePath)
+{
+    return databasePath + QStringLiteral(".key");
+}
+
+void installZipDefaults(const db::Connection& connection)
+{
+    crypto::createKeyFile(keyFileOf(connection.path()));
+    const ZipPasswordSeal seal(connection);
+    db::Transaction transaction(connection);
+    connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES (?, ?, ?, ?)"),
+                       {settings::kSuiteMarker, kZipGroup, kDefaultZipKey, seal.seal(crypto::randomText(kMaxZipPasswordLength))});
+    transaction.commit();
+}
+
+ZipPasswordSeal::ZipPasswordSeal(const db::Connection& connection)
+    : connection_(connection), key_(crypto::readKeyFile(keyFileOf(connection.path())))
+{
+}
+
+QString ZipPasswordSeal::seal(const QString& clear) const
+{
+    return crypto::seal(clear, key_);
+}
+
+QString ZipPasswordSeal::clear(const QString& stored) const
+{
+    return crypto::isSealed(stored) ? crypto::unseal(stored, key_) : stored;
+}
+
+QString ZipPasswordSeal::DefaultZipPassword() const
+{
+    db::Recordset row(connection_,
+                      QStringLiteral("SELECT Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ? ORDER BY rowid"),
+                      {settings::kSuiteMarker, kZipGroup, kDefaultZipKey}, db::LockType::ReadOnly);
+    const QString password = row.eof() ? QString() : clear(row["Feld4"].textOrEmpty());
+    if (password.isEmpty() || password.size() > kMaxZipPasswordLength)
+        throw runtime::Error(kNoCurrentRecordNumber, QStringLiteral("Ini"),
+                             QStringLiteral("Das Standard-Passwort für Zip-Archive fehlt in der Ini-Tabelle "
+                                            "('!KV_Ini', 'ZipDaten', 'Default')."));
+    return password;
+}
+
+}  // namespace secrets

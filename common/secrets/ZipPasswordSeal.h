@@ -1,0 +1,46 @@
+#pragma once
+// The zip password at rest: sealed with the key file that lies beside the database
+// ("<database>.key"), in the per-user 'ZipDaten' rows and in the suite-wide row
+// '!KV_Ini'/'ZipDaten'/'Default' that holds the installation's DefaultZipPassword.
+// A password is never written to a log and never kept clear in the table.
+
+#include "platform/db/Connection.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace secrets {
+
+inline const QString kZipGroup = QStringLiteral("ZipDaten");
+inline const QString kDefaultZipKey = QStringLiteral("Default");
+// The longest zip password the programs take.
+inline constexpr int kMaxZipPasswordLength = 16;
+
+// The key file of a database file.
+QString keyFileOf(const QString& databasePath);
+
+// Creates the key file of the connection's database and writes the default row with a
+// new random password of kMaxZipPasswordLength characters. Throws on failure.
+void installZipDefaults(const db::Connection& connection);
+
+class ZipPasswordSeal {
+public:
+    // The seal of the connection's database; a missing or unreadable key file throws
+    // runtime::Error.
+    explicit ZipPasswordSeal(const db::Connection& connection);
+
+    // The stored form of a clear password.
+    QString seal(const QString& clear) const;
+    // The clear password of a stored value: unsealed when sealed, else the value itself
+    // (written by an older database). A sealed value that does not open throws.
+    QString clear(const QString& stored) const;
+    // The installation's DefaultZipPassword from the default row; a missing row throws
+    // runtime::Error.
+    QString DefaultZipPassword() const;
+
+private:
+    db::Connection connection_;
+    QByteArray key_;
+};
+
+}  // namespace secrets

@@ -1,0 +1,80 @@
+#include "platform/crypto/KeyFile.h"
+#include "platform/crypto/SecretBox.h"
+#include "platform/runtime/Error.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+class SecretBoxTest : public KelvanaTest {
+protected:
+    QByteArray newKey(const QString& name)
+    {
+        crypto::createKeyFile(rootPath(name));
+        return crypto::readKeyFile(rootPath(name));
+    }
+};
+
+TEST_F(SecretBoxTest, SealedTextOpensOnlyUnderItsKeyAndUnchanged)
+{
+    const QByteArray key = newKey("a.key");
+    const QByteArray otherKey = newKey("b.key");
+    for (const QString& clear : {QString(), QStringLiteral("x"), QStringLiteral("Päßwort mit 16 Z")}) {
+        const QString sealed = crypto::seal(clear, key);
+        EXPECT_TRUE(crypto::isSealed(sealed));
+        if (!clear.isEmpty())
+            EXPECT_FALSE(sealed.contains(clear));
+        EXPECT_NE(sealed, crypto::seal(clear, key)) << "each seal takes a fresh nonce";
+        EXPECT_EQ(crypto::unseal(sealed, key), clear);
+        EXPECT_THROW(crypto::unseal(sealed, otherKey), runtime::Error);
+
+        QString tampered = sealed;
+        const qsizetype last = tampered.size() - 3;
+        tampered[last] = tampered[last] == u'A' ? u'B' : u'A';
+        EXPECT_THROW(crypto::unseal(tampered, key), runtime::Error);
+    }
+    for (const QString& notSealed : {QStringLiteral("geheim"), QStringLiteral("kvs1:"), QStringLiteral("kvs1:@@@")})
+        EXPECT_THROW(crypto::unseal(notSealed, key), runtime::Error) << notSealed.toStdString();
+    EXPECT_FALSE(crypto::isSealed(QStringLiteral("kvs2:abc")));
+}
+
+TEST_F(SecretBoxTest, KeyFileIsNewOwnerAndGroupOnlyAndChecked)
+{
+    const QString path = rootPath("db.kvdb.key");
+    const mode_t previous = ::umask(0077);
+    crypto::createKeyFile(path);
+    ::umask(previous);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    const QByteArray key = crypto::readKeyFile(path);
+    EXPECT_THROW(crypto::createKeyFile(path), runtime::Error);
+    EXPECT_EQ(crypto::readKeyFile(path), key) << "a refused create leaves the key as it was";
+
+    try {
+        crypto::readKeyFile(rootPath("fehlt.key"));
+        FAIL() << "a missing key file must fail";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.number(), 53);
+    }
+    QFile shortFile(rootPath("kurz.key"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("zu kurz");
+    shortFile.close();
+    EXPECT_THROW(crypto::readKeyFile(rootPath("kurz.key")), runtime::Error);
+}
+
+TEST_F(SecretBoxTest, RandomTextHasTheLengthAndVaries)
+{
+    const QString first = crypto::randomText(16);
+    EXPECT_EQ(first.size(), 16);
+    for (QChar ch : first)
+        EXPECT_TRUE(ch.isLetterOrNumber());
+    EXPECT_NE(first, crypto::randomText(16));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The system's default printer and the settings the programs take from it, in the codes
+// the settings table stores: paper-size codes (see PaperSizeCodes.h), colour mode 1
+// monochrome or 2 colour, orientation 1 portrait or 2 landscape.
+
+#include <QString>
+
+#include <optional>
+
+namespace print {
+
+inline constexpr int kMonochrome = 1;
+inline constexpr int kColor = 2;
+inline constexpr int kPortrait = 1;
+inline constexpr int kLandscape = 2;
+
+struct PrinterSettings {
+    QString deviceName;
+    int paperSize = 0;
+    int colorMode = kColor;
+    int copies = 1;
+    int orientation = kPortrait;
+};
+
+// The default printer of this computer with its default settings; none when no printer
+// is installed or the print system cannot be reached.
+std::optional<PrinterSettings> systemDefaultPrinter();
+
+}  // namespace print
