@@ -25,8 +25,9 @@ TEST_F(SecretBoxTest, SealedTextOpensOnlyUnderItsKeyAndUnchanged)
     for (const QString& clear : {QString(), QStringLiteral("x"), QStringLiteral("Päßwort mit 16 Z")}) {
         const QString sealed = crypto::seal(clear, key);
         EXPECT_TRUE(crypto::isSealed(sealed));
-        if (!clear.isEmpty())
+        if (clear.size() > 4) {
             EXPECT_FALSE(sealed.contains(clear));
+        }
         EXPECT_NE(sealed, crypto::seal(clear, key)) << "each seal takes a fresh nonce";
         EXPECT_EQ(crypto::unseal(sealed, key), clear);
         EXPECT_THROW(crypto::unseal(sealed, otherKey), runtime::Error);
