@@ -32,9 +32,9 @@ TEST_F(SecretBoxTest, SealedTextOpensOnlyUnderItsKeyAndUnchanged)
         EXPECT_EQ(crypto::unseal(sealed, key), clear);
         EXPECT_THROW(crypto::unseal(sealed, otherKey), runtime::Error);
 
-        QString tampered = sealed;
-        const qsizetype last = tampered.size() - 3;
-        tampered[last] = tampered[last] == u'A' ? u'B' : u'A';
+        QByteArray box = QByteArray::fromBase64(sealed.mid(5).toLatin1());
+        box[box.size() - 1] = char(box.at(box.size() - 1) ^ 1);
+        const QString tampered = "kvs1:" + QString::fromLatin1(box.toBase64());
         EXPECT_THROW(crypto::unseal(tampered, key), runtime::Error);
     }
     for (const QString& notSealed : {QStringLiteral("geheim"), QStringLiteral("kvs1:"), QStringLiteral("kvs1:@@@")})
