@@ -126,7 +126,7 @@ CREATE TABLE TIFFTabelle (
     Dateiname VARCHAR(255) COLLATE NOCASE_DE,
     filename  VARCHAR(255) COLLATE NOCASE_DE
 );
-CREATE INDEX TIFFTabelle_filename ON TIFFTabelle (filename);
+CREATE UNIQUE INDEX TIFFTabelle_filename ON TIFFTabelle (filename);
 CREATE INDEX TIFFTabelle_Dateiname ON TIFFTabelle (Dateiname);
 
 CREATE TABLE ZusBauPart (

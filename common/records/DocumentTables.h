@@ -32,6 +32,8 @@ inline const QString kZusBauPart = QStringLiteral("ZusBauPart");
 inline const QString kZusBauSubAss = QStringLiteral("ZusBauSubAss");
 inline const QString kVerbindungDraftPart = QStringLiteral("VerbindungDraftPart");
 inline const QString kVerbindungWeldAssemb = QStringLiteral("VerbindungWeldAssemb");
+// The check-in/out, workflow and message rows of the files.
+inline const QString kCheckInOut = QStringLiteral("CheckInOut");
 
 // The eight document tables: the five file types' in type-code order, then the special tables.
 const QStringList& documentTables();

@@ -1,0 +1,109 @@
+#include "brenvik/records/RevisionLookups.h"
+
+#include "brenvik/records/DocumentRows.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace records {
+
+namespace {
+
+const QString kRunningNumberFailure = QStringLiteral("Fehler beim Suchen der max. laufenden Nummer!");
+const QString kMissing = QStringLiteral("fehlt");
+constexpr int kRunningNumberLength = 8;
+
+// The hourglass for the lifetime of the guard.
+class BusyPointer {
+public:
+    explicit BusyPointer(ui::Ui& ui) : ui_(ui) { ui_.setBusy(true); }
+    ~BusyPointer() { ui_.setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    ui::Ui& ui_;
+};
+
+void reportFailure(BrenvikState& state, const QString& text, const std::exception& caught)
+{
+    startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle, text, caught);
+}
+
+}  // namespace
+
+int32_t NextRunningNumber(BrenvikState& state, int32_t lowest, int32_t highest, const QString& pattern,
+                          const QString& table)
+{
+    try {
+        db::Recordset names;
+        selectRows(names, state.DbConnection, QStringLiteral("DISTINCT DokuBez"), table,
+                   QStringLiteral("DokuBez LIKE ? ORDER BY DokuBez"), {pattern}, db::LockType::ReadOnly);
+        if (names.eof())
+            return lowest;
+        BusyPointer busy(*state.ui);
+        int32_t result = lowest;
+        for (; !names.eof(); names.moveNext()) {
+            const QString name = names["DokuBez"].textOrEmpty();
+            if (name.size() != kRunningNumberLength || !runtime::isNumeric(name))
+                continue;
+            const std::optional<int32_t> value = runtime::toInt32(*runtime::parseNumber(name));
+            if (value && *value <= highest && *value > result)
+                result = *value;
+        }
+        return result;
+    } catch (const std::exception& caught) {
+        reportFailure(state, kRunningNumberFailure, caught);
+        return 0;
+    }
+}
+
+bool DateNumberExists(BrenvikState& state, const QString& dokuBez, const QString& table)
+{
+    try {
+        db::Recordset names;
+        selectRows(names, state.DbConnection, QStringLiteral("DISTINCT DokuBez"), table,
+                   QStringLiteral("DokuBez = ?"), {dokuBez}, db::LockType::ReadOnly);
+        return !names.eof();
+    } catch (const std::exception& caught) {
+        reportFailure(state, kRunningNumberFailure, caught);
+        return false;
+    }
+}
+
+bool LatestRevisionRecord(BrenvikState& state, const QString& dokuBez, QString& revBez, QString& dateiname,
+                          QString& filename, const QString& table, QDateTime& geaendert)
+{
+    geaendert = runtime::zeroDate();
+    if (revBez.isEmpty() || dokuBez.isEmpty() || table.isEmpty() || revBez == kMissing || dokuBez == kMissing)
+        return false;
+    try {
+        db::Recordset revisions;
+        selectRows(revisions, state.DbConnection,
+                   QStringLiteral("DISTINCT DokuBez, RevBez, Dateiname, filename, Geaendert"), table,
+                   QStringLiteral("DokuBez = ? ORDER BY RevBez"), {dokuBez}, db::LockType::ReadOnly);
+        if (revisions.eof())
+            return false;
+        revisions.moveLast();
+        const QString latest = revisions["RevBez"].textOrEmpty();
+        if (runtime::equalsNoCase(latest, revBez))
+            return false;
+        const db::Field changed = revisions["Geaendert"];
+        const QDateTime changedAt = changed.isNull() ? runtime::zeroDate() : changed.dateTime();
+        revBez = latest;
+        dateiname = revisions["Dateiname"].textOrEmpty();
+        filename = revisions["filename"].textOrEmpty();
+        geaendert = changedAt;
+        return true;
+    } catch (const std::exception& caught) {
+        reportFailure(state, QStringLiteral("Fehler beim Suchen der höchsten Revision!"), caught);
+        return false;
+    }
+}
+
+}  // namespace records

@@ -1,0 +1,252 @@
+#include "brenvik/records/ZusDokuLinks.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "common/records/DocumentRecord.h"
+#include "common/records/DocumentTables.h"
+#include "common/records/PathParts.h"
+#include "common/records/UncToDrive.h"
+#include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+
+#include <vector>
+
+namespace records {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// An entry of the list, prepared before the transaction (the local form may need a box).
+struct LinkEntry {
+    QString entry;      // as the list holds it
+    QString plain;      // without the send flag
+    QString localForm;  // the plain path in local form, the send flag as the entry has it
+    QString localPlain;
+};
+
+QString linksTable()
+{
+    return db::Connection::quoteIdentifier(kVerbindungPartZusDoku);
+}
+
+// The quoted TIFF table when name is it; any other name fails as a missing table.
+QString tiffTableSql(const QString& name)
+{
+    if (name.compare(kTIFFTabelle, Qt::CaseInsensitive) != 0)
+        throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Die Tabelle '%1' ist keine TIFF-Tabelle.").arg(name));
+    return db::Connection::quoteIdentifier(kTIFFTabelle);
+}
+
+// Runs an insert; a refusal for a duplicate key means the row is there already.
+void insertUnlessThere(const db::Connection& connection, const QString& sql, const QVariantList& values)
+{
+    try {
+        connection.execute(sql, values);
+    } catch (const db::Error& error) {
+        if (error.kind() != db::Error::Kind::DuplicateKey)
+            throw;
+    }
+}
+
+QString withoutLastFour(const QString& text)
+{
+    return text.left(std::max<qsizetype>(text.size() - 4, 0));
+}
+
+std::vector<LinkEntry> linkEntries(BrenvikState& state, const DocumentRecord& record)
+{
+    std::vector<LinkEntry> entries;
+    for (const QString& entry : record.ZusDoku) {
+        if (entry.isEmpty())
+            continue;
+        const QString plain = withoutSendFlag(entry);
+        const QString local = UncToDrive(plain, *state.ui, state.MainWindow, state.mounts());
+        entries.push_back({entry, plain, entry.endsWith(kSendFlag) ? local + kSendFlag : local, local});
+    }
+    return entries;
+}
+
+void removeLinksNotListed(const db::Connection& connection, const DocumentRecord& record)
+{
+    db::Recordset rows(connection, QStringLiteral("SELECT * FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"),
+                       {record.filename});
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QString stored = withoutSendFlag(rows["ZusDokufilename"].textOrEmpty());
+        bool listed = false;
+        for (const QString& entry : record.ZusDoku)
+            listed = listed || runtime::equalsNoCase(withoutSendFlag(entry), stored);
+        if (!listed)
+            rows.deleteRow();
+    }
+}
+
+void registerTiffs(const db::Connection& connection, const DocumentRecord& record,
+                   const std::vector<LinkEntry>& entries)
+{
+    for (const LinkEntry& link : entries) {
+        const QString fileName = FileNameOfPath(link.plain);
+        if (link.plain.right(4).toLower() != QStringLiteral(".tif")
+            || !runtime::equalsNoCase(withoutLastFour(fileName), withoutLastFour(record.Dateiname)))
+            continue;
+        insertUnlessThere(connection,
+                          QStringLiteral("INSERT INTO ") + tiffTableSql(kTIFFTabelle)
+                              + QStringLiteral(" (Dateiname, filename) VALUES (?, ?)"),
+                          {fileName, link.localPlain});
+    }
+}
+
+void enterLinks(const db::Connection& connection, const DocumentRecord& record, const std::vector<LinkEntry>& entries)
+{
+    for (const LinkEntry& link : entries) {
+        db::Recordset rows(connection,
+                           QStringLiteral("SELECT * FROM ") + linksTable()
+                               + QStringLiteral(" WHERE Dokufilename = ? AND (ZusDokufilename = ? OR ZusDokufilename = ?)"),
+                           {record.filename, link.plain, QString(link.plain + kSendFlag)});
+        if (rows.eof()) {
+            connection.execute(QStringLiteral("INSERT INTO ") + linksTable()
+                                   + QStringLiteral(" (Dokufilename, ZusDokufilename, ZusDokuDateiname) VALUES (?, ?, ?)"),
+                               {record.filename, link.localForm, FileNameOfPath(link.plain)});
+            continue;
+        }
+        if (rows["ZusDokufilename"].textOrEmpty().endsWith(kSendFlag) != link.entry.endsWith(kSendFlag)) {
+            rows["ZusDokuDateiname"].setValue(FileNameOfPath(link.plain));
+            rows["ZusDokufilename"].setValue(link.localForm);
+            rows.update();
+        }
+        for (rows.moveNext(); !rows.eof(); rows.moveNext())
+            rows.deleteRow();
+    }
+}
+
+}  // namespace
+
+QString withoutSendFlag(const QString& entry)
+{
+    return entry.endsWith(kSendFlag) ? entry.chopped(kSendFlag.size()) : entry;
+}
+
+bool WriteZusDokuLinks(BrenvikState& state, const DocumentRecord& record)
+{
+    try {
+        if (!ZusDokuLinkExists(record))
+            return true;
+        const std::vector<LinkEntry> entries = linkEntries(state, record);
+        db::Transaction transaction(state.DbConnection);
+        removeLinksNotListed(state.DbConnection, record);
+        registerTiffs(state.DbConnection, record, entries);
+        enterLinks(state.DbConnection, record, entries);
+        transaction.commit();
+        return true;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
+                               QStringLiteral("Bereich: zusätzliche Dokumente") + kCrLf + kCrLf
+                                   + QStringLiteral("Fehler beim Eintrag ZusDoku oder BenutzDef in DB!"),
+                               caught);
+        return false;
+    }
+}
+
+bool ZusDokuLinkExists(const DocumentRecord& record)
+{
+    for (const QString& entry : record.ZusDoku)
+        if (!entry.isEmpty())
+            return true;
+    return false;
+}
+
+void DeleteZusDokuLinks(BrenvikState& state, const QString& workbenchPath)
+{
+    if (workbenchPath.isEmpty())
+        return;
+    try {
+        state.DbConnection.execute(QStringLiteral("DELETE FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"),
+                                   {workbenchPath});
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow,
+                               QStringLiteral("Modul: Fehler Löschen der zusätzlichen Dokumente"),
+                               QStringLiteral("Fehler beim Löschen der zusätzlichen Dokumente in DB!"), caught);
+    }
+}
+
+void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QString& additionalPath)
+{
+    try {
+        const db::Recordset rows(state.DbConnection,
+                                 QStringLiteral("SELECT Dokufilename FROM ") + linksTable()
+                                     + QStringLiteral(" WHERE Dokufilename = ? AND ZusDokufilename = ?"),
+                                 {documentPath, additionalPath}, db::LockType::ReadOnly);
+        if (!rows.eof())
+            return;
+        insertUnlessThere(state.DbConnection,
+                          QStringLiteral("INSERT INTO ") + linksTable()
+                              + QStringLiteral(" (Dokufilename, ZusDokufilename, ZusDokuDateiname) VALUES (?, ?, ?)"),
+                          {documentPath, additionalPath, FileNameOfPath(additionalPath)});
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow,
+                               QStringLiteral("Speichern des zusätzlichen Dokuments in der Datenbank"),
+                               QStringLiteral("Fehler beim Speichern des zusätzlichen Dokuments in der Datenbank!"),
+                               caught);
+    }
+}
+
+void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const QString& fileName)
+{
+    try {
+        QString sql = QStringLiteral("DELETE FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?");
+        QVariantList values{documentPath};
+        if (!fileName.isEmpty()) {
+            sql += QStringLiteral(" AND ZusDokuDateiname = ?");
+            values.append(fileName);
+        }
+        state.DbConnection.execute(sql, values);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(
+            *state.ui, state.MainWindow, startup::kModuleErrorTitle,
+            QStringLiteral("Fehler beim Löschen der Verweise von ZusDoku oder TIFF aus der Datenbank!"), caught);
+    }
+}
+
+bool WriteTiffDocument(BrenvikState& state, const QString& rowSource, const QString& fileName,
+                       const QString& fullPath)
+{
+    try {
+        insertUnlessThere(state.DbConnection,
+                          QStringLiteral("INSERT INTO ") + tiffTableSql(rowSource)
+                              + QStringLiteral(" (Dateiname, filename) VALUES (?, ?)"),
+                          {fileName, fullPath});
+        return true;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
+                               QStringLiteral("Fehler beim Eintragen des TIFF-Dokuments in die Datenbank!"), caught);
+        return false;
+    }
+}
+
+bool DeleteTiffDocument(BrenvikState& state, const QString& table, const QString& fileName)
+{
+    try {
+        if (state.DbConnection.execute(QStringLiteral("DELETE FROM ") + tiffTableSql(table)
+                                           + QStringLiteral(" WHERE Dateiname = ?"),
+                                       {fileName})
+            > 0)
+            return true;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
+                               QStringLiteral("Fehler beim Löschen TIFF-Dokument aus der Datenbank!"), caught);
+        return false;
+    }
+    state.ui->focus(state.MainWindow);
+    state.ui->inform(QStringLiteral("Modul: Kein Eintrag"),
+                     QStringLiteral("Dokument wurde in der Tabelle:") + kCrLf + kCrLf + table + kCrLf + kCrLf
+                         + QStringLiteral("nicht gefunden!") + kCrLf + kCrLf + QStringLiteral("Mögliche Ursache:")
+                         + kCrLf + QStringLiteral("Datei wurde nicht vollständig in die Datenbank eingelesen."),
+                     ui::Icon::Warning);
+    return false;
+}
+
+}  // namespace records

@@ -1,0 +1,51 @@
+#pragma once
+// The additional documents of a document in the database: the links in
+// VerbindungPartZusDoku (found by the document's full path) and the TIFF files
+// registered in TIFFTabelle. An entry is a full path, followed by "/J" when the file is
+// sent with orders. Values compare as the database compares text, ignoring case.
+
+#include <QString>
+
+struct BrenvikState;
+namespace records { struct DocumentRecord; }
+
+namespace records {
+
+// The flag an entry ends in when its file is sent with orders.
+inline const QString kSendFlag = QStringLiteral("/J");
+
+// The entry without a final "/J".
+QString withoutSendFlag(const QString& entry);
+
+// The additional-document stage of a save: unless the ZusDoku list is empty, deletes the
+// record's links that the list no longer holds, registers the list's TIFF files named
+// like the document, and enters each entry once (the send flag as the list says, the
+// path in local form), all in one transaction. Returns false after a reported failure.
+bool WriteZusDokuLinks(BrenvikState& state, const DocumentRecord& record);
+
+// Whether at least one entry of the record's ZusDoku list is not empty.
+bool ZusDokuLinkExists(const DocumentRecord& record);
+
+// Deletes every link of the workbench's document (its full path workbenchPath); nothing
+// when the path is empty. A failure is reported.
+void DeleteZusDokuLinks(BrenvikState& state, const QString& workbenchPath);
+
+// Adds the link of one additional document unless the same entry is stored already;
+// both texts are stored as passed. A failure is reported.
+void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QString& additionalPath);
+
+// Deletes the links of the additional document named fileName (file name without folder),
+// or every link of the document when fileName is empty. A failure is reported.
+void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const QString& fileName);
+
+// Registers a TIFF file in rowSource (TIFFTabelle) with file name and full path as
+// passed; true when it is registered afterwards (also when it was already). False after
+// a reported failure.
+bool WriteTiffDocument(BrenvikState& state, const QString& rowSource, const QString& fileName,
+                       const QString& fullPath);
+
+// Deletes the TIFF rows of a file name in table (TIFFTabelle); true when there were some.
+// None: a box says so and the result is false; a failure is reported, false.
+bool DeleteTiffDocument(BrenvikState& state, const QString& table, const QString& fileName);
+
+}  // namespace records
