@@ -44,18 +44,22 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FrmArray[14]);
     layout->addWidget(FrmSaveImg[8]);
+    layout->addWidget(createPropertyControls());
 }
 
 FormDozezazAZ::~FormDozezazAZ()
 {
     if (state_.DrawingFrameOption == FrmSaveImg[8])
         state_.DrawingFrameOption = nullptr;
+    if (state_.Workbench == this)
+        state_.Workbench = nullptr;
 }
 
 void FormDozezazAZ::load()
 {
     state_.WorkbenchShown = true;
     state_.DrawingFrameOption = FrmSaveImg[8];
+    state_.Workbench = this;
 }
 
 startup::ForwardUserControls FormDozezazAZ::forwardUserControls() const

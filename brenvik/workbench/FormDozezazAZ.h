@@ -13,6 +13,11 @@
 
 class QFrame;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
 class QToolButton;
 struct BrenvikState;
 
@@ -34,6 +39,29 @@ public:
     std::array<QList<QPixmap>, 8> ImageList;   // picture lists; the first of ImageList(7) is the user symbol
     std::array<QGroupBox*, 9> FrmSaveImg{};    // frames of the image export; 8: "Zeichnungsrahmen"
 
+    // The document's key, file and properties.
+    QLineEdit* TxtDokuBezVorh = nullptr;  // name and revision of a document that has a row
+    QLineEdit* TxtRevBezVorh = nullptr;
+    QLineEdit* TxtDokuBezNeu = nullptr;   // name and revision of a new document
+    QLineEdit* TxtRevBezNeu = nullptr;
+    QLineEdit* TxtDateiName = nullptr;
+    QLineEdit* Txtfilename = nullptr;     // full path; empty when no document is shown
+    std::array<QLineEdit*, 7> TxtEigenSE{};   // Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
+    QLineEdit* TxtStich = nullptr;            // keywords
+    QLineEdit* TxtKomm = nullptr;             // comment
+    std::array<QLineEdit*, 7> TxtMerkA_G5{};  // characteristics A to G
+    std::array<QLineEdit*, 7> TxtHW{};        // main values a to g
+    std::array<QLineEdit*, 7> TxtDimName{};   // names of the main values a to g
+    std::array<QRadioButton*, 6> OpStatusBestand{};  // one per document status
+    QTableView* DataGridRevision = nullptr;   // each grid shows a recordset through its model
+    QTableView* DataGridZusDoku = nullptr;
+    QTableView* DataGridBenutzDef = nullptr;
+    std::array<QLabel*, 90> LabelDoku{};      // 68: "Text der letzten Änderung"
+    QPushButton* CmEditChange = nullptr;
+
 private:
+    // Creates the controls of the document's key, file and properties in a widget of their own.
+    QWidget* createPropertyControls();
+
     BrenvikState& state_;
 };

@@ -1,0 +1,82 @@
+#include "brenvik/workbench/FormDozezazAZ.h"
+
+#include "platform/db/RecordsetTableModel.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+QTableView* recordsetGrid(QWidget* parent)
+{
+    auto* grid = new QTableView(parent);
+    grid->setModel(new db::RecordsetTableModel(grid));
+    return grid;
+}
+
+}  // namespace
+
+QWidget* FormDozezazAZ::createPropertyControls()
+{
+    auto* page = new QWidget(this);
+    auto* form = new QFormLayout(page);
+    const auto line = [&](const QString& caption) {
+        auto* box = new QLineEdit(page);
+        form->addRow(caption, box);
+        return box;
+    };
+    TxtDokuBezVorh = line(QStringLiteral("Dokumentname"));
+    TxtRevBezVorh = line(QStringLiteral("Revision"));
+    TxtDokuBezNeu = line(QStringLiteral("Dokumentname (neu)"));
+    TxtRevBezNeu = line(QStringLiteral("Revision (neu)"));
+    TxtDateiName = line(QStringLiteral("Dateiname"));
+    Txtfilename = line(QStringLiteral("Pfad"));
+    const QString propertyCaptions[] = {QStringLiteral("Projekt"), QStringLiteral("Material"), QStringLiteral("Titel"),
+                                        QStringLiteral("Thema"),   QStringLiteral("Manager"),  QStringLiteral("Firma"),
+                                        QStringLiteral("Kategorie")};
+    for (int i = 0; i < 7; ++i)
+        TxtEigenSE[i] = line(propertyCaptions[i]);
+    TxtStich = line(QStringLiteral("Stichwörter"));
+    TxtKomm = line(QStringLiteral("Kommentar"));
+
+    auto* values = new QGridLayout;
+    for (int i = 0; i < 7; ++i) {
+        TxtMerkA_G5[i] = new QLineEdit(page);
+        TxtHW[i] = new QLineEdit(page);
+        TxtDimName[i] = new QLineEdit(page);
+        values->addWidget(TxtMerkA_G5[i], i, 0);
+        values->addWidget(TxtDimName[i], i, 1);
+        values->addWidget(TxtHW[i], i, 2);
+    }
+    form->addRow(values);
+
+    auto* statuses = new QHBoxLayout;
+    const QString statusCaptions[] = {QStringLiteral("Verfügbar"),   QStringLiteral("In Arbeit"),
+                                      QStringLiteral("Wird geprüft"),  QStringLiteral("Freigegeben"),
+                                      QStringLiteral("Festgeschrieben"), QStringLiteral("Ungültig")};
+    for (int i = 0; i < 6; ++i) {
+        OpStatusBestand[i] = new QRadioButton(statusCaptions[i], page);
+        statuses->addWidget(OpStatusBestand[i]);
+    }
+    form->addRow(statuses);
+
+    DataGridRevision = recordsetGrid(page);
+    LabelDoku[68] = new QLabel(QStringLiteral("Text der letzten Änderung"), page);
+    CmEditChange = new QPushButton(QStringLiteral("..."), page);
+    auto* change = new QHBoxLayout;
+    change->addWidget(LabelDoku[68]);
+    change->addWidget(CmEditChange);
+    form->addRow(DataGridRevision);
+    form->addRow(change);
+    DataGridZusDoku = recordsetGrid(page);
+    DataGridBenutzDef = recordsetGrid(page);
+    form->addRow(DataGridZusDoku);
+    form->addRow(DataGridBenutzDef);
+    return page;
+}
