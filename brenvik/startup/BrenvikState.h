@@ -2,9 +2,13 @@
 // Brenvik's program state: the public variables of its main module, owned by main()
 // and handed by reference to the windows and modules that need them.
 
+#include "brenvik/startup/AuxTableNames.h"
+#include "brenvik/startup/OutputDefaults.h"
+#include "brenvik/startup/PropertyNames.h"
 #include "common/records/DocumentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/os/MountTable.h"
+#include "platform/print/DefaultPrinter.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FormDozezazAZ;
 class QWidget;
@@ -25,6 +30,7 @@ struct BrenvikState {
     const cad::AutomationFactory* automation = nullptr;  // creates the CAD objects for closed files
     cad::ApplicationConnector* solidEdge = nullptr;       // finds the running CAD application; none: never running
     std::function<os::MountTable()> mounts = &os::MountTable::current;  // the mounted shares now
+    std::function<std::optional<print::PrinterSettings>()> defaultPrinter;  // the default printer now; unset: the system's
 
     QString DbPath;
     bool DatabaseOpen = false;
@@ -83,7 +89,7 @@ struct BrenvikState {
     int16_t ForwardOn = 0;        // 1: workflow and forwarding are on
     QString OfflinePlotProgram;   // "Quandor" or "Drucklan"
     QString OrderDirectory;
-    QString ConfiguredOrderDirectory;
+    QString SharedOrderDirectory;  // the order directory as the settings give it
     bool LocalOrdersOn = false;   // OrderDirectory is the local OfflineDispatchFolder
 
     // The main window's pages and the work left open on them.
@@ -109,4 +115,34 @@ struct BrenvikState {
     std::array<QString, 6> TimeStampParts;  // day, month, year, hour, minute, second of the last time stamp
     std::shared_ptr<db::Recordset> ContainingAssemblies;  // where-used answers: the assemblies holding a document,
     std::shared_ptr<db::Recordset> ContainingDrawings;    // the drawings showing it
+
+    // Settings the loader reads: general values, names, printers, switches, templates,
+    // zip data, output defaults and value-list tables.
+    int16_t AbStatus = 0;
+    int16_t DiffUhr = 1;
+    QString RevNullBez = QStringLiteral("0");  // stands for revision zero
+    QString RevSeparator = QStringLiteral("-");  // between document name and revision in file names
+    QString RevFirstSymbol = QStringLiteral("A");
+    bool ShowRevNull = false;
+    QString ZusDokuSeparator = QStringLiteral("@");
+    QString KeywordSeparator = QStringLiteral(";");
+    std::array<QString, startup::kPropertyNames> PropertyDisplayNames;  // by startup::PropertyName
+    std::array<QString, 10> AssignedPrinters;  // DIN A0 to A4 in colour, then A0 to A4 in black and white
+    bool PrinterAssignmentComplete = false;
+    QString PdfOfflineWriterName;
+    QString DocumentUsersText;  // notice about a file others have open
+    std::shared_ptr<db::Recordset> CheckInOutRecordset;  // the whole table CheckInOut while a switch is on
+    std::array<bool, 2> NotifyImmediately{};  // forwarded documents, workflow messages
+    QString WriteDbIntervalText;              // " (Zeitintervall = 10,0 Sek.)"
+    std::array<std::array<QString, 2>, 5> TemplatePaths;  // Part, Draft, Assemb, SheetM, Weld: file name, full path
+    int16_t ZipLevel = 0;  // 0 Normal, 1 Maximum, 2 Minimum, 3 Schnell
+    QString ZipPassword;   // a secret: never logged, never shown unmasked
+    startup::OutputDefaults PlotDefaults;
+    startup::OutputDefaults PdfDefaults;
+    int16_t PdfStorageLocation = 1;  // 1 beside the drawing, 2 in PdfFolder, 3 both
+    QString PdfFolder;
+    startup::OutputDefaults TiffDefaults;
+    int16_t TiffStorageLocation = 1;
+    QString TiffFolder;
+    startup::AuxTableNameSet AuxTableNames;
 };
