@@ -108,6 +108,17 @@ struct BrenvikState {
     bool SuppressClickEvents = false;
     records::DocumentRecord CurrentDocument;
     records::DocumentRecord EditedDocument;
+    QString ActiveDocFolder;            // folder of the CAD application's active document, "" without a file
+    bool ActiveDocSavedForNew = false;  // the active document was handed over before a new document
+    int16_t NewDocType = 0;             // DocType chosen on the new-document page, 0 none
+    bool AssistantHandOver = false;     // the naming assistant handed a name to the new-document page
+    int16_t AssistantDocType = 0;
+    QString ModelDokuBez;               // document name derived from a drawing's first model
+    QString ReservedTable;              // the naming assistant's proposed or reserved name
+    QString ReservedDokuBez;
+    QString ReservedRevBez;
+    QString ReservedFileName;
+    QString ReservedFullPath;
     // Documents the user waits for: slots of document name, revision, file name, user,
     // computer, full path (empty: slot free) and comment.
     std::array<std::array<QString, 7>, 100> WatchListInWork;
