@@ -73,7 +73,7 @@ DocumentDatabase& database()
 void BareStepLoop(benchmark::State& state)
 {
     sqlite3* handle = nullptr;
-    sqlite3_open_v2(database().path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(database().path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(handle, "SELECT * FROM PartTabelle", -1, &statement, nullptr);

@@ -44,6 +44,25 @@ bool isNumeric(FieldType type)
     return type == FieldType::Integer || type == FieldType::Double || type == FieldType::Boolean;
 }
 
+// The lower-case ASCII beginning of a pattern that is only that beginning followed by
+// run wildcards ("P1*", "C:\\Teile\\a%"); empty for any other pattern.
+QByteArray prefixOfPattern(const QString& pattern)
+{
+    qsizetype end = pattern.size();
+    while (end > 0 && (pattern[end - 1] == u'*' || pattern[end - 1] == u'%'))
+        --end;
+    if (end == pattern.size() || end == 0)
+        return {};
+    QByteArray prefix;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = pattern[i].unicode();
+        if (c >= 0x80 || c == u'*' || c == u'%' || c == u'?' || c == u'_' || c == u'#' || c == u'[')
+            return {};
+        prefix.append(char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c));
+    }
+    return prefix;
+}
+
 // A number written either way: "1.5" as the criteria write it or "1,5" as users do.
 std::optional<double> numberOfText(const QString& text)
 {
@@ -82,6 +101,7 @@ Predicate::Predicate(const Criteria& criteria, const FieldLookup& lookup)
                 number = numberOfText(value.text);
             if (node.op == Criteria::Operator::Like) {
                 test.mode = Mode::Like;
+                test.prefix = prefixOfPattern(value.text);
             } else if (date) {
                 test.mode = Mode::Date;
                 test.date = *date;
@@ -115,6 +135,22 @@ bool Predicate::evaluate(int index, const RowStore& store, uint32_t row) const
     return cell.kind != CellKind::Null && cell.kind != CellKind::Blob && compare(test, store, cell);
 }
 
+std::optional<bool> Predicate::matchesPrefix(const QByteArray& prefix, QByteArrayView text)
+{
+    if (text.size() < prefix.size())
+        return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })
+            ? std::optional(false)
+            : std::nullopt;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        const uchar c = uchar(text[i]);
+        if (c >= 0x80)
+            return std::nullopt;
+        if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != uchar(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
 const QString& Predicate::textOf(const RowStore& store, Cell cell) const
 {
     const QByteArrayView bytes = store.bytes(cell);
@@ -135,6 +171,11 @@ bool Predicate::compare(const Test& test, const RowStore& store, Cell cell) cons
     const bool isNumber = cell.kind == CellKind::Integer || cell.kind == CellKind::Real;
     switch (test.mode) {
     case Mode::Like: {
+        // The usual "beginning*" pattern is matched on the stored bytes when they are ASCII.
+        if (!test.prefix.isEmpty() && cell.kind == CellKind::Text) {
+            if (const std::optional<bool> matches = matchesPrefix(test.prefix, store.bytes(cell)))
+                return *matches;
+        }
         return runtime::likeMatch(isNumber ? toText(store, cell, FieldType::Variant) : textOf(store, cell), test.text,
                                   runtime::LikeForm::Any);
     }

@@ -10,6 +10,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@ private:
         Criteria::Operator op = Criteria::Operator::Equal;
         Mode mode = Mode::Text;
         QString text;   // the value's text (Like: the pattern)
+        QByteArray prefix;  // Like "abc*": the ASCII beginning in lower case (empty: no such pattern)
         double number = 0;
         QByteArray iso;  // Date: the ISO bytes
         QDateTime date;
@@ -43,6 +45,8 @@ private:
 
     bool evaluate(int index, const RowStore& store, uint32_t row) const;
     bool compare(const Test& test, const RowStore& store, Cell cell) const;
+    // Like "abc*" over ASCII bytes; nullopt when the text's beginning is not ASCII.
+    static std::optional<bool> matchesPrefix(const QByteArray& prefix, QByteArrayView text);
     // The text of a text cell in a buffer reused from row to row (no allocation per row).
     const QString& textOf(const RowStore& store, Cell cell) const;
 

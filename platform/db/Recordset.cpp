@@ -197,9 +197,9 @@ void Recordset::open(const Connection& connection, const QString& sql, const QVa
     reader.bindAll(parameters);
     state->store = RowStore(count);
     while (reader.step()) {
-        reader.readRow(state->store, withIds ? 1 : 0);
+        const uint32_t row = reader.readRow(state->store, withIds ? 1 : 0);
         if (withIds)
-            state->store.setRowid(state->store.rowCount() - 1, sqlite3_column_int64(reader.handle(), 0));
+            state->store.setRowid(row, sqlite3_column_int64(reader.handle(), 0));
     }
 
     state->connection = connection;

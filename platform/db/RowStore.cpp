@@ -14,10 +14,13 @@ constexpr int64_t offsetMask = (int64_t(1) << columnShift) - 1;
 
 uint32_t RowStore::appendRow()
 {
-    for (Column& column : columns_) {
-        column.kinds.push_back(CellKind::Null);
-        column.values.push_back(0);
-    }
+    for (int column = 0; column < columnCount(); ++column)
+        appendCell(column, Cell());
+    return endRow();
+}
+
+uint32_t RowStore::endRow()
+{
     rowids_.push_back(0);
     states_.push_back(RowState::Unchanged);
     return rowCount() - 1;
@@ -28,10 +31,9 @@ Cell RowStore::bytesCell(int column, CellKind kind, const char* data, qsizetype 
     std::vector<char>& arena = columns_[size_t(column)].arena;
     const auto length = static_cast<uint32_t>(size);
     const size_t offset = arena.size();
-    arena.resize(offset + sizeof length + size_t(size));
-    std::memcpy(arena.data() + offset, &length, sizeof length);
-    if (size > 0)
-        std::memcpy(arena.data() + offset + sizeof length, data, size_t(size));
+    const auto* lengthBytes = reinterpret_cast<const char*>(&length);
+    arena.insert(arena.end(), lengthBytes, lengthBytes + sizeof length);
+    arena.insert(arena.end(), data, data + size);
     return {kind, (int64_t(column) << columnShift) | int64_t(offset)};
 }
 

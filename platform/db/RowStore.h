@@ -40,6 +40,15 @@ public:
     uint32_t rowCount() const { return static_cast<uint32_t>(states_.size()); }
     // Adds a row of Null cells and returns its number.
     uint32_t appendRow();
+    // Loading a row: appends the next field's cell; endRow() closes the row.
+    void appendCell(int column, Cell cell)
+    {
+        Column& c = columns_[size_t(column)];
+        c.kinds.push_back(cell.kind);
+        c.values.push_back(cell.value);
+    }
+    // Closes a row whose cells were appended field by field; returns its number.
+    uint32_t endRow();
 
     // The cell of a row and field.
     Cell cell(uint32_t row, int column) const

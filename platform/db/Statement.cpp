@@ -140,33 +140,34 @@ qint64 Statement::execute()
     return sqlite3_changes64(database_.handle());
 }
 
-void Statement::readRow(RowStore& store, int first)
+uint32_t Statement::readRow(RowStore& store, int first)
 {
-    const uint32_t row = store.appendRow();
     const int columns = store.columnCount();
     for (int c = 0; c < columns; ++c) {
         const int source = first + c;
         switch (sqlite3_column_type(stmt_, source)) {
         case SQLITE_INTEGER:
-            store.setCell(row, c, RowStore::integerCell(sqlite3_column_int64(stmt_, source)));
+            store.appendCell(c, RowStore::integerCell(sqlite3_column_int64(stmt_, source)));
             break;
         case SQLITE_FLOAT:
-            store.setCell(row, c, RowStore::realCell(sqlite3_column_double(stmt_, source)));
+            store.appendCell(c, RowStore::realCell(sqlite3_column_double(stmt_, source)));
             break;
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, source));
-            store.setCell(row, c, store.bytesCell(c, CellKind::Text, text, sqlite3_column_bytes(stmt_, source)));
+            store.appendCell(c, store.bytesCell(c, CellKind::Text, text, sqlite3_column_bytes(stmt_, source)));
             break;
         }
         case SQLITE_BLOB: {
             const auto* blob = static_cast<const char*>(sqlite3_column_blob(stmt_, source));
-            store.setCell(row, c, store.bytesCell(c, CellKind::Blob, blob, sqlite3_column_bytes(stmt_, source)));
+            store.appendCell(c, store.bytesCell(c, CellKind::Blob, blob, sqlite3_column_bytes(stmt_, source)));
             break;
         }
         default:
+            store.appendCell(c, Cell());
             break;
         }
     }
+    return store.endRow();
 }
 
 }  // namespace db

@@ -41,8 +41,9 @@ public:
     bool step();
     // Runs a statement that returns no rows and gives the rows it changed.
     qint64 execute();
-    // Reads the current row's columns from first on into a new row of the store.
-    void readRow(RowStore& store, int first);
+    // Reads the current row's columns from first on into a new row of the store; returns
+    // the row's number.
+    uint32_t readRow(RowStore& store, int first);
 
 private:
     Database& database_;
