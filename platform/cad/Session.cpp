@@ -38,8 +38,9 @@ void Session::checkCall(const QString& member) const
         fail(failure->second, QStringLiteral("Der Aufruf %1 ist fehlgeschlagen.").arg(member));
 }
 
-void Session::notifyChanged() const
+void Session::notifyChanged()
 {
+    ++changeCount_;
     if (changeListener_)
         changeListener_();
 }

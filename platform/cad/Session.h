@@ -90,8 +90,10 @@ public:
     // For the documents: raises BeforeDocumentClose, then drops the document; another
     // document becomes active when the closed one was.
     void closeDocument(const std::shared_ptr<SessionDocument>& document);
-    // Tells the change listener that something changed.
-    void notifyChanged() const;
+    // Counts a change and tells the change listener.
+    void notifyChanged();
+    // The number of changes so far (attached programs refresh their copies by it).
+    quint64 changeCount() const { return changeCount_; }
 
 private:
     void checkRunning() const;
@@ -107,6 +109,7 @@ private:
     QString defaultFilePath_;
     bool editingInPlace_ = false;
     bool quit_ = false;
+    quint64 changeCount_ = 0;
 
     std::vector<std::shared_ptr<SessionDocument>> documents_;
     std::shared_ptr<SessionDocument> active_;

@@ -1,0 +1,39 @@
+#pragma once
+// cadhost's side of the desktop session: listens on the local socket, admits only
+// programs of the same user and serves each through a SessionPeer.
+
+#include "platform/cad/DocumentRegistry.h"
+
+#include <QLocalServer>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace cad {
+
+class Session;
+class SessionPeer;
+
+class SessionServer : public QObject {
+public:
+    explicit SessionServer(std::shared_ptr<Session> session);
+    ~SessionServer() override;
+
+    // Listens at socketPath. False when another session answers there or the socket
+    // cannot be set up; a stale socket file is replaced.
+    bool listen(const QString& socketPath);
+    // The number of attached programs.
+    int peerCount() const { return int(peers_.size()); }
+
+private:
+    void accept();
+    void forget(SessionPeer* peer);
+
+    std::shared_ptr<Session> session_;
+    DocumentRegistry documents_;
+    QLocalServer server_;
+    std::vector<SessionPeer*> peers_;
+};
+
+}  // namespace cad

@@ -1,0 +1,51 @@
+#pragma once
+// The stand-in CAD window of cadhost: the open documents of the desktop's session with
+// the active one, the commands open, activate, save, save as and close, and the active
+// document's picture and properties. It follows the session's visibility, window state
+// and geometry; closing it ends the session, and the session's end ends cadhost.
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QTimer;
+
+namespace ui { class Ui; }
+
+namespace cad {
+
+class Session;
+
+class CadHostWindow : public QWidget {
+public:
+    CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui);
+
+    // Shows the session's state anew (documents, active document, window settings).
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <typename Action>
+    void run(Action action);
+    void openDocument();
+    void activateSelected();
+    void saveActive();
+    void saveActiveAs();
+    void closeActive();
+    void showActiveDocument();
+    void followWindowSettings();
+
+    std::shared_ptr<Session> session_;
+    ui::Ui& ui_;
+    QListWidget* documents_;
+    QLabel* picture_;
+    QTableWidget* properties_;
+    QTimer* refreshTimer_;
+};
+
+}  // namespace cad

@@ -1,0 +1,44 @@
+// cadhost: the stand-in CAD application of the desktop. It owns the one session the
+// suite's programs attach to through the local socket; started by a program
+// (--automation) its window starts hidden, as an automation start does.
+
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionServer.h"
+#include "platform/cad/SessionSocket.h"
+#include "platform/cad/host/CadHostWindow.h"
+#include "platform/ui/GermanTranslations.h"
+#include "platform/ui/QtUi.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("cadhost"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::installGermanTranslations(application);
+
+    QCommandLineParser arguments;
+    const QCommandLineOption automation(QStringLiteral("automation"), QStringLiteral("Started by a program: hidden."));
+    const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("The session's socket."),
+                                    QStringLiteral("path"), cad::defaultSessionSocket());
+    arguments.addOptions({automation, socket});
+    arguments.addHelpOption();
+    arguments.process(application);
+
+    const auto session = std::make_shared<cad::Session>();
+    session->setVisible(!arguments.isSet(automation));
+    cad::SessionServer server(session);
+    if (!server.listen(arguments.value(socket))) {
+        std::fprintf(stderr, "cadhost: another session runs at %s, or the socket cannot be set up\n",
+                     qPrintable(arguments.value(socket)));
+        return 1;
+    }
+
+    ui::QtUi ui;
+    cad::CadHostWindow window(session, ui);
+    return application.exec();
+}

@@ -1,0 +1,70 @@
+#include "platform/cad/viewer/DocumentViewer.h"
+
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/SampleDocuments.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+
+namespace cad {
+namespace {
+
+class DocumentViewerTest : public KelvanaTest {};
+
+// The number of distinct colours in the image: a blank picture has one.
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+TEST_F(DocumentViewerTest, ShowsSamplePartAndDrawing)
+{
+    const SampleSet samples = writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
+    const QString reviewFolder = qEnvironmentVariable("KELVANA_BUILD_DIR", root()) + QStringLiteral("/screenshots");
+    QDir().mkpath(reviewFolder);
+
+    DocumentViewer viewer;
+    viewer.resize(640, 450);
+    const QStringList files = {samples.folder + QStringLiteral("/Welle.par"), samples.partDrawing};
+    for (const QString& file : files) {
+        viewer.setFileName(file);
+        EXPECT_EQ(viewer.readyState(), DocumentViewer::Complete) << file.toStdString();
+        const QImage shot = viewer.grab().toImage();
+        EXPECT_GT(colourCount(shot), 10) << file.toStdString();
+        shot.save(reviewFolder + QStringLiteral("/DocumentViewer_") + QFileInfo(file).fileName() +
+                  QStringLiteral(".png"));
+    }
+}
+
+TEST_F(DocumentViewerTest, EmptyNameClearsAndUnreadableFilesAreNotShown)
+{
+    const SampleSet samples = writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
+    DocumentViewer viewer;
+    viewer.resize(200, 150);
+    viewer.setFileName(samples.topAssembly);
+    ASSERT_EQ(viewer.readyState(), DocumentViewer::Complete);
+
+    viewer.setFileName(QString());
+    EXPECT_EQ(viewer.readyState(), 0);
+    EXPECT_EQ(colourCount(viewer.grab().toImage()), 1);
+
+    FileProperties writer;
+    writer.open(samples.topAssembly, false);
+    viewer.setFileName(samples.topAssembly);
+    EXPECT_EQ(viewer.readyState(), 0);
+    EXPECT_EQ(viewer.fileName(), samples.topAssembly);
+    writer.close();
+    viewer.refresh();
+    EXPECT_EQ(viewer.readyState(), DocumentViewer::Complete);
+}
+
+}  // namespace
+}  // namespace cad
