@@ -3,6 +3,8 @@
 // and recordsets opened on it keep it open while they live, so a program can open a new
 // connection beside the current one and swap it in only when the open succeeded.
 //
+// A connection and its recordsets belong to the one thread that uses them.
+//
 // Every value of a statement is a bound parameter ("?" in the text, the values in order);
 // table and column names come from the program's constants or from table() and column(),
 // which check them against the catalogue and quote them.

@@ -13,7 +13,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 
 #include <vector>

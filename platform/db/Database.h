@@ -7,9 +7,10 @@
 #include "platform/db/ColumnInfo.h"
 #include "platform/db/Error.h"
 
-#include <map>
 #include <QList>
 #include <QString>
+
+#include <map>
 
 struct sqlite3;
 

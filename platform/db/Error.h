@@ -26,6 +26,7 @@ public:
         Closed,         // the connection or recordset is not open
     };
 
+    // A failure of the kind, with the driver as source and the kind's number.
     Error(Kind kind, const QString& description);
 
     // The kind of failure.

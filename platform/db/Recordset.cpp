@@ -116,6 +116,14 @@ struct Recordset::State {
                 store.setCell(editRow, int(f), *buffer[f]);
     }
 
+    // The row shown at index; fails with NoCurrentRow outside the rows shown.
+    uint32_t rowAt(int index) const
+    {
+        if (index < 0 || index >= size())
+            throw Error(Error::Kind::NoCurrentRow, QStringLiteral("Die Zeile %1 wird nicht angezeigt.").arg(index));
+        return rows[size_t(index)];
+    }
+
     int indexOf(uint32_t row) const
     {
         const auto found = std::find(rows.begin(), rows.end(), row);
@@ -372,12 +380,20 @@ int Recordset::fieldIndex(const QString& name) const
 
 QString Recordset::fieldName(int index) const
 {
-    return d_->fields.at(size_t(index)).name;
+    requireField(index);
+    return d_->fields[size_t(index)].name;
 }
 
 FieldType Recordset::fieldType(int index) const
 {
-    return d_->fields.at(size_t(index)).type;
+    requireField(index);
+    return d_->fields[size_t(index)].type;
+}
+
+void Recordset::requireField(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        throw Error(Error::Kind::NoSuchField, QStringLiteral("Das Feld Nr. %1 ist nicht vorhanden.").arg(index));
 }
 
 Field Recordset::field(const QString& name)
@@ -390,19 +406,20 @@ Field Recordset::field(const QString& name)
 
 Field Recordset::field(int index)
 {
-    if (index < 0 || index >= fieldCount())
-        throw Error(Error::Kind::NoSuchField, QStringLiteral("Das Feld Nr. %1 ist nicht vorhanden.").arg(index));
+    requireField(index);
     return Field(this, index);
 }
 
 QVariant Recordset::value(int index) const
 {
+    requireField(index);
     requireCurrent();
     return toVariant(d_->store, d_->cellAt(d_->rows[size_t(d_->pos)], index), fieldType(index));
 }
 
 QString Recordset::text(int index) const
 {
+    requireField(index);
     requireCurrent();
     const Cell cell = d_->cellAt(d_->rows[size_t(d_->pos)], index);
     if (cell.kind == CellKind::Null)
@@ -414,6 +431,7 @@ QString Recordset::text(int index) const
 void Recordset::setValue(int index, const QVariant& value)
 {
     State& d = *d_;
+    requireField(index);
     requireCurrent();
     if (!isUpdatable())
         notUpdatable(QStringLiteral("Die Datensatzgruppe kann nicht geändert werden."));
@@ -431,12 +449,14 @@ void Recordset::setValue(int index, const QVariant& value)
 
 QVariant Recordset::valueAt(int index, int field) const
 {
-    return toVariant(d_->store, d_->cellAt(d_->rows.at(size_t(index)), field), fieldType(field));
+    requireField(field);
+    return toVariant(d_->store, d_->cellAt(d_->rowAt(index), field), fieldType(field));
 }
 
 QString Recordset::textAt(int index, int field) const
 {
-    return toText(d_->store, d_->cellAt(d_->rows.at(size_t(index)), field), fieldType(field));
+    requireField(field);
+    return toText(d_->store, d_->cellAt(d_->rowAt(index), field), fieldType(field));
 }
 
 void Recordset::addNew()
@@ -464,8 +484,11 @@ void Recordset::writeImmediately()
     State& d = *d_;
     const uint32_t row = d.editRow;
     if (d.edit == EditMode::Add) {
+        // The new row as stored (defaults included) is read back within the insert.
+        Transaction transaction(d.connection);
         const int64_t rowid = d.writer->insert(d.buffer);
         const std::vector<Cell> stored = d.writer->readBack(rowid);
+        transaction.commit();
         for (size_t f = 0; f < stored.size(); ++f)
             d.store.setCell(row, int(f), stored[f]);
         d.store.setRowid(row, rowid);

@@ -75,7 +75,9 @@ public:
     bool bof() const;
     // True after the last row (and for an empty recordset).
     bool eof() const;
+    // Makes the first row current (EOF for an empty recordset).
     void moveFirst();
+    // Makes the last row current (BOF for an empty recordset).
     void moveLast();
     // Moves to the next row; fails with NoCurrentRow at EOF.
     void moveNext();
@@ -172,6 +174,7 @@ private:
 
     void flushEdit();
     void requireCurrent() const;
+    void requireField(int index) const;
     void moveTo(int index);
     void writeImmediately();
     std::unique_ptr<State> d_;

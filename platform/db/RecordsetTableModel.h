@@ -33,10 +33,15 @@ public:
     // Shows these columns; without them every field shows under its name.
     void setColumns(const QList<Column>& columns);
 
+    // The rows shown by the recordset.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The columns set (or every field).
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Display text, the value for editing, and the alignment of a cell.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The columns' captions.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Cells of editable columns are editable while the recordset can be changed.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Writes an edited cell of an editable column: the row becomes current, the value is
     // set and stored. A refusal leaves the row as it was and emits writeFailed.

@@ -68,7 +68,9 @@ public:
     Cell bytesCell(int column, CellKind kind, const char* data, qsizetype size);
     // A text cell of the field.
     Cell textCell(int column, const QString& text);
+    // An integer cell.
     static Cell integerCell(int64_t value) { return {CellKind::Integer, value}; }
+    // A real cell.
     static Cell realCell(double value);
 
     // The bytes of a text or blob cell.
@@ -80,8 +82,11 @@ public:
 
     // The row id in the base table (0 when unknown).
     int64_t rowid(uint32_t row) const { return rowids_[row]; }
+    // Records the row id in the base table.
     void setRowid(uint32_t row, int64_t rowid) { rowids_[row] = rowid; }
+    // Whether the row is unchanged, added, changed, deleted or gone.
     RowState state(uint32_t row) const { return states_[row]; }
+    // Sets the row's state.
     void setState(uint32_t row, RowState state) { states_[row] = state; }
 
 private:

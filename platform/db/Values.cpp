@@ -223,19 +223,6 @@ std::optional<QDateTime> toDate(const RowStore& store, Cell cell)
     }
 }
 
-std::optional<double> toNumber(const RowStore& store, Cell cell)
-{
-    switch (cell.kind) {
-    case CellKind::Integer:
-    case CellKind::Real:
-        return RowStore::number(cell);
-    case CellKind::Text:
-        return runtime::parseNumber(store.text(cell));
-    default:
-        return std::nullopt;
-    }
-}
-
 QVariant toVariant(const RowStore& store, Cell cell, FieldType type)
 {
     if (cell.kind == CellKind::Null)

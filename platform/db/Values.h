@@ -22,8 +22,6 @@ QVariant toVariant(const RowStore& store, Cell cell, FieldType type);
 // The text of a cell as the programs convert it: German numbers, dates "dd.mm.yyyy
 // hh:mm:ss", yes/no as "Wahr"/"Falsch"; the empty text for Null.
 QString toText(const RowStore& store, Cell cell, FieldType type);
-// The number of a cell (numbers, numeric texts, dates as days); nullopt when it has none.
-std::optional<double> toNumber(const RowStore& store, Cell cell);
 // The date of a cell (ISO or date texts, day numbers); nullopt when it has none.
 std::optional<QDateTime> toDate(const RowStore& store, Cell cell);
 
