@@ -3,6 +3,8 @@
 #include "platform/cad/CadError.h"
 #include "platform/cad/RemoteDocument.h"
 
+#include <QLocalSocket>
+
 namespace cad {
 
 namespace {
@@ -27,9 +29,9 @@ private:
 
 }  // namespace
 
-RemoteConnection::RemoteConnection() : channel_(socket_)
+RemoteConnection::RemoteConnection() : socket_(std::make_unique<QLocalSocket>()), channel_(*socket_)
 {
-    connect(&socket_, &QLocalSocket::readyRead, this, [this] { readWaiting(); });
+    connect(socket_.get(), &QLocalSocket::readyRead, this, [this] { readWaiting(); });
 }
 
 RemoteConnection::~RemoteConnection() = default;
@@ -37,8 +39,8 @@ RemoteConnection::~RemoteConnection() = default;
 std::shared_ptr<RemoteConnection> RemoteConnection::open(const QString& socketPath)
 {
     std::shared_ptr<RemoteConnection> connection(new RemoteConnection());
-    connection->socket_.connectToServer(socketPath);
-    if (!connection->socket_.waitForConnected(3000))
+    connection->socket_->connectToServer(socketPath);
+    if (!connection->socket_->waitForConnected(3000))
         return nullptr;
     return connection;
 }
@@ -63,7 +65,7 @@ QVariant RemoteConnection::call(const QString& name, const QVariantList& args)
         try {
             message = channel_.take();
         } catch (const runtime::Error&) {
-            socket_.abort();
+            socket_->abort();
             sessionGone();
         }
         if (!message) {
@@ -90,7 +92,7 @@ void RemoteConnection::readWaiting()
                 handleEvent(*message);
         }
     } catch (const runtime::Error&) {
-        socket_.abort();
+        socket_->abort();
     }
 }
 

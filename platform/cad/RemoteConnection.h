@@ -9,12 +9,13 @@
 #include "platform/cad/FileUIEvents.h"
 #include "platform/cad/MessageChannel.h"
 
-#include <QLocalSocket>
 #include <QObject>
 #include <QVariant>
 
 #include <map>
 #include <memory>
+
+class QLocalSocket;
 
 namespace cad {
 
@@ -47,7 +48,7 @@ private:
     QVariant dispatchEvent(const SessionMessage& event);
     void pushPropertyChanges();
 
-    QLocalSocket socket_;
+    std::unique_ptr<QLocalSocket> socket_;
     MessageChannel channel_;
     quint32 nextCall_ = 1;
     int reading_ = 0;

@@ -265,6 +265,18 @@ std::shared_ptr<Document> SessionDocument::occurrenceDocument(const Occurrence& 
     return reference(session(QStringLiteral("OccurrenceDocument")), occurrence.fileName);
 }
 
+void SessionDocument::addOccurrence(const QString& fileName)
+{
+    session(QStringLiteral("Occurrences.AddByFilename"));
+    if (file_.type() != DocumentType::Assembly)
+        fail(errors::InvalidCall, QStringLiteral("Teile können nur in Baugruppen plaziert werden."));
+    if (documentTypeOfPath(fileName) == DocumentType::None || !QFileInfo::exists(fileName))
+        fail(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
+    file_.links().occurrences.push_back(Occurrence{fileName, 1, true,
+                                                   documentTypeOfPath(fileName) == DocumentType::Assembly});
+    session(QString()).notifyChanged();
+}
+
 QStringList SessionDocument::modelLinks()
 {
     session(QStringLiteral("ModelLinks"));

@@ -60,8 +60,8 @@ public:
     const QString& caption() const { return name_; }
     // The document file as it stands in memory (the stand-in window draws it).
     DocumentFile& file() { return file_; }
-    // True while the document is open in its session.
-    bool isOpen() const { return open_ && !session_.expired(); }
+    // Places a file into an assembly as a new occurrence (the place-part command).
+    void addOccurrence(const QString& fileName);
     // Detaches the document from its session (closed or the session ended); its file
     // lock is released.
     void detach();

@@ -6,19 +6,21 @@
 #include "platform/cad/SessionSocket.h"
 
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 
 namespace cad {
 
-SessionServer::SessionServer(std::shared_ptr<Session> session) : session_(std::move(session))
+SessionServer::SessionServer(std::shared_ptr<Session> session)
+    : session_(std::move(session)), server_(std::make_unique<QLocalServer>())
 {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, [this] { accept(); });
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_.get(), &QLocalServer::newConnection, this, [this] { accept(); });
 }
 
 SessionServer::~SessionServer()
 {
-    server_.close();
+    server_->close();
     for (SessionPeer* peer : peers_)
         delete peer;
 }
@@ -34,12 +36,12 @@ bool SessionServer::listen(const QString& socketPath)
             return false;  // another session runs
         QLocalServer::removeServer(socketPath);
     }
-    return server_.listen(socketPath);
+    return server_->listen(socketPath);
 }
 
 void SessionServer::accept()
 {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
         if (!peerIsThisUser(socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();

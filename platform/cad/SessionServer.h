@@ -4,11 +4,12 @@
 
 #include "platform/cad/DocumentRegistry.h"
 
-#include <QLocalServer>
 #include <QObject>
 
 #include <memory>
 #include <vector>
+
+class QLocalServer;
 
 namespace cad {
 
@@ -32,7 +33,7 @@ private:
 
     std::shared_ptr<Session> session_;
     DocumentRegistry documents_;
-    QLocalServer server_;
+    std::unique_ptr<QLocalServer> server_;
     std::vector<SessionPeer*> peers_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/cad/SessionConnector.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -216,11 +217,14 @@ TEST_F(SessionTest, ExportsWriteTheFormatOfTheExtensionAndKeepTheDocumentsFile)
     drawing->saveAs(rootPath(QStringLiteral("Welle.pdf")));
     drawing->saveAs(rootPath(QStringLiteral("Welle.stp")));
     drawing->saveAsImage(ImageRequest{rootPath(QStringLiteral("Welle.tif")), 800, 566, 1});
+    drawing->print(PrintJob{QString(), 1, 2, 0, 1.0, rootPath(QStringLiteral("Druck.pdf"))});
     EXPECT_EQ(drawing->fullName(), samples.partDrawing);
 
-    QFile pdf(rootPath(QStringLiteral("Welle.pdf")));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    for (const QString& name : {QStringLiteral("Welle.pdf"), QStringLiteral("Druck.pdf")}) {
+        QFile pdf(rootPath(name));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF")) << name.toStdString();
+    }
     QFile step(rootPath(QStringLiteral("Welle.stp")));
     ASSERT_TRUE(step.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(step.readAll());
@@ -275,6 +279,20 @@ TEST_F(SessionTest, FailuresCanBeSetPerMember)
     }
     session->clearFailures();
     EXPECT_NO_THROW(session->open(sample(QStringLiteral("Passfeder.par"))));
+}
+
+TEST(SessionConnectorTest, AttachesOnlyToARunningSessionAndStartsOneUnlessSwitchedOff)
+{
+    SessionConnector connector;
+    EXPECT_EQ(connector.attachRunning(), nullptr);
+    connector.setStartable(false);
+    EXPECT_THROW(connector.start(), runtime::Error);
+    connector.setStartable(true);
+    const std::shared_ptr<Application> started = connector.start();
+    EXPECT_FALSE(started->visible());
+    EXPECT_EQ(connector.attachRunning(), started);
+    started->quit();
+    EXPECT_EQ(connector.attachRunning(), nullptr);
 }
 
 }  // namespace

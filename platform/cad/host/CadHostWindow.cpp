@@ -45,6 +45,9 @@ CadHostWindow::CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui)
     addButton(QStringLiteral("Speichern"), &CadHostWindow::saveActive);
     addButton(QStringLiteral("Speichern unter…"), &CadHostWindow::saveActiveAs);
     addButton(QStringLiteral("Schließen"), &CadHostWindow::closeActive);
+    addButton(QStringLiteral("Neu"), &CadHostWindow::newFile);
+    addButton(QStringLiteral("Teil in Baugruppe erstellen"), &CadHostWindow::createInPlacePart);
+    addButton(QStringLiteral("Teil plazieren…"), &CadHostWindow::placePart);
     buttons->addStretch();
 
     properties_->setHorizontalHeaderLabels({QStringLiteral("Satz"), QStringLiteral("Eigenschaft"), QStringLiteral("Wert")});
@@ -120,6 +123,44 @@ void CadHostWindow::closeActive()
 {
     if (session_->documentCount() > 0)
         session_->activeDocument()->close();
+}
+
+void CadHostWindow::newFile()
+{
+    session_->raiseFileNewUI();
+    session_->add(DocumentType::Part);
+}
+
+// The in-place part is edited inside the active assembly; pressing again ends the editing.
+void CadHostWindow::createInPlacePart()
+{
+    if (session_->activeDocumentType() != DocumentType::Assembly) {
+        ui_.message(ui::Box{WindowTitle, QStringLiteral("Es ist keine Baugruppe aktiv."), ui::Icon::Information});
+        return;
+    }
+    if (session_->activeWindowCaption().isEmpty()) {
+        session_->setEditingInPlace(false);
+        return;
+    }
+    session_->raiseCreateInPlacePartUI();
+    session_->setEditingInPlace(true);
+}
+
+// The programs may hand over the file to place; without an answer the user chooses one.
+void CadHostWindow::placePart()
+{
+    const auto assembly = std::dynamic_pointer_cast<SessionDocument>(
+        session_->documentCount() > 0 ? session_->activeDocument() : std::shared_ptr<Document>());
+    if (!assembly || assembly->type() != DocumentType::Assembly) {
+        ui_.message(ui::Box{WindowTitle, QStringLiteral("Es ist keine Baugruppe aktiv."), ui::Icon::Information});
+        return;
+    }
+    QString fileName = session_->raisePlacePartUI();
+    if (fileName.isEmpty())
+        fileName = ui_.openFileName(ui::FileRequest{QStringLiteral("Teil plazieren"), session_->defaultFilePath(),
+                                                    DocumentFilter, QString()});
+    if (!fileName.isEmpty())
+        assembly->addOccurrence(fileName);
 }
 
 void CadHostWindow::refresh()

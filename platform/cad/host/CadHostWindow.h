@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in CAD window of cadhost: the open documents of the desktop's session with
-// the active one, the commands open, activate, save, save as and close, and the active
-// document's picture and properties. It follows the session's visibility, window state
+// the active one, the commands open, activate, save, save as and close, the commands
+// that announce themselves to the programs (new file, part created in place, part
+// placed into the assembly), and the active document's picture and properties. It follows the session's visibility, window state
 // and geometry; closing it ends the session, and the session's end ends cadhost.
 
 #include <QWidget>
@@ -37,6 +38,9 @@ private:
     void saveActive();
     void saveActiveAs();
     void closeActive();
+    void newFile();
+    void createInPlacePart();
+    void placePart();
     void showActiveDocument();
     void followWindowSettings();
 
