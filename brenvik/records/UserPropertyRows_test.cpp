@@ -114,6 +114,17 @@ TEST_F(UserPropertyRowsTest, SpecialTablesTakeTheRowsWhateverTheFileType)
     EXPECT_TRUE(storedProperties("STbl2TabelleBenutzDef").isEmpty());
 }
 
+TEST_F(UserPropertyRowsTest, WorksWithoutAProjektColumn)
+{
+    connection.execute("ALTER TABLE PartTabelleBenutzDef DROP COLUMN Projekt");
+    setList({{"Farbe", "rot"}});
+    records::WriteUserPropsAndZusDoku(state, record, kPath);
+    setList({{"Farbe", "blau"}});
+    records::WriteUserPropsAndZusDoku(state, record, kPath);
+    EXPECT_EQ(storedProperties(), (QList<std::pair<QString, QString>>{{"Farbe", "blau"}}));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 TEST_F(UserPropertyRowsTest, DeleteNeedsTheWorkbenchPath)
 {
     plantProperty("AssembTabelleBenutzDef", "Farbe", "rot");

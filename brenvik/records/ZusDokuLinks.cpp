@@ -13,6 +13,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace records {
