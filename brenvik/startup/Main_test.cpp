@@ -1,6 +1,7 @@
 #include "brenvik/startup/Main.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Identity.h"
@@ -121,9 +122,12 @@ TEST_F(MainTest, MissingCadObjectEndsTheProgramWithItsMessage)
 TEST_F(MainTest, DatabaseOfTheIniFileIsOpenedWithItsSettings)
 {
     const QString database = rootPath("Kelvana.kvdb");
-    schema::createDatabase(database);
+    secrets::installZipDefaults(schema::createDatabase(database));
     writeIni(database);
-    ui.queueAnswer(ui::Answer::Ok);
+    state.defaultPrinter = [] { return std::optional<print::PrinterSettings>(); };
+    // The welcome, then the warnings about the office's rows a new database lacks.
+    for (int box = 0; box < 7; ++box)
+        ui.queueAnswer(ui::Answer::Ok);
 
     EXPECT_TRUE(start());
 

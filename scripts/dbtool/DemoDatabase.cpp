@@ -6,6 +6,7 @@
 #include "common/records/DocumentTables.h"
 #include "common/records/DocumentTypes.h"
 #include "common/records/PathParts.h"
+#include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/os/Identity.h"
@@ -88,6 +89,7 @@ DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder,
     BrenvikState state;
     state.ui = &ui;
     state.DbConnection = schema::createDatabase(path);
+    secrets::installZipDefaults(state.DbConnection);
     state.UserName = os::loginName();
     DemoResult result;
     for (const QString& document : documentsBelow(samplesFolder)) {

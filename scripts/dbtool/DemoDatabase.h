@@ -13,7 +13,8 @@ struct DemoResult {
     int refused = 0;  // documents the full write refused (its message went to ui)
 };
 
-// Creates the database at path (refused when it exists; throws db::Error) and enters
+// Creates the database at path (refused when it exists; throws runtime::Error) with its
+// key file and default zip password, and enters
 // every CAD document below samplesFolder, in path order, as the login user.
 DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui);
 

@@ -1,5 +1,6 @@
 // The database tool, run as the administrator runs it.
 
+#include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -7,6 +8,8 @@
 
 #include <QFile>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,6 +23,20 @@ protected:
         EXPECT_TRUE(tool.waitForFinished(30000));
         return tool.exitCode();
     }
+
+    // Checks the key file beside a new database and the sealed default zip password.
+    static void expectZipDefaults(const QString& path)
+    {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path + ".key").constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0640u);
+        const db::Connection connection = db::Connection::open(path);
+        db::Recordset row(connection, "SELECT Feld4 FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'ZipDaten' "
+                                      "AND Feld3 = 'Default'");
+        ASSERT_EQ(row.recordCount(), 1);
+        EXPECT_TRUE(row["Feld4"].text().startsWith("kvs1:"));
+        EXPECT_EQ(secrets::ZipPasswordSeal(connection).DefaultZipPassword().size(), 16);
+    }
 };
 
 }  // namespace
@@ -29,6 +46,7 @@ TEST_F(KelvanaDbTest, CreatesAnEmptyDatabaseAndNeverOverwritesOne)
     const QString path = rootPath("Neu.kvdb");
     EXPECT_EQ(run({"create", path}), 0);
     EXPECT_TRUE(db::Connection::open(path).tableExists("PartTabelle"));
+    expectZipDefaults(path);
 
     QFile::resize(path, 0);
     EXPECT_NE(run({"create", path}), 0);
@@ -44,6 +62,7 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Beispiele"), 0);
     const QString path = rootPath("Demo.kvdb");
     ASSERT_EQ(run({"demo", path, samples.folder}), 0);
+    expectZipDefaults(path);
 
     const db::Connection connection = db::Connection::open(path);
     int rows = 0;

@@ -2,11 +2,14 @@
 //
 //   kelvana-db create PATH   creates a new, empty Kelvana database file (extension .kvdb)
 //                            from the schema; an existing file is never overwritten.
+//                            Beside it the key file PATH.key (mode 0640), which seals the
+//                            zip passwords, and a random default zip password.
 //   kelvana-db demo PATH SAMPLES
 //                            creates a new database as create does and enters every CAD
 //                            document below the folder SAMPLES as a save from Brenvik does.
 
-#include "platform/db/Error.h"
+#include "common/secrets/ZipPasswordSeal.h"
+#include "platform/runtime/Error.h"
 #include "schema/Schema.h"
 #include "scripts/dbtool/ConsoleUi.h"
 #include "scripts/dbtool/DemoDatabase.h"
@@ -32,9 +35,11 @@ int refusedPath(const QString& path)
         std::fprintf(stderr, "kelvana-db: the database file must end in .kvdb: %s\n", qPrintable(path));
         return 2;
     }
-    if (QFileInfo::exists(path)) {
-        std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(path));
-        return 1;
+    for (const QString& existing : {path, secrets::keyFileOf(path)}) {
+        if (QFileInfo::exists(existing)) {
+            std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(existing));
+            return 1;
+        }
     }
     return 0;
 }
@@ -44,8 +49,8 @@ int create(const QString& path)
     if (const int refused = refusedPath(path))
         return refused;
     try {
-        schema::createDatabase(path);
-    } catch (const db::Error& error) {
+        secrets::installZipDefaults(schema::createDatabase(path));
+    } catch (const runtime::Error& error) {
         std::fprintf(stderr, "kelvana-db: %s\n", qPrintable(error.description()));
         return 1;
     }
@@ -68,7 +73,7 @@ int demo(const QString& path, const QString& samplesFolder)
         std::printf("kelvana-db: created %s with %d documents (%d refused)\n", qPrintable(path), result.entered,
                     result.refused);
         return result.refused == 0 ? 0 : 1;
-    } catch (const db::Error& error) {
+    } catch (const runtime::Error& error) {
         std::fprintf(stderr, "kelvana-db: %s\n", qPrintable(error.description()));
         return 1;
     }

@@ -1,0 +1,140 @@
+#include "brenvik/startup/PlotDefaultSettings.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/OutputDefaultRows.h"
+#include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniTable.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+
+namespace startup {
+
+namespace {
+
+const QString kPlotGroup = QStringLiteral("Plot");
+const QString kQuandor = QStringLiteral("Quandor");
+
+void visitPlotRow(BrenvikState& state, db::Recordset& row, PrinterOnDemand& printer)
+{
+    OutputDefaults& plot = state.PlotDefaults;
+    const QString key = row["Feld3"].textOrEmpty();
+    if (key == u"Printer") {
+        plot.Printer = row["Feld4"].text();
+    } else if (key == u"PaperSize") {
+        const QString paper = row["Feld4"].text();
+        plot.PaperSize = paper.isEmpty() ? paperWordOf(state, printer.get()) : paper;
+    } else if (key == u"ColorMode") {
+        const QString color = row["Feld4"].textOrEmpty();
+        plot.ColorMode = color == kBlack || color == kInColor ? color
+                         : printer.get().colorMode == print::kMonochrome ? kBlack
+                                                                         : kInColor;
+    } else if (key == u"NumCopies") {
+        const QString copies = row["Feld4"].textOrEmpty();
+        plot.NumCopies = runtime::isNumeric(copies) ? int16OfNumeric(state, copies) : int16_t(printer.get().copies);
+    } else if (key == u"Orientation") {
+        const QString orientation = row["Feld4"].textOrEmpty();
+        plot.Orientation = orientation == kPortraitWord || orientation == kLandscapeWord || orientation == kDetermine
+                               ? orientation
+                               : orientationWordOf(printer.get());
+    } else if (key == u"PlotScale") {
+        const std::optional<double> scale = runtime::parseNumber(row["Feld4"].text());
+        if (!scale)
+            throw typeMismatchError(state);
+        plot.PlotScale = *scale;
+    }
+}
+
+}  // namespace
+
+void ReadPlotDefaults(BrenvikState& state)
+{
+    OutputDefaults& plot = state.PlotDefaults;
+    plot = OutputDefaults{};
+    db::Recordset rows;
+    openIniRows(rows, state, QStringLiteral("*"), {state.UserName, kPlotGroup});
+    if (rows.recordCount() == 0) {
+        const std::optional<print::PrinterSettings> printer = defaultPrinterOf(state);
+        if (!printer)
+            return;
+        plot = OutputDefaults{printer->deviceName, kAsInSolidEdge, kBlack, 1, kDetermine, 1.0};
+        const auto row = [&state](const QString& key, const QString& value) {
+            return QVariantList{state.UserName, kPlotGroup, key, value};
+        };
+        insertNewUserRows(state, {row(QStringLiteral("Printer"), printer->deviceName),
+                                  row(QStringLiteral("PaperSize"), kAsInSolidEdge),
+                                  row(QStringLiteral("ColorMode"), kBlack), row(QStringLiteral("NumCopies"), QStringLiteral("1")),
+                                  row(QStringLiteral("Orientation"), kDetermine),
+                                  row(QStringLiteral("PlotScale"), QStringLiteral("1"))});
+        return;
+    }
+
+    PrinterOnDemand printer(state);
+    QMap<QString, int> lastRowOfKey;
+    for (; !rows.eof(); rows.moveNext()) {
+        visitPlotRow(state, rows, printer);
+        lastRowOfKey.insert(rows["Feld3"].textOrEmpty(), rows.bookmark());
+    }
+
+    std::vector<UnsetSetting> unset;
+    const auto complete = [&](const QString& key, const QString& value) {
+        unset.push_back({key, QStringLiteral("Feld4"), value, {state.UserName, kPlotGroup, key, value}});
+    };
+    if (plot.Printer.isEmpty()) {
+        plot.Printer = printer.get().deviceName;
+        complete(QStringLiteral("Printer"), plot.Printer);
+    }
+    if (plot.PaperSize.isEmpty()) {
+        plot.PaperSize = kAsInSolidEdge;
+        complete(QStringLiteral("PaperSize"), kAsInSolidEdge);
+    }
+    if (plot.ColorMode.isEmpty()) {
+        plot.ColorMode = kBlack;
+        complete(QStringLiteral("ColorMode"), kBlack);
+    }
+    if (plot.NumCopies == 0) {
+        plot.NumCopies = 1;
+        complete(QStringLiteral("NumCopies"), QString::number(printer.get().copies));
+    }
+    if (plot.Orientation.isEmpty()) {
+        plot.Orientation = kDetermine;
+        complete(QStringLiteral("Orientation"), kDetermine);
+    }
+    if (plot.PlotScale == 0) {
+        plot.PlotScale = 1.0;
+        complete(QStringLiteral("PlotScale"), QStringLiteral("1"));
+    }
+    completeSettings(state, rows, lastRowOfKey, unset);
+}
+
+void ReadOfflinePlotProgram(BrenvikState& state)
+{
+    const QVariantList key{settings::kSuiteMarker, kPlotGroup, QStringLiteral("Offline")};
+    db::Recordset rows;
+    openIniRows(rows, state, QStringLiteral("*"), key);
+    if (rows.recordCount() == 0) {
+        insertUnlessPresent(state, key, {settings::kSuiteMarker, kPlotGroup, QStringLiteral("Offline"), kQuandor});
+        state.OfflinePlotProgram = kQuandor;
+        return;
+    }
+    std::vector<int> rewritten;
+    for (; !rows.eof(); rows.moveNext()) {
+        state.OfflinePlotProgram = rows["Feld4"].text();
+        const QString upper = runtime::upper(state.OfflinePlotProgram);
+        if (upper != u"QUANDOR" && upper != u"DRUCKLAN") {
+            state.OfflinePlotProgram = kQuandor;
+            rewritten.push_back(rows.bookmark());
+        }
+    }
+    if (rewritten.empty())
+        return;
+    db::Transaction transaction(state.DbConnection);
+    for (int bookmark : rewritten) {
+        rows.setBookmark(bookmark);
+        rows["Feld4"].setValue(kQuandor);
+        rows.update();
+    }
+    transaction.commit();
+}
+
+}  // namespace startup
