@@ -70,9 +70,9 @@ CadHostWindow::CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui)
     // Changes come in bursts inside one call; the window redraws once afterwards.
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
-    connect(refreshTimer_, &QTimer::timeout, this, &CadHostWindow::refresh);
+    connect(refreshTimer_, &QTimer::timeout, this, &CadHostWindow::refreshSafely);
     session_->setChangeListener([this] { refreshTimer_->start(); });
-    refresh();
+    refreshSafely();
 }
 
 template <typename Action>
@@ -83,7 +83,7 @@ void CadHostWindow::run(Action action)
     } catch (const runtime::Error& error) {
         ui_.message(ui::Box{WindowTitle, error.description(), ui::Icon::Warning});
     }
-    refresh();
+    refreshSafely();
 }
 
 void CadHostWindow::openDocument()
@@ -188,6 +188,15 @@ void CadHostWindow::refresh()
     setWindowTitle(active ? WindowTitle + QStringLiteral(" - [") + active->name() + QLatin1Char(']') : WindowTitle);
     showActiveDocument();
     followWindowSettings();
+}
+
+void CadHostWindow::refreshSafely()
+{
+    try {
+        refresh();
+    } catch (const runtime::Error&) {
+        // the session changed while it was read; the next change redraws the window
+    }
 }
 
 void CadHostWindow::showActiveDocument()

@@ -24,8 +24,11 @@ class CadHostWindow : public QWidget {
 public:
     CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui);
 
-    // Shows the session's state anew (documents, active document, window settings).
+    // Shows the session's state anew (documents, active document, window settings);
+    // throws runtime::Error when the session fails while it is read.
     void refresh();
+    // Shows the session's state anew; a failure leaves the window as it was.
+    void refreshSafely();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
