@@ -111,10 +111,12 @@ QString valueText(const QVariant& value)
 
 double valueNumber(const QVariant& value)
 {
+    if (!value.isValid())
+        return 0;
     if (value.typeId() == QMetaType::QString) {
         if (const std::optional<double> number = runtime::parseNumber(value.toString()))
             return *number;
-    } else if (value.typeId() != QMetaType::UnknownType && value.typeId() != QMetaType::QDateTime) {
+    } else if (value.typeId() != QMetaType::QDateTime) {
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (ok)

@@ -53,7 +53,8 @@ QString trimBlanks(const QString& text);
 // A property value as text: texts as they are, dates and numbers in the German forms,
 // nothing as the empty text.
 QString valueText(const QVariant& value);
-// A property value as a number: numbers as they are, texts read under German rules.
+// A property value as a number: numbers as they are, texts read under German rules,
+// nothing as 0.
 // Throws runtime::Error (type mismatch) for anything else.
 double valueNumber(const QVariant& value);
 

@@ -1,0 +1,81 @@
+#include "brenvik/fileprops/FilepropsTest.h"
+
+#include "platform/cad/FileProperties.h"
+#include "platform/db/Recordset.h"
+
+void FilepropsTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    state.ui = &ui;
+    state.DbConnection = connection;
+    state.UserName = QStringLiteral("maier");
+    state.MainWindow = &mainWindow;
+    state.automation = &factory;
+    state.solidEdge = &connector;
+    state.SolidEdgeVersion = 14;
+    state.mounts = [] { return os::MountTable::fromText(QString()); };
+    samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
+    workbench = std::make_unique<FormDozezazAZ>(state);
+    workbench->load();
+}
+
+void FilepropsTest::TearDown()
+{
+    if (session_)
+        session_->quit();
+    workbench.reset();
+    DatabaseTest::TearDown();
+}
+
+cad::Session& FilepropsTest::session()
+{
+    if (!session_) {
+        session_ = std::make_shared<cad::Session>();
+        connector.setRunning(session_);
+    }
+    return *session_;
+}
+
+QString FilepropsTest::sample(const QString& fileName) const
+{
+    return samples.folder + u'/' + fileName;
+}
+
+QStringList FilepropsTest::rows(const QString& table, const QStringList& columns)
+{
+    db::Recordset rows(connection, QStringLiteral("SELECT * FROM ") + table, {}, db::LockType::ReadOnly);
+    QStringList result;
+    for (; !rows.eof(); rows.moveNext()) {
+        QStringList values;
+        for (const QString& column : columns)
+            values << rows[column].textOrEmpty().replace(samples.folder, QStringLiteral("~"));
+        result << values.join(u'|');
+    }
+    result.sort();
+    return result;
+}
+
+QVariant FilepropsTest::customValue(const QString& path, const QString& name)
+{
+    cad::FileProperties file;
+    file.open(path, true);
+    const cad::PropertyItem* item = file.item(QStringLiteral("Custom")).find(name);
+    return item ? item->value() : QVariant();
+}
+
+void FilepropsTest::setCustom(const QString& path, const QList<std::pair<QString, QVariant>>& items)
+{
+    cad::FileProperties file;
+    file.open(path, false);
+    for (const auto& [name, value] : items)
+        file.item(QStringLiteral("Custom")).add(name, value);
+    file.save();
+}
+
+::testing::AssertionResult FilepropsTest::failureShown(const QString& title, const QString& text)
+{
+    ::testing::AssertionResult warning = boxShown(title, text);
+    if (!warning)
+        return warning;
+    return boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Es wird empfohlen das Programm abzubrechen!"));
+}

@@ -1,0 +1,84 @@
+#include "brenvik/fileprops/PropertyLists.h"
+
+#include "brenvik/records/ZusDokuList.h"
+#include "common/fileprops/PropertyNames.h"
+#include "common/records/FileDates.h"
+#include "common/records/PathParts.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/DateText.h"
+
+#include <QFileInfo>
+
+namespace fileprops {
+
+namespace {
+
+std::shared_ptr<db::Recordset> textList(std::initializer_list<const char*> fields)
+{
+    auto list = std::make_shared<db::Recordset>();
+    for (const char* field : fields)
+        list->appendField(QString::fromLatin1(field), db::FieldType::Text);
+    list->open();
+    return list;
+}
+
+}  // namespace
+
+std::shared_ptr<db::Recordset> newRevisionList()
+{
+    return textList({"Nr", "Datum", "Name", "Text"});
+}
+
+std::shared_ptr<db::Recordset> newCustomPropsList()
+{
+    return textList({"Name", "Wert", "Type"});
+}
+
+std::shared_ptr<db::Recordset> newZusDokuList()
+{
+    auto list = std::make_shared<db::Recordset>();
+    records::openZusDokuList(*list);
+    return list;
+}
+
+bool addRevisionRows(db::Recordset& list, const records::DocumentRecord& record, const QString& datePattern)
+{
+    bool added = false;
+    for (const records::RevisionEntry& entry : record.Revisions) {
+        if (entry.Nr.isEmpty())
+            continue;
+        const std::optional<QDateTime> date = runtime::parseDateTime(entry.Datum);
+        list.addNew();
+        list["Nr"].setValue(entry.Nr);
+        list["Datum"].setValue(date ? date->toString(datePattern) : entry.Datum);
+        list["Name"].setValue(entry.Name);
+        list["Text"].setValue(entry.Text);
+        list.update();
+        added = true;
+    }
+    return added;
+}
+
+void addCustomPropsRow(db::Recordset& list, const records::BenutzDefEntry& entry)
+{
+    list.addNew();
+    list["Name"].setValue(entry.Name);
+    list["Wert"].setValue(entry.Wert);
+    list["Type"].setValue(entry.Type);
+    list.update();
+}
+
+void addZusDokuRow(db::Recordset& list, const QString& numberText, const QString& value)
+{
+    const bool sent = value.endsWith(kSendFlag);
+    const QString path = withoutSendFlag(value);
+    list.addNew();
+    list["Nr"].setValue(numberText);
+    list["SendWithOrder"].setValue(sent ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    list["Dateiname"].setValue(records::FileNameOfPath(path));
+    list["filename"].setValue(path);
+    list["Datum"].setValue(QFileInfo::exists(path) ? records::FileDateText(path) : QStringLiteral("Datei nicht vorh.!"));
+    list.update();
+}
+
+}  // namespace fileprops

@@ -1,0 +1,110 @@
+#include "brenvik/fileprops/ReplaceLinks.h"
+
+#include "brenvik/fileprops/LinkMessages.h"
+#include "brenvik/records/ConflictLines.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/fileprops/LinkRows.h"
+#include "common/records/DocumentTypes.h"
+#include "common/records/PathParts.h"
+#include "common/records/UncToDrive.h"
+#include "common/startup/WarningTitles.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Text.h"
+
+#include <exception>
+
+namespace fileprops {
+
+namespace {
+
+QString drivePath(BrenvikState& state, const QString& path)
+{
+    return records::UncToDrive(path, *state.ui, state.MainWindow, state.mounts());
+}
+
+// Deletes the owner's rows whose linked path names oldPath (all of them, or only the first).
+void deleteOldRows(BrenvikState& state, const LinkTable& table, const QString& dokuBez, const QString& revBez,
+                   const QString& oldPath, bool firstOnly)
+{
+    db::Recordset rows(state.DbConnection,
+                       QStringLiteral("SELECT * FROM ") + table.table + QStringLiteral(" WHERE ") + table.dokuBez
+                           + QStringLiteral(" = ? AND ") + table.revBez + QStringLiteral(" = ?"),
+                       {dokuBez, revBez});
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (runtime::equalsNoCase(drivePath(state, rows[table.linkedPath].textOrEmpty()), oldPath)) {
+            rows.deleteRow();
+            if (firstOnly)
+                return;
+        }
+    }
+}
+
+// Adds the new row; a row that exists already (a duplicate key) counts as added.
+void addNewRow(BrenvikState& state, const LinkTable& table, const LinkOwner& owner, const QString& newPath)
+{
+    QString sql = QStringLiteral("INSERT INTO ") + table.table + QStringLiteral(" (") + table.dokuBez
+                  + QStringLiteral(", ") + table.revBez + QStringLiteral(", ") + table.dateiname + QStringLiteral(", ")
+                  + table.filename + QStringLiteral(", ") + table.linkedPath;
+    QVariantList values{owner.DokuBez, owner.RevBez, owner.Dateiname, owner.filename, newPath};
+    if (!table.linkedName.isEmpty()) {
+        sql += QStringLiteral(", ") + table.linkedName;
+        values << records::FileNameOfPath(newPath);
+    }
+    sql += QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(values.size() - 1) + QStringLiteral(")");
+    try {
+        state.DbConnection.execute(sql, values);
+    } catch (const db::Error& refused) {
+        if (refused.kind() != db::Error::Kind::DuplicateKey)
+            throw;
+    }
+}
+
+}  // namespace
+
+bool WriteReplaceAssemblyLinks(BrenvikState& state, const QString& assembDokuBez, const QString& assembRevBez,
+                               const QString& assembDateiname, const QString& assembfilename, const QString& oldPath,
+                               const QString& newPath)
+{
+    const int type = records::DocTypeOfFile(oldPath, *state.ui, state.MainWindow);
+    if (type != 1 && type != 3 && type != 4 && type != 6)
+        return true;
+    const LinkTable& table = type == 3 ? kZusBauSubAss : kZusBauPart;
+    try {
+        db::Transaction transaction(state.DbConnection);
+        deleteOldRows(state, table, assembDokuBez, assembRevBez, oldPath, type != 3);
+        addNewRow(state, table, {assembDokuBez, assembRevBez, assembDateiname, drivePath(state, assembfilename)},
+                  drivePath(state, newPath));
+        transaction.commit();
+        return true;
+    } catch (const std::exception& caught) {
+        reportLinkFailure(state, startup::kModuleErrorTitle,
+                          QStringLiteral("Fehler beim Eintrag Verweis aus 'Teil ersetzen'") + records::kLineBreak
+                              + QStringLiteral("in ZusBauPart oder ZusbauSubAss!"),
+                          caught);
+        return false;
+    }
+}
+
+bool WriteReplaceDraftLinks(BrenvikState& state, const QString& dokuBezDraft, const QString& revBezDraft,
+                            const QString& dateinameDraft, const QString& filenameDraft, const QString& oldPath,
+                            const QString& newPath)
+{
+    try {
+        db::Transaction transaction(state.DbConnection);
+        deleteOldRows(state, kVerbindungDraftPart, dokuBezDraft, revBezDraft, oldPath, false);
+        addNewRow(state, kVerbindungDraftPart,
+                  {dokuBezDraft, revBezDraft, dateinameDraft, drivePath(state, filenameDraft)},
+                  drivePath(state, newPath));
+        transaction.commit();
+        return true;
+    } catch (const std::exception& caught) {
+        reportLinkFailure(state, startup::kModuleErrorTitle,
+                          QStringLiteral("Fehler beim Eintrag Verweis aus 'Teil ersetzen' in VerbindungDraftPart!"),
+                          caught);
+        return false;
+    }
+}
+
+}  // namespace fileprops

@@ -1,0 +1,121 @@
+#include "brenvik/fileprops/WorkbenchDisplay.h"
+
+#include "brenvik/fileprops/WarningTitles.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/startup/Failure.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <exception>
+
+namespace fileprops {
+
+namespace {
+
+QString quoted(const QString& value)
+{
+    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+void bindGrid(QTableView* grid, db::Recordset* list)
+{
+    static_cast<db::RecordsetTableModel*>(grid->model())->setRecordset(list);
+}
+
+void selectStatus(BrenvikState& state, FormDozezazAZ& form, int status)
+{
+    if (status < 0 || status > 5)
+        throw runtime::Error(9, QStringLiteral("Kelvana"), QStringLiteral("Index außerhalb des gültigen Bereichs"));
+    state.StatusOptionLoading = !state.StatusOptionFireClick;
+    form.OpStatusBestand[status]->setChecked(true);
+    state.StatusOptionLoading = false;
+}
+
+}  // namespace
+
+QString structurePathClause(const records::DocumentRecord& record)
+{
+    QString clause;
+    for (int level = 2; level < records::kMainValues && !record.Hauptmerkmal[level].isEmpty(); ++level) {
+        if (!clause.isEmpty())
+            clause += QStringLiteral(" AND ");
+        clause += QStringLiteral("Hauptmerkmal_") + QChar(char16_t(u'A' + level)) + QStringLiteral(" = ")
+                  + quoted(record.Hauptmerkmal[level]);
+    }
+    return clause;
+}
+
+void BuildCharacteristicFilter(BrenvikState& state)
+{
+    const records::DocumentRecord& record = state.CurrentDocument;
+    try {
+        if (!state.Workbench)
+            throw runtime::Error(91, QStringLiteral("Kelvana"), QStringLiteral("Das Formular ist nicht geladen."));
+        FormDozezazAZ& form = *state.Workbench;
+        selectStatus(state, form, record.Status);
+        const QString standard[] = {record.Projekt, record.Material, record.Titel,    record.Thema,
+                                    record.Manager, record.Firma,    record.Kategorie};
+        for (int i = 0; i < 7; ++i)
+            form.TxtEigenSE[i]->setText(standard[i]);
+        form.TxtStich->setText(record.Stichwoerter);
+        form.TxtKomm->setText(record.Kommentar);
+        for (int i = 0; i < records::kMainValues; ++i)
+            form.TxtMerkA_G5[i]->setText(record.Hauptmerkmal[i]);
+        state.StructurePathClause = structurePathClause(record);
+        for (int i = 0; i < records::kMainValues; ++i) {
+            form.TxtHW[i]->setText(runtime::formatNumber(record.Hauptwert[i], 3));
+            form.TxtDimName[i]->setText(record.Alias[i]);
+        }
+        if (state.TargetTable == 0) {
+            bindGrid(form.DataGridRevision, state.RevisionRecordset.get());
+            if (state.ZusDokuRecordset && state.ZusDokuRecordset->recordCount() > 0)
+                state.ZusDokuRecordset->moveFirst();
+            bindGrid(form.DataGridZusDoku, state.ZusDokuRecordset.get());
+            bindGrid(form.DataGridBenutzDef, state.CustomPropsRecordset.get());
+        }
+    } catch (const std::exception& caught) {
+        state.StatusOptionLoading = false;
+        startup::reportFailure(*state.ui, state.MainWindow, kDaZadaErrorTitle,
+                               QStringLiteral("Fehler beim Füllen der Eigenschaften aus SE-Datei!"), caught);
+    }
+}
+
+void ReadDraftVariables(BrenvikState& state)
+{
+    cad::DocumentVariables variables;
+    try {
+        if (!state.SEApplication)
+            return;
+        variables = state.SEApplication->activeDocument()->variables();
+    } catch (const std::exception&) {
+        return;
+    }
+    for (int k = 0; k < records::kMainValues; ++k) {
+        QLineEdit* box = state.Workbench ? state.Workbench->TxtHW[k] : nullptr;
+        const cad::Variable* variable = variables.find(QStringLiteral("hw") + QChar(char16_t(u'a' + k)));
+        if (!variable) {
+            state.EditedDocument.Hauptwert[k] = 0;
+            if (box)
+                box->setText(QStringLiteral("0.000"));
+            continue;
+        }
+        bool numeric = variable->value.typeId() != QMetaType::QString;
+        const double metres = numeric ? variable->value.toDouble(&numeric) : 0;
+        if (!numeric)
+            continue;
+        state.EditedDocument.Hauptwert[k] = metres * 1000;
+        if (box)
+            box->setText(runtime::formatNumber(metres * 1000, 3));
+    }
+}
+
+}  // namespace fileprops

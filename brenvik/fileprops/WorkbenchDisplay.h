@@ -1,0 +1,28 @@
+#pragma once
+// The loaded record shown on the workbench, with the condition over its structure
+// characteristics, and the main values taken from the active document's variables.
+
+#include "common/records/DocumentRecord.h"
+
+#include <QString>
+
+struct BrenvikState;
+
+namespace fileprops {
+
+// "Hauptmerkmal_C = '…'" and, level by level while each is filled, " AND Hauptmerkmal_D
+// = '…'" up to G; empty when C is empty. Apostrophes inside a value are doubled.
+QString structurePathClause(const records::DocumentRecord& record);
+
+// Shows CurrentDocument on the workbench: status option (its handler runs only while
+// StatusOptionFireClick is set), texts, characteristics, main values ("0,000"), their
+// names, and, for the standard tables, the three lists in their grids; sets
+// StructurePathClause. A failure is reported; what was filled stays.
+void BuildCharacteristicFilter(BrenvikState& state);
+
+// Takes the main values a to g from the variables "hwa" to "hwg" of the active
+// document (metres, shown in millimetres) into EditedDocument and the workbench; a
+// missing variable gives 0, one that is no number changes nothing. Silent.
+void ReadDraftVariables(BrenvikState& state);
+
+}  // namespace fileprops
