@@ -249,8 +249,8 @@ void Session::makeActive(const std::shared_ptr<SessionDocument>& document)
     active_ = document;
     visible_ = true;
     notifyChanged();
-    applicationSinks_.raise([](ApplicationEvents& sink) { sink.afterActiveDocumentChange(); });
-    applicationSinks_.raise([](ApplicationEvents& sink) { sink.afterWindowActivate(); });
+    raiseAfterActiveDocumentChange();
+    raiseAfterWindowActivate();
 }
 
 void Session::activateDocument(const std::shared_ptr<SessionDocument>& document)
@@ -258,16 +258,34 @@ void Session::activateDocument(const std::shared_ptr<SessionDocument>& document)
     makeActive(document);
 }
 
-void Session::raiseBeforeSave(const std::shared_ptr<SessionDocument>& document)
+void Session::raiseAfterActiveDocumentChange()
 {
-    const std::shared_ptr<Document> saved = document;
-    applicationSinks_.raise([&](ApplicationEvents& sink) { sink.beforeDocumentSave(saved); });
+    applicationSinks_.raise([](ApplicationEvents& sink) { sink.afterActiveDocumentChange(); });
+}
+
+void Session::raiseAfterWindowActivate()
+{
+    applicationSinks_.raise([](ApplicationEvents& sink) { sink.afterWindowActivate(); });
+}
+
+void Session::raiseBeforeDocumentSave(const std::shared_ptr<Document>& document)
+{
+    applicationSinks_.raise([&](ApplicationEvents& sink) { sink.beforeDocumentSave(document); });
+}
+
+void Session::raiseBeforeDocumentClose(const std::shared_ptr<Document>& document)
+{
+    applicationSinks_.raise([&](ApplicationEvents& sink) { sink.beforeDocumentClose(document); });
+}
+
+void Session::raiseBeforeQuit()
+{
+    applicationSinks_.raise([](ApplicationEvents& sink) { sink.beforeQuit(); });
 }
 
 void Session::closeDocument(const std::shared_ptr<SessionDocument>& document)
 {
-    const std::shared_ptr<Document> closing = document;
-    applicationSinks_.raise([&](ApplicationEvents& sink) { sink.beforeDocumentClose(closing); });
+    raiseBeforeDocumentClose(document);
     const auto place = std::find(documents_.begin(), documents_.end(), document);
     if (place == documents_.end())
         return;  // a handler closed it already
@@ -277,9 +295,9 @@ void Session::closeDocument(const std::shared_ptr<SessionDocument>& document)
         active_ = documents_.empty() ? nullptr : documents_.back();
         editingInPlace_ = false;
         notifyChanged();
-        applicationSinks_.raise([](ApplicationEvents& sink) { sink.afterActiveDocumentChange(); });
+        raiseAfterActiveDocumentChange();
         if (active_)
-            applicationSinks_.raise([](ApplicationEvents& sink) { sink.afterWindowActivate(); });
+            raiseAfterWindowActivate();
     }
     notifyChanged();
 }
@@ -299,7 +317,7 @@ std::unique_ptr<EventHook> Session::hookFileUIEvents(FileUIEvents& sink)
 void Session::quit()
 {
     checkCall(QStringLiteral("Quit"));
-    applicationSinks_.raise([](ApplicationEvents& sink) { sink.beforeQuit(); });
+    raiseBeforeQuit();
     for (const std::shared_ptr<SessionDocument>& document : documents_)
         document->detach();
     documents_.clear();

@@ -62,6 +62,16 @@ public:
     // window settings (the stand-in window redraws itself).
     void setChangeListener(std::function<void()> listener);
 
+    // Raises AfterActiveDocumentChange alone (tests; the session raises it on every change).
+    void raiseAfterActiveDocumentChange();
+    // Raises AfterWindowActivate alone.
+    void raiseAfterWindowActivate();
+    // Raises BeforeDocumentSave for the document without saving it.
+    void raiseBeforeDocumentSave(const std::shared_ptr<Document>& document);
+    // Raises BeforeDocumentClose for the document without closing it.
+    void raiseBeforeDocumentClose(const std::shared_ptr<Document>& document);
+    // Raises BeforeQuit without ending the session.
+    void raiseBeforeQuit();
     // Raises the file-interface event of the new-file command.
     void raiseFileNewUI();
     // Raises the file-interface event of an in-place part creation.
@@ -82,8 +92,6 @@ public:
     // For the documents: throws the failure set for that member, or ServerUnavailable
     // after quit.
     void checkCall(const QString& member) const;
-    // For the documents: raises BeforeDocumentSave for the document.
-    void raiseBeforeSave(const std::shared_ptr<SessionDocument>& document);
     // For the documents: makes the document active, raising the activation events when
     // it was not.
     void activateDocument(const std::shared_ptr<SessionDocument>& document);

@@ -180,7 +180,7 @@ void SessionDocument::save()
     checkWritable(QStringLiteral("Save"));
     if (fullName_.isEmpty())
         fail(errors::InvalidCall, QStringLiteral("Das neue Dokument %1 hat noch keinen Dateinamen.").arg(name_));
-    session(QString()).raiseBeforeSave(shared_from_this());
+    session(QString()).raiseBeforeDocumentSave(shared_from_this());
     session(QStringLiteral("Save"));  // the handler may have closed the document or ended the session
     writeFile();
 }
@@ -211,7 +211,7 @@ void SessionDocument::saveAs(const QString& fileName)
     }
     if (os::isReadOnly(target))
         fail(errors::AccessDenied, QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(fileName));
-    session(QString()).raiseBeforeSave(shared_from_this());
+    session(QString()).raiseBeforeDocumentSave(shared_from_this());
     session(QStringLiteral("SaveAs"));
 
     std::optional<LockedFile> lock;

@@ -24,9 +24,6 @@ class CadHostWindow : public QWidget {
 public:
     CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui);
 
-    // Shows the session's state anew (documents, active document, window settings);
-    // throws runtime::Error when the session fails while it is read.
-    void refresh();
     // Shows the session's state anew; a failure leaves the window as it was.
     void refreshSafely();
 
@@ -46,6 +43,7 @@ private:
     void placePart();
     void showActiveDocument();
     void followWindowSettings();
+    void refresh();
 
     std::shared_ptr<Session> session_;
     ui::Ui& ui_;
