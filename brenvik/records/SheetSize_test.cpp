@@ -40,7 +40,8 @@ private:
 
 TEST_F(SheetSizeTest, AStandardSheetTakesTheTablesValues)
 {
-    EXPECT_TRUE(records::DetectSheetSize(*drawingWith({31, 2, 0.42, 0.297, "DIN-Rahmen"}), sheetInfoText, captions, size));
+    EXPECT_TRUE(
+        records::DetectSheetSize(*drawingWith({31, 2, 0.42, 0.297, "DIN-Rahmen"}), sheetInfoText, captions, size));
     EXPECT_EQ(size.SheetSizeCode, 31);
     EXPECT_EQ(size.orientation, 2);
     EXPECT_DOUBLE_EQ(size.height, 11.69);
@@ -87,9 +88,9 @@ TEST_F(SheetSizeTest, ClassifySheetSizeUsesTheWidthRangesOfEachOrientation)
         double width;
         int code;
     };
-    const Case cases[] = {{1, 0.23, 28},   {1, 0.231, 0},  {1, 0.1885, 0}, {1, 0.190, 28}, {2, 0.297, 29},
-                          {1, 0.297, 30},  {2, 0.420, 31}, {1, 0.841, 36}, {2, 1.306, 37}, {2, 1.307, 0},
-                          {3, 0.594, 33},  {1, 40.0, 0}};
+    const Case cases[] = {{1, 0.23, 28},  {1, 0.231, 0},  {1, 0.1885, 0}, {1, 0.190, 28},
+                          {2, 0.297, 29}, {1, 0.297, 30}, {2, 0.420, 31}, {1, 0.841, 36},
+                          {2, 1.306, 37}, {2, 1.307, 0},  {3, 0.594, 33}, {1, 40.0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(records::ClassifySheetSize(c.orientation, c.width), c.code) << c.orientation << " " << c.width;
 }

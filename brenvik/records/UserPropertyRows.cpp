@@ -29,9 +29,9 @@ QString tableSql(int targetTable, const QString& filePath)
 {
     const QString table = userPropertyTableFor(targetTable, filePath);
     if (table.isEmpty())
-        throw db::Error(db::Error::Kind::NoSuchTable,
-                        QStringLiteral("Zur Datei '%1' gehört keine Tabelle der benutzerdefinierten Eigenschaften.")
-                            .arg(filePath));
+        throw db::Error(
+            db::Error::Kind::NoSuchTable,
+            QStringLiteral("Zur Datei '%1' gehört keine Tabelle der benutzerdefinierten Eigenschaften.").arg(filePath));
     return db::Connection::quoteIdentifier(table);
 }
 
@@ -49,8 +49,11 @@ struct OwnerCopies {
 class Reconcile {
 public:
     Reconcile(db::Recordset& rows, DocumentRecord& record, const QString& userName, QString& context)
-        : rows_(rows), record_(record), owner_{record.Status, record.Autor, userName, record.Material, record.Projekt},
-          hasProjekt_(rows.fieldIndex(QStringLiteral("Projekt")) >= 0), context_(context)
+        : rows_(rows),
+          record_(record),
+          owner_{record.Status, record.Autor, userName, record.Material, record.Projekt},
+          hasProjekt_(rows.fieldIndex(QStringLiteral("Projekt")) >= 0),
+          context_(context)
     {
     }
 
@@ -62,7 +65,8 @@ public:
             const QString name = rows_["Name"].text();
             const QString value = rows_["Wert"].text();
             const OwnerCopies stored = storedCopies();
-            context_ = kUserPropArea + kCrLf + QStringLiteral("Name: ") + name + kCrLf + QStringLiteral("Wert: ") + value;
+            context_ =
+                kUserPropArea + kCrLf + QStringLiteral("Name: ") + name + kCrLf + QStringLiteral("Wert: ") + value;
             BenutzDefEntry* entry = listEntryNamed(name);
             if (!entry) {
                 rows_.deleteRow();
@@ -186,8 +190,7 @@ bool UserPropExists(const DocumentRecord& record)
     return false;
 }
 
-void DeleteUserProps(BrenvikState& state, const QString& workbenchPath, const QString& dokuBez,
-                     const QString& revBez)
+void DeleteUserProps(BrenvikState& state, const QString& workbenchPath, const QString& dokuBez, const QString& revBez)
 {
     if (workbenchPath.isEmpty())
         return;

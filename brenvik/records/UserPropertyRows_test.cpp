@@ -24,8 +24,16 @@ protected:
 
     void plantProperty(const QString& table, const QString& name, const QVariant& value)
     {
-        plant(table, {{"DokuBez", "Welle"}, {"RevBez", "A"}, {"Name", name}, {"Wert", value}, {"Type", "Text"},
-                      {"Status", 0}, {"Autor", "alt"}, {"Bearbeiter", "alt"}, {"Material", "alt"}, {"Projekt", "alt"}});
+        plant(table, {{"DokuBez", "Welle"},
+                      {"RevBez", "A"},
+                      {"Name", name},
+                      {"Wert", value},
+                      {"Type", "Text"},
+                      {"Status", 0},
+                      {"Autor", "alt"},
+                      {"Bearbeiter", "alt"},
+                      {"Material", "alt"},
+                      {"Projekt", "alt"}});
     }
 
     void setList(const QList<std::pair<QString, QString>>& entries)
@@ -37,8 +45,9 @@ protected:
     // Name -> value of the stored rows of the key, in row order.
     QList<std::pair<QString, QString>> storedProperties(const QString& table = kTable)
     {
-        db::Recordset rows(connection, QStringLiteral("SELECT * FROM %1 WHERE DokuBez = 'Welle' ORDER BY rowid").arg(table),
-                           {}, db::LockType::ReadOnly);
+        db::Recordset rows(connection,
+                           QStringLiteral("SELECT * FROM %1 WHERE DokuBez = 'Welle' ORDER BY rowid").arg(table), {},
+                           db::LockType::ReadOnly);
         QList<std::pair<QString, QString>> result;
         for (; !rows.eof(); rows.moveNext())
             result.append({rows["Name"].textOrEmpty(), rows["Wert"].textOrEmpty()});
@@ -153,8 +162,9 @@ TEST_F(UserPropertyRowsTest, AFailureRollsTheStageBackAndSkipsTheLinks)
 TEST_F(UserPropertyRowsTest, APathOfNoCadFileNamesNoTable)
 {
     setList({{"Farbe", "rot"}});
-    ui.expectBox("Modul: Fehler", "Bereich: benutzerdefinierte Eigenschaft\r\n\r\n"
-                                  "Fehler beim Eintrag ZusDoku oder BenutzDef in DB!");
+    ui.expectBox("Modul: Fehler",
+                 "Bereich: benutzerdefinierte Eigenschaft\r\n\r\n"
+                 "Fehler beim Eintrag ZusDoku oder BenutzDef in DB!");
     ui.queueAnswer(ui::Answer::Ok);
     records::WriteUserPropsAndZusDoku(state, record, "/mnt/cad/Welle.doc");
     ui.expectBox("Modul: Löschen BenutzDef", "Fehler beim Löschen der benutzdef. Eigenschaften in DB!");

@@ -39,7 +39,8 @@ QString linksTable()
 QString tiffTableSql(const QString& name)
 {
     if (name.compare(kTIFFTabelle, Qt::CaseInsensitive) != 0)
-        throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Die Tabelle '%1' ist keine TIFF-Tabelle.").arg(name));
+        throw db::Error(db::Error::Kind::NoSuchTable,
+                        QStringLiteral("Die Tabelle '%1' ist keine TIFF-Tabelle.").arg(name));
     return db::Connection::quoteIdentifier(kTIFFTabelle);
 }
 
@@ -74,7 +75,8 @@ std::vector<LinkEntry> linkEntries(BrenvikState& state, const DocumentRecord& re
 
 void removeLinksNotListed(const db::Connection& connection, const DocumentRecord& record)
 {
-    db::Recordset rows(connection, QStringLiteral("SELECT * FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"),
+    db::Recordset rows(connection,
+                       QStringLiteral("SELECT * FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"),
                        {record.filename});
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const QString stored = withoutSendFlag(rows["ZusDokufilename"].textOrEmpty());
@@ -104,14 +106,16 @@ void registerTiffs(const db::Connection& connection, const DocumentRecord& recor
 void enterLinks(const db::Connection& connection, const DocumentRecord& record, const std::vector<LinkEntry>& entries)
 {
     for (const LinkEntry& link : entries) {
-        db::Recordset rows(connection,
-                           QStringLiteral("SELECT * FROM ") + linksTable()
-                               + QStringLiteral(" WHERE Dokufilename = ? AND (ZusDokufilename = ? OR ZusDokufilename = ?)"),
-                           {record.filename, link.plain, QString(link.plain + kSendFlag)});
+        db::Recordset rows(
+            connection,
+            QStringLiteral("SELECT * FROM ") + linksTable()
+                + QStringLiteral(" WHERE Dokufilename = ? AND (ZusDokufilename = ? OR ZusDokufilename = ?)"),
+            {record.filename, link.plain, QString(link.plain + kSendFlag)});
         if (rows.eof()) {
-            connection.execute(QStringLiteral("INSERT INTO ") + linksTable()
-                                   + QStringLiteral(" (Dokufilename, ZusDokufilename, ZusDokuDateiname) VALUES (?, ?, ?)"),
-                               {record.filename, link.localForm, FileNameOfPath(link.plain)});
+            connection.execute(
+                QStringLiteral("INSERT INTO ") + linksTable()
+                    + QStringLiteral(" (Dokufilename, ZusDokufilename, ZusDokuDateiname) VALUES (?, ?, ?)"),
+                {record.filename, link.localForm, FileNameOfPath(link.plain)});
             continue;
         }
         if (rows["ZusDokufilename"].textOrEmpty().endsWith(kSendFlag) != link.entry.endsWith(kSendFlag)) {
@@ -165,8 +169,8 @@ void DeleteZusDokuLinks(BrenvikState& state, const QString& workbenchPath)
     if (workbenchPath.isEmpty())
         return;
     try {
-        state.DbConnection.execute(QStringLiteral("DELETE FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"),
-                                   {workbenchPath});
+        state.DbConnection.execute(
+            QStringLiteral("DELETE FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"), {workbenchPath});
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow,
                                QStringLiteral("Modul: Fehler Löschen der zusätzlichen Dokumente"),
@@ -188,10 +192,9 @@ void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QStr
                               + QStringLiteral(" (Dokufilename, ZusDokufilename, ZusDokuDateiname) VALUES (?, ?, ?)"),
                           {documentPath, additionalPath, FileNameOfPath(additionalPath)});
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow,
-                               QStringLiteral("Speichern des zusätzlichen Dokuments in der Datenbank"),
-                               QStringLiteral("Fehler beim Speichern des zusätzlichen Dokuments in der Datenbank!"),
-                               caught);
+        startup::reportFailure(
+            *state.ui, state.MainWindow, QStringLiteral("Speichern des zusätzlichen Dokuments in der Datenbank"),
+            QStringLiteral("Fehler beim Speichern des zusätzlichen Dokuments in der Datenbank!"), caught);
     }
 }
 
@@ -212,8 +215,7 @@ void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const Q
     }
 }
 
-bool WriteTiffDocument(BrenvikState& state, const QString& rowSource, const QString& fileName,
-                       const QString& fullPath)
+bool WriteTiffDocument(BrenvikState& state, const QString& rowSource, const QString& fileName, const QString& fullPath)
 {
     try {
         insertUnlessThere(state.DbConnection,
@@ -231,9 +233,9 @@ bool WriteTiffDocument(BrenvikState& state, const QString& rowSource, const QStr
 bool DeleteTiffDocument(BrenvikState& state, const QString& table, const QString& fileName)
 {
     try {
-        if (state.DbConnection.execute(QStringLiteral("DELETE FROM ") + tiffTableSql(table)
-                                           + QStringLiteral(" WHERE Dateiname = ?"),
-                                       {fileName})
+        if (state.DbConnection.execute(
+                QStringLiteral("DELETE FROM ") + tiffTableSql(table) + QStringLiteral(" WHERE Dateiname = ?"),
+                {fileName})
             > 0)
             return true;
     } catch (const std::exception& caught) {

@@ -21,7 +21,8 @@ protected:
 
     void plantLink(const QString& entry, const QString& fileName)
     {
-        plant("VerbindungPartZusDoku", {{"Dokufilename", kDocument}, {"ZusDokufilename", entry}, {"ZusDokuDateiname", fileName}});
+        plant("VerbindungPartZusDoku",
+              {{"Dokufilename", kDocument}, {"ZusDokufilename", entry}, {"ZusDokuDateiname", fileName}});
     }
 
     // The stored entries of the document, in row order.
@@ -49,10 +50,10 @@ protected:
 
 TEST_F(ZusDokuLinksTest, EntersEachEntryOnceWithItsSendFlag)
 {
-    plantLink("/mnt/cad/A100.pdf", "A100.pdf");        // flag added in the list
-    plantLink("/mnt/cad/Stk.xls/J", "Stk.xls");        // flag unchanged
-    plantLink("/mnt/cad/stk.xls", "stk.xls");          // the same file again, without flag
-    plantLink("/mnt/cad/Alt.txt", "Alt.txt");          // no longer listed
+    plantLink("/mnt/cad/A100.pdf", "A100.pdf");  // flag added in the list
+    plantLink("/mnt/cad/Stk.xls/J", "Stk.xls");  // flag unchanged
+    plantLink("/mnt/cad/stk.xls", "stk.xls");    // the same file again, without flag
+    plantLink("/mnt/cad/Alt.txt", "Alt.txt");    // no longer listed
     record.ZusDoku[0] = "/mnt/cad/A100.pdf/J";
     record.ZusDoku[3] = "/mnt/cad/Stk.xls/J";
     record.ZusDoku[7] = "/mnt/cad/Neu.bmp";
@@ -79,7 +80,8 @@ TEST_F(ZusDokuLinksTest, RegistersTiffFilesNamedLikeTheDocumentOnce)
     record.ZusDoku[2] = "//srv/cad/A100.tif/J";
     EXPECT_TRUE(records::WriteZusDokuLinks(state, record));
     EXPECT_TRUE(records::WriteZusDokuLinks(state, record));
-    EXPECT_EQ(tiffRows(), (QStringList{"a100.TIF | /mnt/andere/a100.TIF", "A100.tif | " + rootPath("share") + "/A100.tif"}));
+    EXPECT_EQ(tiffRows(),
+              (QStringList{"a100.TIF | /mnt/andere/a100.TIF", "A100.tif | " + rootPath("share") + "/A100.tif"}));
     EXPECT_TRUE(noFurtherBoxes());
 }
 
@@ -116,9 +118,10 @@ TEST_F(ZusDokuLinksTest, TiffRowsAreWrittenOnceAndDeletedByFileName)
     EXPECT_EQ(tiffRows().size(), 1);
 
     EXPECT_TRUE(records::DeleteTiffDocument(state, "TIFFTabelle", "a100.tif"));
-    ui.expectBox("Modul: Kein Eintrag", "Dokument wurde in der Tabelle:\r\n\r\nTIFFTabelle\r\n\r\nnicht gefunden!"
-                                        "\r\n\r\nMögliche Ursache:\r\nDatei wurde nicht vollständig in die Datenbank "
-                                        "eingelesen.");
+    ui.expectBox("Modul: Kein Eintrag",
+                 "Dokument wurde in der Tabelle:\r\n\r\nTIFFTabelle\r\n\r\nnicht gefunden!"
+                 "\r\n\r\nMögliche Ursache:\r\nDatei wurde nicht vollständig in die Datenbank "
+                 "eingelesen.");
     EXPECT_FALSE(records::DeleteTiffDocument(state, "TIFFTabelle", "a100.tif"));
 }
 
@@ -128,10 +131,12 @@ TEST_F(ZusDokuLinksTest, RefusedWritesOtherThanDuplicatesAreFailures)
     ui.queueAnswer(ui::Answer::Ok);
     EXPECT_FALSE(records::WriteTiffDocument(state, "PartTabelle", "A100.tif", "/mnt/cad/A100.tif"));
 
-    connection.execute("CREATE TRIGGER refuse BEFORE INSERT ON VerbindungPartZusDoku "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    connection.execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON VerbindungPartZusDoku "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     record.ZusDoku[0] = "/mnt/cad/A100.tif";
-    ui.expectBox("Modul: Fehler", "Bereich: zusätzliche Dokumente\r\n\r\nFehler beim Eintrag ZusDoku oder BenutzDef in DB!");
+    ui.expectBox("Modul: Fehler",
+                 "Bereich: zusätzliche Dokumente\r\n\r\nFehler beim Eintrag ZusDoku oder BenutzDef in DB!");
     ui.queueAnswer(ui::Answer::Ok);
     EXPECT_FALSE(records::WriteZusDokuLinks(state, record));
     EXPECT_TRUE(tiffRows().isEmpty());  // the TIFF row went back with the refused link

@@ -16,8 +16,9 @@ const QString kFileDateFormat = QStringLiteral("dd.MM.yy hh:mm");
 QString TimeStampText(bool withSeconds, TimeStampParts& parts)
 {
     const QDateTime now = runtime::Clock::now();
-    parts = {now.toString(QStringLiteral("dd")), now.toString(QStringLiteral("MM")), now.toString(QStringLiteral("yy")),
-             now.toString(QStringLiteral("hh")), now.toString(QStringLiteral("mm")), now.toString(QStringLiteral("ss"))};
+    parts = {now.toString(QStringLiteral("dd")), now.toString(QStringLiteral("MM")),
+             now.toString(QStringLiteral("yy")), now.toString(QStringLiteral("hh")),
+             now.toString(QStringLiteral("mm")), now.toString(QStringLiteral("ss"))};
     const QString stamp = parts[2] + parts[1] + parts[0] + parts[3] + parts[4];
     return withSeconds ? stamp + parts[5] : stamp;
 }

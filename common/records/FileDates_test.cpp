@@ -54,17 +54,23 @@ TEST_F(FileDatesTest, SetFileCreationDateChecksEveryValue)
         QDate date;
     };
     const Case cases[] = {
-        {2023, 12, 24, 18, 30, true, QDate(2023, 12, 24)}, {7, 1, 2, 3, 4, true, QDate(2007, 1, 2)},
-        {-1, 6, 1, 0, 0, true, QDate(2024, 6, 1)},         {2023, 1, 1, 0, 60, false, {}},
-        {2023, 1, 1, 24, 0, false, {}},                    {2023, 1, 32, 0, 0, false, {}},
-        {2023, 13, 1, 0, 0, false, {}},                    {2023, 4, 31, 0, 0, false, {}},
-        {2023, 4, 0, 0, 0, false, {}},                     {1600, 1, 1, 0, 0, false, {}},
+        {2023, 12, 24, 18, 30, true, QDate(2023, 12, 24)},
+        {7, 1, 2, 3, 4, true, QDate(2007, 1, 2)},
+        {-1, 6, 1, 0, 0, true, QDate(2024, 6, 1)},
+        {2023, 1, 1, 0, 60, false, {}},
+        {2023, 1, 1, 24, 0, false, {}},
+        {2023, 1, 32, 0, 0, false, {}},
+        {2023, 13, 1, 0, 0, false, {}},
+        {2023, 4, 31, 0, 0, false, {}},
+        {2023, 4, 0, 0, 0, false, {}},
+        {1600, 1, 1, 0, 0, false, {}},
         {5001, 1, 1, 0, 0, false, {}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(os::setModificationTime(path, QDateTime(QDate(2000, 1, 1), QTime(0, 0))));
         EXPECT_EQ(records::SetFileCreationDate(path, c.year, c.month, c.day, c.hour, c.minute), c.set) << c.year;
-        const QDateTime expected = c.set ? QDateTime(c.date, QTime(c.hour, c.minute)) : QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        const QDateTime expected =
+            c.set ? QDateTime(c.date, QTime(c.hour, c.minute)) : QDateTime(QDate(2000, 1, 1), QTime(0, 0));
         EXPECT_EQ(os::modificationTime(path), expected) << c.year << "-" << c.month << "-" << c.day;
     }
     EXPECT_FALSE(records::SetFileCreationDate(rootPath("fehlt.par"), 2023, 1, 1, 0, 0));

@@ -73,7 +73,8 @@ TEST_F(RevisionSuffixTest, FileNameWithRevisionCountsUp)
         record.RevBez = "alt";
         if (c.refusal)
             ui.expectBox("Modul: Fehler", QString::fromUtf8(c.refusal));
-        EXPECT_EQ(records::FileNameWithRevision(c.separator, c.first, c.twoDigit, record, ui, nullptr), c.next != nullptr)
+        EXPECT_EQ(records::FileNameWithRevision(c.separator, c.first, c.twoDigit, record, ui, nullptr),
+                  c.next != nullptr)
             << c.name;
         EXPECT_EQ(record.Dateiname, c.next ? c.next : c.name);
         const QString revision = c.next ? QString(c.next).section(c.separator, -1).chopped(4) : QString("alt");
