@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/PlotOptionLists.h"
 #include "brenvik/startup/SettingsLoader.h"
+#include "brenvik/startup/SettingsSteps.h"
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Recordset.h"
 

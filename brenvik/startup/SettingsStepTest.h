@@ -4,7 +4,6 @@
 // default zip password, and a default printer the test sets or leaves out.
 
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/SettingsSteps.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QStringList>

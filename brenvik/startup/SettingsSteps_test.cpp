@@ -1,7 +1,11 @@
-// A whole run of the loader's steps on a database as the database tool creates it.
+// Whole runs of the loader's steps on new databases as the database tool creates them.
 
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/startup/SettingsStepTest.h"
+#include "brenvik/startup/SettingsSteps.h"
+#include "platform/cad/SampleDocuments.h"
+
+#include <QProcess>
 
 namespace {
 
@@ -104,6 +108,29 @@ TEST_F(SettingsStepsTest, FullRunOnANewDatabaseLoadsEverySetting)
     EXPECT_TRUE(state.PrinterAssignmentComplete == false);
     EXPECT_EQ(state.PdfOfflineWriterName, "Keine Angabe");
     EXPECT_EQ(state.PdfFolder, state.SEDocumentsFolder);
+}
+
+TEST_F(SettingsStepsTest, DemoDatabaseLoads)
+{
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Beispiele"), 0);
+    const QString demo = rootPath("Demo.kvdb");
+    QProcess tool;
+    tool.start(KELVANA_DB_TOOL, {"demo", demo, samples.folder});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    state.DbPath = demo;
+    for (int box = 0; box < 7; ++box)
+        ui.queueAnswer(ui::Answer::Ok);
+
+    EXPECT_TRUE(startup::OpenDatabaseAndLoadSettings(state));
+
+    EXPECT_TRUE(boxShownContaining("", "Sie werden als Anwender:"));
+    expectMissingOfficeRowWarnings();
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(state.DbConnection.path(), demo);
+    EXPECT_EQ(state.ZipPassword.size(), 16);
+    EXPECT_EQ(state.PlotDefaults.Printer, "Plotter 1");
+    EXPECT_EQ(state.AuxTableNames[startup::MerkmalA][startup::AuxSTbl3], "STbl3MerkmalA");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/startup/SettingsStepTest.h"
+#include "brenvik/startup/SettingsSteps.h"
 #include "platform/db/Recordset.h"
 
 namespace {
