@@ -34,7 +34,10 @@ RemoteConnection::RemoteConnection() : socket_(std::make_unique<QLocalSocket>())
     connect(socket_.get(), &QLocalSocket::readyRead, this, [this] { readWaiting(); });
 }
 
-RemoteConnection::~RemoteConnection() = default;
+RemoteConnection::~RemoteConnection()
+{
+    socket_->disconnect(this);  // no late signal may reach a connection being destroyed
+}
 
 std::shared_ptr<RemoteConnection> RemoteConnection::open(const QString& socketPath)
 {
