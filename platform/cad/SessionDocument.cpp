@@ -214,24 +214,18 @@ void SessionDocument::saveAs(const QString& fileName)
     session(QString()).raiseBeforeDocumentSave(shared_from_this());
     session(QStringLiteral("SaveAs"));
 
-    std::optional<LockedFile> lock;
-    if (QFileInfo::exists(target)) {
-        lock.emplace(LockedFile::open(target, LockedFile::Access::Write, ApplicationSource));
-    } else {
-        LockedFile::write(target, QByteArray(), ApplicationSource);
-        lock.emplace(LockedFile::open(target, LockedFile::Access::Write, ApplicationSource));
-    }
-    lock_ = std::move(lock);
+    if (!QFileInfo::exists(target))
+        LockedFile::write(target, file_.toBytes(), ApplicationSource);
+    lock_ = LockedFile::open(target, LockedFile::Access::Write, ApplicationSource);
     fullName_ = target;
     name_ = QFileInfo(target).fileName();
     readOnly_ = false;
     writeFile();
 }
 
-void SessionDocument::exportTo(const QString& fileName) const
+void SessionDocument::exportTo(const QString& fileName)
 {
-    DocumentFile& file = const_cast<DocumentFile&>(file_);
-    exportDocument(DocumentPicture::of(file, name_), fullName_.isEmpty() ? name_ : fullName_, fileName);
+    exportDocument(DocumentPicture::of(file_, name_), fullName_.isEmpty() ? name_ : fullName_, fileName);
 }
 
 void SessionDocument::close(bool saveChanges)

@@ -73,7 +73,7 @@ private:
     Session& session(const QString& member) const;
     void checkWritable(const QString& member) const;
     void writeFile();
-    void exportTo(const QString& fileName) const;
+    void exportTo(const QString& fileName);
 
     std::weak_ptr<Session> session_;
     bool open_ = true;
