@@ -1,30 +1,613 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
+#include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/mainwindow/PageSwitches.h"
+#include "brenvik/mainwindow/SideBarControls.h"
+#include "brenvik/naming/FormAssistentSE.h"
+#include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/CheckAlreadyRunning.h"
+#include "brenvik/startup/SettingsLoader.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/mainwindow/CheckInOutWatch.h"
+#include "common/mainwindow/DbChangePanels.h"
+#include "common/records/PathParts.h"
+#include "common/records/UncToDrive.h"
+#include "common/settings/ChangeTimeSignal.h"
+#include "common/startup/ErrorBox.h"
+#include "common/startup/Failure.h"
 #include "common/startup/WindowTitle.h"
+#include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
 #include "platform/os/WindowTitleWatcher.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Ui.h"
 
-#include <QMdiArea>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int kWidthTwips = 11100;
+constexpr int kHeightTwips = 7800;
+constexpr int kSideBarWidthTwips = 1170;
+constexpr int kPageWidthTwips = 9810;
+constexpr int kPageHeightTwips = 7110;
+
+ui::ImageList sideBarImages()
+{
+    ui::ImageList images;
+    images.add(ui::themeIcon(QStringLiteral("go-home"), QStyle::SP_DirHomeIcon));
+    images.add(ui::themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon));
+    images.add(ui::themeIcon(QStringLiteral("folder"), QStyle::SP_DirClosedIcon));
+    images.add(ui::themeIcon(QStringLiteral("help-contents"), QStyle::SP_FileDialogInfoView));
+    images.add(ui::themeIcon(QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon));
+    return images;
+}
+
+void setPicture(QLabel* image, const QIcon& icon)
+{
+    image->setPixmap(icon.pixmap(ui::twipsToPixels(480)));
+}
+
+struct ChangeWatchType {
+    const char* word;
+    const char* plural;
+    int panel;
+    int reference;  // index into NextCheckTimes
+};
+
+constexpr ChangeWatchType kChangeWatchOrder[] = {
+    {"PART", "Bauteile", 3, 0},   {"DRAFT", "Zeichnungen", 9, 1}, {"ASSEMB", "Baugruppen", 7, 2},
+    {"SHEETM", "Blechteile", 5, 3}, {"WELD", "Schweißteile", 11, 4},
+};
+
+const std::array<int, 5> kDatePanelWidths{900, 900, 900, 885, 885};
+
+// The copy-place labels of the workbench by document type.
+std::pair<QString, QString> storageCaptions(int docType)
+{
+    switch (docType) {
+    case 1:
+        return {QStringLiteral("Standardspeicherort einer Kopie des Bauteils*."), QStringLiteral("Speicherort des Bauteils:")};
+    case 2:
+        return {QStringLiteral("Standardspeicherort einer Kopie der Zeichnung*."),
+                QStringLiteral("Speicherort der Zeichnung:")};
+    case 3:
+        return {QStringLiteral("Standardspeicherort einer Kopie der Baugruppe*."),
+                QStringLiteral("Speicherort der Baugruppe:")};
+    case 4:
+        return {QStringLiteral("Standardspeicherort einer Kopie des Blechteils*."),
+                QStringLiteral("Speicherort des Blechteils:")};
+    case 6:
+        return {QStringLiteral("Standardspeicherort einer Kopie des Schweißteils*."),
+                QStringLiteral("Speicherort des Schweißteilsteils:")};
+    default:
+        return {QStringLiteral("Standardspeicherort einer Kopie*."), QStringLiteral("Speicherort:")};
+    }
+}
+
+}  // namespace
 
 MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state), mdiArea_(new QMdiArea(this))
+    : QMainWindow(parent),
+      Picture0(new SideBarPanel),
+      CmEventSEaufON(new QPushButton(QStringLiteral("EventON"), Picture0)),
+      CmEventSEaufOFF(new QPushButton(QStringLiteral("EventOFF"), Picture0)),
+      ImageStart(new SideBarImage(Picture0)),
+      ImageNeuSE(new SideBarImage(Picture0)),
+      ImageDozezazAZ(new SideBarImage(Picture0)),
+      ImageAssistent(new SideBarImage(Picture0)),
+      LabelStart(new SideBarLabel(QStringLiteral("Startseite"), Picture0)),
+      LabelNeuSE(new SideBarLabel(QStringLiteral("SE-Neu"), Picture0)),
+      LabelDozezazAZ(new SideBarLabel(QStringLiteral("DA-Zada."), Picture0)),
+      LabelAssistent(new SideBarLabel(QStringLiteral("Assistent"), Picture0)),
+      ImageList1(sideBarImages()),
+      StatusBarZustandDB(new ui::PanelStatusBar),
+      TimerActiveSE(new QTimer(this)),
+      TimerDBUpdate(new QTimer(this)),
+      TimerCheckInOut(new QTimer(this)),
+      state_(state),
+      client_(new QWidget)
 {
     setObjectName(QStringLiteral("MDIBrenvik"));
-    setCentralWidget(mdiArea_);
-    resize(1024, 768);
+    recordHookCalls(hooks);
+    loadSettings = [](BrenvikState& fresh) { return startup::OpenDatabaseAndLoadSettings(fresh); };
+    TimerDBUpdate->setInterval(10000);
+    connect(TimerActiveSE, &QTimer::timeout, this, &MDIBrenvik::TimerActiveSE_Timer);
+    connect(TimerDBUpdate, &QTimer::timeout, this, &MDIBrenvik::TimerDBUpdate_Timer);
+    connect(TimerCheckInOut, &QTimer::timeout, this, &MDIBrenvik::TimerCheckInOut_Timer);
+    connect(CmEventSEaufON, &QPushButton::clicked, this, &MDIBrenvik::CmEventSEaufON_Click);
+    connect(CmEventSEaufOFF, &QPushButton::clicked, this, &MDIBrenvik::CmEventSEaufOFF_Click);
+    CmEventSEaufON->hide();
+    CmEventSEaufOFF->hide();
+
+    client_->setBackgroundRole(QPalette::Dark);
+    client_->setAutoFillBackground(true);
+    buildSideBar();
+    connectSideBar();
+
+    auto* central = new QWidget;
+    auto* rows = new QVBoxLayout(central);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    columns->addWidget(Picture0);
+    columns->addWidget(client_, 1);
+    rows->addLayout(columns, 1);
+    rows->addWidget(StatusBarZustandDB);
+    setCentralWidget(central);
     updateCaption();
     new os::WindowTitleWatcher(this, QStringLiteral("Brenvik"));
+}
+
+MDIBrenvik::~MDIBrenvik() = default;
+
+void MDIBrenvik::buildSideBar()
+{
+    Picture0->setFixedWidth(ui::twipsToPixels(kSideBarWidthTwips));
+    Picture0->setBackgroundRole(QPalette::Dark);
+    Picture0->setAutoFillBackground(true);
+    struct Item {
+        SideBarImage* image;
+        QPoint at;
+        SideBarLabel* label;
+        QRect labelRect;
+        const char* toolTip;
+    };
+    const Item items[] = {
+        {ImageStart, {240, 180}, LabelStart, {120, 750, 900, 255}, "Datenbank auswählen"},
+        {ImageNeuSE, {240, 1380}, LabelNeuSE, {165, 1950, 750, 240}, "Neue Solid Edge - Datei"},
+        {ImageDozezazAZ, {255, 2580}, LabelDozezazAZ, {0, 3150, 1080, 255}, "Bestehende Solid Edge - Datei"},
+        {ImageAssistent, {255, 3780}, LabelAssistent, {0, 4350, 1080, 255}, "Assistent Dateiname u. Verzeichnis"},
+    };
+    QPalette captionColours = LabelStart->palette();
+    captionColours.setColor(QPalette::WindowText, palette().color(QPalette::Base));
+    for (const Item& item : items) {
+        item.image->setGeometry(ui::twipsRect(item.at.x(), item.at.y(), 570, 570));
+        item.label->setGeometry(ui::twipsRect(item.labelRect.x(), item.labelRect.y(), item.labelRect.width(),
+                                              item.labelRect.height()));
+        item.label->setPalette(captionColours);
+        item.label->setForegroundRole(QPalette::WindowText);
+        item.image->setToolTip(QString::fromUtf8(item.toolTip));
+        item.label->setToolTip(QString::fromUtf8(item.toolTip));
+    }
+}
+
+void MDIBrenvik::connectSideBar()
+{
+    const std::array<SideBarImage*, 4> images{ImageStart, ImageNeuSE, ImageDozezazAZ, ImageAssistent};
+    connect(Picture0, &SideBarPanel::mouseMoved, this, [images] {
+        for (SideBarImage* image : images)
+            image->setLook(false, SpecialEffect::Flat);
+    });
+    auto raise = [](SideBarImage* image) { return [image] { image->setLook(true, SpecialEffect::Raised); }; };
+    auto sink = [](SideBarImage* image) { return [image] { image->setLook(true, SpecialEffect::Sunken); }; };
+    for (SideBarImage* image : images)
+        connect(image, &SideBarImage::mouseMoved, this, raise(image));
+    connect(LabelStart, &SideBarLabel::mouseMoved, this, raise(ImageStart));
+    connect(LabelNeuSE, &SideBarLabel::mouseMoved, this, raise(ImageNeuSE));
+    connect(LabelDozezazAZ, &SideBarLabel::mouseMoved, this, raise(ImageDozezazAZ));
+    connect(LabelAssistent, &SideBarLabel::mouseMoved, this, raise(ImageAssistent));
+    connect(ImageNeuSE, &SideBarImage::mousePressed, this, sink(ImageNeuSE));
+    connect(ImageDozezazAZ, &SideBarImage::mousePressed, this, sink(ImageDozezazAZ));
+
+    auto releaseThen = [this, raise](SideBarImage* image, void (*switchPage)(MDIBrenvik&)) {
+        connect(image, &SideBarImage::mouseReleased, this, [this, image, raise, switchPage] {
+            raise(image)();
+            switchPage(*this);
+        });
+    };
+    releaseThen(ImageStart, &mainwindow::ShowStartPage);
+    releaseThen(ImageNeuSE, &mainwindow::NewDocumentItemClick);
+    releaseThen(ImageDozezazAZ, &mainwindow::ShowExistingDocPage);
+    releaseThen(ImageAssistent, &mainwindow::ShowAssistantPage);
+    connect(LabelStart, &SideBarLabel::clicked, this, [this] { mainwindow::ShowStartPage(*this); });
+    connect(LabelNeuSE, &SideBarLabel::clicked, this, [this] { mainwindow::NewDocumentItemClick(*this); });
+    connect(LabelDozezazAZ, &SideBarLabel::clicked, this, [this] { mainwindow::ShowExistingDocPage(*this); });
+    connect(LabelAssistent, &SideBarLabel::clicked, this, [this] { mainwindow::ShowAssistantPage(*this); });
 }
 
 void MDIBrenvik::load()
 {
     state_.MainWindow = this;
+    try {
+        loadSteps();
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Fehler beim Laden der 'MDI-Form'!"),
+                               QStringLiteral("Fehler beim Laden der 'MDI-Form'!\r\n\r\n"
+                                              "Mögliche Ursache:\r\n"
+                                              "- Sytemvoraussetzungen fehlen\r\n"
+                                              "- Solid Edge ist nicht installiert\r\n\r\n"
+                                              "Das Programm wird beendet."),
+                               caught);
+        state_.SuppressClickEvents = false;
+        unload();
+        state_.ui->endProgram();
+    }
+}
+
+void MDIBrenvik::loadSteps()
+{
+    state_.SuppressClickEvents = true;
+    restoreFixedSize();
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    startTimers();
+    mainwindow::SetupDBChangePanels(*StatusBarZustandDB, state_.WriteDbInterval, kDatePanelWidths);
+    setPicture(ImageStart, ImageList1.icon(1));
+    setPicture(ImageNeuSE, ImageList1.icon(2));
+    setSideBarEventsPicture(state_.EventsActive == 1);
+    setPicture(ImageAssistent, ImageList1.icon(4));
+    chooseFirstPage();
     updateCaption();
     startup::CheckAlreadyRunning(state_);
+    state_.SuppressClickEvents = false;
+}
+
+void MDIBrenvik::startTimers()
+{
+    if (state_.WriteDbInterval > 0) {
+        if (state_.EventsActive == 1) {
+            TimerActiveSE->setInterval(state_.WriteDbInterval);
+            TimerActiveSE->start();
+            TimerActiveSE_Timer();
+        }
+        TimerDBUpdate->setInterval(state_.WriteDbInterval);
+        TimerDBUpdate->start();
+        if (state_.CheckInOutOn == 1) {
+            TimerCheckInOut->setInterval(state_.WriteDbInterval);
+            TimerCheckInOut->start();
+        }
+    } else if (state_.EventsActive == 1) {
+        TimerActiveSE_Timer();
+    }
+}
+
+void MDIBrenvik::setSideBarEventsPicture(bool following)
+{
+    setPicture(ImageDozezazAZ, ImageList1.icon(following ? 5 : 3));
+    Picture0->update();
+}
+
+void MDIBrenvik::rearmWatchTimers()
+{
+    if (state_.WriteDbInterval <= 0)
+        return;
+    if (state_.EventsActive == 1) {
+        TimerActiveSE->setInterval(state_.WriteDbInterval);
+        TimerActiveSE->start();
+    }
+    TimerDBUpdate->setInterval(state_.WriteDbInterval);
+    TimerDBUpdate->start();
+    if (state_.CheckInOutOn == 1) {
+        TimerCheckInOut->setInterval(state_.WriteDbInterval);
+        TimerCheckInOut->start();
+    } else {
+        TimerCheckInOut->stop();
+    }
+}
+
+void MDIBrenvik::showReturnPage()
+{
+    if (state_.ReturnPage == 1) {
+        if (formDozezazAZ_)
+            formDozezazAZ_->hide();
+        if (state_.AssistantPageLoaded)
+            formAssistentSE().hide();
+        formNeuSE().show();
+    } else if (state_.ReturnPage == 2) {
+        if (formNeuSE_)
+            formNeuSE_->hide();
+        if (state_.AssistantPageLoaded)
+            formAssistentSE().hide();
+        formDozezazAZ().show();
+    }
+}
+
+void MDIBrenvik::chooseFirstPage()
+{
+    if (state_.SEActiveDocHasPath) {
+        loadActiveDocumentPage();
+        return;
+    }
+    if (state_.DatabaseOpen) {
+        formNeuSE().show();
+        state_.NewDocTaskPending = false;
+        state_.WorkbenchTaskOpen = false;
+        state_.AssistantAllowed = true;
+        if (state_.SERunning)
+            hooks.DocSolidEdgeActiveDocNew();
+        if (state_.CheckInOutOn == 1 || state_.ForwardOn == 1)
+            hooks.ReconcileCheckOuts(QStringLiteral("IN"));
+        hooks.DeleteInReviewEntriesOfMachine();
+        return;
+    }
+    formStart().show();
+}
+
+void MDIBrenvik::loadActiveDocumentPage()
+{
+    FormDozezazAZ& workbench = formDozezazAZ();
+    workbench.show();
+    state_.CurrentDocument.DocumentSource = 2;
+    state_.EditedDocument.DocumentSource = 2;
+    const int docType = state_.SEActiveDocType;
+    state_.CurrentDocument.DocType = docType;
+    const auto [copyCaption, storageCaption] = storageCaptions(docType);
+    workbench.LabelDoku[18]->setText(copyCaption);
+    workbench.LabelDoku[7]->setText(storageCaption);
+    const QString folder = docType >= 0 && docType <= 6 ? state_.WorkingFolder[static_cast<size_t>(docType)] : QString();
+    for (QLineEdit* box : {workbench.TxtPfadCopy, workbench.TxtWorkingFolder[0], workbench.TxtWorkingFolder[1]})
+        box->setText(folder);
+    const auto mounts = state_.mounts();
+    const QString fullName = state_.ActiveSEDocument ? state_.ActiveSEDocument->fullName() : QString();
+    const QString path = state_.ActiveSEDocument ? state_.ActiveSEDocument->path() : QString();
+    state_.CurrentDocument.filename = records::CutMasterSuffix(records::UncToDrive(fullName, *state_.ui, this, mounts));
+    state_.CurrentDocument.Folder = records::UncToDrive(path, *state_.ui, this, mounts);
+    state_.CurrentDocument.Dateiname = records::FileNameOfPath(state_.CurrentDocument.filename);
+    if (!hooks.LoadExistingDocument())
+        return;
+    hooks.ShowToolbarBestandTop(QStringLiteral("YES"));
+    if (state_.DatabaseOpen) {
+        if (state_.StartPageLoaded)
+            formStart().hide();
+        workbench.show();
+    } else {
+        if (state_.ExistingDocPageLoaded)
+            workbench.hide();
+        formStart().show();
+    }
+    if (state_.CheckInOutOn == 1 || state_.ForwardOn == 1)
+        hooks.ReconcileCheckOuts(QStringLiteral("IN"));
 }
 
 void MDIBrenvik::updateCaption()
 {
-    setWindowTitle(startup::mainWindowTitle(state_.DbPath, QStringLiteral("Brenvik")));
+    setCaption(state_.DbPath);
+}
+
+void MDIBrenvik::setCaption(const QString& dbPath)
+{
+    setWindowTitle(startup::mainWindowTitle(dbPath, QStringLiteral("Brenvik")));
+}
+
+void MDIBrenvik::restoreFixedSize()
+{
+    setFixedSize(ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(kHeightTwips + state_.XpLayoutOffset));
+}
+
+void MDIBrenvik::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isMinimized())
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setWindowState(Qt::WindowNoState);
+        restoreFixedSize();
+    }
+}
+
+void MDIBrenvik::closeEvent(QCloseEvent* event)
+{
+    unload();
+    event->accept();
+}
+
+void MDIBrenvik::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    TimerActiveSE->stop();
+    TimerDBUpdate->stop();
+    TimerCheckInOut->stop();
+    if (formStart_)
+        formStart_->unload();
+    try {
+        unloadSteps();
+    } catch (const std::exception& caught) {
+        state_.ui->message(ui::Box{QString(), QStringLiteral("Fehler beim Entladen der Hauptform"), ui::Icon::None,
+                                   ui::Buttons::Ok, 0});
+        startup::ShowErrorBox(*state_.ui, startup::errorOf(caught, state_.ui->programName()));
+    }
+    hooks.ReleaseApplicationEvents();
+    state_.ActiveSEDocument.reset();
+    state_.SEApplication.reset();
+    state_.SERunning = false;
+}
+
+void MDIBrenvik::unloadSteps()
+{
+    if (state_.DbPath.isEmpty())
+        return;
+    SaveWorkingFolder(1, QStringLiteral("Part"), QStringLiteral("Bauteile"));
+    SaveWorkingFolder(4, QStringLiteral("SheetM"), QStringLiteral("Blechteile"));
+    SaveWorkingFolder(3, QStringLiteral("Assemb"), QStringLiteral("Baugruppen"));
+    SaveWorkingFolder(2, QStringLiteral("Draft"), QStringLiteral("Zeichnungen"));
+    SaveWorkingFolder(6, QStringLiteral("Weld"), QStringLiteral("Schweißteile"));
+    if (state_.SERunning)
+        hooks.ReconcileCheckOuts(QStringLiteral("OUT"));
+    state_.DbConnection.close();
+}
+
+void MDIBrenvik::SaveWorkingFolder(int typeIndex, const QString& typeWord, const QString& typeCaption)
+{
+    try {
+        db::Recordset rows(state_.DbConnection,
+                           QStringLiteral("SELECT * FROM Ini WHERE Feld1 = ? AND Feld2 = 'Sicherung' "
+                                          "AND Feld3 = 'SpeichernIn' AND Feld4 = ?"),
+                           {state_.UserName, typeWord});
+        if (rows.eof()) {
+            state_.ui->inform(QStringLiteral("Modul: Falscher Eintrag Ini-Tabelle"),
+                              QStringLiteral("Falscher Eintrag bei 'Sicherung' in der Ini-Tabelle!\r\n\r\n"
+                                             "Das Arbeitsverzeichnis für ") +
+                                  typeCaption + QStringLiteral(" konnte nicht gesichert werden."),
+                              ui::Icon::Warning);
+            return;
+        }
+        rows.moveFirst();
+        rows["Feld5"].setValue(state_.WorkingFolder[static_cast<size_t>(typeIndex)]);
+        rows.update();
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Speichern Arbeitsverzeichnis"),
+                               QStringLiteral("Fehler beim Speichern des Speicherorts der Zeichnung"), caught);
+    }
+}
+
+void MDIBrenvik::TimerActiveSE_Timer()
+{
+    TimerActiveSE->stop();
+    hooks.HookSolidEdgeEvents();
+}
+
+void MDIBrenvik::CmEventSEaufON_Click()
+{
+    TimerActiveSE_Timer();
+}
+
+void MDIBrenvik::CmEventSEaufOFF_Click()
+{
+    hooks.ReleaseApplicationEvents();
+}
+
+void MDIBrenvik::TimerDBUpdate_Timer()
+{
+    TimerDBUpdate->stop();
+    if (!state_.DatabaseOpen)
+        return;
+    QString plural;
+    try {
+        for (const ChangeWatchType& type : kChangeWatchOrder) {
+            plural = QString::fromUtf8(type.plural);
+            QDateTime changeTime;
+            if (!settings::ReadChangeTimes(state_.DbConnection, QString::fromUtf8(type.word), changeTime)) {
+                if (!askStopDbChangeWatch(plural))
+                    TimerDBUpdate->start();
+                return;
+            }
+            if (changeTime > state_.NextCheckTimes[static_cast<size_t>(type.reference)])
+                StatusBarZustandDB->setPanelText(type.panel, changeTime.toString(QStringLiteral("dd.MM.yy")));
+        }
+        TimerDBUpdate->start();
+    } catch (const std::exception&) {
+        if (!askStopDbChangeWatch(plural))
+            TimerDBUpdate->start();
+    }
+}
+
+bool MDIBrenvik::askStopDbChangeWatch(const QString& plural)
+{
+    const QString text = QStringList{
+        QStringLiteral("Die im Intervall vorgenommene Überprüfung von:"),
+        QStringLiteral("- Änderung Datenbank"),
+        QStringLiteral("verursachte einen Fehler bei ") + plural + QStringLiteral("!"),
+        QString(),
+        QStringLiteral("Mögliche Ursache:"),
+        QStringLiteral("Falscher oder fehlender Eintrag in der Ini."),
+        QString(),
+        QStringLiteral("Soll die Überprüfung eingestellt werden?"),
+        QString(),
+        QStringLiteral("(Die Überprüfung wird nach Neustart des Programms wieder aufgenommen.)"),
+        QString(),
+    }.join(QStringLiteral("\r\n"));
+    state_.ui->focus(this);
+    return state_.ui->askYesNo(QStringLiteral("Prüfung im Intervall einstellen?"), text);
+}
+
+void MDIBrenvik::TimerCheckInOut_Timer()
+{
+    TimerCheckInOut->stop();
+    if (!state_.DatabaseOpen)
+        return;
+    const mainwindow::CheckInOutTexts texts = mainwindow::creatorCheckInOutTexts();
+    try {
+        mainwindow::checkWatchLists(*state_.ui, this, state_.DbConnection, state_.WatchListInWork,
+                                    state_.WatchListInReview, texts);
+        TimerCheckInOut->start();
+    } catch (const std::exception&) {
+        if (!mainwindow::askStopCheckInOutWatch(*state_.ui, this, texts))
+            TimerCheckInOut->start();
+    }
+}
+
+void MDIBrenvik::placePage(QWidget* page)
+{
+    page->setParent(client_);
+    page->setBackgroundRole(QPalette::Window);
+    page->setAutoFillBackground(true);
+    page->setGeometry(0, 0, ui::twipsToPixels(kPageWidthTwips), ui::twipsToPixels(kPageHeightTwips));
+    page->hide();
+}
+
+FormStart& MDIBrenvik::formStart()
+{
+    if (!formStart_) {
+        formStart_ = new FormStart(state_, *this);
+        placePage(formStart_);
+        formStart_->load();
+    }
+    return *formStart_;
+}
+
+FormDozezazAZ& MDIBrenvik::formDozezazAZ()
+{
+    if (!formDozezazAZ_) {
+        formDozezazAZ_ = new FormDozezazAZ(state_);
+        placePage(formDozezazAZ_);
+        formDozezazAZ_->load();
+    }
+    return *formDozezazAZ_;
+}
+
+FormNeuSE& MDIBrenvik::formNeuSE()
+{
+    if (!formNeuSE_) {
+        formNeuSE_ = new FormNeuSE(state_);
+        placePage(formNeuSE_);
+        formNeuSE_->load();
+    }
+    return *formNeuSE_;
+}
+
+FormAssistentSE& MDIBrenvik::formAssistentSE()
+{
+    if (!formAssistentSE_) {
+        formAssistentSE_ = new FormAssistentSE(state_);
+        placePage(formAssistentSE_);
+        formAssistentSE_->load();
+    }
+    return *formAssistentSE_;
+}
+
+bool MDIBrenvik::startPageShown() const
+{
+    return formStart_ && !formStart_->isHidden();
+}
+
+bool MDIBrenvik::workbenchShown() const
+{
+    return formDozezazAZ_ && !formDozezazAZ_->isHidden();
+}
+
+bool MDIBrenvik::newDocPageShown() const
+{
+    return formNeuSE_ && !formNeuSE_->isHidden();
+}
+
+bool MDIBrenvik::assistantShown() const
+{
+    return formAssistentSE_ && !formAssistentSE_->isHidden();
 }

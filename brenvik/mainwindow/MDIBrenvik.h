@@ -1,26 +1,124 @@
 #pragma once
-// Brenvik's MDI main window: it owns the program once the start is done.
+// Brenvik's main window MDIBrenvik: the side bar of the four pages, the status bar of the
+// database-change watch, the three watch timers and the two hidden buttons through which
+// other windows switch the following of the CAD events on and off.
+
+#include "brenvik/mainwindow/MainWindowHooks.h"
+#include "platform/ui/ImageList.h"
 
 #include <QMainWindow>
+#include <QString>
 
+#include <array>
+#include <functional>
+
+class FormAssistentSE;
+class FormDozezazAZ;
+class FormNeuSE;
+class FormStart;
+class QPushButton;
+class QTimer;
+class SideBarImage;
+class SideBarLabel;
+class SideBarPanel;
 struct BrenvikState;
-class QMdiArea;
+namespace ui { class PanelStatusBar; }
 
 class MDIBrenvik : public QMainWindow {
     Q_OBJECT
+
 public:
     explicit MDIBrenvik(BrenvikState& state, QWidget* parent = nullptr);
+    ~MDIBrenvik() override;
 
-    // The load event: becomes the program's main window and ends the program when
-    // another Brenvik runs (or, on the user's choice, beside the import tool).
+    // The load event: fixed size, timers, status-bar panels, side-bar pictures, the first
+    // page, the caption, the check against a second Brenvik. A failure ends the program
+    // after its warning and the error box.
     void load();
-
-    // Sets the caption from the database path: "<DbPath>    Brenvik Version 2.6.0".
+    // The unload: the start page's settings, the working folders, this computer's
+    // check-outs, the release of the connection and the CAD objects. Runs once.
+    void unload();
+    // Sets the caption "<DbPath>    Brenvik Version 2.x.y" from the state.
     void updateCaption();
-    // The MDI area that holds the child windows.
-    QMdiArea* mdiArea() const { return mdiArea_; }
+    // Sets the caption for dbPath (empty while a database switch is pending).
+    void setCaption(const QString& dbPath);
+
+    // The timers' ticks and the hidden buttons' clicks.
+    void TimerActiveSE_Timer();
+    void TimerDBUpdate_Timer();
+    void TimerCheckInOut_Timer();
+    void CmEventSEaufON_Click();
+    void CmEventSEaufOFF_Click();
+
+    // The pages; the first access creates and loads a page (hidden).
+    FormStart& formStart();
+    FormDozezazAZ& formDozezazAZ();
+    FormNeuSE& formNeuSE();
+    FormAssistentSE& formAssistentSE();
+    // True when the page has been created and is not hidden.
+    bool startPageShown() const;
+    bool workbenchShown() const;
+    bool newDocPageShown() const;
+    bool assistantShown() const;
+
+    // Shows the page the start page was called from (ReturnPage 1 the new-document page,
+    // 2 the workbench) and hides the others; 0 shows none.
+    void showReturnPage();
+    // After a database switch: with an interval, the event hook (when events are followed),
+    // the change watch and, by the check-in/out setting, its watch run at that interval.
+    void rearmWatchTimers();
+    // Gives the side bar's workbench item the picture of followed (5) or ignored (3) events.
+    void setSideBarEventsPicture(bool following);
+    // True when the new-document page has been created.
+    bool newDocPageCreated() const { return formNeuSE_ != nullptr; }
+
+    // The settings loader the database switch runs on a fresh state; true on success.
+    std::function<bool(BrenvikState&)> loadSettings;
+
+    // The state the window works on.
+    BrenvikState& state() { return state_; }
+
+    SideBarPanel* Picture0;
+    QPushButton* CmEventSEaufON;
+    QPushButton* CmEventSEaufOFF;
+    SideBarImage* ImageStart;
+    SideBarImage* ImageNeuSE;
+    SideBarImage* ImageDozezazAZ;
+    SideBarImage* ImageAssistent;
+    SideBarLabel* LabelStart;
+    SideBarLabel* LabelNeuSE;
+    SideBarLabel* LabelDozezazAZ;
+    SideBarLabel* LabelAssistent;
+    ui::ImageList ImageList1;  // 1 start, 2 new, 3 existing (events off), 4 assistant, 5 existing (events on)
+    ui::PanelStatusBar* StatusBarZustandDB;
+    QTimer* TimerActiveSE;
+    QTimer* TimerDBUpdate;
+    QTimer* TimerCheckInOut;
+
+    MainWindowHooks hooks;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildSideBar();
+    void connectSideBar();
+    void loadSteps();
+    void startTimers();
+    void chooseFirstPage();
+    void loadActiveDocumentPage();
+    void SaveWorkingFolder(int typeIndex, const QString& typeWord, const QString& typeCaption);
+    void unloadSteps();
+    void restoreFixedSize();
+    bool askStopDbChangeWatch(const QString& plural);
+    void placePage(QWidget* page);
+
     BrenvikState& state_;
-    QMdiArea* mdiArea_;
+    QWidget* client_;
+    FormStart* formStart_ = nullptr;
+    FormDozezazAZ* formDozezazAZ_ = nullptr;
+    FormNeuSE* formNeuSE_ = nullptr;
+    FormAssistentSE* formAssistentSE_ = nullptr;
+    bool unloaded_ = false;
 };

@@ -1,5 +1,6 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
+#include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/DirectoryAssistantLists.h"
 
 #include <QComboBox>
@@ -18,11 +19,13 @@ FormAssistentSE::FormAssistentSE(BrenvikState& state, QWidget* parent)
     CbHauptVerz->setEditable(true);
     CbUnterVerz->setEditable(true);
     auto* layout = new QFormLayout(this);
+    layout->addRow(createNameControls());
     layout->addRow(CbHauptVerz, LblAnzHauptVerz);
     layout->addRow(CbUnterVerz, LblAnzUnterVerz);
 }
 
 void FormAssistentSE::load()
 {
+    state_.AssistantPageLoaded = true;
     startup::FillDirectoryAssistantLists(state_, {CbHauptVerz, LblAnzHauptVerz, CbUnterVerz, LblAnzUnterVerz});
 }

@@ -42,6 +42,7 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     FrmSaveImg[8] = new QGroupBox(QStringLiteral("Zeichnungsrahmen"), this);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createPageControls());
     layout->addWidget(FrmArray[14]);
     layout->addWidget(FrmSaveImg[8]);
     layout->addWidget(createPropertyControls());
@@ -58,6 +59,7 @@ FormDozezazAZ::~FormDozezazAZ()
 void FormDozezazAZ::load()
 {
     state_.WorkbenchShown = true;
+    state_.ExistingDocPageLoaded = true;
     state_.DrawingFrameOption = FrmSaveImg[8];
     state_.Workbench = this;
 }

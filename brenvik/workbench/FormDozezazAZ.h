@@ -17,9 +17,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTableView;
 class QToolButton;
 struct BrenvikState;
+namespace ui { class ToolBar; }
 
 class FormDozezazAZ : public QWidget {
     Q_OBJECT
@@ -59,7 +61,19 @@ public:
     std::array<QLabel*, 90> LabelDoku{};      // 68: "Text der letzten Änderung"
     QPushButton* CmEditChange = nullptr;
 
+    // The page's frame: toolbars, data tabs, the storage places of the document and its copies.
+    ui::ToolBar* ToolbarBestandTop = nullptr;  // 5 "Auswahl", 7 "Revision", 9 "Kopie SE"
+    ui::ToolBar* ToolbarBestandA = nullptr;    // selection of the document to work on
+    ui::ToolBar* ToolbarBestandB = nullptr;    // commands on the shown document
+    QTabWidget* SSTabDataGrid = nullptr;       // tabs 0 "Dokument" to 6 "Zusätzl. Doku."
+    QLineEdit* TxtRevBezNewRev = nullptr;      // revision of a new revision
+    QLineEdit* TxtPfadDateiNewRev = nullptr;   // its folder
+    QLineEdit* TxtPfadCopy = nullptr;          // folder of a copy
+    std::array<QLineEdit*, 2> TxtWorkingFolder{};  // the user's working folder of the type
+
 private:
+    // Creates the toolbars, the data tabs and the storage-place boxes in a widget of their own.
+    QWidget* createPageControls();
     // Creates the controls of the document's key, file and properties in a widget of their own.
     QWidget* createPropertyControls();
 

@@ -1,0 +1,137 @@
+#include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/mainwindow/MainWindowTest.h"
+#include "brenvik/newdocument/FormNeuSE.h"
+#include "common/startup/WindowTitle.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+using MDIBrenvikTest = MainWindowTest;
+
+TEST_F(MDIBrenvikTest, WithoutADatabaseItOpensOnTheStartPage)
+{
+    MDIBrenvik& main = open();
+    EXPECT_TRUE(main.startPageShown());
+    EXPECT_FALSE(main.newDocPageShown());
+    EXPECT_EQ(main.windowTitle(), "    Brenvik Version " + startup::suiteVersion());
+    EXPECT_EQ(main.size(), QSize(ui::twipsToPixels(11100), ui::twipsToPixels(7800)));
+    EXPECT_EQ(main.formStart().LabelDB[0]->text(), " Datenbank: ");
+    EXPECT_EQ(main.StatusBarZustandDB->panelText(1), "Änderung DB (0,0 Sek-Takt):");
+    EXPECT_EQ(main.hooks.calls, QStringList{"HookSolidEdgeEvents"});
+    EXPECT_FALSE(main.TimerDBUpdate->isActive());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(MDIBrenvikTest, WithADatabaseAndNoActiveDocumentItOpensOnTheNewDocumentPage)
+{
+    withDatabase();
+    state.CheckInOutOn = 1;
+    MDIBrenvik& main = open();
+    EXPECT_TRUE(main.newDocPageShown());
+    EXPECT_FALSE(main.startPageShown());
+    EXPECT_EQ(main.windowTitle(), startup::mainWindowTitle(databasePath(), "Brenvik"));
+    EXPECT_TRUE(state.AssistantAllowed);
+    EXPECT_FALSE(state.NewDocTaskPending);
+    EXPECT_EQ(main.hooks.calls,
+              (QStringList{"HookSolidEdgeEvents", "ReconcileCheckOuts(IN)", "DeleteInReviewEntriesOfMachine"}));
+}
+
+TEST_F(MDIBrenvikTest, TimersShareTheIntervalOfTheSettings)
+{
+    struct Case {
+        int32_t interval;
+        int16_t eventsActive;
+        int16_t checkInOut;
+        bool activeSE, dbUpdate, checkInOutTimer;
+    };
+    const Case cases[] = {
+        {0, 1, 1, false, false, false},
+        {5000, 1, 0, false, true, false},  // the hook step stops its own timer while the CAD system is away
+        {5000, 0, 1, false, true, true},
+    };
+    for (const Case& c : cases) {
+        withDatabase();
+        state.WriteDbInterval = c.interval;
+        state.EventsActive = c.eventsActive;
+        state.CheckInOutOn = c.checkInOut;
+        MDIBrenvik& main = open();
+        EXPECT_EQ(main.TimerActiveSE->isActive(), c.activeSE) << c.interval;
+        EXPECT_EQ(main.TimerDBUpdate->isActive(), c.dbUpdate) << c.interval;
+        EXPECT_EQ(main.TimerCheckInOut->isActive(), c.checkInOutTimer) << c.interval;
+        if (c.dbUpdate) {
+            EXPECT_EQ(main.TimerDBUpdate->interval(), c.interval);
+        }
+        EXPECT_EQ(main.hooks.calls.contains("HookSolidEdgeEvents"), c.eventsActive == 1);
+    }
+}
+
+TEST_F(MDIBrenvikTest, MaximisingReturnsToTheFixedSize)
+{
+    MDIBrenvik& main = open();
+    main.showMaximized();
+    EXPECT_FALSE(main.isMaximized());
+    EXPECT_EQ(main.size(), QSize(ui::twipsToPixels(11100), ui::twipsToPixels(7800)));
+}
+
+TEST_F(MDIBrenvikTest, ClosingStoresTheWorkingFoldersIntoExistingRowsOnly)
+{
+    withDatabase();
+    for (const char* type : {"Part", "SheetM", "Assemb", "Draft"})
+        addIniRow("mueller", "Sicherung", "SpeichernIn", QString::fromUtf8(type));
+    state.WorkingFolder = {"", "/w/part", "/w/draft", "/w/assemb", "/w/sheet", "", "/w/weld"};
+    MDIBrenvik& main = open();
+    state.SERunning = true;
+    ui.queueAnswer(ui::Answer::Ok);
+    main.close();
+    EXPECT_TRUE(boxShown("Modul: Falscher Eintrag Ini-Tabelle",
+                         "Falscher Eintrag bei 'Sicherung' in der Ini-Tabelle!\r\n\r\n"
+                         "Das Arbeitsverzeichnis für Schweißteile konnte nicht gesichert werden."));
+    db::Recordset rows(connection, "SELECT Feld4, Feld5 FROM Ini WHERE Feld2 = 'Sicherung' ORDER BY Feld4", {},
+                       db::LockType::ReadOnly);
+    QStringList stored;
+    for (; !rows.eof(); rows.moveNext())
+        stored.append(rows["Feld4"].text() + "=" + rows["Feld5"].text());
+    EXPECT_EQ(stored, (QStringList{"Assemb=/w/assemb", "Draft=/w/draft", "Part=/w/part", "SheetM=/w/sheet"}));
+    EXPECT_TRUE(main.hooks.calls.contains("ReconcileCheckOuts(OUT)"));
+    EXPECT_FALSE(state.DbConnection.isOpen());
+    EXPECT_FALSE(state.SERunning);
+}
+
+TEST_F(MDIBrenvikTest, ClosingWithoutADatabaseStoresNothing)
+{
+    MDIBrenvik& main = open();
+    state.SERunning = true;
+    main.close();
+    EXPECT_FALSE(main.hooks.calls.contains("ReconcileCheckOuts(OUT)"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// Saves a picture of the start page for review (under the build folder) and checks it is
+// no blank window.
+TEST_F(MDIBrenvikTest, ScreenshotOfTheStartPage)
+{
+    MDIBrenvik& main = open();
+    ASSERT_TRUE(main.startPageShown());
+    const QImage image = main.grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+
+    const QString buildDir = qEnvironmentVariable("KELVANA_BUILD_DIR", root());
+    const QString folder = QDir(buildDir).filePath("screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(image.save(QDir(folder).filePath("brenvik-start-page.png")));
+}
+
+}  // namespace

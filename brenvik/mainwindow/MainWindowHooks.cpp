@@ -1,0 +1,31 @@
+#include "brenvik/mainwindow/MainWindowHooks.h"
+
+void recordHookCalls(MainWindowHooks& hooks)
+{
+    MainWindowHooks* h = &hooks;
+    auto plain = [h](const char* name) { return [h, name] { h->calls.append(QString::fromUtf8(name)); }; };
+    auto withText = [h](const char* name) {
+        return [h, name](const QString& argument) {
+            h->calls.append(QString::fromUtf8(name) + QLatin1Char('(') + argument + QLatin1Char(')'));
+        };
+    };
+    hooks.LoadExistingDocument = [h] {
+        h->calls.append(QStringLiteral("LoadExistingDocument"));
+        return false;
+    };
+    hooks.ResetDocumentState = plain("ResetDocumentState");
+    hooks.ShowToolbarBestandTop = withText("ShowToolbarBestandTop");
+    hooks.SwitchTaskFrame = withText("SwitchTaskFrame");
+    hooks.LayoutForSpecialTable = [h](bool special) {
+        h->calls.append(special ? QStringLiteral("LayoutForSpecialTable(True)")
+                                : QStringLiteral("LayoutForSpecialTable(False)"));
+    };
+    hooks.LeaveExistingDocument = plain("LeaveExistingDocument");
+    hooks.ClearNewDocumentEntries = plain("ClearNewDocumentEntries");
+    hooks.ClearTextEntries = plain("ClearTextEntries");
+    hooks.DocSolidEdgeActiveDocNew = plain("DocSolidEdgeActiveDocNew");
+    hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
+    hooks.DeleteInReviewEntriesOfMachine = plain("DeleteInReviewEntriesOfMachine");
+    hooks.HookSolidEdgeEvents = plain("HookSolidEdgeEvents");
+    hooks.ReleaseApplicationEvents = plain("ReleaseApplicationEvents");
+}

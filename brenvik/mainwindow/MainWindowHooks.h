@@ -1,0 +1,32 @@
+#pragma once
+// The procedures of the document pages and of check-in/out that the main window, its
+// page switches and the start page call. Until those pages bring their own, each hook
+// records its call in calls ("ReconcileCheckOuts(IN)") and does nothing else; a test
+// replaces a single hook to see or steer it.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct MainWindowHooks {
+    std::function<bool()> LoadExistingDocument;               // loads the active CAD document; true on success
+    std::function<void()> ResetDocumentState;                  // clears the task flags after a database switch
+    std::function<void(const QString& mode)> ShowToolbarBestandTop;  // "YES", "NO" or "YESNO"
+    std::function<void(const QString& task)> SwitchTaskFrame;  // shows the workbench's task frame
+    std::function<void(bool special)> LayoutForSpecialTable;
+    std::function<void()> LeaveExistingDocument;
+    std::function<void()> ClearNewDocumentEntries;
+    std::function<void()> ClearTextEntries;
+    std::function<void()> DocSolidEdgeActiveDocNew;            // takes an unsaved active CAD document over
+    std::function<void(const QString& mode)> ReconcileCheckOuts;  // "IN" at start and switch, "OUT" at exit
+    std::function<void()> DeleteInReviewEntriesOfMachine;
+    std::function<void()> HookSolidEdgeEvents;                 // the hook step of TimerActiveSE
+    std::function<void()> ReleaseApplicationEvents;            // no CAD application event reaches a handler
+
+    QStringList calls;  // the calls of the recording hooks, in order
+};
+
+// Points every hook of hooks at a recorder of its call; LoadExistingDocument then
+// reports that nothing was loaded. hooks must not move afterwards.
+void recordHookCalls(MainWindowHooks& hooks);

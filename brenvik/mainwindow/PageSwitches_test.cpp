@@ -1,0 +1,139 @@
+#include "brenvik/mainwindow/PageSwitches.h"
+
+#include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/mainwindow/MainWindowTest.h"
+#include "brenvik/mainwindow/SideBarControls.h"
+#include "brenvik/naming/FormAssistentSE.h"
+#include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+class PageSwitchesTest : public MainWindowTest {
+protected:
+    // Which pages are shown: "S" start, "N" new document, "W" workbench, "A" assistant.
+    QString shownPages() const
+    {
+        QString shown;
+        if (window->startPageShown())
+            shown += "S";
+        if (window->newDocPageShown())
+            shown += "N";
+        if (window->workbenchShown())
+            shown += "W";
+        if (window->assistantShown())
+            shown += "A";
+        return shown;
+    }
+};
+
+const QString kNoDatabase = QStringLiteral("Es ist keine Datenbank ausgewählt!");
+
+TEST_F(PageSwitchesTest, WithoutADatabaseOnlyTheStartPageAndTheAssistantAreReached)
+{
+    MDIBrenvik& main = open();
+    ui.expectBox("", kNoDatabase);
+    Q_EMIT main.LabelDozezazAZ->clicked();
+    ui.expectBox("", kNoDatabase);
+    Q_EMIT main.LabelNeuSE->clicked();
+    EXPECT_EQ(shownPages(), "S");
+
+    // Not allowed: loaded (its lists need a database), shown and hidden again.
+    ui.expectBoxContaining("", "Fehler beim Erstellen der Auswahlliste für Verzeichnis-Assistenten!");
+    Q_EMIT main.LabelAssistent->clicked();
+    EXPECT_TRUE(state.AssistantPageLoaded);
+    EXPECT_EQ(shownPages(), "S");
+}
+
+TEST_F(PageSwitchesTest, SideBarSwitchesBetweenThePagesAndRemembersThePageLeft)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    ASSERT_EQ(shownPages(), "N");
+
+    Q_EMIT main.LabelDozezazAZ->clicked();
+    EXPECT_EQ(shownPages(), "W");
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    EXPECT_TRUE(state.NoDocumentBound);
+    EXPECT_FALSE(state.AssistantAllowed);
+    EXPECT_TRUE(main.hooks.calls.contains("SwitchTaskFrame(InfoBestand)"));
+    EXPECT_FALSE(workbench.SSTabDataGrid->isTabEnabled(1));
+    EXPECT_EQ(workbench.ToolbarBestandTop->style(5), ui::ButtonStyle::DropDown);
+
+    mainwindow::ShowStartPage(main);
+    EXPECT_EQ(shownPages(), "S");
+    EXPECT_EQ(state.ReturnPage, 2);
+    EXPECT_FALSE(main.formStart().FrameInfoNew->isHidden());
+
+    mainwindow::ShowNewDocPage(main);
+    EXPECT_EQ(shownPages(), "N");
+    EXPECT_TRUE(state.AssistantAllowed);
+    EXPECT_EQ(main.formNeuSE().LabelDAZadaNeu[0]->text(), " Neues Solid Edge-Dokument");
+
+    mainwindow::ShowStartPage(main);
+    EXPECT_EQ(state.ReturnPage, 1);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(PageSwitchesTest, RevisionOrCopyMustBeLeftFirst)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    state.RevisionCopyTaskPending = true;
+
+    ui.expectBoxContaining("Revision / Kopie SE verlassen?", "     Revision / Kopie SE\r\n", ui::Answer::Yes);
+    mainwindow::ShowStartPage(main);
+    EXPECT_EQ(main.hooks.calls.last(), "LeaveExistingDocument");
+    EXPECT_EQ(shownPages(), "N");
+
+    ui.expectBoxContaining("Vorgang verlassen?", "Möchten Sie den Vorgang verlassen?", ui::Answer::No);
+    Q_EMIT main.LabelNeuSE->clicked();
+    EXPECT_EQ(main.hooks.calls.count("LeaveExistingDocument"), 1);
+}
+
+TEST_F(PageSwitchesTest, NewDocumentEntryAndWorkbenchDocumentAskBeforeTheyAreLeft)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    state.NewDocTaskPending = true;
+    ui.expectBoxContaining("Eingabe löschen?", "     Neues Solid Edge-Dokument\r\n", ui::Answer::Yes);
+    mainwindow::ShowStartPage(main);
+    EXPECT_EQ(main.hooks.calls.last(), "ClearNewDocumentEntries");
+    EXPECT_EQ(shownPages(), "N");
+
+    state.NewDocTaskPending = false;
+    mainwindow::ShowExistingDocPage(main);
+    main.formDozezazAZ().Txtfilename->setText("/data/w1.par");
+    ui.expectBoxContaining("Aufgabe verlassen?", "(<Eintrag SE>/<Verlassen> oder <Schließen>)", ui::Answer::No);
+    mainwindow::ShowStartPage(main);
+    EXPECT_EQ(shownPages(), "W");
+    EXPECT_FALSE(main.hooks.calls.contains("LeaveExistingDocument"));
+}
+
+TEST_F(PageSwitchesTest, AssistantNeedsTheTypeOfTheNewDocument)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    ui.expectBox("Kein Dateityp ausgewählt",
+                 "Es ist kein Dateityp ausgewählt!\r\nOder\r\nDie Vorlage ist nicht das aktive Dokument.");
+    mainwindow::ShowAssistantPage(main);
+    EXPECT_EQ(shownPages(), "N");
+
+    state.NewDocType = 3;
+    main.formNeuSE().TxtPfad->setText("/data/baugruppen");
+    mainwindow::ShowAssistantPage(main);
+    EXPECT_EQ(shownPages(), "A");
+    EXPECT_EQ(state.ReservedTable, "AssembTabelle");
+    EXPECT_EQ(main.formAssistentSE().TxtWorkingFolderAssi[2]->text(), "/data/baugruppen");
+
+    ui.expectBoxContaining("Vorgang verlassen?", "(<Reservieren>/<Verlassen>)", ui::Answer::No);
+    mainwindow::ShowStartPage(main);
+    EXPECT_EQ(shownPages(), "A");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "brenvik/newdocument/FormNeuSE.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "platform/ui/PanelStatusBar.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+ui::ImageList newDocumentImages()
+{
+    ui::ImageList images;
+    images.add(ui::themeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon));
+    images.add(ui::themeIcon(QStringLiteral("application-x-kelvana-part"), QStyle::SP_FileIcon));
+    images.add(ui::themeIcon(QStringLiteral("x-office-drawing"), QStyle::SP_FileDialogDetailedView));
+    images.add(ui::themeIcon(QStringLiteral("package-x-generic"), QStyle::SP_DirIcon));
+    images.add(ui::themeIcon(QStringLiteral("x-office-document"), QStyle::SP_FileDialogContentsView));
+    images.add(ui::themeIcon(QStringLiteral("applications-engineering"), QStyle::SP_DriveHDIcon));
+    images.add(ui::themeIcon(QStringLiteral("dialog-warning"), QStyle::SP_MessageBoxWarning));
+    images.add(ui::themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
+    return images;
+}
+
+}  // namespace
+
+FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
+    : QWidget(parent),
+      OptSEPart(new QRadioButton(QStringLiteral("Part"), this)),
+      OptSESheetM(new QRadioButton(QStringLiteral("SheetM"), this)),
+      OptSEAssemb(new QRadioButton(QStringLiteral("Assemb"), this)),
+      OptSEDraft(new QRadioButton(QStringLiteral("Draft"), this)),
+      OptSEWeld(new QRadioButton(QStringLiteral("Weld"), this)),
+      TxtDokuBez(new QLineEdit(this)),
+      TxtRevBez(new QLineEdit(this)),
+      TxtDateiNameNeu(new QLineEdit(this)),
+      TxtDateiNameNeuKIZ(new QLineEdit(this)),
+      TxtPfad(new QLineEdit(this)),
+      TxtPfadKIZ(new QLineEdit(this)),
+      CmErstellenNeu(new QToolButton(this)),
+      StatusBarNeuSE(new ui::PanelStatusBar(this)),
+      ImageListCm(newDocumentImages()),
+      state_(state)
+{
+    setObjectName(QStringLiteral("FormNeuSE"));
+    LabelDAZadaNeu[0] = new QLabel(QStringLiteral(" Neues Solid Edge-Dokument"), this);
+    FrameSENew[0] = new QGroupBox(this);
+    FrameSENew[1] = new QGroupBox(this);
+    FrameSENew[1]->hide();
+    StatusBarNeuSE->addPanels(3);
+
+    auto* types = new QVBoxLayout;
+    for (QRadioButton* option : {OptSEPart, OptSESheetM, OptSEAssemb, OptSEDraft, OptSEWeld})
+        types->addWidget(option);
+    auto* entries = new QFormLayout;
+    entries->addRow(QStringLiteral("Dokumentname:"), TxtDokuBez);
+    entries->addRow(QStringLiteral("Revision:"), TxtRevBez);
+    entries->addRow(QStringLiteral("Dateiname:"), TxtDateiNameNeu);
+    auto* storage = new QFormLayout(FrameSENew[0]);
+    storage->addRow(QStringLiteral("Pfad:"), TxtPfad);
+    auto* inPlace = new QFormLayout(FrameSENew[1]);
+    inPlace->addRow(QStringLiteral("Dateiname:"), TxtDateiNameNeuKIZ);
+    inPlace->addRow(QStringLiteral("Pfad:"), TxtPfadKIZ);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelDAZadaNeu[0]);
+    layout->addLayout(types);
+    layout->addLayout(entries);
+    layout->addWidget(FrameSENew[0]);
+    layout->addWidget(FrameSENew[1]);
+    layout->addWidget(CmErstellenNeu);
+    layout->addStretch();
+    layout->addWidget(StatusBarNeuSE);
+}
+
+void FormNeuSE::load()
+{
+    state_.NewDocPageLoaded = true;
+}
