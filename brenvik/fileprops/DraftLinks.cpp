@@ -39,16 +39,24 @@ std::optional<QStringList> linkedThroughRevisionManager(BrenvikState& state, con
     }
 }
 
-// The model links of the active document when it is the document at path.
-std::optional<QStringList> modelLinksOfActive(BrenvikState& state, const QString& path)
+// The model links of the document at path when it is open in the CAD application: the
+// active document or another open one, never a document of another path.
+std::optional<QStringList> modelLinksOfOpen(BrenvikState& state, const QString& path)
 {
     try {
         if (!state.SEApplication)
             return std::nullopt;
-        const std::shared_ptr<cad::Document> active = state.SEApplication->activeDocument();
-        if (!runtime::equalsNoCase(storedLinkPath(state, active->fullName()), path))
-            return std::nullopt;
-        return active->modelLinks();
+        cad::Application& application = *state.SEApplication;
+        std::vector<std::shared_ptr<cad::Document>> candidates;
+        if (application.activeDocumentType() != cad::DocumentType::None)
+            candidates.push_back(application.activeDocument());
+        for (int i = 1; i <= application.documentCount(); ++i)
+            candidates.push_back(application.document(i));
+        for (const std::shared_ptr<cad::Document>& document : candidates) {
+            if (runtime::equalsNoCase(storedLinkPath(state, document->fullName()), path))
+                return document->modelLinks();
+        }
+        return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -113,7 +121,7 @@ bool ReadWeldLink(BrenvikState& state, int propertySource, const QString& path, 
 {
     links.clear();
     std::optional<QStringList> names;
-    const bool fromModelLinks = propertySource != 1 && (names = modelLinksOfActive(state, path)).has_value();
+    const bool fromModelLinks = propertySource != 1 && (names = modelLinksOfOpen(state, path)).has_value();
     if (!fromModelLinks)
         names = linkedThroughRevisionManager(state, path);
     if (!names) {

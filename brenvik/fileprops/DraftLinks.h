@@ -1,7 +1,7 @@
 #pragma once
 // The models a drawing shows (VerbindungDraftPart) and the assemblies a weldment is
 // built on (VerbindungWeldAssemb), read from the file through the revision manager or,
-// for a weldment open and active in the CAD application, from its model links.
+// for a weldment open in the CAD application, from its model links.
 
 #include "common/fileprops/LinkRows.h"
 #include "common/records/DocumentRecord.h"
@@ -22,7 +22,7 @@ bool ReadDraftLinks(BrenvikState& state, const QString& path, bool keepFocus, Li
 void WriteDraftLinks(BrenvikState& state, const records::DocumentRecord& record, bool keepFocus);
 
 // One entry per linked file of the weldment: assemblies with the kind "Modell". Read
-// from the model links when the weldment is open and is the active document (true also
+// from the weldment's own model links when it is open in the CAD application (true also
 // with no link), else through the revision manager (false when it links nothing).
 bool ReadWeldLink(BrenvikState& state, int propertySource, const QString& path, bool keepFocus, LinkList& links);
 

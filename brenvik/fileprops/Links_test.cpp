@@ -1,0 +1,205 @@
+#include "brenvik/fileprops/AssemblyLinks.h"
+#include "brenvik/fileprops/DraftLinks.h"
+#include "brenvik/fileprops/FilepropsTest.h"
+#include "brenvik/fileprops/ModelData.h"
+#include "brenvik/fileprops/ReplaceLinks.h"
+#include "common/records/PathParts.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/DocumentFile.h"
+
+#include <QDir>
+
+namespace {
+
+class LinksTest : public FilepropsTest {
+protected:
+    // The record of revision A of a document as the writers get it.
+    static records::DocumentRecord recordOf(const QString& dokuBez, const QString& path, int source = 1)
+    {
+        records::DocumentRecord record;
+        record.DokuBez = dokuBez;
+        record.RevBez = "A";
+        record.Dateiname = records::FileNameOfPath(path);
+        record.filename = path;
+        record.DocumentSource = source;
+        return record;
+    }
+
+    // The record of a sample document.
+    records::DocumentRecord record(const QString& fileName, const QString& dokuBez, int source = 1)
+    {
+        return recordOf(dokuBez, sample(fileName), source);
+    }
+
+    // Writes an assembly whose occurrences are the given files.
+    QString writeAssembly(const QString& path, const QStringList& components)
+    {
+        cad::DocumentFile document(cad::DocumentType::Assembly);
+        for (const QString& component : components)
+            document.links().occurrences.push_back({component, 1, true, component.endsWith(".asm")});
+        QDir().mkpath(records::PathOfFile(path));
+        document.save(path);
+        return path;
+    }
+
+    const QStringList assemblyColumns{"AssembDokuBez", "AssembRevBez", "AssembDateiname", "Assembfilename"};
+};
+
+TEST_F(LinksTest, ClosedAssemblyStoresItsDirectPartsAndSubassemblies)
+{
+    fileprops::WriteAssemblyLinks(state, record("Getriebe.asm", "KV-20000"));
+    EXPECT_EQ(rows("ZusBauPart", {"Part"}),
+              QStringList({"~/Deckel.psm", "~/Gehaeuse.par", "~/Grundrahmen.pwd", "~/Schraube_M8.par"}));
+    EXPECT_EQ(rows("ZusBauSubAss", QStringList{"Subassembly"} + assemblyColumns),
+              QStringList({"~/Antrieb_BG.asm|KV-20000|A|Getriebe.asm|~/Getriebe.asm"}));
+}
+
+TEST_F(LinksTest, ActiveAssemblyIsReadFromItsOccurrencesAndRowsFollowIt)
+{
+    connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part, Assembfilename) VALUES "
+                       "('KV-20002', 'A', ?, '/alt/Antrieb_BG.asm'), ('KV-20002', 'A', ?, '/alt'), "
+                       "('KV-20002', 'A', ?, '/alt')",
+                       {sample("WELLE.par"), sample("Entfernt.par"), sample("Welle.par")});
+    session().open(sample("Antrieb_BG.asm"));
+    fileprops::WriteAssemblyLinks(state, record("Antrieb_BG.asm", "KV-20002"));
+    EXPECT_EQ(rows("ZusBauPart", {"Part", "Assembfilename"}),
+              QStringList({"~/Passfeder.par|~/Antrieb_BG.asm", "~/WELLE.par|/alt/Antrieb_BG.asm"}));
+    EXPECT_EQ(rows("ZusBauSubAss", {"Subassembly"}), QStringList({"~/Lager_BG.asm"}));
+}
+
+TEST_F(LinksTest, AnotherActiveAssemblyIsNotTheSource)
+{
+    session().open(sample("Lager_BG.asm"));
+    fileprops::WriteAssemblyLinks(state, record("Grundrahmen_BG.asm", "KV-20003"));
+    EXPECT_EQ(rows("ZusBauPart", {"Part"}), QStringList({"~/Fussplatte.psm", "~/Rahmenprofil.par"}));
+}
+
+TEST_F(LinksTest, RecursiveSubassemblyIsRecordedOnlyOnJa)
+{
+    const QString top = writeAssembly(rootPath("Kreis/Oben.asm"), {rootPath("Kreis/Unten.asm"), sample("Welle.par")});
+    writeAssembly(rootPath("Kreis/Unten.asm"), {rootPath("Anderswo/OBEN.asm")});
+    const records::DocumentRecord oben = recordOf("KR-1", top);
+    const QString question = "Es wurde ein rekursiver Zusammenbau festgestellt!\r\n\r\n"
+                             "OBEN.asm -> enthält -> Unten.asm\r\nUnten.asm -> enthält -> OBEN.asm\r\n\r\n"
+                             "Der Zusammenbau kann nur korrekt ermittelt werden, wenn die Baugruppe in Solid Edge "
+                             "geöffnet ist.\r\n(Hinweis: Ist die Baugruppe nicht geöffnet, wird der Zusammenbau mit "
+                             "dem Revisionmanager ermittelt.)\r\n\r\nSoll der rekursive Zusammenbau erfaßt werden?";
+
+    ui.expectBox("Rekursiven Zusammenbau erfassen?", question, ui::Answer::No);
+    fileprops::WriteAssemblyLinks(state, oben);
+    EXPECT_TRUE(rows("ZusBauSubAss", {"Subassembly"}).isEmpty());
+    EXPECT_EQ(rows("ZusBauPart", {"Part"}).size(), 1);
+
+    ui.expectBox("Rekursiven Zusammenbau erfassen?", question, ui::Answer::Yes);
+    fileprops::WriteAssemblyLinks(state, oben);
+    EXPECT_EQ(rows("ZusBauSubAss", {"Subassembly"}), QStringList({rootPath("Kreis/Unten.asm")}));
+}
+
+TEST_F(LinksTest, UnreadableOrEmptyAssemblyLeavesTheRows)
+{
+    connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part) VALUES ('X', 'A', '/d/a.par')");
+    const QString empty = writeAssembly(rootPath("Leer.asm"), {});
+    ui.expectBox("Modul: Fehler", "Der Zusammenbau ist leer!");
+    fileprops::WriteAssemblyLinks(state, recordOf("X", empty));
+    ui.expectBox("Modul: Fehler", "Der Zusammenbau kann nicht gelesen werden!");
+    fileprops::WriteAssemblyLinks(state, recordOf("X", rootPath("Fehlt.asm")));
+    EXPECT_EQ(rows("ZusBauPart", {"Part"}), QStringList({"/d/a.par"}));
+}
+
+TEST_F(LinksTest, DrawingRowsNameItsModels)
+{
+    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, filenameDraft) VALUES "
+                       "('KV-20000', 'A', ?, '/alt'), ('KV-20000', 'A', ?, '/alt')",
+                       {sample("gehaeuse.PAR"), sample("Deckel.psm")});
+    fileprops::WriteDraftLinks(state, record("Getriebe.dft", "KV-20000"), false);
+    EXPECT_EQ(rows("VerbindungDraftPart",
+                   {"PfadAssembPart", "DateinameAssembPart", "DokuBezDraft", "DateinameDraft", "filenameDraft"}),
+              QStringList({"~/Getriebe.asm|Getriebe.asm|KV-20000|Getriebe.dft|~/Getriebe.dft",
+                           "~/gehaeuse.PAR||KV-20000||/alt"}));
+}
+
+TEST_F(LinksTest, UnreadableDrawingKeepsItsRows)
+{
+    ui.expectBox("Modell zur Zeichnung", "Das Modell der Zeichnung konnte nicht gelesen werden!\r\n\r\n"
+                                         "In der Datenbank wird kein 'Enthält' eingetragen.");
+    fileprops::WriteDraftLinks(state, record("Fehlt.dft", "X"), true);
+    EXPECT_TRUE(rows("VerbindungDraftPart", {"PfadAssembPart"}).isEmpty());
+}
+
+TEST_F(LinksTest, WeldmentRowsComeFromItsOwnLinks)
+{
+    const QStringList columns{"PfadAssemb", "DateinameAssemb", "DokuBezWeld", "DateinameWeld", "filenameWeld"};
+    const QString expected = "~/Grundrahmen_BG.asm|Grundrahmen_BG.asm|KV-30001|Grundrahmen.pwd|~/Grundrahmen.pwd";
+    fileprops::WriteWeldLinks(state, record("Grundrahmen.pwd", "KV-30001"), false);
+    EXPECT_EQ(rows("VerbindungWeldAssemb", columns), QStringList({expected}));
+
+    // Open, but another document is active: the weldment's own links are read, not the active document's.
+    session().open(sample("Grundrahmen.pwd"));
+    session().open(sample("Getriebe.dft"));
+    state.SEApplication = connector.attachRunning();
+    connection.execute("DELETE FROM VerbindungWeldAssemb");
+    fileprops::WriteWeldLinks(state, record("Grundrahmen.pwd", "KV-30001", 2), false);
+    EXPECT_EQ(rows("VerbindungWeldAssemb", columns), QStringList({expected}));
+
+    // Open and active without a model link: its rows go.
+    const QString bare = rootPath("Blank.pwd");
+    cad::DocumentFile(cad::DocumentType::Weldment).save(bare);
+    session().open(bare);
+    state.SEApplication = connector.attachRunning();
+    connection.execute("INSERT INTO VerbindungWeldAssemb (DokuBezWeld, RevBezWeld, PfadAssemb) VALUES ('B', 'A', '/d/x.asm')");
+    fileprops::WriteWeldLinks(state, recordOf("B", bare, 2), false);
+    EXPECT_EQ(rows("VerbindungWeldAssemb", {"DokuBezWeld"}), QStringList({"KV-30001"}));
+}
+
+TEST_F(LinksTest, RowsAfterAPartReplacement)
+{
+    connection.execute(
+        "INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part) VALUES ('G', 'A', '/d/alt.par'), ('G', 'A', '/d/ALT.par')");
+    connection.execute("INSERT INTO ZusBauSubAss (AssembDokuBez, AssembRevBez, Subassembly) VALUES "
+                       "('G', 'A', '/d/sub.asm'), ('G', 'A', '/d/sub.asm')");
+    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart) VALUES "
+                       "('Z', 'A', '/d/alt.par'), ('Z', 'A', '/d/alt.par')");
+
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/D/Alt.par", "/d/neu.par"));
+    EXPECT_EQ(rows("ZusBauPart", {"Part", "AssembDateiname", "Assembfilename"}),
+              QStringList({"/d/ALT.par||", "/d/neu.par|G.asm|/d/G.asm"}));
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/sub.asm", "/d/neu.asm"));
+    EXPECT_EQ(rows("ZusBauSubAss", {"Subassembly"}), QStringList({"/d/neu.asm"}));
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/z.dft", "/d/y.dft"));
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/fehlt.par", "/d/da.par"));
+    EXPECT_EQ(rows("ZusBauPart", {"Part"}).size(), 3);
+
+    EXPECT_TRUE(fileprops::WriteReplaceDraftLinks(state, "Z", "A", "Z.dft", "/d/Z.dft", "/d/alt.par", "/d/neu.par"));
+    EXPECT_EQ(rows("VerbindungDraftPart", {"PfadAssembPart", "DateinameAssembPart", "DateinameDraft", "filenameDraft"}),
+              QStringList({"/d/neu.par|neu.par|Z.dft|/d/Z.dft"}));
+}
+
+TEST_F(LinksTest, RefusedNewRowReportsFailureUnlessItExists)
+{
+    connection.execute("CREATE UNIQUE INDEX ZusBauPart_Eindeutig ON ZusBauPart (AssembDokuBez, AssembRevBez, Part)");
+    connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part) VALUES ('G', 'A', '/d/neu.par')");
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/alt.par", "/d/neu.par"));
+
+    connection.execute("CREATE TRIGGER Verweigert BEFORE INSERT ON ZusBauPart BEGIN SELECT RAISE(ABORT, 'nein'); END");
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_FALSE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/neu.par", "/d/x.par"));
+    EXPECT_TRUE(failureShown("Modul: Fehler",
+                             "Fehler beim Eintrag Verweis aus 'Teil ersetzen'\r\nin ZusBauPart oder ZusbauSubAss!"));
+    EXPECT_EQ(rows("ZusBauPart", {"Part"}), QStringList({"/d/neu.par"}));
+}
+
+TEST_F(LinksTest, ModelDataBehindADrawing)
+{
+    state.CurrentDocument.filename = sample("Getriebe.dft");
+    EXPECT_EQ(fileprops::ReadModelMaterial(state), "EN-GJL-250");
+    state.CurrentDocument.filename = sample("Welle.dft");
+    EXPECT_EQ(fileprops::ReadModelMaterial(state), "42CrMo4");
+    EXPECT_TRUE(state.EntriesChanged);
+
+    session().open(sample("Getriebe.dft"));
+    state.SEApplication = connector.attachRunning();
+    EXPECT_EQ(fileprops::ReadDrawingModels(state), "KV-20000/A");
+}
+
+}  // namespace
