@@ -1,0 +1,93 @@
+#include "brenvik/fileprops/SaveRecordBeforeSwitch.h"
+
+#include "brenvik/fileprops/FilepropsTest.h"
+#include "brenvik/fileprops/PropertyLists.h"
+#include "brenvik/fileprops/ReadFileProperties.h"
+#include "brenvik/fileprops/WorkbenchDisplay.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/db/Recordset.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace {
+
+class SaveRecordBeforeSwitchTest : public FilepropsTest {
+protected:
+    void SetUp() override
+    {
+        FilepropsTest::SetUp();
+        workbench->show();
+        const QString path = sample("Passfeder.par");
+        cad::FileProperties file;
+        file.open(path, true);
+        state.CurrentDocument.DocType = 1;
+        ASSERT_TRUE(fileprops::ReadFilePropertiesClean(state, file, state.CurrentDocument, 1, false));
+        fileprops::BuildCharacteristicFilter(state);
+        state.CurrentTableName = "PartTabelle";
+        state.NoDocumentBound = false;
+        workbench->Txtfilename->setText(path);
+        workbench->TxtDateiName->setText("Passfeder.par");
+        workbench->TxtDokuBezNeu->setText("KV-10002");
+        workbench->TxtRevBezNeu->setText("A");
+    }
+};
+
+TEST_F(SaveRecordBeforeSwitchTest, WritesTheRowAndItsUserProperties)
+{
+    workbench->TxtDokuBezVorh->setText("anderer");
+    fileprops::SaveDocumentRecordBeforeSwitch(state);
+
+    EXPECT_EQ(rows("PartTabelle", {"DokuBez", "RevBez", "Dateiname", "Titel"}),
+              QStringList({"KV-10002|A|Passfeder.par|Passfeder DIN 6885"}));
+    EXPECT_EQ(rows("PartTabelleBenutzDef", {"DokuBez", "Name", "Wert"}),
+              QStringList({"KV-10002|Kostenstelle|4711", "KV-10002|Oberfläche|verzinkt"}));
+    EXPECT_EQ(state.EditedDocument.BenutzDef[1].Name, "Kostenstelle");
+    EXPECT_FALSE(state.CustomPropsBusy);
+}
+
+TEST_F(SaveRecordBeforeSwitchTest, EmptyListsDeleteTheStoredUserPropertiesAndLinks)
+{
+    connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert) VALUES ('KV-10002', 'A', 'alt', '1')");
+    connection.execute("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename) VALUES (?, '/d/alt.pdf')",
+                       {sample("Passfeder.par")});
+    state.CustomPropsRecordset = fileprops::newCustomPropsList();
+    fileprops::SaveDocumentRecordBeforeSwitch(state);
+    EXPECT_TRUE(rows("PartTabelleBenutzDef", {"Name"}).isEmpty());
+    EXPECT_TRUE(rows("VerbindungPartZusDoku", {"ZusDokufilename"}).isEmpty());
+    EXPECT_EQ(rows("PartTabelle", {"DokuBez"}), QStringList({"KV-10002"}));
+}
+
+TEST_F(SaveRecordBeforeSwitchTest, IncompleteKeyEmptiesTheWorkbench)
+{
+    state.DocumentInDatabase = true;
+    workbench->TxtDokuBezVorh->setText("KV-10002");
+    fileprops::SaveDocumentRecordBeforeSwitch(state);
+    for (QLineEdit* box : {workbench->TxtDokuBezVorh, workbench->TxtDokuBezNeu, workbench->TxtRevBezNeu,
+                           workbench->TxtDateiName, workbench->Txtfilename})
+        EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_FALSE(workbench->FrmSaveImg[8]->isVisible());
+    EXPECT_TRUE(state.NoDocumentBound);
+    EXPECT_TRUE(rows("PartTabelle", {"DokuBez"}).isEmpty());
+}
+
+TEST_F(SaveRecordBeforeSwitchTest, BadListNumberIsReportedAfterTheRow)
+{
+    state.ZusDokuRecordset->addNew();
+    state.ZusDokuRecordset->field("Nr").setValue("100");
+    state.ZusDokuRecordset->field("filename").setValue("/d/x.pdf");
+    state.ZusDokuRecordset->update();
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    fileprops::SaveDocumentRecordBeforeSwitch(state);
+    EXPECT_TRUE(failureShown("Hauptform: Fehler", "Fehler beim Lesen der Eigenschaften aus Formular!"));
+    EXPECT_TRUE(failureShown("Hauptform: Fehler", "Fehler beim Speichern der Eigenschaften in die Datenbank\r\n"
+                                                  "vor dem Wechsel zu einer anderen Datei!"));
+    EXPECT_EQ(rows("PartTabelle", {"DokuBez"}), QStringList({"KV-10002"}));
+    EXPECT_TRUE(rows("PartTabelleBenutzDef", {"Name"}).isEmpty());
+    EXPECT_FALSE(state.ZusDokuListBusy);
+}
+
+}  // namespace
