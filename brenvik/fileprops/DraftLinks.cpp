@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace fileprops {
 

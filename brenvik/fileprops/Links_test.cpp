@@ -99,10 +99,17 @@ TEST_F(LinksTest, UnreadableOrEmptyAssemblyLeavesTheRows)
 {
     connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part) VALUES ('X', 'A', '/d/a.par')");
     const QString empty = writeAssembly(rootPath("Leer.asm"), {});
-    ui.expectBox("Modul: Fehler", "Der Zusammenbau ist leer!");
+    ui.queueAnswer(ui::Answer::Ok);
     fileprops::WriteAssemblyLinks(state, recordOf("X", empty));
-    ui.expectBox("Modul: Fehler", "Der Zusammenbau kann nicht gelesen werden!");
+    EXPECT_TRUE(boxShown("Modul: Fehler", "Der Zusammenbau ist leer!"));
+    ui.queueAnswer(ui::Answer::Ok);
     fileprops::WriteAssemblyLinks(state, recordOf("X", rootPath("Fehlt.asm")));
+    EXPECT_TRUE(boxShown("Modul: Fehler", "Der Zusammenbau kann nicht gelesen werden!"));
+    const QString broken = writeAssembly(rootPath("Kaputt.asm"), {sample("Welle.par"), rootPath("Fehlt.asm")});
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    fileprops::WriteAssemblyLinks(state, recordOf("X", broken));
+    EXPECT_TRUE(failureShown("Modul: Fehler", "Fehler beim Lesen Zusammenbau für Eintrag in DB!"));
     EXPECT_EQ(rows("ZusBauPart", {"Part"}), QStringList({"/d/a.par"}));
 }
 

@@ -3,10 +3,11 @@
 // properties (recordsets without database, every field text), rows added as the reads
 // find them.
 
-#include "common/fileprops/PropertyReader.h"
 #include "common/records/DocumentRecord.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace db { class Recordset; }
 

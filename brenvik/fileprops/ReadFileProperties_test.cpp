@@ -92,6 +92,14 @@ TEST_F(ReadFilePropertiesTest, CleanModeRemovesDispatchStampsOnlyAndTouchesNoLis
     connection.execute("INSERT INTO Adresstabelle (Kennung) VALUES ('KUNDE'), ('Kostenstelle')");
     const QString welle = sample("Welle.par");
     setCustom(welle, {{"KUNDE", "/auftraege/Protokoll_0412.TXT"}});
+    {
+        cad::FileProperties plain;
+        plain.open(welle, true);
+        records::DocumentRecord listedRecord;
+        ASSERT_TRUE(fileprops::ReadFilePropertiesClean(state, plain, listedRecord, 1, false));
+        EXPECT_EQ(listed(*state.CustomPropsRecordset, {"Name"}), QStringList({"Oberfläche", "Kostenstelle", "KUNDE"}));
+        state.RevisionRecordset.reset();
+    }
     cad::FileProperties file;
     file.open(welle, false);
     records::DocumentRecord copy;
