@@ -1,13 +1,14 @@
 #include "brenvik/fileprops/CollectFormProperties.h"
 
+#include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/fileprops/WarningTitles.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/fileprops/PropertyNames.h"
+#include "common/fileprops/ValueErrors.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 
 #include <QLineEdit>
@@ -16,18 +17,6 @@
 namespace fileprops {
 
 namespace {
-
-[[noreturn]] void outOfRange()
-{
-    throw runtime::Error(9, QStringLiteral("Kelvana"), QStringLiteral("Index außerhalb des gültigen Bereichs"));
-}
-
-FormDozezazAZ& workbench(BrenvikState& state)
-{
-    if (!state.Workbench)
-        throw runtime::Error(91, QStringLiteral("Kelvana"), QStringLiteral("Das Formular ist nicht geladen."));
-    return *state.Workbench;
-}
 
 void collectRevisions(BrenvikState& state, records::DocumentRecord& edited)
 {
@@ -38,7 +27,7 @@ void collectRevisions(BrenvikState& state, records::DocumentRecord& edited)
     const int count = list->recordCount();
     for (int r = 1; r <= count; ++r) {
         if (r > records::kRevisionEntries)
-            outOfRange();
+            failOutOfRange();
         records::RevisionEntry& entry = edited.Revisions[r - 1];
         entry.Nr = (*list)["Nr"].textOrEmpty();
         entry.Datum = (*list)["Datum"].textOrEmpty();
@@ -49,22 +38,6 @@ void collectRevisions(BrenvikState& state, records::DocumentRecord& edited)
     edited.Aenderung = edited.Revisions[count - 1].Text;
 }
 
-void collectZusDoku(BrenvikState& state, records::DocumentRecord& edited)
-{
-    db::Recordset* list = state.ZusDokuRecordset.get();
-    state.ZusDokuListBusy = true;
-    if (list && list->recordCount() > 0) {
-        for (list->moveFirst(); !list->eof(); list->moveNext()) {
-            const std::optional<int16_t> number = runtime::textToInt16((*list)["Nr"].text());
-            if (!number || *number < 0 || *number >= records::kZusDokuSlots)
-                outOfRange();
-            const QString path = (*list)["filename"].text();
-            edited.ZusDoku[*number] = (*list)["SendWithOrder"].textOrEmpty() == QLatin1String("Ja") ? path + kSendFlag : path;
-        }
-    }
-    state.ZusDokuListBusy = false;
-}
-
 }  // namespace
 
 void CollectFormProperties(BrenvikState& state)
@@ -72,7 +45,7 @@ void CollectFormProperties(BrenvikState& state)
     records::DocumentRecord& edited = state.EditedDocument;
     const records::DocumentRecord& current = state.CurrentDocument;
     try {
-        FormDozezazAZ& form = workbench(state);
+        FormDozezazAZ& form = loadedWorkbench(state);
         edited.DocumentSource = current.DocumentSource;
         edited.DocType = current.DocType;
         edited.filename = form.Txtfilename->text();
@@ -100,7 +73,7 @@ void CollectFormProperties(BrenvikState& state)
         for (int i = 0; i < records::kMainValues; ++i)
             edited.Alias[i] = form.TxtDimName[i]->text();
         collectRevisions(state, edited);
-        collectZusDoku(state, edited);
+        zusDokuListIntoRecord(state, edited);
     } catch (const std::exception& caught) {
         state.ZusDokuListBusy = false;
         startup::reportFailure(*state.ui, state.MainWindow, kMainFormErrorTitle,

@@ -2,12 +2,12 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "common/fileprops/PropertyNames.h"
+#include "common/fileprops/ValueErrors.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 
@@ -77,7 +77,7 @@ void ReadCustomRecordset(BrenvikState& state, records::DocumentRecord& record)
         int k = 0;
         for (list->moveFirst(); !list->eof(); list->moveNext()) {
             if (k == records::kBenutzDefEntries)
-                throw runtime::Error(9, QStringLiteral("Kelvana"), QStringLiteral("Index außerhalb des gültigen Bereichs"));
+                failOutOfRange();
             record.BenutzDef[k++] = {(*list)["Name"].textOrEmpty(), (*list)["Wert"].textOrEmpty(),
                                      (*list)["Type"].textOrEmpty()};
         }

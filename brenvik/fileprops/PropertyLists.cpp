@@ -1,11 +1,15 @@
 #include "brenvik/fileprops/PropertyLists.h"
 
 #include "brenvik/records/ZusDokuList.h"
+#include "brenvik/startup/BrenvikState.h"
 #include "common/fileprops/PropertyNames.h"
+#include "common/fileprops/ValueErrors.h"
 #include "common/records/FileDates.h"
 #include "common/records/PathParts.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateText.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
 
 #include <QFileInfo>
 
@@ -79,6 +83,29 @@ void addZusDokuRow(db::Recordset& list, const QString& numberText, const QString
     list["filename"].setValue(path);
     list["Datum"].setValue(QFileInfo::exists(path) ? records::FileDateText(path) : QStringLiteral("Datei nicht vorh.!"));
     list.update();
+}
+
+FormDozezazAZ& loadedWorkbench(BrenvikState& state)
+{
+    if (!state.Workbench)
+        throw runtime::Error(91, QStringLiteral("Kelvana"), QStringLiteral("Das Formular ist nicht geladen."));
+    return *state.Workbench;
+}
+
+void zusDokuListIntoRecord(BrenvikState& state, records::DocumentRecord& record)
+{
+    db::Recordset* list = state.ZusDokuRecordset.get();
+    state.ZusDokuListBusy = true;
+    if (list && list->recordCount() > 0) {
+        for (list->moveFirst(); !list->eof(); list->moveNext()) {
+            const std::optional<int16_t> number = runtime::textToInt16((*list)["Nr"].text());
+            if (!number || *number < 0 || *number >= records::kZusDokuSlots)
+                failOutOfRange();
+            const QString path = (*list)["filename"].text();
+            record.ZusDoku[*number] = (*list)["SendWithOrder"].textOrEmpty() == QLatin1String("Ja") ? path + kSendFlag : path;
+        }
+    }
+    state.ZusDokuListBusy = false;
 }
 
 }  // namespace fileprops

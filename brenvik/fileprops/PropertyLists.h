@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class FormDozezazAZ;
+struct BrenvikState;
 namespace db { class Recordset; }
 
 namespace fileprops {
@@ -29,5 +31,12 @@ void addCustomPropsRow(db::Recordset& list, const records::BenutzDefEntry& entry
 // Adds a row of an additional document: path and send mark from the value, file name,
 // and the file's date or "Datei nicht vorh.!" when it is missing.
 void addZusDokuRow(db::Recordset& list, const QString& numberText, const QString& value);
+
+// The workbench; throws runtime::Error 91 while it is not loaded.
+FormDozezazAZ& loadedWorkbench(BrenvikState& state);
+// Sets the entry of each row of ZusDokuRecordset at its number: the path, "/J" appended
+// when SendWithOrder is "Ja" (exact). ZusDokuListBusy is set during the walk; a number
+// outside 0 to 99 throws (the flag is left for the caller's failure path to clear).
+void zusDokuListIntoRecord(BrenvikState& state, records::DocumentRecord& record);
 
 }  // namespace fileprops

@@ -1,6 +1,7 @@
 #include "brenvik/fileprops/SaveRecordBeforeSwitch.h"
 
 #include "brenvik/fileprops/CollectFormProperties.h"
+#include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/fileprops/WarningTitles.h"
 #include "brenvik/records/ConflictLines.h"
 #include "brenvik/records/UserPropertyRows.h"
@@ -9,11 +10,9 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
-#include "common/fileprops/PropertyNames.h"
+#include "common/fileprops/ValueErrors.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Numbers.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -27,11 +26,6 @@ int rowsOf(const std::shared_ptr<db::Recordset>& list)
     return list ? list->recordCount() : 0;
 }
 
-[[noreturn]] void outOfRange()
-{
-    throw runtime::Error(9, QStringLiteral("Kelvana"), QStringLiteral("Index außerhalb des gültigen Bereichs"));
-}
-
 void emptyWorkbench(BrenvikState& state, FormDozezazAZ& form)
 {
     for (QLineEdit* box : {form.TxtDokuBezVorh, form.TxtRevBezVorh, form.TxtDokuBezNeu, form.TxtRevBezNeu,
@@ -39,22 +33,6 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& form)
         box->clear();
     form.FrmSaveImg[8]->setVisible(false);
     state.NoDocumentBound = true;
-}
-
-void fillZusDokuList(BrenvikState& state, records::DocumentRecord& edited)
-{
-    edited.ZusDoku.fill(QString());
-    state.ZusDokuListBusy = true;
-    if (db::Recordset* list = state.ZusDokuRecordset.get(); list && list->recordCount() > 0) {
-        for (list->moveFirst(); !list->eof(); list->moveNext()) {
-            const std::optional<int16_t> number = runtime::textToInt16((*list)["Nr"].text());
-            if (!number || *number < 0 || *number >= records::kZusDokuSlots)
-                outOfRange();
-            const QString path = (*list)["filename"].text();
-            edited.ZusDoku[*number] = (*list)["SendWithOrder"].textOrEmpty() == QLatin1String("Ja") ? path + kSendFlag : path;
-        }
-    }
-    state.ZusDokuListBusy = false;
 }
 
 void fillBenutzDefList(BrenvikState& state, records::DocumentRecord& edited)
@@ -65,7 +43,7 @@ void fillBenutzDefList(BrenvikState& state, records::DocumentRecord& edited)
         int i = 0;
         for (list->moveFirst(); !list->eof(); list->moveNext()) {
             if (i == records::kBenutzDefEntries)
-                outOfRange();
+                failOutOfRange();
             edited.BenutzDef[i++] = {(*list)["Name"].text(), (*list)["Wert"].text(), (*list)["Type"].text()};
         }
     }
@@ -78,9 +56,7 @@ void SaveDocumentRecordBeforeSwitch(BrenvikState& state)
 {
     records::DocumentRecord& edited = state.EditedDocument;
     try {
-        if (!state.Workbench)
-            throw runtime::Error(91, QStringLiteral("Kelvana"), QStringLiteral("Das Formular ist nicht geladen."));
-        FormDozezazAZ& form = *state.Workbench;
+        FormDozezazAZ& form = loadedWorkbench(state);
         records::ClearDocumentRecord(edited);
         edited.DokuBez = (state.DocumentInDatabase ? form.TxtDokuBezVorh : form.TxtDokuBezNeu)->text();
         edited.RevBez = (state.DocumentInDatabase ? form.TxtRevBezVorh : form.TxtRevBezNeu)->text();
@@ -93,7 +69,8 @@ void SaveDocumentRecordBeforeSwitch(BrenvikState& state)
             state.NewDocTaskPending = false;
             return;
         }
-        fillZusDokuList(state, edited);
+        edited.ZusDoku.fill(QString());
+        zusDokuListIntoRecord(state, edited);
         fillBenutzDefList(state, edited);
         const int additional = rowsOf(state.ZusDokuRecordset);
         const int custom = rowsOf(state.CustomPropsRecordset);

@@ -1,14 +1,15 @@
 #include "brenvik/fileprops/WorkbenchDisplay.h"
 
+#include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/fileprops/WarningTitles.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/fileprops/ValueErrors.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
-#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 
 #include <QLineEdit>
@@ -34,7 +35,7 @@ void bindGrid(QTableView* grid, db::Recordset* list)
 void selectStatus(BrenvikState& state, FormDozezazAZ& form, int status)
 {
     if (status < 0 || status > 5)
-        throw runtime::Error(9, QStringLiteral("Kelvana"), QStringLiteral("Index außerhalb des gültigen Bereichs"));
+        failOutOfRange();
     state.StatusOptionLoading = !state.StatusOptionFireClick;
     form.OpStatusBestand[status]->setChecked(true);
     state.StatusOptionLoading = false;
@@ -58,9 +59,7 @@ void BuildCharacteristicFilter(BrenvikState& state)
 {
     const records::DocumentRecord& record = state.CurrentDocument;
     try {
-        if (!state.Workbench)
-            throw runtime::Error(91, QStringLiteral("Kelvana"), QStringLiteral("Das Formular ist nicht geladen."));
-        FormDozezazAZ& form = *state.Workbench;
+        FormDozezazAZ& form = loadedWorkbench(state);
         selectStatus(state, form, record.Status);
         const QString standard[] = {record.Projekt, record.Material, record.Titel,    record.Thema,
                                     record.Manager, record.Firma,    record.Kategorie};

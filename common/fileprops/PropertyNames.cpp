@@ -1,8 +1,8 @@
 #include "common/fileprops/PropertyNames.h"
 
+#include "common/fileprops/ValueErrors.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 
 #include <QDateTime>
@@ -17,9 +17,6 @@ QString familyName(const char* family, char16_t first, int index)
 {
     return QLatin1String(family) + QChar(char16_t(first + index));
 }
-
-// The number of "type mismatch", the failure of a value that cannot be converted.
-constexpr int kTypeMismatch = 13;
 
 }  // namespace
 
@@ -122,7 +119,7 @@ double valueNumber(const QVariant& value)
         if (ok)
             return number;
     }
-    throw runtime::Error(kTypeMismatch, QStringLiteral("Kelvana"), QStringLiteral("Typen unverträglich"));
+    failTypeMismatch();
 }
 
 QString TrimTrailingControlChar(QString& text)

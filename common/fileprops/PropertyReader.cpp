@@ -1,6 +1,7 @@
 #include "common/fileprops/PropertyReader.h"
 
 #include "common/fileprops/PropertyNames.h"
+#include "common/fileprops/ValueErrors.h"
 #include "platform/cad/CadError.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/PropertySets.h"
@@ -16,14 +17,7 @@ namespace fileprops {
 
 namespace {
 
-// The number of "index out of range", the failure of a slot or number outside its list.
-constexpr int kOutOfRange = 9;
 constexpr int kMaxBenutzDef = 100;
-
-[[noreturn]] void outOfRange()
-{
-    throw runtime::Error(kOutOfRange, QStringLiteral("Kelvana"), QStringLiteral("Index außerhalb des gültigen Bereichs"));
-}
 
 class Reader {
 public:
@@ -133,7 +127,7 @@ private:
         step([&] {
             const std::optional<int32_t> status = runtime::toInt32(valueNumber(at(1, statusPosition)));
             if (!status)
-                outOfRange();
+                failOutOfRange();
             record_.Status = *status;
         });
     }
@@ -208,7 +202,7 @@ private:
         const QString designation = name.mid(9, length);
         const int slot = revisionSlot(designation);
         if (slot < 1 || slot > records::kRevisionEntries)
-            outOfRange();
+            failOutOfRange();
         records::RevisionEntry& entry = record_.Revisions[slot - 1];
         entry.Nr = designation;
         const QString part = name.mid(9 + length);
@@ -228,7 +222,7 @@ private:
             return;
         const int n = int(runtime::roundHalfEven(*number));
         if (n < 0 || n >= records::kZusDokuSlots)
-            outOfRange();
+            failOutOfRange();
         record_.ZusDoku[n] = value;
         result_.zusDoku.push_back({options_.closedFile ? QString::number(n) : digits, n, value});
     }
@@ -249,7 +243,7 @@ private:
             return false;
         }
         if (benutzDefCount_ >= kMaxBenutzDef)
-            outOfRange();
+            failOutOfRange();
         record_.BenutzDef[benutzDefCount_++] = {name, value, QStringLiteral("Text")};
         return true;
     }
