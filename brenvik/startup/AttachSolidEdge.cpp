@@ -1,5 +1,6 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 
+#include "brenvik/records/SheetSize.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/ApplicationConnector.h"
@@ -40,8 +41,16 @@ void noteActiveDocument(BrenvikState& state, cad::Application& application)
     state.SEHasActiveDocument = true;
     passOver([&] { state.ActiveSEDocument = application.activeDocument(); });
     state.SheetInfoText.clear();
-    if (type == cad::DocumentType::Draft)
+    if (type == cad::DocumentType::Draft && state.WorkbenchShown) {
+        // Only the frame name in SheetInfoText matters here; the size is read again where it is used.
+        records::DrawingFrameCaptions captions;
+        records::SheetSize size;
+        passOver([&] {
+            if (const std::shared_ptr<cad::Document> drawing = application.activeDocument())
+                records::DetectSheetSize(*drawing, state.SheetInfoText, captions, size);
+        });
         showDrawingFrameOption(state, true);
+    }
     QString path;
     const bool pathRead = passOver([&] {
         if (const std::shared_ptr<cad::Document> document = application.activeDocument())

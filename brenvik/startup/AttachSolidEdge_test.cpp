@@ -4,6 +4,9 @@
 #include "platform/cad/Application.h"
 #include "platform/cad/ApplicationConnector.h"
 #include "platform/cad/Document.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionConnector.h"
 #include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -224,6 +227,26 @@ TEST_F(AttachSolidEdgeTest, AutomationErrorsAreAbsorbedWhereTheyOccur)
     EXPECT_FALSE(state.SEHasActiveDocument);
     EXPECT_EQ(state.SEActiveDocType, 0);
     EXPECT_EQ(state.ActiveSEDocument, earlier);
+}
+
+TEST_F(AttachSolidEdgeTest, ActiveDrawingNamesItsFrameOnlyWhileTheWorkbenchIsShown)
+{
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("samples"), 0);
+    auto session = std::make_shared<cad::Session>();
+    session->open(samples.partDrawing);
+    cad::SessionConnector sessionConnector;
+    sessionConnector.setRunning(session);
+    state.solidEdge = &sessionConnector;
+
+    state.WorkbenchShown = false;
+    startup::AttachSolidEdge(state);
+    EXPECT_EQ(state.SEActiveDocType, static_cast<int16_t>(cad::DocumentType::Draft));
+    EXPECT_EQ(state.SheetInfoText, "");
+
+    state.WorkbenchShown = true;
+    startup::AttachSolidEdge(state);
+    EXPECT_EQ(state.SheetInfoText, "A3-Rahmen quer");
+    EXPECT_TRUE(drawingFrame.isVisible());
 }
 
 }  // namespace
