@@ -19,6 +19,18 @@ int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
                                   QString::fromUtf8(static_cast<const char*>(b), lengthB));
 }
 
+// Waits for another connection's lock in short naps of 1 to 3 ms, so that a waiting
+// writer finds the lock free in the short gap between another process's transactions
+// (growing naps, as SQLite's own timeout takes, let a busy writer starve it). Gives up
+// when the naps add up to the busy timeout.
+int waitForLock(void* busyTimeoutMs, int attempt)
+{
+    if (2 * attempt >= *static_cast<const int*>(busyTimeoutMs))
+        return 0;
+    sqlite3_sleep(1 + attempt % 3);
+    return 1;
+}
+
 QString valueText(sqlite3_value* value)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
@@ -91,7 +103,7 @@ QString asciiLower(const QString& name)
 
 }  // namespace
 
-Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(path)
+Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(path), busyTimeoutMs_(busyTimeoutMs)
 {
     const QFileInfo info(path);
     if (mode == Mode::OpenExisting && !info.exists())
@@ -113,7 +125,7 @@ Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(pa
                 throw Error(Error::Kind::General, QStringLiteral("Kein Speicher für die Datenbankverbindung."));
             fail();
         }
-        configure(busyTimeoutMs);
+        configure();
     } catch (...) {
         sqlite3_close(db_);
         if (mode == Mode::CreateNew)
@@ -128,10 +140,10 @@ Database::~Database()
     sqlite3_close_v2(db_);
 }
 
-void Database::configure(int busyTimeoutMs)
+void Database::configure()
 {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    sqlite3_busy_handler(db_, waitForLock, &busyTimeoutMs_);
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     if (sqlite3_create_collation_v2(db_, "NOCASE_DE", SQLITE_UTF8, nullptr, compareNoCase, nullptr) != SQLITE_OK
         || sqlite3_create_function_v2(db_, "like", 2, flags, nullptr, like, nullptr, nullptr, nullptr) != SQLITE_OK)

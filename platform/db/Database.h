@@ -59,9 +59,10 @@ private:
         QList<ColumnInfo> columns;
     };
     const Table* table(const QString& name);
-    void configure(int busyTimeoutMs);
+    void configure();
 
     QString path_;
+    int busyTimeoutMs_;
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
     int depth_ = 0;

@@ -214,6 +214,7 @@ void Recordset::open(const Connection& connection, const QString& sql, const QVa
     state->lock = lock;
     if (!base.isEmpty() && lock != LockType::ReadOnly)
         state->writer.emplace(database, base, origins, state->store);
+    Q_EMIT aboutToReset();
     d_ = std::move(state);
     for (int i = 0; i < count; ++i)
         d_->byName.insert(d_->fields[size_t(i)].name, i);
@@ -247,6 +248,7 @@ void Recordset::open()
 {
     if (d_->open)
         throw Error(Error::Kind::General, QStringLiteral("Die Datensatzgruppe ist bereits geöffnet."));
+    Q_EMIT aboutToReset();
     d_->store = RowStore(int(d_->fields.size()));
     d_->open = true;
     Q_EMIT rowsReset();
@@ -255,10 +257,13 @@ void Recordset::open()
 
 void Recordset::close()
 {
-    const bool wasOpen = d_->open;
+    if (!d_->open) {
+        d_ = std::make_unique<State>();
+        return;
+    }
+    Q_EMIT aboutToReset();
     d_ = std::make_unique<State>();
-    if (wasOpen)
-        Q_EMIT rowsReset();
+    Q_EMIT rowsReset();
 }
 
 bool Recordset::isOpen() const
@@ -465,6 +470,7 @@ void Recordset::addNew()
     State& d = *d_;
     if (!isUpdatable())
         notUpdatable(QStringLiteral("Der Datensatzgruppe können keine Datensätze hinzugefügt werden."));
+    Q_EMIT rowAboutToBeInserted(d.size());
     const uint32_t row = d.store.appendRow();
     d.store.setState(row, RowState::Added);
     d.order.push_back(row);
@@ -533,6 +539,7 @@ void Recordset::cancelUpdate()
     State& d = *d_;
     if (d.edit == EditMode::Add) {
         const int removed = d.indexOf(d.editRow);
+        Q_EMIT rowAboutToBeRemoved(removed);
         d.store.setState(d.editRow, RowState::Dropped);
         d.order.erase(std::find(d.order.begin(), d.order.end(), d.editRow));
         d.rows.erase(d.rows.begin() + removed);
@@ -577,6 +584,7 @@ void Recordset::deleteRow()
     } else {
         d.store.setState(row, RowState::Dropped);
     }
+    Q_EMIT rowAboutToBeRemoved(d.pos);
     d.order.erase(std::find(d.order.begin(), d.order.end(), row));
     d.rows.erase(d.rows.begin() + d.pos);
     d.onGap = true;
@@ -650,7 +658,9 @@ void Recordset::flushEdit()
 void Recordset::setSort(const QString& sort)
 {
     flushEdit();
-    d_->sortKeys = parseSortKeys(sort, lookupOf(*this));
+    std::vector<SortKey> keys = parseSortKeys(sort, lookupOf(*this));
+    Q_EMIT aboutToReset();
+    d_->sortKeys = std::move(keys);
     d_->sortText = sort;
     d_->rebuildOrder();
     d_->applyFilter();
@@ -673,6 +683,7 @@ void Recordset::setFilter(const QString& criteria)
     std::optional<Predicate> next;
     if (!parsed.isEmpty())
         next.emplace(parsed, lookupOf(*this));
+    Q_EMIT aboutToReset();
     d_->filter = std::move(next);
     d_->filterText = criteria;
     d_->applyFilter();

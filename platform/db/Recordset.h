@@ -158,14 +158,20 @@ public:
     bool find(const QString& criteria, FindStart start = FindStart::CurrentRow);
 
 Q_SIGNALS:
+    // Rows, fields, order or filter are about to change wholesale.
+    void aboutToReset();
     // Rows, fields, order or filter changed wholesale.
     void rowsReset();
     // The current row moved (index among the rows shown, -1 when none).
     void currentChanged(int index);
     // A shown row's values changed.
     void rowChanged(int index);
+    // A row is about to be added at index.
+    void rowAboutToBeInserted(int index);
     // A row was added at index.
     void rowInserted(int index);
+    // The row at index is about to go.
+    void rowAboutToBeRemoved(int index);
     // The row at index is no longer shown.
     void rowRemoved(int index);
 

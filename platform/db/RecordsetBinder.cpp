@@ -1,6 +1,7 @@
 #include "platform/db/RecordsetBinder.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/RecordsetTableModel.h"
 
 #include <algorithm>
 
@@ -31,7 +32,9 @@ void RecordsetBinder::selectCurrentRow()
 
 void RecordsetBinder::followView(const QModelIndex& current)
 {
-    if (syncing_ || !recordset_ || !current.isValid() || current.row() == recordset_->currentIndex())
+    const auto* model = qobject_cast<const RecordsetTableModel*>(selection_->model());
+    if (syncing_ || !recordset_ || (model && model->isChangingRows()) || !current.isValid()
+        || current.row() == recordset_->currentIndex())
         return;
     syncing_ = true;
     try {

@@ -95,6 +95,19 @@ TEST_F(RecordsetModelsTest, BinderKeepsGridRowAndRecordsetRowInStep)
     EXPECT_EQ(selection.currentIndex().row(), 0);
     documents.clearFilter();
 
+    // Deleting in a walk: the view does not move the recordset off the deleted row.
+    documents.moveFirst();
+    documents.deleteRow();
+    EXPECT_FALSE(selection.currentIndex().isValid());
+    documents.moveNext();
+    EXPECT_EQ(documents["DokuBez"].text(), "A-2");
+    EXPECT_EQ(selection.currentIndex().row(), 0);
+    documents.addNew();
+    documents["DokuBez"].setValue("A-1");
+    documents.update();
+    EXPECT_EQ(selection.currentIndex().row(), 2);
+    documents.setSort("DokuBez");
+
     // A move that cannot save the pending edit leaves both where they were.
     documents.moveFirst();
     documents["Titel"].setValue("meins");

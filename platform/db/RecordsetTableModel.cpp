@@ -18,15 +18,31 @@ void RecordsetTableModel::setRecordset(Recordset* recordset)
     endResetModel();
     if (!recordset)
         return;
-    connect(recordset, &Recordset::rowsReset, this, &RecordsetTableModel::reset);
-    connect(recordset, &Recordset::destroyed, this, [this] { setRecordset(nullptr); });
-    connect(recordset, &Recordset::rowInserted, this, [this](int row) {
-        beginInsertRows(QModelIndex(), row, row);
-        endInsertRows();
+    connect(recordset, &Recordset::aboutToReset, this, [this] {
+        changingRows_ = true;
+        beginResetModel();
     });
-    connect(recordset, &Recordset::rowRemoved, this, [this](int row) {
+    connect(recordset, &Recordset::rowsReset, this, [this] {
+        missingField_ = resolveFields();
+        endResetModel();
+        changingRows_ = false;
+    });
+    connect(recordset, &Recordset::destroyed, this, [this] { setRecordset(nullptr); });
+    connect(recordset, &Recordset::rowAboutToBeInserted, this, [this](int row) {
+        changingRows_ = true;
+        beginInsertRows(QModelIndex(), row, row);
+    });
+    connect(recordset, &Recordset::rowInserted, this, [this] {
+        endInsertRows();
+        changingRows_ = false;
+    });
+    connect(recordset, &Recordset::rowAboutToBeRemoved, this, [this](int row) {
+        changingRows_ = true;
         beginRemoveRows(QModelIndex(), row, row);
+    });
+    connect(recordset, &Recordset::rowRemoved, this, [this] {
         endRemoveRows();
+        changingRows_ = false;
     });
     connect(recordset, &Recordset::rowChanged, this, [this](int row) {
         if (row >= 0 && !fields_.isEmpty())

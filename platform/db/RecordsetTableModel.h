@@ -32,6 +32,9 @@ public:
     Recordset* recordset() const { return recordset_; }
     // Shows these columns; without them every field shows under its name.
     void setColumns(const QList<Column>& columns);
+    // True while the recordset adds, removes or resets rows (views then move their
+    // current row on their own, which is no move of the user).
+    bool isChangingRows() const { return changingRows_; }
 
     // The rows shown by the recordset.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -62,6 +65,7 @@ private:
     bool allFields_ = true;
     QList<int> fields_;  // per column the recordset's field index
     QString missingField_;
+    bool changingRows_ = false;
 };
 
 }  // namespace db
