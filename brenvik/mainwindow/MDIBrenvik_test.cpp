@@ -1,6 +1,7 @@
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/WindowTitle.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSet>
 #include <QTimer>
@@ -43,6 +45,41 @@ TEST_F(MDIBrenvikTest, WithADatabaseAndNoActiveDocumentItOpensOnTheNewDocumentPa
     EXPECT_FALSE(state.NewDocTaskPending);
     EXPECT_EQ(main.hooks.calls,
               (QStringList{"HookSolidEdgeEvents", "ReconcileCheckOuts(IN)", "DeleteInReviewEntriesOfMachine"}));
+}
+
+TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
+{
+    struct Case {
+        bool database;
+        bool loaded;
+        const char* shown;  // "W" workbench, "S" start page
+        bool toolbarAndCheckOuts;
+    };
+    const BrenvikState initial = state;
+    for (const Case& c : {Case{true, true, "W", true}, Case{false, true, "S", true}, Case{true, false, "W", false},
+                          Case{false, false, "W", false}}) {
+        window.reset();
+        state = initial;
+        if (c.database)
+            withDatabase();
+        state.SEActiveDocHasPath = true;
+        state.SEActiveDocType = 3;
+        state.CheckInOutOn = 1;
+        state.WorkingFolder[3] = "/w/baugruppen";
+        window = std::make_unique<MDIBrenvik>(state);
+        window->hooks.LoadExistingDocument = [&] { return c.loaded; };
+        window->load();
+        const QString shown = QString(window->workbenchShown() ? "W" : "") + (window->startPageShown() ? "S" : "");
+        EXPECT_EQ(shown, c.shown) << c.database << c.loaded;
+        EXPECT_EQ(window->hooks.calls.contains("ShowToolbarBestandTop(YES)"), c.toolbarAndCheckOuts);
+        EXPECT_EQ(window->hooks.calls.contains("ReconcileCheckOuts(IN)"), c.toolbarAndCheckOuts);
+        EXPECT_EQ(state.CurrentDocument.DocumentSource, 2);
+        EXPECT_EQ(state.CurrentDocument.DocType, 3);
+        const FormDozezazAZ& workbench = window->formDozezazAZ();
+        EXPECT_EQ(workbench.LabelDoku[7]->text(), "Speicherort der Baugruppe:");
+        EXPECT_EQ(workbench.LabelDoku[18]->text(), "Standardspeicherort einer Kopie der Baugruppe*.");
+        EXPECT_EQ(workbench.TxtPfadCopy->text(), "/w/baugruppen");
+    }
 }
 
 TEST_F(MDIBrenvikTest, TimersShareTheIntervalOfTheSettings)

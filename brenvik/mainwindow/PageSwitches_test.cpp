@@ -8,7 +8,9 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -78,6 +80,35 @@ TEST_F(PageSwitchesTest, SideBarSwitchesBetweenThePagesAndRemembersThePageLeft)
     mainwindow::ShowStartPage(main);
     EXPECT_EQ(state.ReturnPage, 1);
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(PageSwitchesTest, SideBarPicturesFollowTheMouseAndSwitchOnRelease)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    auto send = [](QWidget* target, QEvent::Type type) {
+        const QPointF at(5, 5);
+        QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(main.LabelAssistent, QEvent::MouseMove);
+    EXPECT_TRUE(main.ImageAssistent->hasBorder());
+    EXPECT_EQ(main.ImageAssistent->effect(), SpecialEffect::Raised);
+
+    send(main.ImageStart, QEvent::MouseButtonPress);
+    EXPECT_EQ(main.ImageStart->effect(), SpecialEffect::Flat) << "the start item does not sink";
+    send(main.ImageDozezazAZ, QEvent::MouseButtonPress);
+    EXPECT_EQ(main.ImageDozezazAZ->effect(), SpecialEffect::Sunken);
+    send(main.ImageDozezazAZ, QEvent::MouseButtonRelease);
+    EXPECT_EQ(main.ImageDozezazAZ->effect(), SpecialEffect::Raised);
+    EXPECT_EQ(shownPages(), "W");
+
+    send(main.Picture0, QEvent::MouseMove);
+    for (const SideBarImage* image : {main.ImageStart, main.ImageNeuSE, main.ImageDozezazAZ, main.ImageAssistent}) {
+        EXPECT_FALSE(image->hasBorder());
+        EXPECT_EQ(image->effect(), SpecialEffect::Flat);
+    }
 }
 
 TEST_F(PageSwitchesTest, RevisionOrCopyMustBeLeftFirst)

@@ -17,6 +17,8 @@ QString DriveListBox::drive() const
 
 void DriveListBox::setDrive(const QString& path)
 {
+    if (path.isEmpty())
+        return;
     const QString mountPoint = os::driveOfPath(path);
     int index = findData(mountPoint);
     if (index < 0) {

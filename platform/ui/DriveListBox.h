@@ -14,7 +14,8 @@ public:
 
     // The chosen drive (its mount point).
     QString drive() const;
-    // Chooses the drive that path lies on; emits changed() when the choice moves.
+    // Chooses the drive that path lies on (an empty path changes nothing); emits changed()
+    // when the choice moves.
     void setDrive(const QString& path);
     // Reads the drives again, keeping the chosen one when it is still there.
     void refresh();

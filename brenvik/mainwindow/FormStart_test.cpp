@@ -1,0 +1,175 @@
+#include "brenvik/mainwindow/FormStart.h"
+
+#include "brenvik/mainwindow/MainWindowTest.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class FormStartTest : public MainWindowTest {
+protected:
+    QString iniValue(const QString& owner, const QString& group, const QString& key, const char* field)
+    {
+        db::Recordset rows(connection, "SELECT * FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 IS ?",
+                           {owner, group, key}, db::LockType::ReadOnly);
+        return rows.eof() ? QString("<none>") : rows[field].textOrEmpty();
+    }
+
+    // The rows the main window's close stores the working folders in.
+    void addWorkingFolderRows()
+    {
+        for (const char* type : {"Part", "SheetM", "Assemb", "Draft", "Weld"})
+            addIniRow("mueller", "Sicherung", "SpeichernIn", QString::fromUtf8(type));
+    }
+};
+
+TEST_F(FormStartTest, ShowsTheSettingsOfTheState)
+{
+    state.OfflinePlotProgram = "drucklan";
+    state.SpecialTableNames = {"Normteile", "Kaufteile", "Vorrichtungen"};
+    state.EventsActive = 0;
+    MDIBrenvik& main = open();
+    FormStart& start = main.formStart();
+    EXPECT_TRUE(start.OpOfflinePlot[1]->isChecked());
+    EXPECT_EQ(start.OpSaveTable[2]->text(), "In Kaufteile (STbl2Tabelle)");
+    EXPECT_FALSE(start.TggBtActiveSE->isChecked());
+    EXPECT_EQ(start.LblActiveSE->text(), "Ereignisse werden NICHT ausgewertet.");
+    EXPECT_EQ(start.LblSolidEdgePfad->text(), "Pfadname zu Solid Edge???");
+    EXPECT_EQ(start.LblSolidEdgeVersion->text(), "Solid Edge ");
+
+    state.OfflinePlotProgram = "Plotter";
+    start.ShowStartPageSettings();
+    EXPECT_TRUE(start.OpOfflinePlot[0]->isChecked());
+    EXPECT_EQ(state.OfflinePlotProgram, "Plotter");
+}
+
+TEST_F(FormStartTest, EventsToggleSwitchesTheFollowingOfTheCadEvents)
+{
+    withDatabase();
+    state.WriteDbInterval = 5000;
+    MDIBrenvik& main = open();
+    FormStart& start = main.formStart();
+    main.TimerActiveSE->start();
+
+    start.TggBtActiveSE->click();
+    EXPECT_EQ(state.EventsActive, 0);
+    EXPECT_FALSE(main.TimerActiveSE->isActive());
+    EXPECT_EQ(main.hooks.calls.last(), "ReleaseApplicationEvents");
+    EXPECT_EQ(start.LblActiveSE->text(), "Ereignisse werden NICHT ausgewertet.");
+
+    start.TggBtActiveSE->click();
+    EXPECT_EQ(state.EventsActive, 1);
+    EXPECT_EQ(main.hooks.calls.last(), "HookSolidEdgeEvents");
+    EXPECT_EQ(start.LblActiveSE->text(), "Ereignisse werden ausgewertet.");
+}
+
+TEST_F(FormStartTest, OptionsSetTargetTablePlotProgramAndOrderDirectory)
+{
+    state.SharedOrderDirectory = "/srv/orders";
+    state.OrderDirectory = state.SharedOrderDirectory;
+    MDIBrenvik& main = open();
+    FormStart& start = main.formStart();
+
+    start.OpSaveTable[3]->click();
+    EXPECT_EQ(state.TargetTable, 3);
+    start.OpSaveTable[0]->click();
+    EXPECT_EQ(state.TargetTable, 0);
+    EXPECT_EQ(main.hooks.calls.filter("LayoutForSpecialTable"),
+              (QStringList{"LayoutForSpecialTable(True)", "LayoutForSpecialTable(False)"}));
+
+    start.OpOfflinePlot[1]->click();
+    EXPECT_EQ(state.OfflinePlotProgram, "Drucklan");
+
+    start.ChLocalOrder->click();
+    EXPECT_EQ(state.OrderDirectory, state.OfflineDispatchFolder);
+    EXPECT_TRUE(state.LocalOrdersOn);
+    start.ChLocalOrder->click();
+    EXPECT_EQ(state.OrderDirectory, "/srv/orders");
+    EXPECT_FALSE(state.LocalOrdersOn);
+}
+
+TEST_F(FormStartTest, OptionButtonsOpenOnePanelAtATime)
+{
+    MDIBrenvik& main = open();
+    FormStart& start = main.formStart();
+    const int offline = start.ToolbarDB->indexOf("Offline-Option");
+    const int tables = start.ToolbarDB->indexOf("Tabellenoption");
+
+    start.ToolbarDB->click(offline);
+    EXPECT_FALSE(start.FrmPlotOptionen->isHidden());
+    EXPECT_TRUE(start.FrameInfoNew->isHidden());
+    EXPECT_TRUE(start.ToolbarDB->value(offline));
+
+    start.ToolbarDB->click(tables);
+    EXPECT_FALSE(start.FrmDBOptionen->isHidden());
+    EXPECT_TRUE(start.FrmPlotOptionen->isHidden());
+    EXPECT_FALSE(start.ToolbarDB->value(offline));
+    EXPECT_EQ(start.ToolbarDB->style(offline), ui::ButtonStyle::Default);
+
+    start.ToolbarDB->click(tables);
+    EXPECT_TRUE(start.FrmDBOptionen->isHidden());
+    EXPECT_FALSE(start.FrameInfoNew->isHidden());
+    EXPECT_FALSE(start.ToolbarDB->value(tables));
+}
+
+TEST_F(FormStartTest, LeavingWithoutADatabaseAsksWhetherToEnd)
+{
+    MDIBrenvik& main = open();
+    FormStart& start = main.formStart();
+    ui.expectBox("Auswahl Datenbank?", "Es wurde keine Datenbank ausgewählt!\r\n\r\nMöchten Sie Brenvik beenden?",
+                 ui::Answer::No);
+    start.ToolbarDB->click(start.ToolbarDB->indexOf("Verlassen"));
+    EXPECT_TRUE(main.startPageShown());
+    EXPECT_TRUE(main.isVisible());
+
+    ui.expectBox("Auswahl Datenbank?", "Es wurde keine Datenbank ausgewählt!\r\n\r\nMöchten Sie Brenvik beenden?",
+                 ui::Answer::Yes);
+    start.ToolbarDB->click(start.ToolbarDB->indexOf("Verlassen"));
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(FormStartTest, FolderUpStopsAtTheDrivesRoot)
+{
+    MDIBrenvik& main = open();
+    FormStart& start = main.formStart();
+    start.TbUpDB_Click();
+    EXPECT_EQ(start.DirDB->path(), QDir::cleanPath(root()));
+    start.DirDB->setPath("/");
+    start.TbUpDB_Click();
+    EXPECT_EQ(start.DirDB->path(), "/");
+}
+
+TEST_F(FormStartTest, ClosingStoresTheEventsSwitchAndThePlotProgramIntoExistingRows)
+{
+    withDatabase();
+    addWorkingFolderRows();
+    addIniRow("mueller", "ActiveBrenvik", "1", QVariant());
+    addIniRow("!KV_Ini", "Plot", "Offline", "Quandor");
+    state.OfflinePlotProgram = "Drucklan";
+    MDIBrenvik& main = open();
+    main.formStart().TggBtActiveSE->click();
+    main.close();
+    EXPECT_EQ(iniValue("mueller", "ActiveBrenvik", "0", "Feld3"), "0");
+    EXPECT_EQ(iniValue("!KV_Ini", "Plot", "Offline", "Feld4"), "Drucklan");
+}
+
+TEST_F(FormStartTest, ClosingWithoutTheRowsCreatesNone)
+{
+    withDatabase();
+    addWorkingFolderRows();
+    MDIBrenvik& main = open();
+    main.formStart();
+    main.close();
+    EXPECT_EQ(iniValue("mueller", "ActiveBrenvik", "1", "Feld3"), "<none>");
+    EXPECT_EQ(iniValue("!KV_Ini", "Plot", "Offline", "Feld4"), "<none>");
+}
+
+}  // namespace
