@@ -3,8 +3,11 @@
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/startup/SettingsStepTest.h"
 #include "brenvik/startup/SettingsSteps.h"
+#include "common/settings/ChangeTimeSignal.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/runtime/DateText.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -119,18 +122,37 @@ TEST_F(SettingsStepsTest, DemoDatabaseLoads)
     ASSERT_TRUE(tool.waitForFinished(30000));
     ASSERT_EQ(tool.exitCode(), 0);
     state.DbPath = demo;
-    for (int box = 0; box < 7; ++box)
-        ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
 
+    // The demo is a configured office: only the welcome of the new user is shown.
     EXPECT_TRUE(startup::OpenDatabaseAndLoadSettings(state));
 
     EXPECT_TRUE(boxShownContaining("", "Sie werden als Anwender:"));
-    expectMissingOfficeRowWarnings();
     EXPECT_TRUE(noFurtherBoxes());
     EXPECT_EQ(state.DbConnection.path(), demo);
     EXPECT_EQ(state.ZipPassword.size(), 16);
     EXPECT_EQ(state.PlotDefaults.Printer, "Plotter 1");
     EXPECT_EQ(state.AuxTableNames[startup::MerkmalA][startup::AuxSTbl3], "STbl3MerkmalA");
+    EXPECT_EQ(state.RevSeparator, "-");
+    EXPECT_EQ(state.RevFirstSymbol, "A");
+    EXPECT_FALSE(state.RevTwoDigit);
+    EXPECT_EQ(state.DiffUhr, 1);
+    EXPECT_EQ(state.PropertyDisplayNames[startup::NameGeaendert], "Geändert");
+    EXPECT_EQ(state.PropertyDisplayNames[startup::NameStichwoerter], "Stichwörter");
+    EXPECT_EQ(state.SpecialTableNames[2], "Sondertabelle3");
+    EXPECT_EQ(state.OrderDirectory, rootPath("Auftraege"));
+    EXPECT_TRUE(QFileInfo(state.OrderDirectory).isDir());
+    EXPECT_EQ(state.CheckInOutOn, 1);
+    EXPECT_EQ(state.ForwardOn, 1);
+    EXPECT_NE(state.CheckInOutRecordset, nullptr);
+    EXPECT_EQ(state.WriteDbInterval, 10000);
+
+    // The change watch finds a time for every document table.
+    for (const char* key : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"}) {
+        QDateTime changed;
+        EXPECT_TRUE(settings::ReadChangeTimes(state.DbConnection, key, changed)) << key;
+        EXPECT_GT(changed, runtime::zeroDate()) << key;
+    }
 }
 
 }  // namespace

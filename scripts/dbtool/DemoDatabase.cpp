@@ -9,11 +9,13 @@
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
+#include "platform/db/Transaction.h"
 #include "platform/os/Identity.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
+#include "scripts/dbtool/OfficeSettings.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -89,7 +91,10 @@ DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder,
     BrenvikState state;
     state.ui = &ui;
     state.DbConnection = schema::createDatabase(path);
+    // Settings and documents in one transaction: a demo that fails half-way holds none of them.
+    db::Transaction transaction(state.DbConnection);
     secrets::installZipDefaults(state.DbConnection);
+    writeOfficeSettings(state.DbConnection, path);
     state.UserName = os::loginName();
     DemoResult result;
     for (const QString& document : documentsBelow(samplesFolder)) {
@@ -104,6 +109,7 @@ DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder,
         const bool written = records::WriteDocumentRecord(state, records::documentTableOf(record.DocType), record, false);
         ++(written ? result.entered : result.refused);
     }
+    transaction.commit();
     return result;
 }
 

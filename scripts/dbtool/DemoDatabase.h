@@ -1,6 +1,7 @@
 #pragma once
-// A demo database: a new, empty database with the CAD documents of a folder entered
-// through the full write of a document row, as a save from Brenvik enters them.
+// A demo database: a new database with the settings rows of a configured office and the
+// CAD documents of a folder entered through the full write of a document row, as a save
+// from Brenvik enters them.
 
 #include <QString>
 
@@ -14,8 +15,9 @@ struct DemoResult {
 };
 
 // Creates the database at path (refused when it exists; throws runtime::Error) with its
-// key file and default zip password, and enters
-// every CAD document below samplesFolder, in path order, as the login user.
+// key file, default zip password and office settings (whose order directory
+// "Auftraege" it creates beside the database), and enters every CAD document below
+// samplesFolder, in path order, as the login user.
 DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui);
 
 }  // namespace tools

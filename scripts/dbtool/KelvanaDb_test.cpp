@@ -47,6 +47,10 @@ TEST_F(KelvanaDbTest, CreatesAnEmptyDatabaseAndNeverOverwritesOne)
     EXPECT_EQ(run({"create", path}), 0);
     EXPECT_TRUE(db::Connection::open(path).tableExists("PartTabelle"));
     expectZipDefaults(path);
+    // The office rows are the demo's; a new database is left for the office to configure.
+    EXPECT_EQ(db::Recordset(db::Connection::open(path), "SELECT * FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 <> 'ZipDaten'")
+                  .recordCount(),
+              0);
 
     QFile::resize(path, 0);
     EXPECT_NE(run({"create", path}), 0);

@@ -5,8 +5,10 @@
 //                            Beside it the key file PATH.key (mode 0640), which seals the
 //                            zip passwords, and a random default zip password.
 //   kelvana-db demo PATH SAMPLES
-//                            creates a new database as create does and enters every CAD
-//                            document below the folder SAMPLES as a save from Brenvik does.
+//                            creates a new database as create does, writes the settings
+//                            rows of a configured office (order directory PATH's folder
+//                            /Auftraege) and enters every CAD document below the folder
+//                            SAMPLES as a save from Brenvik does.
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/runtime/Error.h"
