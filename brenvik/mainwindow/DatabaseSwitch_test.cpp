@@ -4,6 +4,7 @@
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "brenvik/mainwindow/PageSwitches.h"
 #include "brenvik/startup/SettingsLoader.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/DatabasePathFile.h"
 #include "common/startup/WindowTitle.h"
 #include "platform/db/Recordset.h"
@@ -74,6 +75,7 @@ TEST_F(DatabaseSwitchTest, SwitchToASecondDatabaseReloadsTheSettingsAndRearmsThe
     EXPECT_EQ(start().LabelDB[0]->text(), " Datenbank: ");
     EXPECT_EQ(start().StatusBarDB->panelText(2), "Zweite.kvdb");
 
+    const FormDozezazAZ& workbench = window->formDozezazAZ();
     clickOpen();
     EXPECT_EQ(state.DbPath, secondPath);
     EXPECT_EQ(state.DbConnection.path(), secondPath);
@@ -91,6 +93,8 @@ TEST_F(DatabaseSwitchTest, SwitchToASecondDatabaseReloadsTheSettingsAndRearmsThe
     EXPECT_FALSE(state.NewDocPageLoaded);
     EXPECT_FALSE(window->startPageShown());
     EXPECT_TRUE(window->newDocPageShown());
+    EXPECT_FALSE(window->workbenchShown());
+    EXPECT_FALSE(workbench.ToolbarBestandTop->buttonVisible(15)) << "no forwarding in the second database";
 }
 
 TEST_F(DatabaseSwitchTest, FailedOpenKeepsThePreviousDatabaseAndPathFile)

@@ -69,9 +69,9 @@ ui::ImageList startImages()
     return images;
 }
 
-constexpr int kOfflineButton = 3;
-constexpr int kTablesButton = 5;
-constexpr int kViewerButton = 7;
+constexpr int kOfflineButton = 4;
+constexpr int kTablesButton = 6;
+constexpr int kViewerButton = 8;
 
 }  // namespace
 
@@ -106,6 +106,7 @@ FormStart::FormStart(BrenvikState& state, MDIBrenvik& mainWindow, QWidget* paren
     setWindowFlags(Qt::FramelessWindowHint);
     setAutoFillBackground(true);
 
+    ToolbarDB->addSeparatorButton();
     ToolbarDB->addButton(QStringLiteral("Öffnen"), QStringLiteral("Öffnet die ausgewählte Datenbank"));
     ToolbarDB->addSeparatorButton();
     ToolbarDB->addButton(QStringLiteral("Offline-Option"), QStringLiteral("Optionen für Offline und Versenden"));
@@ -237,8 +238,8 @@ void FormStart::load()
         FileDB->setPattern(QStringLiteral("*.kvdb"));
         FileDB->setPath(folder);
 
-        const int pictures[] = {PictureOpen, 0, PictureOffline, 0, PictureTables, 0, PictureViewer,
-                                0,           PictureLeave, 0,   PictureEnd};
+        const int pictures[] = {0, PictureOpen, 0, PictureOffline, 0, PictureTables,
+                                0, PictureViewer, 0, PictureLeave, 0, PictureEnd};
         for (int index = 1; index <= ToolbarDB->buttonCount(); ++index)
             if (pictures[index - 1] != 0)
                 ToolbarDB->setButtonIcon(index, ImageListStart.icon(pictures[index - 1]));

@@ -14,6 +14,7 @@
 #include "common/records/PathParts.h"
 #include "common/startup/DatabasePathFile.h"
 #include "common/startup/InstanceDetection.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
@@ -41,6 +42,15 @@ void showTemplates(FormNeuSE& page, const BrenvikState& state)
         const bool exists = !templatePath.isEmpty() && QFileInfo(templatePath).isFile();
         type.option->setIcon(page.ImageListCm.icon(exists ? type.picture : 7));
     }
+}
+
+// The workbench's workflow buttons follow the forwarding setting.
+void showWorkflowButtons(FormDozezazAZ& workbench, bool forwarding)
+{
+    for (int button : {15, 16})
+        workbench.ToolbarBestandTop->setButtonVisible(button, forwarding);
+    for (int button : {12, 13})
+        workbench.ToolbarBestandA->setButtonVisible(button, forwarding);
 }
 
 }  // namespace
@@ -72,8 +82,10 @@ void FormStart::openChosenDatabase()
     ShowStartPageSettings();
     state_.NoDocumentBound = false;
 
-    if (state_.Workbench)
+    if (state_.Workbench) {
         state_.Workbench->Txtfilename->setText(state_.CurrentDocument.filename);
+        showWorkflowButtons(*state_.Workbench, state_.ForwardOn == 1);
+    }
     if (state_.NewDocPageLoaded || main_.newDocPageCreated())
         showTemplates(main_.formNeuSE(), state_);
     if (state_.CheckInOutOn == 1 || state_.ForwardOn == 1)
