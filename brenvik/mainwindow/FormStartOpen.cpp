@@ -73,8 +73,8 @@ void FormStart::openChosenDatabase()
         setDatabaseBand(records::FileNameOfPath(state_.DbPath));
         return;
     }
-    main_.hooks.ResetDocumentState();
     state_ = fresh;
+    main_.hooks.ResetDocumentState();
     state_.DatabaseOpen = true;
     startup::WriteIniDatabasePath(*state_.ui, state_.DatabasePathFolder, state_.DbPath);
     main_.updateCaption();

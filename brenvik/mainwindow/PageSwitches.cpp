@@ -499,10 +499,9 @@ void assistantPageSteps(MDIBrenvik& window)
         assistant.CmCheckDateiname->setText(QStringLiteral("Prüfen"));
         if (window.assistantShown())
             return;
-    } else {
-        window.formAssistentSE().show();
     }
     FormAssistentSE& assistant = window.formAssistentSE();
+    assistant.show();
     if (!state.AssistantAllowed) {
         assistant.hide();
         return;

@@ -167,4 +167,28 @@ TEST_F(PageSwitchesTest, AssistantNeedsTheTypeOfTheNewDocument)
     EXPECT_EQ(shownPages(), "A");
 }
 
+TEST_F(PageSwitchesTest, AssistantFromTheWorkbenchTakesTheCopysNameAndFolder)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    mainwindow::ShowExistingDocPage(main);
+    state.AssistantAllowed = true;
+    mainwindow::ShowAssistantPage(main);
+    EXPECT_EQ(shownPages(), "WA") << "without a revision or copy the assistant only shows";
+
+    main.formAssistentSE().hide();
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    workbench.ToolbarBestandTop->setValue(9, true);
+    workbench.TxtPfadCopy->setText("/data/kopien");
+    state.CurrentDocument.DocType = 1;
+    state.CurrentDocument.Dateiname = "welle-B.par";
+    state.RevSeparator = "-";
+    mainwindow::ShowAssistantPage(main);
+    EXPECT_EQ(shownPages(), "A");
+    FormAssistentSE& assistant = main.formAssistentSE();
+    EXPECT_EQ(assistant.TxtDateiName->text(), "welle");
+    EXPECT_EQ(assistant.TxtWorkingFolderAssi[0]->text(), "/data/kopien");
+    EXPECT_EQ(state.ReservedTable, "PartTabelle");
+}
+
 }  // namespace
