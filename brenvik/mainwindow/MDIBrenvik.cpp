@@ -11,6 +11,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/mainwindow/CheckInOutWatch.h"
 #include "common/mainwindow/DbChangePanels.h"
+#include "common/mainwindow/FixedWindowSize.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/settings/ChangeTimeSignal.h"
@@ -242,7 +243,7 @@ void MDIBrenvik::load()
 void MDIBrenvik::loadSteps()
 {
     state_.SuppressClickEvents = true;
-    restoreFixedSize();
+    new mainwindow::FixedWindowSize(*this, kWidthTwips, kHeightTwips + state_.XpLayoutOffset);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     startTimers();
@@ -382,22 +383,6 @@ void MDIBrenvik::updateCaption()
 void MDIBrenvik::setCaption(const QString& dbPath)
 {
     setWindowTitle(startup::mainWindowTitle(dbPath, QStringLiteral("Brenvik")));
-}
-
-void MDIBrenvik::restoreFixedSize()
-{
-    setFixedSize(ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(kHeightTwips + state_.XpLayoutOffset));
-}
-
-void MDIBrenvik::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isMinimized())
-        return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        setWindowState(Qt::WindowNoState);
-        restoreFixedSize();
-    }
 }
 
 void MDIBrenvik::closeEvent(QCloseEvent* event)

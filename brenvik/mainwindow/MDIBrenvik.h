@@ -98,7 +98,6 @@ public:
     MainWindowHooks hooks;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -110,7 +109,6 @@ private:
     void loadActiveDocumentPage();
     void SaveWorkingFolder(int typeIndex, const QString& typeWord, const QString& typeCaption);
     void unloadSteps();
-    void restoreFixedSize();
     bool askStopDbChangeWatch(const QString& plural);
     void placePage(QWidget* page);
 
