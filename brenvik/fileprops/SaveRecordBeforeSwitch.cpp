@@ -6,6 +6,7 @@
 #include "brenvik/records/ConflictLines.h"
 #include "brenvik/records/UserPropertyRows.h"
 #include "brenvik/records/WriteDocumentRecord.h"
+#include "brenvik/records/WriteSteps.h"
 #include "brenvik/records/ZusDokuLinks.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
@@ -17,9 +18,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include <optional>
+#include <vector>
+
 namespace fileprops {
 
 namespace {
+
+const QString kSaveFailure = QStringLiteral("Fehler beim Speichern der Eigenschaften in die Datenbank")
+                             + records::kLineBreak + QStringLiteral("vor dem Wechsel zu einer anderen Datei!");
 
 int rowsOf(const std::shared_ptr<db::Recordset>& list)
 {
@@ -50,6 +57,33 @@ void fillBenutzDefList(BrenvikState& state, records::DocumentRecord& edited)
     state.CustomPropsBusy = false;
 }
 
+// Writes the checked row, its satellite rows and the change time in one transaction;
+// the deletes empty the satellites whose workbench list has no row.
+void writeRows(BrenvikState& state, const records::DocumentRowWrite& row, const QString& workbenchPath)
+{
+    records::DocumentRecord& edited = state.EditedDocument;
+    const bool additional = rowsOf(state.ZusDokuRecordset) > 0;
+    const bool custom = rowsOf(state.CustomPropsRecordset) > 0;
+    const std::vector<records::PreparedLink> links =
+        records::PrepareUserPropsAndZusDoku(state, edited, edited.filename);
+    bool rowWritten = false;
+    const bool written = records::writeInOneTransaction(state, kMainFormErrorTitle, kSaveFailure, [&] {
+        records::WriteDocumentRow(state, row, edited);
+        rowWritten = true;
+        if (additional || custom)
+            records::WriteUserPropsAndZusDokuRows(state, edited, edited.filename, links);
+        if (!custom)
+            records::DeleteUserPropRows(state, workbenchPath, edited.DokuBez, edited.RevBez);
+        if (!additional)
+            records::DeleteZusDokuLinkRows(state, workbenchPath);
+        startup::WriteChangeTimeRow(state, int16_t(edited.DocType));
+    });
+    if (written)
+        state.AuthorStampPending = false;
+    else if (!rowWritten)
+        state.NewDocTaskPending = false;
+}
+
 }  // namespace
 
 void SaveDocumentRecordBeforeSwitch(BrenvikState& state)
@@ -65,29 +99,20 @@ void SaveDocumentRecordBeforeSwitch(BrenvikState& state)
             return;
         }
         CollectFormProperties(state);
-        if (!records::WriteDocumentRecord(state, state.CurrentTableName, edited, true)) {
-            state.NewDocTaskPending = false;
-            return;
-        }
         edited.ZusDoku.fill(QString());
         zusDokuListIntoRecord(state, edited);
         fillBenutzDefList(state, edited);
-        const int additional = rowsOf(state.ZusDokuRecordset);
-        const int custom = rowsOf(state.CustomPropsRecordset);
-        if (additional > 0 || custom > 0)
-            records::WriteUserPropsAndZusDoku(state, edited, edited.filename);
-        if (custom == 0)
-            records::DeleteUserProps(state, form.Txtfilename->text(), edited.DokuBez, edited.RevBez);
-        if (additional == 0)
-            records::DeleteZusDokuLinks(state, form.Txtfilename->text());
-        startup::WriteChangeTime(state, int16_t(edited.DocType));
+        const std::optional<records::DocumentRowWrite> row =
+            records::CheckDocumentRecord(state, state.CurrentTableName, edited, true);
+        if (!row) {
+            state.NewDocTaskPending = false;
+            return;
+        }
+        writeRows(state, *row, form.Txtfilename->text());
     } catch (const std::exception& caught) {
         state.ZusDokuListBusy = false;
         state.CustomPropsBusy = false;
-        startup::reportFailure(*state.ui, state.MainWindow, kMainFormErrorTitle,
-                               QStringLiteral("Fehler beim Speichern der Eigenschaften in die Datenbank")
-                                   + records::kLineBreak + QStringLiteral("vor dem Wechsel zu einer anderen Datei!"),
-                               caught);
+        startup::reportFailure(*state.ui, state.MainWindow, kMainFormErrorTitle, kSaveFailure, caught);
     }
 }
 

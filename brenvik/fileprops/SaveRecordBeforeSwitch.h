@@ -6,12 +6,13 @@ struct BrenvikState;
 
 namespace fileprops {
 
-// Collects the workbench into EditedDocument and writes its row into CurrentTableName,
-// then the user-defined properties and additional documents of the workbench's lists
-// (rows of empty lists deleted) and the change time. Without a complete key on the
-// workbench it empties the key and file boxes, hides the drawing-frame option, sets
-// NoDocumentBound and writes nothing; a refused row clears NewDocTaskPending and ends.
-// Other failures are reported and end the save; what was written stays.
+// Collects the workbench into EditedDocument, then writes its row into CurrentTableName,
+// the user-defined properties and additional documents of the workbench's lists (rows of
+// empty lists deleted) and the change time, all in one transaction after the checks that
+// may show a box. Without a complete key on the workbench it empties the key and file
+// boxes, hides the drawing-frame option, sets NoDocumentBound and writes nothing; a
+// refused or failed row clears NewDocTaskPending. A failure rolls every write back and
+// is reported after.
 void SaveDocumentRecordBeforeSwitch(BrenvikState& state);
 
 }  // namespace fileprops

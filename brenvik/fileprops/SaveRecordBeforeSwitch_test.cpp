@@ -6,6 +6,7 @@
 #include "brenvik/fileprops/WorkbenchDisplay.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ProgramEnded.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ TEST_F(SaveRecordBeforeSwitchTest, IncompleteKeyEmptiesTheWorkbench)
     EXPECT_TRUE(rows("PartTabelle", {"DokuBez"}).isEmpty());
 }
 
-TEST_F(SaveRecordBeforeSwitchTest, BadListNumberIsReportedAfterTheRow)
+TEST_F(SaveRecordBeforeSwitchTest, BadListNumberIsReportedBeforeAnythingIsWritten)
 {
     state.ZusDokuRecordset->addNew();
     state.ZusDokuRecordset->field("Nr").setValue("100");
@@ -85,9 +86,81 @@ TEST_F(SaveRecordBeforeSwitchTest, BadListNumberIsReportedAfterTheRow)
     EXPECT_TRUE(failureShown("Hauptform: Fehler", "Fehler beim Lesen der Eigenschaften aus Formular!"));
     EXPECT_TRUE(failureShown("Hauptform: Fehler", "Fehler beim Speichern der Eigenschaften in die Datenbank\r\n"
                                                   "vor dem Wechsel zu einer anderen Datei!"));
-    EXPECT_EQ(rows("PartTabelle", {"DokuBez"}), QStringList({"KV-10002"}));
+    EXPECT_TRUE(rows("PartTabelle", {"DokuBez"}).isEmpty());
     EXPECT_TRUE(rows("PartTabelleBenutzDef", {"Name"}).isEmpty());
     EXPECT_FALSE(state.ZusDokuListBusy);
+}
+
+TEST_F(SaveRecordBeforeSwitchTest, AFailedSatelliteWriteLeavesTheRowAndItsSatellitesAsTheyWere)
+{
+    const QString path = sample("Passfeder.par");
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Titel, Bearbeiter) "
+                       "VALUES ('KV-10002', 'A', 'Passfeder.par', ?, 'alt', 'huber')",
+                       {path});
+    connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert) "
+                       "VALUES ('KV-10002', 'A', 'Kostenstelle', '1')");
+    connection.execute("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename) VALUES (?, '/d/alt.pdf')",
+                       {path});
+    state.ZusDokuRecordset->addNew();
+    state.ZusDokuRecordset->field("Nr").setValue("0");
+    state.ZusDokuRecordset->field("filename").setValue("/d/neu.pdf");
+    state.ZusDokuRecordset->update();
+
+    struct Case {
+        const char* refusingTable;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"PartTabelleBenutzDef", "Bereich: benutzerdefinierte Eigenschaft"},
+        {"VerbindungPartZusDoku", "Bereich: zusätzliche Dokumente"},
+    };
+    for (const Case& c : cases) {
+        connection.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                               .arg(c.refusingTable));
+        state.AuthorStampPending = true;
+        state.NewDocTaskPending = true;
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+
+        fileprops::SaveDocumentRecordBeforeSwitch(state);
+
+        EXPECT_TRUE(boxShownContaining("Modul: Fehler", c.warning)) << c.refusingTable;
+        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "refused")) << c.refusingTable;
+        EXPECT_TRUE(noFurtherBoxes());
+        EXPECT_EQ(rows("PartTabelle", {"DokuBez", "Titel", "Bearbeiter"}), QStringList({"KV-10002|alt|huber"}))
+            << c.refusingTable;
+        EXPECT_EQ(rows("PartTabelleBenutzDef", {"Name", "Wert"}), QStringList({"Kostenstelle|1"})) << c.refusingTable;
+        EXPECT_EQ(rows("VerbindungPartZusDoku", {"ZusDokufilename"}), QStringList({"/d/alt.pdf"})) << c.refusingTable;
+        EXPECT_TRUE(state.AuthorStampPending);  // the stamp waits for a row that is written
+        EXPECT_TRUE(state.NewDocTaskPending);   // the row itself was not refused
+        EXPECT_FALSE(connection.inTransaction());
+        connection.execute("DROP TRIGGER refuse");
+    }
+
+    // Ending the program at the error box leaves the rows as they were, too.
+    connection.execute("CREATE TRIGGER refuse BEFORE INSERT ON PartTabelleBenutzDef "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Cancel);
+    EXPECT_THROW(fileprops::SaveDocumentRecordBeforeSwitch(state), ui::ProgramEnded);
+    EXPECT_EQ(rows("PartTabelle", {"Titel"}), QStringList({"alt"}));
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+TEST_F(SaveRecordBeforeSwitchTest, ARowRefusedByTheDatabaseClearsThePendingNewDocument)
+{
+    connection.execute("CREATE TRIGGER refuse BEFORE INSERT ON PartTabelle BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    state.NewDocTaskPending = true;
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+
+    fileprops::SaveDocumentRecordBeforeSwitch(state);
+
+    EXPECT_TRUE(boxShownContaining("Modul: Fehler", "Fehler beim Eintrag in Datenbank!"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "refused"));
+    EXPECT_FALSE(state.NewDocTaskPending);
+    EXPECT_TRUE(rows("PartTabelleBenutzDef", {"Name"}).isEmpty());
 }
 
 }  // namespace

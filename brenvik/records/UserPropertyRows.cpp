@@ -1,6 +1,6 @@
 #include "brenvik/records/UserPropertyRows.h"
 
-#include "brenvik/records/ZusDokuLinks.h"
+#include "brenvik/records/WriteSteps.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/DocumentTables.h"
@@ -9,8 +9,8 @@
 #include "common/startup/WarningTitles.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
 
 namespace records {
 
@@ -23,6 +23,13 @@ constexpr int kCopyLength = 50;
 const QString kUserPropArea = QStringLiteral("Bereich: benutzerdefinierte Eigenschaft");
 const QString kWriteFailure = QStringLiteral("Fehler beim Eintrag ZusDoku oder BenutzDef in DB!");
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kDeleteTitle = QStringLiteral("Modul: Löschen BenutzDef");
+const QString kDeleteFailure = QStringLiteral("Fehler beim Löschen der benutzdef. Eigenschaften in DB!");
+
+QString writeFailureText(const QString& context)
+{
+    return context + kCrLf + kCrLf + kWriteFailure;
+}
 
 // The quoted table for a statement; a path of no CAD file names none and fails.
 QString tableSql(int targetTable, const QString& filePath)
@@ -140,14 +147,13 @@ private:
     QString& context_;
 };
 
-// The first stage in one transaction; true when it completed.
-bool writeUserProps(BrenvikState& state, DocumentRecord& record, const QString& filePath)
+// The first stage inside the caller's transaction; the warning names the row being worked.
+void writeUserProps(BrenvikState& state, DocumentRecord& record, const QString& filePath)
 {
     QString context = kUserPropArea;
     try {
         if (!UserPropExists(record))
-            return true;
-        db::Transaction transaction(state.DbConnection);
+            return;
         db::Recordset rows(state.DbConnection,
                            QStringLiteral("SELECT * FROM ") + tableSql(state.TargetTable, filePath)
                                + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
@@ -155,12 +161,9 @@ bool writeUserProps(BrenvikState& state, DocumentRecord& record, const QString& 
         Reconcile reconcile(rows, record, state.UserName, context);
         reconcile.matchStoredRows();
         reconcile.insertRemainingEntries();
-        transaction.commit();
-        return true;
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
-                               context + kCrLf + kCrLf + kWriteFailure, caught);
-        return false;
+        throw WriteFailure(startup::kModuleErrorTitle, writeFailureText(context),
+                           startup::errorOf(caught, state.ui->programName()));
     }
 }
 
@@ -177,9 +180,26 @@ void WriteUserPropsAndZusDoku(BrenvikState& state, DocumentRecord& record, const
 {
     if (filePath.isEmpty())
         return;
-    if (!writeUserProps(state, record, filePath) || state.TargetTable > 0)
+    const std::vector<PreparedLink> links = PrepareUserPropsAndZusDoku(state, record, filePath);
+    writeInOneTransaction(state, startup::kModuleErrorTitle, writeFailureText(kUserPropArea),
+                          [&] { WriteUserPropsAndZusDokuRows(state, record, filePath, links); });
+}
+
+std::vector<PreparedLink> PrepareUserPropsAndZusDoku(BrenvikState& state, const DocumentRecord& record,
+                                                     const QString& filePath)
+{
+    if (filePath.isEmpty() || state.TargetTable > 0)
+        return {};
+    return PrepareZusDokuLinks(state, record);
+}
+
+void WriteUserPropsAndZusDokuRows(BrenvikState& state, DocumentRecord& record, const QString& filePath,
+                                  const std::vector<PreparedLink>& links)
+{
+    if (filePath.isEmpty())
         return;
-    WriteZusDokuLinks(state, record);
+    writeUserProps(state, record, filePath);
+    WriteZusDokuLinkRows(state, record, links);
 }
 
 bool UserPropExists(const DocumentRecord& record)
@@ -194,14 +214,20 @@ void DeleteUserProps(BrenvikState& state, const QString& workbenchPath, const QS
 {
     if (workbenchPath.isEmpty())
         return;
-    try {
+    writeInOneTransaction(state, kDeleteTitle, kDeleteFailure,
+                          [&] { DeleteUserPropRows(state, workbenchPath, dokuBez, revBez); });
+}
+
+void DeleteUserPropRows(BrenvikState& state, const QString& workbenchPath, const QString& dokuBez,
+                        const QString& revBez)
+{
+    if (workbenchPath.isEmpty())
+        return;
+    runOwnedStep(state, kDeleteTitle, kDeleteFailure, [&] {
         state.DbConnection.execute(QStringLiteral("DELETE FROM ") + tableSql(state.TargetTable, workbenchPath)
                                        + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
                                    {dokuBez, revBez});
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("Modul: Löschen BenutzDef"),
-                               QStringLiteral("Fehler beim Löschen der benutzdef. Eigenschaften in DB!"), caught);
-    }
+    });
 }
 
 }  // namespace records

@@ -1,9 +1,13 @@
 #pragma once
 // The user-defined-property rows of a document (<Type>TabelleBenutzDef): brought into
 // line with the record's list at a save, then the additional-document links follow.
-// Each stage runs in one transaction, which has ended before any message shows.
+// Both stages run in one transaction, which has ended before any message shows.
+
+#include "brenvik/records/ZusDokuLinks.h"
 
 #include <QString>
+
+#include <vector>
 
 struct BrenvikState;
 namespace records { struct DocumentRecord; }
@@ -15,9 +19,20 @@ namespace records {
 // TargetTable names a special table, the additional-document links of the record's
 // ZusDoku list (WriteZusDokuLinks). filePath's ending chooses the table; an empty path
 // writes nothing. A list without any name leaves the stored rows alone. The list is
-// worked in place: callers rebuild it before the next call. A failure is reported and
-// ends the stage; a failed first stage skips the second.
+// worked in place: callers rebuild it before the next call. A failure rolls both stages
+// back and is reported.
 void WriteUserPropsAndZusDoku(BrenvikState& state, DocumentRecord& record, const QString& filePath);
+
+// The checks of WriteUserPropsAndZusDoku, outside any transaction: the additional
+// documents prepared for its second stage (none for an empty path or a special table).
+std::vector<PreparedLink> PrepareUserPropsAndZusDoku(BrenvikState& state, const DocumentRecord& record,
+                                                     const QString& filePath);
+
+// Both stages of WriteUserPropsAndZusDoku inside the caller's transaction, with the links
+// PrepareUserPropsAndZusDoku gave, showing no box; a failure leaves as a WriteFailure
+// with the failing stage's warning.
+void WriteUserPropsAndZusDokuRows(BrenvikState& state, DocumentRecord& record, const QString& filePath,
+                                  const std::vector<PreparedLink>& links);
 
 // Whether at least one name of the record's BenutzDef list is not empty.
 bool UserPropExists(const DocumentRecord& record);
@@ -27,6 +42,11 @@ bool UserPropExists(const DocumentRecord& record);
 // workbenchPath is empty. A failure is reported.
 void DeleteUserProps(BrenvikState& state, const QString& workbenchPath, const QString& dokuBez,
                      const QString& revBez);
+
+// The delete of DeleteUserProps inside the caller's transaction, showing no box; a
+// failure leaves as a WriteFailure with its warning.
+void DeleteUserPropRows(BrenvikState& state, const QString& workbenchPath, const QString& dokuBez,
+                        const QString& revBez);
 
 // The user-defined-property table for a file path: the special table's when TargetTable
 // is 1 to 3, else by the path's ending; empty for an ending of no CAD file.

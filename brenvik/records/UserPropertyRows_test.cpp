@@ -159,6 +159,23 @@ TEST_F(UserPropertyRowsTest, AFailureRollsTheStageBackAndSkipsTheLinks)
     EXPECT_EQ(rowCount("VerbindungPartZusDoku"), 0);
 }
 
+TEST_F(UserPropertyRowsTest, ARefusedLinkRollsTheUserPropertiesBackToo)
+{
+    plantProperty(kTable, "Länge", "10");
+    setList({{"Länge", "20"}, {"Neu", "eins"}});
+    record.ZusDoku[0] = "/mnt/cad/Welle-A.pdf";
+    connection.execute("CREATE TRIGGER refuse BEFORE INSERT ON VerbindungPartZusDoku "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ui.expectBox("Modul: Fehler",
+                 "Bereich: zusätzliche Dokumente\r\n\r\nFehler beim Eintrag ZusDoku oder BenutzDef in DB!");
+    ui.queueAnswer(ui::Answer::Ok);
+
+    records::WriteUserPropsAndZusDoku(state, record, kPath);
+
+    EXPECT_EQ(storedProperties(), (QList<std::pair<QString, QString>>{{"Länge", "10"}}));
+    EXPECT_FALSE(connection.inTransaction());
+}
+
 TEST_F(UserPropertyRowsTest, APathOfNoCadFileNamesNoTable)
 {
     setList({{"Farbe", "rot"}});

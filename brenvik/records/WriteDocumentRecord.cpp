@@ -1,24 +1,22 @@
 #include "brenvik/records/WriteDocumentRecord.h"
 
 #include "brenvik/records/ConflictLines.h"
-#include "brenvik/records/DocumentRows.h"
 #include "brenvik/records/FieldLengths.h"
+#include "brenvik/records/RecordConflicts.h"
+#include "brenvik/records/WriteSteps.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Error.h"
 #include "platform/os/FileTimes.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QStringList>
-
-#include <optional>
 
 namespace records {
 
@@ -27,59 +25,11 @@ namespace {
 // The error number of a file that cannot be found.
 constexpr int kFileNotFound = 53;
 
-const QString kEntryTitle = QStringLiteral("Modul: Eintrag Datenbank");
-const QString kNotEntered = QStringLiteral("Das Dokument kann nicht in die Datenbank eingetragen werden!");
-
-// What stopped a write: the stored row or the other key that the record collides with.
-struct Conflict {
-    enum class Kind { FileName, Path, PathTaken } kind;
-    QString storedDateiname;
-    QString storedPath;
-    StoredDocument other;
-};
-
-QStringList keyLines(const QString& heading, const QString& dokuBez, const QString& revBez, const QString& dateiname)
-{
-    return {heading, QStringLiteral("Doku-Bez:     ") + dokuBez, QStringLiteral("Revision:      ") + revBez,
-            QStringLiteral("Dateiname:   ") + dateiname};
-}
-
-void showConflict(BrenvikState& state, const Conflict& conflict, const DocumentRecord& record, bool focusMainWindow)
-{
-    QStringList lines;
-    QString title = kEntryTitle;
-    switch (conflict.kind) {
-    case Conflict::Kind::FileName:
-        lines << QStringLiteral("Es gibt einen Konflikt zwischen Dateiname")
-              << QStringLiteral("und Dokumentname / Revision!") << QString()
-              << keyLines(QStringLiteral("Vorhanden in Datenbank:"), record.DokuBez, record.RevBez,
-                          conflict.storedDateiname)
-              << QString()
-              << keyLines(QStringLiteral("Vorhanden in Dokument:"), record.DokuBez, record.RevBez, record.Dateiname)
-              << QString() << kNotEntered;
-        break;
-    case Conflict::Kind::Path:
-        lines << QStringLiteral("Es gibt einen Konflikt zwischen den Eigenschaften des Solid Edge-Dokuments")
-              << QStringLiteral("und dem Eintrag in der Datenbank!") << QString()
-              << documentAndEntryLines(record.DokuBez, record.RevBez, record.Dateiname, record.filename,
-                                       conflict.storedPath)
-              << QString() << kNotEntered;
-        break;
-    case Conflict::Kind::PathTaken:
-        title = startup::kModuleErrorTitle;
-        lines << keyLines(QStringLiteral("Vorhanden in Datenbank:"), conflict.other.DokuBez, conflict.other.RevBez,
-                          conflict.other.Dateiname)
-              << QString()
-              << keyLines(QStringLiteral("Vorhanden in Dokument:"), record.DokuBez, record.RevBez, record.Dateiname)
-              << QString() << QStringLiteral("Der Pfad-u. Dateiname:") << record.filename
-              << QStringLiteral("ist bereits in der Datenbank eingetragen!") << QString()
-              << QStringLiteral("Ein doppelter Eintrag ist nicht zulässig.");
-        break;
-    }
-    if (focusMainWindow && conflict.kind != Conflict::Kind::PathTaken)
-        state.ui->focus(state.MainWindow);
-    state.ui->inform(title, lines.join(kLineBreak), ui::Icon::Warning);
-}
+const QString kEntryFailure = QStringList{QStringLiteral("Fehler beim Eintrag in Datenbank!"), QString(),
+                                          QStringLiteral("Mögliche Ursache:"),
+                                          QStringLiteral("- Datei ist mehrfach vorhanden."),
+                                          QStringLiteral("- Brenvik ist mehrfach geöffnet.")}
+                                  .join(kLineBreak);
 
 QDateTime creationTimeOf(const QString& path, const QString& programName)
 {
@@ -91,11 +41,11 @@ QDateTime creationTimeOf(const QString& path, const QString& programName)
 }
 
 // Sets every column the full write sets, after the key columns of a new row.
-void setColumns(BrenvikState& state, db::Recordset& row, const DocumentRecord& record, const QString& localPath)
+void setColumns(BrenvikState& state, db::Recordset& row, const DocumentRecord& record, const DocumentRowWrite& write)
 {
     const auto set = [&row](const QString& column, const QVariant& value) { row[column].setValue(value); };
     const QString empty = QStringLiteral("");
-    set(QStringLiteral("filename"), localPath);
+    set(QStringLiteral("filename"), write.localPath);
     set(QStringLiteral("F_01_leer"), empty);
     set(QStringLiteral("Status"), qint32(record.Status));
     set(QStringLiteral("InfoIntern"), 0);
@@ -108,10 +58,9 @@ void setColumns(BrenvikState& state, db::Recordset& row, const DocumentRecord& r
     set(QStringLiteral("Gewicht"), 0);
     set(QStringLiteral("F_03_leer"), empty);
     const QDateTime now = runtime::Clock::now();
-    if (state.AuthorStampPending) {
+    if (write.stampAuthor) {
         set(QStringLiteral("Autor"), state.UserName);
         set(QStringLiteral("Erstellt"), now);
-        state.AuthorStampPending = false;
     }
     set(QStringLiteral("Geaendert"), runtime::dateTimeText(now));
     set(QStringLiteral("Bearbeiter"), state.UserName);
@@ -137,63 +86,61 @@ void setColumns(BrenvikState& state, db::Recordset& row, const DocumentRecord& r
     }
 }
 
-// Checks the record against the rows and writes it, all in one transaction; the conflict
-// found instead, if any.
-std::optional<Conflict> writeRow(BrenvikState& state, const QString& table, DocumentRecord& record,
-                                 const QString& localPath)
-{
-    db::Transaction transaction(state.DbConnection);
-    db::Recordset row;
-    selectRows(row, state.DbConnection, QStringLiteral("*"), table, kKeyCondition, {record.DokuBez, record.RevBez},
-               db::LockType::Optimistic);
-    if (!row.eof()) {
-        const QString storedDateiname = row["Dateiname"].textOrEmpty();
-        const QString storedPath = row["filename"].textOrEmpty();
-        if (runtime::upper(storedDateiname) != runtime::upper(record.Dateiname))
-            return Conflict{Conflict::Kind::FileName, storedDateiname, storedPath, {}};
-        if (runtime::upper(storedPath) != runtime::upper(localPath))
-            return Conflict{Conflict::Kind::Path, storedDateiname, storedPath, {}};
-    } else {
-        if (std::optional<StoredDocument> other = documentAtPath(state.DbConnection, table, localPath))
-            return Conflict{Conflict::Kind::PathTaken, {}, {}, *other};
-        const QDateTime created = creationTimeOf(localPath, state.ui->programName());
-        row.addNew();
-        row["DokuBez"].setValue(record.DokuBez);
-        row["RevBez"].setValue(record.RevBez);
-        row["Dateiname"].setValue(record.Dateiname);
-        row["Autor"].setValue(record.Autor.isEmpty() ? state.UserName : record.Autor);
-        record.Erstellt = created;
-        row["Erstellt"].setValue(created);
-    }
-    setColumns(state, row, record, localPath);
-    row.update();
-    transaction.commit();
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool WriteDocumentRecord(BrenvikState& state, const QString& table, DocumentRecord& record, bool focusMainWindow)
 {
-    if (!CheckFieldLengths(state, record))
+    const std::optional<DocumentRowWrite> write = CheckDocumentRecord(state, table, record, focusMainWindow);
+    if (!write
+        || !writeInOneTransaction(state, startup::kModuleErrorTitle, kEntryFailure,
+                                  [&] { WriteDocumentRow(state, *write, record); }))
         return false;
+    state.AuthorStampPending = false;
+    return true;
+}
+
+std::optional<DocumentRowWrite> CheckDocumentRecord(BrenvikState& state, const QString& table,
+                                                    DocumentRecord& record, bool focusMainWindow)
+{
+    if (!CheckFieldLengths(state, record))
+        return std::nullopt;
     try {
         const QString localPath = UncToDrive(record.filename, *state.ui, state.MainWindow, state.mounts());
-        const std::optional<Conflict> conflict = writeRow(state, table, record, localPath);
-        if (!conflict)
-            return true;
-        showConflict(state, *conflict, record, focusMainWindow);
-        return false;
+        db::Recordset row;
+        if (const std::optional<RecordConflict> conflict =
+                findRecordConflict(row, state.DbConnection, table, record, localPath)) {
+            showRecordConflict(state, *conflict, record, focusMainWindow);
+            return std::nullopt;
+        }
+        return DocumentRowWrite{table, localPath, state.AuthorStampPending};
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
-                               QStringList{QStringLiteral("Fehler beim Eintrag in Datenbank!"), QString(),
-                                           QStringLiteral("Mögliche Ursache:"),
-                                           QStringLiteral("- Datei ist mehrfach vorhanden."),
-                                           QStringLiteral("- Brenvik ist mehrfach geöffnet.")}
-                                   .join(kLineBreak),
-                               caught);
-        return false;
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle, kEntryFailure, caught);
+        return std::nullopt;
     }
+}
+
+void WriteDocumentRow(BrenvikState& state, const DocumentRowWrite& write, DocumentRecord& record)
+{
+    runOwnedStep(state, startup::kModuleErrorTitle, kEntryFailure, [&] {
+        db::Recordset row;
+        if (findRecordConflict(row, state.DbConnection, write.table, record, write.localPath))
+            throw db::Error(db::Error::Kind::RowChanged,
+                            QStringLiteral("Der Eintrag von %1 / %2 wurde seit der Prüfung von einem anderen "
+                                           "Benutzer geändert.")
+                                .arg(record.DokuBez, record.RevBez));
+        if (row.eof()) {
+            const QDateTime created = creationTimeOf(write.localPath, state.ui->programName());
+            row.addNew();
+            row["DokuBez"].setValue(record.DokuBez);
+            row["RevBez"].setValue(record.RevBez);
+            row["Dateiname"].setValue(record.Dateiname);
+            row["Autor"].setValue(record.Autor.isEmpty() ? state.UserName : record.Autor);
+            record.Erstellt = created;
+            row["Erstellt"].setValue(created);
+        }
+        setColumns(state, row, record, write);
+        row.update();
+    });
 }
 
 }  // namespace records

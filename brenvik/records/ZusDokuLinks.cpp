@@ -1,5 +1,6 @@
 #include "brenvik/records/ZusDokuLinks.h"
 
+#include "brenvik/records/WriteSteps.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/DocumentTables.h"
@@ -9,7 +10,6 @@
 #include "common/startup/WarningTitles.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -22,13 +22,10 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// An entry of the list, prepared before the transaction (the local form may need a box).
-struct LinkEntry {
-    QString entry;      // as the list holds it
-    QString plain;      // without the send flag
-    QString localForm;  // the plain path in local form, the send flag as the entry has it
-    QString localPlain;
-};
+const QString kLinksFailure = QStringLiteral("Bereich: zusätzliche Dokumente") + kCrLf + kCrLf
+                              + QStringLiteral("Fehler beim Eintrag ZusDoku oder BenutzDef in DB!");
+const QString kDeleteLinksTitle = QStringLiteral("Modul: Fehler Löschen der zusätzlichen Dokumente");
+const QString kDeleteLinksFailure = QStringLiteral("Fehler beim Löschen der zusätzlichen Dokumente in DB!");
 
 QString linksTable()
 {
@@ -60,19 +57,6 @@ QString withoutLastFour(const QString& text)
     return text.left(std::max<qsizetype>(text.size() - 4, 0));
 }
 
-std::vector<LinkEntry> linkEntries(BrenvikState& state, const DocumentRecord& record)
-{
-    std::vector<LinkEntry> entries;
-    for (const QString& entry : record.ZusDoku) {
-        if (entry.isEmpty())
-            continue;
-        const QString plain = withoutSendFlag(entry);
-        const QString local = UncToDrive(plain, *state.ui, state.MainWindow, state.mounts());
-        entries.push_back({entry, plain, entry.endsWith(kSendFlag) ? local + kSendFlag : local, local});
-    }
-    return entries;
-}
-
 void removeLinksNotListed(const db::Connection& connection, const DocumentRecord& record)
 {
     db::Recordset rows(connection,
@@ -89,9 +73,9 @@ void removeLinksNotListed(const db::Connection& connection, const DocumentRecord
 }
 
 void registerTiffs(const db::Connection& connection, const DocumentRecord& record,
-                   const std::vector<LinkEntry>& entries)
+                   const std::vector<PreparedLink>& entries)
 {
-    for (const LinkEntry& link : entries) {
+    for (const PreparedLink& link : entries) {
         const QString fileName = FileNameOfPath(link.plain);
         if (link.plain.right(4).toLower() != QStringLiteral(".tif")
             || !runtime::equalsNoCase(withoutLastFour(fileName), withoutLastFour(record.Dateiname)))
@@ -103,9 +87,10 @@ void registerTiffs(const db::Connection& connection, const DocumentRecord& recor
     }
 }
 
-void enterLinks(const db::Connection& connection, const DocumentRecord& record, const std::vector<LinkEntry>& entries)
+void enterLinks(const db::Connection& connection, const DocumentRecord& record,
+                const std::vector<PreparedLink>& entries)
 {
-    for (const LinkEntry& link : entries) {
+    for (const PreparedLink& link : entries) {
         db::Recordset rows(
             connection,
             QStringLiteral("SELECT * FROM ") + linksTable()
@@ -137,23 +122,35 @@ QString withoutSendFlag(const QString& entry)
 
 bool WriteZusDokuLinks(BrenvikState& state, const DocumentRecord& record)
 {
-    try {
-        if (!ZusDokuLinkExists(record))
-            return true;
-        const std::vector<LinkEntry> entries = linkEntries(state, record);
-        db::Transaction transaction(state.DbConnection);
-        removeLinksNotListed(state.DbConnection, record);
-        registerTiffs(state.DbConnection, record, entries);
-        enterLinks(state.DbConnection, record, entries);
-        transaction.commit();
+    if (!ZusDokuLinkExists(record))
         return true;
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
-                               QStringLiteral("Bereich: zusätzliche Dokumente") + kCrLf + kCrLf
-                                   + QStringLiteral("Fehler beim Eintrag ZusDoku oder BenutzDef in DB!"),
-                               caught);
-        return false;
+    const std::vector<PreparedLink> links = PrepareZusDokuLinks(state, record);
+    return writeInOneTransaction(state, startup::kModuleErrorTitle, kLinksFailure,
+                                 [&] { WriteZusDokuLinkRows(state, record, links); });
+}
+
+std::vector<PreparedLink> PrepareZusDokuLinks(BrenvikState& state, const DocumentRecord& record)
+{
+    std::vector<PreparedLink> links;
+    for (const QString& entry : record.ZusDoku) {
+        if (entry.isEmpty())
+            continue;
+        const QString plain = withoutSendFlag(entry);
+        const QString local = UncToDrive(plain, *state.ui, state.MainWindow, state.mounts());
+        links.push_back({entry, plain, entry.endsWith(kSendFlag) ? local + kSendFlag : local, local});
     }
+    return links;
+}
+
+void WriteZusDokuLinkRows(BrenvikState& state, const DocumentRecord& record, const std::vector<PreparedLink>& links)
+{
+    if (links.empty())
+        return;
+    runOwnedStep(state, startup::kModuleErrorTitle, kLinksFailure, [&] {
+        removeLinksNotListed(state.DbConnection, record);
+        registerTiffs(state.DbConnection, record, links);
+        enterLinks(state.DbConnection, record, links);
+    });
 }
 
 bool ZusDokuLinkExists(const DocumentRecord& record)
@@ -168,14 +165,18 @@ void DeleteZusDokuLinks(BrenvikState& state, const QString& workbenchPath)
 {
     if (workbenchPath.isEmpty())
         return;
-    try {
+    writeInOneTransaction(state, kDeleteLinksTitle, kDeleteLinksFailure,
+                          [&] { DeleteZusDokuLinkRows(state, workbenchPath); });
+}
+
+void DeleteZusDokuLinkRows(BrenvikState& state, const QString& workbenchPath)
+{
+    if (workbenchPath.isEmpty())
+        return;
+    runOwnedStep(state, kDeleteLinksTitle, kDeleteLinksFailure, [&] {
         state.DbConnection.execute(
             QStringLiteral("DELETE FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"), {workbenchPath});
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow,
-                               QStringLiteral("Modul: Fehler Löschen der zusätzlichen Dokumente"),
-                               QStringLiteral("Fehler beim Löschen der zusätzlichen Dokumente in DB!"), caught);
-    }
+    });
 }
 
 void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QString& additionalPath)

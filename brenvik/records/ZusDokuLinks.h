@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct BrenvikState;
 namespace records { struct DocumentRecord; }
 
@@ -17,11 +19,28 @@ inline const QString kSendFlag = QStringLiteral("/J");
 // The entry without a final "/J".
 QString withoutSendFlag(const QString& entry);
 
+// An entry of the ZusDoku list prepared for the write: as the list holds it, its path
+// without the send flag, and both in local form (the send flag as the entry has it).
+struct PreparedLink {
+    QString entry;
+    QString plain;
+    QString localForm;
+    QString localPlain;
+};
+
 // The additional-document stage of a save: unless the ZusDoku list is empty, deletes the
 // record's links that the list no longer holds, registers the list's TIFF files named
 // like the document, and enters each entry once (the send flag as the list says, the
 // path in local form), all in one transaction. Returns false after a reported failure.
 bool WriteZusDokuLinks(BrenvikState& state, const DocumentRecord& record);
+
+// The non-empty entries of the record's ZusDoku list prepared for WriteZusDokuLinkRows;
+// runs before the transaction, as the local form of a path may show UncToDrive's box.
+std::vector<PreparedLink> PrepareZusDokuLinks(BrenvikState& state, const DocumentRecord& record);
+
+// The writes of WriteZusDokuLinks inside the caller's transaction, showing no box;
+// nothing for no entries. A failure leaves as a WriteFailure with its warning.
+void WriteZusDokuLinkRows(BrenvikState& state, const DocumentRecord& record, const std::vector<PreparedLink>& links);
 
 // Whether at least one entry of the record's ZusDoku list is not empty.
 bool ZusDokuLinkExists(const DocumentRecord& record);
@@ -29,6 +48,10 @@ bool ZusDokuLinkExists(const DocumentRecord& record);
 // Deletes every link of the workbench's document (its full path workbenchPath); nothing
 // when the path is empty. A failure is reported.
 void DeleteZusDokuLinks(BrenvikState& state, const QString& workbenchPath);
+
+// The delete of DeleteZusDokuLinks inside the caller's transaction, showing no box; a
+// failure leaves as a WriteFailure with its warning.
+void DeleteZusDokuLinkRows(BrenvikState& state, const QString& workbenchPath);
 
 // Adds the link of one additional document unless the same entry is stored already;
 // both texts are stored as passed. A failure is reported.

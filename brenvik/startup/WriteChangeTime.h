@@ -12,4 +12,8 @@ namespace startup {
 // A failure shows the warning and the error box; the caller's write is not undone.
 void WriteChangeTime(BrenvikState& state, int16_t docType);
 
+// The write of WriteChangeTime inside the caller's transaction, showing no box; a
+// failure leaves as a records::WriteFailure with its warning.
+void WriteChangeTimeRow(BrenvikState& state, int16_t docType);
+
 }  // namespace startup
