@@ -2,11 +2,13 @@
 
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/Registry.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -49,6 +51,21 @@ TEST_F(FormStartTest, ShowsTheSettingsOfTheState)
     start.ShowStartPageSettings();
     EXPECT_TRUE(start.OpOfflinePlot[0]->isChecked());
     EXPECT_EQ(state.OfflinePlotProgram, "Plotter");
+}
+
+TEST_F(FormStartTest, ViewerInstallationHidesTheEventsSwitch)
+{
+    const QString key = "SOFTWARE\\Unigraphics Solutions\\Solid Edge\\Version 15\\CurrentVersion";
+    os::Registry machine(os::Hive::LocalMachine);
+    ASSERT_NE(machine.createKey(key), os::KeyDisposition::Failed);
+    ASSERT_TRUE(machine.setString(key, "Build", "15.00.00.73"));
+    ASSERT_TRUE(machine.setString(key, "PathName", "/opt/SmartView/Program"));
+    MDIBrenvik& main = open();
+    FormStart& start = main.formStart();
+    EXPECT_EQ(start.LblSolidEdgeVersion->text(), "SmartView 15.00.00.73");
+    EXPECT_EQ(start.LblSolidEdgePfad->text(), "/opt/SmartView/Program");
+    EXPECT_TRUE(start.FrmActiveSE->isHidden());
+    EXPECT_EQ(state.EventsActive, 0);
 }
 
 TEST_F(FormStartTest, EventsToggleSwitchesTheFollowingOfTheCadEvents)
