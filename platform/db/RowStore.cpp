@@ -1,5 +1,6 @@
 #include "platform/db/RowStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -7,8 +8,13 @@ namespace db {
 
 namespace {
 
+// A text or blob cell's value: the field in the top 16 bits, then the arena piece in 20
+// bits and the position in it in 28 bits.
 constexpr int columnShift = 48;
-constexpr int64_t offsetMask = (int64_t(1) << columnShift) - 1;
+constexpr int pieceShift = 28;
+constexpr int64_t positionMask = (int64_t(1) << pieceShift) - 1;
+constexpr int64_t pieceMask = (int64_t(1) << (columnShift - pieceShift)) - 1;
+constexpr size_t pieceSize = 64 * 1024;
 
 }  // namespace
 
@@ -28,13 +34,22 @@ uint32_t RowStore::endRow()
 
 Cell RowStore::bytesCell(int column, CellKind kind, const char* data, qsizetype size)
 {
-    std::vector<char>& arena = columns_[size_t(column)].arena;
+    std::vector<Piece>& arena = columns_[size_t(column)].arena;
     const auto length = static_cast<uint32_t>(size);
-    const size_t offset = arena.size();
-    const auto* lengthBytes = reinterpret_cast<const char*>(&length);
-    arena.insert(arena.end(), lengthBytes, lengthBytes + sizeof length);
-    arena.insert(arena.end(), data, data + size);
-    return {kind, (int64_t(column) << columnShift) | int64_t(offset)};
+    const size_t needed = sizeof length + size_t(size);
+    if (arena.empty() || arena.back().size - arena.back().used < needed) {
+        const size_t capacity = std::max(pieceSize, needed);
+        arena.push_back({std::make_unique_for_overwrite<char[]>(capacity), capacity, 0});
+    }
+    Piece& piece = arena.back();
+    char* at = piece.bytes.get() + piece.used;
+    std::memcpy(at, &length, sizeof length);
+    if (size > 0)
+        std::memcpy(at + sizeof length, data, size_t(size));
+    const int64_t value = (int64_t(column) << columnShift) | (int64_t(arena.size() - 1) << pieceShift)
+        | int64_t(piece.used);
+    piece.used += needed;
+    return {kind, value};
 }
 
 Cell RowStore::textCell(int column, const QString& text)
@@ -50,8 +65,8 @@ Cell RowStore::realCell(double value)
 
 QByteArrayView RowStore::bytes(Cell cell) const
 {
-    const std::vector<char>& arena = columns_[size_t(cell.value >> columnShift)].arena;
-    const char* at = arena.data() + (cell.value & offsetMask);
+    const Piece& piece = columns_[size_t(cell.value >> columnShift)].arena[size_t((cell.value >> pieceShift) & pieceMask)];
+    const char* at = piece.bytes.get() + (cell.value & positionMask);
     uint32_t length = 0;
     std::memcpy(&length, at, sizeof length);
     return QByteArrayView(at + sizeof length, qsizetype(length));

@@ -1,22 +1,23 @@
 #pragma once
 // Internal to platform/db: the rows of a recordset in compact form, field by field. Each
-// field keeps its cells in two arrays (a kind byte and a 64-bit value each) and its texts
-// and binary values in an append-only arena that a cell points into. Loading a row costs
-// no heap allocation of its own, a Filter scans one field's cells and texts in sequence,
-// and an old cell stays readable after the row is changed.
+// field keeps its cells in blocks of 4096 rows (a kind byte and a 64-bit value each) and
+// its texts and binary values in an append-only arena of 64 KiB blocks that a cell points
+// into. Loading rows never copies what is stored already, a Filter scans one field's cells
+// and texts in sequence, and an old cell stays readable after the row is changed.
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace db {
 
 enum class CellKind : uint8_t { Null, Integer, Real, Text, Blob };
 
-// One value: an integer, the bits of a double, or for a text or blob its field (top 16
-// bits) and offset in that field's arena.
+// One value: an integer, the bits of a double, or for a text or blob where its bytes lie
+// (field, arena block and position).
 struct Cell {
     CellKind kind = CellKind::Null;
     int64_t value = 0;
@@ -40,12 +41,16 @@ public:
     uint32_t rowCount() const { return static_cast<uint32_t>(states_.size()); }
     // Adds a row of Null cells and returns its number.
     uint32_t appendRow();
-    // Loading a row: appends the next field's cell; endRow() closes the row.
+    // Loading a row: sets the next row's cell of a field; endRow() closes the row.
     void appendCell(int column, Cell cell)
     {
+        const uint32_t row = rowCount();
         Column& c = columns_[size_t(column)];
-        c.kinds.push_back(cell.kind);
-        c.values.push_back(cell.value);
+        if ((row & blockMask) == 0)
+            c.blocks.push_back(std::make_unique_for_overwrite<Block>());
+        Block& block = *c.blocks.back();
+        block.kinds[row & blockMask] = cell.kind;
+        block.values[row & blockMask] = cell.value;
     }
     // Closes a row whose cells were appended field by field; returns its number.
     uint32_t endRow();
@@ -53,15 +58,15 @@ public:
     // The cell of a row and field.
     Cell cell(uint32_t row, int column) const
     {
-        const Column& c = columns_[size_t(column)];
-        return {c.kinds[row], c.values[row]};
+        const Block& block = *columns_[size_t(column)].blocks[row >> blockShift];
+        return {block.kinds[row & blockMask], block.values[row & blockMask]};
     }
     // Replaces the cell of a row and field.
     void setCell(uint32_t row, int column, Cell cell)
     {
-        Column& c = columns_[size_t(column)];
-        c.kinds[row] = cell.kind;
-        c.values[row] = cell.value;
+        Block& block = *columns_[size_t(column)].blocks[row >> blockShift];
+        block.kinds[row & blockMask] = cell.kind;
+        block.values[row & blockMask] = cell.value;
     }
 
     // A cell of the field holding a copy of the UTF-8 bytes (Text) or raw bytes (Blob).
@@ -90,10 +95,21 @@ public:
     void setState(uint32_t row, RowState state) { states_[row] = state; }
 
 private:
+    static constexpr int blockShift = 12;
+    static constexpr uint32_t blockMask = (1u << blockShift) - 1;
+
+    struct Block {
+        CellKind kinds[1 << blockShift];
+        int64_t values[1 << blockShift];
+    };
+    struct Piece {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;  // capacity
+        size_t used = 0;
+    };
     struct Column {
-        std::vector<CellKind> kinds;
-        std::vector<int64_t> values;
-        std::vector<char> arena;  // per entry: a 32-bit length, then the bytes
+        std::vector<std::unique_ptr<Block>> blocks;
+        std::vector<Piece> arena;  // per entry: a 32-bit length, then the bytes
     };
     std::vector<Column> columns_;
     std::vector<int64_t> rowids_;
