@@ -14,9 +14,11 @@
 #include "platform/ui/ToolBar.h"
 #include "schema/Schema.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -75,8 +77,8 @@ TEST_F(DatabaseSwitchTest, SwitchToASecondDatabaseReloadsTheSettingsAndRearmsThe
     EXPECT_EQ(start().LabelDB[0]->text(), " Datenbank: ");
     EXPECT_EQ(start().StatusBarDB->panelText(2), "Zweite.kvdb");
 
-    const FormDozezazAZ& workbench = window->formDozezazAZ();
     clickOpen();
+    const FormDozezazAZ& workbench = window->formDozezazAZ();
     EXPECT_EQ(state.DbPath, secondPath);
     EXPECT_EQ(state.DbConnection.path(), secondPath);
     EXPECT_TRUE(state.DatabaseOpen);
@@ -95,6 +97,8 @@ TEST_F(DatabaseSwitchTest, SwitchToASecondDatabaseReloadsTheSettingsAndRearmsThe
     EXPECT_TRUE(window->newDocPageShown());
     EXPECT_FALSE(window->workbenchShown());
     EXPECT_FALSE(workbench.ToolbarBestandTop->buttonVisible(15)) << "no forwarding in the second database";
+    EXPECT_FALSE(workbench.CheckWorkflow->isEnabled());
+    EXPECT_EQ(workbench.TxtRevTrenn[1]->text(), state.RevSeparator);
 }
 
 TEST_F(DatabaseSwitchTest, FailedOpenKeepsThePreviousDatabaseAndPathFile)

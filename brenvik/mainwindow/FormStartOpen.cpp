@@ -17,7 +17,11 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -44,13 +48,44 @@ void showTemplates(FormNeuSE& page, const BrenvikState& state)
     }
 }
 
-// The workbench's workflow buttons follow the forwarding setting.
-void showWorkflowButtons(FormDozezazAZ& workbench, bool forwarding)
+// The workbench takes over the loaded names, separators, marks and the current file.
+void takeSettingsIntoWorkbench(FormDozezazAZ& workbench, const BrenvikState& state)
 {
+    using namespace startup;
+    const auto name = [&state](PropertyName property) { return state.PropertyDisplayNames[property]; };
+    const PropertyName properties[] = {NameProjekt, NameMaterial, NameTitel, NameThema,
+                                       NameManager, NameFirma,    NameKategorie};
+    for (size_t i = 0; i < workbench.LblEigenMitte.size(); ++i)
+        workbench.LblEigenMitte[i]->setText(name(properties[i]));
+    workbench.ChOnlyMaterial->setText(QStringLiteral("Nur ") + name(NameMaterial) + QStringLiteral(" übernehmen"));
+    workbench.LabelDoku[49]->setText(QString::number(state.AbStatus));
+    workbench.TxtRevTrenn[1]->setText(state.RevSeparator);
+    workbench.TxtDocTrenn->setText(state.ZusDokuSeparator);
+    workbench.TxtStichTrennInfo->setText(state.KeywordSeparator);
+    workbench.Txtfilename->setText(state.CurrentDocument.filename);
+    const QString categories = name(NameHauptmerkmalA) + QStringLiteral(" / ") + name(NameHauptmerkmalB);
+    workbench.FrmHauptMerk[0]->setTitle(categories);
+    workbench.FrmHauptMerk[1]->setTitle(categories);
+    for (size_t i = 0; i < workbench.ChEigen.size(); ++i)
+        workbench.ChEigen[i]->setChecked(state.PropertyMarks[i] == 1);
+}
+
+// The workbench's workflow controls follow the forwarding setting.
+void showWorkflowControls(FormDozezazAZ& workbench, const BrenvikState& state)
+{
+    const bool forwarding = state.ForwardOn == 1;
     for (int button : {15, 16})
         workbench.ToolbarBestandTop->setButtonVisible(button, forwarding);
     for (int button : {12, 13})
         workbench.ToolbarBestandA->setButtonVisible(button, forwarding);
+    workbench.FrmArray[20]->setEnabled(forwarding);
+    workbench.CheckWorkflow->setEnabled(forwarding);
+    if (!forwarding)
+        return;
+    for (size_t i = 0; i < workbench.TggBtForward.size(); ++i) {
+        workbench.TggBtForward[i]->setChecked(state.NotifyImmediately[i]);
+        workbench.LblMsgForward[i]->setPixmap(workbench.ImageList[7].value(workbench.TggBtForward[i]->isChecked() ? 2 : 3));
+    }
 }
 
 }  // namespace
@@ -82,12 +117,9 @@ void FormStart::openChosenDatabase()
     ShowStartPageSettings();
     state_.NoDocumentBound = false;
 
-    if (state_.Workbench) {
-        state_.Workbench->Txtfilename->setText(state_.CurrentDocument.filename);
-        showWorkflowButtons(*state_.Workbench, state_.ForwardOn == 1);
-    }
-    if (state_.NewDocPageLoaded || main_.newDocPageCreated())
-        showTemplates(main_.formNeuSE(), state_);
+    takeSettingsIntoWorkbench(main_.formDozezazAZ(), state_);
+    showTemplates(main_.formNeuSE(), state_);
+    showWorkflowControls(main_.formDozezazAZ(), state_);
     if (state_.CheckInOutOn == 1 || state_.ForwardOn == 1)
         main_.hooks.ReconcileCheckOuts(QStringLiteral("IN"));
     main_.rearmWatchTimers();

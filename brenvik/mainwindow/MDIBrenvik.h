@@ -69,8 +69,6 @@ public:
     void rearmWatchTimers();
     // Gives the side bar's workbench item the picture of followed (5) or ignored (3) events.
     void setSideBarEventsPicture(bool following);
-    // True when the new-document page has been created.
-    bool newDocPageCreated() const { return formNeuSE_ != nullptr; }
 
     // The settings loader the database switch runs on a fresh state; true on success.
     std::function<bool(BrenvikState&)> loadSettings;

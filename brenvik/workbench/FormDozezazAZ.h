@@ -11,6 +11,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -36,7 +37,7 @@ public:
     // The forwarding choice's controls, for FillForwardUserList.
     startup::ForwardUserControls forwardUserControls() const;
 
-    std::array<QFrame*, 15> FrmArray{};        // frame 14: the forwarding choice
+    std::array<QFrame*, 21> FrmArray{};        // frame 14: the forwarding choice; 20: "Workflow"
     std::array<QToolButton*, 26> LblUser{};    // the users to forward to, inside FrmArray(14)
     std::array<QList<QPixmap>, 8> ImageList;   // picture lists; the first of ImageList(7) is the user symbol
     std::array<QGroupBox*, 9> FrmSaveImg{};    // frames of the image export; 8: "Zeichnungsrahmen"
@@ -70,6 +71,16 @@ public:
     QLineEdit* TxtPfadDateiNewRev = nullptr;   // its folder
     QLineEdit* TxtPfadCopy = nullptr;          // folder of a copy
     std::array<QLineEdit*, 2> TxtWorkingFolder{};  // the user's working folder of the type
+    std::array<QLabel*, 7> LblEigenMitte{};    // Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
+    std::array<QCheckBox*, 7> ChEigen{};       // property marks in the same order
+    QCheckBox* ChOnlyMaterial = nullptr;       // "Nur Material übernehmen"
+    std::array<QGroupBox*, 4> FrmHauptMerk{};  // 0 and 1: "Kategorie A / Kategorie B"
+    std::array<QLineEdit*, 2> TxtRevTrenn{};   // 1: the revision separator
+    QLineEdit* TxtDocTrenn = nullptr;          // separator of additional documents
+    QLineEdit* TxtStichTrennInfo = nullptr;    // keyword separator
+    QCheckBox* CheckWorkflow = nullptr;        // "Genehmigungsweg muss eingehalten werden."
+    std::array<QToolButton*, 2> TggBtForward{};  // immediate notice of forwarded documents, workflow messages
+    std::array<QLabel*, 2> LblMsgForward{};      // their pictures: 3 of ImageList(7) pressed, 4 released
 
 private:
     // Creates the toolbars, the data tabs and the storage-place boxes in a widget of their own.

@@ -1,13 +1,19 @@
-// The workbench's frame: its three toolbars, the data tabs and the storage places.
+// The workbench's frame: its three toolbars, the data tabs, the storage places, the
+// property captions and marks, the separators and the workflow controls.
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 
+#include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +31,11 @@ void addButtons(ui::ToolBar& bar, std::initializer_list<ButtonSpec> buttons)
         else
             bar.addSeparatorButton();
     }
+}
+
+QPixmap picture(const QString& themeName, QStyle::StandardPixmap fallback)
+{
+    return ui::themeIcon(themeName, fallback).pixmap(16);
 }
 
 }  // namespace
@@ -76,6 +87,7 @@ QWidget* FormDozezazAZ::createPageControls()
         box = new QLineEdit(page);
     LabelDoku[7] = new QLabel(QStringLiteral("Speicherort:"), page);
     LabelDoku[18] = new QLabel(QStringLiteral("Standardspeicherort einer Kopie*."), page);
+    LabelDoku[49] = new QLabel(page);
 
     auto* places = new QFormLayout;
     places->addRow(LabelDoku[7], TxtWorkingFolder[0]);
@@ -84,6 +96,57 @@ QWidget* FormDozezazAZ::createPageControls()
     places->addRow(QStringLiteral("Revision:"), TxtRevBezNewRev);
     places->addRow(QStringLiteral("Pfad:"), TxtPfadDateiNewRev);
 
+    // Property captions and marks.
+    static const char* const properties[] = {"Projekt", "Material", "Titel", "Thema", "Manager", "Firma", "Kategorie"};
+    auto* marks = new QGridLayout;
+    for (size_t i = 0; i < LblEigenMitte.size(); ++i) {
+        LblEigenMitte[i] = new QLabel(QString::fromUtf8(properties[i]), page);
+        ChEigen[i] = new QCheckBox(page);
+        marks->addWidget(LblEigenMitte[i], static_cast<int>(i), 0);
+        marks->addWidget(ChEigen[i], static_cast<int>(i), 1);
+    }
+    ChOnlyMaterial = new QCheckBox(QStringLiteral("Nur Material übernehmen"), page);
+    marks->addWidget(ChOnlyMaterial, static_cast<int>(LblEigenMitte.size()), 0, 1, 2);
+    FrmHauptMerk[0] = new QGroupBox(QStringLiteral("Kategorie A / Kategorie B"), page);
+    FrmHauptMerk[1] = new QGroupBox(QStringLiteral("Kategorie A / Kategorie B"), page);
+
+    // Separators.
+    TxtRevTrenn[1] = new QLineEdit(page);
+    TxtDocTrenn = new QLineEdit(page);
+    TxtStichTrennInfo = new QLineEdit(page);
+    for (QLineEdit* box : {TxtRevTrenn[1], TxtDocTrenn, TxtStichTrennInfo})
+        box->setReadOnly(true);
+    auto* separators = new QFormLayout;
+    separators->addRow(QStringLiteral("Rev.-Trennzeichen:"), TxtRevTrenn[1]);
+    separators->addRow(QStringLiteral("Trennzeichen Zusätzl. Doku.:"), TxtDocTrenn);
+    separators->addRow(QStringLiteral("Trennzeichen Stichwörter:"), TxtStichTrennInfo);
+    separators->addRow(QStringLiteral("Status:"), LabelDoku[49]);
+
+    // Workflow: immediate notices of forwarded documents and workflow messages.
+    ImageList[7].append(picture(QStringLiteral("mail-forward"), QStyle::SP_ArrowForward));
+    ImageList[7].append(picture(QStringLiteral("checkbox-checked"), QStyle::SP_DialogApplyButton));
+    ImageList[7].append(picture(QStringLiteral("checkbox"), QStyle::SP_DialogCancelButton));
+    FrmArray[20] = new QFrame(page);
+    FrmArray[20]->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    CheckWorkflow = new QCheckBox(QStringLiteral("Genehmigungsweg muss eingehalten werden."), FrmArray[20]);
+    auto* workflow = new QGridLayout(FrmArray[20]);
+    workflow->addWidget(new QLabel(QStringLiteral("Workflow"), FrmArray[20]), 0, 0, 1, 2);
+    for (size_t i = 0; i < TggBtForward.size(); ++i) {
+        TggBtForward[i] = new QToolButton(FrmArray[20]);
+        TggBtForward[i]->setCheckable(true);
+        LblMsgForward[i] = new QLabel(FrmArray[20]);
+        workflow->addWidget(TggBtForward[i], static_cast<int>(i) + 1, 0);
+        workflow->addWidget(LblMsgForward[i], static_cast<int>(i) + 1, 1);
+    }
+    workflow->addWidget(CheckWorkflow, 3, 0, 1, 2);
+
+    auto* details = new QHBoxLayout;
+    details->addLayout(marks);
+    details->addLayout(separators);
+    details->addWidget(FrmHauptMerk[0]);
+    details->addWidget(FrmHauptMerk[1]);
+    details->addWidget(FrmArray[20]);
+
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ToolbarBestandTop);
@@ -91,5 +154,6 @@ QWidget* FormDozezazAZ::createPageControls()
     layout->addWidget(ToolbarBestandB);
     layout->addWidget(SSTabDataGrid);
     layout->addLayout(places);
+    layout->addLayout(details);
     return page;
 }
