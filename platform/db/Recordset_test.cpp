@@ -108,7 +108,7 @@ TEST_F(RecordsetTest, EditedRowIsSavedWhenTheWalkMovesOn)
 
 TEST_F(RecordsetTest, AddNewAndDeleteWriteBackToTheTable)
 {
-    db::Recordset rs(connection, "SELECT * FROM PartTabelle WHERE DokuBez = ? AND RevBez = ?", {"N-1", "A"});
+    db::Recordset rs(connection, "SELECT DISTINCT * FROM PartTabelle WHERE DokuBez = ? AND RevBez = ?", {"N-1", "A"});
     ASSERT_TRUE(rs.bof() && rs.eof());
     rs.addNew();
     EXPECT_EQ(rs.editMode(), db::EditMode::Add);
@@ -117,7 +117,9 @@ TEST_F(RecordsetTest, AddNewAndDeleteWriteBackToTheTable)
     rs["Status"].setValue(0);
     rs.update();
     EXPECT_EQ(rs["Verweis_fehlt"].integer(), 0);  // the table's default, read back
-    EXPECT_EQ(column(connection, "SELECT DokuBez FROM PartTabelle"), QStringList{"N-1"});
+    rs["Titel"].setValue("neu");
+    rs.update();
+    EXPECT_EQ(column(connection, "SELECT DokuBez || Titel FROM PartTabelle"), QStringList{"N-1neu"});
 
     rs.addNew();
     rs.cancelUpdate();
