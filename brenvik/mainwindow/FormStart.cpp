@@ -7,7 +7,6 @@
 #include "common/mainwindow/StartStatusBar.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
-#include "common/startup/InstanceDetection.h"
 #include "common/startup/SolidEdgeInstallation.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Text.h"
@@ -20,8 +19,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +31,6 @@
 #include <QVBoxLayout>
 
 #include <exception>
-#include <stdexcept>
 
 namespace {
 
@@ -68,10 +64,6 @@ ui::ImageList startImages()
     images.add(ui::themeIcon(QStringLiteral("dialog-information"), QStyle::SP_MessageBoxInformation));
     return images;
 }
-
-constexpr int kOfflineButton = 4;
-constexpr int kTablesButton = 6;
-constexpr int kViewerButton = 8;
 
 }  // namespace
 
@@ -388,163 +380,4 @@ void FormStart::unload()
         startup::reportFailure(*state_.ui, nullptr, kStartErrorTitle,
                                QStringLiteral("Fehler beim Schließen der Startseite!"), caught);
     }
-}
-
-void FormStart::DriveDB_Change()
-{
-    const QString drive = DriveDB->drive();
-    if (!QFileInfo(drive).isDir()) {
-        state_.ui->inform(QStringLiteral("Fehler mit Laufwerk"),
-                          QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\n"
-                                         "es ist wahrscheinlich kein Datenträger im Laufwerk!"),
-                          ui::Icon::Warning);
-        return;
-    }
-    DirDB->setPath(drive);
-}
-
-void FormStart::DirDB_Change()
-{
-    if (StartPageLoading)
-        return;
-    StatusBarDB->setPanelText(4, DirDB->path());
-    FileDB->setPath(DirDB->path());
-}
-
-void FormStart::TbUpDB_Click()
-{
-    const QString parent = DirDB->parentPath();
-    if (parent.isEmpty())
-        return;
-    DirDB->setPath(parent);
-    FileDB->setPath(parent);
-}
-
-void FormStart::FileDB_Click()
-{
-    try {
-        if (startup::CheckOthersBeforeDbSwitch(*state_.ui, &main_, QStringLiteral("Tormida"), QStringLiteral("Quandor")))
-            return;
-        const QString chosen = QDir(DirDB->path()).filePath(FileDB->fileName());
-        const QString question = QStringList{
-            QStringLiteral("Nach Drücken der Schaltfläche <Öffnen> wechselt die Datenbank"),
-            QString(),
-            QStringLiteral("von:    ") + state_.DbPath,
-            QStringLiteral("nach:  ") + chosen,
-            QString(),
-            QStringLiteral("Möchten Sie fortfahren?"),
-        }.join(QStringLiteral("\r\n"));
-        if (!state_.ui->askYesNo(QStringLiteral("Wechsel der Datenbank?"), question)) {
-            ChosenDbPath.clear();
-            return;
-        }
-        ChosenDbPath = chosen;
-        StatusBarDB->setPanelText(2, FileDB->fileName());
-        StatusBarDB->setPanelText(4, DirDB->path());
-        main_.setCaption(QString());
-        setDatabaseBand(QString());
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, nullptr, kStartErrorTitle, QStringLiteral("Fehler bei Auswahl der Datenbank!"),
-                               caught);
-    }
-}
-
-void FormStart::closeOptionPanels()
-{
-    FrmPlotOptionen->hide();
-    FrmDBOptionen->hide();
-    FrameDBViewer->hide();
-    FrameInfoNew->show();
-    for (int button : {kOfflineButton, kTablesButton, kViewerButton}) {
-        ToolbarDB->setStyle(button, ui::ButtonStyle::Default);
-        ToolbarDB->setValue(button, false);
-    }
-}
-
-void FormStart::openOptionPanel(int button, QFrame* panel)
-{
-    FrameInfoNew->hide();
-    for (QFrame* other : {FrmPlotOptionen, FrmDBOptionen, FrameDBViewer})
-        other->setVisible(other == panel);
-    for (int other : {kOfflineButton, kTablesButton, kViewerButton}) {
-        ToolbarDB->setStyle(other, other == button ? ui::ButtonStyle::Check : ui::ButtonStyle::Default);
-        ToolbarDB->setValue(other, other == button);
-    }
-}
-
-void FormStart::listTablesOfDatabase()
-{
-    if (state_.DbPath.isEmpty())
-        throw std::runtime_error("Es ist keine Datenbank geöffnet.");
-    TableListDatabase = db::Connection::open(state_.DbPath);
-    db::Recordset names(TableListDatabase,
-                        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
-                        {}, db::LockType::ReadOnly);
-    listTables->clear();
-    for (; !names.eof(); names.moveNext())
-        listTables->addItem(names["name"].textOrEmpty());
-    lbl[0]->setText(QStringLiteral("Liste der Tabellen (") + QString::number(listTables->count()) +
-                    QStringLiteral(")"));
-}
-
-void FormStart::ToolbarDB_ButtonClick(int index)
-{
-    const QString caption = ToolbarDB->caption(index);
-    try {
-        runToolbarCommand(caption, index);
-    } catch (const std::exception& caught) {
-        TableListDatabase = db::Connection();
-        startup::reportFailure(*state_.ui, this, kStartErrorTitle, QStringLiteral("Fehler bei den Starteinstellungen"),
-                               caught);
-    }
-}
-
-void FormStart::runToolbarCommand(const QString& caption, int index)
-{
-    if (caption == QStringLiteral("Öffnen")) {
-        TableListDatabase = db::Connection();
-        closeOptionPanels();
-        openChosenDatabase();
-    } else if (caption == QStringLiteral("Offline-Option") || caption == QStringLiteral("Tabellenoption")) {
-        TableListDatabase = db::Connection();
-        QFrame* panel = index == kOfflineButton ? FrmPlotOptionen : FrmDBOptionen;
-        if (!panel->isHidden())
-            closeOptionPanels();
-        else
-            openOptionPanel(index, panel);
-    } else if (caption == QStringLiteral("DB Viewer")) {
-        if (!FrameDBViewer->isHidden()) {
-            TableListDatabase = db::Connection();
-            closeOptionPanels();
-            return;
-        }
-        ToolbarDB->setValue(index, false);
-        listTablesOfDatabase();
-        openOptionPanel(index, FrameDBViewer);
-    } else if (caption == QStringLiteral("Verlassen")) {
-        TableListDatabase = db::Connection();
-        closeOptionPanels();
-        leaveStartPage();
-    } else if (caption == QStringLiteral("Beenden")) {
-        TableListDatabase = db::Connection();
-        state_.ui->setBusy(true);
-        main_.close();
-        state_.ui->setBusy(false);
-    }
-}
-
-void FormStart::leaveStartPage()
-{
-    if (state_.DbPath.isEmpty()) {
-        if (state_.ui->askYesNo(QStringLiteral("Auswahl Datenbank?"),
-                                QStringLiteral("Es wurde keine Datenbank ausgewählt!\r\n\r\n"
-                                               "Möchten Sie Brenvik beenden?")))
-            main_.close();
-        return;
-    }
-    main_.updateCaption();
-    setDatabaseBand(state_.DbPath);
-    hide();
-    main_.showReturnPage();
 }

@@ -3,25 +3,21 @@
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/mainwindow/PageSwitches.h"
 #include "brenvik/mainwindow/SideBarControls.h"
-#include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/CheckAlreadyRunning.h"
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
-#include "common/mainwindow/CheckInOutWatch.h"
 #include "common/mainwindow/DbChangePanels.h"
 #include "common/mainwindow/FixedWindowSize.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
-#include "common/settings/ChangeTimeSignal.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WindowTitle.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/WindowTitleWatcher.h"
-#include "platform/runtime/Error.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -32,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,8 +38,6 @@ namespace {
 constexpr int kWidthTwips = 11100;
 constexpr int kHeightTwips = 7800;
 constexpr int kSideBarWidthTwips = 1170;
-constexpr int kPageWidthTwips = 9810;
-constexpr int kPageHeightTwips = 7110;
 
 ui::ImageList sideBarImages()
 {
@@ -62,17 +55,6 @@ void setPicture(QLabel* image, const QIcon& icon)
     image->setPixmap(icon.pixmap(ui::twipsToPixels(480)));
 }
 
-struct ChangeWatchType {
-    const char* word;
-    const char* plural;
-    int panel;
-    int reference;  // index into NextCheckTimes
-};
-
-constexpr ChangeWatchType kChangeWatchOrder[] = {
-    {"PART", "Bauteile", 3, 0},   {"DRAFT", "Zeichnungen", 9, 1}, {"ASSEMB", "Baugruppen", 7, 2},
-    {"SHEETM", "Blechteile", 5, 3}, {"WELD", "Schweißteile", 11, 4},
-};
 
 const std::array<int, 5> kDatePanelWidths{900, 900, 900, 885, 885};
 
@@ -301,23 +283,6 @@ void MDIBrenvik::rearmWatchTimers()
     }
 }
 
-void MDIBrenvik::showReturnPage()
-{
-    if (state_.ReturnPage == 1) {
-        if (formDozezazAZ_)
-            formDozezazAZ_->hide();
-        if (state_.AssistantPageLoaded)
-            formAssistentSE().hide();
-        formNeuSE().show();
-    } else if (state_.ReturnPage == 2) {
-        if (formNeuSE_)
-            formNeuSE_->hide();
-        if (state_.AssistantPageLoaded)
-            formAssistentSE().hide();
-        formDozezazAZ().show();
-    }
-}
-
 void MDIBrenvik::chooseFirstPage()
 {
     if (state_.SEActiveDocHasPath) {
@@ -466,133 +431,4 @@ void MDIBrenvik::CmEventSEaufON_Click()
 void MDIBrenvik::CmEventSEaufOFF_Click()
 {
     hooks.ReleaseApplicationEvents();
-}
-
-void MDIBrenvik::TimerDBUpdate_Timer()
-{
-    TimerDBUpdate->stop();
-    if (!state_.DatabaseOpen)
-        return;
-    QString plural;
-    try {
-        for (const ChangeWatchType& type : kChangeWatchOrder) {
-            plural = QString::fromUtf8(type.plural);
-            QDateTime changeTime;
-            if (!settings::ReadChangeTimes(state_.DbConnection, QString::fromUtf8(type.word), changeTime)) {
-                if (!askStopDbChangeWatch(plural))
-                    TimerDBUpdate->start();
-                return;
-            }
-            if (changeTime > state_.NextCheckTimes[static_cast<size_t>(type.reference)])
-                StatusBarZustandDB->setPanelText(type.panel, changeTime.toString(QStringLiteral("dd.MM.yy")));
-        }
-        TimerDBUpdate->start();
-    } catch (const std::exception&) {
-        if (!askStopDbChangeWatch(plural))
-            TimerDBUpdate->start();
-    }
-}
-
-bool MDIBrenvik::askStopDbChangeWatch(const QString& plural)
-{
-    const QString text = QStringList{
-        QStringLiteral("Die im Intervall vorgenommene Überprüfung von:"),
-        QStringLiteral("- Änderung Datenbank"),
-        QStringLiteral("verursachte einen Fehler bei ") + plural + QStringLiteral("!"),
-        QString(),
-        QStringLiteral("Mögliche Ursache:"),
-        QStringLiteral("Falscher oder fehlender Eintrag in der Ini."),
-        QString(),
-        QStringLiteral("Soll die Überprüfung eingestellt werden?"),
-        QString(),
-        QStringLiteral("(Die Überprüfung wird nach Neustart des Programms wieder aufgenommen.)"),
-        QString(),
-    }.join(QStringLiteral("\r\n"));
-    state_.ui->focus(this);
-    return state_.ui->askYesNo(QStringLiteral("Prüfung im Intervall einstellen?"), text);
-}
-
-void MDIBrenvik::TimerCheckInOut_Timer()
-{
-    TimerCheckInOut->stop();
-    if (!state_.DatabaseOpen)
-        return;
-    const mainwindow::CheckInOutTexts texts = mainwindow::creatorCheckInOutTexts();
-    try {
-        mainwindow::checkWatchLists(*state_.ui, this, state_.DbConnection, state_.WatchListInWork,
-                                    state_.WatchListInReview, texts);
-        TimerCheckInOut->start();
-    } catch (const std::exception&) {
-        if (!mainwindow::askStopCheckInOutWatch(*state_.ui, this, texts))
-            TimerCheckInOut->start();
-    }
-}
-
-void MDIBrenvik::placePage(QWidget* page)
-{
-    page->setParent(client_);
-    page->setBackgroundRole(QPalette::Window);
-    page->setAutoFillBackground(true);
-    page->setGeometry(0, 0, ui::twipsToPixels(kPageWidthTwips), ui::twipsToPixels(kPageHeightTwips));
-    page->hide();
-}
-
-FormStart& MDIBrenvik::formStart()
-{
-    if (!formStart_) {
-        formStart_ = new FormStart(state_, *this);
-        placePage(formStart_);
-        formStart_->load();
-    }
-    return *formStart_;
-}
-
-FormDozezazAZ& MDIBrenvik::formDozezazAZ()
-{
-    if (!formDozezazAZ_) {
-        formDozezazAZ_ = new FormDozezazAZ(state_);
-        placePage(formDozezazAZ_);
-        formDozezazAZ_->load();
-    }
-    return *formDozezazAZ_;
-}
-
-FormNeuSE& MDIBrenvik::formNeuSE()
-{
-    if (!formNeuSE_) {
-        formNeuSE_ = new FormNeuSE(state_);
-        placePage(formNeuSE_);
-        formNeuSE_->load();
-    }
-    return *formNeuSE_;
-}
-
-FormAssistentSE& MDIBrenvik::formAssistentSE()
-{
-    if (!formAssistentSE_) {
-        formAssistentSE_ = new FormAssistentSE(state_);
-        placePage(formAssistentSE_);
-        formAssistentSE_->load();
-    }
-    return *formAssistentSE_;
-}
-
-bool MDIBrenvik::startPageShown() const
-{
-    return formStart_ && !formStart_->isHidden();
-}
-
-bool MDIBrenvik::workbenchShown() const
-{
-    return formDozezazAZ_ && !formDozezazAZ_->isHidden();
-}
-
-bool MDIBrenvik::newDocPageShown() const
-{
-    return formNeuSE_ && !formNeuSE_->isHidden();
-}
-
-bool MDIBrenvik::assistantShown() const
-{
-    return formAssistentSE_ && !formAssistentSE_->isHidden();
 }

@@ -1,0 +1,80 @@
+// The start page's database picker: drive, folder and file lists and the folder-up button.
+// A file is taken as the chosen database only after the user confirms the switch.
+
+#include "brenvik/mainwindow/FormStart.h"
+
+#include "brenvik/mainwindow/MDIBrenvik.h"
+#include "brenvik/mainwindow/StartPageTexts.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/startup/Failure.h"
+#include "common/startup/InstanceDetection.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <exception>
+
+void FormStart::DriveDB_Change()
+{
+    const QString drive = DriveDB->drive();
+    if (!QFileInfo(drive).isDir()) {
+        state_.ui->inform(QStringLiteral("Fehler mit Laufwerk"),
+                          QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\n"
+                                         "es ist wahrscheinlich kein Datenträger im Laufwerk!"),
+                          ui::Icon::Warning);
+        return;
+    }
+    DirDB->setPath(drive);
+}
+
+void FormStart::DirDB_Change()
+{
+    if (StartPageLoading)
+        return;
+    StatusBarDB->setPanelText(4, DirDB->path());
+    FileDB->setPath(DirDB->path());
+}
+
+void FormStart::TbUpDB_Click()
+{
+    const QString parent = DirDB->parentPath();
+    if (parent.isEmpty())
+        return;
+    DirDB->setPath(parent);
+    FileDB->setPath(parent);
+}
+
+void FormStart::FileDB_Click()
+{
+    try {
+        if (startup::CheckOthersBeforeDbSwitch(*state_.ui, &main_, QStringLiteral("Tormida"), QStringLiteral("Quandor")))
+            return;
+        const QString chosen = QDir(DirDB->path()).filePath(FileDB->fileName());
+        const QString question = QStringList{
+            QStringLiteral("Nach Drücken der Schaltfläche <Öffnen> wechselt die Datenbank"),
+            QString(),
+            QStringLiteral("von:    ") + state_.DbPath,
+            QStringLiteral("nach:  ") + chosen,
+            QString(),
+            QStringLiteral("Möchten Sie fortfahren?"),
+        }.join(QStringLiteral("\r\n"));
+        if (!state_.ui->askYesNo(QStringLiteral("Wechsel der Datenbank?"), question)) {
+            ChosenDbPath.clear();
+            return;
+        }
+        ChosenDbPath = chosen;
+        StatusBarDB->setPanelText(2, FileDB->fileName());
+        StatusBarDB->setPanelText(4, DirDB->path());
+        main_.setCaption(QString());
+        setDatabaseBand(QString());
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, nullptr, kStartErrorTitle, QStringLiteral("Fehler bei Auswahl der Datenbank!"),
+                               caught);
+    }
+}

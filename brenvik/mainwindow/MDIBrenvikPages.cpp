@@ -1,0 +1,104 @@
+// The main window's four pages: created and loaded at their first access, hidden, at the
+// page place of the client area.
+
+#include "brenvik/mainwindow/MDIBrenvik.h"
+
+#include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/naming/FormAssistentSE.h"
+#include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/ui/Twips.h"
+
+namespace {
+
+constexpr int kPageWidthTwips = 9810;
+constexpr int kPageHeightTwips = 7110;
+
+}  // namespace
+
+void MDIBrenvik::showReturnPage()
+{
+    if (state_.ReturnPage == 1) {
+        if (formDozezazAZ_)
+            formDozezazAZ_->hide();
+        if (state_.AssistantPageLoaded)
+            formAssistentSE().hide();
+        formNeuSE().show();
+    } else if (state_.ReturnPage == 2) {
+        if (formNeuSE_)
+            formNeuSE_->hide();
+        if (state_.AssistantPageLoaded)
+            formAssistentSE().hide();
+        formDozezazAZ().show();
+    }
+}
+
+void MDIBrenvik::placePage(QWidget* page)
+{
+    page->setParent(client_);
+    page->setBackgroundRole(QPalette::Window);
+    page->setAutoFillBackground(true);
+    page->setGeometry(0, 0, ui::twipsToPixels(kPageWidthTwips), ui::twipsToPixels(kPageHeightTwips));
+    page->hide();
+}
+
+FormStart& MDIBrenvik::formStart()
+{
+    if (!formStart_) {
+        formStart_ = new FormStart(state_, *this);
+        placePage(formStart_);
+        formStart_->load();
+    }
+    return *formStart_;
+}
+
+FormDozezazAZ& MDIBrenvik::formDozezazAZ()
+{
+    if (!formDozezazAZ_) {
+        formDozezazAZ_ = new FormDozezazAZ(state_);
+        placePage(formDozezazAZ_);
+        formDozezazAZ_->load();
+    }
+    return *formDozezazAZ_;
+}
+
+FormNeuSE& MDIBrenvik::formNeuSE()
+{
+    if (!formNeuSE_) {
+        formNeuSE_ = new FormNeuSE(state_);
+        placePage(formNeuSE_);
+        formNeuSE_->load();
+    }
+    return *formNeuSE_;
+}
+
+FormAssistentSE& MDIBrenvik::formAssistentSE()
+{
+    if (!formAssistentSE_) {
+        formAssistentSE_ = new FormAssistentSE(state_);
+        placePage(formAssistentSE_);
+        formAssistentSE_->load();
+    }
+    return *formAssistentSE_;
+}
+
+bool MDIBrenvik::startPageShown() const
+{
+    return formStart_ && !formStart_->isHidden();
+}
+
+bool MDIBrenvik::workbenchShown() const
+{
+    return formDozezazAZ_ && !formDozezazAZ_->isHidden();
+}
+
+bool MDIBrenvik::newDocPageShown() const
+{
+    return formNeuSE_ && !formNeuSE_->isHidden();
+}
+
+bool MDIBrenvik::assistantShown() const
+{
+    return formAssistentSE_ && !formAssistentSE_->isHidden();
+}
