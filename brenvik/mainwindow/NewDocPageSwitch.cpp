@@ -99,8 +99,12 @@ void prepareNewDocumentPage(MDIBrenvik& window)
     state.ZusDokuRecordset = emptyTextList({"Nr", "Datum", "Dateiname", "SendWithOrder", "filename"});
     state.CustomPropsRecordset = emptyTextList({"Name", "Wert", "Type"});
     if (state.ExistingDocPageLoaded) {
-        window.formDozezazAZ().LabelDoku[68]->setEnabled(false);
-        window.formDozezazAZ().CmEditChange->setEnabled(false);
+        FormDozezazAZ& workbench = window.formDozezazAZ();
+        showInGrid(workbench.DataGridRevision, state.RevisionRecordset.get());
+        showInGrid(workbench.DataGridZusDoku, state.ZusDokuRecordset.get());
+        showInGrid(workbench.DataGridBenutzDef, state.CustomPropsRecordset.get());
+        workbench.LabelDoku[68]->setEnabled(false);
+        workbench.CmEditChange->setEnabled(false);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
 #include <QLineEdit>
+#include <QTableView>
 
 namespace mainwindow::pages {
 
@@ -178,6 +180,12 @@ std::shared_ptr<db::Recordset> emptyTextList(const QStringList& fields)
         list->appendField(field, db::FieldType::Text);
     list->open();
     return list;
+}
+
+void showInGrid(QTableView* grid, db::Recordset* list)
+{
+    if (auto* model = qobject_cast<db::RecordsetTableModel*>(grid->model()))
+        model->setRecordset(list);
 }
 
 }  // namespace mainwindow::pages

@@ -8,6 +8,7 @@
 #include <memory>
 
 class MDIBrenvik;
+class QTableView;
 namespace db { class Recordset; }
 
 namespace mainwindow::pages {
@@ -43,6 +44,8 @@ bool workbenchGuard(MDIBrenvik& window);
 bool assemblyWorkbenchGuard(MDIBrenvik& window);
 // A new, empty list without connection whose fields are all text.
 std::shared_ptr<db::Recordset> emptyTextList(const QStringList& fields);
+// Shows list in a grid of the workbench.
+void showInGrid(QTableView* grid, db::Recordset* list);
 
 // The steps of "SE-Neu"; failures reach the caller.
 void newDocPageSteps(MDIBrenvik& window);

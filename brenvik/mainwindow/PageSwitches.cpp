@@ -116,6 +116,7 @@ void existingDocPageSteps(MDIBrenvik& window)
     workbench.ToolbarBestandTop->setStyle(kSelectionButton, ui::ButtonStyle::DropDown);
     emptyDocumentRecords(state);
     state.RevisionRecordset = emptyTextList({"Nr", "Datum", "Name", "Text"});
+    showInGrid(workbench.DataGridRevision, state.RevisionRecordset.get());
     workbench.LabelDoku[68]->setEnabled(false);
     workbench.CmEditChange->setEnabled(false);
     workbench.SSTabDataGrid->setCurrentIndex(0);

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -66,6 +67,8 @@ TEST_F(PageSwitchesTest, SideBarSwitchesBetweenThePagesAndRemembersThePageLeft)
     EXPECT_TRUE(main.hooks.calls.contains("SwitchTaskFrame(InfoBestand)"));
     EXPECT_FALSE(workbench.SSTabDataGrid->isTabEnabled(1));
     EXPECT_EQ(workbench.ToolbarBestandTop->style(5), ui::ButtonStyle::DropDown);
+    EXPECT_EQ(workbench.DataGridRevision->model()->columnCount(), 4);
+    EXPECT_EQ(workbench.DataGridRevision->model()->rowCount(), 0);
 
     mainwindow::ShowStartPage(main);
     EXPECT_EQ(shownPages(), "S");
