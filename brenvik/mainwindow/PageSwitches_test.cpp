@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -147,6 +148,29 @@ TEST_F(PageSwitchesTest, NewDocumentEntryAndWorkbenchDocumentAskBeforeTheyAreLef
     mainwindow::ShowStartPage(main);
     EXPECT_EQ(shownPages(), "W");
     EXPECT_FALSE(main.hooks.calls.contains("LeaveExistingDocument"));
+}
+
+TEST_F(PageSwitchesTest, NewDocumentBesideAnActiveAssemblyIsCreatedInPlace)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    mainwindow::ShowExistingDocPage(main);
+    main.formDozezazAZ().Txtfilename->setText("/data/gruppe.asm");
+    state.SEActiveDocType = 3;
+    ui.expectBoxContaining("Aufgabe verlassen?", "Beim Wechsel zu 'Vor Ort erstellen'", ui::Answer::Yes);
+    mainwindow::ShowNewDocPage(main);
+    EXPECT_EQ(main.hooks.calls.last(), "ClearTextEntries");
+    EXPECT_TRUE(main.hooks.calls.contains("LeaveExistingDocument"));
+    EXPECT_TRUE(state.InPlacePartMode);
+    EXPECT_EQ(shownPages(), "N");
+    EXPECT_TRUE(main.formNeuSE().FrameSENew[0]->isHidden());
+    EXPECT_FALSE(main.formNeuSE().FrameSENew[1]->isHidden());
+
+    // A later ordinary "SE-Neu" without a document on the workbench ends the in-place mode.
+    mainwindow::ShowExistingDocPage(main);
+    mainwindow::ShowNewDocPage(main);
+    EXPECT_FALSE(state.InPlacePartMode);
+    EXPECT_FALSE(main.formNeuSE().FrameSENew[0]->isHidden());
 }
 
 TEST_F(PageSwitchesTest, AssistantNeedsTheTypeOfTheNewDocument)
