@@ -12,17 +12,14 @@
 #include "common/mainwindow/FixedWindowSize.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
-#include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WindowTitle.h"
 #include "platform/cad/Document.h"
-#include "platform/db/Recordset.h"
 #include "platform/os/WindowTitleWatcher.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +102,7 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
       client_(new QWidget)
 {
     setObjectName(QStringLiteral("MDIBrenvik"));
+    setWindowIcon(ImageList1.icon(1));
     recordHookCalls(hooks);
     loadSettings = [](BrenvikState& fresh) { return startup::OpenDatabaseAndLoadSettings(fresh); };
     TimerDBUpdate->setInterval(10000);
@@ -348,73 +346,6 @@ void MDIBrenvik::updateCaption()
 void MDIBrenvik::setCaption(const QString& dbPath)
 {
     setWindowTitle(startup::mainWindowTitle(dbPath, QStringLiteral("Brenvik")));
-}
-
-void MDIBrenvik::closeEvent(QCloseEvent* event)
-{
-    unload();
-    event->accept();
-}
-
-void MDIBrenvik::unload()
-{
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    TimerActiveSE->stop();
-    TimerDBUpdate->stop();
-    TimerCheckInOut->stop();
-    if (formStart_)
-        formStart_->unload();
-    try {
-        unloadSteps();
-    } catch (const std::exception& caught) {
-        state_.ui->message(ui::Box{QString(), QStringLiteral("Fehler beim Entladen der Hauptform"), ui::Icon::None,
-                                   ui::Buttons::Ok, 0});
-        startup::ShowErrorBox(*state_.ui, startup::errorOf(caught, state_.ui->programName()));
-    }
-    hooks.ReleaseApplicationEvents();
-    state_.ActiveSEDocument.reset();
-    state_.SEApplication.reset();
-    state_.SERunning = false;
-}
-
-void MDIBrenvik::unloadSteps()
-{
-    if (state_.DbPath.isEmpty())
-        return;
-    SaveWorkingFolder(1, QStringLiteral("Part"), QStringLiteral("Bauteile"));
-    SaveWorkingFolder(4, QStringLiteral("SheetM"), QStringLiteral("Blechteile"));
-    SaveWorkingFolder(3, QStringLiteral("Assemb"), QStringLiteral("Baugruppen"));
-    SaveWorkingFolder(2, QStringLiteral("Draft"), QStringLiteral("Zeichnungen"));
-    SaveWorkingFolder(6, QStringLiteral("Weld"), QStringLiteral("Schweißteile"));
-    if (state_.SERunning)
-        hooks.ReconcileCheckOuts(QStringLiteral("OUT"));
-    state_.DbConnection.close();
-}
-
-void MDIBrenvik::SaveWorkingFolder(int typeIndex, const QString& typeWord, const QString& typeCaption)
-{
-    try {
-        db::Recordset rows(state_.DbConnection,
-                           QStringLiteral("SELECT * FROM Ini WHERE Feld1 = ? AND Feld2 = 'Sicherung' "
-                                          "AND Feld3 = 'SpeichernIn' AND Feld4 = ?"),
-                           {state_.UserName, typeWord});
-        if (rows.eof()) {
-            state_.ui->inform(QStringLiteral("Modul: Falscher Eintrag Ini-Tabelle"),
-                              QStringLiteral("Falscher Eintrag bei 'Sicherung' in der Ini-Tabelle!\r\n\r\n"
-                                             "Das Arbeitsverzeichnis für ") +
-                                  typeCaption + QStringLiteral(" konnte nicht gesichert werden."),
-                              ui::Icon::Warning);
-            return;
-        }
-        rows.moveFirst();
-        rows["Feld5"].setValue(state_.WorkingFolder[static_cast<size_t>(typeIndex)]);
-        rows.update();
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Speichern Arbeitsverzeichnis"),
-                               QStringLiteral("Fehler beim Speichern des Speicherorts der Zeichnung"), caught);
-    }
 }
 
 void MDIBrenvik::TimerActiveSE_Timer()
