@@ -4,6 +4,7 @@
 #include "brenvik/mainwindow/StartPageTexts.h"
 #include "brenvik/mainwindow/frmDBViewer.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/mainwindow/LocalOrders.h"
 #include "common/mainwindow/StartStatusBar.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
@@ -335,8 +336,8 @@ void FormStart::OpOfflinePlot_Click(int index)
 
 void FormStart::ChLocalOrder_Click()
 {
-    state_.LocalOrdersOn = ChLocalOrder->isChecked();
-    state_.OrderDirectory = state_.LocalOrdersOn ? state_.OfflineDispatchFolder : state_.SharedOrderDirectory;
+    mainwindow::ChLocalOrderClick(ChLocalOrder->isChecked(), state_.OfflineDispatchFolder, state_.SharedOrderDirectory,
+                                  state_.OrderDirectory, state_.LocalOrdersOn);
 }
 
 void FormStart::CmTableView_Click()
