@@ -1,6 +1,7 @@
 #include "common/app/ProgramFrame.h"
 
 #include "common/app/TerminationSignals.h"
+#include "platform/cad/Installation.h"
 #include "platform/ui/GermanTranslations.h"
 #include "platform/ui/QtUi.h"
 
@@ -42,6 +43,9 @@ ProgramFrame::ProgramFrame(int& argc, char** argv, const QString& programName)
     QApplication::setApplicationName(programName);
     ui::installGermanTranslations(impl_->application);
     impl_->ui.setProgramName(programName);
+    // The CAD stand-in's installation record, which the programs read at start; a machine
+    // hive this user cannot write keeps what it holds.
+    cad::ensureInstallation();
 }
 
 ProgramFrame::~ProgramFrame() = default;

@@ -1,8 +1,10 @@
 #include "platform/cad/Installation.h"
 
+#include "platform/cad/DesktopConnector.h"
 #include "platform/os/Registry.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace cad {
 
@@ -10,6 +12,17 @@ QString installationKey()
 {
     return QStringLiteral("SOFTWARE\\Unigraphics Solutions\\Solid Edge\\Version 15\\CurrentVersion");
 }
+
+namespace {
+
+// The stand-in CAD program's folder, or this program's when cadhost is not found.
+QString programFolder()
+{
+    const QString cadhost = DesktopConnector::cadhostProgram();
+    return cadhost.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(cadhost).absolutePath();
+}
+
+}  // namespace
 
 bool ensureInstallation()
 {
@@ -20,7 +33,7 @@ bool ensureInstallation()
     };
     return machine.createKey(key) != os::KeyDisposition::Failed
         && ensure(QStringLiteral("Build"), QStringLiteral("15.00 Kelvana " KELVANA_VERSION))
-        && ensure(QStringLiteral("PathName"), QCoreApplication::applicationDirPath());
+        && ensure(QStringLiteral("PathName"), programFolder());
 }
 
 }  // namespace cad
