@@ -5,8 +5,43 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QStringList>
 
 namespace schema {
+
+namespace {
+
+// A script holding a placeholder is a template: it runs once for each of the words.
+struct Placeholder {
+    QString name;
+    QStringList words;
+};
+
+const QStringList kFileTypeWords = {"Part", "Draft", "Assemb", "SheetM", "Weld"};
+
+const QList<Placeholder> kPlaceholders = {
+    {"{TypeWord}", kFileTypeWords + QStringList{"STbl1", "STbl2", "STbl3"}},
+    {"{FileTypeWord}", kFileTypeWords},
+    {"{TitleBlockNo}", {"01", "02", "03", "04", "05", "06"}},
+    {"{LayoutNo}", {"01", "02", "03", "04"}},
+};
+
+// The scripts a file's text stands for: one per word of the placeholder it holds, or the text itself.
+QStringList expanded(const QString& text)
+{
+    for (const Placeholder& placeholder : kPlaceholders) {
+        if (!text.contains(placeholder.name))
+            continue;
+        QStringList scripts;
+        for (const QString& word : placeholder.words)
+            scripts.append(QString(text).replace(placeholder.name, word));
+        return scripts;
+    }
+    return {text};
+}
+
+}  // namespace
 
 db::Connection createDatabase(const QString& path)
 {
@@ -19,7 +54,8 @@ db::Connection createDatabase(const QString& path)
             QFile script(scripts.filePath(name));
             if (!script.open(QIODevice::ReadOnly))
                 throw db::Error(db::Error::Kind::General, QStringLiteral("Das Schema %1 fehlt.").arg(name));
-            connection.runScript(QString::fromUtf8(script.readAll()));
+            for (const QString& sql : expanded(QString::fromUtf8(script.readAll())))
+                connection.runScript(sql);
         }
         transaction.commit();
     } catch (...) {

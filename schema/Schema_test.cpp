@@ -72,6 +72,17 @@ TEST_F(SchemaTest, EveryTableTheProgramsNameExists)
     EXPECT_EQ(columnNames(connection, "Schriftkopf03").size(), 14);
 }
 
+TEST_F(SchemaTest, TemplatesExpandOnlyForTheirWords)
+{
+    for (const char* type : {"STbl1", "STbl2", "STbl3"}) {
+        EXPECT_FALSE(connection.tableExists(QLatin1String(type) + QStringLiteral("Stichwörter"))) << type;
+        EXPECT_FALSE(connection.tableExists(QLatin1String(type) + QStringLiteral("BenutzDefMerkmale"))) << type;
+    }
+    db::Recordset objects(connection, "SELECT name FROM sqlite_master", {}, db::LockType::ReadOnly);
+    for (objects.moveFirst(); !objects.eof(); objects.moveNext())
+        EXPECT_FALSE(objects["name"].text().contains(u'{')) << objects["name"].text().toStdString();
+}
+
 TEST_F(SchemaTest, DocumentKeyIsUniqueWithoutRegardToCase)
 {
     connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)", {"ÄRGER-1", "A"});

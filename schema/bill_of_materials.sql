@@ -1,39 +1,9 @@
--- Column layouts of the bill of materials, one table per layout: Feld0 the order,
--- Feld1 the section ('Modell', 'Letzte Revision', 'Zeichnung'), Feld2 the caption, Feld3
--- shown (-1), Feld4 the report field, Feld5 the grid width in twips, Feld6 the width in
--- characters.
+-- Column layouts of the bill of materials, one table per layout ({LayoutNo}): Feld0 the
+-- order, Feld1 the section ('Modell', 'Letzte Revision', 'Zeichnung'), Feld2 the caption,
+-- Feld3 shown (-1), Feld4 the report field, Feld5 the grid width in twips, Feld6 the width
+-- in characters.
 
-CREATE TABLE "Stückliste01" (
-    Feld0 INTEGER,
-    Feld1 VARCHAR(50) COLLATE NOCASE_DE,
-    Feld2 VARCHAR(255) COLLATE NOCASE_DE,
-    Feld3 SMALLINT,
-    Feld4 VARCHAR(50) COLLATE NOCASE_DE,
-    Feld5 INTEGER,
-    Feld6 INTEGER
-);
-
-CREATE TABLE "Stückliste02" (
-    Feld0 INTEGER,
-    Feld1 VARCHAR(50) COLLATE NOCASE_DE,
-    Feld2 VARCHAR(255) COLLATE NOCASE_DE,
-    Feld3 SMALLINT,
-    Feld4 VARCHAR(50) COLLATE NOCASE_DE,
-    Feld5 INTEGER,
-    Feld6 INTEGER
-);
-
-CREATE TABLE "Stückliste03" (
-    Feld0 INTEGER,
-    Feld1 VARCHAR(50) COLLATE NOCASE_DE,
-    Feld2 VARCHAR(255) COLLATE NOCASE_DE,
-    Feld3 SMALLINT,
-    Feld4 VARCHAR(50) COLLATE NOCASE_DE,
-    Feld5 INTEGER,
-    Feld6 INTEGER
-);
-
-CREATE TABLE "Stückliste04" (
+CREATE TABLE "Stückliste{LayoutNo}" (
     Feld0 INTEGER,
     Feld1 VARCHAR(50) COLLATE NOCASE_DE,
     Feld2 VARCHAR(255) COLLATE NOCASE_DE,
