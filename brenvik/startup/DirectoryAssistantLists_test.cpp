@@ -1,27 +1,21 @@
 #include "brenvik/startup/DirectoryAssistantLists.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/StartupTest.h"
 #include "platform/db/Recordset.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLabel>
-#include <QWidget>
 
 #include <memory>
 
 namespace {
 
-class DirectoryAssistantListsTest : public DatabaseTest {
+class DirectoryAssistantListsTest : public StartupTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        state.MainWindow = &mainWindow;
-        state.DbConnection = connection;
-        state.UserName = "mueller";
+        StartupTest::SetUp();
         for (QComboBox* box : {&mainDirectories, &subDirectories}) {
             box->setEditable(true);
             box->addItems({"alt"});
@@ -45,13 +39,11 @@ protected:
         return items;
     }
 
-    QWidget mainWindow;
     QComboBox mainDirectories;
     QLabel mainCount;
     QComboBox subDirectories;
     QLabel subCount;
     startup::DirectoryAssistantControls controls;
-    BrenvikState state;
 };
 
 TEST_F(DirectoryAssistantListsTest, EachMainDirectoryOfTheUserIsListedOnce)

@@ -1,8 +1,7 @@
 #include "brenvik/startup/ForwardUserList.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/StartupTest.h"
 #include "platform/ui/Twips.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QToolButton>
 #include <QWidget>
@@ -11,14 +10,11 @@
 
 namespace {
 
-class ForwardUserListTest : public DatabaseTest {
+class ForwardUserListTest : public StartupTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        state.MainWindow = &mainWindow;
-        state.DbConnection = connection;
+        StartupTest::SetUp();
         controls.FrmArray14 = &frame;
         for (QToolButton*& label : controls.LblUser) {
             label = new QToolButton(&frame);
@@ -47,10 +43,8 @@ protected:
         return users;
     }
 
-    QWidget mainWindow;
     QWidget frame;
     startup::ForwardUserControls controls;
-    BrenvikState state;
 };
 
 TEST_F(ForwardUserListTest, OwnersOfUserRowsAreListedOnceInTheirOrder)

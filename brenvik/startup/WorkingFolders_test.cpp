@@ -1,23 +1,17 @@
 #include "brenvik/startup/WorkingFolders.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/StartupTest.h"
 #include "platform/db/Recordset.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QDir>
-#include <QWidget>
 
 namespace {
 
-class WorkingFoldersTest : public DatabaseTest {
+class WorkingFoldersTest : public StartupTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        state.MainWindow = &mainWindow;
-        state.DbConnection = connection;
-        state.UserName = "mueller";
+        StartupTest::SetUp();
         state.SEDocumentsFolder = rootPath("SolidEdge_Dokumente");
         QDir().mkpath(rootPath("Projekte/Welle"));
     }
@@ -47,9 +41,6 @@ protected:
         startup::ReadWorkingFolders(state, 2, "Draft");
         startup::ReadWorkingFolders(state, 6, "Weld");
     }
-
-    QWidget mainWindow;
-    BrenvikState state;
 };
 
 TEST_F(WorkingFoldersTest, NewUserGetsFiveEmptyRowsAndTheDocumentsFolder)

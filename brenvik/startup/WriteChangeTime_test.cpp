@@ -1,21 +1,15 @@
 #include "brenvik/startup/WriteChangeTime.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/StartupTest.h"
 #include "platform/db/Recordset.h"
-#include "testing/database/DatabaseTest.h"
-
-#include <QWidget>
 
 namespace {
 
-class WriteChangeTimeTest : public DatabaseTest {
+class WriteChangeTimeTest : public StartupTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        state.MainWindow = &mainWindow;
-        state.DbConnection = connection;
+        StartupTest::SetUp();
         for (const char* key : {"Zeitinterval", "PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
             connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'WriteDB', ?, 'alt')",
                                {QString::fromUtf8(key)});
@@ -31,9 +25,6 @@ protected:
             keys.append(rows["Feld3"].text());
         return keys;
     }
-
-    QWidget mainWindow;
-    BrenvikState state;
 };
 
 TEST_F(WriteChangeTimeTest, EachTypeCodeWritesItsTablesRow)
