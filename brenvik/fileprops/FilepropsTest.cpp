@@ -72,6 +72,13 @@ void FilepropsTest::setCustom(const QString& path, const QList<std::pair<QString
     file.save();
 }
 
+void FilepropsTest::mountSamplesAsShare()
+{
+    state.mounts = [folder = samples.folder] {
+        return os::MountTable::fromText(QStringLiteral("//srv/cad %1 cifs rw 0 0\n").arg(folder));
+    };
+}
+
 ::testing::AssertionResult FilepropsTest::failureShown(const QString& title, const QString& text)
 {
     ::testing::AssertionResult warning = boxShown(title, text);

@@ -31,6 +31,8 @@ protected:
     QVariant customValue(const QString& path, const QString& name);
     // Adds or sets custom items of the file.
     void setCustom(const QString& path, const QList<std::pair<QString, QVariant>>& items);
+    // Mounts the share //srv/cad at the folder of the sample documents.
+    void mountSamplesAsShare();
     // Expects the warning and the error box after it.
     ::testing::AssertionResult failureShown(const QString& title, const QString& text);
 

@@ -181,6 +181,25 @@ TEST_F(LinksTest, RowsAfterAPartReplacement)
               QStringList({"/d/neu.par|neu.par|Z.dft|/d/Z.dft"}));
 }
 
+TEST_F(LinksTest, ReplacementTurnsStoredRowsButNotTheOldPathIntoDriveForm)
+{
+    mountSamplesAsShare();
+    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart) VALUES "
+                       "('Z', 'A', '//srv/cad/Welle.par'), ('Z', 'A', ?)",
+                       {sample("Deckel.psm")});
+    const QStringList columns{"PfadAssembPart", "DateinameAssembPart", "filenameDraft"};
+
+    EXPECT_TRUE(fileprops::WriteReplaceDraftLinks(state, "Z", "A", "Z.dft", "//srv/cad/Z.dft", sample("welle.par"),
+                                                  "//srv/cad/Neu.par"));
+    EXPECT_EQ(rows("VerbindungDraftPart", columns), QStringList({"~/Deckel.psm||", "~/Neu.par|Neu.par|~/Z.dft"}));
+
+    EXPECT_TRUE(fileprops::WriteReplaceDraftLinks(state, "Z", "A", "Z.dft", "//srv/cad/Z.dft", "//srv/cad/Deckel.psm",
+                                                  "//srv/cad/Anders.psm"));
+    EXPECT_EQ(rows("VerbindungDraftPart", columns),
+              QStringList({"~/Anders.psm|Anders.psm|~/Z.dft", "~/Deckel.psm||", "~/Neu.par|Neu.par|~/Z.dft"}));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 TEST_F(LinksTest, RefusedNewRowReportsFailureUnlessItExists)
 {
     connection.execute("CREATE UNIQUE INDEX ZusBauPart_Eindeutig ON ZusBauPart (AssembDokuBez, AssembRevBez, Part)");
@@ -194,6 +213,27 @@ TEST_F(LinksTest, RefusedNewRowReportsFailureUnlessItExists)
     EXPECT_TRUE(failureShown("Modul: Fehler",
                              "Fehler beim Eintrag Verweis aus 'Teil ersetzen'\r\nin ZusBauPart oder ZusbauSubAss!"));
     EXPECT_EQ(rows("ZusBauPart", {"Part"}), QStringList({"/d/neu.par"}));
+}
+
+TEST_F(LinksTest, LinksOnAShareAreStoredInDriveForm)
+{
+    mountSamplesAsShare();
+    const QString assembly = writeAssembly(rootPath("Netz/Oben.asm"), {"//srv/cad/Welle.par", "//srv/cad/Deckel.psm!Master"});
+    const QString drawing = rootPath("Netz/Oben.dft");
+    cad::DocumentFile sheet(cad::DocumentType::Draft);
+    sheet.links().modelLinks = QStringList({"//srv/cad/Getriebe.asm", "//srv/cad/Welle.par!Master"});
+    sheet.save(drawing);
+
+    // The second write finds the rows the first one stored.
+    for (int write = 0; write < 2; ++write) {
+        fileprops::WriteAssemblyLinks(state, recordOf("N-1", assembly));
+        EXPECT_EQ(rows("ZusBauPart", {"Part"}), QStringList({"~/Deckel.psm", "~/Welle.par"})) << write;
+        fileprops::WriteDraftLinks(state, recordOf("N-2", drawing), false);
+        EXPECT_EQ(rows("VerbindungDraftPart", {"PfadAssembPart", "DateinameAssembPart"}),
+                  QStringList({"~/Getriebe.asm|Getriebe.asm", "~/Welle.par|Welle.par"}))
+            << write;
+        EXPECT_TRUE(noFurtherBoxes());
+    }
 }
 
 TEST_F(LinksTest, ModelDataBehindADrawing)
