@@ -37,17 +37,27 @@ void FormStart::DirDB_Change()
 {
     if (StartPageLoading)
         return;
-    StatusBarDB->setPanelText(4, DirDB->path());
-    FileDB->setPath(DirDB->path());
+    try {
+        StatusBarDB->setPanelText(4, DirDB->path());
+        FileDB->setPath(DirDB->path());
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, nullptr, kStartErrorTitle, QStringLiteral("Fehler bei Auswahl der Datenbank!"),
+                               caught);
+    }
 }
 
 void FormStart::TbUpDB_Click()
 {
-    const QString parent = DirDB->parentPath();
-    if (parent.isEmpty())
-        return;
-    DirDB->setPath(parent);
-    FileDB->setPath(parent);
+    try {
+        const QString parent = DirDB->parentPath();
+        if (parent.isEmpty())
+            return;
+        DirDB->setPath(parent);
+        FileDB->setPath(parent);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, this, kStartErrorTitle, QStringLiteral("Fehler beim Wechsel Verzeichnis"),
+                               caught);
+    }
 }
 
 void FormStart::FileDB_Click()

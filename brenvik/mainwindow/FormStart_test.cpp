@@ -164,6 +164,17 @@ TEST_F(FormStartTest, FolderUpStopsAtTheDrivesRoot)
     EXPECT_EQ(start.DirDB->path(), "/");
 }
 
+TEST_F(FormStartTest, FailedFolderChangeIsReportedInsteadOfEndingTheProgram)
+{
+    MDIBrenvik& main = open();
+    // A page whose load did not run has no panel 4 in its status bar.
+    FormStart unloaded(state, main);
+    ui.expectBox("Start: Fehler", "Fehler bei Auswahl der Datenbank!");
+    ui.expectBoxContaining("Fehlermeldung", "status bar panel index");
+    unloaded.DirDB_Change();
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+}
+
 TEST_F(FormStartTest, ClosingStoresTheEventsSwitchAndThePlotProgramIntoExistingRows)
 {
     withDatabase();
