@@ -1,5 +1,5 @@
 #pragma once
-// Headers nearly every translation unit uses; kept to Qt Core and the standard library.
+// Headers nearly every translation unit uses: Qt Core and the standard library.
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -12,11 +12,15 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>

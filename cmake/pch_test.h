@@ -1,6 +1,12 @@
 #pragma once
-// Tests: the common headers plus GoogleTest.
-#include "cmake/pch.h"
+// Tests: the window headers, GoogleTest and the shared test harness.
+#include "cmake/pch_widgets.h"
+
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "platform/db/Recordset.h"
+#include "testing/core/KelvanaTest.h"
+#include "testing/database/DatabaseTest.h"

@@ -63,7 +63,7 @@ std::optional<QStringList> modelLinksOfOpen(BrenvikState& state, const QString& 
     }
 }
 
-void writeRows(BrenvikState& state, const LinkTable& table, const records::DocumentRecord& record, LinkList& links,
+void writeDraftRows(BrenvikState& state, const LinkTable& table, const records::DocumentRecord& record, LinkList& links,
                const QString& failureText, bool keepFocus)
 {
     try {
@@ -114,7 +114,7 @@ void WriteDraftLinks(BrenvikState& state, const records::DocumentRecord& record,
     LinkList links;
     if (!ReadDraftLinks(state, record.filename, keepFocus, links))
         return;
-    writeRows(state, kVerbindungDraftPart, record, links,
+    writeDraftRows(state, kVerbindungDraftPart, record, links,
               QStringLiteral("Fehler beim Eintrag Modell-Links einer Zeichnung in DB!"), keepFocus);
 }
 
@@ -156,7 +156,7 @@ void WriteWeldLinks(BrenvikState& state, const records::DocumentRecord& record, 
     LinkList links;
     if (!ReadWeldLink(state, record.DocumentSource, record.filename, keepFocus, links))
         return;
-    writeRows(state, kVerbindungWeldAssemb, record, links,
+    writeDraftRows(state, kVerbindungWeldAssemb, record, links,
               QStringLiteral("Fehler beim Eintrag Verweis Baugruppe zum Schweißteil in DB!"), keepFocus);
 }
 

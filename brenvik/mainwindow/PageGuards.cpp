@@ -24,8 +24,8 @@ const QString kLeaveTaskQuestion = QStringLiteral("Möchten Sie die Aufgabe verl
 const QString kPendingTask = QStringLiteral("Die anstehende Aufgabe muß zuerst beendet werden!");
 const QString kPropertiesNotStored = QStringLiteral("                Eigenschaften und Merkmale nicht gespeichert.");
 
-constexpr int kRevisionButton = 7;
-constexpr int kCopyButton = 9;
+constexpr int kGuardRevisionButton = 7;
+constexpr int kGuardCopyButton = 9;
 
 bool ask(MDIBrenvik& window, const QString& title, const QStringList& lines)
 {
@@ -89,7 +89,7 @@ void hideOthers(MDIBrenvik& window, Page shown)
 bool taskButtonPressed(MDIBrenvik& window, bool revisionCounts)
 {
     const ui::ToolBar& top = *window.formDozezazAZ().ToolbarBestandTop;
-    return top.value(kCopyButton) || (revisionCounts && top.value(kRevisionButton));
+    return top.value(kGuardCopyButton) || (revisionCounts && top.value(kGuardRevisionButton));
 }
 
 bool revisionCopyGuard(MDIBrenvik& window, const QString& title)

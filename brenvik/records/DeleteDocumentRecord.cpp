@@ -1,5 +1,6 @@
 #include "brenvik/records/DeleteDocumentRecord.h"
 
+#include "brenvik/records/ConflictLines.h"
 #include "brenvik/records/DocumentRows.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentTables.h"
@@ -14,7 +15,6 @@ namespace records {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 void deleteWhere(const db::Connection& connection, const QString& table, const QString& condition,
                  const QVariantList& values)
@@ -85,11 +85,11 @@ DeleteOutcome DeleteDocumentRecord(BrenvikState& state)
     if (!found) {
         state.ui->focus(state.MainWindow);
         state.ui->inform(QStringLiteral("DozezazAZ: Fehler"),
-                         QStringLiteral("Dokument wurde in der Datenbank nicht gefunden!") + kCrLf + kCrLf
-                             + QStringLiteral("Hinweis:") + kCrLf
-                             + QStringLiteral("Sofern der Dokumentname und Revision als Eingabefeld zu") + kCrLf
+                         QStringLiteral("Dokument wurde in der Datenbank nicht gefunden!") + kLineBreak + kLineBreak
+                             + QStringLiteral("Hinweis:") + kLineBreak
+                             + QStringLiteral("Sofern der Dokumentname und Revision als Eingabefeld zu") + kLineBreak
                              + QStringLiteral("sehen sind, wurde der Eintrag in der Datenbank bereits gelöscht.")
-                             + kCrLf + kCrLf + QStringLiteral("Der Dokumentname und Revision kann editiert werden."),
+                             + kLineBreak + kLineBreak + QStringLiteral("Der Dokumentname und Revision kann editiert werden."),
                          ui::Icon::Warning);
         return DeleteOutcome::NotFound;
     }

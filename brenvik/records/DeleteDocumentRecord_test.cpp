@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString kPath = QStringLiteral("/mnt/cad/Getriebe-A.asm");
+const QString kDeletedPath = QStringLiteral("/mnt/cad/Getriebe-A.asm");
 
 class DeleteDocumentRecordTest : public RecordsTest {
 protected:
@@ -16,13 +16,13 @@ protected:
         state.CurrentDocument.DokuBez = "Getriebe";
         state.CurrentDocument.RevBez = "A";
         state.CurrentDocument.Dateiname = "Getriebe-A.asm";
-        state.CurrentDocument.filename = kPath;
+        state.CurrentDocument.filename = kDeletedPath;
         plant("AssembTabelleBenutzDef", {{"DokuBez", "Getriebe"}, {"RevBez", "A"}, {"Name", "Farbe"}, {"Wert", "rot"}});
-        plant("VerbindungPartZusDoku", {{"Dokufilename", kPath}, {"ZusDokufilename", "/mnt/cad/G.pdf"}});
-        plant("ZusBauPart", {{"Assembfilename", kPath}, {"Part", "/mnt/cad/Welle.par"}});
+        plant("VerbindungPartZusDoku", {{"Dokufilename", kDeletedPath}, {"ZusDokufilename", "/mnt/cad/G.pdf"}});
+        plant("ZusBauPart", {{"Assembfilename", kDeletedPath}, {"Part", "/mnt/cad/Welle.par"}});
         plant("ZusBauPart", {{"Assembfilename", "/mnt/cad/Andere.asm"}, {"Part", "/mnt/cad/Welle.par"}});
-        plant("CheckInOut", {{"filenameNutzer", kPath}, {"ADNutzer", 5}});
-        plant("CheckInOut", {{"filenameNutzer", kPath}, {"ADNutzer", 1}});
+        plant("CheckInOut", {{"filenameNutzer", kDeletedPath}, {"ADNutzer", 5}});
+        plant("CheckInOut", {{"filenameNutzer", kDeletedPath}, {"ADNutzer", 1}});
     }
 
     // Rows left of the document's satellites: user properties, its links, its workflow rows.
@@ -46,7 +46,7 @@ TEST_F(DeleteDocumentRecordTest, DeletesTheRowAndItsSatellitesByKey)
 
 TEST_F(DeleteDocumentRecordTest, FallsBackToTheFullPathNeverTheFileName)
 {
-    plantSaved("AssembTabelle", "Getriebe", "B", kPath);
+    plantSaved("AssembTabelle", "Getriebe", "B", kDeletedPath);
     plantSaved("AssembTabelle", "Anderes", "A", "/mnt/alt/Getriebe-A.asm");  // same file name elsewhere
     plant("AssembTabelleBenutzDef", {{"DokuBez", "Getriebe"}, {"RevBez", "B"}, {"Name", "Farbe"}});
     EXPECT_EQ(records::DeleteDocumentRecord(state), records::DeleteOutcome::Deleted);
@@ -70,7 +70,7 @@ TEST_F(DeleteDocumentRecordTest, NothingSelectedAndFailuresDeleteNothing)
     EXPECT_EQ(records::DeleteDocumentRecord(state), records::DeleteOutcome::NothingSelected);
 
     state.CurrentDocument.DokuBez = "Getriebe";
-    state.CurrentDocument.filename = kPath;
+    state.CurrentDocument.filename = kDeletedPath;
     state.CurrentTableName = "Ini";
     ui.expectBox("Modul: Fehler", "Fehler beim Löschen Datensatz aus der Datenbank!");
     ui.queueAnswer(ui::Answer::Ok);

@@ -1,5 +1,6 @@
 #include "brenvik/records/UserPropertyRows.h"
 
+#include "brenvik/records/ConflictLines.h"
 #include "brenvik/records/WriteSteps.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
@@ -22,13 +23,12 @@ constexpr int kCopyLength = 50;
 
 const QString kUserPropArea = QStringLiteral("Bereich: benutzerdefinierte Eigenschaft");
 const QString kWriteFailure = QStringLiteral("Fehler beim Eintrag ZusDoku oder BenutzDef in DB!");
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kDeleteTitle = QStringLiteral("Modul: Löschen BenutzDef");
-const QString kDeleteFailure = QStringLiteral("Fehler beim Löschen der benutzdef. Eigenschaften in DB!");
+const QString kUserPropertyDeleteFailure = QStringLiteral("Fehler beim Löschen der benutzdef. Eigenschaften in DB!");
 
 QString writeFailureText(const QString& context)
 {
-    return context + kCrLf + kCrLf + kWriteFailure;
+    return context + kLineBreak + kLineBreak + kWriteFailure;
 }
 
 // The quoted table for a statement; a path of no CAD file names none and fails.
@@ -73,7 +73,7 @@ public:
             const QString value = rows_["Wert"].text();
             const OwnerCopies stored = storedCopies();
             context_ =
-                kUserPropArea + kCrLf + QStringLiteral("Name: ") + name + kCrLf + QStringLiteral("Wert: ") + value;
+                kUserPropArea + kLineBreak + QStringLiteral("Name: ") + name + kLineBreak + QStringLiteral("Wert: ") + value;
             BenutzDefEntry* entry = listEntryNamed(name);
             if (!entry) {
                 rows_.deleteRow();
@@ -214,7 +214,7 @@ void DeleteUserProps(BrenvikState& state, const QString& workbenchPath, const QS
 {
     if (workbenchPath.isEmpty())
         return;
-    writeInOneTransaction(state, kDeleteTitle, kDeleteFailure,
+    writeInOneTransaction(state, kDeleteTitle, kUserPropertyDeleteFailure,
                           [&] { DeleteUserPropRows(state, workbenchPath, dokuBez, revBez); });
 }
 
@@ -223,7 +223,7 @@ void DeleteUserPropRows(BrenvikState& state, const QString& workbenchPath, const
 {
     if (workbenchPath.isEmpty())
         return;
-    runOwnedStep(state, kDeleteTitle, kDeleteFailure, [&] {
+    runOwnedStep(state, kDeleteTitle, kUserPropertyDeleteFailure, [&] {
         state.DbConnection.execute(QStringLiteral("DELETE FROM ") + tableSql(state.TargetTable, workbenchPath)
                                        + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
                                    {dokuBez, revBez});

@@ -11,14 +11,14 @@
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9));
+const QDateTime kWriteNow(QDate(2024, 3, 5), QTime(14, 7, 9));
 
 class WriteDocumentRecordTest : public RecordsTest {
 protected:
     void SetUp() override
     {
         RecordsTest::SetUp();
-        runtime::Clock::set(kNow);
+        runtime::Clock::set(kWriteNow);
     }
 
     // A record of a document whose file exists below the share's folder.
@@ -70,8 +70,8 @@ TEST_F(WriteDocumentRecordTest, InsertsANewRowWithEveryColumn)
         {"Dateiname", "Welle-A.par"}, {"filename", record.filename}, {"Autor", "schulz"},
         {"Erstellt", record.Erstellt}, {"F_01_leer", ""}, {"Status", 1}, {"InfoIntern", 0}, {"InfoExtern", 0},
         {"InfoWeb", 0}, {"F_02_leer", ""}, {"Projekt", "P7"}, {"Material", "Stahl"}, {"Gewicht", 0.0},
-        {"F_03_leer", ""}, {"Geaendert", kNow}, {"Bearbeiter", "maier"}, {"Aenderung", "neu"},
-        {"Gespeichert", kNow}, {"Versendet", 0}, {"Versandort", ""}, {"F_04_leer", ""}, {"Titel", "Titel"},
+        {"F_03_leer", ""}, {"Geaendert", kWriteNow}, {"Bearbeiter", "maier"}, {"Aenderung", "neu"},
+        {"Gespeichert", kWriteNow}, {"Versendet", 0}, {"Versandort", ""}, {"F_04_leer", ""}, {"Titel", "Titel"},
         {"Thema", "Thema"}, {"Manager", "Chef"}, {"Firma", "Kelvana"}, {"Kategorie", "K"},
         {"Stichwoerter", "a b"}, {"Kommentar", "O'Neil"}, {"Vorlage", "normal.par"}, {"F_05_leer", QVariant()},
         {"Hauptmerkmal_G", "G"}, {"Hauptmerkmal_A", ""}, {"Hauptwert_c", 12.5}, {"Hauptwert_a", 0.0},
@@ -142,7 +142,7 @@ TEST_F(WriteDocumentRecordTest, SheetInformationAndAPendingAuthorStampAreWritten
 
     EXPECT_EQ(column("Welle", "A", "F_05_leer").toString(), "A3 quer");
     EXPECT_EQ(column("Welle", "A", "Autor").toString(), "maier");
-    EXPECT_EQ(column("Welle", "A", "Erstellt").toDateTime(), kNow);
+    EXPECT_EQ(column("Welle", "A", "Erstellt").toDateTime(), kWriteNow);
     EXPECT_FALSE(state.AuthorStampPending);
 }
 

@@ -1,5 +1,6 @@
 #include "brenvik/records/ZusDokuLinks.h"
 
+#include "brenvik/records/ConflictLines.h"
 #include "brenvik/records/WriteSteps.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
@@ -20,9 +21,8 @@ namespace records {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
-const QString kLinksFailure = QStringLiteral("Bereich: zusätzliche Dokumente") + kCrLf + kCrLf
+const QString kLinksFailure = QStringLiteral("Bereich: zusätzliche Dokumente") + kLineBreak + kLineBreak
                               + QStringLiteral("Fehler beim Eintrag ZusDoku oder BenutzDef in DB!");
 const QString kDeleteLinksTitle = QStringLiteral("Modul: Fehler Löschen der zusätzlichen Dokumente");
 const QString kDeleteLinksFailure = QStringLiteral("Fehler beim Löschen der zusätzlichen Dokumente in DB!");
@@ -246,9 +246,9 @@ bool DeleteTiffDocument(BrenvikState& state, const QString& table, const QString
     }
     state.ui->focus(state.MainWindow);
     state.ui->inform(QStringLiteral("Modul: Kein Eintrag"),
-                     QStringLiteral("Dokument wurde in der Tabelle:") + kCrLf + kCrLf + table + kCrLf + kCrLf
-                         + QStringLiteral("nicht gefunden!") + kCrLf + kCrLf + QStringLiteral("Mögliche Ursache:")
-                         + kCrLf + QStringLiteral("Datei wurde nicht vollständig in die Datenbank eingelesen."),
+                     QStringLiteral("Dokument wurde in der Tabelle:") + kLineBreak + kLineBreak + table + kLineBreak + kLineBreak
+                         + QStringLiteral("nicht gefunden!") + kLineBreak + kLineBreak + QStringLiteral("Mögliche Ursache:")
+                         + kLineBreak + QStringLiteral("Datei wurde nicht vollständig in die Datenbank eingelesen."),
                      ui::Icon::Warning);
     return false;
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString kStep = QStringLiteral("Lesen der Allgemeinen Werte");
+const QString kGeneralStep = QStringLiteral("Lesen der Allgemeinen Werte");
 
 class GeneralSettingsTest : public SettingsStepTest {
 protected:
@@ -24,7 +24,7 @@ TEST_F(GeneralSettingsTest, MissingGroupWarnsAndKeepsTheDefaults)
     state.RevTwoDigit = true;
     ui.queueAnswer(ui::Answer::Ok);
 
-    EXPECT_TRUE(runStep(kStep));
+    EXPECT_TRUE(runStep(kGeneralStep));
 
     EXPECT_TRUE(boxShown("Modul: Falscher Eintrag Ini-Tabelle",
                          "Falscher Eintrag bei 'Allgemein'in der Ini-Tabelle!\r\nEs werden die Defaultwerte eingetragen."));
@@ -66,7 +66,7 @@ TEST_F(GeneralSettingsTest, ValuesAndTheirFallbacks)
     for (const Case& c : cases) {
         connection.execute("DELETE FROM Ini WHERE Feld2 = 'Allgemein'");
         addGeneral(c.key, c.value);
-        EXPECT_TRUE(runStep(kStep));
+        EXPECT_TRUE(runStep(kGeneralStep));
         EXPECT_EQ(values(), c.expected) << c.key.toString().toStdString() << " = " << c.value.toString().toStdString();
     }
     EXPECT_TRUE(noFurtherBoxes());
@@ -76,7 +76,7 @@ TEST_F(GeneralSettingsTest, LastRowOfAKeyWins)
 {
     addGeneral("revnullbez", "-");
     addGeneral("RevNullBez", "NULL");
-    EXPECT_TRUE(runStep(kStep));
+    EXPECT_TRUE(runStep(kGeneralStep));
     EXPECT_EQ(state.RevNullBez, "NULL");
 }
 
@@ -87,8 +87,8 @@ TEST_F(GeneralSettingsTest, UnconvertibleValuesTakeTheErrorExit)
         connection.execute("DELETE FROM Ini WHERE Feld2 = 'Allgemein'");
         addGeneral(key, value);
         queueErrorExitAnswers();
-        EXPECT_FALSE(runStep(kStep)) << key;
-        EXPECT_TRUE(errorExitShown(kStep)) << key;
+        EXPECT_FALSE(runStep(kGeneralStep)) << key;
+        EXPECT_TRUE(errorExitShown(kGeneralStep)) << key;
     }
 }
 

@@ -12,7 +12,7 @@ namespace startup {
 
 namespace {
 
-const QString kPlotGroup = QStringLiteral("Plot");
+const QString kPrinterPlotGroup = QStringLiteral("Plot");
 const QString kPrinterKey = QStringLiteral("Printer");
 const QString kPdfKey = QStringLiteral("PDF");
 const QString kPdfFormats = QStringLiteral("A0-A4/Color");
@@ -28,11 +28,11 @@ void insertPlaceholderRows(const BrenvikState& state)
 {
     db::Transaction transaction(state.DbConnection);
     db::Recordset present;
-    openIniRows(present, state, QStringLiteral("Feld1"), {settings::kSuiteMarker, kPlotGroup, kPrinterKey},
+    openIniRows(present, state, QStringLiteral("Feld1"), {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey},
                 db::LockType::ReadOnly);
     if (present.recordCount() == 0)
         for (size_t i = 0; i < state.AssignedPrinters.size(); ++i)
-            insertIniRow(state, {settings::kSuiteMarker, kPlotGroup, kPrinterKey, formatWord(i), kKeineAngabe});
+            insertIniRow(state, {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey, formatWord(i), kKeineAngabe});
     transaction.commit();
 }
 
@@ -41,7 +41,7 @@ void insertPlaceholderRows(const BrenvikState& state)
 void ReadAssignedPrinters(BrenvikState& state)
 {
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), {settings::kSuiteMarker, kPlotGroup, kPrinterKey});
+    openIniRows(rows, state, QStringLiteral("*"), {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey});
     const int count = rows.recordCount();
     if (count == 0) {
         insertPlaceholderRows(state);
@@ -73,11 +73,11 @@ void ReadAssignedPrinters(BrenvikState& state)
 void ReadPdfWriterName(BrenvikState& state)
 {
     state.PdfOfflineWriterName.clear();
-    const QVariantList key{settings::kSuiteMarker, kPlotGroup, kPdfKey, kPdfFormats};
+    const QVariantList key{settings::kSuiteMarker, kPrinterPlotGroup, kPdfKey, kPdfFormats};
     db::Recordset rows;
     openIniRows(rows, state, QStringLiteral("*"), key);
     if (rows.recordCount() == 0)
-        insertUnlessPresent(state, key, {settings::kSuiteMarker, kPlotGroup, kPdfKey, kPdfFormats, kKeineAngabe});
+        insertUnlessPresent(state, key, {settings::kSuiteMarker, kPrinterPlotGroup, kPdfKey, kPdfFormats, kKeineAngabe});
     else
         state.PdfOfflineWriterName = rows["Feld5"].text();
     state.DocumentUsersText.clear();

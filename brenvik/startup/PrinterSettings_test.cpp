@@ -3,7 +3,7 @@
 namespace {
 
 const QString kPrinterStep = QStringLiteral("Lesen der Einstellungen 'Printer' für 'Plotter/Drucker ermitteln'");
-const QString kPdfStep = QStringLiteral("Lesen der Einstellung 'PDF' für 'Plotter/Drucker ermitteln'");
+const QString kPrinterPdfStep = QStringLiteral("Lesen der Einstellung 'PDF' für 'Plotter/Drucker ermitteln'");
 const QStringList kFormats{"A0/Color", "A1/Color", "A2/Color", "A3/Color", "A4/Color",
                            "A0/Mono",  "A1/Mono",  "A2/Mono",  "A3/Mono",  "A4/Mono"};
 
@@ -97,17 +97,17 @@ TEST_F(PrinterSettingsTest, PdfWriterRowIsAddedThenRead)
     state.DocumentUsersText = "geöffnet bei schmidt";
     addRow("!KV_Ini", "Plot", "PDF", "A0-A4/Farbe", "Anderer");
 
-    EXPECT_TRUE(runStep(kPdfStep));
+    EXPECT_TRUE(runStep(kPrinterPdfStep));
     EXPECT_EQ(state.PdfOfflineWriterName, "");
     EXPECT_EQ(state.DocumentUsersText, "");
     EXPECT_EQ(groupRows("Plot"), QStringList({"!KV_Ini|PDF|A0-A4/Farbe|Anderer", "!KV_Ini|PDF|A0-A4/Color|Keine Angabe"}));
 
-    EXPECT_TRUE(runStep(kPdfStep));
+    EXPECT_TRUE(runStep(kPrinterPdfStep));
     EXPECT_EQ(state.PdfOfflineWriterName, "Keine Angabe");
 
     addRow("!KV_Ini", "Plot", "PDF", "a0-a4/color", "Zweiter");
     connection.execute("UPDATE Ini SET Feld5 = 'PDF-Writer' WHERE Feld5 = 'Keine Angabe'");
-    EXPECT_TRUE(runStep(kPdfStep));
+    EXPECT_TRUE(runStep(kPrinterPdfStep));
     EXPECT_EQ(state.PdfOfflineWriterName, "PDF-Writer");
     EXPECT_TRUE(noFurtherBoxes());
 }

@@ -23,7 +23,7 @@ const QString kLastStatusKey = QStringLiteral("5_Status");
 // A sum of rights below this means some status was not granted.
 constexpr int kAllRightsSum = 6;
 // The error number of a value beyond the range of its integer type.
-constexpr int kOverflowNumber = 6;
+constexpr int kRightsOverflowNumber = 6;
 
 void openRights(db::Recordset& rights, const BrenvikState& state, db::LockType lock)
 {
@@ -99,7 +99,7 @@ int sumRights(BrenvikState& state, db::Recordset& rights)
             continue;
         const std::optional<int16_t> right = runtime::textToInt16(value);
         if (!right)
-            throw runtime::Error(kOverflowNumber, state.ui->programName(), QStringLiteral("Überlauf"));
+            throw runtime::Error(kRightsOverflowNumber, state.ui->programName(), QStringLiteral("Überlauf"));
         sum += *right;
     }
     return sum;

@@ -17,7 +17,7 @@ namespace startup {
 namespace {
 
 // The error number of an index outside an array's bounds.
-constexpr int kIndexOutOfRangeNumber = 9;
+constexpr int kFolderIndexOutOfRange = 9;
 const QString kGroup = QStringLiteral("Sicherung");
 const QString kKey = QStringLiteral("SpeichernIn");
 
@@ -51,7 +51,7 @@ void ReadWorkingFolders(BrenvikState& state, int16_t index, const QString& typeW
 {
     try {
         if (index < 0 || index >= int16_t(state.WorkingFolder.size()))
-            throw runtime::Error(kIndexOutOfRangeNumber, state.ui->programName(),
+            throw runtime::Error(kFolderIndexOutOfRange, state.ui->programName(),
                                  QStringLiteral("Index außerhalb des gültigen Bereichs"));
         const std::optional<QString> folder = storedWorkingFolder(state, typeWord);
         if (!folder)

@@ -27,4 +27,10 @@ inline const QString ApplicationSource = QStringLiteral("SolidEdge.Application")
 // The source shown for failures of the revision manager.
 inline const QString RevisionManagerSource = QStringLiteral("RevisionManager.Application");
 
+// Throws a failure of the running application or one of its documents.
+[[noreturn]] inline void failApplication(int number, const QString& description)
+{
+    throw runtime::Error(number, ApplicationSource, description);
+}
+
 }  // namespace cad

@@ -12,7 +12,7 @@
 namespace cad {
 namespace {
 
-QByteArray fileBytes(const QString& path)
+QByteArray revisionFileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -81,7 +81,7 @@ TEST_F(RevisionManagerTest, ReplacedLinksReachTheFileOnlyThroughSaveAllLinks)
     const QString assemblyPath = sample(QStringLiteral("Antrieb_BG.asm"));
     const QString replacement = sample(QStringLiteral("Passfeder_neu.par"));
     ASSERT_TRUE(QFile::copy(sample(QStringLiteral("Passfeder.par")), replacement));
-    const CompoundFile before(fileBytes(assemblyPath), QString());
+    const CompoundFile before(revisionFileBytes(assemblyPath), QString());
 
     auto assembly = manager.open(assemblyPath);
     LinkedDocument& key = assembly->linkedDocuments().item(2);
@@ -91,7 +91,7 @@ TEST_F(RevisionManagerTest, ReplacedLinksReachTheFileOnlyThroughSaveAllLinks)
 
     assembly->saveAllLinks();
     EXPECT_EQ(links(assemblyPath), QStringList({"Welle.par x1", "Passfeder_neu.par x2", "Lager_BG.asm x2"}));
-    const CompoundFile after(fileBytes(assemblyPath), QString());
+    const CompoundFile after(revisionFileBytes(assemblyPath), QString());
     for (const QString& name : before.streamNames()) {
         if (name != QStringLiteral("Links")) {
             EXPECT_EQ(after.stream(name), before.stream(name)) << qPrintable(name);
@@ -137,7 +137,7 @@ TEST_F(RevisionManagerTest, CopiesADocumentWithItsLinksAndTheNewNumberAndRevisio
     // Empty texts leave the number and revision as they are; an existing target is refused.
     const QString plain = sample(QStringLiteral("Welle_Kopie.par"));
     manager.open(sample(QStringLiteral("Welle.par")))->copy(plain, QString(), QString());
-    EXPECT_EQ(fileBytes(plain), fileBytes(sample(QStringLiteral("Welle.par"))));
+    EXPECT_EQ(revisionFileBytes(plain), revisionFileBytes(sample(QStringLiteral("Welle.par"))));
     try {
         manager.open(sample(QStringLiteral("Welle.par")))->copy(plain, QStringLiteral("D"), QString());
         ADD_FAILURE() << "copied over an existing file";

@@ -7,15 +7,6 @@
 
 namespace cad {
 
-namespace {
-
-[[noreturn]] void fail(int number, const QString& description)
-{
-    throw runtime::Error(number, ApplicationSource, description);
-}
-
-}  // namespace
-
 Session::Session() = default;
 
 Session::~Session()
@@ -27,7 +18,7 @@ Session::~Session()
 void Session::checkRunning() const
 {
     if (quit_)
-        fail(errors::ServerUnavailable, QStringLiteral("Die CAD-Anwendung ist beendet."));
+        failApplication(errors::ServerUnavailable, QStringLiteral("Die CAD-Anwendung ist beendet."));
 }
 
 void Session::checkCall(const QString& member) const
@@ -35,7 +26,7 @@ void Session::checkCall(const QString& member) const
     checkRunning();
     const auto failure = failures_.find(member);
     if (failure != failures_.end())
-        fail(failure->second, QStringLiteral("Der Aufruf %1 ist fehlgeschlagen.").arg(member));
+        failApplication(failure->second, QStringLiteral("Der Aufruf %1 ist fehlgeschlagen.").arg(member));
 }
 
 void Session::notifyChanged()
@@ -80,7 +71,7 @@ void Session::setWindowState(int state)
 {
     checkCall(QStringLiteral("WindowState"));
     if (state < 0 || state > 2)
-        fail(errors::InvalidCall, QStringLiteral("Der Fensterzustand %1 ist ungültig.").arg(state));
+        failApplication(errors::InvalidCall, QStringLiteral("Der Fensterzustand %1 ist ungültig.").arg(state));
     windowState_ = state;
     notifyChanged();
 }
@@ -134,7 +125,7 @@ std::shared_ptr<Document> Session::activeDocument()
 {
     checkCall(QStringLiteral("ActiveDocument"));
     if (!active_)
-        fail(errors::InvalidCall, QStringLiteral("Es ist kein Dokument aktiv."));
+        failApplication(errors::InvalidCall, QStringLiteral("Es ist kein Dokument aktiv."));
     return active_;
 }
 
@@ -168,7 +159,7 @@ int Session::activeWindowState() const
 {
     checkCall(QStringLiteral("ActiveWindow"));
     if (!active_)
-        fail(errors::InvalidCall, QStringLiteral("Es ist kein Fenster aktiv."));
+        failApplication(errors::InvalidCall, QStringLiteral("Es ist kein Fenster aktiv."));
     return activeWindowState_;
 }
 
@@ -176,7 +167,7 @@ void Session::setActiveWindowState(int state)
 {
     checkCall(QStringLiteral("ActiveWindow"));
     if (!active_)
-        fail(errors::InvalidCall, QStringLiteral("Es ist kein Fenster aktiv."));
+        failApplication(errors::InvalidCall, QStringLiteral("Es ist kein Fenster aktiv."));
     activeWindowState_ = state;
     notifyChanged();
 }
@@ -191,7 +182,7 @@ std::shared_ptr<Document> Session::document(int index)
 {
     checkCall(QStringLiteral("Documents"));
     if (index < 1 || index > int(documents_.size()))
-        fail(errors::OutOfRange, QStringLiteral("Das Dokument Nummer %1 ist nicht geöffnet.").arg(index));
+        failApplication(errors::OutOfRange, QStringLiteral("Das Dokument Nummer %1 ist nicht geöffnet.").arg(index));
     return documents_[std::size_t(index - 1)];
 }
 
@@ -229,7 +220,7 @@ QString Session::newDocumentName(DocumentType type)
     case DocumentType::Weldment: return QStringLiteral("Schweißteil%1.pwd").arg(number);
     case DocumentType::None: break;
     }
-    fail(errors::InvalidCall, QStringLiteral("Unbekannte Dokumentart."));
+    failApplication(errors::InvalidCall, QStringLiteral("Unbekannte Dokumentart."));
 }
 
 std::shared_ptr<Document> Session::add(DocumentType type, const QString& templateFile)

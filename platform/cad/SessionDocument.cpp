@@ -17,11 +17,6 @@ namespace {
 
 const QString StatusItem = QStringLiteral("Status");
 
-[[noreturn]] void fail(int number, const QString& description)
-{
-    throw runtime::Error(number, ApplicationSource, description);
-}
-
 int statusOf(DocumentFile& file)
 {
     PropertySet* set = file.properties().find(QString::fromUtf16(sets::ExtendedSummary));
@@ -48,11 +43,11 @@ std::shared_ptr<SessionDocument> SessionDocument::openFile(Session& session, con
     const QString path = QFileInfo(fileName).absoluteFilePath();
     const DocumentType type = documentTypeOfPath(path);
     if (!QFileInfo::exists(path))
-        fail(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
+        failApplication(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
     if (type == DocumentType::None)
-        fail(errors::FileAccess, QStringLiteral("%1 ist kein CAD-Dokument.").arg(fileName));
+        failApplication(errors::FileAccess, QStringLiteral("%1 ist kein CAD-Dokument.").arg(fileName));
     if (os::isReadOnly(path))
-        fail(errors::AccessDenied, QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(fileName));
+        failApplication(errors::AccessDenied, QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(fileName));
 
     std::optional<LockedFile> lock;
     bool writable = !readOnly;
@@ -86,7 +81,7 @@ std::shared_ptr<SessionDocument> SessionDocument::create(Session& session, Docum
         ? DocumentFile(type, OpenDocumentFirstIndex)
         : DocumentFile::load(templateFile, OpenDocumentFirstIndex);
     if (!templateFile.isEmpty() && file.type() != type)
-        fail(errors::InvalidCall, QStringLiteral("Die Vorlage %1 passt nicht zur Dokumentart.").arg(templateFile));
+        failApplication(errors::InvalidCall, QStringLiteral("Die Vorlage %1 passt nicht zur Dokumentart.").arg(templateFile));
     if (!templateFile.isEmpty()) {
         PropertySets& sets = file.properties();
         sets.item(QString::fromUtf16(sets::Summary)).item(QStringLiteral("Template")).setValue(
@@ -113,7 +108,7 @@ Session& SessionDocument::session(const QString& member) const
 {
     const std::shared_ptr<Session> session = session_.lock();
     if (!open_ || !session)
-        fail(errors::NotOpen, QStringLiteral("Das Dokument %1 ist nicht mehr geöffnet.").arg(name_));
+        failApplication(errors::NotOpen, QStringLiteral("Das Dokument %1 ist nicht mehr geöffnet.").arg(name_));
     session->checkCall(member);
     return *session;
 }
@@ -122,7 +117,7 @@ void SessionDocument::checkWritable(const QString& member) const
 {
     session(member);
     if (readOnly_)
-        fail(errors::AccessDenied, QStringLiteral("Das Dokument %1 ist schreibgeschützt geöffnet.").arg(name_));
+        failApplication(errors::AccessDenied, QStringLiteral("Das Dokument %1 ist schreibgeschützt geöffnet.").arg(name_));
 }
 
 QString SessionDocument::fullName() const
@@ -165,7 +160,7 @@ void SessionDocument::setStatus(int status)
 {
     session(QStringLiteral("Status"));
     if (status < 0 || status > 5)
-        fail(errors::InvalidCall, QStringLiteral("Der Status %1 ist ungültig.").arg(status));
+        failApplication(errors::InvalidCall, QStringLiteral("Der Status %1 ist ungültig.").arg(status));
     file_.properties().item(QString::fromUtf16(sets::ExtendedSummary)).item(StatusItem).setValue(status);
     session(QString()).notifyChanged();
 }
@@ -179,7 +174,7 @@ void SessionDocument::save()
 {
     checkWritable(QStringLiteral("Save"));
     if (fullName_.isEmpty())
-        fail(errors::InvalidCall, QStringLiteral("Das neue Dokument %1 hat noch keinen Dateinamen.").arg(name_));
+        failApplication(errors::InvalidCall, QStringLiteral("Das neue Dokument %1 hat noch keinen Dateinamen.").arg(name_));
     session(QString()).raiseBeforeDocumentSave(shared_from_this());
     session(QStringLiteral("Save"));  // the handler may have closed the document or ended the session
     writeFile();
@@ -204,13 +199,13 @@ void SessionDocument::saveAs(const QString& fileName)
         return;
     }
     if (documentTypeOfPath(target) != file_.type())
-        fail(errors::InvalidCall, QStringLiteral("%1 passt nicht zur Dokumentart.").arg(fileName));
+        failApplication(errors::InvalidCall, QStringLiteral("%1 passt nicht zur Dokumentart.").arg(fileName));
     if (QFileInfo(target).absoluteFilePath() == fullName_) {
         save();
         return;
     }
     if (os::isReadOnly(target))
-        fail(errors::AccessDenied, QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(fileName));
+        failApplication(errors::AccessDenied, QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(fileName));
     session(QString()).raiseBeforeDocumentSave(shared_from_this());
     session(QStringLiteral("SaveAs"));
 
@@ -263,9 +258,9 @@ void SessionDocument::addOccurrence(const QString& fileName)
 {
     session(QStringLiteral("Occurrences.AddByFilename"));
     if (file_.type() != DocumentType::Assembly)
-        fail(errors::InvalidCall, QStringLiteral("Teile können nur in Baugruppen plaziert werden."));
+        failApplication(errors::InvalidCall, QStringLiteral("Teile können nur in Baugruppen plaziert werden."));
     if (documentTypeOfPath(fileName) == DocumentType::None || !QFileInfo::exists(fileName))
-        fail(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
+        failApplication(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
     file_.links().occurrences.push_back(Occurrence{fileName, 1, true,
                                                    documentTypeOfPath(fileName) == DocumentType::Assembly});
     session(QString()).notifyChanged();
@@ -281,9 +276,9 @@ void SessionDocument::addModelLink(const QString& fileName)
 {
     session(QStringLiteral("ModelLinks.Add"));
     if (file_.type() != DocumentType::Draft)
-        fail(errors::InvalidCall, QStringLiteral("Modelle können nur auf Zeichnungen plaziert werden."));
+        failApplication(errors::InvalidCall, QStringLiteral("Modelle können nur auf Zeichnungen plaziert werden."));
     if (!QFileInfo::exists(fileName))
-        fail(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
+        failApplication(errors::FileNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
     file_.links().modelLinks.append(fileName);
     session(QString()).notifyChanged();
 }
@@ -299,7 +294,7 @@ void SessionDocument::addTextBox(const TextBox& box)
     session(QStringLiteral("TextBoxes.AddByTwoPoints"));
     DrawingSheet* sheet = file_.sheets().active();
     if (sheet == nullptr)
-        fail(errors::InvalidCall, QStringLiteral("Das Dokument %1 hat kein aktives Blatt.").arg(name_));
+        failApplication(errors::InvalidCall, QStringLiteral("Das Dokument %1 hat kein aktives Blatt.").arg(name_));
     sheet->textBoxes.push_back(box);
     session(QString()).notifyChanged();
 }

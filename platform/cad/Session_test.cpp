@@ -20,7 +20,7 @@ namespace cad {
 namespace {
 
 // Records every event as a line of text; optional actions run inside the handlers.
-class Recorder : public ApplicationEvents, public FileUIEvents {
+class SessionRecorder : public ApplicationEvents, public FileUIEvents {
 public:
     void afterActiveDocumentChange() override { events.append(QStringLiteral("AfterActiveDocumentChange")); }
     void afterWindowActivate() override { events.append(QStringLiteral("AfterWindowActivate")); }
@@ -61,7 +61,7 @@ protected:
 
     SampleSet samples;
     std::shared_ptr<Session> session;
-    Recorder recorder;
+    SessionRecorder recorder;
     std::unique_ptr<EventHook> hook;
 };
 
@@ -236,10 +236,10 @@ TEST_F(SessionTest, ExportsWriteTheFormatOfTheExtensionAndKeepTheDocumentsFile)
 
 TEST_F(SessionTest, PlacePartTakesTheFirstNonEmptyAnswer)
 {
-    Recorder silent;
-    Recorder finder;
+    SessionRecorder silent;
+    SessionRecorder finder;
     finder.placeAnswer = QStringLiteral("/daten/Welle.par");
-    Recorder late;
+    SessionRecorder late;
     late.placeAnswer = QStringLiteral("/daten/anders.par");
     const auto silentHook = session->hookFileUIEvents(silent);
     const auto finderHook = session->hookFileUIEvents(finder);

@@ -5,7 +5,7 @@
 namespace {
 
 // A mount table as /proc/self/mounts lists it.
-const os::MountTable kMounts = os::MountTable::fromText(QStringLiteral(
+const os::MountTable kShareMounts = os::MountTable::fromText(QStringLiteral(
     "overlay / overlay rw,relatime 0 0\n"
     "//srv/deep/Teile /mnt/teile cifs rw,vers=3.0 0 0\n"
     "//srv/deep /mnt/deep cifs rw,vers=3.0 0 0\n"
@@ -41,7 +41,7 @@ TEST(UncPathTest, MapsSharesToTheirMountPoints)
         {"", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(os::localPathOfUnc(QString::fromUtf8(c.path), kMounts), c.expected) << c.path;
+        EXPECT_EQ(os::localPathOfUnc(QString::fromUtf8(c.path), kShareMounts), c.expected) << c.path;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace os {
 namespace {
 
 // How long a registration waits for another process's registration.
-constexpr int kLockWaitMs = 5000;
+constexpr int kWindowLockWaitMs = 5000;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ WindowRegistration::WindowRegistration(const QString& program, const QString& ti
         return;
     // The lock keeps two processes from taking the same registration number.
     QLockFile lock(windowEntryFolder() + QStringLiteral("/register.lock"));
-    if (!lock.tryLock(kLockWaitMs))
+    if (!lock.tryLock(kWindowLockWaitMs))
         return;
     entry_ = WindowEntry{nextWindowOrder(), program, pid, *started, title};
     registered_ = writeWindowEntry(entry_);
