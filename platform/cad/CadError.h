@@ -18,6 +18,7 @@ inline constexpr int FileAccess = 75;         // not a document file, or it cann
 inline constexpr int NotOpen = 91;            // the object holds no open file
 inline constexpr int CannotCreateObject = 429;  // the automation object is not available
 inline constexpr int ServerUnavailable = 462;   // the running application has gone
+inline constexpr int PrinterError = 482;        // the printer refused the job
 }  // namespace errors
 
 // The source shown for failures of the file-properties object.

@@ -70,10 +70,11 @@ public:
     // first, inside this call. Unsaved changes are dropped otherwise.
     virtual void close(bool saveChanges = false) = 0;
 
-    // The property sets, items numbered from 1. Changes reach the document with
+    // The property sets, items numbered from 1. Changes reach the document's file with
     // saveProperties (or when the document is saved).
     virtual PropertySets& properties() = 0;
-    // Hands the changed property sets to the document.
+    // Writes the changed property sets into the document's file at once; its other
+    // changes stay unsaved. A read-only or never saved document keeps them for its save.
     virtual void saveProperties() = 0;
 
     // An assembly's occurrences in the application's order; empty for other kinds.

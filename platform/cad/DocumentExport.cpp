@@ -50,11 +50,15 @@ QPageSize pageOf(const DocumentPicture& picture)
     return QPageSize(QSizeF(297, 210), QPageSize::Millimeter);
 }
 
-void paintPage(QPagedPaintDevice& device, const DocumentPicture& picture)
+// Paints the page; false when the device would not start or finish the page (an output
+// file that cannot be written, a printer that refuses the job).
+bool paintPage(QPagedPaintDevice& device, const DocumentPicture& picture)
 {
-    QPainter painter(&device);
-    const QRect page = painter.viewport();
-    picture.paint(painter, QRectF(page));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    picture.paint(painter, QRectF(painter.viewport()));
+    return painter.end();
 }
 
 }  // namespace
@@ -89,7 +93,8 @@ void writePdf(const DocumentPicture& picture, const QString& fileName)
         writer.setPageMargins(QMarginsF());
         writer.setResolution(150);
         writer.setTitle(picture.name);
-        paintPage(writer, picture);
+        if (!paintPage(writer, picture))
+            cannotWrite(fileName);
     }
     if (!file.commit())
         cannotWrite(fileName);
@@ -134,7 +139,12 @@ void printPicture(const DocumentPicture& picture, const PrintJob& job)
     printer.setPageSize(pageOf(picture));
     printer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer.setCopyCount(std::max(1, job.copies));
-    paintPage(printer, picture);
+    if (paintPage(printer, picture))
+        return;
+    if (!job.outputFile.isEmpty())
+        cannotWrite(job.outputFile);
+    throw runtime::Error(errors::PrinterError, ApplicationSource,
+                         QStringLiteral("Der Drucker %1 hat den Druck abgelehnt.").arg(job.printer));
 }
 
 }  // namespace cad

@@ -3,7 +3,8 @@
 // real; exchange formats (STEP, IGES, DWG, …) hold no geometry here, so their stand-in
 // is a marked text file that names its source and format. Files are written under a
 // temporary name and renamed over the target when complete. Failures throw
-// runtime::Error (FileAccess; InvalidCall for a printer that does not exist).
+// runtime::Error (FileAccess; InvalidCall for a printer that does not exist,
+// PrinterError for one that refuses the job).
 
 #include <QString>
 
@@ -21,7 +22,8 @@ void writePdf(const DocumentPicture& picture, const QString& fileName);
 void writeExchangeFile(const QString& source, const QString& fileName);
 // Writes the format that the target's extension names: an image, a PDF or an exchange file.
 void exportDocument(const DocumentPicture& picture, const QString& source, const QString& fileName);
-// Prints the picture on the job's printer, or into its output file as PDF.
+// Prints the picture on the job's printer, or into its output file as PDF; a print that
+// cannot start or finish fails.
 void printPicture(const DocumentPicture& picture, const PrintJob& job);
 
 }  // namespace cad

@@ -76,4 +76,16 @@ void DocumentFile::saveInto(LockedFile& file)
     original_ = std::make_unique<CompoundFile>(std::move(bytes), FilePropertiesSource);
 }
 
+void DocumentFile::savePropertiesInto(LockedFile& file)
+{
+    const CompoundFile::Changes streams = storage_->changedStreams();
+    if (streams.empty())
+        return;
+    const CompoundFile written(file.readAll(), FilePropertiesSource);
+    file.replace(written.rewritten(streams));
+    if (original_)
+        original_ = std::make_unique<CompoundFile>(original_->rewritten(streams), FilePropertiesSource);
+    storage_->markSaved();
+}
+
 }  // namespace cad

@@ -38,6 +38,10 @@ public:
     // Writes the document into a file held under its exclusive lock. Afterwards the
     // document counts as saved.
     void saveInto(LockedFile& file);
+    // Writes the changed property sets into a file held under its exclusive lock; the
+    // file's other streams stay as they are, as do this document's other changes. The
+    // property sets count as saved afterwards.
+    void savePropertiesInto(LockedFile& file);
     // The document as compound-file bytes.
     QByteArray toBytes() const;
 

@@ -8,10 +8,12 @@ namespace cad {
 
 // The key under HKEY_LOCAL_MACHINE that holds the installation values.
 QString installationKey();
-// Writes the values "Build" and "PathName" (the folder of cadhost, the stand-in CAD
-// program, or of this program when it is not found) into the key when they are
-// missing, creating the key; values present are left as they are. False when the
-// machine hive cannot be written.
+// True when the key holds the values "Build" and "PathName". Otherwise writes the
+// missing ones (PathName: the folder of cadhost, the stand-in CAD program, or of this
+// program when it is not found), creating the key; values present are left as they
+// are. When the machine hive cannot be written (an ordinary user: scripts/install-deps
+// writes the record as root), says so once on the program's warning output and
+// returns false.
 bool ensureInstallation();
 
 }  // namespace cad

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +31,25 @@ runtime::Error systemError(int number, const QString& source, const QString& tex
     return runtime::Error(number, source,
                           text + QStringLiteral(": ") + path + QStringLiteral(" (")
                               + QString::fromLocal8Bit(std::strerror(errno)) + u')');
+}
+
+// How often opening retries when the file was replaced or removed meanwhile.
+constexpr int kOpenAttempts = 100;
+
+runtime::Error openError(const QString& source, const QString& path)
+{
+    if (errno == ENOENT || errno == ENOTDIR)
+        return runtime::Error(errors::FileNotFound, source, QStringLiteral("Datei nicht gefunden: ") + path);
+    if (errno == EACCES || errno == EPERM || errno == EROFS)
+        return systemError(errors::AccessDenied, source, QStringLiteral("Zugriff verweigert"), path);
+    return systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
+}
+
+// True when the path still names the file whose status is opened.
+bool namesSameFile(const QByteArray& path, const struct stat& opened)
+{
+    struct stat named {};
+    return ::stat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 runtime::Error lockedError(const QString& source, const QString& path)
@@ -76,7 +96,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 // Writes bytes into a new locked file beside target and renames it over target; returns
 // the open descriptor of the file now at target, or -1.
-int writeBeside(const QString& target, const QByteArray& bytes, const struct stat* mode)
+int writeBeside(const QString& target, const QByteArray& bytes, const struct stat& mode)
 {
     QString temporaryPath;
     const int fd = createTemporaryBeside(target, temporaryPath);
@@ -84,7 +104,7 @@ int writeBeside(const QString& target, const QByteArray& bytes, const struct sta
         return -1;
     const QByteArray temporaryName = QFile::encodeName(temporaryPath);
     const bool done = writeAll(fd, bytes)
-        && (mode == nullptr || ::fchmod(fd, mode->st_mode & 07777) == 0)
+        && ::fchmod(fd, mode.st_mode & 07777) == 0
         && ::rename(temporaryName.constData(), QFile::encodeName(target).constData()) == 0;
     if (!done) {
         const int saved = errno;
@@ -94,6 +114,44 @@ int writeBeside(const QString& target, const QByteArray& bytes, const struct sta
         return -1;
     }
     return fd;
+}
+
+// Gives the file at from the name to, which must not exist yet (EEXIST otherwise): so of
+// two writers of one new name exactly one wins. File systems without such a rename take
+// a hard link, which never replaces a name either.
+bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+// Writes bytes as a new file at path; false when path exists. Throws FileAccess when the
+// file cannot be written.
+bool createNew(const QString& path, const QByteArray& bytes, const QString& source)
+{
+    QString temporaryPath;
+    const int fd = createTemporaryBeside(path, temporaryPath);
+    if (fd < 0)
+        throw systemError(errors::FileAccess, source, QStringLiteral("Datei kann nicht geschrieben werden"), path);
+    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
+    const bool written = writeAll(fd, bytes);
+    const bool moved = written && moveWithoutReplacing(temporaryName, QFile::encodeName(path));
+    const int saved = errno;
+    if (!moved)
+        ::unlink(temporaryName.constData());
+    ::close(fd);
+    if (moved)
+        return true;
+    if (written && saved == EEXIST)
+        return false;
+    errno = saved;
+    throw systemError(errors::FileAccess, source, QStringLiteral("Datei kann nicht geschrieben werden"), path);
 }
 
 }  // namespace
@@ -106,40 +164,54 @@ LockedFile::LockedFile(QString path, int fd, Access access, QString source)
 LockedFile LockedFile::open(const QString& path, Access access, const QString& source)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), (access == Access::Write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            throw runtime::Error(errors::FileNotFound, source,
-                                 QStringLiteral("Datei nicht gefunden: ") + path);
-        if (errno == EACCES || errno == EPERM || errno == EROFS)
-            throw systemError(errors::AccessDenied, source, QStringLiteral("Zugriff verweigert"), path);
-        throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
+    // Another writer may replace the file between our open and our lock: the lock then
+    // holds a file the path no longer names, and is taken again on the new one.
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        const int fd = ::open(name.constData(), (access == Access::Write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        if (fd < 0)
+            throw openError(source, path);
+        LockedFile file(path, fd, access, source);
+        struct stat status {};
+        if (::fstat(fd, &status) != 0)
+            throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
+        if (!S_ISREG(status.st_mode))
+            throw runtime::Error(errors::FileAccess, source, QStringLiteral("Keine Datei: ") + path);
+        if (access == Access::Write && (status.st_mode & S_IWUSR) == 0)
+            throw runtime::Error(errors::AccessDenied, source,
+                                 QStringLiteral("Die Datei ist schreibgeschützt: ") + path);
+        if (!lockFile(fd, access))
+            throw lockedError(source, path);
+        if (namesSameFile(name, status))
+            return file;
     }
-    LockedFile file(path, fd, access, source);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);
-    if (!S_ISREG(status.st_mode))
-        throw runtime::Error(errors::FileAccess, source, QStringLiteral("Keine Datei: ") + path);
-    if (access == Access::Write && (status.st_mode & S_IWUSR) == 0)
-        throw runtime::Error(errors::AccessDenied, source,
-                             QStringLiteral("Die Datei ist schreibgeschützt: ") + path);
-    if (!lockFile(fd, access))
-        throw lockedError(source, path);
-    return file;
+    throw lockedError(source, path);
 }
 
 void LockedFile::write(const QString& path, const QByteArray& bytes, const QString& source)
 {
-    if (QFileInfo::exists(path)) {
-        open(path, Access::Write, source).replace(bytes);
-        return;
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        if (QFileInfo::exists(path)) {
+            try {
+                open(path, Access::Write, source).replace(bytes);
+                return;
+            } catch (const runtime::Error& error) {
+                if (error.number() != errors::FileNotFound)
+                    throw;
+                continue;  // removed meanwhile: create it anew
+            }
+        }
+        if (createNew(path, bytes, source))
+            return;
     }
-    const int fd = writeBeside(path, bytes, nullptr);
-    if (fd < 0)
-        throw systemError(errors::FileAccess, source, QStringLiteral("Datei kann nicht geschrieben werden"), path);
-    ::close(fd);
+    throw lockedError(source, path);
 }
+
+void LockedFile::create(const QString& path, const QByteArray& bytes, const QString& source)
+{
+    if (!createNew(path, bytes, source))
+        throw runtime::Error(errors::FileExists, source, QStringLiteral("Die Datei ist bereits vorhanden: ") + path);
+}
+
 
 LockedFile::LockedFile(LockedFile&& other) noexcept
     : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), access_(other.access_),
@@ -200,7 +272,7 @@ void LockedFile::replace(const QByteArray& bytes)
     struct stat status {};
     if (::fstat(fd_, &status) != 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
-    const int fd = writeBeside(path_, bytes, &status);
+    const int fd = writeBeside(path_, bytes, status);
     if (fd < 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
     closeFile();

@@ -13,7 +13,8 @@ class LockedFile {
 public:
     enum class Access { Read, Write };
 
-    // Opens and locks the file. Throws runtime::Error with the given source: FileNotFound
+    // Opens and locks the file, making sure the lock holds the file the path names (a file
+    // replaced meanwhile is opened anew). Throws runtime::Error with the given source: FileNotFound
     // for a missing file, AccessDenied when another holder's lock is in the way or, for
     // Write, when the owner's write bit is clear (tested explicitly: root ignores modes),
     // FileAccess for any other failure.
@@ -22,6 +23,9 @@ public:
     // Writes bytes as the file at path: a new file, or an existing one replaced the way
     // replace() does (which needs the exclusive lock and a writable file).
     static void write(const QString& path, const QByteArray& bytes, const QString& source);
+    // Writes bytes as a new file at path, complete before it appears there; never replaces
+    // a file. Throws runtime::Error: FileExists when path exists, FileAccess otherwise.
+    static void create(const QString& path, const QByteArray& bytes, const QString& source);
 
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&& other) noexcept;

@@ -3,7 +3,11 @@
 #include "platform/cad/CadError.h"
 #include "testing/core/KelvanaTest.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <thread>
+#include <vector>
 
 namespace cad {
 namespace {
@@ -66,6 +70,46 @@ TEST_F(LockedFileTest, ReplaceRenamesANewFileOverTheOldOneAndKeepsModeAndLock)
     // Writing over a file another program holds fails and leaves it alone.
     EXPECT_THROW(LockedFile::write(path, "dritter", QString()), runtime::Error);
     EXPECT_EQ(file.readAll(), QByteArray("neu"));
+}
+
+// Writers replace the file while others wait for its lock: a writer that took the lock
+// on a file replaced meanwhile would save over the newer file and lose an increment.
+TEST_F(LockedFileTest, WritersThatRaceForAReplacedFileLoseNoChange)
+{
+    LockedFile::write(path, "0", QString());
+    constexpr int kWriters = 4;
+    constexpr int kIncrements = 300;
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([this] {
+            for (int done = 0; done < kIncrements;) {
+                try {
+                    LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+                    file.replace(QByteArray::number(file.readAll().toInt() + 1));
+                    ++done;
+                } catch (const runtime::Error&) {
+                    std::this_thread::yield();  // another writer holds the file
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(LockedFile::open(path, LockedFile::Access::Read, QString()).readAll().toInt(), kWriters * kIncrements);
+}
+
+TEST_F(LockedFileTest, CreateNeverReplacesAFile)
+{
+    const QString target = rootPath(QStringLiteral("Neu.par"));
+    LockedFile::create(target, "erster", QString());
+    try {
+        LockedFile::create(target, "zweiter", QString());
+        ADD_FAILURE() << "created over an existing file";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.number(), errors::FileExists);
+    }
+    EXPECT_EQ(LockedFile::open(target, LockedFile::Access::Read, QString()).readAll(), QByteArray("erster"));
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), QStringList({"Neu.par", "Teil.par"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/cad/RemoteConnection.h"
 
 #include "platform/cad/CadError.h"
+#include "platform/cad/PeerCredentials.h"
 #include "platform/cad/RemoteDocument.h"
 
 #include <QLocalSocket>
@@ -45,6 +46,12 @@ std::shared_ptr<RemoteConnection> RemoteConnection::open(const QString& socketPa
     connection->socket_->connectToServer(socketPath);
     if (!connection->socket_->waitForConnected(3000))
         return nullptr;
+    // Only a session of this user is a partner: another user's program answering at
+    // the socket would see every call.
+    if (!peerIsThisUser(connection->socket_->socketDescriptor())) {
+        connection->socket_->abort();
+        return nullptr;
+    }
     return connection;
 }
 
@@ -166,6 +173,7 @@ std::shared_ptr<RemoteDocument> RemoteConnection::document(const QVariant& id)
     const int number = id.toInt();
     if (const std::shared_ptr<RemoteDocument> known = documents_[number].lock())
         return known;
+    std::erase_if(documents_, [](const auto& entry) { return entry.second.expired(); });
     auto document = std::make_shared<RemoteDocument>(shared_from_this(), number);
     documents_[number] = document;
     return document;

@@ -23,7 +23,8 @@ class RemoteDocument;
 
 class RemoteConnection : public QObject, public std::enable_shared_from_this<RemoteConnection> {
 public:
-    // A connection to the session at socketPath, or null when none answers there.
+    // A connection to the session at socketPath, or null when none answers there or the
+    // process answering runs as another user.
     static std::shared_ptr<RemoteConnection> open(const QString& socketPath);
     ~RemoteConnection() override;
 

@@ -2,7 +2,6 @@
 
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/PropertySchema.h"
-#include "platform/cad/PropertyTransfer.h"
 #include "platform/cad/RemoteConnection.h"
 #include "platform/cad/SessionCodec.h"
 
@@ -80,45 +79,61 @@ void RemoteDocument::close(bool saveChanges)
     call(QStringLiteral("close"), {saveChanges});
 }
 
-bool RemoteDocument::copyChanged() const
+std::unique_ptr<DocumentFile> RemoteDocument::fetchCopy() const
 {
-    if (copies_.empty())
-        return false;
-    PropertySets& sets = copies_.back()->properties();
-    for (int number = sets.firstIndex(); number < sets.firstIndex() + sets.count(); ++number) {
-        if (sets.item(number).isChanged())
-            return true;
-    }
-    return false;
+    const QByteArray content = call(QStringLiteral("content")).toByteArray();
+    return std::make_unique<DocumentFile>(content, type(), OpenDocumentFirstIndex);
 }
 
 PropertySets& RemoteDocument::properties()
 {
-    if (!copyChanged()) {
-        const quint64 changes = connection_->call(QStringLiteral("changeCount")).toULongLong();
-        if (copies_.empty() || changes != copyChangeCount_) {
-            const QByteArray content = call(QStringLiteral("content")).toByteArray();
-            const DocumentType kind = type();
-            copies_.push_back(std::make_unique<DocumentFile>(content, kind, OpenDocumentFirstIndex));
-            copyChangeCount_ = changes;
-        }
+    // The count first: a change after it makes the content newer, never older.
+    const quint64 changes = connection_->call(QStringLiteral("changeCount")).toULongLong();
+    if (!copy_) {
+        copy_ = fetchCopy();
+        sessionItems_ = itemsOf(copy_->properties());
+    } else if (changes != copyChangeCount_) {
+        refreshCopy();
     }
-    return copies_.back()->properties();
+    copyChangeCount_ = changes;
+    return copy_->properties();
+}
+
+// Brings the copy to the session's state with the copy's own edits on top, changing
+// only the items that differ, so that references to the others stay valid.
+void RemoteDocument::refreshCopy()
+{
+    PropertySets& own = copy_->properties();
+    const QVariantList pending = itemChanges(sessionItems_, itemsOf(own));
+    const std::unique_ptr<DocumentFile> fresh = fetchCopy();
+    sessionItems_ = itemsOf(fresh->properties());
+    applyItemChanges(fresh->properties(), pending);
+    applyItemChanges(own, itemChanges(itemsOf(own), itemsOf(fresh->properties())));
+}
+
+void RemoteDocument::sendPropertyChanges(bool save)
+{
+    CarriedSets now = copy_ ? itemsOf(copy_->properties()) : CarriedSets();
+    const QVariantList changes = copy_ ? itemChanges(sessionItems_, now) : QVariantList();
+    if (changes.isEmpty() && !save)
+        return;
+    const QVariantList counts = call(QStringLiteral("applyProperties"), {QVariant(changes), save}).toList();
+    if (!copy_)
+        return;
+    sessionItems_ = std::move(now);
+    // The copy holds the session's state when nothing else changed it since the copy was made.
+    if (counts.value(0).toULongLong() == copyChangeCount_)
+        copyChangeCount_ = counts.value(1).toULongLong();
 }
 
 void RemoteDocument::pushPropertyChanges()
 {
-    if (!copyChanged())
-        return;
-    const QVariantList changes = takeChangedSets(copies_.back()->properties());
-    call(QStringLiteral("applyProperties"), {QVariant(changes)});
-    // The session counted the change; the copy already holds it.
-    copyChangeCount_ = connection_->call(QStringLiteral("changeCount")).toULongLong();
+    sendPropertyChanges(false);
 }
 
 void RemoteDocument::saveProperties()
 {
-    pushPropertyChanges();
+    sendPropertyChanges(true);
 }
 
 std::vector<Occurrence> RemoteDocument::occurrences()

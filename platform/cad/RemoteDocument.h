@@ -1,11 +1,13 @@
 #pragma once
 // A document of cadhost's session as an attached program sees it. Its property sets are
-// a copy of the session's, fetched when first used and fetched again once the session
-// changed, as long as the copy holds no changes; changed sets go back to the session
-// with saveProperties, before a save or close, and when an event's handlers finish.
-// Copies replaced by a newer one are kept, so references into them stay valid.
+// one copy of the session's, fetched when first used and brought up to date in place
+// once the session changed (the copy's own edits stay), so references into it stay
+// valid. The copy's edits go back to the session item by item (added, changed, deleted
+// items) before a save or close, when an event's handlers finish, and with
+// saveProperties, which also writes them into the document's file.
 
 #include "platform/cad/Document.h"
+#include "platform/cad/PropertyTransfer.h"
 
 #include <QVariant>
 
@@ -49,16 +51,19 @@ public:
     void print(const PrintJob& job) override;
     void saveAsImage(const ImageRequest& request) override;
 
-    // Hands changed property sets of the copy to the session (nothing when unchanged).
+    // Hands the copy's property edits to the session (nothing when there are none).
     void pushPropertyChanges();
 
 private:
     QVariant call(const QString& member, const QVariantList& args = {}) const;
-    bool copyChanged() const;
+    std::unique_ptr<DocumentFile> fetchCopy() const;
+    void refreshCopy();
+    void sendPropertyChanges(bool save);
 
     std::shared_ptr<RemoteConnection> connection_;
     int id_;
-    std::vector<std::unique_ptr<DocumentFile>> copies_;  // the last one is current
+    std::unique_ptr<DocumentFile> copy_;
+    CarriedSets sessionItems_;  // the session's items as the copy last saw them
     quint64 copyChangeCount_ = 0;
 };
 

@@ -7,11 +7,19 @@
 #include "platform/cad/EventHook.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/PropertySets.h"
+#include "platform/cad/RemoteConnection.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionServer.h"
 #include "platform/cad/SessionSocket.h"
 #include "testing/core/KelvanaTest.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+
 #include <functional>
+#include <list>
 
 namespace cad {
 namespace {
@@ -33,6 +41,44 @@ public:
 
     QStringList events;
     std::function<void(Document&)> onSave;
+};
+
+// Other programs attached to a session: cad-test-client processes that record every
+// event they handle in the session's default file path ("TAG:Event;").
+class ClientProcesses {
+public:
+    ~ClientProcesses()
+    {
+        for (QProcess& process : processes_) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    // Starts a client and waits until it has hooked the events; pump runs the caller's
+    // event loop meanwhile (an in-process session serves the hooking calls in it).
+    ::testing::AssertionResult start(const QStringList& arguments, const std::function<void()>& pump = {})
+    {
+        QProcess& process = processes_.emplace_back();
+        process.start(QStringLiteral(KELVANA_TEST_CLIENT_PATH), arguments);
+        const QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            if (pump)
+                pump();
+            if (process.canReadLine() || process.waitForReadyRead(pump ? 10 : 1000)) {
+                if (process.readLine().trimmed() == "ready")
+                    return ::testing::AssertionSuccess();
+            }
+            if (process.state() == QProcess::NotRunning)
+                break;
+        }
+        return ::testing::AssertionFailure() << "the client did not attach: " << process.readAllStandardError().toStdString();
+    }
+
+    QProcess& at(std::size_t index) { return *std::next(processes_.begin(), qsizetype(index)); }
+
+private:
+    std::list<QProcess> processes_;
 };
 
 // cadhost in its own process, with a socket under the test's root.
@@ -143,6 +189,130 @@ TEST_F(RemoteSessionTest, AProgramThatEndedIsDroppedAndAttachingNeverStartsOne)
     }
     application.reset();
     EXPECT_EQ(connector->attachRunning(), nullptr);
+}
+
+TEST_F(RemoteSessionTest, TwoClientProcessesBothReceiveEveryEventInTheOrderTheyHooked)
+{
+    ClientProcesses clients;
+    ASSERT_TRUE(clients.start({QStringLiteral("--socket"), defaultSessionSocket(), QStringLiteral("--tag"), "A"}));
+    ASSERT_TRUE(clients.start({QStringLiteral("--socket"), defaultSessionSocket(), QStringLiteral("--tag"), "B"}));
+
+    application->open(sample(QStringLiteral("Passfeder.par")));
+    EXPECT_EQ(application->defaultFilePath(),
+              QStringLiteral("A:AfterActiveDocumentChange;B:AfterActiveDocumentChange;"
+                             "A:AfterWindowActivate;B:AfterWindowActivate;"));
+}
+
+TEST_F(RemoteSessionTest, AClientThatDiesWhileCadhostWaitsForItsAnswerIsDroppedAndTheOthersAreServed)
+{
+    ClientProcesses clients;
+    ASSERT_TRUE(clients.start({QStringLiteral("--socket"), defaultSessionSocket(), QStringLiteral("--tag"), "A",
+                               QStringLiteral("--die-on-event")}));
+    ASSERT_TRUE(clients.start({QStringLiteral("--socket"), defaultSessionSocket(), QStringLiteral("--tag"), "B"}));
+
+    const std::shared_ptr<Document> document = application->open(sample(QStringLiteral("Passfeder.par")));
+    EXPECT_TRUE(clients.at(0).waitForFinished(5000));
+    EXPECT_EQ(application->defaultFilePath(), QStringLiteral("B:AfterActiveDocumentChange;B:AfterWindowActivate;"));
+
+    application->setDefaultFilePath(QString());
+    document->close();
+    EXPECT_EQ(application->defaultFilePath(), QStringLiteral("B:BeforeDocumentClose;B:AfterActiveDocumentChange;"));
+    EXPECT_EQ(application->documentCount(), 0);
+}
+
+// The closed documents and the documents of occurrences live no longer than cadhost
+// needs them: walking an assembly again and again leaves as many documents alive.
+TEST_F(RemoteSessionTest, WalkingAnAssemblyAThousandTimesKeepsCadhostsDocumentsFew)
+{
+    const std::shared_ptr<RemoteConnection> probe = RemoteConnection::open(defaultSessionSocket());
+    ASSERT_NE(probe, nullptr);
+    const auto liveDocuments = [&] { return probe->call(QStringLiteral("liveDocumentCount")).toInt(); };
+    const std::shared_ptr<Document> top = application->open(samples.topAssembly);
+    const std::function<int(Document&)> walk = [&](Document& assembly) {
+        int visited = 1;
+        for (const Occurrence& occurrence : assembly.occurrences()) {
+            if (const std::shared_ptr<Document> child = assembly.occurrenceDocument(occurrence))
+                visited += occurrence.subassembly ? walk(*child) : 1;
+        }
+        return visited;
+    };
+
+    const int documents = walk(*top);
+    EXPECT_EQ(documents, 15);
+    const int afterOneWalk = liveDocuments();
+    for (int round = 1; round < 1000; ++round)
+        ASSERT_EQ(walk(*top), documents);
+    EXPECT_EQ(liveDocuments(), afterOneWalk);
+    EXPECT_LE(afterOneWalk, 12);
+
+    // A closed document is released.
+    application->open(sample(QStringLiteral("Passfeder.par")))->close();
+    EXPECT_EQ(liveDocuments(), afterOneWalk);
+}
+
+// Two programs edit different items of the Custom set of one open document; each edit
+// reaches the session and, saved, the file, and an edit made through a reference taken
+// before the other program's change is not lost.
+TEST_F(RemoteSessionTest, TwoConnectionsEditDifferentCustomItemsOfOneDocumentAndBothAreKept)
+{
+    const std::shared_ptr<Document> mine = application->open(sample(QStringLiteral("Passfeder.par")));
+    DesktopConnector otherProgram;
+    const std::shared_ptr<Application> other = otherProgram.attachRunning();
+    ASSERT_NE(other, nullptr);
+    const std::shared_ptr<Document> theirs = other->activeDocument();
+
+    PropertySet& myCustom = mine->properties().item(QString::fromUtf16(sets::Custom));
+    PropertyItem& myItem = myCustom.item(QStringLiteral("Kostenstelle"));
+    theirs->properties().item(QString::fromUtf16(sets::Custom)).item(QStringLiteral("Oberfläche")).setValue(
+        QStringLiteral("brüniert"));
+    theirs->properties().item(QString::fromUtf16(sets::Custom)).add(QStringLiteral("Prüfer"), QStringLiteral("Schulz"));
+    theirs->saveProperties();
+
+    // This program sees the other's edits and keeps its references.
+    EXPECT_EQ(mine->properties().item(QString::fromUtf16(sets::Custom)).item(QStringLiteral("Prüfer")).value(),
+              QVariant(QStringLiteral("Schulz")));
+    myItem.setValue(QStringLiteral("0815"));
+    myCustom.remove(myCustom.item(QStringLiteral("Hauptmerkmal B")));
+    mine->saveProperties();
+
+    PropertySet& seen = theirs->properties().item(QString::fromUtf16(sets::Custom));
+    EXPECT_EQ(seen.item(QStringLiteral("Kostenstelle")).value(), QVariant(QStringLiteral("0815")));
+    EXPECT_EQ(seen.find(QStringLiteral("Hauptmerkmal B")), nullptr);
+
+    // Saved property sets are in the file even when the document closes unsaved.
+    mine->close(false);
+    DocumentFile written = DocumentFile::load(sample(QStringLiteral("Passfeder.par")));
+    PropertySet& custom = written.properties().item(QString::fromUtf16(sets::Custom));
+    EXPECT_EQ(custom.item(QStringLiteral("Kostenstelle")).value(), QVariant(QStringLiteral("0815")));
+    EXPECT_EQ(custom.item(QStringLiteral("Oberfläche")).value(), QVariant(QStringLiteral("brüniert")));
+    EXPECT_EQ(custom.item(QStringLiteral("Prüfer")).value(), QVariant(QStringLiteral("Schulz")));
+    EXPECT_EQ(custom.find(QStringLiteral("Hauptmerkmal B")), nullptr);
+    EXPECT_EQ(custom.item(QStringLiteral("Hauptmerkmal A")).value(), QVariant(QStringLiteral("Normteil")));
+}
+
+// The file-interface events come from the CAD window's commands: here an in-process
+// session raises them, and a client process answers through the socket.
+class SessionServerTest : public KelvanaTest {};
+
+TEST_F(SessionServerTest, FileInterfaceEventsAndPlacePartReachAClientProcess)
+{
+    const SampleSet samples = writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
+    const auto session = std::make_shared<Session>();
+    SessionServer server(session);
+    ASSERT_TRUE(server.listen(defaultSessionSocket()));
+    const QString part = samples.folder + QStringLiteral("/Passfeder.par");
+    ClientProcesses clients;
+    ASSERT_TRUE(clients.start({QStringLiteral("--socket"), defaultSessionSocket(), QStringLiteral("--tag"), "A",
+                               QStringLiteral("--place"), part},
+                              [] { QCoreApplication::processEvents(); }));
+
+    session->open(samples.topAssembly);
+    session->setDefaultFilePath(QString());
+    session->raiseFileNewUI();
+    session->raiseCreateInPlacePartUI();
+    EXPECT_EQ(session->raisePlacePartUI(), part);
+    EXPECT_EQ(session->defaultFilePath(), QStringLiteral("A:FileNew;A:CreateInPlacePart;A:PlacePart;"));
+    EXPECT_EQ(server.peerCount(), 1);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void RevisionDocument::copy(const QString& newPath, const QString& newRevision, 
     const CompoundFile::Changes changes = storage.changedStreams();
     if (!changes.empty())
         bytes = container.rewritten(changes);
-    LockedFile::write(newPath, bytes, RevisionManagerSource);
+    LockedFile::create(newPath, bytes, RevisionManagerSource);
 }
 
 }  // namespace cad

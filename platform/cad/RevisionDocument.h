@@ -32,7 +32,8 @@ public:
     // Copies the file as saved, with its links, to newPath; a non-empty newRevision and
     // newDocumentName go into the copy's document number and revision. Links replaced
     // but not saved are not in the copy. Throws runtime::Error: FileExists when newPath
-    // exists, the errors of reading the document and of writing the copy.
+    // exists or appears meanwhile (a copy never replaces a file), the errors of reading
+    // the document and of writing the copy.
     void copy(const QString& newPath, const QString& newRevision, const QString& newDocumentName);
 
     // Points the links to oldPath at newPath (LinkedDocument::replace calls it).

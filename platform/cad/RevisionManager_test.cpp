@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace cad {
 namespace {
 
@@ -143,6 +147,40 @@ TEST_F(RevisionManagerTest, CopiesADocumentWithItsLinksAndTheNewNumberAndRevisio
         ADD_FAILURE() << "copied over an existing file";
     } catch (const runtime::Error& error) {
         EXPECT_EQ(error.number(), errors::FileExists);
+    }
+}
+
+// Two programs copy different revisions to the same new name at once: one copy is
+// written, the other fails with FileExists instead of overwriting it.
+TEST_F(RevisionManagerTest, OfTwoCopiesToOneNewNameTheSecondFails)
+{
+    for (int round = 0; round < 20; ++round) {
+        const QString target = sample(QStringLiteral("Welle_%1.par").arg(round));
+        std::atomic<int> ready = 0;
+        int results[2] = {0, 0};
+        const auto copyAs = [&](int copier) {
+            const auto document = manager.open(sample(QStringLiteral("Welle.par")));
+            ++ready;
+            while (ready < 2)
+                std::this_thread::yield();
+            try {
+                document->copy(target, QString::number(copier), QString());
+            } catch (const runtime::Error& error) {
+                results[copier] = error.number();
+            }
+        };
+        std::thread first(copyAs, 0);
+        std::thread second(copyAs, 1);
+        first.join();
+        second.join();
+
+        ASSERT_EQ(std::count(std::begin(results), std::end(results), errors::FileExists), 1) << "round " << round;
+        const int winner = results[0] == 0 ? 0 : 1;
+        ASSERT_EQ(results[winner], 0);
+        FileProperties properties;
+        properties.open(target, true);
+        EXPECT_EQ(properties.item(QStringLiteral("ProjectInformation")).item(1).value(),
+                  QVariant(QString::number(winner)));
     }
 }
 

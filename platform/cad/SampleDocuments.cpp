@@ -4,9 +4,13 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/PropertySchema.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include <vector>
 
@@ -162,6 +166,40 @@ private:
     int serial_ = 0;
 };
 
+// A preview picture of a stepped shaft with a keyway, as PNG.
+QByteArray shaftPreview()
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(samplePreviewBackground());
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient steel(0, 60, 0, 140);
+        steel.setColorAt(0, QColor(120, 126, 134));
+        steel.setColorAt(0.35, QColor(236, 238, 241));
+        steel.setColorAt(1, QColor(78, 84, 92));
+        painter.setPen(QPen(QColor(50, 54, 60), 2));
+        painter.setBrush(steel);
+        painter.drawRoundedRect(QRectF(30, 82, 60, 36), 4, 4);
+        painter.drawRoundedRect(QRectF(86, 66, 150, 68), 5, 5);
+        painter.drawRoundedRect(QRectF(232, 78, 60, 44), 4, 4);
+        painter.setBrush(QColor(60, 64, 70));
+        painter.drawRoundedRect(QRectF(130, 92, 70, 14), 7, 7);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void addPreview(const QString& file, const QByteArray& picture)
+{
+    DocumentFile document = DocumentFile::load(file);
+    document.preview() = picture;
+    document.save(file);
+}
+
 Occurrence occurrence(const QString& file, int quantity = 1)
 {
     const bool subassembly = documentTypeOfPath(file) == DocumentType::Assembly;
@@ -215,6 +253,11 @@ void writeGenerated(SampleSet& set, int count)
 
 }  // namespace
 
+QColor samplePreviewBackground()
+{
+    return QColor(222, 231, 214);
+}
+
 SampleSet writeSampleDocuments(const QString& folder, int generatedCount)
 {
     if (!QDir().mkpath(folder))
@@ -246,6 +289,8 @@ SampleSet writeSampleDocuments(const QString& folder, int generatedCount)
                                {QStringLiteral("25,5"), QStringLiteral("310")},
                                {QStringLiteral("Durchmesser"), QStringLiteral("Länge")}, {first, second},
                                {report + QStringLiteral("/J")});
+    addPreview(welle, shaftPreview());
+    set.partWithPreview = welle;
     const QString passfeder = part(QStringLiteral("Passfeder.par"), QStringLiteral("Passfeder DIN 6885"),
                                    QStringLiteral("KV-10002"), QStringLiteral("C45"),
                                    {QStringLiteral("Normteil"), QStringLiteral("Verbindung")},

@@ -3,9 +3,10 @@
 // sheet-metal parts with the suite's properties (numbers, revisions, projects,
 // materials, main characteristics and values, revision history, additional documents,
 // user-defined properties), an assembly tree three levels deep with quantities,
-// drawings of some of them, a weldment on its assembly, and any number of generated
-// documents for performance runs.
+// drawings of some of them, a weldment on its assembly, a part with a preview picture,
+// and any number of generated documents for performance runs.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -18,12 +19,17 @@ struct SampleSet {
     // Drawing of the part Welle.par.
     QString partDrawing;
     QString weldment;
+    // A part whose file carries a preview picture (Welle.par).
+    QString partWithPreview;
     QStringList parts;  // parts and sheet-metal parts
     QStringList assemblies;
     QStringList drawings;
     QStringList additionalDocuments;
     QStringList generated;
 };
+
+// The flat background colour of the sample preview pictures (the card never uses it).
+QColor samplePreviewBackground();
 
 // Writes the sample documents into folder (created when missing) and generatedCount
 // generated documents into its subfolder "Generiert". Throws runtime::Error when a file

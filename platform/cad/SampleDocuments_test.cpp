@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImage>
 
 namespace cad {
 namespace {
@@ -27,6 +28,8 @@ TEST_F(SampleDocumentsTest, PartsCarryTheSuitesFamiliesAndTheTreeIsThreeLevelsDe
               QVariant(samples.additionalDocuments.front() + QStringLiteral("/J")));
     EXPECT_TRUE(QFileInfo::exists(samples.additionalDocuments.front()));
     EXPECT_EQ(welle.variables().find(QStringLiteral("hwa"))->value.toDouble(), 0.0255);
+    EXPECT_EQ(samples.partWithPreview, samples.folder + QStringLiteral("/Welle.par"));
+    EXPECT_FALSE(QImage::fromData(welle.preview()).isNull());
 
     // Getriebe.asm > Antrieb_BG.asm > Lager_BG.asm > parts.
     QString assembly = samples.topAssembly;

@@ -3,16 +3,44 @@
 #include "platform/cad/CadError.h"
 #include "platform/cad/SessionDocument.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace cad {
+
+namespace {
+
+// What tells one state of a file from another: device, inode, size and change time;
+// empty when the file is missing.
+QByteArray fileIdentity(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino)) + ':'
+        + QByteArray::number(qint64(status.st_size)) + ':' + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+}
+
+}  // namespace
 
 Session::Session() = default;
 
 Session::~Session()
 {
+    detachAll();
+}
+
+void Session::detachAll()
+{
     for (const std::shared_ptr<SessionDocument>& document : documents_)
         document->detach();
+    for (const auto& [path, reference] : references_)
+        reference.document->detach();
+    documents_.clear();
+    references_.clear();
 }
 
 void Session::checkRunning() const
@@ -293,6 +321,21 @@ void Session::closeDocument(const std::shared_ptr<SessionDocument>& document)
     notifyChanged();
 }
 
+std::shared_ptr<SessionDocument> Session::referenceDocument(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    const QByteArray identity = fileIdentity(path);
+    const auto known = references_.find(path);
+    if (known != references_.end() && !identity.isEmpty() && known->second.identity == identity)
+        return known->second.document;
+    if (known != references_.end())
+        references_.erase(known);
+    std::shared_ptr<SessionDocument> document = SessionDocument::reference(*this, path);
+    if (document)
+        references_.emplace(path, Reference{document, identity});
+    return document;
+}
+
 std::unique_ptr<EventHook> Session::hookApplicationEvents(ApplicationEvents& sink)
 {
     checkCall(QStringLiteral("ApplicationEvents"));
@@ -309,9 +352,7 @@ void Session::quit()
 {
     checkCall(QStringLiteral("Quit"));
     raiseBeforeQuit();
-    for (const std::shared_ptr<SessionDocument>& document : documents_)
-        document->detach();
-    documents_.clear();
+    detachAll();
     active_.reset();
     quit_ = true;
     notifyChanged();

@@ -98,6 +98,9 @@ public:
     // For the documents: raises BeforeDocumentClose, then drops the document; another
     // document becomes active when the closed one was.
     void closeDocument(const std::shared_ptr<SessionDocument>& document);
+    // For the documents: the read-only document of the file at fileName, one per file and
+    // read again when the file changed; null when the file cannot be read.
+    std::shared_ptr<SessionDocument> referenceDocument(const QString& fileName);
     // Counts a change and tells the change listener.
     void notifyChanged();
     // The number of changes so far (attached programs refresh their copies by it).
@@ -105,6 +108,7 @@ public:
 
 private:
     void checkRunning() const;
+    void detachAll();
     std::shared_ptr<SessionDocument> findOpen(const QString& fileName) const;
     void makeActive(const std::shared_ptr<SessionDocument>& document);
     QString newDocumentName(DocumentType type);
@@ -122,6 +126,11 @@ private:
     std::vector<std::shared_ptr<SessionDocument>> documents_;
     std::shared_ptr<SessionDocument> active_;
     std::map<DocumentType, int> newDocumentCounts_;
+    struct Reference {
+        std::shared_ptr<SessionDocument> document;
+        QByteArray identity;  // the file's device, inode, size and change time when it was read
+    };
+    std::map<QString, Reference> references_;
 
     EventSinks<ApplicationEvents> applicationSinks_;
     EventSinks<FileUIEvents> fileUISinks_;

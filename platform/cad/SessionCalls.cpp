@@ -81,6 +81,8 @@ QVariant SessionCalls::serveApplication(const QString& name, const QVariantList&
         return documents_.idOf(s.add(DocumentType(argument(args, 0).toInt()), argument(args, 1).toString()));
     if (name == QLatin1String("changeCount"))
         return s.changeCount();
+    if (name == QLatin1String("liveDocumentCount"))
+        return documents_.liveCount();
     if (name == QLatin1String("quit"))
         return s.quit(), QVariant();
     unknownCall(name);
@@ -120,9 +122,15 @@ QVariant SessionCalls::serveDocument(const QString& name, const QVariantList& ar
         return own->file().toBytes();
     }
     if (name == QLatin1String("applyProperties")) {
-        applyChangedSets(d.properties(), argument(args, 1).toList());
-        d.saveProperties();
-        return {};
+        // Answers the change counts before and after, so the program knows whether its
+        // copy now holds the session's state.
+        const quint64 before = session_.changeCount();
+        applyItemChanges(d.properties(), argument(args, 1).toList());
+        if (argument(args, 2).toBool())
+            d.saveProperties();
+        else
+            session_.notifyChanged();
+        return QVariantList{before, session_.changeCount()};
     }
     if (name == QLatin1String("occurrences"))
         return toVariant(d.occurrences());

@@ -240,6 +240,10 @@ PropertySets& SessionDocument::properties()
 void SessionDocument::saveProperties()
 {
     session(QStringLiteral("Properties.Save"));
+    // The property sets reach the file now; a read-only or never saved document keeps
+    // them for its next save.
+    if (!readOnly_ && lock_)
+        file_.savePropertiesInto(*lock_);
     session(QString()).notifyChanged();
 }
 
@@ -251,7 +255,7 @@ std::vector<Occurrence> SessionDocument::occurrences()
 
 std::shared_ptr<Document> SessionDocument::occurrenceDocument(const Occurrence& occurrence)
 {
-    return reference(session(QStringLiteral("OccurrenceDocument")), occurrence.fileName);
+    return session(QStringLiteral("OccurrenceDocument")).referenceDocument(occurrence.fileName);
 }
 
 void SessionDocument::addOccurrence(const QString& fileName)

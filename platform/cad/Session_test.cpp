@@ -8,6 +8,7 @@
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/SessionConnector.h"
+#include "platform/cad/SessionDocument.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -191,6 +192,52 @@ TEST_F(SessionTest, AssembliesAndDrawingsShowTheirLinks)
     EXPECT_EQ(drawing->modelLinks(), before + QStringList{sample(QStringLiteral("Passfeder.par"))});
     ASSERT_NE(drawing->sheets().active(), nullptr);
     EXPECT_GT(drawing->sheets().active()->setup.width, 0.0);
+}
+
+// One document per occurrence file, read again only when the file changed.
+TEST_F(SessionTest, TheDocumentOfAnOccurrenceIsOnePerFileAndFollowsTheFile)
+{
+    const std::shared_ptr<Document> assembly = session->open(samples.topAssembly);
+    const Occurrence first = assembly->occurrences().front();
+    const std::shared_ptr<Document> child = assembly->occurrenceDocument(first);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(assembly->occurrenceDocument(first), child);
+
+    DocumentFile changed = DocumentFile::load(first.fileName);
+    changed.properties().item(QString::fromUtf16(sets::Project)).item(0).setValue(QStringLiteral("KV-55555"));
+    changed.save(first.fileName);
+    const std::shared_ptr<Document> again = assembly->occurrenceDocument(first);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(projectItem(*again, 1), QVariant(QStringLiteral("KV-55555")));
+    EXPECT_NE(projectItem(*child, 1), QVariant(QStringLiteral("KV-55555")));  // a holder keeps what it read
+}
+
+// Saving the property sets writes them into the file at once; the document's other
+// changes wait for its save and are dropped by closing without one.
+TEST_F(SessionTest, SavedPropertySetsReachTheFileAndOtherChangesWaitForTheSave)
+{
+    const std::shared_ptr<Document> assembly = session->open(samples.topAssembly);
+    const int occurrences = int(assembly->occurrences().size());
+    assembly->properties().item(QString::fromUtf16(sets::Custom)).add(QStringLiteral("Prüfer"), QStringLiteral("Schulz"));
+    assembly->saveProperties();
+    std::dynamic_pointer_cast<SessionDocument>(assembly)->addOccurrence(sample(QStringLiteral("Passfeder.par")));
+    assembly->close(false);
+
+    DocumentFile written = DocumentFile::load(samples.topAssembly);
+    EXPECT_EQ(written.properties().item(QString::fromUtf16(sets::Custom)).item(QStringLiteral("Prüfer")).value(),
+              QVariant(QStringLiteral("Schulz")));
+    EXPECT_EQ(int(written.links().occurrences.size()), occurrences);
+}
+
+TEST_F(SessionTest, APrintThatCannotStartFails)
+{
+    const std::shared_ptr<Document> part = session->open(sample(QStringLiteral("Passfeder.par")));
+    try {
+        part->print(PrintJob{QString(), 1, 2, 0, 1.0, rootPath(QStringLiteral("fehlt/Druck.pdf"))});
+        ADD_FAILURE() << "a print into a folder that does not exist succeeded";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.number(), errors::FileAccess);
+    }
 }
 
 TEST_F(SessionTest, NewDocumentsHaveNoPathUntilSavedAs)

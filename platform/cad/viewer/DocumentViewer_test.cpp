@@ -25,21 +25,45 @@ int colourCount(const QImage& image)
     return int(colours.size());
 }
 
-TEST_F(DocumentViewerTest, ShowsSamplePartAndDrawing)
+// The share of pixels of exactly that colour.
+double colourShare(const QImage& image, const QColor& colour)
+{
+    qsizetype matching = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            matching += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    }
+    return double(matching) / double(image.width() * image.height());
+}
+
+// A part with a preview picture shows the picture; a part without one shows its card, a
+// drawing its sheet.
+TEST_F(DocumentViewerTest, ShowsThePreviewPictureElseTheCardOrTheSheet)
 {
     const SampleSet samples = writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
     const QString reviewFolder = qEnvironmentVariable("KELVANA_BUILD_DIR", root()) + QStringLiteral("/screenshots");
     QDir().mkpath(reviewFolder);
 
+    struct Case {
+        QString file;
+        bool picture;
+    };
+    const Case cases[] = {{samples.partWithPreview, true},
+                          {samples.folder + QStringLiteral("/Passfeder.par"), false},
+                          {samples.partDrawing, false}};
     DocumentViewer viewer;
     viewer.resize(640, 450);
-    const QStringList files = {samples.folder + QStringLiteral("/Welle.par"), samples.partDrawing};
-    for (const QString& file : files) {
-        viewer.setFileName(file);
-        EXPECT_EQ(viewer.readyState(), DocumentViewer::Complete) << file.toStdString();
+    for (const Case& c : cases) {
+        viewer.setFileName(c.file);
+        EXPECT_EQ(viewer.readyState(), DocumentViewer::Complete) << c.file.toStdString();
         const QImage shot = viewer.grab().toImage();
-        EXPECT_GT(colourCount(shot), 10) << file.toStdString();
-        shot.save(reviewFolder + QStringLiteral("/DocumentViewer_") + QFileInfo(file).fileName() +
+        EXPECT_GT(colourCount(shot), 10) << c.file.toStdString();
+        const double background = colourShare(shot, samplePreviewBackground());
+        if (c.picture)
+            EXPECT_GT(background, 0.3) << c.file.toStdString();
+        else
+            EXPECT_EQ(background, 0.0) << c.file.toStdString();
+        shot.save(reviewFolder + QStringLiteral("/DocumentViewer_") + QFileInfo(c.file).fileName() +
                   QStringLiteral(".png"));
     }
 }
