@@ -2,13 +2,13 @@
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/WorkflowStateTest.h"
+#include "common/workflow/RenamingSessionTest.h"
 #include "common/workflow/ReviewRows.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionConnector.h"
 
-#include <QDir>
 #include <QRadioButton>
 
 #include <memory>
@@ -20,15 +20,14 @@ using CreatorWorkflowTest = WorkflowStateTest;
 TEST_F(CreatorWorkflowTest, TheStartMatchesADocumentOpenUnderItsNetworkNameWithItsLocalRow)
 {
     const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
-    const QString shareRoot = QDir(samples.folder).absolutePath();
-    const QStringList components = shareRoot.split('/', Qt::SkipEmptyParts);
-    const QString share = "//" + components[0] + "/" + components[1];
-    const QString mountPoint = "/" + components[0] + "/" + components[1];
-    state.mounts = [&] { return os::MountTable::fromText(share + " " + mountPoint + " cifs rw 0 0\n"); };
-    auto session = std::make_shared<cad::Session>();
+    const QString share = "//kelvana/cad";
+    state.mounts = [&] { return os::MountTable::fromText(share + " " + samples.folder + " cifs rw 0 0\n"); };
+    auto session = std::make_shared<workflow_test::RenamingSession>([&](const QString& fullName) {
+        return fullName.endsWith("Passfeder.par") ? share + "/Passfeder.par" : fullName;
+    });
     cad::SessionConnector connector;
     connector.setRunning(session);
-    session->open("/" + shareRoot + "/Passfeder.par");
+    session->open(samples.folder + "/Passfeder.par");
     session->open(samples.folder + "/Sicherungsring.par");
     state.SEApplication = connector.attachRunning();
     addRow(1, "mueller", "PC7", samples.folder + "/Passfeder.par");

@@ -1,13 +1,12 @@
 #include "common/workflow/ReconcileCheckOuts.h"
 
+#include "common/workflow/RenamingSessionTest.h"
 #include "common/workflow/WorkflowTest.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionConnector.h"
 #include "platform/os/ReadOnlyAttribute.h"
-
-#include <QDir>
 
 #include <memory>
 
@@ -110,25 +109,29 @@ TEST_F(ReconcileCheckOutsTest, AnUnsavedDocumentStopsTheStartWithoutChanges)
     EXPECT_EQ(workRows(), QStringList{"mueller PC7 W1 A /cad/zu.par"});
 }
 
-TEST_F(ReconcileCheckOutsTest, TheCreatorMapsNetworkNamesTheFinderComparesThemAsReported)
+TEST_F(ReconcileCheckOutsTest, TheCreatorMapsNetworkNamesAndMastersTheFinderComparesThemAsReported)
 {
-    // The document is opened under a network name of its share, mounted at the sample folder.
-    const QString shareRoot = QDir(samples.folder).absolutePath();
-    const QString networkName = QLatin1Char('/') + shareRoot + QStringLiteral("/Passfeder.par");
-    const std::shared_ptr<cad::Document> document = session->open(networkName);
-    ASSERT_EQ(document->fullName(), networkName) << "the stand-in keeps the name it was opened under";
-    const QStringList components = shareRoot.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const QString share = "//" + components[0] + "/" + components[1];
-    const QString mountPoint = "/" + components[0] + "/" + components[1];
+    // The sample folder is the share "//kelvana/cad", mounted there.
+    const QString share = QStringLiteral("//kelvana/cad");
+    auto renaming = std::make_shared<workflow_test::RenamingSession>([&](const QString& fullName) {
+        const QString network = share + fullName.mid(samples.folder.size());
+        return network.endsWith(".asm") ? network + "!Master" : network;
+    });
+    connector.setRunning(renaming);
+    renaming->open(sample("Passfeder.par"));
+    renaming->open(sample("Lager_BG.asm"));
     for (const Program program : {Program::Creator, Program::Finder}) {
         connection.execute("DELETE FROM CheckInOut");
         addWorkRow(sample("Passfeder.par"));
+        addWorkRow(sample("Lager_BG.asm"));
         workflow::Context c = context(program);
-        c.mounts = [&] { return os::MountTable::fromText(share + " " + mountPoint + " cifs rw 0 0\n"); };
-        workflow::ReconcileCheckOuts(c, connector.attachRunning().get(), "IN");
-        const QStringList expected = program == Program::Creator
-                                         ? QStringList{"mueller PC7 W1 A " + sample("Passfeder.par")}
-                                         : QStringList{"mueller PC7 leer leer " + networkName};
+        c.mounts = [&] { return os::MountTable::fromText(share + " " + samples.folder + " cifs rw 0 0\n"); };
+        // The finder, on leaving, finds neither row among the names as reported.
+        workflow::ReconcileCheckOuts(c, connector.attachRunning().get(), program == Program::Creator ? "IN" : "OUT");
+        const QStringList expected =
+            program == Program::Creator
+                ? QStringList{"mueller PC7 W1 A " + sample("Passfeder.par"), "mueller PC7 W1 A " + sample("Lager_BG.asm")}
+                : QStringList{};
         EXPECT_EQ(workRows(), expected);
     }
 }
