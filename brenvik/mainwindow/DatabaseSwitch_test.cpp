@@ -67,6 +67,7 @@ protected:
 
 TEST_F(DatabaseSwitchTest, SwitchToASecondDatabaseReloadsTheSettingsAndRearmsTheTimers)
 {
+    recordHookCalls(window->hooks);
     ASSERT_EQ(state.ReturnPage, 1);
     ui.expectBox("Wechsel der Datenbank?",
                  "Nach Drücken der Schaltfläche <Öffnen> wechselt die Datenbank\r\n\r\n"

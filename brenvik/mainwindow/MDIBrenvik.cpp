@@ -8,6 +8,7 @@
 #include "brenvik/startup/CheckAlreadyRunning.h"
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workflow/CreatorWorkflow.h"
 #include "common/mainwindow/DbChangePanels.h"
 #include "common/mainwindow/FixedWindowSize.h"
 #include "common/records/PathParts.h"
@@ -104,6 +105,8 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
     setObjectName(QStringLiteral("MDIBrenvik"));
     setWindowIcon(ImageList1.icon(1));
     recordHookCalls(hooks);
+    hooks.ReconcileCheckOuts = [this](const QString& mode) { workflow::ReconcileCheckOuts(state_, mode); };
+    hooks.DeleteInReviewEntriesOfMachine = [this] { workflow::DeleteInReviewEntriesOfMachine(state_); };
     loadSettings = [](BrenvikState& fresh) { return startup::OpenDatabaseAndLoadSettings(fresh); };
     TimerDBUpdate->setInterval(10000);
     connect(TimerActiveSE, &QTimer::timeout, this, &MDIBrenvik::TimerActiveSE_Timer);

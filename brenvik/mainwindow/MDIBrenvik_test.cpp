@@ -43,8 +43,7 @@ TEST_F(MDIBrenvikTest, WithADatabaseAndNoActiveDocumentItOpensOnTheNewDocumentPa
     EXPECT_EQ(main.windowTitle(), startup::mainWindowTitle(databasePath(), "Brenvik"));
     EXPECT_TRUE(state.AssistantAllowed);
     EXPECT_FALSE(state.NewDocTaskPending);
-    EXPECT_EQ(main.hooks.calls,
-              (QStringList{"HookSolidEdgeEvents", "ReconcileCheckOuts(IN)", "DeleteInReviewEntriesOfMachine"}));
+    EXPECT_EQ(main.hooks.calls, QStringList{"HookSolidEdgeEvents"});
 }
 
 TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
@@ -67,6 +66,7 @@ TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
         state.CheckInOutOn = 1;
         state.WorkingFolder[3] = "/w/baugruppen";
         window = std::make_unique<MDIBrenvik>(state);
+        recordHookCalls(window->hooks);
         window->hooks.LoadExistingDocument = [&] { return c.loaded; };
         window->load();
         const QString shown = QString(window->workbenchShown() ? "W" : "") + (window->startPageShown() ? "S" : "");
@@ -126,6 +126,7 @@ TEST_F(MDIBrenvikTest, ClosingStoresTheWorkingFoldersIntoExistingRowsOnly)
         addIniRow("mueller", "Sicherung", "SpeichernIn", QString::fromUtf8(type));
     state.WorkingFolder = {"", "/w/part", "/w/draft", "/w/assemb", "/w/sheet", "", "/w/weld"};
     MDIBrenvik& main = open();
+    recordHookCalls(main.hooks);
     state.SERunning = true;
     ui.queueAnswer(ui::Answer::Ok);
     main.close();
@@ -146,6 +147,7 @@ TEST_F(MDIBrenvikTest, ClosingStoresTheWorkingFoldersIntoExistingRowsOnly)
 TEST_F(MDIBrenvikTest, ClosingWithoutADatabaseStoresNothing)
 {
     MDIBrenvik& main = open();
+    recordHookCalls(main.hooks);
     state.SERunning = true;
     main.close();
     EXPECT_FALSE(main.hooks.calls.contains("ReconcileCheckOuts(OUT)"));

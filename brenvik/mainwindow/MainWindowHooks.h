@@ -1,8 +1,9 @@
 #pragma once
 // The procedures of the document pages and of check-in/out that the main window, its
 // page switches and the start page call. Until those pages bring their own, each hook
-// records its call in calls ("ReconcileCheckOuts(IN)") and does nothing else; a test
-// replaces a single hook to see or steer it.
+// records its call in calls ("LeaveExistingDocument") and does nothing else; the main
+// window points the check-in/out hooks at the real procedures. A test replaces a single
+// hook to see or steer it.
 
 #include <QString>
 #include <QStringList>

@@ -78,6 +78,7 @@ struct BrenvikState {
     bool EntriesChanged = false;      // the workbench holds unsaved edits
     bool StatusOptionLoading = false;    // the status options are set by code
     bool StatusOptionFireClick = false;  // selecting a status option by code runs its handler
+    bool StatusOptionGuard = false;      // the status options are put back by code; their handler waits
     bool DocumentInDatabase = false;     // the workbench's document has a row
     QString CurrentTableName;            // document table of the workbench's document
     QString StructurePathClause;         // condition over the structure characteristics C to G
@@ -123,6 +124,11 @@ struct BrenvikState {
     // computer, full path (empty: slot free) and comment.
     std::array<std::array<QString, 7>, 100> WatchListInWork;
     std::array<std::array<QString, 7>, 100> WatchListInReview;
+    // The comment dialog's title, notice, comment (in and out) and whether it was confirmed.
+    QString MessageTitle;
+    QString MessageText;
+    QString MessageComment;
+    bool MessageConfirmed = false;
     std::array<QString, 6> TimeStampParts;  // day, month, year, hour, minute, second of the last time stamp
     std::shared_ptr<db::Recordset> ContainingAssemblies;  // where-used answers: the assemblies holding a document,
     std::shared_ptr<db::Recordset> ContainingDrawings;    // the drawings showing it
@@ -141,7 +147,7 @@ struct BrenvikState {
     std::array<QString, 10> AssignedPrinters;  // DIN A0 to A4 in colour, then A0 to A4 in black and white
     bool PrinterAssignmentComplete = false;
     QString PdfOfflineWriterName;
-    QString DocumentUsersText;  // notice about a file others have open
+    QString DocumentUsersText;  // notice about a file others have open for review
     std::shared_ptr<db::Recordset> CheckInOutRecordset;  // the whole table CheckInOut while a switch is on
     std::array<bool, 2> NotifyImmediately{};  // forwarded documents, workflow messages
     QString WriteDbIntervalText;              // " (Zeitintervall = 10,0 Sek.)"

@@ -1,0 +1,46 @@
+#include "brenvik/workflow/WorkflowStateTest.h"
+
+#include "common/workflow/RowSupport.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
+
+void WorkflowStateTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    runtime::Clock::set(now);
+    state.ui = &ui;
+    state.DbConnection = connection;
+    state.DatabaseOpen = true;
+    state.UserName = QStringLiteral("mueller");
+    state.ComputerName = QStringLiteral("PC7");
+    state.CheckInOutOn = 1;
+    state.ForwardOn = 1;
+    state.WriteDbInterval = 2000;
+    state.WriteDbIntervalText = QStringLiteral(" (Zeitintervall = 2,0 Sek.)");
+}
+
+void WorkflowStateTest::TearDown()
+{
+    runtime::Clock::reset();
+    DatabaseTest::TearDown();
+}
+
+void WorkflowStateTest::addRow(int kind, const QString& user, const QString& computer, const QString& path,
+                               const QString& comment)
+{
+    workflow::insertRow(connection, workflow::Row{QStringLiteral("W1"), QStringLiteral("A"), QStringLiteral("Welle.par"),
+                                                  static_cast<int16_t>(kind), user, computer, earlier, path, comment});
+}
+
+QStringList WorkflowStateTest::rows() const
+{
+    db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY rowid"), {},
+                      db::LockType::ReadOnly);
+    QStringList lines;
+    for (; !all.eof(); all.moveNext())
+        lines.append(QStringList{all["ADNutzer"].textOrEmpty(), all["AnwenderNutzer"].textOrEmpty(),
+                                 all["RechnerNutzer"].textOrEmpty(), all["filenameNutzer"].textOrEmpty(),
+                                 all["KommentarNutzer"].textOrEmpty()}
+                         .join(QLatin1Char(' ')));
+    return lines;
+}

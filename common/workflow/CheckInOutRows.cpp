@@ -1,0 +1,196 @@
+#include "common/workflow/CheckInOutRows.h"
+
+#include "common/records/DocumentTables.h"
+#include "common/workflow/RowSupport.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/Ui.h"
+
+namespace workflow {
+
+namespace {
+
+const QString kOwnRowCondition =
+    QStringLiteral("ADNutzer = ? AND AnwenderNutzer = ? AND RechnerNutzer = ? AND filenameNutzer = ?");
+
+// The table a work row's name is looked up in, by the last four characters of the path.
+QString lookUpTableOf(const QString& path)
+{
+    const QString ending = path.right(4).toLower();
+    if (ending == u".par")
+        return records::kPartTabelle;
+    if (ending == u".psm")
+        return records::kSheetMTabelle;
+    if (ending == u".asm")
+        return records::kAssembTabelle;
+    if (ending == u".pwd")
+        return records::kWeldTabelle;
+    return records::kDraftTabelle;
+}
+
+Row ownRow(const Context& context, int16_t kind, const QString& dokuBez, const QString& revBez,
+           const QString& dateiname, const QString& filename)
+{
+    return Row{dokuBez, revBez,           dateiname, kind, context.userName, context.computerName,
+               runtime::Clock::now(), filename, storedComment(context)};
+}
+
+void showLockBox(const Context& context, int16_t kind, const QString& filename)
+{
+    const QString lines = filename + QStringLiteral("\r\n\r\nDatensatz konnte nicht gelöscht werden!");
+    context.ui->focus(context.mainWindow);
+    if (context.program == Program::Creator) {
+        context.ui->message(ui::Box{QString(), lines + QStringLiteral("\r\nWenden Sie sich an ihren Administrator."),
+                                    ui::Icon::None, ui::Buttons::Ok, 0});
+        return;
+    }
+    const QString title = kind == kind::InWork ? QStringLiteral("Löschen Datensatz")
+                                               : QStringLiteral("Löschen Eintrag 'In Durchsicht'");
+    context.ui->message(ui::Box{title, lines, ui::Icon::Warning, ui::Buttons::Ok, 0});
+}
+
+// Deletes the first own row of the kind for the file.
+bool deleteOwnRow(const Context& context, int16_t kind, const QString& filename, const QString& failureText)
+{
+    if (context.checkInOutOn != 1 || filename.isEmpty())
+        return true;
+    try {
+        const QList<qint64> rows = rowidsWhere(context.connection, kOwnRowCondition,
+                                               {kind, context.userName, context.computerName, filename});
+        if (rows.isEmpty())
+            return true;
+        db::Transaction transaction(context.connection);
+        context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE rowid = ?"), {rows.first()});
+        transaction.commit();
+        return true;
+    } catch (const std::exception& caught) {
+        if (isLockConflict(caught))
+            showLockBox(context, kind, filename);
+        else
+            reportRowFailure(context, failureText, caught);
+        return false;
+    }
+}
+
+// Deletes every row of the condition in one transaction.
+bool deleteRowsWhere(const Context& context, const QString& condition, const QVariantList& values)
+{
+    try {
+        db::Transaction transaction(context.connection);
+        context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + condition, values);
+        transaction.commit();
+        return true;
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Löschen Workflow!"), caught);
+        return false;
+    }
+}
+
+}  // namespace
+
+void RegisterInWork(const Context& context, QString& dokuBez, QString& revBez, const QString& dateiname,
+                    const QString& filename)
+{
+    if (context.checkInOutOn != 1 || (context.program == Program::Finder && filename.isEmpty()))
+        return;
+    try {
+        db::Recordset rows(context.connection,
+                           QStringLiteral("SELECT rowid AS RowKey, DokuBezNutzer, RevBezNutzer FROM CheckInOut "
+                                          "WHERE ")
+                               + kOwnRowCondition + QStringLiteral(" ORDER BY rowid"),
+                           {kind::InWork, context.userName, context.computerName, filename},
+                           db::LockType::ReadOnly);
+        if (rows.eof()) {
+            if ((dokuBez.isEmpty() || revBez.isEmpty()) && context.findDocumentByFileName) {
+                QString foundDokuBez;
+                QString foundRevBez;
+                if (context.findDocumentByFileName(lookUpTableOf(filename), filename, foundDokuBez, foundRevBez)
+                        .value_or(false)) {
+                    dokuBez = foundDokuBez;
+                    revBez = foundRevBez;
+                }
+            }
+            dokuBez = orLeer(dokuBez);
+            revBez = orLeer(revBez);
+            const Row row = ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename);
+            db::Transaction transaction(context.connection);
+            insertRow(context.connection, row);
+            transaction.commit();
+            return;
+        }
+        dokuBez = orLeer(dokuBez);
+        revBez = orLeer(revBez);
+        if (rows["DokuBezNutzer"].textOrEmpty() != kLeer && rows["RevBezNutzer"].textOrEmpty() != kLeer)
+            return;
+        const Row row = ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename);
+        db::Transaction transaction(context.connection);
+        rewriteRow(context.connection, rows["RowKey"].integer(), row);
+        transaction.commit();
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Eintrag 'In Arbeit'!"), caught);
+    }
+}
+
+void RegisterInReview(const Context& context, const QString& dokuBez, const QString& revBez,
+                      const QString& dateiname, const QString& filename)
+{
+    if (context.checkInOutOn != 1)
+        return;
+    const int16_t kind = context.reviewKind();
+    const QString revision = context.program == Program::Creator ? orLeer(revBez) : revBez;
+    try {
+        if (!rowidsWhere(context.connection, kOwnRowCondition,
+                         {kind, context.userName, context.computerName, filename})
+                 .isEmpty())
+            return;
+        const Row row = ownRow(context, kind, dokuBez, revision, dateiname, filename);
+        db::Transaction transaction(context.connection);
+        insertRow(context.connection, row);
+        transaction.commit();
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Eintrag 'In Durchsicht'!"), caught);
+    }
+}
+
+bool DeleteInWorkEntry(const Context& context, const QString& filename)
+{
+    return deleteOwnRow(context, kind::InWork, filename, QStringLiteral("Fehler beim Löschen Eintrag 'In Arbeit'!"));
+}
+
+bool DeleteInReviewEntry(const Context& context, const QString& filename)
+{
+    return deleteOwnRow(context, context.reviewKind(), filename,
+                        QStringLiteral("Fehler beim Löschen Eintrag 'In Durchsicht'!"));
+}
+
+bool DeleteInReviewEntriesOfMachine(const Context& context)
+{
+    if (context.checkInOutOn != 1)
+        return true;
+    try {
+        db::Transaction transaction(context.connection);
+        context.connection.execute(
+            QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND RechnerNutzer = ? AND AnwenderNutzer = ?"),
+            {context.reviewKind(), context.computerName, context.userName});
+        transaction.commit();
+        return true;
+    } catch (const std::exception& caught) {
+        if (isLockConflict(caught))
+            return true;
+        reportRowFailure(context, QStringLiteral("Fehler beim Löschen Eintrag 'In Durchsicht'!"), caught);
+        return false;
+    }
+}
+
+bool DeleteEntriesOfKind(const Context& context, int16_t kind, const QString& filename)
+{
+    return deleteRowsWhere(context, QStringLiteral("ADNutzer = ? AND filenameNutzer = ?"), {kind, filename});
+}
+
+bool DeleteWorkflowEntries(const Context& context, const QString& filename)
+{
+    return deleteRowsWhere(context, QStringLiteral("ADNutzer > 4 AND filenameNutzer = ?"), {filename});
+}
+
+}  // namespace workflow

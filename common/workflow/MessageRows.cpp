@@ -1,0 +1,106 @@
+#include "common/workflow/MessageRows.h"
+
+#include "common/workflow/RowSupport.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/Ui.h"
+
+#include <QList>
+
+namespace workflow {
+
+namespace {
+
+// The finder's question before a delivered message is overwritten; true on Yes.
+bool mayOverwrite(const Context& context, const QString& recipient, const QString& filename)
+{
+    const QString text = filename + QStringLiteral("\r\n\r\nEs wurde bereits eine Nachricht zu diesem Dokument für \r\n")
+                         + recipient
+                         + QStringLiteral(" bereitgestellt!\r\n\r\nDiese Nachricht wurde vom Empfänger noch nicht "
+                                          "abgerufen.\r\n\r\nSoll diese Nachricht überschrieben werden?");
+    context.ui->focus(context.mainWindow);
+    return context.ui->askYesNo(QStringLiteral("Vorhandene Nachricht überschreiben?"), text);
+}
+
+}  // namespace
+
+void RegisterForwarding(const Context& context, int16_t kind, const QString& dokuBez, const QString& revBez,
+                        const QString& dateiname, const QString& recipient, const QString& filename)
+{
+    try {
+        QList<qint64> overwrite;
+        {
+            db::Recordset rows(context.connection,
+                               QStringLiteral("SELECT rowid AS RowKey, ADNutzer FROM CheckInOut WHERE ADNutzer IN "
+                                              "(90, 91, 92) AND AnwenderNutzer = ? AND RechnerNutzer = ? "
+                                              "AND filenameNutzer = ? ORDER BY rowid"),
+                               {context.userName, recipient, filename}, db::LockType::ReadOnly);
+            if (rows.eof()) {
+                rows.close();
+                const Row row{orLeer(dokuBez), orLeer(revBez), dateiname,           kind,
+                              context.userName, recipient,      runtime::Clock::now(), filename,
+                              storedComment(context)};
+                db::Transaction transaction(context.connection);
+                insertRow(context.connection, row);
+                transaction.commit();
+                return;
+            }
+            for (; !rows.eof(); rows.moveNext()) {
+                if (context.program == Program::Finder && rows["ADNutzer"].integer() == kind::ForwardDelivered
+                    && !mayOverwrite(context, recipient, filename))
+                    break;
+                overwrite.append(rows["RowKey"].integer());
+            }
+        }
+        if (overwrite.isEmpty())
+            return;
+        const QString comment = storedComment(context);
+        db::Transaction transaction(context.connection);
+        for (const qint64 rowid : overwrite)
+            context.connection.execute(QStringLiteral("UPDATE CheckInOut SET DokuBezNutzer = ?, RevBezNutzer = ?, "
+                                                      "ADNutzer = ?, KommentarNutzer = ? WHERE rowid = ?"),
+                                       {orLeer(dokuBez), orLeer(revBez), kind, comment, rowid});
+        transaction.commit();
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Eintrag Dokument zum Weiterleiten!"), caught);
+    }
+}
+
+void DeleteMessage(const Context& context, int16_t kind, const QString& sender, const QString& filename)
+{
+    try {
+        db::Transaction transaction(context.connection);
+        context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND AnwenderNutzer = ? "
+                                                  "AND RechnerNutzer = ? AND filenameNutzer = ?"),
+                                   {kind, sender, context.userName, filename});
+        transaction.commit();
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Löschen Nachricht!"), caught);
+    }
+}
+
+QString ReadComments(const Context& context, int16_t kind, const QString& filename)
+{
+    QString comment;
+    try {
+        QString condition = QStringLiteral("ADNutzer > ? AND filenameNutzer = ?");
+        QVariantList values{kind, filename};
+        if (context.program == Program::Finder) {
+            condition += QStringLiteral(" AND RechnerNutzer = ?");
+            values.append(context.userName);
+        }
+        db::Recordset rows(context.connection,
+                           QStringLiteral("SELECT KommentarNutzer FROM CheckInOut WHERE ") + condition
+                               + QStringLiteral(" ORDER BY rowid"),
+                           values, db::LockType::ReadOnly);
+        for (; !rows.eof(); rows.moveNext())
+            if (!rows["KommentarNutzer"].isNull())
+                comment = rows["KommentarNutzer"].text();
+    } catch (const std::exception&) {
+        // The comment read so far stands.
+    }
+    return comment;
+}
+
+}  // namespace workflow

@@ -1,0 +1,56 @@
+#include "common/workflow/MessageRows.h"
+
+#include "common/workflow/WorkflowTest.h"
+
+#include <vector>
+
+namespace {
+
+using workflow::Program;
+using workflow::Row;
+
+const QString kPath = QStringLiteral("/cad/Welle.par");
+
+Row message(int16_t kind, const QString& from, const QString& to, const QString& comment = QString())
+{
+    return Row{QStringLiteral("W1"), QStringLiteral("A"), QStringLiteral("Welle.par"), kind, from, to,
+               QDateTime(), kPath, comment};
+}
+
+using MessageRowsTest = WorkflowTest;
+
+TEST_F(MessageRowsTest, ForwardingToTwoRecipientsGivesTwoRowsAndEachRecipientDeletesOnlyHis)
+{
+    workflow::Context sender = context(Program::Creator);
+    sender.userName = "schulz";
+    workflow::RegisterForwarding(sender, 90, "W1", "A", "Welle.par", "mueller", kPath);
+    workflow::RegisterForwarding(sender, 90, "W1", "A", "Welle.par", "meier", kPath);
+    ASSERT_EQ(rows().size(), 2);
+    workflow::DeleteMessage(context(Program::Creator), 90, "schulz", kPath);
+    EXPECT_EQ(rows(), QStringList{"90 schulz meier W1 A /cad/Welle.par 07.03.05 09:00:00 "});
+}
+
+TEST_F(MessageRowsTest, CommentsOfEarlierForwardings)
+{
+    struct Case {
+        Program program;
+        std::vector<Row> fixture;
+        QString comment;
+    };
+    const std::vector<Case> cases{
+        {Program::Creator, {message(90, "schulz", "mueller", "vorbereitet")}, ""},
+        {Program::Creator, {message(91, "schulz", "mueller", "erste"), message(92, "hahn", "meier", "zweite")},
+         "zweite"},
+        {Program::Finder, {message(91, "schulz", "mueller", "erste"), message(92, "hahn", "meier", "zweite")},
+         "erste"},
+        {Program::Finder, {}, ""},
+    };
+    for (const Case& c : cases) {
+        connection.execute("DELETE FROM CheckInOut");
+        for (const Row& row : c.fixture)
+            addRow(row);
+        EXPECT_EQ(workflow::ReadComments(context(c.program), 90, kPath), c.comment);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "common/workflow/ReviewRows.h"
+
+#include "common/workflow/RowSupport.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/Ui.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace workflow {
+
+namespace {
+
+const QString kWorkflowStopped = QStringLiteral("Workflow wird abgebrochen");
+const QString kNoNotice =
+    QStringLiteral("Eine Benachrichtigung innerhalb des Workflows\r\nkann nicht erfolgen.");
+const QString kRequestCondition = QStringLiteral("ADNutzer IN (5, 6, 7) AND filenameNutzer = ?");
+
+void warn(const Context& context, const QString& text)
+{
+    context.ui->message(ui::Box{kWorkflowStopped, text, ui::Icon::Warning, ui::Buttons::Ok, 0});
+}
+
+}  // namespace
+
+bool SetReviewEntry(const Context& context, const QString& dokuBez, const QString& revBez, const QString& dateiname,
+                    const QString& reviewer, const QString& filename)
+{
+    try {
+        db::Recordset rows(context.connection,
+                           QStringLiteral("SELECT rowid AS RowKey, ADNutzer FROM CheckInOut WHERE ADNutzer > 2 "
+                                          "AND ADNutzer < 90 AND RechnerNutzer = ? AND filenameNutzer = ? "
+                                          "ORDER BY rowid"),
+                           {context.userName, filename}, db::LockType::ReadOnly);
+        if (rows.eof()) {
+            const Row row{orLeer(dokuBez), orLeer(revBez), dateiname,           kind::ReviewRequestPrepared,
+                          context.userName, reviewer,       runtime::Clock::now(), filename,
+                          storedComment(context)};
+            db::Transaction transaction(context.connection);
+            insertRow(context.connection, row);
+            transaction.commit();
+            return true;
+        }
+        const qint64 kind = rows["ADNutzer"].integer();
+        if (kind != 11 && kind != 12)
+            return false;
+        const QString comment = storedComment(context);
+        db::Transaction transaction(context.connection);
+        context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, "
+                                                  "RechnerNutzer = ?, DateTimeNutzer = ?, KommentarNutzer = ? "
+                                                  "WHERE rowid = ?"),
+                                   {kind::ReviewRequestPrepared, context.userName, reviewer, runtime::Clock::now(),
+                                    comment, rows["RowKey"].integer()});
+        transaction.commit();
+        return true;
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Eintrag oder Wechsel bei 'Prüfung'!"), caught);
+        return false;
+    }
+}
+
+int16_t ReadReviewKind(const Context& context, const QString& filename, QString& reviewer, QString& sender)
+{
+    try {
+        db::Recordset rows(context.connection,
+                           QStringLiteral("SELECT ADNutzer, AnwenderNutzer, RechnerNutzer, KommentarNutzer "
+                                          "FROM CheckInOut WHERE ")
+                               + kRequestCondition + QStringLiteral(" ORDER BY rowid"),
+                           {filename}, db::LockType::ReadOnly);
+        const int count = rows.recordCount();
+        if (count == 0)
+            return 0;
+        if (count == 1) {
+            reviewer = rows["RechnerNutzer"].textOrEmpty();
+            sender = rows["AnwenderNutzer"].textOrEmpty();
+            *context.messageComment = rows["KommentarNutzer"].textOrEmpty();
+            return static_cast<int16_t>(rows["ADNutzer"].integer());
+        }
+        rows.close();
+        warn(context, QStringLiteral("WORKFLOW   Unstimmigkeiten beim Prüfer\r\n\r\nFür das Dokument sind ")
+                          + QString::number(count) + QStringLiteral(" Prüfer eingetragen.\r\n\r\n") + kNoNotice);
+        {
+            db::Transaction transaction(context.connection);
+            context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + kRequestCondition,
+                                       {filename});
+            transaction.commit();
+        }
+        if (context.reselectLoadedStatus)
+            context.reselectLoadedStatus();
+        return 9;
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Lesen der Prüfungsart!"), caught);
+        return 0;
+    }
+}
+
+bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString& filename)
+{
+    try {
+        QList<qint64> delivered;
+        QStringList senders;
+        bool anyPrepared = false;
+        qint64 lastKind = 0;
+        {
+            db::Recordset rows(context.connection,
+                               QStringLiteral("SELECT rowid AS RowKey, ADNutzer, AnwenderNutzer FROM CheckInOut "
+                                              "WHERE ADNutzer IN (5, 6, 7) AND RechnerNutzer = ? "
+                                              "AND filenameNutzer = ? ORDER BY rowid"),
+                               {context.userName, filename}, db::LockType::ReadOnly);
+            for (; !rows.eof(); rows.moveNext()) {
+                lastKind = rows["ADNutzer"].integer();
+                if (lastKind == kind::ReviewRequestPrepared) {
+                    anyPrepared = true;
+                    continue;
+                }
+                delivered.append(rows["RowKey"].integer());
+                senders.append(rows["AnwenderNutzer"].textOrEmpty());
+            }
+        }
+        if (lastKind == 0)
+            return false;
+        if (anyPrepared)
+            warn(context, QStringLiteral("WORKFLOW   Unstimmigkeiten in der Reihenfolge\r\n\r\n") + kNoNotice);
+        const QString comment = storedComment(context);
+        db::Transaction transaction(context.connection);
+        if (anyPrepared)
+            context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = 5 AND filenameNutzer = ?"),
+                                       {filename});
+        for (qsizetype i = 0; i < delivered.size(); ++i)
+            context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, RechnerNutzer = ?, "
+                                                      "AnwenderNutzer = ?, KommentarNutzer = ? WHERE rowid = ?"),
+                                       {answerKind, senders[i], context.userName, comment, delivered[i]});
+        transaction.commit();
+        return lastKind > kind::ReviewRequestPrepared;
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Ändern der Prüfungsart!"), caught);
+        return false;
+    }
+}
+
+void ReleasePreparedMessages(const Context& context, const QString& filename)
+{
+    try {
+        db::Transaction transaction(context.connection);
+        context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ADNutzer + 1 "
+                                                  "WHERE ADNutzer IN (5, 10, 30, 40, 50, 90) AND filenameNutzer = ?"),
+                                   {filename});
+        transaction.commit();
+    } catch (const std::exception&) {
+        // Delivery is retried with the next closing of the document.
+    }
+}
+
+}  // namespace workflow

@@ -1,0 +1,80 @@
+#include "common/workflow/RowSupport.h"
+
+#include "common/startup/ErrorBox.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Ui.h"
+
+namespace workflow {
+
+namespace {
+
+constexpr qsizetype kCommentLength = 255;
+
+QVariantList valuesOf(const Row& row)
+{
+    return {row.dokuBez, row.revBez,   row.dateiname, row.kind,     row.anwender,
+            row.rechner, row.time,     row.filename,  row.kommentar};
+}
+
+}  // namespace
+
+QString orLeer(const QString& text)
+{
+    return text.isEmpty() ? kLeer : text;
+}
+
+QString storedComment(const Context& context)
+{
+    QString& comment = *context.messageComment;
+    if (comment.size() > kCommentLength)
+        comment = comment.right(kCommentLength);
+    return comment;
+}
+
+void insertRow(const db::Connection& connection, const Row& row)
+{
+    connection.execute(QStringLiteral("INSERT INTO CheckInOut (DokuBezNutzer, RevBezNutzer, DateinameNutzer, "
+                                      "ADNutzer, AnwenderNutzer, RechnerNutzer, DateTimeNutzer, filenameNutzer, "
+                                      "KommentarNutzer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       valuesOf(row));
+}
+
+void rewriteRow(const db::Connection& connection, qint64 rowid, const Row& row)
+{
+    QVariantList values = valuesOf(row);
+    values.append(rowid);
+    connection.execute(QStringLiteral("UPDATE CheckInOut SET DokuBezNutzer = ?, RevBezNutzer = ?, "
+                                      "DateinameNutzer = ?, ADNutzer = ?, AnwenderNutzer = ?, RechnerNutzer = ?, "
+                                      "DateTimeNutzer = ?, filenameNutzer = ?, KommentarNutzer = ? WHERE rowid = ?"),
+                       values);
+}
+
+QList<qint64> rowidsWhere(const db::Connection& connection, const QString& condition, const QVariantList& values)
+{
+    db::Recordset rows(connection,
+                       QStringLiteral("SELECT rowid AS RowKey FROM CheckInOut WHERE ") + condition
+                           + QStringLiteral(" ORDER BY rowid"),
+                       values, db::LockType::ReadOnly);
+    QList<qint64> ids;
+    for (; !rows.eof(); rows.moveNext())
+        ids.append(rows["RowKey"].integer());
+    return ids;
+}
+
+bool isLockConflict(const std::exception& caught)
+{
+    const auto* error = dynamic_cast<const db::Error*>(&caught);
+    return error && (error->kind() == db::Error::Kind::Locked || error->kind() == db::Error::Kind::RowChanged);
+}
+
+void reportRowFailure(const Context& context, const QString& text, const std::exception& caught)
+{
+    const runtime::Error error = startup::errorOf(caught, context.ui->programName());
+    context.ui->focus(context.mainWindow);
+    context.ui->message(ui::Box{QString(), text, ui::Icon::None, ui::Buttons::Ok, 0});
+    startup::ShowErrorBox(*context.ui, error);
+}
+
+}  // namespace workflow

@@ -1,0 +1,53 @@
+#pragma once
+// The pieces every check-in/out procedure shares: one row as written, its insertion and
+// rewriting, the comment rule, and the boxes of a failed procedure.
+
+#include "common/workflow/Context.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+
+#include <exception>
+
+namespace workflow {
+
+// The nine columns of a CheckInOut row, in the order they are written.
+struct Row {
+    QString dokuBez;
+    QString revBez;
+    QString dateiname;
+    int16_t kind = 0;
+    QString anwender;
+    QString rechner;
+    QDateTime time;
+    QString filename;
+    QString kommentar;
+};
+
+// The text written for an empty name or revision.
+inline const QString kLeer = QStringLiteral("leer");
+
+// The text itself, or "leer" when it is empty.
+QString orLeer(const QString& text);
+
+// The comment a row stores: a MessageComment over 255 characters is first cut, in the
+// program's variable, to its last 255 characters.
+QString storedComment(const Context& context);
+
+// Inserts the row.
+void insertRow(const db::Connection& connection, const Row& row);
+// Overwrites all nine columns of the row with the rowid.
+void rewriteRow(const db::Connection& connection, qint64 rowid, const Row& row);
+
+// The rowids of the CheckInOut rows that match the condition, in the table's order.
+QList<qint64> rowidsWhere(const db::Connection& connection, const QString& condition, const QVariantList& values);
+
+// True when a failure is another user's lock on the rows or a change behind our back.
+bool isLockConflict(const std::exception& caught);
+
+// The main window gets the focus, a plain box shows the text, then the error box reports
+// the failure (whose Cancel ends the program).
+void reportRowFailure(const Context& context, const QString& text, const std::exception& caught);
+
+}  // namespace workflow
