@@ -14,7 +14,6 @@ using workflow::Context;
 using workflow::Program;
 using workflow::Row;
 
-const QString kPath = QStringLiteral("/cad/Welle.par");
 const QString kEarlier = QStringLiteral("01.03.05 08:30:00");
 const QString kNow = QStringLiteral("07.03.05 09:00:00");
 

@@ -9,14 +9,6 @@ namespace {
 using workflow::Program;
 using workflow::Row;
 
-const QString kPath = QStringLiteral("/cad/Welle.par");
-
-Row message(int16_t kind, const QString& from, const QString& to, const QString& comment = QString())
-{
-    return Row{QStringLiteral("W1"), QStringLiteral("A"), QStringLiteral("Welle.par"), kind, from, to,
-               QDateTime(), kPath, comment};
-}
-
 using MessageRowsTest = WorkflowTest;
 
 TEST_F(MessageRowsTest, ForwardingToTwoRecipientsGivesTwoRowsAndEachRecipientDeletesOnlyHis)

@@ -4,6 +4,12 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 
+workflow::Row message(int16_t kind, const QString& from, const QString& to, const QString& comment)
+{
+    return workflow::Row{QStringLiteral("W1"), QStringLiteral("A"), QStringLiteral("Welle.par"), kind, from, to,
+                         QDateTime(), kPath, comment};
+}
+
 void WorkflowTest::SetUp()
 {
     DatabaseTest::SetUp();

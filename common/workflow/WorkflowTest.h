@@ -10,6 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+// The document path of the fixture's rows.
+inline const QString kPath = QStringLiteral("/cad/Welle.par");
+
+// A message row of document W1 revision A at the fixture's path; an unset time is "earlier".
+workflow::Row message(int16_t kind, const QString& from, const QString& to, const QString& comment = QString());
+
 class WorkflowTest : public DatabaseTest {
 protected:
     void SetUp() override;
