@@ -29,7 +29,7 @@ TEST_F(FoldersTest, RedirectionPutsEveryFolderUnderTheRootAndCanBeUndone)
     os::redirectFolders(root());
 }
 
-mode_t modeOf(const QString& path)
+mode_t folderModeOf(const QString& path)
 {
     struct stat info {};
     return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
@@ -39,9 +39,9 @@ TEST_F(FoldersTest, PrivateFolderIsMadeForTheUserAlone)
 {
     const QString made = rootPath(QStringLiteral("neu/privat"));
     ASSERT_TRUE(os::preparePrivateFolder(made));
-    EXPECT_EQ(modeOf(made), 0700u);
+    EXPECT_EQ(folderModeOf(made), 0700u);
     EXPECT_TRUE(os::preparePrivateFolder(made));
-    EXPECT_EQ(modeOf(os::runtimeFolder()), 0700u);
+    EXPECT_EQ(folderModeOf(os::runtimeFolder()), 0700u);
     EXPECT_EQ(os::privateRuntimeFolder(), os::runtimeFolder());
 }
 
@@ -51,7 +51,7 @@ TEST_F(FoldersTest, FolderOpenToOthersOrALinkIsRefused)
     ASSERT_TRUE(QDir().mkpath(open));
     ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0755), 0);
     EXPECT_FALSE(os::preparePrivateFolder(open));
-    EXPECT_EQ(modeOf(open), 0755u);
+    EXPECT_EQ(folderModeOf(open), 0755u);
 
     const QString link = rootPath(QStringLiteral("verweis"));
     ASSERT_TRUE(QFile::link(os::runtimeFolder(), link));
