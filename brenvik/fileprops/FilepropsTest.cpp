@@ -7,6 +7,7 @@ void FilepropsTest::SetUp()
 {
     DatabaseTest::SetUp();
     state.ui = &ui;
+    ui.setProgramName(QStringLiteral("Brenvik"));
     state.DbConnection = connection;
     state.UserName = QStringLiteral("maier");
     state.MainWindow = &mainWindow;

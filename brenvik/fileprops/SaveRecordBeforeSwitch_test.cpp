@@ -174,7 +174,7 @@ TEST_F(SaveRecordBeforeSwitchTest, AFailedChangeTimeLeavesTheRowAndItsSatellites
 
     fileprops::SaveDocumentRecordBeforeSwitch(state);
 
-    EXPECT_TRUE(boxShown("", "Fehler beim Eintrag Änderungszeit in 'Ini' der DB!"));
+    EXPECT_TRUE(boxShown("Brenvik", "Fehler beim Eintrag Änderungszeit in 'Ini' der DB!"));
     EXPECT_TRUE(boxShownContaining("Fehlermeldung", "refused"));
     EXPECT_TRUE(noFurtherBoxes());
     EXPECT_TRUE(rows("PartTabelle", {"DokuBez"}).isEmpty());

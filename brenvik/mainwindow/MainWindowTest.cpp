@@ -9,6 +9,7 @@ void MainWindowTest::SetUp()
     DatabaseTest::SetUp();
     runtime::Clock::set(QDateTime(QDate(2005, 3, 7), QTime(9, 0)));
     state.ui = &ui;
+    ui.setProgramName(QStringLiteral("Brenvik"));
     state.UserName = QStringLiteral("mueller");
     state.ComputerName = QStringLiteral("PC7");
     state.DatabasePathFolder = rootPath(QStringLiteral("Datenbank_Pfad"));

@@ -41,14 +41,14 @@ const QString kNoDatabase = QStringLiteral("Es ist keine Datenbank ausgewählt!"
 TEST_F(PageSwitchesTest, WithoutADatabaseOnlyTheStartPageAndTheAssistantAreReached)
 {
     MDIBrenvik& main = open();
-    ui.expectBox("", kNoDatabase);
+    ui.expectBox("Brenvik", kNoDatabase);
     Q_EMIT main.LabelDozezazAZ->clicked();
-    ui.expectBox("", kNoDatabase);
+    ui.expectBox("Brenvik", kNoDatabase);
     Q_EMIT main.LabelNeuSE->clicked();
     EXPECT_EQ(shownPages(), "S");
 
     // Not allowed: loaded (its lists need a database), shown and hidden again.
-    ui.expectBoxContaining("", "Fehler beim Erstellen der Auswahlliste für Verzeichnis-Assistenten!");
+    ui.expectBoxContaining("Brenvik", "Fehler beim Erstellen der Auswahlliste für Verzeichnis-Assistenten!");
     Q_EMIT main.LabelAssistent->clicked();
     EXPECT_TRUE(state.AssistantPageLoaded);
     EXPECT_EQ(shownPages(), "S");

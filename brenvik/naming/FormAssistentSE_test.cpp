@@ -16,6 +16,7 @@ TEST_F(FormAssistentSETest, LoadListsTheUsersMainDirectories)
                        "('mueller', 'Verzeichnisse', '/projekte/normteile')");
     BrenvikState state;
     state.ui = &ui;
+    ui.setProgramName(QStringLiteral("Brenvik"));
     state.DbConnection = connection;
     state.UserName = "mueller";
     FormAssistentSE assistant(state);

@@ -12,6 +12,7 @@ protected:
     {
         KelvanaTest::SetUp();
         state.ui = &ui;
+        ui.setProgramName(QStringLiteral("Brenvik"));
         record.DokuBez = "Welle";
         record.RevBez = "A";
         record.Dateiname = "Welle-A.par";

@@ -9,6 +9,7 @@ void RecordsTest::SetUp()
 {
     DatabaseTest::SetUp();
     state.ui = &ui;
+    ui.setProgramName(QStringLiteral("Brenvik"));
     state.DbConnection = connection;
     state.UserName = QStringLiteral("maier");
     state.MainWindow = &mainWindow;

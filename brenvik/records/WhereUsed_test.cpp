@@ -76,7 +76,7 @@ TEST_F(WhereUsedTest, AFailureLeavesNoList)
 {
     EXPECT_FALSE(records::FindContainingDrawings(state, kPart));
     connection.execute("DROP TABLE VerbindungDraftPart");
-    ui.expectBox("", "Fehler beim Prüfen auf Enthalten in Zeichnung!");
+    ui.expectBox("Brenvik", "Fehler beim Prüfen auf Enthalten in Zeichnung!");
     ui.queueAnswer(ui::Answer::Ok);
     EXPECT_FALSE(records::FindContainingDrawings(state, kPart));
     EXPECT_FALSE(state.ContainingDrawings);

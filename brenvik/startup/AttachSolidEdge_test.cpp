@@ -120,6 +120,7 @@ protected:
     {
         KelvanaTest::SetUp();
         state.ui = &ui;
+        ui.setProgramName(QStringLiteral("Brenvik"));
         state.solidEdge = &connector;
         state.DrawingFrameOption = &drawingFrame;
         drawingFrame.show();

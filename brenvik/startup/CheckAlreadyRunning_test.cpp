@@ -30,6 +30,7 @@ protected:
     {
         KelvanaTest::SetUp();
         state.ui = &ui;
+        ui.setProgramName(QStringLiteral("Brenvik"));
         state.MainWindow = &mainWindow;
         mainWindow.show();
     }

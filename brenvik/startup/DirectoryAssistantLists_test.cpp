@@ -83,7 +83,7 @@ TEST_F(DirectoryAssistantListsTest, ListOfAFieldTheRecordsetLacksWarnsWithTheErr
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
     startup::FillMainDirectoryList(state, controls, std::move(recordset), "Feld9");
-    EXPECT_TRUE(boxShown("", "Fehler beim Erstellen Auswahlliste für Hauptverzeichnisse!"));
+    EXPECT_TRUE(boxShown("Brenvik", "Fehler beim Erstellen Auswahlliste für Hauptverzeichnisse!"));
     EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Es wird empfohlen das Programm abzubrechen!"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(DirectoryAssistantListsTest, MissingTableWarnsWithoutTheErrorBox)
     connection.execute("DROP TABLE Ini");
     ui.queueAnswer(ui::Answer::Ok);
     startup::FillDirectoryAssistantLists(state, controls);
-    EXPECT_TRUE(boxShown("", "Fehler beim Erstellen der Auswahlliste für Verzeichnis-Assistenten!\r\n\r\n"
+    EXPECT_TRUE(boxShown("Brenvik", "Fehler beim Erstellen der Auswahlliste für Verzeichnis-Assistenten!\r\n\r\n"
                              "Mögliche Ursache:\r\n"
                              "- Tabelle 'Verzeichnisse' fehlt oder ist falsch."));
     EXPECT_TRUE(noFurtherBoxes());

@@ -23,6 +23,7 @@ protected:
         KelvanaTest::SetUp();
         runtime::Clock::set(QDateTime(QDate(2004, 12, 16), QTime(14, 34, 12)));
         state.ui = &ui;
+        ui.setProgramName(QStringLiteral("Brenvik"));
         state.automation = &automation;
         base = os::homeFolder() + "/Dokumente und Einstellungen Kelvana";
     }
@@ -131,7 +132,7 @@ TEST_F(MainTest, DatabaseOfTheIniFileIsOpenedWithItsSettings)
 
     EXPECT_TRUE(start());
 
-    EXPECT_TRUE(boxShownContaining("", "Sie werden als Anwender:"));
+    EXPECT_TRUE(boxShownContaining("Brenvik", "Sie werden als Anwender:"));
     EXPECT_EQ(state.DbPath, database);
     EXPECT_TRUE(state.DatabaseOpen);
     EXPECT_TRUE(state.DbConnection.isOpen());

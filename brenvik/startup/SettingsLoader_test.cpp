@@ -36,6 +36,7 @@ protected:
     {
         DatabaseTest::SetUp();
         state.ui = &ui;
+        ui.setProgramName(QStringLiteral("Brenvik"));
         state.UserName = "mueller";
         state.DbPath = databasePath();
     }
@@ -136,7 +137,7 @@ TEST_F(SettingsLoaderTest, NewUserGetsRightsRowsMarksAndWelcome)
 
     ASSERT_EQ(ui.boxes().size(), 1);
     const ui::Box& welcome = ui.boxes().at(0);
-    EXPECT_EQ(welcome.title, "");
+    EXPECT_EQ(welcome.title, "Brenvik");
     EXPECT_EQ(welcome.icon, ui::Icon::None);
     EXPECT_EQ(welcome.buttons, ui::Buttons::Ok);
     const QStringList lines = welcome.text.split("\r\n");
@@ -183,7 +184,7 @@ TEST_F(SettingsLoaderTest, IncompleteRightsAreNoticedAndOnlyTheLastStatusRowIsAd
 
     EXPECT_TRUE(load());
 
-    EXPECT_TRUE(boxShown("", startup::incompleteRightsText()));
+    EXPECT_TRUE(boxShown("Brenvik", startup::incompleteRightsText()));
     EXPECT_EQ(ui.boxes().at(0).icon, ui::Icon::None);
     const QStringList lines = ui.boxes().at(0).text.split("\r\n");
     EXPECT_EQ(lines.mid(0, 14), QStringList({"*******************************", "",

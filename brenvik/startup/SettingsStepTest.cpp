@@ -12,6 +12,7 @@ void SettingsStepTest::SetUp()
 {
     DatabaseTest::SetUp();
     state.ui = &ui;
+    ui.setProgramName(QStringLiteral("Brenvik"));
     state.UserName = QStringLiteral("mueller");
     state.DbPath = databasePath();
     state.SEDocumentsFolder = folder(QStringLiteral("SolidEdge_Dokumente"));

@@ -68,7 +68,7 @@ TEST_F(SettingsStepsTest, FullRunOnANewDatabaseLoadsEverySetting)
 
     EXPECT_TRUE(startup::OpenDatabaseAndLoadSettings(state));
 
-    EXPECT_TRUE(boxShownContaining("", "Sie werden als Anwender:"));
+    EXPECT_TRUE(boxShownContaining("Brenvik", "Sie werden als Anwender:"));
     expectMissingOfficeRowWarnings();
     EXPECT_TRUE(noFurtherBoxes());
     EXPECT_EQ(ui.busyCalls(), QList<bool>({true, false}));
@@ -127,7 +127,7 @@ TEST_F(SettingsStepsTest, DemoDatabaseLoads)
     // The demo is a configured office: only the welcome of the new user is shown.
     EXPECT_TRUE(startup::OpenDatabaseAndLoadSettings(state));
 
-    EXPECT_TRUE(boxShownContaining("", "Sie werden als Anwender:"));
+    EXPECT_TRUE(boxShownContaining("Brenvik", "Sie werden als Anwender:"));
     EXPECT_TRUE(noFurtherBoxes());
     EXPECT_EQ(state.DbConnection.path(), demo);
     EXPECT_EQ(state.ZipPassword.size(), 16);

@@ -48,7 +48,7 @@ TEST_F(WriteChangeTimeTest, FailureWarnsWithTheProgramsTitle)
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
     startup::WriteChangeTime(state, 3);
-    EXPECT_TRUE(boxShown("", "Fehler beim Eintrag Änderungszeit in 'Ini' der DB!"));
+    EXPECT_TRUE(boxShown("Brenvik", "Fehler beim Eintrag Änderungszeit in 'Ini' der DB!"));
     EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Es wird empfohlen das Programm abzubrechen!"));
     EXPECT_EQ(ui.focusCalls(), QList<QWidget*>({&mainWindow}));
 }

@@ -18,6 +18,7 @@ protected:
     {
         DatabaseTest::SetUp();
         state.ui = &ui;
+        ui.setProgramName(QStringLiteral("Brenvik"));
         state.DbConnection = connection;
     }
 

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,17 +14,21 @@ namespace {
 // The pipe the signal handler writes to; a handler can only reach a static.
 int signalPipe[2] = {-1, -1};
 
+// Runs inside whatever the program was doing: only async-signal-safe calls, errno kept,
+// and a write that never blocks (a full socket already holds a wake-up byte).
 void onSignal(int)
 {
+    const int savedErrno = errno;
     const char byte = 1;
-    [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
+    [[maybe_unused]] auto written = ::send(signalPipe[0], &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    errno = savedErrno;
 }
 
 }  // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
     notifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
@@ -50,8 +55,10 @@ TerminationSignals::~TerminationSignals()
 
 void TerminationSignals::readSignal()
 {
-    char byte = 0;
-    [[maybe_unused]] auto got = ::read(signalPipe[1], &byte, 1);
+    // Signals that came in a burst are one request.
+    char bytes[64];
+    while (::read(signalPipe[1], bytes, sizeof bytes) > 0) {
+    }
     Q_EMIT terminationRequested();
 }
 

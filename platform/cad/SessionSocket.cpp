@@ -2,11 +2,7 @@
 
 #include "platform/os/Folders.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace cad {
 
@@ -17,14 +13,7 @@ QString defaultSessionSocket()
 
 bool prepareSocketFolder(const QString& socketPath)
 {
-    const QString folder = QFileInfo(socketPath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    struct stat info {};
-    const QByteArray native = QFile::encodeName(folder);
-    if (stat(native.constData(), &info) != 0 || info.st_uid != geteuid())
-        return false;
-    return chmod(native.constData(), S_IRWXU) == 0;
+    return os::preparePrivateFolder(QFileInfo(socketPath).absolutePath());
 }
 
 }  // namespace cad

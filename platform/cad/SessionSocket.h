@@ -8,8 +8,8 @@ namespace cad {
 
 // The socket path of the desktop's session.
 QString defaultSessionSocket();
-// Creates the socket's folder when missing and makes it the owner's alone; false when
-// that fails or the folder belongs to another user.
+// Creates the socket's folder for this user alone when missing; false when that fails
+// or the folder is not the user's alone (another owner, or open to others).
 bool prepareSocketFolder(const QString& socketPath);
 
 }  // namespace cad

@@ -82,14 +82,16 @@ QDateTime Field::dateTime() const
     const QVariant v = recordset_->value(index_);
     if (v.isNull())
         invalidNull(name());
+    std::optional<QDateTime> moment;
     if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime();
-    if (v.typeId() == QMetaType::QString) {
-        if (const std::optional<QDateTime> moment = runtime::parseDateTime(v.toString()))
-            return *moment;
-    } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) {
-        return fromDayNumber(v.toDouble());
-    }
+        moment = v.toDateTime();
+    else if (v.typeId() == QMetaType::QString)
+        moment = runtime::parseDateTime(v.toString());
+    else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+        moment = fromDayNumber(v.toDouble());
+    // An invalid moment (a local time the clock skips) is no date either.
+    if (moment && moment->isValid())
+        return *moment;
     throw Error(Error::Kind::TypeMismatch,
                 QStringLiteral("Typen unverträglich: '%1' (Feld '%2') ist kein Datum.").arg(v.toString(), name()));
 }

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Error.h"
+#include "testing/core/ScopedTimeZone.h"
 #include "testing/database/DatabaseTest.h"
 
 using RecordsetTest = DatabaseTest;
@@ -240,6 +241,21 @@ TEST_F(RecordsetTest, DateFieldsStoreTheDateTheValueMeans)
 
     connection.execute("UPDATE PartTabelle SET Erstellt = ?", {QDateTime(QDate(2007, 3, 5), QTime(8, 0))});
     EXPECT_EQ(column(connection, "SELECT DISTINCT Erstellt || '' FROM PartTabelle"), QStringList{"2007-03-05 08:00:00"});
+}
+
+TEST_F(RecordsetTest, LocalTimeTheClockSkipsIsATypeMismatch)
+{
+    const ScopedTimeZone berlin("Europe/Berlin");
+    const QString skipped = "31.03.24 02:30:00";
+    insertIni(connection, {"Datum", "Sprung", skipped, skipped, QVariant()});
+    connection.execute("INSERT INTO PartTabelle (DokuBez, Geaendert) VALUES (?, ?)", {"B-1", "2024-03-31 02:30:00"});
+
+    db::Recordset ini(connection, "SELECT * FROM Ini");
+    EXPECT_EQ(failureOf([&] { ini["Feld4"].dateTime(); }).kind(), db::Error::Kind::TypeMismatch);
+    db::Recordset parts(connection, "SELECT * FROM PartTabelle");
+    EXPECT_EQ(failureOf([&] { parts["Geaendert"].dateTime(); }).kind(), db::Error::Kind::TypeMismatch);
+    EXPECT_EQ(parts["Geaendert"].text(), "2024-03-31 02:30:00");
+    EXPECT_EQ(failureOf([&] { parts["Geaendert"].setValue(skipped); }).kind(), db::Error::Kind::TypeMismatch);
 }
 
 TEST_F(RecordsetTest, OpeningATableByNameTellsWhetherItExists)

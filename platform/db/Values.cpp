@@ -104,6 +104,12 @@ Cell dateCell(RowStore& store, int column, const QDateTime& moment, const QVaria
     return store.textCell(column, iso);
 }
 
+// Nothing for a date-time that does not exist, such as a local time the clock skips.
+std::optional<QDateTime> validMoment(QDateTime moment)
+{
+    return moment.isValid() ? std::optional(std::move(moment)) : std::nullopt;
+}
+
 int digitsAt(QByteArrayView b, qsizetype at, qsizetype count)
 {
     int value = 0;
@@ -210,12 +216,12 @@ std::optional<QDateTime> toDate(const RowStore& store, Cell cell)
     switch (cell.kind) {
     case CellKind::Integer:
     case CellKind::Real:
-        return fromDayNumber(RowStore::number(cell));
+        return validMoment(fromDayNumber(RowStore::number(cell)));
     case CellKind::Text: {
         const QByteArrayView b = store.bytes(cell);
         if (isIsoDateTime(b))
-            return QDateTime(QDate(digitsAt(b, 0, 4), digitsAt(b, 5, 2), digitsAt(b, 8, 2)),
-                             QTime(digitsAt(b, 11, 2), digitsAt(b, 14, 2), digitsAt(b, 17, 2)));
+            return validMoment(QDateTime(QDate(digitsAt(b, 0, 4), digitsAt(b, 5, 2), digitsAt(b, 8, 2)),
+                                         QTime(digitsAt(b, 11, 2), digitsAt(b, 14, 2), digitsAt(b, 17, 2))));
         return runtime::parseDateTime(QString::fromUtf8(b), runtime::DayOrder::DayFirst);
     }
     default:

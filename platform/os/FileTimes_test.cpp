@@ -29,13 +29,32 @@ TEST_F(FileTimesTest, ModificationTimeIsSetAlsoOnAReadOnlyFile)
     EXPECT_FALSE(os::modificationTime(rootPath(QStringLiteral("missing.par"))).isValid());
 }
 
+TEST_F(FileTimesTest, ModificationTimesBefore1970KeepTheirFraction)
+{
+    const QString path = newFile();
+    const QDateTime times[] = {
+        QDateTime::fromMSecsSinceEpoch(-1500, Qt::UTC),
+        QDateTime::fromMSecsSinceEpoch(-1, Qt::UTC),
+        QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 750), Qt::UTC),
+        QDateTime(QDate(1950, 6, 1), QTime(0, 0, 0, 1), Qt::UTC),
+    };
+    for (const QDateTime& time : times) {
+        ASSERT_TRUE(os::setModificationTime(path, time)) << time.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_EQ(os::modificationTime(path).toMSecsSinceEpoch(), time.toMSecsSinceEpoch());
+    }
+}
+
 TEST_F(FileTimesTest, CreationTimeIsTheBirthTimeOrElseTheModificationTime)
 {
+    // The birth time, where kept, is the moment the file was made: after this second
+    // began, and not the modification time set below.
+    const QDateTime before = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 1);
     const QString path = newFile();
     const QDateTime past = QDateTime(QDate(2001, 1, 2), QTime(3, 4, 5));
     ASSERT_TRUE(os::setModificationTime(path, past));
-    const QDateTime birth = QFileInfo(path).birthTime();
-    EXPECT_EQ(os::creationTime(path), birth.isValid() ? birth : past);
+    const QDateTime created = os::creationTime(path);
+    EXPECT_TRUE(created == past || (created >= before && created <= QDateTime::currentDateTime()))
+        << created.toString(Qt::ISODateWithMs).toStdString();
     EXPECT_FALSE(os::creationTime(rootPath(QStringLiteral("missing.par"))).isValid());
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace os {
 
 // The folder that stands for the Windows drive of the local folder tree (the home folder).
@@ -12,11 +14,18 @@ QString homeFolder();
 QString machineConfigFolder();
 // The user's configuration folder (holds the HKCU registry store).
 QString userConfigFolder();
-// The per-user runtime folder (holds the window-title registry).
+// Where the per-user runtime folder lies (it holds the window-title registry and the
+// CAD session socket); use it through privateRuntimeFolder.
 QString runtimeFolder();
+// The per-user runtime folder, made by preparePrivateFolder; nothing when it is refused.
+std::optional<QString> privateRuntimeFolder();
+// Creates the folder (its missing parents as usual) for this user alone, mode 0700;
+// true when it then is a real folder (no symbolic link) of this user with mode 0700,
+// false for a folder of another user, with another mode, or that cannot be made.
+bool preparePrivateFolder(const QString& path);
 
 // Redirects the four folders to root/home, root/etc, root/config and root/run
-// (created when missing). An empty root restores the real folders.
+// (created when missing, the runtime folder as preparePrivateFolder makes it). An empty root restores the real folders.
 void redirectFolders(const QString& root);
 
 }  // namespace os

@@ -1,20 +1,17 @@
 #include "platform/os/Registry.h"
 
+#include "platform/os/FileLock.h"
 #include "platform/os/Folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QLockFile>
 #include <QSaveFile>
 
 namespace os {
 
 namespace {
-
-// How long a change waits for another process's change of the same hive.
-constexpr int kLockWaitMs = 5000;
 
 QStringList keyParts(const QString& key)
 {
@@ -69,8 +66,9 @@ bool Registry::change(const std::function<bool(RegistryKey& root)>& edit)
     const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
+    // Changes of several processes wait their turn; none gives up.
+    const FileLock lock(path + QStringLiteral(".lock"));
+    if (!lock.isLocked())
         return false;
     std::optional<RegistryKey> root = load();
     if (!root || !edit(*root))

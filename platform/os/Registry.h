@@ -3,7 +3,8 @@
 // one file in its configuration folder. Key paths are separated by backslashes
 // ("SOFTWARE\\Vendor\\Product"); key and value names ignore letter case. Every change
 // reads the hive, applies itself and writes the hive back (atomically, under a lock
-// file) before it returns, so several processes may change the same hive.
+// file that waiting changes sleep on) before it returns, so several processes may
+// change the same hive.
 
 #include "platform/os/RegistryKey.h"
 

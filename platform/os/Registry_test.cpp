@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 namespace {
@@ -122,6 +123,22 @@ TEST_F(RegistryTest, ConcurrentWritersLoseNoValue)
     first->wait();
     second->wait();
     EXPECT_EQ(os::Registry(os::Hive::CurrentUser).valueNames(kPdfWriter).size(), 2 * kWrites);
+}
+
+TEST_F(RegistryTest, EveryWriteOfSeveralProcessesLands)
+{
+    ASSERT_EQ(os::Registry(os::Hive::CurrentUser).createKey(kPdfWriter), os::KeyDisposition::CreatedNew);
+    constexpr int kProcesses = 6;
+    constexpr int kWrites = 200;
+    QProcess writers[kProcesses];
+    for (int i = 0; i < kProcesses; ++i)
+        writers[i].start(KELVANA_REGISTRY_WRITER, {root(), kPdfWriter, QString::number(kWrites), QString::number(i)});
+    for (QProcess& writer : writers) {
+        ASSERT_TRUE(writer.waitForFinished(300000));
+        EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(os::Registry(os::Hive::CurrentUser).valueNames(kPdfWriter).size(), kProcesses * kWrites);
 }
 
 }  // namespace

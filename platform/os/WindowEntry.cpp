@@ -1,5 +1,6 @@
 #include "platform/os/WindowEntry.h"
 
+#include "platform/os/FileLock.h"
 #include "platform/os/Folders.h"
 
 #include <QDir>
@@ -17,12 +18,28 @@ namespace {
 
 constexpr QLatin1StringView kSuffix{".window"};
 constexpr int kOrderDigits = 16;
+constexpr QLatin1StringView kLockName{"/register.lock"};
 
 std::optional<quint64> orderOfFile(const QString& fileName)
 {
     bool ok = false;
     const quint64 order = fileName.chopped(kSuffix.size()).toULongLong(&ok);
     return ok ? std::optional<quint64>(order) : std::nullopt;
+}
+
+// The entries' folder, made when missing; nothing when the runtime folder is refused.
+std::optional<QString> preparedEntryFolder()
+{
+    if (!privateRuntimeFolder() || !QDir().mkpath(windowEntryFolder()))
+        return std::nullopt;
+    return windowEntryFolder();
+}
+
+// The registration number following every entry present (1 for an empty registry).
+quint64 nextWindowOrder()
+{
+    const QStringList paths = windowEntryPaths();
+    return paths.isEmpty() ? 1 : *orderOfFile(QFileInfo(paths.last()).fileName()) + 1;
 }
 
 }  // namespace
@@ -40,7 +57,10 @@ QString windowEntryPath(quint64 order)
 QStringList windowEntryPaths()
 {
     QStringList paths;
-    const QDir folder(windowEntryFolder());
+    const std::optional<QString> prepared = preparedEntryFolder();
+    if (!prepared)
+        return paths;
+    const QDir folder(*prepared);
     // Fixed-width numbers: name order is registration order.
     for (const QString& name : folder.entryList({u'*' + kSuffix}, QDir::Files, QDir::Name))
         if (orderOfFile(name))
@@ -48,15 +68,9 @@ QStringList windowEntryPaths()
     return paths;
 }
 
-quint64 nextWindowOrder()
-{
-    const QStringList paths = windowEntryPaths();
-    return paths.isEmpty() ? 1 : *orderOfFile(QFileInfo(paths.last()).fileName()) + 1;
-}
-
 bool writeWindowEntry(const WindowEntry& entry)
 {
-    if (!QDir().mkpath(windowEntryFolder()))
+    if (!preparedEntryFolder())
         return false;
     const QJsonObject json{{QStringLiteral("program"), entry.program},
                            {QStringLiteral("pid"), entry.pid},
@@ -85,6 +99,34 @@ std::optional<WindowEntry> readWindowEntry(const QString& path)
     if (!startOk || entry.pid <= 0)
         return std::nullopt;
     return entry;
+}
+
+std::optional<WindowEntry> addWindowEntry(const QString& program, qint64 pid, quint64 processStart,
+                                          const QString& title)
+{
+    const std::optional<QString> folder = preparedEntryFolder();
+    if (!folder)
+        return std::nullopt;
+    // The lock keeps two processes from taking the same number.
+    const FileLock lock(*folder + kLockName);
+    if (!lock.isLocked())
+        return std::nullopt;
+    const WindowEntry entry{nextWindowOrder(), program, pid, processStart, title};
+    return writeWindowEntry(entry) ? std::optional(entry) : std::nullopt;
+}
+
+void removeWindowEntry(const WindowEntry& entry)
+{
+    const std::optional<QString> folder = preparedEntryFolder();
+    if (!folder)
+        return;
+    const FileLock lock(*folder + kLockName);
+    if (!lock.isLocked())
+        return;
+    const QString path = windowEntryPath(entry.order);
+    const std::optional<WindowEntry> present = readWindowEntry(path);
+    if (present && present->pid == entry.pid && present->processStart == entry.processStart)
+        QFile::remove(path);
 }
 
 }  // namespace os

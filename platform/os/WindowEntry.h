@@ -17,17 +17,23 @@ struct WindowEntry {
     QString title;           // the window's current title
 };
 
-// The folder that holds the entries.
+// Where the entries lie: a folder in the runtime folder. The functions below use it only
+// while the runtime folder is the user's alone (os::privateRuntimeFolder).
 QString windowEntryFolder();
 // The file of the entry with that registration number.
 QString windowEntryPath(quint64 order);
-// The entry files present, in registration order.
+// The entry files present, in registration order (none when the runtime folder is refused).
 QStringList windowEntryPaths();
-// The registration number following every entry present (1 for an empty registry).
-quint64 nextWindowOrder();
 // Writes the entry's file atomically; false when it cannot be written.
 bool writeWindowEntry(const WindowEntry& entry);
 // The entry in that file, or nothing when it is missing or damaged.
 std::optional<WindowEntry> readWindowEntry(const QString& path);
+// Writes a new entry under the registration lock with the number following every entry
+// present; the entry as written, or nothing when it cannot be written.
+std::optional<WindowEntry> addWindowEntry(const QString& program, qint64 pid, quint64 processStart,
+                                          const QString& title);
+// Removes the entry's file under the registration lock, but only while the file still
+// holds that entry (same process and start): a freed number may have gone to a new window.
+void removeWindowEntry(const WindowEntry& entry);
 
 }  // namespace os

@@ -3,20 +3,10 @@
 #include "platform/os/ProcessStart.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QLockFile>
 
 #include <optional>
 
 namespace os {
-
-namespace {
-
-// How long a registration waits for another process's registration.
-constexpr int kWindowLockWaitMs = 5000;
-
-}  // namespace
 
 WindowRegistration::WindowRegistration(const QString& program, const QString& title)
     : WindowRegistration(program, title, QCoreApplication::applicationPid())
@@ -26,20 +16,19 @@ WindowRegistration::WindowRegistration(const QString& program, const QString& ti
 WindowRegistration::WindowRegistration(const QString& program, const QString& title, qint64 pid)
 {
     const std::optional<quint64> started = processStartTime(pid);
-    if (!started || !QDir().mkpath(windowEntryFolder()))
+    if (!started)
         return;
-    // The lock keeps two processes from taking the same registration number.
-    QLockFile lock(windowEntryFolder() + QStringLiteral("/register.lock"));
-    if (!lock.tryLock(kWindowLockWaitMs))
+    const std::optional<WindowEntry> added = addWindowEntry(program, pid, *started, title);
+    if (!added)
         return;
-    entry_ = WindowEntry{nextWindowOrder(), program, pid, *started, title};
-    registered_ = writeWindowEntry(entry_);
+    entry_ = *added;
+    registered_ = true;
 }
 
 WindowRegistration::~WindowRegistration()
 {
     if (registered_)
-        QFile::remove(windowEntryPath(entry_.order));
+        removeWindowEntry(entry_);
 }
 
 void WindowRegistration::setTitle(const QString& title)

@@ -20,8 +20,8 @@ public:
     WindowRegistration(const WindowRegistration&) = delete;
     WindowRegistration& operator=(const WindowRegistration&) = delete;
 
-    // Whether the entry was written (false when the runtime folder cannot be written
-    // or the process has ended).
+    // Whether the entry was written (false when the runtime folder cannot be written or
+    // is not the user's alone, or the process has ended).
     bool isRegistered() const { return registered_; }
     // The entry as registered.
     const WindowEntry& entry() const { return entry_; }

@@ -3,7 +3,6 @@
 #include "platform/os/ProcessStart.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace os {
 
@@ -17,7 +16,7 @@ QList<WindowEntry> liveWindows()
         if (processStartTime(entry->pid) == entry->processStart)
             live.append(*entry);
         else
-            QFile::remove(path);
+            removeWindowEntry(*entry);
     }
     return live;
 }

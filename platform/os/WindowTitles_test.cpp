@@ -1,5 +1,6 @@
 #include "platform/os/WindowTitles.h"
 
+#include "platform/os/Folders.h"
 #include "platform/os/ProcessStart.h"
 #include "platform/os/WindowRegistration.h"
 #include "platform/os/WindowTitleWatcher.h"
@@ -8,7 +9,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QWidget>
+
+#include <atomic>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +109,81 @@ TEST_F(WindowTitlesTest, TheWatcherFollowsTheWindowTitleAndLeavesWithTheWindow)
     EXPECT_EQ(os::topLevelWindowTitles(), QStringList{kOwnTitle});
     window.reset();
     EXPECT_TRUE(os::topLevelWindowTitles().isEmpty());
+}
+
+TEST_F(WindowTitlesTest, RemovingADeadEntrySparesTheLiveWindowThatTookItsNumber)
+{
+    const qint64 self = QCoreApplication::applicationPid();
+    const os::WindowEntry dead{1, QStringLiteral("Quandor"), self, *os::processStartTime(self) + 1,
+                               QStringLiteral("Quandor Version 2.6.0")};
+    ASSERT_TRUE(os::writeWindowEntry(dead));
+    // Two readers find the entry dead; the first removes it and a new window takes the
+    // freed number before the second gets to remove what it found.
+    os::removeWindowEntry(dead);
+    os::WindowRegistration live(QStringLiteral("Brenvik"), kOwnTitle);
+    ASSERT_EQ(live.entry().order, dead.order);
+    os::removeWindowEntry(dead);
+    EXPECT_EQ(os::topLevelWindowTitles(), QStringList{kOwnTitle});
+}
+
+TEST_F(WindowTitlesTest, ReadersCleaningDeadEntriesNeverRemoveALiveOne)
+{
+    // Readers clean away dead entries while windows come and go on the freed numbers:
+    // every live window must stay listed for as long as it is registered.
+    const qint64 self = QCoreApplication::applicationPid();
+    const quint64 deadStart = *os::processStartTime(self) + 1;
+    std::atomic<bool> running{true};
+    auto reader = [&running] {
+        return QThread::create([&running] {
+            while (running)
+                os::liveWindows();
+        });
+    };
+    std::unique_ptr<QThread> readers[] = {std::unique_ptr<QThread>(reader()), std::unique_ptr<QThread>(reader())};
+    for (auto& thread : readers)
+        thread->start();
+    int lost = 0;
+    for (int round = 0; round < 100 && lost == 0; ++round) {
+        ASSERT_TRUE(os::writeWindowEntry({1, QStringLiteral("Quandor"), self, deadStart, QStringLiteral("alt")}));
+        QThread::usleep(200);
+        os::WindowRegistration live(QStringLiteral("Brenvik"), kOwnTitle);
+        QThread::usleep(500);
+        if (!QFile::exists(os::windowEntryPath(live.entry().order)))
+            ++lost;
+    }
+    running = false;
+    for (auto& thread : readers)
+        thread->wait();
+    EXPECT_EQ(lost, 0);
+}
+
+// While the runtime folder is spoilt, the registry neither lists nor takes entries;
+// once mended, the entry registered before is there again.
+void expectRefusedWhileSpoilt(const std::function<int(const char*)>& spoil, const std::function<int(const char*)>& mend)
+{
+    os::WindowRegistration own(QStringLiteral("Brenvik"), kOwnTitle);
+    ASSERT_TRUE(own.isRegistered());
+    const QByteArray folder = QFile::encodeName(os::runtimeFolder());
+    ASSERT_EQ(spoil(folder.constData()), 0);
+    EXPECT_TRUE(os::topLevelWindowTitles().isEmpty());
+    os::WindowRegistration refused(QStringLiteral("Tormida"), QStringLiteral("Tormida Version 2.6.0"));
+    EXPECT_FALSE(refused.isRegistered());
+    ASSERT_EQ(mend(folder.constData()), 0);
+    EXPECT_EQ(os::topLevelWindowTitles(), QStringList{kOwnTitle});
+}
+
+TEST_F(WindowTitlesTest, ARuntimeFolderOpenToOthersIsRefused)
+{
+    expectRefusedWhileSpoilt([](const char* folder) { return chmod(folder, 0755); },
+                             [](const char* folder) { return chmod(folder, 0700); });
+}
+
+TEST_F(WindowTitlesTest, ARuntimeFolderOfAnotherUserIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    expectRefusedWhileSpoilt([](const char* folder) { return chown(folder, 4242, 4242); },
+                             [](const char* folder) { return chown(folder, 0, 0); });
 }
 
 }  // namespace

@@ -112,6 +112,16 @@ std::optional<QDate> parseDate(QStringView s, qsizetype& i, DayOrder order)
     return QDate(year, month, day);
 }
 
+// The local date-time, or nothing when the local clock skips it (the hour the clocks
+// are put forward).
+std::optional<QDateTime> localMoment(const QDate& date, const QTime& time)
+{
+    QDateTime moment(date, time);
+    if (!moment.isValid() || moment.date() != date || moment.time() != time)
+        return std::nullopt;
+    return moment;
+}
+
 }  // namespace
 
 QString dateText(const QDate& date)
@@ -175,16 +185,16 @@ std::optional<QDateTime> parseDateTime(const QString& text, DayOrder order)
     const std::optional<QDate> date = parseDate(s, i, order);
     if (!date) {
         const std::optional<QTime> time = parseTime(s, 0);
-        return time ? std::optional(QDateTime(zeroDay, *time)) : std::nullopt;
+        return time ? localMoment(zeroDay, *time) : std::nullopt;
     }
     if (i == s.size())
-        return QDateTime(*date, QTime(0, 0));
+        return localMoment(*date, QTime(0, 0));
     if (s[i] != u' ')
         return std::nullopt;
     while (i < s.size() && s[i] == u' ')
         ++i;
     const std::optional<QTime> time = parseTime(s, i);
-    return time ? std::optional(QDateTime(*date, *time)) : std::nullopt;
+    return time ? localMoment(*date, *time) : std::nullopt;
 }
 
 QDateTime zeroDate()

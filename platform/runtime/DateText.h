@@ -24,7 +24,8 @@ enum class DayOrder { DayFirst, MonthFirst };
 // Parses a date or date-time text: "dd.mm.yy[yy]", "dd/mm/yy[yy]", "dd-mm-yy[yy]"
 // (or month first when asked), ISO "yyyy-mm-dd", each optionally followed by
 // " hh:mm[:ss]"; a time alone ("hh:mm[:ss]") is on 30.12.1899. Two-digit years:
-// 00-29 are 2000-2029, 30-99 are 1930-1999. Nullopt when the text is no valid date.
+// 00-29 are 2000-2029, 30-99 are 1930-1999. Nullopt when the text is no valid date or
+// names a local time the clock skips (the hour the clocks are put forward).
 std::optional<QDateTime> parseDateTime(const QString& text, DayOrder order = DayOrder::DayFirst);
 
 // 30.12.1899 00:00:00, the date the number 0 stands for.

@@ -1,5 +1,7 @@
 #include "platform/runtime/DateText.h"
 
+#include "testing/core/ScopedTimeZone.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -90,6 +92,17 @@ TEST(DateText, MonthFirstOrder)
     EXPECT_EQ(runtime::parseDateTime("16/12/04", runtime::DayOrder::MonthFirst), std::nullopt);
     // Year first is the same in both orders.
     EXPECT_EQ(runtime::parseDateTime("2004-12-16", runtime::DayOrder::MonthFirst), at(2004, 12, 16));
+}
+
+TEST(DateText, LocalTimeTheClockSkipsIsNoDate)
+{
+    const ScopedTimeZone berlin("Europe/Berlin");
+    EXPECT_EQ(runtime::parseDateTime("31.03.24 02:30:00"), std::nullopt);
+    EXPECT_EQ(runtime::parseDateTime("2024-03-31 02:00"), std::nullopt);
+    // Either side of the skipped hour, and the hour the clocks go back, are dates.
+    EXPECT_EQ(runtime::parseDateTime("31.03.24 01:59:59"), at(2024, 3, 31, 1, 59, 59));
+    EXPECT_EQ(runtime::parseDateTime("31.03.24 03:00:00"), at(2024, 3, 31, 3));
+    EXPECT_EQ(runtime::parseDateTime("27.10.24 02:30:00"), at(2024, 10, 27, 2, 30));
 }
 
 TEST(DateText, WrittenFormsReadBack)

@@ -66,8 +66,12 @@ QString describe(const Box& box)
         .arg(box.defaultButton);
 }
 
-Answer ScriptedUi::message(const Box& box)
+Answer ScriptedUi::message(const Box& asked)
 {
+    // Recorded as the user sees it: an untitled box shows the program's name.
+    Box box = asked;
+    if (box.title.isEmpty())
+        box.title = programName();
     boxes_.append(box);
     if (answers_.isEmpty())
         unexpected(QStringLiteral("unexpected ") + describe(box));

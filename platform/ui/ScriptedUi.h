@@ -36,7 +36,7 @@ public:
 
     // Answers the next box, whatever it shows.
     void queueAnswer(Answer answer);
-    // Answers the next box, which must have exactly this title and text.
+    // Answers the next box, which must show exactly this title and text.
     void expectBox(const QString& title, const QString& text, Answer answer = Answer::Ok);
     // Answers the next box, which must have this title and contain textPart.
     void expectBoxContaining(const QString& title, const QString& textPart, Answer answer = Answer::Ok);
@@ -55,7 +55,7 @@ public:
     // The next polls of the Escape key answer these values; later polls answer false.
     void queueEscape(const QList<bool>& presses);
 
-    // Every box shown, in order.
+    // Every box shown, in order, as the user sees it (an untitled box with the program's name).
     const QList<Box>& boxes() const { return boxes_; }
     // Prompts of the input boxes, titles of the choosers and modal windows, in order.
     const QStringList& requests() const { return requests_; }

@@ -31,6 +31,20 @@ TEST(ScriptedUi, AnswersBoxesInOrderAndRecordsThem)
     EXPECT_TRUE(scripted.unusedAnswers().isEmpty());
 }
 
+TEST(ScriptedUi, UntitledBoxIsRecordedWithTheProgramsName)
+{
+    ui::ScriptedUi scripted;
+    scripted.setProgramName("Brenvik");
+    scripted.expectBox("Brenvik", "Ohne Titel");
+    scripted.queueAnswer(ui::Answer::Ok);
+    scripted.inform("", "Ohne Titel");
+    scripted.inform("Hinweis", "Mit Titel");
+    ASSERT_EQ(scripted.boxes().size(), 2);
+    EXPECT_EQ(scripted.boxes().at(0).title, "Brenvik");
+    EXPECT_EQ(scripted.boxes().at(1).title, "Hinweis");
+    EXPECT_TRUE(scripted.problems().isEmpty()) << scripted.problems().join('\n').toStdString();
+}
+
 TEST(ScriptedUi, ReportsMismatchesButStillAnswers)
 {
     ui::ScriptedUi scripted;

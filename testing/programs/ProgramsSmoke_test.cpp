@@ -1,6 +1,7 @@
 // Each program starts, shows its main window under its title, and closes cleanly when
 // the session ends it.
 
+#include "platform/os/Folders.h"
 #include "platform/os/WindowTitles.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -19,12 +20,28 @@ struct Program {
 
 class ProgramsSmokeTest : public KelvanaTest, public ::testing::WithParamInterface<Program> {
 protected:
-    // The program's environment points every folder into the test's root; its runtime
-    // folder is the one this test reads the window titles from.
+    // The program and this test share the runtime folder of one session folder in the
+    // test's root (a runtime folder reached through a link would be refused).
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(rootPath("xdg")));
+        previousSession_ = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(rootPath("xdg")));
+        os::redirectFolders(QString());
+    }
+    void TearDown() override
+    {
+        if (previousSession_.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", previousSession_);
+        KelvanaTest::TearDown();
+    }
+
+    // The program's environment points every folder into the test's root.
     QProcessEnvironment programEnvironment()
     {
-        QDir().mkpath(rootPath("xdg"));
-        QFile::link(rootPath("run"), rootPath("xdg/kelvana"));
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", rootPath("home"));
@@ -47,6 +64,9 @@ protected:
         }
         return {};
     }
+
+private:
+    QByteArray previousSession_;
 };
 
 TEST_P(ProgramsSmokeTest, StartsShowsItsTitleAndClosesCleanly)
