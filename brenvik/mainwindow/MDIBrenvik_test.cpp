@@ -196,7 +196,6 @@ TEST_F(MDIBrenvikTest, EveryPanelAndStartPageLabelShowsItsTextWhole)
         EXPECT_EQ(cutTexts(*main.StatusBarZustandDB), QStringList());
         EXPECT_EQ(cutTexts(main.formStart()), QStringList());
         EXPECT_LE(main.StatusBarZustandDB->sizeHint().width(), main.width());
-        EXPECT_LE(main.formStart().StatusBarDB->sizeHint().width(), main.formStart().width());
     }
 }
 

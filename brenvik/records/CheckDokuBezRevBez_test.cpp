@@ -62,8 +62,8 @@ TEST_F(CheckDokuBezRevBezTest, ANetworkPathIsComparedAndStoredInItsLocalForm)
     plantSaved("PartTabelle", "Welle", "A", rootPath("share/Welle-A.par"));
     EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "A", "//srv/cad/Welle-A.par"), true);
 
+    connection.execute("DELETE FROM PartTabelle");
     plantReservation();
-    connection.execute("DELETE FROM PartTabelle WHERE Bearbeiter = 'huber'");
     ui.queueAnswer(ui::Answer::Yes);
     EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "A", "//srv/cad/Neu/Welle-A.par"), true);
     EXPECT_TRUE(boxShownContaining("Reservierung unter anderem Pfadnamen?", rootPath("share/Neu/Welle-A.par")));

@@ -181,7 +181,7 @@ TEST_F(WriteDocumentRecordTest, ANetworkPathIsStoredInItsLocalForm)
 TEST_F(WriteDocumentRecordTest, TheLimitHoldsForThePathInTheFormStored)
 {
     // 255 characters as a network path, more over the share's local folder.
-    const QString name = QString(255 - 16, 'n') + ".par";
+    const QString name = QString(255 - 16 - 4, 'n') + ".par";
     records::DocumentRecord record = recordOf("Lang", "A", name);
     record.filename = "//srv/cad/Teile/" + name;
     ASSERT_EQ(record.filename.size(), 255);
