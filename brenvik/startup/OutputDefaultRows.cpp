@@ -18,12 +18,15 @@ namespace {
 constexpr int kNoPrinterNumber = 482;
 constexpr int kIndexOutOfRangeNumber = 9;
 
-// True when Ini holds a row of the owner, group and key of fields; run inside the write's
-// transaction, so that a row another program wrote since the step looked is seen.
+// True when Ini holds a row of the owner, group and key of fields (the key compared
+// exactly, as the steps' visits compare it); run inside the write's transaction, so that
+// a row another program wrote since the step looked is seen.
 bool keyRowPresent(const BrenvikState& state, const QVariantList& fields)
 {
-    db::Recordset present;
-    openIniRows(present, state, QStringLiteral("Feld1"), fields.mid(0, 3), db::LockType::ReadOnly);
+    const db::Recordset present(state.DbConnection,
+                                QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ? "
+                                               "AND Feld3 = ? COLLATE BINARY"),
+                                fields.mid(0, 3), db::LockType::ReadOnly);
     return present.recordCount() > 0;
 }
 
