@@ -40,7 +40,7 @@ void collectRevisions(BrenvikState& state, records::DocumentRecord& edited)
 
 }  // namespace
 
-void CollectFormProperties(BrenvikState& state)
+bool CollectFormProperties(BrenvikState& state)
 {
     records::DocumentRecord& edited = state.EditedDocument;
     const records::DocumentRecord& current = state.CurrentDocument;
@@ -74,10 +74,12 @@ void CollectFormProperties(BrenvikState& state)
             edited.Alias[i] = form.TxtDimName[i]->text();
         collectRevisions(state, edited);
         zusDokuListIntoRecord(state, edited);
+        return true;
     } catch (const std::exception& caught) {
         state.ZusDokuListBusy = false;
         startup::reportFailure(*state.ui, state.MainWindow, kMainFormErrorTitle,
                                QStringLiteral("Fehler beim Lesen der Eigenschaften aus Formular!"), caught);
+        return false;
     }
 }
 

@@ -6,10 +6,28 @@
 #include "common/records/PathParts.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentFile.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QDir>
 
 namespace {
+
+// A scripted ui that notes, for every box, whether a write transaction was open meanwhile.
+class TransactionWatchingUi : public ui::ScriptedUi {
+public:
+    explicit TransactionWatchingUi(db::Connection connection) : connection_(std::move(connection)) {}
+
+    ui::Answer message(const ui::Box& box) override
+    {
+        inTransaction << connection_.inTransaction();
+        return ScriptedUi::message(box);
+    }
+
+    QList<bool> inTransaction;
+
+private:
+    db::Connection connection_;
+};
 
 class LinksTest : public FilepropsTest {
 protected:
@@ -198,6 +216,27 @@ TEST_F(LinksTest, ReplacementTurnsStoredRowsButNotTheOldPathIntoDriveForm)
     EXPECT_EQ(rows("VerbindungDraftPart", columns),
               QStringList({"~/Anders.psm|Anders.psm|~/Z.dft", "~/Deckel.psm||", "~/Neu.par|Neu.par|~/Z.dft"}));
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(LinksTest, ReplacementOnAnUnmountedShareShowsItsBoxesBeforeTheWriteBegins)
+{
+    TransactionWatchingUi watching(connection);
+    state.ui = &watching;
+    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart) VALUES "
+                       "('Z', 'A', '//nirgends/cad/alt.par')");
+    connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part) VALUES ('G', 'A', '/d/alt.par')");
+    for (int box = 0; box < 10; ++box)
+        watching.queueAnswer(ui::Answer::Ok);
+
+    EXPECT_TRUE(fileprops::WriteReplaceDraftLinks(state, "Z", "A", "Z.dft", "//nirgends/cad/Z.dft",
+                                                  "//nirgends/cad/alt.par", "//nirgends/cad/neu.par"));
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "//nirgends/cad/G.asm", "/d/alt.par",
+                                                     "//nirgends/cad/neu.par"));
+    EXPECT_EQ(watching.inTransaction.size(), 10);
+    EXPECT_FALSE(watching.inTransaction.contains(true));
+    EXPECT_EQ(rows("VerbindungDraftPart", {"PfadAssembPart"}), QStringList({"//nirgends/cad/neu.par"}));
+    EXPECT_EQ(rows("ZusBauPart", {"Part", "Assembfilename"}), QStringList({"//nirgends/cad/neu.par|//nirgends/cad/G.asm"}));
+    state.ui = &ui;
 }
 
 TEST_F(LinksTest, RefusedNewRowReportsFailureUnlessItExists)

@@ -13,6 +13,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Text.h"
 
+#include <QHash>
+
 #include <exception>
 
 namespace fileprops {
@@ -24,16 +26,37 @@ QString drivePath(BrenvikState& state, const QString& path)
     return records::UncToDrive(path, *state.ui, state.MainWindow, state.mounts());
 }
 
-// Deletes the owner's rows whose linked path names oldPath (all of them, or only the first).
-void deleteOldRows(BrenvikState& state, const LinkTable& table, const QString& dokuBez, const QString& revBez,
-                   const QString& oldPath, bool firstOnly)
+QString ownerCondition(const LinkTable& table)
 {
-    db::Recordset rows(state.DbConnection,
-                       QStringLiteral("SELECT * FROM ") + table.table + QStringLiteral(" WHERE ") + table.dokuBez
-                           + QStringLiteral(" = ? AND ") + table.revBez + QStringLiteral(" = ?"),
-                       {dokuBez, revBez});
+    return QStringLiteral(" FROM ") + table.table + QStringLiteral(" WHERE ") + table.dokuBez + QStringLiteral(" = ? AND ")
+           + table.revBez + QStringLiteral(" = ?");
+}
+
+// The drive form of each linked path the owner's rows hold, taken before the write begins,
+// since a share that is not mounted shows its boxes on the way.
+QHash<QString, QString> storedPathsInDriveForm(BrenvikState& state, const LinkTable& table, const QString& dokuBez,
+                                               const QString& revBez)
+{
+    db::Recordset rows(state.DbConnection, QStringLiteral("SELECT ") + table.linkedPath + ownerCondition(table),
+                       {dokuBez, revBez}, db::LockType::ReadOnly);
+    QHash<QString, QString> converted;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString stored = rows[table.linkedPath].textOrEmpty();
+        if (!converted.contains(stored))
+            converted.insert(stored, drivePath(state, stored));
+    }
+    return converted;
+}
+
+// Deletes the owner's rows whose linked path (in drive form) names oldPath (all of them, or
+// only the first); a row written since the paths were converted is compared as stored.
+void deleteOldRows(BrenvikState& state, const LinkTable& table, const QString& dokuBez, const QString& revBez,
+                   const QString& oldPath, bool firstOnly, const QHash<QString, QString>& driveForms)
+{
+    db::Recordset rows(state.DbConnection, QStringLiteral("SELECT *") + ownerCondition(table), {dokuBez, revBez});
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        if (runtime::equalsNoCase(drivePath(state, rows[table.linkedPath].textOrEmpty()), oldPath)) {
+        const QString stored = rows[table.linkedPath].textOrEmpty();
+        if (runtime::equalsNoCase(driveForms.value(stored, stored), oldPath)) {
             rows.deleteRow();
             if (firstOnly)
                 return;
@@ -72,10 +95,12 @@ bool WriteReplaceAssemblyLinks(BrenvikState& state, const QString& assembDokuBez
         return true;
     const LinkTable& table = type == 3 ? kZusBauSubAss : kZusBauPart;
     try {
+        const QHash<QString, QString> driveForms = storedPathsInDriveForm(state, table, assembDokuBez, assembRevBez);
+        const LinkOwner owner{assembDokuBez, assembRevBez, assembDateiname, drivePath(state, assembfilename)};
+        const QString newDrivePath = drivePath(state, newPath);
         db::Transaction transaction(state.DbConnection);
-        deleteOldRows(state, table, assembDokuBez, assembRevBez, oldPath, type != 3);
-        addNewRow(state, table, {assembDokuBez, assembRevBez, assembDateiname, drivePath(state, assembfilename)},
-                  drivePath(state, newPath));
+        deleteOldRows(state, table, assembDokuBez, assembRevBez, oldPath, type != 3, driveForms);
+        addNewRow(state, table, owner, newDrivePath);
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {
@@ -92,11 +117,13 @@ bool WriteReplaceDraftLinks(BrenvikState& state, const QString& dokuBezDraft, co
                             const QString& newPath)
 {
     try {
+        const QHash<QString, QString> driveForms =
+            storedPathsInDriveForm(state, kVerbindungDraftPart, dokuBezDraft, revBezDraft);
+        const LinkOwner owner{dokuBezDraft, revBezDraft, dateinameDraft, drivePath(state, filenameDraft)};
+        const QString newDrivePath = drivePath(state, newPath);
         db::Transaction transaction(state.DbConnection);
-        deleteOldRows(state, kVerbindungDraftPart, dokuBezDraft, revBezDraft, oldPath, false);
-        addNewRow(state, kVerbindungDraftPart,
-                  {dokuBezDraft, revBezDraft, dateinameDraft, drivePath(state, filenameDraft)},
-                  drivePath(state, newPath));
+        deleteOldRows(state, kVerbindungDraftPart, dokuBezDraft, revBezDraft, oldPath, false, driveForms);
+        addNewRow(state, kVerbindungDraftPart, owner, newDrivePath);
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {

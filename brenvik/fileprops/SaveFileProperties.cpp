@@ -195,8 +195,11 @@ bool SaveFileProperties(BrenvikState& state, const PropertyTarget& target, recor
     if (state.CurrentReadOnly || loaded.Status > 2)
         return false;
     try {
-        Saver(target, loaded, edited).run();
+        // The fields count as taken over only once the file holds them.
+        records::DocumentRecord written = loaded;
+        Saver(target, written, edited).run();
         target.save();
+        loaded = written;
         return true;
     } catch (const std::exception&) {
         state.ui->setBusy(false);

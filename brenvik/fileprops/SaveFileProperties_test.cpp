@@ -6,6 +6,7 @@
 #include "brenvik/fileprops/WorkbenchDisplay.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Error.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -138,6 +139,39 @@ TEST_F(SaveFilePropertiesTest, AdditionalDocumentsAndRevisionRowsFollowTheLists)
     EXPECT_EQ(customValue(welle, "ZusDoku_07").toString(), "/d/Zeichnung.tif");
     EXPECT_FALSE(customValue(welle, "Revision_B_Text").isValid());
     EXPECT_EQ(customValue(welle, "Revision_A_Datum").toString(), "15.03.04");
+}
+
+TEST_F(SaveFilePropertiesTest, EditsOfAFailedSaveAreWrittenByTheNextOne)
+{
+    const QString passfeder = sample("Passfeder.par");
+    load(passfeder, 1);
+    const records::DocumentRecord before = state.CurrentDocument;
+    workbench->TxtEigenSE[1]->setText("C60");
+    workbench->TxtHW[1]->setText("12,75");
+    collect();
+
+    bool locked = true;
+    cad::FileProperties file;
+    file.open(passfeder, false);
+    const fileprops::PropertyTarget target{file.propertySets(), [&] {
+                                               if (locked)
+                                                   throw runtime::Error(70, "Test", "Zugriff verweigert");
+                                               file.save();
+                                           }};
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_FALSE(fileprops::SaveFileProperties(state, target, state.CurrentDocument, state.EditedDocument));
+    EXPECT_TRUE(boxShownContaining("Speichern der Eigenschaften", "Fehler beim Speichern der Eigenschaften"));
+    EXPECT_EQ(state.CurrentDocument.Material, before.Material);
+    EXPECT_DOUBLE_EQ(state.CurrentDocument.Hauptwert[1], before.Hauptwert[1]);
+    file.close();
+
+    locked = false;
+    collect();
+    EXPECT_FALSE(fileprops::ComparePropertiesInOut(state));
+    ASSERT_TRUE(save(passfeder));
+    const records::DocumentRecord written = reread(passfeder, 1);
+    EXPECT_EQ(written.Material, "C60");
+    EXPECT_DOUBLE_EQ(written.Hauptwert[1], 12.75);
 }
 
 TEST_F(SaveFilePropertiesTest, ReleasedReadOnlyAndDrawingMaterialAreLeftAlone)

@@ -98,7 +98,8 @@ void SaveDocumentRecordBeforeSwitch(BrenvikState& state)
             emptyWorkbench(state, form);
             return;
         }
-        CollectFormProperties(state);
+        if (!CollectFormProperties(state))
+            return;
         edited.ZusDoku.fill(QString());
         zusDokuListIntoRecord(state, edited);
         fillBenutzDefList(state, edited);

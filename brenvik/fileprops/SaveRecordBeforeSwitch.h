@@ -10,8 +10,9 @@ namespace fileprops {
 // the user-defined properties and additional documents of the workbench's lists (rows of
 // empty lists deleted) and the change time, all in one transaction after the checks that
 // may show a box. Without a complete key on the workbench it empties the key and file
-// boxes, hides the drawing-frame option, sets NoDocumentBound and writes nothing; a
-// refused or failed row clears NewDocTaskPending. A failure rolls every write back and
+// boxes, hides the drawing-frame option, sets NoDocumentBound and writes nothing; after
+// a failed collection (reported) it writes nothing either; a refused or failed row
+// clears NewDocTaskPending. A failure rolls every write back and
 // is reported after.
 void SaveDocumentRecordBeforeSwitch(BrenvikState& state);
 

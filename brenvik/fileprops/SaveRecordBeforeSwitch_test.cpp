@@ -242,23 +242,34 @@ TEST_F(SaveRecordBeforeSwitchTest, APathStoredUnderAnotherKeyRefusesTheRowAlsoIn
     EXPECT_TRUE(changeTimes().isEmpty());
 }
 
-TEST_F(SaveRecordBeforeSwitchTest, BadListNumberIsReportedBeforeAnythingIsWritten)
+TEST_F(SaveRecordBeforeSwitchTest, AFailedCollectionWritesNothing)
 {
-    state.ZusDokuRecordset->addNew();
-    state.ZusDokuRecordset->field("Nr").setValue("100");
-    state.ZusDokuRecordset->field("filename").setValue("/d/x.pdf");
-    state.ZusDokuRecordset->update();
-    ui.queueAnswer(ui::Answer::Ok);
-    ui.queueAnswer(ui::Answer::Ok);
-    ui.queueAnswer(ui::Answer::Ok);
-    ui.queueAnswer(ui::Answer::Ok);
-    fileprops::SaveDocumentRecordBeforeSwitch(state);
-    EXPECT_TRUE(failureShown("Hauptform: Fehler", "Fehler beim Lesen der Eigenschaften aus Formular!"));
-    EXPECT_TRUE(failureShown("Hauptform: Fehler", "Fehler beim Speichern der Eigenschaften in die Datenbank\r\n"
-                                                  "vor dem Wechsel zu einer anderen Datei!"));
-    EXPECT_TRUE(rows("PartTabelle", {"DokuBez"}).isEmpty());
-    EXPECT_TRUE(rows("PartTabelleBenutzDef", {"Name"}).isEmpty());
-    EXPECT_FALSE(state.ZusDokuListBusy);
+    const auto saveFails = [this] {
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        fileprops::SaveDocumentRecordBeforeSwitch(state);
+        EXPECT_TRUE(failureShown("Hauptform: Fehler", "Fehler beim Lesen der Eigenschaften aus Formular!"));
+        EXPECT_TRUE(noFurtherBoxes());
+        EXPECT_TRUE(rows("PartTabelle", {"DokuBez"}).isEmpty());
+        EXPECT_TRUE(rows("PartTabelleBenutzDef", {"Name"}).isEmpty());
+        EXPECT_TRUE(changeTimes().isEmpty());
+        EXPECT_FALSE(state.ZusDokuListBusy);
+    };
+    // An additional document numbered beyond 99.
+    addAdditionalDocument("100", "/d/x.pdf", "Nein");
+    saveFails();
+
+    // A tenth revision row.
+    db::Recordset& additional = *state.ZusDokuRecordset;
+    for (additional.moveFirst(); !additional.eof(); additional.moveNext())
+        additional.deleteRow();
+    db::Recordset& revisions = *state.RevisionRecordset;
+    while (revisions.recordCount() < 10) {
+        revisions.addNew();
+        revisions["Nr"].setValue(QString::number(revisions.recordCount()));
+        revisions.update();
+    }
+    saveFails();
 }
 
 TEST_F(SaveRecordBeforeSwitchTest, AFailedSatelliteWriteLeavesTheRowAndItsSatellitesAsTheyWere)

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -36,6 +37,22 @@ void readWatchSettings(BrenvikState& state)
     }
 }
 
+bool loadWatchSettings(BrenvikState& fresh)
+{
+    return startup::OpenDatabaseAndLoadSettings(fresh, {{"Lesen Zeitintervall", &readWatchSettings}});
+}
+
+// How many of this process's open files are the file at path.
+int openHandlesOf(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors("/proc/self/fd");
+    int handles = 0;
+    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        handles += QFile::symLinkTarget(descriptors.filePath(name)) == target ? 1 : 0;
+    return handles;
+}
+
 class DatabaseSwitchTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -52,13 +69,16 @@ protected:
         state.WriteDbInterval = 5000;
         state.EventsActive = 0;
         open();
-        window->loadSettings = [](BrenvikState& fresh) {
-            return startup::OpenDatabaseAndLoadSettings(fresh, {{"Lesen Zeitintervall", &readWatchSettings}});
-        };
+        window->settingsLoader = [](BrenvikState& fresh) { return loadWatchSettings(fresh); };
         mainwindow::ShowStartPage(*window);
     }
 
     FormStart& start() { return window->formStart(); }
+    void chooseSecond()
+    {
+        ui.queueAnswer(ui::Answer::Yes);
+        start().FileDB->clickFile("Zweite.kvdb");
+    }
     void clickOpen() { start().ToolbarDB_ButtonClick(start().ToolbarDB->indexOf("Öffnen")); }
     QString iniPath() { return startup::ReadIniDatabasePath(ui, state.DatabasePathFolder); }
 
@@ -100,6 +120,42 @@ TEST_F(DatabaseSwitchTest, SwitchToASecondDatabaseReloadsTheSettingsAndRearmsThe
     EXPECT_FALSE(workbench.ToolbarBestandTop->buttonVisible(15)) << "no forwarding in the second database";
     EXPECT_FALSE(workbench.CheckWorkflow->isEnabled());
     EXPECT_EQ(workbench.TxtRevTrenn[1]->text(), state.RevSeparator);
+}
+
+TEST_F(DatabaseSwitchTest, AWatchTickDuringTheLoadKeepsItsEffect)
+{
+    // A slot of a document whose check-out row is gone: the tick announces it and frees it.
+    state.WatchListInWork[0] = {"W1", "A", "w1.par", "schulz", "PC9", "/data/w1.par", ""};
+    window->settingsLoader = [this](BrenvikState& fresh) {
+        EXPECT_TRUE(iniPath().isEmpty()) << "the path file changes only after a successful load";
+        const bool loaded = loadWatchSettings(fresh);
+        ui.expectBoxContaining("Ende Bearbeitung", "Die Bearbeitung des Dokuments wurde beendet!");
+        window->TimerCheckInOut_Timer();
+        return loaded;
+    };
+    chooseSecond();
+    clickOpen();
+
+    EXPECT_EQ(state.DbConnection.path(), secondPath);
+    EXPECT_EQ(iniPath(), secondPath);
+    EXPECT_TRUE(state.WatchListInWork[0][5].isEmpty());
+    window->TimerCheckInOut_Timer();
+    EXPECT_EQ(ui.boxes().size(), 2) << "the freed slot is announced once";
+}
+
+TEST_F(DatabaseSwitchTest, AfterTheSwitchNothingHoldsTheOldDatabase)
+{
+    // The old database watched its check-in/out table; the second one loads no recordset.
+    state.CheckInOutRecordset = std::make_shared<db::Recordset>(state.DbConnection, "SELECT * FROM CheckInOut");
+    state.ZipPassword = "alt";
+    chooseSecond();
+    clickOpen();
+    ASSERT_EQ(state.DbConnection.path(), secondPath);
+
+    EXPECT_EQ(state.CheckInOutRecordset, nullptr);
+    EXPECT_TRUE(state.ZipPassword.isEmpty()) << "settings start from their defaults";
+    connection.close();
+    EXPECT_EQ(openHandlesOf(databasePath()), 0);
 }
 
 TEST_F(DatabaseSwitchTest, FailedOpenKeepsThePreviousDatabaseAndPathFile)

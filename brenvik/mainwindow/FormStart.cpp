@@ -1,6 +1,5 @@
 #include "brenvik/mainwindow/FormStart.h"
 
-#include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/mainwindow/StartPageTexts.h"
 #include "brenvik/mainwindow/frmDBViewer.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -22,6 +21,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,7 +68,7 @@ ui::ImageList startImages()
 
 }  // namespace
 
-FormStart::FormStart(BrenvikState& state, MDIBrenvik& mainWindow, QWidget* parent)
+FormStart::FormStart(BrenvikState& state, StartPageHost& host, QWidget* parent)
     : QWidget(parent),
       ToolbarDB(new ui::ToolBar(this)),
       StatusBarDB(new ui::PanelStatusBar(this)),
@@ -93,7 +93,7 @@ FormStart::FormStart(BrenvikState& state, MDIBrenvik& mainWindow, QWidget* paren
       CmTableView(new QPushButton(QStringLiteral("Auswahl"))),
       ImageListStart(startImages()),
       state_(state),
-      main_(mainWindow)
+      host_(host)
 {
     setObjectName(QStringLiteral("FormStart"));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -302,7 +302,7 @@ void FormStart::ShowStartPageSettingsSteps()
 void FormStart::showEventsState(bool following)
 {
     TggBtActiveSE->setChecked(following);
-    TggBtActiveSE->setIcon(main_.ImageList1.icon(following ? 5 : 3));
+    TggBtActiveSE->setIcon(host_.eventsPicture(following));
     LblActiveSE->setMinimumWidth(ui::twipsToPixels(following ? 1980 : 2070));
     LblActiveSE->setText(following ? QStringLiteral("Ereignisse werden ausgewertet.")
                                    : QStringLiteral("Ereignisse werden NICHT ausgewertet."));
@@ -313,20 +313,14 @@ void FormStart::TggBtActiveSE_Click()
 {
     const bool following = TggBtActiveSE->isChecked();
     showEventsState(following);
-    main_.setSideBarEventsPicture(following);
     state_.EventsActive = following ? 1 : 0;
-    if (following) {
-        main_.CmEventSEaufON_Click();
-    } else {
-        main_.TimerActiveSE->stop();
-        main_.CmEventSEaufOFF_Click();
-    }
+    host_.followCadEvents(following);
 }
 
 void FormStart::OpSaveTable_Click(int index)
 {
     state_.TargetTable = static_cast<int16_t>(index);
-    main_.hooks.LayoutForSpecialTable(index > 0);
+    host_.layoutForSpecialTable(index > 0);
 }
 
 void FormStart::OpOfflinePlot_Click(int index)

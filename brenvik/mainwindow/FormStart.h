@@ -3,6 +3,7 @@
 // with, the database picker, the following of the CAD events, the offline and table
 // options and the list of tables for the database viewer.
 
+#include "brenvik/mainwindow/StartPageHost.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ImageList.h"
 
@@ -11,7 +12,6 @@
 
 #include <array>
 
-class MDIBrenvik;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -34,7 +34,7 @@ class FormStart : public QWidget {
     Q_OBJECT
 
 public:
-    FormStart(BrenvikState& state, MDIBrenvik& mainWindow, QWidget* parent = nullptr);
+    FormStart(BrenvikState& state, StartPageHost& host, QWidget* parent = nullptr);
 
     // The load event: geometry, the database band, the picker in the database path folder
     // ("*.kvdb"), pictures, status bar, the option panels, the CAD installation, the settings.
@@ -106,5 +106,5 @@ private:
     void runToolbarCommand(const QString& caption, int index);
 
     BrenvikState& state_;
-    MDIBrenvik& main_;
+    StartPageHost& host_;
 };

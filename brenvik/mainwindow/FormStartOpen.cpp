@@ -1,94 +1,19 @@
 // The start page's "Öffnen": the switch to the chosen database. The new database is
-// opened and its settings loaded into a fresh state; only when that succeeded does the
-// program take it, write the database path file and bring pages, check-outs, timers and
-// lists into line. A failed switch leaves the previous database, settings and path file.
+// opened and its settings loaded into a fresh settings part beside the running state;
+// only when that succeeded does the program swap that part in, write the database path
+// file and let the main window bring pages, check-outs, timers and lists into line. What
+// the running window changed meanwhile (its watches' ticks during the loader's boxes)
+// stays. A failed switch leaves the previous database, settings and path file.
 
 #include "brenvik/mainwindow/FormStart.h"
 
-#include "brenvik/mainwindow/MDIBrenvik.h"
-#include "brenvik/naming/FormAssistentSE.h"
-#include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/DirectoryAssistantLists.h"
-#include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/records/PathParts.h"
 #include "common/startup/DatabasePathFile.h"
 #include "common/startup/InstanceDetection.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
-#include <QCheckBox>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QToolButton>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTimer>
-
-namespace {
-
-// Pictures of the new-document page's type options when their template exists.
-void showTemplates(FormNeuSE& page, const BrenvikState& state)
-{
-    struct TypeOption {
-        QRadioButton* option;
-        size_t templateIndex;  // Part, Draft, Assemb, SheetM, Weld
-        int picture;
-    };
-    const TypeOption options[] = {{page.OptSEPart, 0, 2},
-                                  {page.OptSESheetM, 3, 5},
-                                  {page.OptSEAssemb, 2, 4},
-                                  {page.OptSEDraft, 1, 3},
-                                  {page.OptSEWeld, 4, 6}};
-    for (const TypeOption& type : options) {
-        const QString templatePath = state.TemplatePaths[type.templateIndex][1];
-        const bool exists = !templatePath.isEmpty() && QFileInfo(templatePath).isFile();
-        type.option->setIcon(page.ImageListCm.icon(exists ? type.picture : 7));
-    }
-}
-
-// The workbench takes over the loaded names, separators, marks and the current file.
-void takeSettingsIntoWorkbench(FormDozezazAZ& workbench, const BrenvikState& state)
-{
-    using namespace startup;
-    const auto name = [&state](PropertyName property) { return state.PropertyDisplayNames[property]; };
-    const PropertyName properties[] = {NameProjekt, NameMaterial, NameTitel, NameThema,
-                                       NameManager, NameFirma,    NameKategorie};
-    for (size_t i = 0; i < workbench.LblEigenMitte.size(); ++i)
-        workbench.LblEigenMitte[i]->setText(name(properties[i]));
-    workbench.ChOnlyMaterial->setText(QStringLiteral("Nur ") + name(NameMaterial) + QStringLiteral(" übernehmen"));
-    workbench.LabelDoku[49]->setText(QString::number(state.AbStatus));
-    workbench.TxtRevTrenn[1]->setText(state.RevSeparator);
-    workbench.TxtDocTrenn->setText(state.ZusDokuSeparator);
-    workbench.TxtStichTrennInfo->setText(state.KeywordSeparator);
-    workbench.Txtfilename->setText(state.CurrentDocument.filename);
-    const QString categories = name(NameHauptmerkmalA) + QStringLiteral(" / ") + name(NameHauptmerkmalB);
-    workbench.FrmHauptMerk[0]->setTitle(categories);
-    workbench.FrmHauptMerk[1]->setTitle(categories);
-    for (size_t i = 0; i < workbench.ChEigen.size(); ++i)
-        workbench.ChEigen[i]->setChecked(state.PropertyMarks[i] == 1);
-}
-
-// The workbench's workflow controls follow the forwarding setting.
-void showWorkflowControls(FormDozezazAZ& workbench, const BrenvikState& state)
-{
-    const bool forwarding = state.ForwardOn == 1;
-    for (int button : {15, 16})
-        workbench.ToolbarBestandTop->setButtonVisible(button, forwarding);
-    for (int button : {12, 13})
-        workbench.ToolbarBestandA->setButtonVisible(button, forwarding);
-    workbench.FrmArray[20]->setEnabled(forwarding);
-    workbench.CheckWorkflow->setEnabled(forwarding);
-    if (!forwarding)
-        return;
-    for (size_t i = 0; i < workbench.TggBtForward.size(); ++i) {
-        workbench.TggBtForward[i]->setChecked(state.NotifyImmediately[i]);
-        workbench.LblMsgForward[i]->setPixmap(workbench.ImageList[7].value(workbench.TggBtForward[i]->isChecked() ? 2 : 3));
-    }
-}
-
-}  // namespace
+#include <utility>
 
 void FormStart::openChosenDatabase()
 {
@@ -97,39 +22,27 @@ void FormStart::openChosenDatabase()
                           ui::Icon::Warning);
         return;
     }
-    if (startup::CheckOthersBeforeDbSwitch(*state_.ui, &main_, QStringLiteral("Tormida"), QStringLiteral("Quandor")))
+    if (startup::CheckOthersBeforeDbSwitch(*state_.ui, host_.hostWindow(), QStringLiteral("Tormida"),
+                                           QStringLiteral("Quandor")))
         return;
 
-    BrenvikState fresh = state_;
-    fresh.DbPath = ChosenDbPath;
-    fresh.DbConnection = db::Connection();
-    if (!main_.loadSettings(fresh)) {
-        main_.updateCaption();
+    // The loader's steps read the user, the folders and the ui of the running state; what
+    // they load goes into settings built from the defaults, never into the running state.
+    BrenvikState loading = state_;
+    static_cast<DatabaseSettings&>(loading) = DatabaseSettings();
+    loading.DbPath = ChosenDbPath;
+    if (!host_.loadDatabaseSettings(loading)) {
+        host_.updateCaption();
         setDatabaseBand(records::FileNameOfPath(state_.DbPath));
         return;
     }
-    state_ = fresh;
-    main_.hooks.ResetDocumentState();
+    static_cast<DatabaseSettings&>(state_) = std::move(static_cast<DatabaseSettings&>(loading));
     state_.DatabaseOpen = true;
     startup::WriteIniDatabasePath(*state_.ui, state_.DatabasePathFolder, state_.DbPath);
-    main_.updateCaption();
+    host_.updateCaption();
     setDatabaseBand(records::FileNameOfPath(state_.DbPath));
     ShowStartPageSettings();
-    state_.NoDocumentBound = false;
-
-    takeSettingsIntoWorkbench(main_.formDozezazAZ(), state_);
-    showTemplates(main_.formNeuSE(), state_);
-    showWorkflowControls(main_.formDozezazAZ(), state_);
-    if (state_.CheckInOutOn == 1 || state_.ForwardOn == 1)
-        main_.hooks.ReconcileCheckOuts(QStringLiteral("IN"));
-    main_.rearmWatchTimers();
-    if (state_.AssistantPageLoaded) {
-        FormAssistentSE& assistant = main_.formAssistentSE();
-        startup::FillDirectoryAssistantLists(state_, {assistant.CbHauptVerz, assistant.LblAnzHauptVerz,
-                                                      assistant.CbUnterVerz, assistant.LblAnzUnterVerz});
-    }
-    state_.ExistingDocPageLoaded = false;
-    state_.NewDocPageLoaded = false;
+    host_.takeSwitchedDatabase();
     hide();
-    main_.showReturnPage();
+    host_.showReturnPage();
 }

@@ -3,7 +3,6 @@
 
 #include "brenvik/mainwindow/FormStart.h"
 
-#include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/mainwindow/StartPageTexts.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
@@ -63,7 +62,7 @@ void FormStart::TbUpDB_Click()
 void FormStart::FileDB_Click()
 {
     try {
-        if (startup::CheckOthersBeforeDbSwitch(*state_.ui, &main_, QStringLiteral("Tormida"), QStringLiteral("Quandor")))
+        if (startup::CheckOthersBeforeDbSwitch(*state_.ui, host_.hostWindow(), QStringLiteral("Tormida"), QStringLiteral("Quandor")))
             return;
         const QString chosen = QDir(DirDB->path()).filePath(FileDB->fileName());
         const QString question = QStringList{
@@ -81,7 +80,7 @@ void FormStart::FileDB_Click()
         ChosenDbPath = chosen;
         StatusBarDB->setPanelText(2, FileDB->fileName());
         StatusBarDB->setPanelText(4, DirDB->path());
-        main_.setCaption(QString());
+        host_.setCaption(QString());
         setDatabaseBand(QString());
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, kStartErrorTitle, QStringLiteral("Fehler bei Auswahl der Datenbank!"),

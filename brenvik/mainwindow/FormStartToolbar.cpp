@@ -3,7 +3,6 @@
 
 #include "brenvik/mainwindow/FormStart.h"
 
-#include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/mainwindow/StartPageTexts.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
@@ -106,7 +105,7 @@ void FormStart::runToolbarCommand(const QString& caption, int index)
     } else if (caption == QStringLiteral("Beenden")) {
         TableListDatabase = db::Connection();
         state_.ui->setBusy(true);
-        main_.close();
+        host_.closeProgram();
         state_.ui->setBusy(false);
     }
 }
@@ -117,11 +116,11 @@ void FormStart::leaveStartPage()
         if (state_.ui->askYesNo(QStringLiteral("Auswahl Datenbank?"),
                                 QStringLiteral("Es wurde keine Datenbank ausgewählt!\r\n\r\n"
                                                "Möchten Sie Brenvik beenden?")))
-            main_.close();
+            host_.closeProgram();
         return;
     }
-    main_.updateCaption();
+    host_.updateCaption();
     setDatabaseBand(state_.DbPath);
     hide();
-    main_.showReturnPage();
+    host_.showReturnPage();
 }

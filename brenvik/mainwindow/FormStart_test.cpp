@@ -9,12 +9,31 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
+
+// A host that records what the start page asks of it.
+class RecordingHost : public StartPageHost {
+public:
+    QWidget* hostWindow() override { return &window; }
+    QIcon eventsPicture(bool) const override { return QIcon(); }
+    void followCadEvents(bool following) override { calls << QString("followCadEvents(%1)").arg(following); }
+    void layoutForSpecialTable(bool special) override { calls << QString("layoutForSpecialTable(%1)").arg(special); }
+    bool loadDatabaseSettings(BrenvikState&) override { return false; }
+    void takeSwitchedDatabase() override { calls << "takeSwitchedDatabase"; }
+    void updateCaption() override { calls << "updateCaption"; }
+    void setCaption(const QString& dbPath) override { calls << "setCaption(" + dbPath + ")"; }
+    void showReturnPage() override { calls << "showReturnPage"; }
+    void closeProgram() override { calls << "closeProgram"; }
+
+    QWidget window;
+    QStringList calls;
+};
 
 class FormStartTest : public MainWindowTest {
 protected:
@@ -51,6 +70,22 @@ TEST_F(FormStartTest, ShowsTheSettingsOfTheState)
     start.ShowStartPageSettings();
     EXPECT_TRUE(start.OpOfflinePlot[0]->isChecked());
     EXPECT_EQ(state.OfflinePlotProgram, "Plotter");
+}
+
+TEST_F(FormStartTest, ThePageNeedsNoMoreThanItsHost)
+{
+    withDatabase();
+    RecordingHost host;
+    FormStart start(state, host);
+    start.load();
+
+    start.TggBtActiveSE->click();
+    start.TggBtActiveSE->click();
+    start.OpSaveTable[2]->click();
+    start.ToolbarDB_ButtonClick(start.ToolbarDB->indexOf("Verlassen"));
+    start.ToolbarDB_ButtonClick(start.ToolbarDB->indexOf("Beenden"));
+    EXPECT_EQ(host.calls, QStringList({"followCadEvents(0)", "followCadEvents(1)", "layoutForSpecialTable(1)",
+                                       "updateCaption", "showReturnPage", "closeProgram"}));
 }
 
 TEST_F(FormStartTest, ViewerInstallationHidesTheEventsSwitch)

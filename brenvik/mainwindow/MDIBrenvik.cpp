@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -107,7 +108,7 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
     recordHookCalls(hooks);
     hooks.ReconcileCheckOuts = [this](const QString& mode) { workflow::ReconcileCheckOuts(state_, mode); };
     hooks.DeleteInReviewEntriesOfMachine = [this] { workflow::DeleteInReviewEntriesOfMachine(state_); };
-    loadSettings = [](BrenvikState& fresh) { return startup::OpenDatabaseAndLoadSettings(fresh); };
+    settingsLoader = [](BrenvikState& fresh) { return startup::OpenDatabaseAndLoadSettings(fresh); };
     TimerDBUpdate->setInterval(10000);
     connect(TimerActiveSE, &QTimer::timeout, this, &MDIBrenvik::TimerActiveSE_Timer);
     connect(TimerDBUpdate, &QTimer::timeout, this, &MDIBrenvik::TimerDBUpdate_Timer);
@@ -226,11 +227,13 @@ void MDIBrenvik::load()
 void MDIBrenvik::loadSteps()
 {
     state_.SuppressClickEvents = true;
-    new mainwindow::FixedWindowSize(*this, kWidthTwips, kHeightTwips + state_.XpLayoutOffset);
+    mainwindow::SetupDBChangePanels(*StatusBarZustandDB, state_.WriteDbInterval, kDatePanelWidths);
+    // The panels show their texts whole; the window leaves room for them.
+    const int widthTwips = std::max(kWidthTwips, ui::pixelsToTwips(StatusBarZustandDB->sizeHint().width()));
+    new mainwindow::FixedWindowSize(*this, widthTwips, kHeightTwips + state_.XpLayoutOffset);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     startTimers();
-    mainwindow::SetupDBChangePanels(*StatusBarZustandDB, state_.WriteDbInterval, kDatePanelWidths);
     setPicture(ImageStart, ImageList1.icon(1));
     setPicture(ImageNeuSE, ImageList1.icon(2));
     setSideBarEventsPicture(state_.EventsActive == 1);
@@ -354,7 +357,11 @@ void MDIBrenvik::setCaption(const QString& dbPath)
 void MDIBrenvik::TimerActiveSE_Timer()
 {
     TimerActiveSE->stop();
-    hooks.HookSolidEdgeEvents();
+    if (hooks.HookSolidEdgeEvents() || state_.WriteDbInterval <= 0 || state_.EventsActive != 1)
+        return;
+    // No CAD system to follow yet: poll for it.
+    TimerActiveSE->setInterval(state_.WriteDbInterval);
+    TimerActiveSE->start();
 }
 
 void MDIBrenvik::CmEventSEaufON_Click()
@@ -365,4 +372,25 @@ void MDIBrenvik::CmEventSEaufON_Click()
 void MDIBrenvik::CmEventSEaufOFF_Click()
 {
     hooks.ReleaseApplicationEvents();
+}
+
+QIcon MDIBrenvik::eventsPicture(bool following) const
+{
+    return ImageList1.icon(following ? 5 : 3);
+}
+
+void MDIBrenvik::followCadEvents(bool following)
+{
+    setSideBarEventsPicture(following);
+    if (following) {
+        CmEventSEaufON_Click();
+    } else {
+        TimerActiveSE->stop();
+        CmEventSEaufOFF_Click();
+    }
+}
+
+void MDIBrenvik::layoutForSpecialTable(bool special)
+{
+    hooks.LayoutForSpecialTable(special);
 }

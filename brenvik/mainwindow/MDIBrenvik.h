@@ -4,6 +4,7 @@
 // other windows switch the following of the CAD events on and off.
 
 #include "brenvik/mainwindow/MainWindowHooks.h"
+#include "brenvik/mainwindow/StartPageHost.h"
 #include "platform/ui/ImageList.h"
 
 #include <QMainWindow>
@@ -24,7 +25,7 @@ class SideBarPanel;
 struct BrenvikState;
 namespace ui { class PanelStatusBar; }
 
-class MDIBrenvik : public QMainWindow {
+class MDIBrenvik : public QMainWindow, public StartPageHost {
     Q_OBJECT
 
 public:
@@ -39,9 +40,9 @@ public:
     // check-outs, the release of the connection and the CAD objects. Runs once.
     void unload();
     // Sets the caption "<DbPath>    Brenvik Version 2.x.y" from the state.
-    void updateCaption();
+    void updateCaption() override;
     // Sets the caption for dbPath (empty while a database switch is pending).
-    void setCaption(const QString& dbPath);
+    void setCaption(const QString& dbPath) override;
 
     // The timers' ticks and the hidden buttons' clicks.
     void TimerActiveSE_Timer();
@@ -63,15 +64,24 @@ public:
 
     // Shows the page the start page was called from (ReturnPage 1 the new-document page,
     // 2 the workbench) and hides the others; 0 shows none.
-    void showReturnPage();
+    void showReturnPage() override;
     // After a database switch: with an interval, the event hook (when events are followed),
     // the change watch and, by the check-in/out setting, its watch run at that interval.
     void rearmWatchTimers();
     // Gives the side bar's workbench item the picture of followed (5) or ignored (3) events.
     void setSideBarEventsPicture(bool following);
 
-    // The settings loader the database switch runs on a fresh state; true on success.
-    std::function<bool(BrenvikState&)> loadSettings;
+    // The settings loader the database switch runs on fresh settings; true on success.
+    std::function<bool(BrenvikState&)> settingsLoader;
+
+    // What the start page needs of this window.
+    QWidget* hostWindow() override { return this; }
+    QIcon eventsPicture(bool following) const override;
+    void followCadEvents(bool following) override;
+    void layoutForSpecialTable(bool special) override;
+    bool loadDatabaseSettings(BrenvikState& loading) override { return settingsLoader(loading); }
+    void takeSwitchedDatabase() override;
+    void closeProgram() override { close(); }
 
     // The state the window works on.
     BrenvikState& state() { return state_; }

@@ -8,12 +8,15 @@
 #include "platform/ui/Twips.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSet>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,19 +91,28 @@ TEST_F(MDIBrenvikTest, TimersShareTheIntervalOfTheSettings)
         int32_t interval;
         int16_t eventsActive;
         int16_t checkInOut;
+        bool cadRunning;
         bool activeSE, dbUpdate, checkInOutTimer;
     };
     const Case cases[] = {
-        {0, 1, 1, false, false, false},
-        {5000, 1, 0, false, true, false},  // the hook step stops its own timer while the CAD system is away
-        {5000, 0, 1, false, true, true},
+        {0, 1, 1, false, false, false, false},
+        {5000, 1, 0, false, true, true, false},  // the hook step polls until the CAD system runs
+        {5000, 1, 0, true, false, true, false},  // events hooked: no more polling
+        {5000, 0, 1, false, false, true, true},
     };
     for (const Case& c : cases) {
         withDatabase();
         state.WriteDbInterval = c.interval;
         state.EventsActive = c.eventsActive;
         state.CheckInOutOn = c.checkInOut;
-        MDIBrenvik& main = open();
+        window = std::make_unique<MDIBrenvik>(state);
+        MDIBrenvik& main = *window;
+        main.hooks.HookSolidEdgeEvents = [&main, &c] {
+            main.hooks.calls.append("HookSolidEdgeEvents");
+            return c.cadRunning;
+        };
+        main.load();
+        main.show();
         EXPECT_EQ(main.TimerActiveSE->isActive(), c.activeSE) << c.interval;
         EXPECT_EQ(main.TimerDBUpdate->isActive(), c.dbUpdate) << c.interval;
         EXPECT_EQ(main.TimerCheckInOut->isActive(), c.checkInOutTimer) << c.interval;
@@ -154,10 +166,46 @@ TEST_F(MDIBrenvikTest, ClosingWithoutADatabaseStoresNothing)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// Saves a picture of the start page for review (under the build folder) and checks it is
-// no blank window.
+// The visible labels below root (status-bar panels included) whose text is wider than
+// the room they give it, as "text: needed > room".
+QStringList cutTexts(const QWidget& root)
+{
+    QStringList cut;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const QFontMetrics metrics(label->font());
+        int needed = 0;
+        for (const QString& line : label->text().split(u'\n'))
+            needed = std::max(needed, metrics.horizontalAdvance(line));
+        const int indent = label->indent() >= 0 ? label->indent()
+                           : label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2
+                                                     : 0;
+        const int room = label->contentsRect().width() - 2 * label->margin() - indent;
+        if (room < needed)
+            cut << QString("%1: %2 > %3").arg(label->text()).arg(needed).arg(room);
+    }
+    return cut;
+}
+
+TEST_F(MDIBrenvikTest, EveryPanelAndStartPageLabelShowsItsTextWhole)
+{
+    for (const int32_t interval : {0, 10000, 2500}) {
+        SCOPED_TRACE(interval);
+        state.WriteDbInterval = interval;
+        MDIBrenvik& main = open();
+        ASSERT_TRUE(main.startPageShown());
+        EXPECT_EQ(cutTexts(*main.StatusBarZustandDB), QStringList());
+        EXPECT_EQ(cutTexts(main.formStart()), QStringList());
+        EXPECT_LE(main.StatusBarZustandDB->sizeHint().width(), main.width());
+    }
+}
+
+// Saves a picture of the start page of a first run for review (under the build folder) and
+// checks it is no blank window.
 TEST_F(MDIBrenvikTest, ScreenshotOfTheStartPage)
 {
+    state.WriteDbInterval = 10000;
     MDIBrenvik& main = open();
     ASSERT_TRUE(main.startPageShown());
     const QImage image = main.grab().toImage();

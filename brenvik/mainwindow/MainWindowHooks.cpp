@@ -26,6 +26,9 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.DocSolidEdgeActiveDocNew = plain("DocSolidEdgeActiveDocNew");
     hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
     hooks.DeleteInReviewEntriesOfMachine = plain("DeleteInReviewEntriesOfMachine");
-    hooks.HookSolidEdgeEvents = plain("HookSolidEdgeEvents");
+    hooks.HookSolidEdgeEvents = [h] {
+        h->calls.append(QStringLiteral("HookSolidEdgeEvents"));
+        return false;
+    };
     hooks.ReleaseApplicationEvents = plain("ReleaseApplicationEvents");
 }

@@ -4,6 +4,7 @@
 #include "brenvik/records/DocumentRows.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/PathParts.h"
+#include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/runtime/Text.h"
@@ -55,20 +56,22 @@ std::optional<bool> CheckDokuBezRevBez(BrenvikState& state, const QString& table
             return false;
         if (path.isEmpty())
             return true;
+        const QString localPath = UncToDrive(path, *state.ui, state.MainWindow, state.mounts());
         const QString storedPath = rows["filename"].text();
         const QString editor = rows["Bearbeiter"].text();
-        if (runtime::upper(storedPath) == runtime::upper(path))
+        if (runtime::upper(storedPath) == runtime::upper(localPath))
             return true;
-        const QStringList middle = documentAndEntryLines(dokuBez, revBez, FileNameOfPath(path), path, storedPath);
+        const QStringList middle =
+            documentAndEntryLines(dokuBez, revBez, FileNameOfPath(localPath), localPath, storedPath);
         state.ui->focus(state.MainWindow);
         if (!editor.isEmpty()) {
             state.ui->inform(QStringLiteral("Konflikt zwischen Solid Edge und der Datenbank"),
-                             conflictText(middle, path, storedPath), ui::Icon::Warning);
+                             conflictText(middle, localPath, storedPath), ui::Icon::Warning);
             return false;
         }
         if (!state.ui->askYesNo(QStringLiteral("Reservierung unter anderem Pfadnamen?"), reservationText(middle)))
             return false;
-        rows["filename"].setValue(path);
+        rows["filename"].setValue(localPath);
         rows.update();
         return true;
     } catch (const std::exception& caught) {

@@ -57,6 +57,19 @@ TEST_F(CheckDokuBezRevBezTest, AReservationUnderAnotherPathMovesWhenTheUserAgree
     EXPECT_EQ(ui.focusCalls().size(), 2);
 }
 
+TEST_F(CheckDokuBezRevBezTest, ANetworkPathIsComparedAndStoredInItsLocalForm)
+{
+    plantSaved("PartTabelle", "Welle", "A", rootPath("share/Welle-A.par"));
+    EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "A", "//srv/cad/Welle-A.par"), true);
+
+    connection.execute("DELETE FROM PartTabelle");
+    plantReservation();
+    ui.queueAnswer(ui::Answer::Yes);
+    EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "A", "//srv/cad/Neu/Welle-A.par"), true);
+    EXPECT_TRUE(boxShownContaining("Reservierung unter anderem Pfadnamen?", rootPath("share/Neu/Welle-A.par")));
+    EXPECT_EQ(stored("PartTabelle", "Welle", "A", "filename").toString(), rootPath("share/Neu/Welle-A.par"));
+}
+
 TEST_F(CheckDokuBezRevBezTest, ASavedDocumentUnderAnotherPathIsAConflict)
 {
     plantSaved("PartTabelle", "Welle", "A", kStored);

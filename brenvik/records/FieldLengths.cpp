@@ -77,10 +77,10 @@ bool AskShortenRecord(BrenvikState& state, const QString& text, const QString& l
     }
 }
 
-bool CheckFieldLengths(BrenvikState& state, DocumentRecord& record)
+bool CheckFieldLengths(BrenvikState& state, DocumentRecord& record, const QString& storedPath)
 {
     try {
-        if (RefuseOverlongKey(*state.ui, record.filename, record.DokuBez, record.RevBez, record.Dateiname))
+        if (RefuseOverlongKey(*state.ui, storedPath, record.DokuBez, record.RevBez, record.Dateiname))
             return false;
         for (const ShortenedField& f : kShortenedFields) {
             QString& text = record.*f.field;

@@ -25,9 +25,10 @@ bool RefuseOverlongKey(ui::Ui& ui, const QString& path, const QString& dokuBez, 
 // Asks whether an over-long text may be cut to limit characters; true on OK.
 bool AskShortenRecord(BrenvikState& state, const QString& text, const QString& label, int limit);
 
-// True when the record may be written: refuses an over-long key, file name or path, and
-// cuts every other over-long text in the record when the user agrees (a refusal keeps
-// the cuts made before it). False after an unexpected error.
-bool CheckFieldLengths(BrenvikState& state, DocumentRecord& record);
+// True when the record may be written under storedPath (its path in the local form that
+// is stored): refuses an over-long key, file name or storedPath, and cuts every other
+// over-long text in the record when the user agrees (a refusal keeps the cuts made before
+// it). False after an unexpected error.
+bool CheckFieldLengths(BrenvikState& state, DocumentRecord& record, const QString& storedPath);
 
 }  // namespace records

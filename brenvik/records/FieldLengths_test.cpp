@@ -56,7 +56,7 @@ TEST_F(FieldLengthsTest, KeyFileNameAndPathAreRefusedOneCharacterOverTheirLimit)
         record.Dateiname = QString(c.file, 'f');
         record.Kommentar = QString(300, 'k');  // never reached
         ui.queueAnswer(ui::Answer::Ok);
-        EXPECT_FALSE(records::CheckFieldLengths(state, record));
+        EXPECT_FALSE(records::CheckFieldLengths(state, record, record.filename));
         EXPECT_TRUE(boxShown("Maximale Satzlänge ist überschritten.",
                              QString::fromUtf8(c.line)
                                  + "\r\n\r\nDas Dokument kann nicht in die Datenbank eingetragen werde."));
@@ -69,7 +69,7 @@ TEST_F(FieldLengthsTest, OverLongTextsAreCutWithConsent)
     record.Kommentar = QString(255, 'k') + QString(45, 'x');
     record.Aenderung = QString(100, 'a');
     ui.queueAnswer(ui::Answer::Ok);
-    EXPECT_TRUE(records::CheckFieldLengths(state, record));
+    EXPECT_TRUE(records::CheckFieldLengths(state, record, record.filename));
     EXPECT_TRUE(boxShown("Auf zulässige Länge kürzen?", question(300, "Kommentar", 255, QString(255, 'k'))));
     EXPECT_EQ(ui.boxes().last().buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(record.Kommentar, QString(255, 'k'));
@@ -83,7 +83,7 @@ TEST_F(FieldLengthsTest, CancelRefusesAndKeepsTheCutsMadeBefore)
     record.Aenderung = QString(101, 'a');
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Cancel);
-    EXPECT_FALSE(records::CheckFieldLengths(state, record));
+    EXPECT_FALSE(records::CheckFieldLengths(state, record, record.filename));
     EXPECT_TRUE(boxShown("Auf zulässige Länge kürzen?", question(60, "Titel", 50, QString(60, 't'))));
     EXPECT_TRUE(boxShown("Auf zulässige Länge kürzen?", question(300, "Kommentar", 255, QString(255, 'k'))));
     EXPECT_EQ(record.Titel, QString(50, 't'));
@@ -114,10 +114,10 @@ TEST_F(FieldLengthsTest, EveryShortenedFieldHasItsLabelAndLimit)
     };
     for (const Case& c : cases) {
         record.*c.field = QString(c.limit, 'v');
-        EXPECT_TRUE(records::CheckFieldLengths(state, record)) << c.label;  // exactly the limit passes
+        EXPECT_TRUE(records::CheckFieldLengths(state, record, record.filename)) << c.label;  // exactly the limit passes
         record.*c.field = QString(c.limit + 1, 'v');
         ui.queueAnswer(ui::Answer::Ok);
-        EXPECT_TRUE(records::CheckFieldLengths(state, record)) << c.label;
+        EXPECT_TRUE(records::CheckFieldLengths(state, record, record.filename)) << c.label;
         EXPECT_TRUE(boxShownContaining("Auf zulässige Länge kürzen?",
                                        QStringLiteral("Satzlänge von '%1'").arg(QString::fromUtf8(c.label))));
         EXPECT_TRUE(ui.boxes().last().text.contains(QStringLiteral("Länge von %1 Zeichen").arg(c.limit)));

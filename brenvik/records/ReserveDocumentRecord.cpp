@@ -61,10 +61,10 @@ void addReservation(BrenvikState& state, const QString& table, const QString& do
 bool ReserveDocumentRecord(BrenvikState& state, const QString& table, const QString& dokuBez, const QString& revBez,
                            const QString& dateiname, const QString& path)
 {
-    if (RefuseOverlongKey(*state.ui, path, dokuBez, revBez, dateiname))
+    const QString localPath = UncToDrive(path, *state.ui, state.MainWindow, state.mounts());
+    if (RefuseOverlongKey(*state.ui, localPath, dokuBez, revBez, dateiname))
         return false;
     try {
-        const QString localPath = UncToDrive(path, *state.ui, state.MainWindow, state.mounts());
         addReservation(state, table, dokuBez, revBez, dateiname, localPath);
         return true;
     } catch (const std::exception& caught) {

@@ -62,6 +62,19 @@ TEST_F(ReserveDocumentRecordTest, AcceptsTheLimitsAndRefusesOneCharacterMore)
     EXPECT_EQ(rowCount("PartTabelle"), 1);
 }
 
+TEST_F(ReserveDocumentRecordTest, TheLimitHoldsForThePathInTheFormStored)
+{
+    // 255 characters as a network path, more over the share's local folder.
+    const QString name = QString(245 - 4, 'n') + ".par";
+    const QString networkPath = "//srv/cad/" + name;
+    ASSERT_EQ(networkPath.size(), 255);
+    ASSERT_GT(rootPath("share/" + name).size(), 255);
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_FALSE(records::ReserveDocumentRecord(state, "PartTabelle", "Lang", "A", "Lang-A.par", networkPath));
+    EXPECT_TRUE(boxShownContaining("Maximale Satzlänge ist überschritten.", "Der Pfad- und Dateiname ist länger"));
+    EXPECT_EQ(rowCount("PartTabelle"), 0);
+}
+
 TEST_F(ReserveDocumentRecordTest, AKeyThatIsTakenIsToldWithoutTheErrorBox)
 {
     plantSaved("PartTabelle", "Welle", "A", "/mnt/Welle-A.par");

@@ -102,10 +102,10 @@ bool WriteDocumentRecord(BrenvikState& state, const QString& table, DocumentReco
 std::optional<DocumentRowWrite> CheckDocumentRecord(BrenvikState& state, const QString& table,
                                                     DocumentRecord& record, bool focusMainWindow)
 {
-    if (!CheckFieldLengths(state, record))
+    const QString localPath = UncToDrive(record.filename, *state.ui, state.MainWindow, state.mounts());
+    if (!CheckFieldLengths(state, record, localPath))
         return std::nullopt;
     try {
-        const QString localPath = UncToDrive(record.filename, *state.ui, state.MainWindow, state.mounts());
         db::Recordset row;
         if (const std::optional<RecordConflict> conflict =
                 findRecordConflict(row, state.DbConnection, table, record, localPath)) {

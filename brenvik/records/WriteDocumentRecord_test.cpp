@@ -178,6 +178,20 @@ TEST_F(WriteDocumentRecordTest, ANetworkPathIsStoredInItsLocalForm)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+TEST_F(WriteDocumentRecordTest, TheLimitHoldsForThePathInTheFormStored)
+{
+    // 255 characters as a network path, more over the share's local folder.
+    const QString name = QString(255 - 16 - 4, 'n') + ".par";
+    records::DocumentRecord record = recordOf("Lang", "A", name);
+    record.filename = "//srv/cad/Teile/" + name;
+    ASSERT_EQ(record.filename.size(), 255);
+    ASSERT_GT(rootPath("share/Teile/" + name).size(), 255);
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_FALSE(records::WriteDocumentRecord(state, "PartTabelle", record, true));
+    EXPECT_TRUE(boxShownContaining("Maximale Satzlänge ist überschritten.", "Der Pfad- und Dateiname ist länger"));
+    EXPECT_EQ(rowCount("PartTabelle"), 0);
+}
+
 TEST_F(WriteDocumentRecordTest, TheStoredFileNameMustMatch)
 {
     records::DocumentRecord record = recordOf("Welle", "A", "Welle-A.par");

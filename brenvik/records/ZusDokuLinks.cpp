@@ -3,6 +3,7 @@
 #include "brenvik/records/ConflictLines.h"
 #include "brenvik/records/WriteSteps.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/fileprops/PropertyNames.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/DocumentTables.h"
 #include "common/records/PathParts.h"
@@ -63,10 +64,10 @@ void removeLinksNotListed(const db::Connection& connection, const DocumentRecord
                        QStringLiteral("SELECT * FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"),
                        {record.filename});
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const QString stored = withoutSendFlag(rows["ZusDokufilename"].textOrEmpty());
+        const QString stored = fileprops::withoutSendFlag(rows["ZusDokufilename"].textOrEmpty());
         bool listed = false;
         for (const QString& entry : record.ZusDoku)
-            listed = listed || runtime::equalsNoCase(withoutSendFlag(entry), stored);
+            listed = listed || runtime::equalsNoCase(fileprops::withoutSendFlag(entry), stored);
         if (!listed)
             rows.deleteRow();
     }
@@ -95,7 +96,7 @@ void enterLinks(const db::Connection& connection, const DocumentRecord& record,
             connection,
             QStringLiteral("SELECT * FROM ") + linksTable()
                 + QStringLiteral(" WHERE Dokufilename = ? AND (ZusDokufilename = ? OR ZusDokufilename = ?)"),
-            {record.filename, link.plain, QString(link.plain + kSendFlag)});
+            {record.filename, link.plain, QString(link.plain + fileprops::kSendFlag)});
         if (rows.eof()) {
             connection.execute(
                 QStringLiteral("INSERT INTO ") + linksTable()
@@ -103,7 +104,7 @@ void enterLinks(const db::Connection& connection, const DocumentRecord& record,
                 {record.filename, link.localForm, FileNameOfPath(link.plain)});
             continue;
         }
-        if (rows["ZusDokufilename"].textOrEmpty().endsWith(kSendFlag) != link.entry.endsWith(kSendFlag)) {
+        if (rows["ZusDokufilename"].textOrEmpty().endsWith(fileprops::kSendFlag) != link.entry.endsWith(fileprops::kSendFlag)) {
             rows["ZusDokuDateiname"].setValue(FileNameOfPath(link.plain));
             rows["ZusDokufilename"].setValue(link.localForm);
             rows.update();
@@ -114,11 +115,6 @@ void enterLinks(const db::Connection& connection, const DocumentRecord& record,
 }
 
 }  // namespace
-
-QString withoutSendFlag(const QString& entry)
-{
-    return entry.endsWith(kSendFlag) ? entry.chopped(kSendFlag.size()) : entry;
-}
 
 bool WriteZusDokuLinks(BrenvikState& state, const DocumentRecord& record)
 {
@@ -135,9 +131,9 @@ std::vector<PreparedLink> PrepareZusDokuLinks(BrenvikState& state, const Documen
     for (const QString& entry : record.ZusDoku) {
         if (entry.isEmpty())
             continue;
-        const QString plain = withoutSendFlag(entry);
+        const QString plain = fileprops::withoutSendFlag(entry);
         const QString local = UncToDrive(plain, *state.ui, state.MainWindow, state.mounts());
-        links.push_back({entry, plain, entry.endsWith(kSendFlag) ? local + kSendFlag : local, local});
+        links.push_back({entry, plain, entry.endsWith(fileprops::kSendFlag) ? local + fileprops::kSendFlag : local, local});
     }
     return links;
 }

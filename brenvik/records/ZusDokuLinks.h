@@ -13,12 +13,6 @@ namespace records { struct DocumentRecord; }
 
 namespace records {
 
-// The flag an entry ends in when its file is sent with orders.
-inline const QString kSendFlag = QStringLiteral("/J");
-
-// The entry without a final "/J".
-QString withoutSendFlag(const QString& entry);
-
 // An entry of the ZusDoku list prepared for the write: as the list holds it, its path
 // without the send flag, and both in local form (the send flag as the entry has it).
 struct PreparedLink {

@@ -25,16 +25,67 @@ namespace cad { class Application; class ApplicationConnector; class AutomationF
 namespace db { class Recordset; }
 namespace ui { class Ui; }
 
-struct BrenvikState {
+// The part of the state a database brings: the connection and the settings and rights
+// the loader reads from it. A database switch loads a fresh one from these defaults and
+// takes it only when the load succeeded; the rest of the state stays the running program's.
+struct DatabaseSettings {
+    QString DbPath;
+    db::Connection DbConnection;  // the program's one connection to the database
+
+    // The user's rights, folders and switches.
+    std::array<QString, 7> WorkingFolder;  // the user's working folder by DocType
+    QString CurrentSaveFolder;             // folder of the workbench's file browser "Bearbeiten von"
+    std::array<int16_t, 6> Permissions{};     // the user's rights by status 0 to 5, as Brenvik holds them
+    std::array<int16_t, 7> PropertyMarks{};   // check marks of Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
+    std::array<QString, 3> SpecialTableNames;  // display names of STbl1Tabelle to STbl3Tabelle
+    bool RevTwoDigit = false;                  // revision designations have two characters
+    int32_t WriteDbInterval = 0;  // milliseconds of the watch timers, 0: no watch runs
+    int16_t EventsActive = 1;     // 1: Brenvik follows the CAD application's events
+    int16_t CheckInOutOn = 0;     // 1: check-in/out rows are written and watched
+    int16_t ForwardOn = 0;        // 1: workflow and forwarding are on
+    QString OrderDirectory;
+    QString SharedOrderDirectory;  // the order directory as the settings give it
+    QString OfflinePlotProgram;    // "Quandor" or "Drucklan"
+
+    // General values, names, printers, switches, templates, zip data, output defaults and
+    // value-list tables.
+    int16_t AbStatus = 0;
+    int16_t DiffUhr = 1;
+    QString RevNullBez = QStringLiteral("0");  // stands for revision zero
+    QString RevSeparator = QStringLiteral("-");  // between document name and revision in file names
+    QString RevFirstSymbol = QStringLiteral("A");
+    bool ShowRevNull = false;
+    QString ZusDokuSeparator = QStringLiteral("@");
+    QString KeywordSeparator = QStringLiteral(";");
+    std::array<QString, startup::kPropertyNames> PropertyDisplayNames;  // by startup::PropertyName
+    std::array<QString, 10> AssignedPrinters;  // DIN A0 to A4 in colour, then A0 to A4 in black and white
+    bool PrinterAssignmentComplete = false;
+    QString PdfOfflineWriterName;
+    QString DocumentUsersText;  // notice about a file others have open for review
+    std::shared_ptr<db::Recordset> CheckInOutRecordset;  // the whole table CheckInOut while a switch is on
+    std::array<bool, 2> NotifyImmediately{};  // forwarded documents, workflow messages
+    QString WriteDbIntervalText;              // " (Zeitintervall = 10,0 Sek.)"
+    std::array<std::array<QString, 2>, 5> TemplatePaths;  // Part, Draft, Assemb, SheetM, Weld: file name, full path
+    int16_t ZipLevel = 0;  // 0 Normal, 1 Maximum, 2 Minimum, 3 Schnell
+    QString ZipPassword;   // a secret: never logged, never shown unmasked
+    startup::OutputDefaults PlotDefaults;
+    startup::OutputDefaults PdfDefaults;
+    int16_t PdfStorageLocation = 1;  // 1 beside the drawing, 2 in PdfFolder, 3 both
+    QString PdfFolder;
+    startup::OutputDefaults TiffDefaults;
+    int16_t TiffStorageLocation = 1;
+    QString TiffFolder;
+    startup::AuxTableNameSet AuxTableNames;
+};
+
+struct BrenvikState : DatabaseSettings {
     ui::Ui* ui = nullptr;
     const cad::AutomationFactory* automation = nullptr;  // creates the CAD objects for closed files
     cad::ApplicationConnector* solidEdge = nullptr;       // finds the running CAD application; none: never running
     std::function<os::MountTable()> mounts = &os::MountTable::current;  // the mounted shares now
     std::function<std::optional<print::PrinterSettings>()> defaultPrinter;  // the default printer now; unset: the system's
 
-    QString DbPath;
     bool DatabaseOpen = false;
-    db::Connection DbConnection;  // the program's one connection to the database
     QString UserName;
     QString ComputerName;
 
@@ -44,13 +95,9 @@ struct BrenvikState {
     QString PrioDocumentsFolder;
     QString DatabasePathFolder;
     QString OfflineDispatchFolder;
-    std::array<QString, 7> WorkingFolder;  // the user's working folder by DocType
-    QString CurrentSaveFolder;             // folder of the workbench's file browser "Bearbeiten von"
     std::array<QDateTime, 5> NextCheckTimes;  // reference times of the change watch: Part, Draft, Assemb, SheetM, Weld
     int16_t TargetTable = 0;                  // 0: the standard document tables
     std::array<QString, 42> PaperSizeNames;   // paper names by the printer's paper-size code
-    std::array<int16_t, 6> Permissions{};     // the user's rights by status 0 to 5, as Brenvik holds them
-    std::array<int16_t, 7> PropertyMarks{};   // check marks of Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
 
     std::shared_ptr<cad::Application> SEApplication;  // the running CAD application, or none
     bool SERunning = false;
@@ -64,9 +111,7 @@ struct BrenvikState {
     QWidget* MainWindow = nullptr;  // MDIBrenvik: gets the focus before warnings and questions
     QString SheetInfoText;          // sheet information of the active drawing
     bool AuthorStampPending = false;
-    std::array<QString, 3> SpecialTableNames;  // display names of STbl1Tabelle to STbl3Tabelle
 
-    bool RevTwoDigit = false;                  // revision designations have two characters
     FormDozezazAZ* Workbench = nullptr;        // the workbench while it is loaded
     std::shared_ptr<db::Recordset> RevisionRecordset;     // the workbench's lists: revisions,
     std::shared_ptr<db::Recordset> ZusDokuRecordset;      // additional documents,
@@ -83,14 +128,6 @@ struct BrenvikState {
     QString CurrentTableName;            // document table of the workbench's document
     QString StructurePathClause;         // condition over the structure characteristics C to G
 
-    // Settings the main window, its watches and the start page use.
-    int32_t WriteDbInterval = 0;  // milliseconds of the watch timers, 0: no watch runs
-    int16_t EventsActive = 1;     // 1: Brenvik follows the CAD application's events
-    int16_t CheckInOutOn = 0;     // 1: check-in/out rows are written and watched
-    int16_t ForwardOn = 0;        // 1: workflow and forwarding are on
-    QString OfflinePlotProgram;   // "Quandor" or "Drucklan"
-    QString OrderDirectory;
-    QString SharedOrderDirectory;  // the order directory as the settings give it
     bool LocalOrdersOn = false;   // OrderDirectory is the local OfflineDispatchFolder
 
     // The main window's pages and the work left open on them.
@@ -132,34 +169,4 @@ struct BrenvikState {
     std::array<QString, 6> TimeStampParts;  // day, month, year, hour, minute, second of the last time stamp
     std::shared_ptr<db::Recordset> ContainingAssemblies;  // where-used answers: the assemblies holding a document,
     std::shared_ptr<db::Recordset> ContainingDrawings;    // the drawings showing it
-
-    // Settings the loader reads: general values, names, printers, switches, templates,
-    // zip data, output defaults and value-list tables.
-    int16_t AbStatus = 0;
-    int16_t DiffUhr = 1;
-    QString RevNullBez = QStringLiteral("0");  // stands for revision zero
-    QString RevSeparator = QStringLiteral("-");  // between document name and revision in file names
-    QString RevFirstSymbol = QStringLiteral("A");
-    bool ShowRevNull = false;
-    QString ZusDokuSeparator = QStringLiteral("@");
-    QString KeywordSeparator = QStringLiteral(";");
-    std::array<QString, startup::kPropertyNames> PropertyDisplayNames;  // by startup::PropertyName
-    std::array<QString, 10> AssignedPrinters;  // DIN A0 to A4 in colour, then A0 to A4 in black and white
-    bool PrinterAssignmentComplete = false;
-    QString PdfOfflineWriterName;
-    QString DocumentUsersText;  // notice about a file others have open for review
-    std::shared_ptr<db::Recordset> CheckInOutRecordset;  // the whole table CheckInOut while a switch is on
-    std::array<bool, 2> NotifyImmediately{};  // forwarded documents, workflow messages
-    QString WriteDbIntervalText;              // " (Zeitintervall = 10,0 Sek.)"
-    std::array<std::array<QString, 2>, 5> TemplatePaths;  // Part, Draft, Assemb, SheetM, Weld: file name, full path
-    int16_t ZipLevel = 0;  // 0 Normal, 1 Maximum, 2 Minimum, 3 Schnell
-    QString ZipPassword;   // a secret: never logged, never shown unmasked
-    startup::OutputDefaults PlotDefaults;
-    startup::OutputDefaults PdfDefaults;
-    int16_t PdfStorageLocation = 1;  // 1 beside the drawing, 2 in PdfFolder, 3 both
-    QString PdfFolder;
-    startup::OutputDefaults TiffDefaults;
-    int16_t TiffStorageLocation = 1;
-    QString TiffFolder;
-    startup::AuxTableNameSet AuxTableNames;
 };

@@ -18,6 +18,18 @@ namespace {
 constexpr int kNoPrinterNumber = 482;
 constexpr int kIndexOutOfRangeNumber = 9;
 
+// True when Ini holds a row of the owner, group and key of fields (the key compared
+// exactly, as the steps' visits compare it); run inside the write's transaction, so that
+// a row another program wrote since the step looked is seen.
+bool keyRowPresent(const BrenvikState& state, const QVariantList& fields)
+{
+    const db::Recordset present(state.DbConnection,
+                                QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ? "
+                                               "AND Feld3 = ? COLLATE BINARY"),
+                                fields.mid(0, 3), db::LockType::ReadOnly);
+    return present.recordCount() > 0;
+}
+
 }  // namespace
 
 const print::PrinterSettings& PrinterOnDemand::get()
@@ -50,7 +62,8 @@ void insertNewUserRows(const BrenvikState& state, const std::vector<QVariantList
         db::Transaction transaction(state.DbConnection);
         for (const QVariantList& row : rows) {
             try {
-                insertIniRow(state, row);
+                if (!keyRowPresent(state, row))
+                    insertIniRow(state, row);
             } catch (const std::exception&) {
                 // A row that cannot be written is added by a later start.
             }
@@ -70,7 +83,8 @@ void completeSettings(const BrenvikState& state, db::Recordset& rows, const QMap
     for (const UnsetSetting& setting : settings) {
         const auto row = lastRowOfKey.constFind(setting.key);
         if (row == lastRowOfKey.cend()) {
-            insertIniRow(state, setting.newRow);
+            if (!keyRowPresent(state, setting.newRow))
+                insertIniRow(state, setting.newRow);
             continue;
         }
         rows.setBookmark(*row);

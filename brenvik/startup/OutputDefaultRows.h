@@ -36,12 +36,14 @@ QString paperWordOf(const BrenvikState& state, const print::PrinterSettings& pri
 // "Hochformat" for a portrait printer, else "Querformat".
 QString orientationWordOf(const print::PrinterSettings& printer);
 
-// Inserts a new user's default rows (Feld1 to Feld5 each) in one transaction; a row that
-// cannot be written is passed over, as is a transaction that cannot begin.
+// Inserts a new user's default rows (Feld1 to Feld5 each) in one transaction, each unless
+// a row of its owner, group and key exists by then; a row that cannot be written is
+// passed over, as is a transaction that cannot begin.
 void insertNewUserRows(const BrenvikState& state, const std::vector<QVariantList>& rows);
 
 // A setting that stays unset after the visit: the row that holds it is corrected in
-// place (column set to value) when the visit met one, else newRow is inserted.
+// place (column set to value) when the visit met one, else newRow is inserted unless a
+// row of its owner, group and key exists by then.
 struct UnsetSetting {
     QString key;
     QString column;

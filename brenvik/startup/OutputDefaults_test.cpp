@@ -52,6 +52,28 @@ TEST_F(OutputDefaultsTest, NewUserGetsExactlyTheDefaultRowsOfEachGroup)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+TEST_F(OutputDefaultsTest, RowsAnotherProgramWroteMeanwhileAreNotAddedAgain)
+{
+    // The other program writes its rows while the step asks for the default printer,
+    // after the step looked at the group.
+    QStringList written;
+    state.defaultPrinter = [&] {
+        for (const QString& key : written)
+            addRow(state.UserName, "Plot", key, "1");
+        written.clear();
+        return printer;
+    };
+    written = {"Printer", "PaperSize", "ColorMode", "NumCopies", "Orientation", "PlotScale"};
+    EXPECT_TRUE(runStep(kPlotStep));
+    EXPECT_EQ(groupRows("Plot").size(), 6);
+    EXPECT_FALSE(groupRows("Plot").join(' ').contains("Laser 4"));
+
+    connection.execute("DELETE FROM Ini WHERE Feld2 = 'Plot' AND Feld3 = 'Printer'");
+    written = {"Printer"};
+    EXPECT_TRUE(runStep(kPlotStep));
+    EXPECT_EQ(groupRows("Plot").filter("|Printer|"), QStringList({"mueller|Printer|1|-"}));
+}
+
 TEST_F(OutputDefaultsTest, WithoutAPrinterANewUserGetsNoRows)
 {
     printer.reset();

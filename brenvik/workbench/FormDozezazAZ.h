@@ -36,6 +36,10 @@ public:
     void load();
     // The forwarding choice's controls, for FillForwardUserList.
     startup::ForwardUserControls forwardUserControls() const;
+    // Deletes the shown document's row from the database; once the row is gone, its key
+    // stands in front in the boxes of a new document, DocumentInDatabase is false and
+    // ChDokuEqualDatei is cleared and enabled. A document without a row only gets its box.
+    void DeleteDocumentRecord();
 
     std::array<QFrame*, 21> FrmArray{};        // frame 14: the forwarding choice; 20: "Workflow"
     std::array<QToolButton*, 26> LblUser{};    // the users to forward to, inside FrmArray(14)
@@ -49,6 +53,7 @@ public:
     QLineEdit* TxtRevBezNeu = nullptr;
     QLineEdit* TxtDateiName = nullptr;
     QLineEdit* Txtfilename = nullptr;     // full path; empty when no document is shown
+    QCheckBox* ChDokuEqualDatei = nullptr;  // the document name follows the file name
     std::array<QLineEdit*, 7> TxtEigenSE{};   // Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
     QLineEdit* TxtStich = nullptr;            // keywords
     QLineEdit* TxtKomm = nullptr;             // comment

@@ -2,6 +2,7 @@
 
 #include "platform/db/RecordsetTableModel.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,6 +38,8 @@ QWidget* FormDozezazAZ::createPropertyControls()
     TxtRevBezNeu = line(QStringLiteral("Revision (neu)"));
     TxtDateiName = line(QStringLiteral("Dateiname"));
     Txtfilename = line(QStringLiteral("Pfad"));
+    ChDokuEqualDatei = new QCheckBox(QStringLiteral("Dokumentename = Dateiname (ohne Dateiendung)"), page);
+    form->addRow(ChDokuEqualDatei);
     const QString propertyCaptions[] = {QStringLiteral("Projekt"), QStringLiteral("Material"), QStringLiteral("Titel"),
                                         QStringLiteral("Thema"),   QStringLiteral("Manager"),  QStringLiteral("Firma"),
                                         QStringLiteral("Kategorie")};

@@ -5,7 +5,9 @@
 #include "brenvik/startup/ForwardUserList.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <memory>
@@ -55,6 +57,48 @@ TEST_F(FormDozezazAZTest, ForwardingChoiceListsTheUsersWithTheirSymbol)
     EXPECT_EQ(workbench.LblUser[0]->icon().pixmap(16, 16).toImage(),
               workbench.ImageList[7].constFirst().toImage());
     EXPECT_FALSE(workbench.LblUser[1]->isVisible());
+}
+
+TEST_F(FormDozezazAZTest, ADeletedDocumentStaysAsANewEntryUnderItsKey)
+{
+    struct Case {
+        const char* storedKey;  // the row's key; the row lies under the document's path
+        bool deleted;
+    };
+    const Case cases[] = {{"Welle", true}, {"Welle-alt", true}, {nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedKey ? c.storedKey : "no row");
+        connection.execute("DELETE FROM PartTabelle");
+        if (c.storedKey)
+            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES (?, 'A', "
+                               "'Welle-A.par', '/mnt/cad/Welle-A.par')",
+                               {QString::fromUtf8(c.storedKey)});
+        FormDozezazAZ workbench(state);
+        workbench.load();
+        state.CurrentTableName = "PartTabelle";
+        state.CurrentDocument.DokuBez = "Welle";
+        state.CurrentDocument.RevBez = "A";
+        state.CurrentDocument.Dateiname = "Welle-A.par";
+        state.CurrentDocument.filename = "/mnt/cad/Welle-A.par";
+        state.DocumentInDatabase = true;
+        workbench.ChDokuEqualDatei->setChecked(true);
+        workbench.ChDokuEqualDatei->setEnabled(false);
+        if (!c.deleted)
+            ui.queueAnswer(ui::Answer::Ok);
+
+        workbench.DeleteDocumentRecord();
+
+        EXPECT_EQ(workbench.TxtDokuBezNeu->text(), c.deleted ? "Welle" : "");
+        EXPECT_EQ(workbench.TxtRevBezNeu->text(), c.deleted ? "A" : "");
+        EXPECT_EQ(state.DocumentInDatabase, !c.deleted);
+        EXPECT_EQ(workbench.ChDokuEqualDatei->isChecked(), !c.deleted);
+        EXPECT_EQ(workbench.ChDokuEqualDatei->isEnabled(), c.deleted);
+        if (c.deleted)
+            EXPECT_TRUE(noFurtherBoxes());
+        else
+            EXPECT_TRUE(boxShownContaining("DozezazAZ: Fehler", "Dokument wurde in der Datenbank nicht gefunden!"));
+        EXPECT_EQ(connection.execute("DELETE FROM PartTabelle"), 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/mainwindow/DbChangePanels.h"
 
+#include "common/mainwindow/PanelFit.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/PanelStatusBar.h"
 
@@ -11,13 +12,11 @@ void SetupDBChangePanels(ui::PanelStatusBar& bar, int32_t intervalMs, const std:
 {
     bar.addPanels(10);
     if (intervalMs <= 0) {
-        bar.setPanelWidth(1, 2700);
         bar.setPanelBevel(1, ui::Bevel::None);
-        bar.setPanelText(1, QStringLiteral("Änderung DB (0,0 Sek-Takt):"));
-        bar.setPanelWidth(2, 5520);
+        setFittingPanel(bar, 1, 2700, QStringLiteral("Änderung DB (0,0 Sek-Takt):"));
         bar.setPanelBevel(2, ui::Bevel::Inset);
-        bar.setPanelText(2, QStringLiteral(
-                                "Keine laufende Überprüfung der Datenbank (siehe Ini-Tabelle 'Timeinterval')."));
+        setFittingPanel(bar, 2, 5520,
+                        QStringLiteral("Keine laufende Überprüfung der Datenbank (siehe Ini-Tabelle 'Timeinterval')."));
         for (int panel = 3; panel <= 11; ++panel)
             bar.setPanelVisible(panel, false);
         return;
@@ -28,18 +27,18 @@ void SetupDBChangePanels(ui::PanelStatusBar& bar, int32_t intervalMs, const std:
     };
     static const Label labels[] = {{600, "Bauteil"}, {720, "Blechteil"}, {900, "Baugruppe"},
                                    {900, "Zeichnung"}, {930, "Schweißteil"}};
-    bar.setPanelWidth(1, 2175);
     bar.setPanelBevel(1, ui::Bevel::None);
     for (int type = 0; type < 5; ++type) {
         const int labelPanel = 2 + 2 * type;
-        bar.setPanelWidth(labelPanel, labels[type].width);
         bar.setPanelBevel(labelPanel, ui::Bevel::None);
-        bar.setPanelText(labelPanel, QString::fromUtf8(labels[type].text));
-        bar.setPanelWidth(labelPanel + 1, datePanelWidths[static_cast<size_t>(type)]);
+        setFittingPanel(bar, labelPanel, labels[type].width, QString::fromUtf8(labels[type].text));
+        // A date panel shows "dd.mm.yy".
+        setFittingPanel(bar, labelPanel + 1, datePanelWidths[static_cast<size_t>(type)], QStringLiteral("00.00.00"));
         bar.setPanelText(labelPanel + 1, QString());
     }
-    bar.setPanelText(1, QStringLiteral("Änderung DB (") + runtime::formatNumber(intervalMs / 1000.0, 1) +
-                            QStringLiteral(" Sek-Takt):"));
+    setFittingPanel(bar, 1, 2175,
+                    QStringLiteral("Änderung DB (") + runtime::formatNumber(intervalMs / 1000.0, 1)
+                        + QStringLiteral(" Sek-Takt):"));
 }
 
 }  // namespace mainwindow

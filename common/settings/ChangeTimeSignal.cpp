@@ -15,12 +15,14 @@ namespace {
 // The group holds the interval row and the five key rows; with fewer the signal is off.
 constexpr int kMinimumGroupRows = 5;
 
+const QString kWriteDbGroup = QStringLiteral("WriteDB");
+
 // Opens the distinct key and value pairs of the group, in the order they were written.
 void openGroup(db::Recordset& group, const db::Connection& connection, db::LockType lock)
 {
     group.open(connection,
                QStringLiteral("SELECT DISTINCT Feld3, Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ? ORDER BY rowid"),
-               {kSuiteMarker, QStringLiteral("WriteDB")}, lock);
+               {kSuiteMarker, kWriteDbGroup}, lock);
 }
 
 // Moves to the first row of the key; false when the group is too small or has none.
@@ -39,11 +41,16 @@ bool findKey(db::Recordset& group, const QString& key)
 void writeChangeTime(const db::Connection& connection, const QString& key)
 {
     db::Recordset group;
-    openGroup(group, connection, db::LockType::Optimistic);
+    openGroup(group, connection, db::LockType::ReadOnly);
     if (!findKey(group, key))
         return;
-    group["Feld4"].setValue(runtime::generalDateText(runtime::Clock::now().addSecs(60)));
-    group.update();
+    // The first suite-wide row of the pair: a user's row with the same key and value is
+    // not the signal and stays as it is.
+    connection.execute(
+        QStringLiteral("UPDATE Ini SET Feld4 = ? WHERE rowid = (SELECT rowid FROM Ini WHERE Feld1 = ? AND Feld2 = ? "
+                       "AND Feld3 = ? AND Feld4 IS ? ORDER BY rowid LIMIT 1)"),
+        {runtime::generalDateText(runtime::Clock::now().addSecs(60)), kSuiteMarker, kWriteDbGroup,
+         group["Feld3"].value(), group["Feld4"].value()});
 }
 
 bool ReadChangeTimes(const db::Connection& connection, const QString& key, QDateTime& changeTime)

@@ -59,6 +59,19 @@ TEST_F(ChangeTimeSignalTest, WriteTouchesOnlyTheKeysRow)
     EXPECT_EQ(expected["!KV_Ini/WriteDB/Draft"], "16.12.2004 14:35:12");
 }
 
+TEST_F(ChangeTimeSignalTest, AUsersRowOfTheSameKeyAndValueWrittenBeforeStaysUntouched)
+{
+    addRow("WriteDB", "PART", kOld, "mueller");
+    addGroup({"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"});
+    auto expected = values();
+
+    settings::writeChangeTime(connection, "PART");
+
+    expected["!KV_Ini/WriteDB/PART"] = nowPlusOneMinute();
+    EXPECT_EQ(values(), expected);
+    EXPECT_EQ(expected["mueller/WriteDB/PART"], kOld);
+}
+
 TEST_F(ChangeTimeSignalTest, TooSmallGroupOrMissingKeyWritesNothingAndReadsFalse)
 {
     struct Case {

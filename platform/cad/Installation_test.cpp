@@ -35,8 +35,9 @@ protected:
     // Makes the machine hive unwritable, even for root: its lock file cannot be made.
     void lockHiveForGood() const
     {
-        const QString hive = os::Registry(os::Hive::LocalMachine).filePath();
-        ASSERT_TRUE(QDir().mkpath(hive + QStringLiteral(".lock")));
+        const QString lockPath = os::Registry(os::Hive::LocalMachine).filePath() + QStringLiteral(".lock");
+        QFile::remove(lockPath);
+        ASSERT_TRUE(QDir().mkpath(lockPath));
     }
 
     // Puts a plain file where the machine's configuration folder belongs: no hive there.

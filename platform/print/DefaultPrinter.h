@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace print {
 
@@ -21,6 +22,23 @@ struct PrinterSettings {
     int copies = 1;
     int orientation = kPortrait;
 };
+
+// What the print system tells of one installed printer.
+struct InstalledPrinter {
+    QString name;
+    bool isDefault = false;
+    int pageSizeId = 0;  // QPageSize::PageSizeId of its default paper
+    bool grayscale = false;  // its default colour mode
+    int copies = 1;
+    bool portrait = true;
+};
+
+// The printers installed on this computer; none when the print system cannot be reached.
+std::vector<InstalledPrinter> installedPrinters();
+
+// The default printer among printers with its default settings; none when none of them
+// is the default or has a name.
+std::optional<PrinterSettings> defaultPrinterAmong(const std::vector<InstalledPrinter>& printers);
 
 // The default printer of this computer with its default settings; none when no printer
 // is installed or the print system cannot be reached.

@@ -20,13 +20,28 @@ TEST(PaperSizeCodesTest, PageSizesGiveTheStoredCodes)
         EXPECT_EQ(print::paperSizeCode(c.size), c.code) << QPageSize::name(c.size).toStdString();
 }
 
-TEST(DefaultPrinterTest, AnswersWithOrWithoutAPrinter)
+TEST(DefaultPrinterTest, TheDefaultPrinterGivesItsSettingsAndNoDefaultGivesNone)
 {
-    // A test machine may have no print system at all; then there is no default printer.
-    if (const auto printer = print::systemDefaultPrinter()) {
-        EXPECT_FALSE(printer->deviceName.isEmpty());
-        EXPECT_GE(printer->copies, 1);
-    }
+    const print::InstalledPrinter other{"Plotter", false, QPageSize::A0, false, 1, false};
+    const print::InstalledPrinter laser{"Laser 4", true, QPageSize::A4, true, 2, false};
+
+    const auto found = print::defaultPrinterAmong({other, laser});
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->deviceName, "Laser 4");
+    EXPECT_EQ(found->paperSize, 9);
+    EXPECT_EQ(found->colorMode, print::kMonochrome);
+    EXPECT_EQ(found->copies, 2);
+    EXPECT_EQ(found->orientation, print::kLandscape);
+
+    const auto colour = print::defaultPrinterAmong({{"Tinte", true, QPageSize::A3, false, 1, true}});
+    ASSERT_TRUE(colour.has_value());
+    EXPECT_EQ(colour->paperSize, 8);
+    EXPECT_EQ(colour->colorMode, print::kColor);
+    EXPECT_EQ(colour->orientation, print::kPortrait);
+
+    EXPECT_FALSE(print::defaultPrinterAmong({}).has_value());
+    EXPECT_FALSE(print::defaultPrinterAmong({other}).has_value());
+    EXPECT_FALSE(print::defaultPrinterAmong({{"", true, QPageSize::A4, false, 1, true}}).has_value());
 }
 
 }  // namespace
