@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/PlotOptionLists.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniRows.h"
 #include "platform/db/Transaction.h"
 #include "platform/print/PaperSizeCodes.h"
 #include "platform/runtime/Error.h"
@@ -50,7 +51,7 @@ void insertNewUserRows(const BrenvikState& state, const std::vector<QVariantList
         db::Transaction transaction(state.DbConnection);
         for (const QVariantList& row : rows) {
             try {
-                insertIniRow(state, row);
+                settings::insertIniRow(state.DbConnection, row);
             } catch (const std::exception&) {
                 // A row that cannot be written is added by a later start.
             }
@@ -70,7 +71,7 @@ void completeSettings(const BrenvikState& state, db::Recordset& rows, const QMap
     for (const UnsetSetting& setting : settings) {
         const auto row = lastRowOfKey.constFind(setting.key);
         if (row == lastRowOfKey.cend()) {
-            insertIniRow(state, setting.newRow);
+            settings::insertIniRow(state.DbConnection, setting.newRow);
             continue;
         }
         rows.setBookmark(*row);
