@@ -2,14 +2,21 @@
 
 #include "common/app/ProgramFrame.h"
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/startup/Main.h"
 #include "tormida/startup/TormidaState.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
     app::ProgramFrame frame(argc, argv, QStringLiteral("Tormida"));
     TormidaState state;
     state.ui = &frame.ui();
-    MDIForm1 window(state);
-    window.show();
-    return frame.exec(&window);
+    std::unique_ptr<MDIForm1> window;
+    const bool started = startup::Main(state, [&] {
+        window = std::make_unique<MDIForm1>(state);
+        window->show();
+        window->load();
+    });
+    return started ? frame.exec(window.get()) : 1;
 }

@@ -253,11 +253,12 @@ void FormStart::load()
         SSTab1->setTabText(0, QString());
 
         QString path;
-        LblSolidEdgePfad->setText(startup::GetSolidEdgePathName(path) ? path
-                                                                      : QStringLiteral("Pfadname zu Solid Edge???"));
+        LblSolidEdgePfad->setText(startup::GetSolidEdgePathName(path, startup::kCreatorSolidEdgeVersions)
+                                      ? path
+                                      : QStringLiteral("Pfadname zu Solid Edge???"));
         QString build;
         int16_t version = 0;
-        startup::GetSolidEdgeBuild(build, version);
+        startup::GetSolidEdgeBuild(build, version, startup::kCreatorSolidEdgeVersions);
         if (LblSolidEdgePfad->text().contains(QStringLiteral("SmartView"), Qt::CaseSensitive)) {
             state_.EventsActive = 0;
             FrmActiveSE->hide();

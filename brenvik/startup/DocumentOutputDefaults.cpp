@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/OutputDefaultRows.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniRows.h"
 #include "platform/runtime/Numbers.h"
 
 #include <QStringList>
@@ -68,7 +69,7 @@ void readDocumentOutputDefaults(BrenvikState& state, const DocumentOutput& outpu
         return QVariantList{state.UserName, output.group, key, value, folder};
     };
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), {state.UserName, output.group});
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), {state.UserName, output.group});
     if (rows.recordCount() == 0) {
         const std::optional<print::PrinterSettings> printer = defaultPrinterOf(state);
         if (!printer)

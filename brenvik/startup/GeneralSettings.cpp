@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
@@ -65,9 +66,10 @@ void ReadGeneralSettings(BrenvikState& state)
     state.KeywordSeparator = QStringLiteral(";");
 
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("Feld3, Feld4"), {settings::kSuiteMarker, QStringLiteral("Allgemein")});
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("Feld3, Feld4"),
+                          {settings::kSuiteMarker, QStringLiteral("Allgemein")});
     if (rows.recordCount() == 0) {
-        warnWrongEntry(state, defaultsTakenText(QStringLiteral("Allgemein")));
+        settings::warnWrongEntry(*state.ui, settings::defaultsTakenText(QStringLiteral("Allgemein")));
         return;
     }
     for (; !rows.eof(); rows.moveNext()) {

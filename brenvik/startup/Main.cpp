@@ -76,7 +76,7 @@ bool Main(BrenvikState& state, const std::function<void()>& loadMainWindow)
     ui::Ui& ui = *state.ui;
     ui.setBusy(true);
     QString build = QStringLiteral("Solid Edge");
-    GetSolidEdgeBuild(build, state.SolidEdgeVersion);
+    GetSolidEdgeBuild(build, state.SolidEdgeVersion, kCreatorSolidEdgeVersions);
     AttachSolidEdge(state);
     testCadPresence(state);
     try {

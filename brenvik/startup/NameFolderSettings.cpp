@@ -1,8 +1,8 @@
 #include "brenvik/startup/NameFolderSettings.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/SettingsRows.h"
 #include "brenvik/startup/WorkingFolders.h"
+#include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
 #include "platform/runtime/Text.h"
 
@@ -52,9 +52,10 @@ void ReadPropertyDisplayNames(BrenvikState& state)
 {
     const auto& keys = displayNameKeys();
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("Feld3, Feld4"), {settings::kSuiteMarker, QStringLiteral("Bezeichnung")});
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("Feld3, Feld4"),
+                          {settings::kSuiteMarker, QStringLiteral("Bezeichnung")});
     if (rows.recordCount() == 0) {
-        warnWrongEntry(state, defaultsTakenText(QStringLiteral("Bezeichnung")));
+        settings::warnWrongEntry(*state.ui, settings::defaultsTakenText(QStringLiteral("Bezeichnung")));
         for (int i = 0; i < kPropertyNames; ++i)
             state.PropertyDisplayNames[size_t(i)] = keys[size_t(i)].second;
         return;
@@ -73,12 +74,12 @@ void ReadPropertyDisplayNames(BrenvikState& state)
 void ReadSpecialTableNames(BrenvikState& state)
 {
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("Feld3, Feld4"), {settings::kSuiteMarker, QStringLiteral("Tabelle")},
-                db::LockType::ReadOnly);
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("Feld3, Feld4"),
+                          {settings::kSuiteMarker, QStringLiteral("Tabelle")}, db::LockType::ReadOnly);
     for (size_t i = 0; i < state.SpecialTableNames.size(); ++i)
         state.SpecialTableNames[i] = kSpecialTableName + QString::number(i + 1);
     if (rows.recordCount() == 0) {
-        warnWrongEntry(state, defaultsTakenText(QStringLiteral("Tabelle")));
+        settings::warnWrongEntry(*state.ui, settings::defaultsTakenText(QStringLiteral("Tabelle")));
         return;
     }
     for (; !rows.eof(); rows.moveNext()) {
@@ -92,10 +93,12 @@ void ReadSpecialTableNames(BrenvikState& state)
 void ReadOrderDirectory(BrenvikState& state)
 {
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("Feld5"),
-                {settings::kSuiteMarker, QStringLiteral("Plot"), QStringLiteral("Pfadname")}, db::LockType::ReadOnly);
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("Feld5"),
+                          {settings::kSuiteMarker, QStringLiteral("Plot"), QStringLiteral("Pfadname")},
+                          db::LockType::ReadOnly);
     if (rows.recordCount() == 0) {
-        warnWrongEntry(state, QStringLiteral("Falscher Eintrag bei 'Plot'u. 'Pfadname' in der Ini-Tabelle!"));
+        settings::warnWrongEntry(*state.ui,
+                                 QStringLiteral("Falscher Eintrag bei 'Plot'u. 'Pfadname' in der Ini-Tabelle!"));
         return;
     }
     for (; !rows.eof(); rows.moveNext()) {
@@ -110,9 +113,10 @@ void ReadCurrentSaveFolder(BrenvikState& state)
 {
     const QVariantList key{state.UserName, kSaveGroup, kSaveKey};
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), key);
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), key);
     if (rows.recordCount() == 0) {
-        insertUnlessPresent(state, key, {state.UserName, kSaveGroup, kSaveKey, QVariant(), state.SEDocumentsFolder});
+        settings::insertUnlessPresent(state.DbConnection, key,
+                                      {state.UserName, kSaveGroup, kSaveKey, QVariant(), state.SEDocumentsFolder});
         state.CurrentSaveFolder = state.SEDocumentsFolder;
         return;
     }

@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/PlotOptionLists.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniRows.h"
 #include "platform/db/Transaction.h"
 #include "platform/print/PaperSizeCodes.h"
 #include "platform/runtime/Error.h"
@@ -23,11 +24,14 @@ constexpr int kIndexOutOfRangeNumber = 9;
 // a row another program wrote since the step looked is seen.
 bool keyRowPresent(const BrenvikState& state, const QVariantList& fields)
 {
-    const db::Recordset present(state.DbConnection,
-                                QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ? "
-                                               "AND Feld3 = ? COLLATE BINARY"),
-                                fields.mid(0, 3), db::LockType::ReadOnly);
-    return present.recordCount() > 0;
+    db::Recordset present(state.DbConnection,
+                          QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ?"),
+                          fields.mid(0, 3), db::LockType::ReadOnly);
+    // The database compares without case; the key must match exactly.
+    for (; !present.eof(); present.moveNext())
+        if (present["Feld3"].textOrEmpty() == fields.at(2).toString())
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ void insertNewUserRows(const BrenvikState& state, const std::vector<QVariantList
         for (const QVariantList& row : rows) {
             try {
                 if (!keyRowPresent(state, row))
-                    insertIniRow(state, row);
+                    settings::insertIniRow(state.DbConnection, row);
             } catch (const std::exception&) {
                 // A row that cannot be written is added by a later start.
             }
@@ -84,7 +88,7 @@ void completeSettings(const BrenvikState& state, db::Recordset& rows, const QMap
         const auto row = lastRowOfKey.constFind(setting.key);
         if (row == lastRowOfKey.cend()) {
             if (!keyRowPresent(state, setting.newRow))
-                insertIniRow(state, setting.newRow);
+                settings::insertIniRow(state.DbConnection, setting.newRow);
             continue;
         }
         rows.setBookmark(*row);

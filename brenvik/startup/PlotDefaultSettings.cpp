@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/OutputDefaultRows.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Numbers.h"
@@ -52,7 +53,7 @@ void ReadPlotDefaults(BrenvikState& state)
     OutputDefaults& plot = state.PlotDefaults;
     plot = OutputDefaults{};
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), {state.UserName, kPlotGroup});
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), {state.UserName, kPlotGroup});
     if (rows.recordCount() == 0) {
         const std::optional<print::PrinterSettings> printer = defaultPrinterOf(state);
         if (!printer)
@@ -111,9 +112,10 @@ void ReadOfflinePlotProgram(BrenvikState& state)
 {
     const QVariantList key{settings::kSuiteMarker, kPlotGroup, QStringLiteral("Offline")};
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), key);
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), key);
     if (rows.recordCount() == 0) {
-        insertUnlessPresent(state, key, {settings::kSuiteMarker, kPlotGroup, QStringLiteral("Offline"), kQuandor});
+        settings::insertUnlessPresent(state.DbConnection, key,
+                                      {settings::kSuiteMarker, kPlotGroup, QStringLiteral("Offline"), kQuandor});
         state.OfflinePlotProgram = kQuandor;
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/PlotOptionLists.h"
-#include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Text.h"
@@ -28,11 +28,12 @@ void insertPlaceholderRows(const BrenvikState& state)
 {
     db::Transaction transaction(state.DbConnection);
     db::Recordset present;
-    openIniRows(present, state, QStringLiteral("Feld1"), {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey},
-                db::LockType::ReadOnly);
+    settings::openIniRows(present, state.DbConnection, QStringLiteral("Feld1"),
+                          {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey}, db::LockType::ReadOnly);
     if (present.recordCount() == 0)
         for (size_t i = 0; i < state.AssignedPrinters.size(); ++i)
-            insertIniRow(state, {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey, formatWord(i), kKeineAngabe});
+            settings::insertIniRow(state.DbConnection,
+                                   {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey, formatWord(i), kKeineAngabe});
     transaction.commit();
 }
 
@@ -41,7 +42,8 @@ void insertPlaceholderRows(const BrenvikState& state)
 void ReadAssignedPrinters(BrenvikState& state)
 {
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey});
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"),
+                          {settings::kSuiteMarker, kPrinterPlotGroup, kPrinterKey});
     const int count = rows.recordCount();
     if (count == 0) {
         insertPlaceholderRows(state);
@@ -75,9 +77,10 @@ void ReadPdfWriterName(BrenvikState& state)
     state.PdfOfflineWriterName.clear();
     const QVariantList key{settings::kSuiteMarker, kPrinterPlotGroup, kPdfKey, kPdfFormats};
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), key);
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), key);
     if (rows.recordCount() == 0)
-        insertUnlessPresent(state, key, {settings::kSuiteMarker, kPrinterPlotGroup, kPdfKey, kPdfFormats, kKeineAngabe});
+        settings::insertUnlessPresent(state.DbConnection, key,
+                                      {settings::kSuiteMarker, kPrinterPlotGroup, kPdfKey, kPdfFormats, kKeineAngabe});
     else
         state.PdfOfflineWriterName = rows["Feld5"].text();
     state.DocumentUsersText.clear();

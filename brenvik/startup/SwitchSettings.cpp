@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Numbers.h"
@@ -41,7 +42,7 @@ void warnMissingSwitch(const BrenvikState& state, const QString& key, const QStr
 std::optional<int16_t> readSwitch(const BrenvikState& state, const QString& key)
 {
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("Feld4"), {settings::kSuiteMarker, kOnOff, key});
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("Feld4"), {settings::kSuiteMarker, kOnOff, key});
     if (rows.recordCount() == 0)
         return std::nullopt;
     const QString value = rows["Feld4"].textOrEmpty();
@@ -98,10 +99,11 @@ void ReadNotifySwitches(BrenvikState& state)
         const auto& [word, newValue] = words[index];
         const QVariantList key{state.UserName, QStringLiteral("Nachricht"), word, kProgramWord};
         db::Recordset rows;
-        openIniRows(rows, state, QStringLiteral("*"), key);
+        settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), key);
         if (rows.recordCount() == 0) {
             state.NotifyImmediately[index] = true;
-            insertUnlessPresent(state, key, {state.UserName, QStringLiteral("Nachricht"), word, kProgramWord, newValue});
+            settings::insertUnlessPresent(state.DbConnection, key,
+                                          {state.UserName, QStringLiteral("Nachricht"), word, kProgramWord, newValue});
             continue;
         }
         int16_t value = 0;
@@ -118,7 +120,8 @@ void ReadPropertyMarks(BrenvikState& state)
 {
     static const QStringList words{"Projekt", "Material", "Titel", "Thema", "Manager", "Firma", "Kategorie"};
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), {state.UserName, QStringLiteral("Eigenschaften")});
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"),
+                          {state.UserName, QStringLiteral("Eigenschaften")});
     if (rows.recordCount() == 0) {
         state.PropertyMarks.fill(1);
         return;
@@ -146,7 +149,7 @@ void ReadEventsActive(BrenvikState& state)
     db::Recordset present;
     openEventRows(present, state);
     if (present.recordCount() == 0)
-        insertIniRow(state, {state.UserName, kEventsGroup, QStringLiteral("1")});
+        settings::insertIniRow(state.DbConnection, {state.UserName, kEventsGroup, QStringLiteral("1")});
     transaction.commit();
 }
 

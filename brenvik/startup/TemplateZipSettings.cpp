@@ -1,7 +1,7 @@
 #include "brenvik/startup/TemplateZipSettings.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/SettingsRows.h"
+#include "common/settings/IniRows.h"
 #include "common/records/PathParts.h"
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/crypto/SecretBox.h"
@@ -14,8 +14,8 @@ void ReadTemplatePaths(BrenvikState& state)
 {
     static const QStringList typeWords{"Part", "Draft", "Assemb", "SheetM", "Weld"};
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("Feld4, Feld5"),
-                {state.UserName, QStringLiteral("Template"), QStringLiteral("Pfadname")});
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("Feld4, Feld5"),
+                          {state.UserName, QStringLiteral("Template"), QStringLiteral("Pfadname")});
     if (rows.recordCount() == 0) {
         for (auto& entry : state.TemplatePaths)
             entry.fill(QString());
@@ -40,9 +40,10 @@ void ReadZipSettings(BrenvikState& state)
 
     const QVariantList key{state.UserName, secrets::kZipGroup};
     db::Recordset rows;
-    openIniRows(rows, state, QStringLiteral("*"), key);
+    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), key);
     if (rows.recordCount() == 0) {
-        insertUnlessPresent(state, key, {state.UserName, secrets::kZipGroup, levels[0], seal.seal(defaultPassword)});
+        settings::insertUnlessPresent(state.DbConnection, key,
+                                      {state.UserName, secrets::kZipGroup, levels[0], seal.seal(defaultPassword)});
         state.ZipLevel = 0;
         state.ZipPassword = defaultPassword;
         return;

@@ -7,20 +7,22 @@
 
 namespace startup {
 
-QString errorBoxText(int number, const QString& source, const QString& description)
+QString errorBoxText(int number, const QString& source, const QString& description, ErrorAdvice advice)
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Fehler Nr. ") + QString::number(number) + QStringLiteral(" wurde erzeugt durch ") + crlf
-           + source + crlf + description + crlf + crlf + QStringLiteral("Es wird empfohlen das Programm abzubrechen!")
-           + crlf + crlf + QStringLiteral("OK =               Programm fortsetzen") + crlf
-           + QStringLiteral("Abbrechen =   Programm beenden");
+    QString text = QStringLiteral("Fehler Nr. ") + QString::number(number) + QStringLiteral(" wurde erzeugt durch ") +
+                   crlf + source + crlf + description + crlf + crlf;
+    if (advice == ErrorAdvice::EndProgram)
+        text += QStringLiteral("Es wird empfohlen das Programm abzubrechen!") + crlf + crlf;
+    return text + QStringLiteral("OK =               Programm fortsetzen") + crlf +
+           QStringLiteral("Abbrechen =   Programm beenden");
 }
 
-void ShowErrorBox(ui::Ui& ui, int number, const QString& source, const QString& description)
+void ShowErrorBox(ui::Ui& ui, int number, const QString& source, const QString& description, ErrorAdvice advice)
 {
     ui::Answer answer = ui::Answer::Ok;
     try {
-        answer = ui.message(ui::Box{QStringLiteral("Fehlermeldung"), errorBoxText(number, source, description),
+        answer = ui.message(ui::Box{QStringLiteral("Fehlermeldung"), errorBoxText(number, source, description, advice),
                                     ui::Icon::Critical, ui::Buttons::OkCancel, 0});
     } catch (const std::exception&) {
         // A box that cannot be shown counts as OK: the error box never raises a second error.
@@ -29,9 +31,9 @@ void ShowErrorBox(ui::Ui& ui, int number, const QString& source, const QString& 
         ui.endProgram();
 }
 
-void ShowErrorBox(ui::Ui& ui, const runtime::Error& error)
+void ShowErrorBox(ui::Ui& ui, const runtime::Error& error, ErrorAdvice advice)
 {
-    ShowErrorBox(ui, error.number(), error.source(), error.description());
+    ShowErrorBox(ui, error.number(), error.source(), error.description(), advice);
 }
 
 }  // namespace startup

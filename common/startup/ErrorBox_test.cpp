@@ -90,6 +90,25 @@ TEST_F(ErrorBoxTest, ReportFailureWithoutWindowAndCancelEnds)
     EXPECT_TRUE(ui.boxes().at(1).text.startsWith("Fehler Nr. 5 wurde erzeugt durch \r\nBrenvik\r\nkaputt\r\n"));
 }
 
+TEST_F(ErrorBoxTest, WithoutAdviceTheLineAndItsEmptyLineAreLeftOut)
+{
+    const QString expected =
+        "Fehler Nr. 3021 wurde erzeugt durch \r\nDAO.Recordset\r\nKein aktueller Datensatz.\r\n\r\n"
+        "OK =               Programm fortsetzen\r\n"
+        "Abbrechen =   Programm beenden";
+    EXPECT_EQ(startup::errorBoxText(3021, "DAO.Recordset", "Kein aktueller Datensatz.", startup::ErrorAdvice::None),
+              expected);
+
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Cancel);
+    EXPECT_THROW(startup::reportFailure(ui, nullptr, "Filterzuweisung", "Fehler bei der Filterzuweisung!",
+                                        runtime::Error(3021, "DAO.Recordset", "Kein aktueller Datensatz."),
+                                        startup::ErrorAdvice::None),
+                 ui::ProgramEnded);
+    EXPECT_TRUE(boxShown("Filterzuweisung", "Fehler bei der Filterzuweisung!"));
+    EXPECT_TRUE(boxShown("Fehlermeldung", expected));
+}
+
 TEST_F(ErrorBoxTest, ErrorOfKeepsRuntimeErrorsAndNamesTheProgramOtherwise)
 {
     const runtime::Error kept = startup::errorOf(runtime::Error(3021, "DAO.Recordset", "Kein aktueller Datensatz."), "Tormida");

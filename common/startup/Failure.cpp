@@ -16,7 +16,7 @@ runtime::Error errorOf(const std::exception& caught, const QString& programName)
 }
 
 void reportFailure(ui::Ui& ui, QWidget* focusWindow, const QString& warningTitle, const QString& warningText,
-                   const std::exception& caught)
+                   const std::exception& caught, ErrorAdvice advice)
 {
     const runtime::Error error = errorOf(caught, ui.programName());
     try {
@@ -25,7 +25,7 @@ void reportFailure(ui::Ui& ui, QWidget* focusWindow, const QString& warningTitle
     } catch (const std::exception&) {
         // The warning is a courtesy; the error box below must still come.
     }
-    ShowErrorBox(ui, error);
+    ShowErrorBox(ui, error, advice);
 }
 
 }  // namespace startup

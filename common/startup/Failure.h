@@ -4,6 +4,7 @@
 // source and description; one that is not a runtime::Error is the program's own
 // error, whose source is the program's name.
 
+#include "common/startup/ErrorBox.h"
 #include "platform/runtime/Error.h"
 
 #include <QString>
@@ -25,8 +26,9 @@ inline constexpr int kOutOfMemoryNumber = 7;
 runtime::Error errorOf(const std::exception& caught, const QString& programName);
 
 // Gives focusWindow the focus (when given), shows the warning box (warning icon, OK)
-// and then the error box for caught. Returns on OK; Cancel ends the program.
+// and then the error box for caught, with or without its advice line. Returns on OK;
+// Cancel ends the program.
 void reportFailure(ui::Ui& ui, QWidget* focusWindow, const QString& warningTitle, const QString& warningText,
-                   const std::exception& caught);
+                   const std::exception& caught, ErrorAdvice advice = ErrorAdvice::EndProgram);
 
 }  // namespace startup

@@ -17,9 +17,9 @@ struct InstalledVersion {
 // The longest value that fits the reader's buffer of 200 characters with its terminator.
 constexpr qsizetype kMaxValueLength = 199;
 
-std::optional<InstalledVersion> firstInstalledVersion(const os::Registry& machine)
+std::optional<InstalledVersion> firstInstalledVersion(const os::Registry& machine, std::span<const int16_t> versions)
 {
-    for (const int16_t version : {int16_t(12), int16_t(14), int16_t(15)}) {
+    for (const int16_t version : versions) {
         const QString key =
             QStringLiteral("SOFTWARE\\Unigraphics Solutions\\Solid Edge\\Version %1\\CurrentVersion").arg(version);
         if (machine.keyExists(key))
@@ -41,10 +41,11 @@ std::optional<QString> valueText(const os::Registry& machine, const QString& key
     return text;
 }
 
-bool readInstallationValue(const QString& name, QString& text, int16_t* solidEdgeVersion)
+bool readInstallationValue(const QString& name, QString& text, int16_t* solidEdgeVersion,
+                           std::span<const int16_t> versions)
 {
     const os::Registry machine(os::Hive::LocalMachine);
-    const std::optional<InstalledVersion> installed = firstInstalledVersion(machine);
+    const std::optional<InstalledVersion> installed = firstInstalledVersion(machine, versions);
     if (solidEdgeVersion)
         *solidEdgeVersion = installed ? installed->version : 0;
     if (!installed)
@@ -58,14 +59,14 @@ bool readInstallationValue(const QString& name, QString& text, int16_t* solidEdg
 
 }  // namespace
 
-bool GetSolidEdgeBuild(QString& text, int16_t& solidEdgeVersion)
+bool GetSolidEdgeBuild(QString& text, int16_t& solidEdgeVersion, std::span<const int16_t> versions)
 {
-    return readInstallationValue(QStringLiteral("Build"), text, &solidEdgeVersion);
+    return readInstallationValue(QStringLiteral("Build"), text, &solidEdgeVersion, versions);
 }
 
-bool GetSolidEdgePathName(QString& text)
+bool GetSolidEdgePathName(QString& text, std::span<const int16_t> versions)
 {
-    return readInstallationValue(QStringLiteral("PathName"), text, nullptr);
+    return readInstallationValue(QStringLiteral("PathName"), text, nullptr, versions);
 }
 
 }  // namespace startup

@@ -1,20 +1,26 @@
 #pragma once
 // The CAD installation as it is registered in the machine's registry: the first of the
-// keys of versions 12, 14 and 15 that exists gives the version, its build and its path.
+// keys of a program's versions (oldest first) that exists gives the version, its build
+// and its path.
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 namespace startup {
 
-// Sets solidEdgeVersion to 12, 14 or 15 by the first registered version (0 when none
-// is); true when that version's "Build" value was read into text (text unchanged
-// otherwise).
-bool GetSolidEdgeBuild(QString& text, int16_t& solidEdgeVersion);
+// The CAD versions each program looks for, oldest first.
+inline constexpr std::array<int16_t, 3> kCreatorSolidEdgeVersions{12, 14, 15};
+inline constexpr std::array<int16_t, 3> kFinderSolidEdgeVersions{14, 15, 16};
 
-// True when the first registered version's "PathName" value was read into text (text
-// unchanged otherwise).
-bool GetSolidEdgePathName(QString& text);
+// Sets solidEdgeVersion to the first of versions that is registered (0 when none is);
+// true when that version's "Build" value was read into text (text unchanged otherwise).
+bool GetSolidEdgeBuild(QString& text, int16_t& solidEdgeVersion, std::span<const int16_t> versions);
+
+// True when the "PathName" value of the first of versions that is registered was read
+// into text (text unchanged otherwise).
+bool GetSolidEdgePathName(QString& text, std::span<const int16_t> versions);
 
 }  // namespace startup

@@ -30,8 +30,8 @@ TEST_F(SolidEdgeInstallationTest, NothingInstalled)
     QString build = "Solid Edge";
     QString path = "unverändert";
     int16_t version = 99;
-    EXPECT_FALSE(startup::GetSolidEdgeBuild(build, version));
-    EXPECT_FALSE(startup::GetSolidEdgePathName(path));
+    EXPECT_FALSE(startup::GetSolidEdgeBuild(build, version, startup::kCreatorSolidEdgeVersions));
+    EXPECT_FALSE(startup::GetSolidEdgePathName(path, startup::kCreatorSolidEdgeVersions));
     EXPECT_EQ(version, 0);
     EXPECT_EQ(build, "Solid Edge");
     EXPECT_EQ(path, "unverändert");
@@ -44,8 +44,8 @@ TEST_F(SolidEdgeInstallationTest, TheFirstRegisteredVersionCounts)
     QString build;
     QString path;
     int16_t version = 0;
-    EXPECT_TRUE(startup::GetSolidEdgeBuild(build, version));
-    EXPECT_TRUE(startup::GetSolidEdgePathName(path));
+    EXPECT_TRUE(startup::GetSolidEdgeBuild(build, version, startup::kCreatorSolidEdgeVersions));
+    EXPECT_TRUE(startup::GetSolidEdgePathName(path, startup::kCreatorSolidEdgeVersions));
     EXPECT_EQ(version, 14);
     EXPECT_EQ(build, "14.00.00.71");
     EXPECT_EQ(path, "/opt/SmartView14");
@@ -57,15 +57,44 @@ TEST_F(SolidEdgeInstallationTest, MissingOrOverlongValueIsNotReadButTheVersionIs
     QString build = "Solid Edge";
     QString path = "vorher";
     int16_t version = 0;
-    EXPECT_FALSE(startup::GetSolidEdgeBuild(build, version));
-    EXPECT_FALSE(startup::GetSolidEdgePathName(path));
+    EXPECT_FALSE(startup::GetSolidEdgeBuild(build, version, startup::kCreatorSolidEdgeVersions));
+    EXPECT_FALSE(startup::GetSolidEdgePathName(path, startup::kCreatorSolidEdgeVersions));
     EXPECT_EQ(version, 12);
     EXPECT_EQ(build, "Solid Edge");
     EXPECT_EQ(path, "vorher");
 
     os::Registry(os::Hive::LocalMachine).setString(versionKey(12), "PathName", QString(199, u'x'));
-    EXPECT_TRUE(startup::GetSolidEdgePathName(path));
+    EXPECT_TRUE(startup::GetSolidEdgePathName(path, startup::kCreatorSolidEdgeVersions));
     EXPECT_EQ(path, QString(199, u'x'));
+}
+
+TEST_F(SolidEdgeInstallationTest, TheFinderLooksForItsOwnVersionsOldestFirst)
+{
+    struct Case {
+        QList<int> installed;
+        bool found;
+        int16_t version;
+    };
+    const Case cases[] = {
+        {{16, 14}, true, 14},
+        {{16}, true, 16},
+        {{12}, false, 0},
+    };
+    for (const Case& c : cases) {
+        for (const int version : c.installed)
+            install(version, QStringLiteral("%1.00").arg(version), QStringLiteral("/opt/SE%1").arg(version));
+        QString build = "vorher";
+        QString path = "vorher";
+        int16_t version = 99;
+        EXPECT_EQ(startup::GetSolidEdgeBuild(build, version, startup::kFinderSolidEdgeVersions), c.found);
+        EXPECT_EQ(startup::GetSolidEdgePathName(path, startup::kFinderSolidEdgeVersions), c.found);
+        EXPECT_EQ(version, c.version);
+        EXPECT_EQ(build, c.found ? QStringLiteral("%1.00").arg(c.version) : "vorher");
+        EXPECT_EQ(path, c.found ? QStringLiteral("/opt/SE%1").arg(c.version) : "vorher");
+        os::Registry machine(os::Hive::LocalMachine);
+        for (const int version : c.installed)
+            machine.deleteKey(versionKey(version));
+    }
 }
 
 }  // namespace
