@@ -88,7 +88,7 @@ TEST_F(MainTest, DatabaseOfTheIniFileIsOpenedForTheLongUserName)
 
     EXPECT_TRUE(start());
 
-    EXPECT_TRUE(boxShownContaining("", "Sie werden als Anwender:\r\n\r\nMaximilian-Alexander_Mustermann\r\n"));
+    EXPECT_TRUE(boxShownContaining("Tormida", "Sie werden als Anwender:\r\n\r\nMaximilian-Alexander_Mustermann\r\n"));
     EXPECT_EQ(state.DbPath, database);
     EXPECT_TRUE(state.DatabaseOpen);
     EXPECT_EQ(state.RightsClause, " WHERE ( Status = 3 OR Status = 4)");

@@ -66,7 +66,7 @@ TEST_F(RightsStepsTest, NewUserGetsDefaultRightsAndOneWelcome)
 {
     ui.queueAnswer(ui::Answer::Ok);
     EXPECT_TRUE(load());
-    EXPECT_TRUE(boxShown("", kWelcome));
+    EXPECT_TRUE(boxShown("Tormida", kWelcome));
     EXPECT_EQ(ui.boxes().constFirst().icon, ui::Icon::None);
     EXPECT_EQ(groupRows("Berechtigung"),
               QStringList({"mueller|0_Status|0|0", "mueller|1_Status|0|0", "mueller|2_Status|0|0",
