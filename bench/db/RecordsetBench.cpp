@@ -1,6 +1,7 @@
 // Recordsets over 100,000 document rows (all 54 columns): opening against a bare
 // sqlite3_step loop over the same columns, and a three-criteria Filter against a
-// hand-written loop over the same rows held in plain C++ structures.
+// hand-written loop over the same rows held in plain C++ structures that matches the
+// same way (the "beginning*" fast path on ASCII bytes). Prints both time ratios at the end.
 
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -12,6 +13,11 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -128,27 +134,59 @@ void RecordsetFilter(benchmark::State& state)
 }
 BENCHMARK(RecordsetFilter)->Unit(benchmark::kMillisecond);
 
+// Like "beginning*" as the recordset's filter matches it: the stored bytes compared with
+// the pattern's lower-case ASCII beginning while they are ASCII, the general Like matcher
+// for any other text.
+class BeginningLike {
+public:
+    explicit BeginningLike(const QString& pattern) : pattern_(pattern)
+    {
+        for (QChar c : pattern.chopped(1))
+            prefix_.append(char(c.toLower().unicode()));
+    }
+
+    bool matches(const QByteArray& text) const
+    {
+        const qsizetype n = std::min(text.size(), prefix_.size());
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i) {
+            const uchar c = uchar(text[i]);
+            ascii = c < 0x80;
+            if (ascii && (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != uchar(prefix_[i]))
+                return false;
+        }
+        if (ascii && text.size() >= prefix_.size())
+            return true;
+        if (ascii && std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; }))
+            return false;
+        return runtime::likeMatch(QString::fromUtf8(text), pattern_, runtime::LikeForm::Any);
+    }
+
+private:
+    QString pattern_;
+    QByteArray prefix_;
+};
+
 // The same test written by hand over rows held as plain structures.
 void HandWrittenFilter(benchmark::State& state)
 {
     struct Row {
-        QString projekt;
+        QByteArray projekt;  // UTF-8, as stored
         qint64 status;
         QByteArray erstellt;  // ISO text
     };
     std::vector<Row> rows;
     db::Recordset documents(database().connection, "SELECT Projekt, Status, Erstellt || '' FROM PartTabelle");
     for (; !documents.eof(); documents.moveNext())
-        rows.push_back({documents.field(0).text(), documents.field(1).integer(), documents.field(2).text().toUtf8()});
-    const QString pattern = "P1*";
+        rows.push_back({documents.field(0).text().toUtf8(), documents.field(1).integer(), documents.field(2).text().toUtf8()});
+    const BeginningLike projekt("P1*");
     const QByteArray from = runtime::isoDateTimeText(QDateTime(QDate(2020, 1, 1), QTime(0, 0))).toUtf8();
     int passed = 0;
     for (auto _ : state) {
         std::vector<uint32_t> shown;
         for (uint32_t i = 0; i < rows.size(); ++i) {
             const Row& row = rows[i];
-            if (runtime::likeMatch(row.projekt, pattern, runtime::LikeForm::Any) && row.status == 1
-                && row.erstellt >= from)
+            if (projekt.matches(row.projekt) && row.status == 1 && row.erstellt >= from)
                 shown.push_back(i);
         }
         passed = int(shown.size());
@@ -159,6 +197,43 @@ void HandWrittenFilter(benchmark::State& state)
 }
 BENCHMARK(HandWrittenFilter)->Unit(benchmark::kMillisecond);
 
+// Console output as usual, keeping each benchmark's rows per second.
+class RateReporter : public benchmark::ConsoleReporter {
+public:
+    RateReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const auto rate = run.counters.find("items_per_second");
+            if (rate != run.counters.end())
+                rates[run.benchmark_name()] = rate->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // How many times as long the recordset takes as its baseline; 0 when one did not run.
+    double ratio(const std::string& recordset, const std::string& baseline) const
+    {
+        const auto slow = rates.find(recordset);
+        const auto fast = rates.find(baseline);
+        return slow != rates.end() && fast != rates.end() && slow->second > 0 ? fast->second / slow->second : 0.0;
+    }
+
+    std::map<std::string, double> rates;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const double open = reporter.ratio("RecordsetOpen", "BareStepLoop"); open > 0)
+        std::printf("open: the recordset takes %.2f times as long as the bare step loop\n", open);
+    if (const double filter = reporter.ratio("RecordsetFilter", "HandWrittenFilter"); filter > 0)
+        std::printf("filter: the recordset takes %.2f times as long as the hand-written loop\n", filter);
+    benchmark::Shutdown();
+    return 0;
+}

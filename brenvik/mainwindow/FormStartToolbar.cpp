@@ -6,7 +6,7 @@
 #include "brenvik/mainwindow/StartPageTexts.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
@@ -53,13 +53,8 @@ void FormStart::listTablesOfDatabase()
     if (state_.DbPath.isEmpty())
         throw std::runtime_error("Es ist keine Datenbank geöffnet.");
     TableListDatabase = db::Connection::open(state_.DbPath);
-    db::Recordset names(TableListDatabase,
-                        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
-                        {}, db::LockType::ReadOnly);
     listTables->clear();
-    for (; !names.eof(); names.moveNext())
-        listTables->addItem(names["name"].textOrEmpty());
+    listTables->addItems(TableListDatabase.tables());
     lbl[0]->setText(QStringLiteral("Liste der Tabellen (") + QString::number(listTables->count()) +
                     QStringLiteral(")"));
 }

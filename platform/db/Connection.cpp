@@ -38,11 +38,17 @@ void Connection::runScript(const QString& sql) const
 {
     database().run(sql);
     database().forgetCatalogue();
+    database().installDateRule();
 }
 
 bool Connection::tableExists(const QString& table) const
 {
     return database().columns(table) != nullptr;
+}
+
+QStringList Connection::tables() const
+{
+    return database().tableNames();
 }
 
 QList<ColumnInfo> Connection::columns(const QString& table) const

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -46,13 +47,18 @@ public:
     void close() { database_.reset(); }
 
     // Runs one statement that returns no rows (INSERT, UPDATE, DELETE) with the values
-    // bound to its parameters; returns the number of rows it changed.
+    // bound to its parameters; returns the number of rows it changed. A value written into
+    // a date column is stored as ISO text by the rule of the recordsets' date fields (date
+    // texts "dd.mm.yy hh:mm:ss", day numbers), or the statement fails with TypeMismatch.
     qint64 execute(const QString& sql, const QVariantList& parameters = {}) const;
     // Runs a script of statements without parameters (the schema's creator).
     void runScript(const QString& sql) const;
 
     // True when the table (or view) exists; names compare as the database compares them.
     bool tableExists(const QString& table) const;
+    // The names of the database's own tables (no views, none of the engine's), in the order
+    // they were created.
+    QStringList tables() const;
     // The catalogue's columns of a table; fails with NoSuchTable.
     QList<ColumnInfo> columns(const QString& table) const;
     // The quoted name of an existing table, for statement texts; fails with NoSuchTable.

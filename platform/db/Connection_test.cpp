@@ -5,8 +5,11 @@
 #include "platform/db/Transaction.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+
+#include <sqlite3.h>
 
 using ConnectionTest = DatabaseTest;
 
@@ -114,6 +117,81 @@ TEST_F(ConnectionTest, ExecuteBindsValuesAndCountsRows)
     EXPECT_EQ(connection.execute("DELETE FROM Ini WHERE Feld1 = ?", {"niemand"}), 0);
     EXPECT_THROW(connection.execute("DELETE FROM Ini WHERE Feld1 = ?", {}), db::Error);
     EXPECT_TRUE(connection.tableExists("Ini"));
+}
+
+TEST_F(ConnectionTest, DatesWrittenByStatementsAreStoredAsIsoTextOrRefused)
+{
+    const struct {
+        QVariant written;
+        const char* stored;
+    } cases[] = {
+        {QString("05.03.07 14:22:10"), "2007-03-05 14:22:10"},
+        {QString("31.12.1999"), "1999-12-31 00:00:00"},
+        {QString("2004-12-16 14:35:12"), "2004-12-16 14:35:12"},
+        {1.5, "1899-12-31 12:00:00"},
+        {2, "1900-01-01 00:00:00"},
+        {QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)), "2024-02-29 23:59:58"},
+    };
+    int key = 0;
+    for (const auto& c : cases) {
+        const QString name = QString::number(++key);
+        connection.execute("INSERT INTO PartTabelle (DokuBez, Erstellt) VALUES (?, ?)", {name, c.written});
+        connection.execute("UPDATE PartTabelle SET Geaendert = ? WHERE DokuBez = ?", {c.written, name});
+        connection.execute("INSERT INTO CheckInOut (filenameNutzer, DateTimeNutzer) VALUES (?, ?)", {name, c.written});
+        const QString expected = QString(c.stored);
+        EXPECT_EQ(firstColumn(connection, "SELECT Erstellt || '|' || Geaendert FROM PartTabelle WHERE DokuBez = ?", {name}),
+                  QStringList{expected + '|' + expected})
+            << c.written.toString().toStdString();
+        EXPECT_EQ(firstColumn(connection, "SELECT DateTimeNutzer || '' FROM CheckInOut WHERE filenameNutzer = ?", {name}),
+                  QStringList{expected});
+    }
+
+    for (const QVariant& refused : {QVariant("kein Datum"), QVariant(""), QVariant(QByteArray("\x01"))}) {
+        try {
+            connection.execute("INSERT INTO PartTabelle (DokuBez, Gespeichert) VALUES (?, ?)", {"neu", refused});
+            ADD_FAILURE() << "stored " << refused.toString().toStdString();
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.kind(), db::Error::Kind::TypeMismatch);
+        }
+        EXPECT_THROW(connection.execute("UPDATE PartTabelle SET Gespeichert = ?", {refused}), db::Error);
+    }
+    EXPECT_EQ(firstColumn(connection, "SELECT count(*) FROM PartTabelle WHERE DokuBez = 'neu' OR Gespeichert IS NOT NULL"),
+              QStringList{"0"});
+}
+
+TEST_F(ConnectionTest, FixtureFindsDatesNotStoredAsIsoText)
+{
+    connection.runScript("CREATE TABLE Protokoll (Nr INTEGER, Wann DATETIME, Notiz VARCHAR(20))");
+    // Written past the layer, as another program could.
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(databasePath().toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle,
+                           "INSERT INTO Protokoll VALUES (1, '05.03.07 14:22:10', 'x'), (2, 39146, 'x'),"
+                           " (3, '2007-03-05 14:22:10', '05.03.07'), (4, NULL, NULL), (5, '2007-02-30 10:00:00', NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(handle);
+    EXPECT_EQ(datesNotStoredAsIso(connection), QStringList({"Protokoll.Wann: 05.03.07 14:22:10", "Protokoll.Wann: 39146",
+                                                           "Protokoll.Wann: 2007-02-30 10:00:00"}));
+    connection.execute("DELETE FROM Protokoll WHERE Nr IN (1, 2, 5)");
+    EXPECT_EQ(datesNotStoredAsIso(connection), QStringList());
+}
+
+TEST_F(ConnectionTest, TablesAreTheDatabasesOwnInTheOrderMade)
+{
+    connection.runScript("CREATE TABLE Zusatz (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Wann DATETIME);"
+                         "CREATE VIEW Sicht AS SELECT Feld1 FROM Ini; ANALYZE;");
+    const QStringList tables = connection.tables();
+    EXPECT_TRUE(tables.contains("Ini") && tables.contains("CheckInOut") && tables.contains("PartTabelle"));
+    EXPECT_EQ(tables.last(), "Zusatz");
+    EXPECT_FALSE(tables.contains("Sicht"));
+    EXPECT_TRUE(tables.filter("sqlite", Qt::CaseInsensitive).isEmpty()) << tables.join(", ").toStdString();
+    for (const QString& table : tables)
+        EXPECT_TRUE(connection.tableExists(table)) << table.toStdString();
+
+    // A table made after opening gets the date rule too.
+    connection.execute("INSERT INTO Zusatz (Wann) VALUES (?)", {"01.02.03 04:05:06"});
+    EXPECT_EQ(firstColumn(connection, "SELECT Wann || '' FROM Zusatz"), QStringList{"2003-02-01 04:05:06"});
 }
 
 TEST_F(ConnectionTest, NamesAreCheckedAgainstTheCatalogue)

@@ -1,10 +1,16 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Values.h"
+#include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <map>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -64,6 +70,46 @@ void like(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_int(context, matches ? 1 : 0);
 }
 
+// kelvana_date(value): what a date column stores for a value written into it, by the rule
+// of the recordsets' date fields: ISO text and Null stay, date texts ("dd.mm.yy hh:mm:ss"
+// and the other forms a date field takes) and day numbers become ISO text; anything else
+// fails as a type mismatch.
+void storedDate(sqlite3_context* context, int, sqlite3_value** args)
+{
+    sqlite3_value* value = args[0];
+    std::optional<QDateTime> moment;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        sqlite3_result_null(context);
+        return;
+    case SQLITE_TEXT: {
+        const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+        if (isIsoDateTime(bytes)) {
+            sqlite3_result_value(context, value);
+            return;
+        }
+        moment = runtime::parseDateTime(QString::fromUtf8(bytes), runtime::DayOrder::DayFirst);
+        break;
+    }
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        moment = fromDayNumber(sqlite3_value_double(value));
+        break;
+    default:
+        break;
+    }
+    const QByteArray iso = moment ? runtime::isoDateTimeText(*moment).toUtf8() : QByteArray();
+    if (iso.isEmpty()) {
+        const QByteArray message = QStringLiteral("Typen unverträglich: '%1' passt nicht in ein Feld vom Typ Datum.")
+                                       .arg(valueText(value))
+                                       .toUtf8();
+        sqlite3_result_error(context, message.constData(), int(message.size()));
+        sqlite3_result_error_code(context, SQLITE_MISMATCH);
+        return;
+    }
+    sqlite3_result_text(context, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+}
+
 Error translate(int code, const QString& message)
 {
     switch (code & 0xff) {
@@ -75,6 +121,8 @@ Error translate(int code, const QString& message)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return Error(Error::Kind::Locked, QStringLiteral("Die Datenbank ist von einem anderen Benutzer gesperrt."));
+    case SQLITE_MISMATCH:
+        return Error(Error::Kind::TypeMismatch, message);
     case SQLITE_NOTADB:
         return Error(Error::Kind::NotADatabase, QStringLiteral("Die Datei ist keine Datenbank."));
     case SQLITE_READONLY:
@@ -146,12 +194,44 @@ void Database::configure()
     sqlite3_busy_handler(db_, waitForLock, &busyTimeoutMs_);
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     if (sqlite3_create_collation_v2(db_, "NOCASE_DE", SQLITE_UTF8, nullptr, compareNoCase, nullptr) != SQLITE_OK
-        || sqlite3_create_function_v2(db_, "like", 2, flags, nullptr, like, nullptr, nullptr, nullptr) != SQLITE_OK)
+        || sqlite3_create_function_v2(db_, "like", 2, flags, nullptr, like, nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_create_function_v2(db_, "kelvana_date", 1, flags, nullptr, storedDate, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
         fail();
     // The rollback journal works on network file systems, where WAL's shared memory does
     // not; reading the catalogue also tells a file that is no database.
     run(QStringLiteral("PRAGMA journal_mode=DELETE"));
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    installDateRule();
+}
+
+void Database::installDateRule()
+{
+    // The date columns of every table, known by their declared types.
+    std::map<QString, QStringList> dateColumns;
+    Statement columns(*this, QStringLiteral("SELECT m.name, p.name, p.type FROM sqlite_master AS m, "
+                                            "pragma_table_info(m.name) AS p WHERE m.type = 'table' "
+                                            "AND substr(m.name, 1, 7) <> 'sqlite_'"));
+    while (columns.step())
+        if (fieldTypeOfDeclared(columns.text(2)) == FieldType::DateTime)
+            dateColumns[columns.text(0)].append(Connection::quoteIdentifier(columns.text(1)));
+    // Triggers of this connection only (TEMP): the file stays as the schema made it.
+    for (const auto& [table, dates] : dateColumns) {
+        QStringList stale, fixes;
+        for (const QString& date : dates) {
+            stale.append(QStringLiteral("NEW.%1 IS NOT kelvana_date(NEW.%1)").arg(date));
+            fixes.append(QStringLiteral("%1 = kelvana_date(%1)").arg(date));
+        }
+        const QString body = QStringLiteral(" ON %1 WHEN %2 BEGIN UPDATE %1 SET %3 WHERE rowid = NEW.rowid; END")
+                                 .arg(Connection::quoteIdentifier(table), stale.join(QLatin1String(" OR ")),
+                                      fixes.join(QLatin1String(", ")));
+        run(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER INSERT")
+                .arg(Connection::quoteIdentifier(QStringLiteral("kelvana_date_insert_") + table))
+            + body);
+        run(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2")
+                .arg(Connection::quoteIdentifier(QStringLiteral("kelvana_date_update_") + table), dates.join(QLatin1String(", ")))
+            + body);
+    }
 }
 
 void Database::fail() const
@@ -195,6 +275,16 @@ QString Database::tableName(const QString& table)
 {
     const Table* found = this->table(table);
     return found ? found->name : QString();
+}
+
+QStringList Database::tableNames()
+{
+    QStringList names;
+    Statement tables(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                           "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY rowid"));
+    while (tables.step())
+        names.append(tables.text(0));
+    return names;
 }
 
 void Database::forgetCatalogue()

@@ -1,14 +1,15 @@
 #pragma once
 // Internal to platform/db: one open SQLite database file with the layer's settings
-// (rollback journal, busy timeout), the case-blind collation NOCASE_DE and the Like
-// function, the catalogue cache, nested transactions and the translation of SQLite's
-// failures into db::Error.
+// (rollback journal, busy timeout), the case-blind collation NOCASE_DE, the Like
+// function, the date rule of every write, the catalogue cache, nested transactions and
+// the translation of SQLite's failures into db::Error.
 
 #include "platform/db/ColumnInfo.h"
 #include "platform/db/Error.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -41,8 +42,14 @@ public:
     const QList<ColumnInfo>* columns(const QString& table);
     // The table's name as the catalogue spells it; empty when there is none.
     QString tableName(const QString& table);
+    // The names of the user tables, in the order of their creation.
+    QStringList tableNames();
     // Forgets the cached catalogue (after a schema script).
     void forgetCatalogue();
+    // Makes every write into a date column of this connection store ISO text, or fail with
+    // TypeMismatch, by the rule of the recordsets' date fields (see Values.h); tables made
+    // after opening get the rule when this runs again.
+    void installDateRule();
 
     // Begins a write transaction (BEGIN IMMEDIATE), or a savepoint inside one.
     void begin();

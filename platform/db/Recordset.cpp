@@ -27,17 +27,25 @@ struct FieldInfo {
     FieldType type;
 };
 
-// The query with its table's rowid as first column; empty when the text is no plain
-// SELECT (a DISTINCT query has no rowid per row).
-QString withRowid(const QString& sql)
+// A query with its table's rowid as first column, and whether the query was DISTINCT
+// (then this query is without DISTINCT: it finds the table's rows behind the ones read).
+struct RowidQuery {
+    QString sql;
+    bool distinct = false;
+};
+
+// The query with its table's rowid as first column; nullopt when the text is no plain SELECT.
+std::optional<RowidQuery> withRowid(const QString& sql)
 {
     const QString text = sql.trimmed();
     if (text.size() < 7 || !text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || !text[6].isSpace())
-        return {};
-    const QString rest = text.mid(7).trimmed();
-    if (rest.startsWith(QLatin1String("DISTINCT"), Qt::CaseInsensitive))
-        return {};
-    return QStringLiteral("SELECT rowid AS kelvana_rowid, ") + rest;
+        return std::nullopt;
+    QString rest = text.mid(7).trimmed();
+    const bool distinct = rest.startsWith(QLatin1String("DISTINCT"), Qt::CaseInsensitive) && rest.size() > 8
+        && (rest[8].isSpace() || rest[8] == u'*' || rest[8] == u'"');
+    if (distinct)
+        rest = rest.mid(8).trimmed();
+    return RowidQuery{QStringLiteral("SELECT rowid AS kelvana_rowid, ") + rest, distinct};
 }
 
 bool sameCell(const RowStore& store, Cell a, Cell b)
@@ -188,18 +196,22 @@ void Recordset::open(const Connection& connection, const QString& sql, const QVa
     if (!oneTable)
         base.clear();
 
-    // Rows of a plain SELECT on one table carry their rowid; others are found by their values.
+    // Rows of a plain SELECT on one table carry their rowid. Rows of a DISTINCT query are
+    // found by their values among the rows of the same query without DISTINCT; rows of
+    // any other query cannot be written back.
+    std::optional<RowidQuery> rowidQuery = base.isEmpty() || lock == LockType::ReadOnly ? std::nullopt : withRowid(sql);
     std::optional<Statement> withIds;
-    const QString injected = base.isEmpty() || lock == LockType::ReadOnly ? QString() : withRowid(sql);
-    if (!injected.isEmpty()) {
+    if (rowidQuery) {
         try {
-            withIds.emplace(database, injected);
+            withIds.emplace(database, rowidQuery->sql);
             if (withIds->columnCount() != count + 1
                 || base != QString::fromUtf8(sqlite3_column_table_name(withIds->handle(), 0)))
-                withIds.reset();
+                rowidQuery.reset();
         } catch (const Error&) {
-            withIds.reset();
+            rowidQuery.reset();
         }
+        if (!rowidQuery || rowidQuery->distinct)
+            withIds.reset();
     }
     Statement& reader = withIds ? *withIds : query;
     reader.bindAll(parameters);
@@ -212,8 +224,10 @@ void Recordset::open(const Connection& connection, const QString& sql, const QVa
 
     state->connection = connection;
     state->lock = lock;
-    if (!base.isEmpty() && lock != LockType::ReadOnly)
-        state->writer.emplace(database, base, origins, state->store);
+    if (rowidQuery)
+        state->writer.emplace(database, base, origins, state->store,
+                              rowidQuery->distinct ? RowWriter::RowSource{rowidQuery->sql, parameters}
+                                                   : RowWriter::RowSource{});
     Q_EMIT aboutToReset();
     d_ = std::move(state);
     for (int i = 0; i < count; ++i)
@@ -450,6 +464,25 @@ void Recordset::setValue(int index, const QVariant& value)
     }
     d.buffer[size_t(index)] = cell;
     Q_EMIT rowChanged(d.pos);
+}
+
+void Recordset::setValueAndUpdate(int index, const QVariant& value)
+{
+    requireField(index);
+    const bool pending = d_->edit != EditMode::None;
+    const std::optional<Cell> earlier = pending ? d_->buffer[size_t(index)] : std::nullopt;
+    setValue(index, value);
+    try {
+        update();
+    } catch (const Error&) {
+        if (!pending) {
+            cancelUpdate();
+        } else {
+            d_->buffer[size_t(index)] = earlier;
+            Q_EMIT rowChanged(d_->indexOf(d_->editRow));
+        }
+        throw;
+    }
 }
 
 QVariant Recordset::valueAt(int index, int field) const

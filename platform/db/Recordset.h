@@ -120,6 +120,10 @@ public:
     // Sets the current row's value of a field; starts an edit that update() or the next
     // move writes back. Fails with NotUpdatable, NoCurrentRow or TypeMismatch.
     void setValue(int index, const QVariant& value);
+    // Sets the current row's value of a field and stores the row's edit as update() does.
+    // When storing fails, only this field's change is taken back (every other pending
+    // change stays pending) and the error is thrown.
+    void setValueAndUpdate(int index, const QVariant& value);
     // The value of a field in the row shown at index (0-based), for views.
     QVariant valueAt(int index, int field) const;
     // The display text of a field in the row shown at index: German numbers, dates

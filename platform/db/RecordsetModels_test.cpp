@@ -79,6 +79,46 @@ TEST_F(RecordsetModelsTest, EditableColumnWritesBackOrReportsTheRefusal)
     EXPECT_EQ(documents.editMode(), db::EditMode::None);
 }
 
+TEST_F(RecordsetModelsTest, RefusedCellKeepsEveryOtherPendingChange)
+{
+    QStringList failures;
+    QObject::connect(&model, &db::RecordsetTableModel::writeFailed,
+                     [&](int, const QString&, const QString& description) { failures.append(description); });
+
+    // A pending edit of the same row: only the grid's cell is taken back.
+    documents.setAbsolutePosition(2);
+    documents["RevBez"].setValue("05");
+    connection.execute("UPDATE PartTabelle SET Titel = ? WHERE DokuBez = ?", {"fremd", "A-2"});
+    EXPECT_FALSE(model.setData(model.index(1, 3), "Nabe"));
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_EQ(documents.editMode(), db::EditMode::InProgress);
+    EXPECT_EQ(documents["RevBez"].text(), "05");
+    EXPECT_EQ(cell(1, 3), "");
+    documents.cancelUpdate();
+
+    // A pending new row that cannot be stored when the grid moves to another row.
+    documents.addNew();
+    documents["DokuBez"].setValue("a-1");
+    documents["RevBez"].setValue("01");
+    EXPECT_FALSE(model.setData(model.index(0, 3), "Welle"));
+    EXPECT_EQ(failures.size(), 2);
+    EXPECT_EQ(documents.editMode(), db::EditMode::Add);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(cell(3, 0), "a-1");
+
+    // A cell of the new row itself that cannot be stored: the new row stays with its values.
+    EXPECT_FALSE(model.setData(model.index(3, 3), "Lager"));
+    EXPECT_EQ(failures.size(), 3);
+    EXPECT_EQ(documents.editMode(), db::EditMode::Add);
+    EXPECT_EQ(cell(3, 0), "a-1");
+    EXPECT_EQ(cell(3, 3), "");
+    documents["DokuBez"].setValue("C-1");
+    EXPECT_TRUE(model.setData(model.index(3, 3), "Lager"));
+    EXPECT_EQ(documents.editMode(), db::EditMode::None);
+    db::Recordset stored(connection, "SELECT Titel FROM PartTabelle WHERE DokuBez = ?", {"C-1"});
+    EXPECT_EQ(stored["Titel"].text(), "Lager");
+}
+
 TEST_F(RecordsetModelsTest, BinderKeepsGridRowAndRecordsetRowInStep)
 {
     QItemSelectionModel selection(&model);

@@ -145,12 +145,12 @@ bool RecordsetTableModel::setData(const QModelIndex& index, const QVariant& valu
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     try {
-        recordset_->setAbsolutePosition(index.row() + 1);
-        recordset_->setValue(fields_.at(index.column()), value);
-        recordset_->update();
+        // Moving stores another row's pending change; when that fails, it stays pending.
+        if (recordset_->currentIndex() != index.row())
+            recordset_->setAbsolutePosition(index.row() + 1);
+        recordset_->setValueAndUpdate(fields_.at(index.column()), value);
         return true;
     } catch (const Error& error) {
-        recordset_->cancelUpdate();
         Q_EMIT writeFailed(error.number(), error.source(), error.description());
         return false;
     }

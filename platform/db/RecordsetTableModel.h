@@ -47,7 +47,8 @@ public:
     // Cells of editable columns are editable while the recordset can be changed.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Writes an edited cell of an editable column: the row becomes current, the value is
-    // set and stored. A refusal leaves the row as it was and emits writeFailed.
+    // set and stored. A refusal takes back only this cell's change (every other pending
+    // change or new row stays pending) and emits writeFailed.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 Q_SIGNALS:

@@ -180,6 +180,63 @@ TEST_F(RecordsetTest, RowChangedByAnotherUserFailsTheWrite)
     EXPECT_EQ(failureOf([&] { mine.deleteRow(); }).kind(), db::Error::Kind::RowChanged);
 }
 
+TEST_F(RecordsetTest, DistinctRowsAreWrittenBackOnlyAmongTheRowsOfTheQuery)
+{
+    // Another owner's row with the same selected values lies before the user's own row.
+    insertIni(connection, {"anderer", "Zeit", "PART", "01.02.04 10:00:00", {}});
+    insertIni(connection, {"ich", "Zeit", "PART", "01.02.04 10:00:00", {}});
+    insertIni(connection, {"ich", "Zeit", "DRAFT", "01.02.04 10:00:00", {}});
+    const QString owners = "SELECT Feld1 || '/' || Feld3 || '=' || Feld4 FROM Ini ORDER BY rowid";
+    const QString select = "SELECT DISTINCT Feld3, Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ?";
+
+    db::Recordset mine(connection, select, {"ich", "Zeit"});
+    ASSERT_TRUE(mine.find("Feld3 = 'PART'", db::FindStart::FirstRow));
+    mine["Feld4"].setValue("02.02.04 11:00:00");
+    mine.update();
+    EXPECT_EQ(column(connection, owners), QStringList({"anderer/PART=01.02.04 10:00:00", "ich/PART=02.02.04 11:00:00",
+                                                      "ich/DRAFT=01.02.04 10:00:00"}));
+
+    db::Recordset again(connection, select, {"ich", "Zeit"});
+    ASSERT_TRUE(again.find("Feld3 = 'DRAFT'", db::FindStart::FirstRow));
+    again.deleteRow();
+    EXPECT_EQ(column(connection, owners), QStringList({"anderer/PART=01.02.04 10:00:00", "ich/PART=02.02.04 11:00:00"}));
+
+    // The owner's row is gone: the other owner's row is no stand-in for it.
+    connection.execute("DELETE FROM Ini WHERE Feld1 = ? AND Feld3 = ?", {"ich", "PART"});
+    db::Recordset stale(connection, select, {"anderer", "Zeit"});
+    connection.execute("UPDATE Ini SET Feld1 = ? WHERE Feld1 = ?", {"dritter", "anderer"});
+    stale["Feld4"].setValue("x");
+    EXPECT_EQ(failureOf([&] { stale.update(); }).kind(), db::Error::Kind::RowChanged);
+    EXPECT_EQ(column(connection, "SELECT Feld4 FROM Ini"), QStringList{"01.02.04 10:00:00"});
+}
+
+TEST_F(RecordsetTest, ChangeOfLetterCaseByAnotherUserCountsAsAChange)
+{
+    const struct {
+        const char* select;
+        bool remove;
+    } cases[] = {
+        {"SELECT * FROM Ini WHERE Feld1 = ?", false},
+        {"SELECT DISTINCT Feld1, Feld4 FROM Ini WHERE Feld1 = ?", false},
+        {"SELECT DISTINCT Feld1, Feld4 FROM Ini WHERE Feld1 = ?", true},
+    };
+    const db::Connection other = db::Connection::open(databasePath());
+    for (const auto& c : cases) {
+        connection.execute("DELETE FROM Ini");
+        insertIni(connection, {"u", "g", "k", "Welle", {}});
+        db::Recordset mine(connection, c.select, {"u"});
+        other.execute("UPDATE Ini SET Feld4 = ?", {"WELLE"});
+        if (c.remove) {
+            EXPECT_EQ(failureOf([&] { mine.deleteRow(); }).kind(), db::Error::Kind::RowChanged) << c.select;
+        } else {
+            mine["Feld4"].setValue("Nabe");
+            EXPECT_EQ(failureOf([&] { mine.update(); }).kind(), db::Error::Kind::RowChanged) << c.select;
+            mine.cancelUpdate();
+        }
+        EXPECT_EQ(column(connection, "SELECT Feld4 FROM Ini"), QStringList{"WELLE"}) << c.select;
+    }
+}
+
 TEST_F(RecordsetTest, UpdateBatchWritesEveryChangeOrNone)
 {
     connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Titel) VALUES (?, ?, ?)", {"B-1", "A", "alt"});

@@ -9,8 +9,10 @@
 
 namespace db {
 
-RowWriter::RowWriter(Database& database, const QString& table, QStringList origins, RowStore& store)
-    : database_(database), table_(Connection::quoteIdentifier(table)), origins_(std::move(origins)), store_(store)
+RowWriter::RowWriter(Database& database, const QString& table, QStringList origins, RowStore& store,
+                     RowSource source)
+    : database_(database), table_(Connection::quoteIdentifier(table)), origins_(std::move(origins)), store_(store),
+      source_(std::move(source))
 {
 }
 
@@ -25,20 +27,41 @@ void RowWriter::rowChanged() const
                 QStringLiteral("Der Datensatz wurde seit dem Lesen von einem anderen Benutzer geändert oder gelöscht."));
 }
 
-QString RowWriter::locator(int64_t rowid, const std::vector<Cell>& read, std::vector<Cell>& parameters) const
+int64_t RowWriter::locate(const std::vector<Cell>& read)
 {
-    if (rowid != 0) {
-        parameters.push_back(RowStore::integerCell(rowid));
-        return QStringLiteral(" WHERE rowid = ?");
-    }
+    if (source_.sql.isEmpty())
+        rowChanged();
     QStringList tests;
-    for (int field = 0; field < int(origins_.size()); ++field) {
-        if (!writes(field))
-            continue;
-        tests.append(column(field) + QLatin1String(" IS ?"));
+    std::vector<Cell> values;
+    for (int field : writtenFields()) {
+        // BINARY: a value another user changed only in letter case is a changed value.
+        tests.append(column(field) + QLatin1String(" IS ? COLLATE BINARY"));
+        values.push_back(read[size_t(field)]);
+    }
+    Statement statement(database_, QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT kelvana_rowid FROM (%2)) "
+                                                  "AND %3 ORDER BY rowid LIMIT 1")
+                                       .arg(table_, source_.sql, tests.join(QLatin1String(" AND "))));
+    // The query's own parameters come first; the tests' follow them.
+    for (int i = 0; i < source_.parameters.size(); ++i)
+        statement.bind(i + 1, source_.parameters.at(i));
+    const int first = sqlite3_bind_parameter_count(statement.handle()) - int(values.size()) + 1;
+    for (size_t i = 0; i < values.size(); ++i)
+        statement.bind(first + int(i), store_, values[i]);
+    if (!statement.step())
+        rowChanged();
+    return sqlite3_column_int64(statement.handle(), 0);
+}
+
+QString RowWriter::locator(int64_t rowid, const std::vector<Cell>& read, const std::vector<int>& checked,
+                           std::vector<Cell>& parameters) const
+{
+    QString where = QStringLiteral(" WHERE rowid = ?");
+    parameters.push_back(RowStore::integerCell(rowid));
+    for (int field : checked) {
+        where += QLatin1String(" AND ") + column(field) + QLatin1String(" IS ? COLLATE BINARY");
         parameters.push_back(read[size_t(field)]);
     }
-    return QStringLiteral(" WHERE rowid = (SELECT rowid FROM %1 WHERE %2 LIMIT 1)").arg(table_, tests.join(QLatin1String(" AND ")));
+    return where;
 }
 
 int64_t RowWriter::insert(const std::vector<std::optional<Cell>>& values)
@@ -73,14 +96,17 @@ void RowWriter::update(int64_t rowid, const std::vector<Cell>& read, const std::
         assignments.append(column(field) + QLatin1String(" = ?"));
         parameters.push_back(cell);
     }
-    QString where = locator(rowid, read, parameters);
+    // Optimistic locking: the changed fields (a row found by its values: every field)
+    // must still hold what was read.
+    std::vector<int> checked;
     if (rowid != 0) {
-        // Optimistic locking: the changed fields must still hold what was read.
-        for (const auto& change : changes) {
-            where += QLatin1String(" AND ") + column(change.first) + QLatin1String(" IS ?");
-            parameters.push_back(read[size_t(change.first)]);
-        }
+        for (const auto& change : changes)
+            checked.push_back(change.first);
+    } else {
+        checked = writtenFields();
     }
+    const int64_t found = rowid != 0 ? rowid : locate(read);
+    const QString where = locator(found, read, checked, parameters);
     Statement statement(database_, QStringLiteral("UPDATE %1 SET %2").arg(table_, assignments.join(QLatin1String(", "))) + where);
     for (size_t i = 0; i < parameters.size(); ++i)
         statement.bind(int(i) + 1, store_, parameters[i]);
@@ -91,7 +117,8 @@ void RowWriter::update(int64_t rowid, const std::vector<Cell>& read, const std::
 void RowWriter::remove(int64_t rowid, const std::vector<Cell>& read)
 {
     std::vector<Cell> parameters;
-    const QString where = locator(rowid, read, parameters);
+    const QString where = rowid != 0 ? locator(rowid, read, {}, parameters)
+                                     : locator(locate(read), read, writtenFields(), parameters);
     Statement statement(database_, QStringLiteral("DELETE FROM %1").arg(table_) + where);
     for (size_t i = 0; i < parameters.size(); ++i)
         statement.bind(int(i) + 1, store_, parameters[i]);
@@ -99,16 +126,21 @@ void RowWriter::remove(int64_t rowid, const std::vector<Cell>& read)
         rowChanged();
 }
 
+std::vector<int> RowWriter::writtenFields() const
+{
+    std::vector<int> fields;
+    for (int field = 0; field < int(origins_.size()); ++field)
+        if (writes(field))
+            fields.push_back(field);
+    return fields;
+}
+
 std::vector<Cell> RowWriter::readBack(int64_t rowid)
 {
+    const std::vector<int> fields = writtenFields();
     QStringList columns;
-    std::vector<int> fields;
-    for (int field = 0; field < int(origins_.size()); ++field) {
-        if (writes(field)) {
-            columns.append(column(field));
-            fields.push_back(field);
-        }
-    }
+    for (int field : fields)
+        columns.append(column(field));
     std::vector<Cell> cells(origins_.size());
     Statement statement(database_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QLatin1String(", ")), table_));
     statement.bind(1, QVariant(qint64(rowid)));

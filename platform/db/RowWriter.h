@@ -1,13 +1,15 @@
 #pragma once
 // Internal to platform/db: writes a recordset's rows back to its base table. A row is
-// found by its rowid, or, when the query could not carry rowids (DISTINCT), by the values
-// it had when read; an update also requires the changed fields to hold those values
-// still. A write that finds no row fails with RowChanged.
+// found by its rowid, or, when the query could not carry rowids (DISTINCT), among the
+// rows of the query's own conditions by the exact values it had when read; an update also
+// requires the fields it checks to hold those values still, letter case included. A
+// write that finds no row fails with RowChanged.
 
 #include "platform/db/RowStore.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 #include <utility>
@@ -19,8 +21,16 @@ class Database;
 
 class RowWriter {
 public:
-    // origins: per field the base table's column it shows (empty for computed fields).
-    RowWriter(Database& database, const QString& table, QStringList origins, RowStore& store);
+    // The query whose rows a recordset without rowids shows: a SELECT of the base table
+    // with the table's rowid as column kelvana_rowid, and the values of its parameters.
+    struct RowSource {
+        QString sql;
+        QVariantList parameters;
+    };
+
+    // origins: per field the base table's column it shows (empty for computed fields);
+    // source: where rows without rowid are looked for (empty sql: every row has one).
+    RowWriter(Database& database, const QString& table, QStringList origins, RowStore& store, RowSource source);
 
     // True when the field shows a column of the base table.
     bool writes(int field) const { return !origins_[field].isEmpty(); }
@@ -36,14 +46,21 @@ public:
 
 private:
     QString column(int field) const;
-    // " WHERE …" that finds the row; the values it tests are appended to parameters.
-    QString locator(int64_t rowid, const std::vector<Cell>& read, std::vector<Cell>& parameters) const;
+    // The fields that show a column of the base table.
+    std::vector<int> writtenFields() const;
+    // The rowid of the first row of the source that holds exactly the values read.
+    int64_t locate(const std::vector<Cell>& read);
+    // " WHERE …" that finds the row by rowid and requires the fields to hold exactly what
+    // was read; the values it tests are appended to parameters.
+    QString locator(int64_t rowid, const std::vector<Cell>& read, const std::vector<int>& checked,
+                    std::vector<Cell>& parameters) const;
     [[noreturn]] void rowChanged() const;
 
     Database& database_;
     QString table_;  // quoted
     QStringList origins_;
     RowStore& store_;
+    RowSource source_;
 };
 
 }  // namespace db

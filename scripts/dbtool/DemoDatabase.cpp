@@ -6,7 +6,6 @@
 #include "common/records/DocumentTables.h"
 #include "common/records/DocumentTypes.h"
 #include "common/records/PathParts.h"
-#include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Transaction.h"
@@ -14,9 +13,10 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
-#include "schema/Schema.h"
 #include "scripts/dbtool/OfficeSettings.h"
+#include "scripts/dbtool/StagedDatabase.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QStringList>
@@ -84,16 +84,15 @@ records::DocumentRecord recordOfFile(const QString& path)
     return record;
 }
 
-}  // namespace
-
-DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui)
+// Writes the office settings and the documents into the new database that will lie at path.
+DemoResult fillDemoDatabase(const db::Connection& connection, const QString& path, const QString& samplesFolder,
+                            ui::Ui& ui)
 {
     BrenvikState state;
     state.ui = &ui;
-    state.DbConnection = schema::createDatabase(path);
+    state.DbConnection = connection;
     // Settings and documents in one transaction: a demo that fails half-way holds none of them.
     db::Transaction transaction(state.DbConnection);
-    secrets::installZipDefaults(state.DbConnection);
     writeOfficeSettings(state.DbConnection, path);
     state.UserName = os::loginName();
     DemoResult result;
@@ -110,6 +109,26 @@ DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder,
         ++(written ? result.entered : result.refused);
     }
     transaction.commit();
+    return result;
+}
+
+}  // namespace
+
+DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui)
+{
+    DemoResult result;
+    const QString orders = orderDirectoryOf(path);
+    const bool ordersExisted = QFileInfo(orders).isDir();
+    try {
+        buildDatabase(path, [&](const db::Connection& connection) {
+            result = fillDemoDatabase(connection, path, samplesFolder, ui);
+        });
+    } catch (...) {
+        // The order directory made for the database goes with it (when still empty).
+        if (!ordersExisted)
+            QDir().rmdir(orders);
+        throw;
+    }
     return result;
 }
 

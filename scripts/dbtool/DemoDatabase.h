@@ -14,10 +14,10 @@ struct DemoResult {
     int refused = 0;  // documents the full write refused (its message went to ui)
 };
 
-// Creates the database at path (refused when it exists; throws runtime::Error) with its
-// key file, default zip password and office settings (whose order directory
-// "Auftraege" it creates beside the database), and enters every CAD document below
-// samplesFolder, in path order, as the login user.
+// Creates the database at path all or nothing (refused when it exists; throws
+// runtime::Error) with its key file, default zip password and office settings (whose
+// order directory "Auftraege" it creates beside the database), and enters every CAD
+// document below samplesFolder, in path order, as the login user.
 DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui);
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "testing/core/KelvanaTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -59,6 +60,26 @@ TEST_F(KelvanaDbTest, CreatesAnEmptyDatabaseAndNeverOverwritesOne)
     EXPECT_NE(run({"create", rootPath("Neu.mdb")}), 0);
     EXPECT_FALSE(QFile::exists(rootPath("Neu.mdb")));
     EXPECT_NE(run({"create"}), 0);
+}
+
+TEST_F(KelvanaDbTest, AFailedCreateLeavesNothingAndARerunWorks)
+{
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Beispiele"), 0);
+    QDir().mkpath(rootPath("Daten"));
+    const QString path = rootPath("Daten/Neu.kvdb");
+    // The key file's name is taken by a link to a folder that does not exist: it cannot be written.
+    ASSERT_TRUE(QFile::link(rootPath("fehlt/Neu.kvdb.key"), path + ".key"));
+    for (const QStringList& arguments : {QStringList{"create", path}, QStringList{"demo", path, samples.folder}}) {
+        EXPECT_NE(run(arguments), 0) << arguments.first().toStdString();
+        EXPECT_EQ(QDir(rootPath("Daten")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"Neu.kvdb.key"})
+            << arguments.first().toStdString();
+    }
+
+    QFile::remove(path + ".key");
+    ASSERT_EQ(run({"create", path}), 0);
+    expectZipDefaults(path);
+    EXPECT_EQ(QDir(rootPath("Daten")).entryList(QDir::Files | QDir::Hidden), QStringList({"Neu.kvdb", "Neu.kvdb.key"}));
 }
 
 TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)

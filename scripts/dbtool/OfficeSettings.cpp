@@ -67,9 +67,9 @@ void insertRow(const db::Connection& connection, const QString& group, const QSt
 }
 
 // The order directory beside the database, created when it is missing.
-QString orderDirectoryOf(const QString& path)
+QString madeOrderDirectoryOf(const QString& path)
 {
-    const QString folder = QFileInfo(path).absolutePath() + QStringLiteral("/Auftraege");
+    const QString folder = orderDirectoryOf(path);
     if (!QDir().mkpath(folder))
         throw runtime::Error(kFileAccessNumber, QStringLiteral("kelvana-db"),
                              QStringLiteral("Das Verzeichnis kann nicht angelegt werden: %1").arg(folder));
@@ -78,11 +78,16 @@ QString orderDirectoryOf(const QString& path)
 
 }  // namespace
 
+QString orderDirectoryOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + QStringLiteral("/Auftraege");
+}
+
 void writeOfficeSettings(const db::Connection& connection, const QString& path)
 {
     for (const OfficeRow& row : kRows)
         insertRow(connection, QString::fromUtf16(row.group), QString::fromUtf16(row.key), QString::fromUtf16(row.value));
-    insertRow(connection, QStringLiteral("Plot"), QStringLiteral("Pfadname"), QVariant(), orderDirectoryOf(path));
+    insertRow(connection, QStringLiteral("Plot"), QStringLiteral("Pfadname"), QVariant(), madeOrderDirectoryOf(path));
     // The demo's documents are its last write: their time plus one minute, as a writer stores it.
     const QString changeTime = runtime::generalDateText(runtime::Clock::now().addSecs(60));
     for (const char16_t* key : kChangeTimeKeys)

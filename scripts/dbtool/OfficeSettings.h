@@ -8,6 +8,9 @@ namespace db { class Connection; }
 
 namespace tools {
 
+// The order directory of the database at path: "<database folder>/Auftraege".
+QString orderDirectoryOf(const QString& path);
+
 // Writes the office rows ('!KV_Ini' in Feld1) of the database at path into connection:
 // the general settings, the property and special table names, the order directory
 // "<database folder>/Auftraege" (created here), check-in/out and forwarding switched on,

@@ -3,7 +3,8 @@
 //   kelvana-db create PATH   creates a new, empty Kelvana database file (extension .kvdb)
 //                            from the schema; an existing file is never overwritten.
 //                            Beside it the key file PATH.key (mode 0640), which seals the
-//                            zip passwords, and a random default zip password.
+//                            zip passwords, and a random default zip password. All or
+//                            nothing: a failure leaves neither file.
 //   kelvana-db demo PATH SAMPLES
 //                            creates a new database as create does, writes the settings
 //                            rows of a configured office (order directory PATH's folder
@@ -12,9 +13,9 @@
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/runtime/Error.h"
-#include "schema/Schema.h"
 #include "scripts/dbtool/ConsoleUi.h"
 #include "scripts/dbtool/DemoDatabase.h"
+#include "scripts/dbtool/StagedDatabase.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ int create(const QString& path)
     if (const int refused = refusedPath(path))
         return refused;
     try {
-        secrets::installZipDefaults(schema::createDatabase(path));
+        tools::buildDatabase(path, [](const db::Connection&) {});
     } catch (const runtime::Error& error) {
         std::fprintf(stderr, "kelvana-db: %s\n", qPrintable(error.description()));
         return 1;

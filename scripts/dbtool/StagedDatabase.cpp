@@ -1,0 +1,89 @@
+#include "scripts/dbtool/StagedDatabase.h"
+
+#include "common/secrets/ZipPasswordSeal.h"
+#include "platform/db/Connection.h"
+#include "platform/runtime/Error.h"
+#include "schema/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tools {
+
+namespace {
+
+// Error number of a file that cannot be written.
+constexpr int kFileAccessNumber = 75;
+
+// A name beside path that no file has: the database is built under it.
+QString stagingPathOf(const QString& path)
+{
+    const QFileInfo info(path);
+    QString staging;
+    do {
+        staging = info.dir().filePath(QStringLiteral(".%1.%2.part.kvdb")
+                                          .arg(info.fileName())
+                                          .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0')));
+    } while (QFileInfo::exists(staging) || QFileInfo::exists(secrets::keyFileOf(staging)));
+    return staging;
+}
+
+// Removes the files of a database that is given up.
+void removeDatabaseFiles(const QString& path)
+{
+    for (const QString& file : QStringList{path, path + QStringLiteral("-journal"), secrets::keyFileOf(path)})
+        QFile::remove(file);
+}
+
+// Moves from to to; whatever is at to (a file, a link, a link to nowhere) stays and the
+// move fails. Qt's rename may fall back to copying, which could replace it.
+void moveIntoPlace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    // File systems without the flag: a hard link never replaces either.
+    if ((errno == EINVAL || errno == ENOSYS) && ::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return;
+    }
+    throw runtime::Error(kFileAccessNumber, QStringLiteral("kelvana-db"),
+                         QStringLiteral("cannot put %1 in place: %2")
+                             .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+}  // namespace
+
+void buildDatabase(const QString& path, const std::function<void(const db::Connection&)>& fill)
+{
+    const QString staging = stagingPathOf(path);
+    try {
+        {
+            const db::Connection connection = schema::createDatabase(staging);
+            secrets::installZipDefaults(connection);
+            fill(connection);
+        }
+        moveIntoPlace(secrets::keyFileOf(staging), secrets::keyFileOf(path));
+        try {
+            moveIntoPlace(staging, path);
+        } catch (...) {
+            QFile::remove(secrets::keyFileOf(path));
+            throw;
+        }
+    } catch (...) {
+        removeDatabaseFiles(staging);
+        throw;
+    }
+}
+
+}  // namespace tools
