@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSet>
@@ -166,11 +167,16 @@ TEST_F(MDIBrenvikTest, ClosingWithoutADatabaseStoresNothing)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// The visible labels below root (status-bar panels included) whose text is wider than
-// the room they give it, as "text: needed > room".
+// The visible labels and text buttons below root (status-bar panels included) whose text is
+// wider than the room they give it, as "text: needed > room".
 QStringList cutTexts(const QWidget& root)
 {
     QStringList cut;
+    for (const QToolButton* button : root.findChildren<QToolButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty() && button->toolButtonStyle() != Qt::ToolButtonIconOnly
+            && button->width() < button->sizeHint().width())
+            cut << QString("%1: %2 > %3").arg(button->text()).arg(button->sizeHint().width()).arg(button->width());
+    }
     for (const QLabel* label : root.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
             continue;
