@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -304,10 +305,11 @@ void FormStart::showEventsState(bool following)
 {
     TggBtActiveSE->setChecked(following);
     TggBtActiveSE->setIcon(host_.eventsPicture(following));
-    LblActiveSE->setMinimumWidth(ui::twipsToPixels(following ? 1980 : 2070));
     LblActiveSE->setText(following ? QStringLiteral("Ereignisse werden ausgewertet.")
                                    : QStringLiteral("Ereignisse werden NICHT ausgewertet."));
     LblActiveSE->setIcon(ImageListStart.icon(following ? PictureEventsOn : PictureEventsOff));
+    // At least the design width, and wide enough for picture and text in the window's font.
+    LblActiveSE->setMinimumWidth(std::max(ui::twipsToPixels(following ? 1980 : 2070), LblActiveSE->sizeHint().width()));
 }
 
 void FormStart::TggBtActiveSE_Click()

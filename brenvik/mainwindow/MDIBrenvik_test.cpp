@@ -11,11 +11,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSet>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 

@@ -22,7 +22,7 @@ namespace tools {
 namespace {
 
 // Error number of a file that cannot be written.
-constexpr int kFileAccessNumber = 75;
+constexpr int kStagingFileAccessNumber = 75;
 
 // A name beside path that no file has: the database is built under it.
 QString stagingPathOf(const QString& path)
@@ -57,7 +57,7 @@ void moveIntoPlace(const QString& from, const QString& to)
         ::unlink(source.constData());
         return;
     }
-    throw runtime::Error(kFileAccessNumber, QStringLiteral("kelvana-db"),
+    throw runtime::Error(kStagingFileAccessNumber, QStringLiteral("kelvana-db"),
                          QStringLiteral("cannot put %1 in place: %2")
                              .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
 }
