@@ -6,8 +6,8 @@
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/startup/SystemNames.h"
 #include "common/startup/DatabasePathFile.h"
-#include "common/startup/Failure.h"
 #include "common/startup/LocalFolderTree.h"
+#include "common/startup/MainCall.h"
 #include "common/startup/SolidEdgeInstallation.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/cad/AutomationFactory.h"
@@ -79,7 +79,7 @@ bool Main(BrenvikState& state, const std::function<void()>& loadMainWindow)
     GetSolidEdgeBuild(build, state.SolidEdgeVersion, kCreatorSolidEdgeVersions);
     AttachSolidEdge(state);
     testCadPresence(state);
-    try {
+    return runMainProcedure(ui, state.MainWindow, [&] {
         InitPlotOptionLists(state);
         state.ComputerName = GetComputerNameText(state);
         state.UserName = GetUserNameText(state);
@@ -89,17 +89,7 @@ bool Main(BrenvikState& state, const std::function<void()>& loadMainWindow)
             time = runtime::Clock::now().addSecs(60);
         state.TargetTable = 0;
         loadMainWindow();
-        ui.setBusy(false);
-        return true;
-    } catch (const std::exception& caught) {
-        ui.setBusy(false);
-        reportFailure(ui, state.MainWindow, QStringLiteral("Aufruf Hauptprogramm"),
-                      QStringLiteral("Fehler beim Aufruf Hauptprogramm!\r\n\r\n"
-                                     "Mögliche Ursache:\r\n"
-                                     "- Keine Schreibberechtigung auf die Verzeichnisse von Kelvana."),
-                      caught);
-        return false;
-    }
+    });
 }
 
 }  // namespace startup

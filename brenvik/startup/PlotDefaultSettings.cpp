@@ -4,17 +4,14 @@
 #include "brenvik/startup/OutputDefaultRows.h"
 #include "brenvik/startup/SettingsRows.h"
 #include "common/settings/IniRows.h"
-#include "common/settings/IniTable.h"
-#include "platform/db/Transaction.h"
+#include "common/settings/PlotRows.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/Text.h"
 
 namespace startup {
 
 namespace {
 
 const QString kPlotGroup = QStringLiteral("Plot");
-const QString kQuandor = QStringLiteral("Quandor");
 
 void visitPlotRow(BrenvikState& state, db::Recordset& row, PrinterOnDemand& printer)
 {
@@ -110,33 +107,7 @@ void ReadPlotDefaults(BrenvikState& state)
 
 void ReadOfflinePlotProgram(BrenvikState& state)
 {
-    const QVariantList key{settings::kSuiteMarker, kPlotGroup, QStringLiteral("Offline")};
-    db::Recordset rows;
-    settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), key);
-    if (rows.recordCount() == 0) {
-        settings::insertUnlessPresent(state.DbConnection, key,
-                                      {settings::kSuiteMarker, kPlotGroup, QStringLiteral("Offline"), kQuandor});
-        state.OfflinePlotProgram = kQuandor;
-        return;
-    }
-    std::vector<int> rewritten;
-    for (; !rows.eof(); rows.moveNext()) {
-        state.OfflinePlotProgram = rows["Feld4"].text();
-        const QString upper = runtime::upper(state.OfflinePlotProgram);
-        if (upper != u"QUANDOR" && upper != u"DRUCKLAN") {
-            state.OfflinePlotProgram = kQuandor;
-            rewritten.push_back(rows.bookmark());
-        }
-    }
-    if (rewritten.empty())
-        return;
-    db::Transaction transaction(state.DbConnection);
-    for (int bookmark : rewritten) {
-        rows.setBookmark(bookmark);
-        rows["Feld4"].setValue(kQuandor);
-        rows.update();
-    }
-    transaction.commit();
+    settings::readOfflinePlotProgram(state.DbConnection, state.OfflinePlotProgram);
 }
 
 }  // namespace startup

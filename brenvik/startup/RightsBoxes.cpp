@@ -1,5 +1,7 @@
 #include "brenvik/startup/RightsBoxes.h"
 
+#include "common/startup/WelcomeText.h"
+
 #include <QStringList>
 
 namespace startup {
@@ -22,25 +24,7 @@ const QStringList kAllRightsLines{
 
 QString newUserWelcomeText(const QString& userName)
 {
-    const QStringList lines = QStringList{
-        QStringLiteral("**********************************************"),
-        QString(),
-        QStringLiteral("                              W i l l k o m m e n"),
-        QString(),
-        QStringLiteral("                                       bei"),
-        QString(),
-        QStringLiteral("                              K e l v a n a"),
-        QString(),
-        QStringLiteral("**********************************************"),
-        QString(),
-        QStringLiteral("Sie werden als Anwender:"),
-        QString(),
-        userName,
-        QString(),
-        QStringLiteral("in Kelvana angemeldet."),
-        QString(),
-        QStringLiteral("Ihre Berechtigung ist:"),
-    } + kAllRightsLines + QStringList{
+    const QStringList lines = newUserWelcomeLines(WelcomeFrame::Wide, userName) + kAllRightsLines + QStringList{
         QString(),
         QStringLiteral("Ihre Berechtigung zum Löschen in 'Tormida' ist:"),
         QStringLiteral("     0 (Verfügbar)            Eigene Doku. aus DB u. Verzeichnis"),
@@ -58,16 +42,7 @@ QString newUserWelcomeText(const QString& userName)
 
 QString incompleteRightsText()
 {
-    const QStringList lines = QStringList{
-        QStringLiteral("*******************************"),
-        QString(),
-        QStringLiteral("                 W i l l k o m m e n"),
-        QString(),
-        QStringLiteral("                          bei"),
-        QString(),
-        QStringLiteral("                 K e l v a n a"),
-        QString(),
-        QStringLiteral("*******************************"),
+    const QStringList lines = welcomeGreeting(WelcomeFrame::Narrow) + QStringList{
         QString(),
         QStringLiteral("Als Anwender von Brenvik werden"),
         QStringLiteral("Ihnen alle Berechtigungen zugeteilt."),

@@ -4,13 +4,12 @@
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/startup/SettingsSteps.h"
 #include "common/secrets/ZipPasswordSeal.h"
-#include "platform/db/Recordset.h"
 
 #include <QDir>
 
 void SettingsStepTest::SetUp()
 {
-    DatabaseTest::SetUp();
+    IniTest::SetUp();
     state.ui = &ui;
     ui.setProgramName(QStringLiteral("Brenvik"));
     state.UserName = QStringLiteral("mueller");
@@ -19,28 +18,7 @@ void SettingsStepTest::SetUp()
     state.defaultPrinter = [this] { return printer; };
     startup::InitPlotOptionLists(state);
     secrets::installZipDefaults(connection);
-    for (int status = 0; status <= 5; ++status)
-        addRow(state.UserName, "Berechtigung", QString(QString::number(status) + "_Status"), "1", "0");
-}
-
-void SettingsStepTest::addRow(const QVariant& feld1, const QVariant& feld2, const QVariant& feld3,
-                              const QVariant& feld4, const QVariant& feld5)
-{
-    connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES (?, ?, ?, ?, ?)",
-                       {feld1, feld2, feld3, feld4, feld5});
-}
-
-QStringList SettingsStepTest::groupRows(const QString& group)
-{
-    QStringList rows;
-    db::Recordset all(connection, "SELECT * FROM Ini WHERE Feld2 = ? ORDER BY rowid", {group}, db::LockType::ReadOnly);
-    for (; !all.eof(); all.moveNext()) {
-        QStringList fields;
-        for (const char* name : {"Feld1", "Feld3", "Feld4", "Feld5"})
-            fields.append(all[name].isNull() ? QStringLiteral("-") : all[name].text());
-        rows.append(fields.join(u'|'));
-    }
-    return rows;
+    addFullRights(state.UserName);
 }
 
 bool SettingsStepTest::runStep(const QString& stepText)

@@ -2,6 +2,7 @@
 
 #include "common/records/DocumentTables.h"
 #include "common/workflow/RowSupport.h"
+#include "platform/cad/DocumentType.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
@@ -14,19 +15,11 @@ namespace {
 const QString kOwnRowCondition =
     QStringLiteral("ADNutzer = ? AND AnwenderNutzer = ? AND RechnerNutzer = ? AND filenameNutzer = ?");
 
-// The table a work row's name is looked up in, by the last four characters of the path.
+// The table a work row's name is looked up in: its file type's, the drawings' for any other file.
 QString lookUpTableOf(const QString& path)
 {
-    const QString ending = path.right(4).toLower();
-    if (ending == u".par")
-        return records::kPartTabelle;
-    if (ending == u".psm")
-        return records::kSheetMTabelle;
-    if (ending == u".asm")
-        return records::kAssembTabelle;
-    if (ending == u".pwd")
-        return records::kWeldTabelle;
-    return records::kDraftTabelle;
+    const QString table = records::documentTableOf(int(cad::documentTypeOfPath(path)));
+    return table.isEmpty() ? records::kDraftTabelle : table;
 }
 
 Row ownRow(const Context& context, int16_t kind, const QString& dokuBez, const QString& revBez,

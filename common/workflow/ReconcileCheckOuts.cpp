@@ -6,6 +6,7 @@
 #include "common/workflow/CheckInOutRows.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/cad/DocumentType.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
@@ -21,23 +22,6 @@
 namespace workflow {
 
 namespace {
-
-// The document table of a path's CAD ending; empty for another ending.
-QString cadTableOf(const QString& path)
-{
-    const QString ending = path.right(4).toLower();
-    if (ending == u".par")
-        return records::kPartTabelle;
-    if (ending == u".psm")
-        return records::kSheetMTabelle;
-    if (ending == u".asm")
-        return records::kAssembTabelle;
-    if (ending == u".dft")
-        return records::kDraftTabelle;
-    if (ending == u".pwd")
-        return records::kWeldTabelle;
-    return QString();
-}
 
 int openDocumentCount(cad::Application* application)
 {
@@ -116,7 +100,7 @@ void ReconcileCheckOuts(const Context& context, cad::Application* application, c
                 continue;
             QString dokuBez;
             QString revBez;
-            const QString table = cadTableOf(path);
+            const QString table = records::documentTableOf(int(cad::documentTypeOfPath(path)));
             if (!table.isEmpty() && context.findDocumentByFileName)
                 context.findDocumentByFileName(table, path, dokuBez, revBez);
             RegisterInWork(context, dokuBez, revBez, records::FileNameOfPath(path), path);

@@ -1,7 +1,7 @@
 #include "tormida/startup/Main.h"
 
 #include "common/startup/DatabasePathFile.h"
-#include "common/startup/Failure.h"
+#include "common/startup/MainCall.h"
 #include "common/startup/LocalFolderTree.h"
 #include "platform/ui/Ui.h"
 #include "tormida/filterengine/FilterSlots.h"
@@ -10,7 +10,6 @@
 #include "tormida/startup/SystemNames.h"
 #include "tormida/startup/TormidaState.h"
 
-#include <exception>
 
 namespace startup {
 
@@ -33,7 +32,7 @@ bool Main(TormidaState& state, const std::function<void()>& loadMainWindow)
 {
     ui::Ui& ui = *state.ui;
     ui.setBusy(true);
-    try {
+    return runMainProcedure(ui, state.MainWindow, [&] {
         state.MdiHeight = kMdiHeight;
         state.ComputerName = GetComputerNameText(state);
         state.UserName = GetUserNameText(state);
@@ -46,17 +45,7 @@ bool Main(TormidaState& state, const std::function<void()>& loadMainWindow)
                                 PathFileWarning{state.MainWindow, QStringLiteral("Modul: Auswerten der Kelvana.ini")});
         state.DatabaseOpen = !state.DbPath.isEmpty() && OpenDatabaseAndLoadSettings(state, state.DbPath);
         loadMainWindow();
-        ui.setBusy(false);
-        return true;
-    } catch (const std::exception& caught) {
-        ui.setBusy(false);
-        reportFailure(ui, state.MainWindow, QStringLiteral("Aufruf Hauptprogramm"),
-                      QStringLiteral("Fehler beim Aufruf Hauptprogramm!\r\n\r\n"
-                                     "Mögliche Ursache:\r\n"
-                                     "- Keine Schreibberechtigung auf die Verzeichnisse von Kelvana."),
-                      caught);
-        return false;
-    }
+    });
 }
 
 }  // namespace startup

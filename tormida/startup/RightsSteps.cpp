@@ -1,5 +1,6 @@
 #include "tormida/startup/RightsSteps.h"
 
+#include "common/startup/WelcomeText.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
@@ -123,33 +124,15 @@ void evaluateRights(FinderSettings& fresh)
 
 QString newUserWelcomeText(const QString& userName)
 {
-    const QString stars(31, u'*');
     const QString blanks5(5, u' ');
-    return QStringList{
-        stars,
-        QString(),
-        QString(17, u' ') + QStringLiteral("W i l l k o m m e n"),
-        QString(),
-        QString(26, u' ') + QStringLiteral("bei"),
-        QString(),
-        QString(17, u' ') + QStringLiteral("K e l v a n a"),
-        QString(),
-        stars,
-        QString(),
-        QStringLiteral("Sie werden als Anwender:"),
-        QString(),
-        userName,
-        QString(),
-        QStringLiteral("in Kelvana angemeldet."),
-        QString(),
-        QStringLiteral("Ihre Berechtigung ist:"),
+    return (newUserWelcomeLines(WelcomeFrame::Narrow, userName) + QStringList{
         blanks5 + QStringLiteral("0 (Verfügbar)") + QString(12, u' ') + QStringLiteral("Nein"),
         blanks5 + QStringLiteral("1 (In Arbeit)") + QString(14, u' ') + QStringLiteral("Nein"),
         blanks5 + QStringLiteral("2 (Wird geprüft)") + QString(8, u' ') + QStringLiteral("Nein"),
         blanks5 + QStringLiteral("3 (Freigegeben)") + QString(8, u' ') + QStringLiteral("Ja"),
         blanks5 + QStringLiteral("4 (Festgeschrieben)") + QString(2, u' ') + QStringLiteral("Ja"),
         blanks5 + QStringLiteral("5 (Ungültig)") + QString(15, u' ') + QStringLiteral("Nein"),
-    }
+            })
         .join(QStringLiteral("\r\n"));
 }
 

@@ -1,6 +1,6 @@
 #include "tormida/startup/SettingsLoader.h"
 
-#include "common/startup/Failure.h"
+#include "common/startup/SettingsLoad.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
@@ -11,43 +11,9 @@
 #include "tormida/startup/RightsSteps.h"
 #include "tormida/startup/TormidaState.h"
 
-#include <QStringList>
-
-#include <exception>
-
 namespace startup {
 
 namespace {
-
-    void missingTableExit(const TormidaState& state)
-    {
-        state.ui->focus(state.MainWindow);
-        state.ui->inform(QStringLiteral("Modul: Ini-Tabelle fehlt"),
-                         QStringLiteral("Es wurde keine Datenbank vom Typ 'Kelvana' ausgewählt\r\n"
-                                        "oder es fehlt die Ini-Tabelle in der Datenbank!"),
-                         ui::Icon::Warning);
-        state.ui->setBusy(false);
-    }
-
-    QString errorExitText(const QString& dbPath, const QString& stepText)
-    {
-        return QStringList{
-            dbPath,
-            QString(),
-            QStringLiteral("Fehler beim Öffnen, Lesen oder Bearbeiten der Datenbank!"),
-            QString(),
-            QStringLiteral("Fehler bei: ") + stepText,
-            QString(),
-            QStringLiteral("Mögliche Ursache:"),
-            QStringLiteral("- Datenbank ist schreibgeschützt."),
-            QStringLiteral("- Vergleichen sie den Aufbau ihrer Tabellen mit der neuesten Template."),
-            QStringLiteral("- Falscher Eintrag beim Editieren der Ini-Tabelle."),
-            QStringLiteral("- Sie benutzen ein älteres Format von Access."),
-            QStringLiteral("- Alle Benutzer der Datenbank benötigen 'Vollzugriff'."),
-            QStringLiteral("   Überprüfen Sie die Sicherheitseinstellungen der Datenbank."),
-        }
-            .join(QStringLiteral("\r\n"));
-    }
 
     // The last step: a new list of saved filters per document table, filled from the user's rows.
     void createSavedFilterLists(const TormidaState& state, FinderSettings& fresh)
@@ -78,15 +44,14 @@ const std::vector<LoaderStep>& laterLoaderSteps()
 
 bool OpenDatabaseAndLoadSettings(TormidaState& state, const QString& dbPath, const std::vector<LoaderStep>& laterSteps)
 {
-    state.ui->setBusy(true);
     FinderSettings fresh;
-    QString stepText = QStringLiteral("Verbindung zur Datenbank");
-    try {
+    const bool loaded = runSettingsLoad(*state.ui, dbPath, OlderFormatCause::Listed, [&](QString& stepText) {
         fresh.DbConnection = db::Connection::open(dbPath);
 
         db::Recordset rights;
         if (!openRightsRows(rights, state, fresh)) {
-            missingTableExit(state);
+            state.ui->focus(state.MainWindow);
+            warnMissingIniTable(*state.ui);
             return false;
         }
         stepText = QStringLiteral("Prüfen der Einträge");
@@ -104,15 +69,12 @@ bool OpenDatabaseAndLoadSettings(TormidaState& state, const QString& dbPath, con
             stepText = step.text;
             step.run(state, fresh);
         }
-    } catch (const std::exception& caught) {
-        state.ui->setBusy(false);
-        reportFailure(*state.ui, nullptr, QStringLiteral("Fehler beim Öffnen der Datenbank"),
-                      errorExitText(dbPath, stepText), caught);
+        return true;
+    });
+    if (!loaded)
         return false;
-    }
     static_cast<FinderSettings&>(state) = std::move(fresh);
     state.DbPath = dbPath;
-    state.ui->setBusy(false);
     return true;
 }
 
