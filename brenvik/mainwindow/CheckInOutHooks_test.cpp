@@ -5,6 +5,7 @@
 #include "brenvik/workflow/InUseNotices.h"
 #include "common/workflow/RowSupport.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ protected:
     }
     QStringList rows() const
     {
-        db::Recordset all(connection, "SELECT * FROM CheckInOut ORDER BY rowid", {}, db::LockType::ReadOnly);
+        db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY ") + db::kRowKey, {},
+                          db::LockType::ReadOnly);
         QStringList result;
         for (; !all.eof(); all.moveNext())
             result.append(all["ADNutzer"].text() + " " + all["AnwenderNutzer"].text() + " "

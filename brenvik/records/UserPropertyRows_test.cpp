@@ -3,6 +3,7 @@
 #include "brenvik/records/RecordsTest.h"
 #include "common/records/DocumentRecord.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ protected:
     // Name -> value of the stored rows of the key, in row order.
     QList<std::pair<QString, QString>> storedProperties(const QString& table = kTable)
     {
-        db::Recordset rows(connection,
-                           QStringLiteral("SELECT * FROM %1 WHERE DokuBez = 'Welle' ORDER BY rowid").arg(table), {},
-                           db::LockType::ReadOnly);
+        db::Recordset rows(
+            connection, QStringLiteral("SELECT * FROM %1 WHERE DokuBez = 'Welle' ORDER BY %2").arg(table, db::kRowKey),
+            {}, db::LockType::ReadOnly);
         QList<std::pair<QString, QString>> result;
         for (; !rows.eof(); rows.moveNext())
             result.append({rows["Name"].textOrEmpty(), rows["Wert"].textOrEmpty()});

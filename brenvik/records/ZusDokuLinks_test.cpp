@@ -3,6 +3,7 @@
 #include "brenvik/records/RecordsTest.h"
 #include "common/records/DocumentRecord.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 
 #include <QStringList>
 
@@ -28,8 +29,10 @@ protected:
     // The stored entries of the document, in row order.
     QStringList links()
     {
-        db::Recordset rows(connection, "SELECT * FROM VerbindungPartZusDoku WHERE Dokufilename = ? ORDER BY rowid",
-                           {kDocument}, db::LockType::ReadOnly);
+        db::Recordset rows(
+            connection,
+            QStringLiteral("SELECT * FROM VerbindungPartZusDoku WHERE Dokufilename = ? ORDER BY ") + db::kRowKey,
+            {kDocument}, db::LockType::ReadOnly);
         QStringList result;
         for (; !rows.eof(); rows.moveNext())
             result.append(rows["ZusDokufilename"].text() + " | " + rows["ZusDokuDateiname"].text());
@@ -38,7 +41,8 @@ protected:
 
     QStringList tiffRows()
     {
-        db::Recordset rows(connection, "SELECT * FROM TIFFTabelle ORDER BY rowid", {}, db::LockType::ReadOnly);
+        db::Recordset rows(connection, QStringLiteral("SELECT * FROM TIFFTabelle ORDER BY ") + db::kRowKey, {},
+                           db::LockType::ReadOnly);
         QStringList result;
         for (; !rows.eof(); rows.moveNext())
             result.append(rows["Dateiname"].text() + " | " + rows["filename"].text());

@@ -4,6 +4,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetListModel.h"
+#include "platform/db/RowKey.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
@@ -18,7 +19,8 @@ void FillDirectoryAssistantLists(BrenvikState& state, const DirectoryAssistantCo
     try {
         auto directories = std::make_unique<db::Recordset>(
             state.DbConnection,
-            QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ? GROUP BY Feld3 ORDER BY MIN(rowid)"),
+            QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ? GROUP BY Feld3 ORDER BY MIN(")
+                + db::kRowKey + QStringLiteral(")"),
             QVariantList{state.UserName, QStringLiteral("Verzeichnisse")}, db::LockType::ReadOnly);
         if (directories->recordCount() == 0)
             return;

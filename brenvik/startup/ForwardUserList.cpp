@@ -4,6 +4,7 @@
 #include "common/settings/IniTable.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
@@ -25,7 +26,8 @@ void FillForwardUserList(BrenvikState& state, const ForwardUserControls& control
 {
     try {
         db::Recordset users(state.DbConnection,
-                            QStringLiteral("SELECT Feld1 FROM Ini WHERE Feld1 <> ? GROUP BY Feld1 ORDER BY MIN(rowid)"),
+                            QStringLiteral("SELECT Feld1 FROM Ini WHERE Feld1 <> ? GROUP BY Feld1 ORDER BY MIN(")
+                                + db::kRowKey + QStringLiteral(")"),
                             {settings::kSuiteMarker}, db::LockType::ReadOnly);
         if (users.recordCount() == 0)
             return;

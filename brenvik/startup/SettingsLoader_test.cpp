@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/RightsBoxes.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/runtime/Error.h"
 #include "testing/database/DatabaseTest.h"
 
@@ -52,7 +53,8 @@ protected:
     QStringList iniRows()
     {
         QStringList rows;
-        db::Recordset all(connection, "SELECT * FROM Ini ORDER BY rowid", {}, db::LockType::ReadOnly);
+        db::Recordset all(connection, QStringLiteral("SELECT * FROM Ini ORDER BY ") + db::kRowKey, {},
+                          db::LockType::ReadOnly);
         for (; !all.eof(); all.moveNext()) {
             QStringList fields;
             for (const char* name : {"Feld1", "Feld2", "Feld3", "Feld4", "Feld5"})

@@ -4,6 +4,7 @@
 #include "brenvik/startup/SettingsRows.h"
 #include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -59,7 +60,8 @@ void openCheckInOutRecordset(BrenvikState& state)
 void openEventRows(db::Recordset& rows, const BrenvikState& state)
 {
     rows.open(state.DbConnection,
-              QStringLiteral("SELECT DISTINCT * FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 IN (?, ?) ORDER BY rowid"),
+              QStringLiteral("SELECT DISTINCT * FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 IN (?, ?) ORDER BY ")
+                  + db::kRowKey,
               {state.UserName, kEventsGroup, QStringLiteral("0"), QStringLiteral("1")});
 }
 
@@ -155,11 +157,13 @@ void ReadEventsActive(BrenvikState& state)
 
 void ReadWriteDbInterval(BrenvikState& state)
 {
-    db::Recordset rows(state.DbConnection,
-                       QStringLiteral("SELECT DISTINCT Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 IN (?, ?) "
-                                      "ORDER BY rowid"),
-                       {settings::kSuiteMarker, QStringLiteral("WriteDB"), QStringLiteral("Zeitinterval"),
-                        QStringLiteral("Timeinterval")});
+    db::Recordset rows(
+        state.DbConnection,
+        QStringLiteral("SELECT DISTINCT Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 IN (?, ?) "
+                       "ORDER BY ")
+            + db::kRowKey,
+        {settings::kSuiteMarker, QStringLiteral("WriteDB"), QStringLiteral("Zeitinterval"),
+         QStringLiteral("Timeinterval")});
     state.WriteDbInterval = 0;
     if (rows.recordCount() > 0) {
         const std::optional<double> number = runtime::parseNumber(rows["Feld4"].textOrEmpty());

@@ -2,6 +2,7 @@
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 
 #include <QFile>
 
@@ -17,8 +18,11 @@ protected:
     {
         const secrets::ZipPasswordSeal seal(connection);
         QStringList rows;
-        db::Recordset all(connection, "SELECT Feld3, Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = 'ZipDaten' ORDER BY rowid",
-                          {state.UserName}, db::LockType::ReadOnly);
+        db::Recordset all(
+            connection,
+            QStringLiteral("SELECT Feld3, Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = 'ZipDaten' ORDER BY ")
+                + db::kRowKey,
+            {state.UserName}, db::LockType::ReadOnly);
         for (; !all.eof(); all.moveNext()) {
             const QString stored = all["Feld4"].text();
             EXPECT_TRUE(stored.startsWith("kvs1:")) << "a password at rest must be sealed";

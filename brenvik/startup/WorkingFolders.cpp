@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -26,7 +27,8 @@ std::optional<QString> storedWorkingFolder(const BrenvikState& state, const QStr
 {
     db::Recordset rows(state.DbConnection,
                        QStringLiteral("SELECT DISTINCT * FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ? "
-                                      "AND Feld4 = ? ORDER BY rowid"),
+                                      "AND Feld4 = ? ORDER BY ")
+                           + db::kRowKey,
                        {state.UserName, kGroup, kKey, typeWord}, db::LockType::ReadOnly);
     if (rows.recordCount() == 0)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/StartupTest.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 
 #include <QDir>
 
@@ -26,7 +27,8 @@ protected:
     QStringList rows()
     {
         QStringList result;
-        db::Recordset all(connection, "SELECT * FROM Ini WHERE Feld1 = 'mueller' ORDER BY rowid", {},
+        db::Recordset all(connection,
+                          QStringLiteral("SELECT * FROM Ini WHERE Feld1 = 'mueller' ORDER BY ") + db::kRowKey, {},
                           db::LockType::ReadOnly);
         for (; !all.eof(); all.moveNext())
             result.append(all["Feld4"].textOrEmpty() + "|" + (all["Feld5"].isNull() ? "-" : all["Feld5"].text()));

@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/StartupTest.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ protected:
     QStringList writtenKeys()
     {
         QStringList keys;
-        db::Recordset rows(connection, "SELECT Feld3 FROM Ini WHERE Feld4 <> 'alt' ORDER BY rowid", {},
+        db::Recordset rows(connection,
+                           QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld4 <> 'alt' ORDER BY ") + db::kRowKey, {},
                            db::LockType::ReadOnly);
         for (; !rows.eof(); rows.moveNext())
             keys.append(rows["Feld3"].text());

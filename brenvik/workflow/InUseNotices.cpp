@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Ui.h"
@@ -20,7 +21,7 @@ const QString kWatchTitle = QStringLiteral("Benachrichtigen wenn Dokument verfü
 constexpr qsizetype kWatchSlots = 100;
 
 struct UseRow {
-    qint64 rowid = 0;
+    qint64 rowKey = 0;
     QString dokuBez;
     QString revBez;
     QString dateiname;
@@ -33,8 +34,10 @@ struct UseRow {
 QList<UseRow> useRows(const BrenvikState& state, int kind, const QString& filename)
 {
     db::Recordset rows(state.DbConnection,
-                       QStringLiteral("SELECT rowid AS RowKey, * FROM CheckInOut WHERE ADNutzer = ? "
-                                      "AND filenameNutzer = ? ORDER BY rowid"),
+                       QStringLiteral("SELECT ") + db::kRowKey
+                           + QStringLiteral(" AS RowKey, * FROM CheckInOut WHERE ADNutzer = ? "
+                                            "AND filenameNutzer = ? ORDER BY ")
+                           + db::kRowKey,
                        {kind, filename}, db::LockType::ReadOnly);
     QList<UseRow> result;
     for (; !rows.eof(); rows.moveNext())
@@ -73,7 +76,7 @@ QList<UseRow> removeTwins(BrenvikState& state, const QList<UseRow>& rows)
             return k.user == row.user && k.computer == row.computer && k.path == row.path;
         });
         if (seen)
-            twins.append(row.rowid);
+            twins.append(row.rowKey);
         else
             kept.append(row);
     }
@@ -84,8 +87,9 @@ QList<UseRow> removeTwins(BrenvikState& state, const QList<UseRow>& rows)
          QStringLiteral("Fehler bei Nachricht 'In Bearbeitung'!\r\n\r\nDas Dokument ist ") + QString::number(rows.size())
              + QStringLiteral("-fach als geöffnet eingetragen.\r\n\r\nDie Einträge werden gelöscht."));
     db::Transaction transaction(state.DbConnection);
-    for (const qint64 rowid : twins)
-        state.DbConnection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE rowid = ?"), {rowid});
+    for (const qint64 rowKey : twins)
+        state.DbConnection.execute(
+            QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"), {rowKey});
     transaction.commit();
     return kept;
 }

@@ -2,6 +2,7 @@
 
 #include "common/workflow/RowSupport.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/runtime/Clock.h"
 
 void WorkflowStateTest::SetUp()
@@ -34,7 +35,7 @@ void WorkflowStateTest::addRow(int kind, const QString& user, const QString& com
 
 QStringList WorkflowStateTest::rows() const
 {
-    db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY rowid"), {},
+    db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY ") + db::kRowKey, {},
                       db::LockType::ReadOnly);
     QStringList lines;
     for (; !all.eof(); all.moveNext())

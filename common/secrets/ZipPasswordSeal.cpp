@@ -4,6 +4,7 @@
 #include "platform/crypto/KeyFile.h"
 #include "platform/crypto/SecretBox.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 
@@ -48,9 +49,10 @@ QString ZipPasswordSeal::clear(const QString& stored) const
 
 QString ZipPasswordSeal::DefaultZipPassword() const
 {
-    db::Recordset row(connection_,
-                      QStringLiteral("SELECT Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ? ORDER BY rowid"),
-                      {settings::kSuiteMarker, kZipGroup, kDefaultZipKey}, db::LockType::ReadOnly);
+    db::Recordset row(
+        connection_,
+        QStringLiteral("SELECT Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ? ORDER BY ") + db::kRowKey,
+        {settings::kSuiteMarker, kZipGroup, kDefaultZipKey}, db::LockType::ReadOnly);
     const QString password = row.eof() ? QString() : clear(row["Feld4"].textOrEmpty());
     if (password.isEmpty() || password.size() > kMaxZipPasswordLength)
         throw runtime::Error(kNoCurrentRecordNumber, QStringLiteral("Ini"),

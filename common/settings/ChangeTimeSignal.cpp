@@ -2,6 +2,7 @@
 
 #include "common/settings/IniTable.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
@@ -20,9 +21,10 @@ const QString kWriteDbGroup = QStringLiteral("WriteDB");
 // Opens the distinct key and value pairs of the group, in the order they were written.
 void openGroup(db::Recordset& group, const db::Connection& connection, db::LockType lock)
 {
-    group.open(connection,
-               QStringLiteral("SELECT DISTINCT Feld3, Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ? ORDER BY rowid"),
-               {kSuiteMarker, kWriteDbGroup}, lock);
+    group.open(
+        connection,
+        QStringLiteral("SELECT DISTINCT Feld3, Feld4 FROM Ini WHERE Feld1 = ? AND Feld2 = ? ORDER BY ") + db::kRowKey,
+        {kSuiteMarker, kWriteDbGroup}, lock);
 }
 
 // Moves to the first row of the key; false when the group is too small or has none.
@@ -47,8 +49,9 @@ void writeChangeTime(const db::Connection& connection, const QString& key)
     // The first suite-wide row of the pair: a user's row with the same key and value is
     // not the signal and stays as it is.
     connection.execute(
-        QStringLiteral("UPDATE Ini SET Feld4 = ? WHERE rowid = (SELECT rowid FROM Ini WHERE Feld1 = ? AND Feld2 = ? "
-                       "AND Feld3 = ? AND Feld4 IS ? ORDER BY rowid LIMIT 1)"),
+        QStringLiteral("UPDATE Ini SET Feld4 = ? WHERE %1 = (SELECT %1 FROM Ini WHERE Feld1 = ? AND Feld2 = ? "
+                       "AND Feld3 = ? AND Feld4 IS ? ORDER BY %1 LIMIT 1)")
+            .arg(db::kRowKey),
         {runtime::generalDateText(runtime::Clock::now().addSecs(60)), kSuiteMarker, kWriteDbGroup,
          group["Feld3"].value(), group["Feld4"].value()});
 }

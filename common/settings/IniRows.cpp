@@ -1,5 +1,6 @@
 #include "common/settings/IniRows.h"
 
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 
@@ -20,8 +21,8 @@ void openIniRows(db::Recordset& rows, const db::Connection& connection, const QS
     for (qsizetype i = 0; i < values.size(); ++i)
         conditions.append(kIniColumns.at(i) + QStringLiteral(" = ?"));
     rows.open(connection,
-              QStringLiteral("SELECT DISTINCT ") + columns + QStringLiteral(" FROM Ini WHERE ") +
-                  conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY rowid"),
+              QStringLiteral("SELECT DISTINCT ") + columns + QStringLiteral(" FROM Ini WHERE ")
+                  + conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") + db::kRowKey,
               values, lock);
 }
 

@@ -4,6 +4,7 @@
 #include "common/workflow/RowSupport.h"
 #include "platform/cad/DocumentType.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Ui.h"
@@ -49,12 +50,13 @@ bool deleteOwnRow(const Context& context, int16_t kind, const QString& filename,
     if (context.checkInOutOn != 1 || filename.isEmpty())
         return true;
     try {
-        const QList<qint64> rows = rowidsWhere(context.connection, kOwnRowCondition,
-                                               {kind, context.userName, context.computerName, filename});
+        const QList<qint64> rows = rowKeysWhere(context.connection, kOwnRowCondition,
+                                                {kind, context.userName, context.computerName, filename});
         if (rows.isEmpty())
             return true;
         db::Transaction transaction(context.connection);
-        context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE rowid = ?"), {rows.first()});
+        context.connection.execute(
+            QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"), {rows.first()});
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {
@@ -89,11 +91,11 @@ void RegisterInWork(const Context& context, QString& dokuBez, QString& revBez, c
         return;
     try {
         db::Recordset rows(context.connection,
-                           QStringLiteral("SELECT rowid AS RowKey, DokuBezNutzer, RevBezNutzer FROM CheckInOut "
-                                          "WHERE ")
-                               + kOwnRowCondition + QStringLiteral(" ORDER BY rowid"),
-                           {kind::InWork, context.userName, context.computerName, filename},
-                           db::LockType::ReadOnly);
+                           QStringLiteral("SELECT ") + db::kRowKey
+                               + QStringLiteral(" AS RowKey, DokuBezNutzer, RevBezNutzer FROM CheckInOut "
+                                                "WHERE ")
+                               + kOwnRowCondition + QStringLiteral(" ORDER BY ") + db::kRowKey,
+                           {kind::InWork, context.userName, context.computerName, filename}, db::LockType::ReadOnly);
         if (rows.eof()) {
             if ((dokuBez.isEmpty() || revBez.isEmpty()) && context.findDocumentByFileName) {
                 QString foundDokuBez;
@@ -133,8 +135,8 @@ void RegisterInReview(const Context& context, const QString& dokuBez, const QStr
     const int16_t kind = context.reviewKind();
     const QString revision = context.program == Program::Creator ? orLeer(revBez) : revBez;
     try {
-        if (!rowidsWhere(context.connection, kOwnRowCondition,
-                         {kind, context.userName, context.computerName, filename})
+        if (!rowKeysWhere(context.connection, kOwnRowCondition,
+                          {kind, context.userName, context.computerName, filename})
                  .isEmpty())
             return;
         const Row row = ownRow(context, kind, dokuBez, revision, dateiname, filename);

@@ -2,6 +2,7 @@
 
 #include "common/workflow/RowSupport.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Ui.h"
@@ -32,9 +33,11 @@ void RegisterForwarding(const Context& context, int16_t kind, const QString& dok
         QList<qint64> overwrite;
         {
             db::Recordset rows(context.connection,
-                               QStringLiteral("SELECT rowid AS RowKey, ADNutzer FROM CheckInOut WHERE ADNutzer IN "
-                                              "(90, 91, 92) AND AnwenderNutzer = ? AND RechnerNutzer = ? "
-                                              "AND filenameNutzer = ? ORDER BY rowid"),
+                               QStringLiteral("SELECT ") + db::kRowKey
+                                   + QStringLiteral(" AS RowKey, ADNutzer FROM CheckInOut WHERE ADNutzer IN "
+                                                    "(90, 91, 92) AND AnwenderNutzer = ? AND RechnerNutzer = ? "
+                                                    "AND filenameNutzer = ? ORDER BY ")
+                                   + db::kRowKey,
                                {context.userName, recipient, filename}, db::LockType::ReadOnly);
             if (rows.eof()) {
                 rows.close();
@@ -57,10 +60,11 @@ void RegisterForwarding(const Context& context, int16_t kind, const QString& dok
             return;
         const QString comment = storedComment(context);
         db::Transaction transaction(context.connection);
-        for (const qint64 rowid : overwrite)
+        for (const qint64 rowKey : overwrite)
             context.connection.execute(QStringLiteral("UPDATE CheckInOut SET DokuBezNutzer = ?, RevBezNutzer = ?, "
-                                                      "ADNutzer = ?, KommentarNutzer = ? WHERE rowid = ?"),
-                                       {orLeer(dokuBez), orLeer(revBez), kind, comment, rowid});
+                                                      "ADNutzer = ?, KommentarNutzer = ? WHERE ")
+                                           + db::kRowKey + QStringLiteral(" = ?"),
+                                       {orLeer(dokuBez), orLeer(revBez), kind, comment, rowKey});
         transaction.commit();
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Eintrag Dokument zum Weiterleiten!"), caught);
@@ -92,7 +96,7 @@ QString ReadComments(const Context& context, int16_t kind, const QString& filena
         }
         db::Recordset rows(context.connection,
                            QStringLiteral("SELECT KommentarNutzer FROM CheckInOut WHERE ") + condition
-                               + QStringLiteral(" ORDER BY rowid"),
+                               + QStringLiteral(" ORDER BY ") + db::kRowKey,
                            values, db::LockType::ReadOnly);
         for (; !rows.eof(); rows.moveNext())
             if (!rows["KommentarNutzer"].isNull())

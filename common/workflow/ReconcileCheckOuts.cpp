@@ -8,6 +8,7 @@
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentType.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Text.h"
@@ -69,7 +70,8 @@ QList<QString> workRowPathsOfComputer(const Context& context)
 {
     db::Recordset rows(context.connection,
                        QStringLiteral("SELECT filenameNutzer FROM CheckInOut WHERE ADNutzer = ? AND RechnerNutzer = ? "
-                                      "ORDER BY rowid"),
+                                      "ORDER BY ")
+                           + db::kRowKey,
                        {kind::InWork, context.computerName}, db::LockType::ReadOnly);
     QList<QString> paths;
     for (; !rows.eof(); rows.moveNext())

@@ -2,6 +2,7 @@
 
 #include "common/workflow/RowSupport.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Ui.h"
@@ -30,9 +31,11 @@ bool SetReviewEntry(const Context& context, const QString& dokuBez, const QStrin
 {
     try {
         db::Recordset rows(context.connection,
-                           QStringLiteral("SELECT rowid AS RowKey, ADNutzer FROM CheckInOut WHERE ADNutzer > 2 "
-                                          "AND ADNutzer < 90 AND RechnerNutzer = ? AND filenameNutzer = ? "
-                                          "ORDER BY rowid"),
+                           QStringLiteral("SELECT ") + db::kRowKey
+                               + QStringLiteral(" AS RowKey, ADNutzer FROM CheckInOut WHERE ADNutzer > 2 "
+                                                "AND ADNutzer < 90 AND RechnerNutzer = ? AND filenameNutzer = ? "
+                                                "ORDER BY ")
+                               + db::kRowKey,
                            {context.userName, filename}, db::LockType::ReadOnly);
         if (rows.eof()) {
             const Row row{orLeer(dokuBez), orLeer(revBez), dateiname,           kind::ReviewRequestPrepared,
@@ -50,7 +53,8 @@ bool SetReviewEntry(const Context& context, const QString& dokuBez, const QStrin
         db::Transaction transaction(context.connection);
         context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, "
                                                   "RechnerNutzer = ?, DateTimeNutzer = ?, KommentarNutzer = ? "
-                                                  "WHERE rowid = ?"),
+                                                  "WHERE ")
+                                       + db::kRowKey + QStringLiteral(" = ?"),
                                    {kind::ReviewRequestPrepared, context.userName, reviewer, runtime::Clock::now(),
                                     comment, rows["RowKey"].integer()});
         transaction.commit();
@@ -67,7 +71,7 @@ int16_t ReadReviewKind(const Context& context, const QString& filename, QString&
         db::Recordset rows(context.connection,
                            QStringLiteral("SELECT ADNutzer, AnwenderNutzer, RechnerNutzer, KommentarNutzer "
                                           "FROM CheckInOut WHERE ")
-                               + kRequestCondition + QStringLiteral(" ORDER BY rowid"),
+                               + kRequestCondition + QStringLiteral(" ORDER BY ") + db::kRowKey,
                            {filename}, db::LockType::ReadOnly);
         const int count = rows.recordCount();
         if (count == 0)
@@ -105,9 +109,11 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
         qint64 lastKind = 0;
         {
             db::Recordset rows(context.connection,
-                               QStringLiteral("SELECT rowid AS RowKey, ADNutzer, AnwenderNutzer FROM CheckInOut "
-                                              "WHERE ADNutzer IN (5, 6, 7) AND RechnerNutzer = ? "
-                                              "AND filenameNutzer = ? ORDER BY rowid"),
+                               QStringLiteral("SELECT ") + db::kRowKey
+                                   + QStringLiteral(" AS RowKey, ADNutzer, AnwenderNutzer FROM CheckInOut "
+                                                    "WHERE ADNutzer IN (5, 6, 7) AND RechnerNutzer = ? "
+                                                    "AND filenameNutzer = ? ORDER BY ")
+                                   + db::kRowKey,
                                {context.userName, filename}, db::LockType::ReadOnly);
             for (; !rows.eof(); rows.moveNext()) {
                 lastKind = rows["ADNutzer"].integer();
@@ -130,7 +136,8 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
                                        {filename});
         for (qsizetype i = 0; i < delivered.size(); ++i)
             context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, RechnerNutzer = ?, "
-                                                      "AnwenderNutzer = ?, KommentarNutzer = ? WHERE rowid = ?"),
+                                                      "AnwenderNutzer = ?, KommentarNutzer = ? WHERE ")
+                                           + db::kRowKey + QStringLiteral(" = ?"),
                                        {answerKind, senders[i], context.userName, comment, delivered[i]});
         transaction.commit();
         return lastKind > kind::ReviewRequestPrepared;

@@ -4,6 +4,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/ui/Ui.h"
 
 namespace workflow {
@@ -41,21 +42,22 @@ void insertRow(const db::Connection& connection, const Row& row)
                        valuesOf(row));
 }
 
-void rewriteRow(const db::Connection& connection, qint64 rowid, const Row& row)
+void rewriteRow(const db::Connection& connection, qint64 rowKey, const Row& row)
 {
     QVariantList values = valuesOf(row);
-    values.append(rowid);
+    values.append(rowKey);
     connection.execute(QStringLiteral("UPDATE CheckInOut SET DokuBezNutzer = ?, RevBezNutzer = ?, "
                                       "DateinameNutzer = ?, ADNutzer = ?, AnwenderNutzer = ?, RechnerNutzer = ?, "
-                                      "DateTimeNutzer = ?, filenameNutzer = ?, KommentarNutzer = ? WHERE rowid = ?"),
+                                      "DateTimeNutzer = ?, filenameNutzer = ?, KommentarNutzer = ? WHERE ")
+                           + db::kRowKey + QStringLiteral(" = ?"),
                        values);
 }
 
-QList<qint64> rowidsWhere(const db::Connection& connection, const QString& condition, const QVariantList& values)
+QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values)
 {
     db::Recordset rows(connection,
-                       QStringLiteral("SELECT rowid AS RowKey FROM CheckInOut WHERE ") + condition
-                           + QStringLiteral(" ORDER BY rowid"),
+                       QStringLiteral("SELECT ") + db::kRowKey + QStringLiteral(" AS RowKey FROM CheckInOut WHERE ")
+                           + condition + QStringLiteral(" ORDER BY ") + db::kRowKey,
                        values, db::LockType::ReadOnly);
     QList<qint64> ids;
     for (; !rows.eof(); rows.moveNext())

@@ -37,11 +37,11 @@ QString storedComment(const Context& context);
 
 // Inserts the row.
 void insertRow(const db::Connection& connection, const Row& row);
-// Overwrites all nine columns of the row with the rowid.
-void rewriteRow(const db::Connection& connection, qint64 rowid, const Row& row);
+// Overwrites all nine columns of the row with the row key.
+void rewriteRow(const db::Connection& connection, qint64 rowKey, const Row& row);
 
-// The rowids of the CheckInOut rows that match the condition, in the table's order.
-QList<qint64> rowidsWhere(const db::Connection& connection, const QString& condition, const QVariantList& values);
+// The row keys of the CheckInOut rows that match the condition, in the table's order.
+QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values);
 
 // True when a failure is another user's lock on the rows or a change behind our back.
 bool isLockConflict(const std::exception& caught);

@@ -1,6 +1,7 @@
 #include "common/workflow/WorkflowTest.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 
@@ -56,7 +57,7 @@ void WorkflowTest::addRow(workflow::Row row)
 
 QStringList WorkflowTest::rows() const
 {
-    db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY rowid"), {},
+    db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY ") + db::kRowKey, {},
                       db::LockType::ReadOnly);
     QStringList lines;
     for (; !all.eof(); all.moveNext())

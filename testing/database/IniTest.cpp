@@ -1,6 +1,7 @@
 #include "testing/database/IniTest.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 
 void IniTest::addRow(const QVariant& feld1, const QVariant& feld2, const QVariant& feld3, const QVariant& feld4,
                      const QVariant& feld5)
@@ -18,7 +19,8 @@ void IniTest::addFullRights(const QString& userName)
 QStringList IniTest::groupRows(const QString& group)
 {
     QStringList rows;
-    db::Recordset all(connection, "SELECT * FROM Ini WHERE Feld2 = ? ORDER BY rowid", {group}, db::LockType::ReadOnly);
+    db::Recordset all(connection, QStringLiteral("SELECT * FROM Ini WHERE Feld2 = ? ORDER BY ") + db::kRowKey, {group},
+                      db::LockType::ReadOnly);
     for (; !all.eof(); all.moveNext()) {
         QStringList fields;
         for (const char* name : {"Feld1", "Feld3", "Feld4", "Feld5"})

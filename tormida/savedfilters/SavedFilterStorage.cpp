@@ -1,5 +1,6 @@
 #include "tormida/savedfilters/SavedFilterStorage.h"
 
+#include "platform/db/RowKey.h"
 #include "tormida/filterengine/ModuleErrorBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -29,7 +30,8 @@ void LoadSavedFilters(const SavedFilterContext& context, const QString& typeWord
     try {
         db::Recordset rows(context.connection,
                            QStringLiteral("SELECT Feld4, Feld5 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ? "
-                                          "ORDER BY rowid"),
+                                          "ORDER BY ")
+                               + db::kRowKey,
                            {context.userName, kFilterGroup, typeWord}, db::LockType::ReadOnly);
         for (; !rows.eof(); rows.moveNext()) {
             list.addNew();

@@ -1,6 +1,7 @@
 #include "tormida/savedfilters/SavedFilterStorage.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/ui/ProgramEnded.h"
 #include "testing/database/DatabaseTest.h"
 
@@ -25,7 +26,8 @@ protected:
     QStringList storedRows()
     {
         QStringList rows;
-        db::Recordset all(connection, "SELECT * FROM Ini WHERE Feld2 = 'Filterwerte' ORDER BY rowid", {},
+        db::Recordset all(connection,
+                          QStringLiteral("SELECT * FROM Ini WHERE Feld2 = 'Filterwerte' ORDER BY ") + db::kRowKey, {},
                           db::LockType::ReadOnly);
         for (; !all.eof(); all.moveNext())
             rows.append(

@@ -2,6 +2,7 @@
 
 #include "common/startup/WelcomeText.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
@@ -31,7 +32,7 @@ namespace {
     void openRights(db::Recordset& rights, const TormidaState& state, const FinderSettings& fresh)
     {
         rights.open(fresh.DbConnection,
-                    QStringLiteral("SELECT DISTINCT * FROM Ini WHERE Feld1 = ? AND Feld2 = ? ORDER BY rowid"),
+                    QStringLiteral("SELECT DISTINCT * FROM Ini WHERE Feld1 = ? AND Feld2 = ? ORDER BY ") + db::kRowKey,
                     {state.UserName, kRightsGroup}, db::LockType::ReadOnly);
     }
 
