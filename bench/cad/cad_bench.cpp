@@ -3,6 +3,7 @@
 // written just before and read once before timing. Prints documents per second of both
 // and their ratio at the end.
 
+#include "bench/RateReporter.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/SampleDocuments.h"
 
@@ -12,7 +13,6 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <map>
 #include <unistd.h>
 
 namespace {
@@ -82,22 +82,6 @@ void PlainReadOfTheSameFiles(benchmark::State& state)
 }
 BENCHMARK(PlainReadOfTheSameFiles);
 
-// Console output as usual, keeping each benchmark's documents per second.
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const auto rate = run.counters.find("items_per_second");
-            if (rate != run.counters.end())
-                rates[run.benchmark_name()] = rate->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -105,11 +89,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto properties = reporter.rates.find("ReadAllPropertySets");
-    const auto plain = reporter.rates.find("PlainReadOfTheSameFiles");
-    if (properties != reporter.rates.end() && plain != reporter.rates.end() && properties->second > 0) {
+    const double properties = reporter.rate("ReadAllPropertySets");
+    const double plain = reporter.rate("PlainReadOfTheSameFiles");
+    if (properties > 0 && plain > 0) {
         std::printf("property sets: %.0f documents/s, plain read: %.0f documents/s, plain read is %.1f times faster\n",
-                    properties->second, plain->second, plain->second / properties->second);
+                    properties, plain, plain / properties);
     }
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,7 @@
 // hand-written loop over the same rows held in plain C++ structures that matches the
 // same way (the "beginning*" fast path on ASCII bytes). Prints both time ratios at the end.
 
+#include "bench/RateReporter.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/DateText.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -197,38 +197,12 @@ void HandWrittenFilter(benchmark::State& state)
 }
 BENCHMARK(HandWrittenFilter)->Unit(benchmark::kMillisecond);
 
-// Console output as usual, keeping each benchmark's rows per second.
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    RateReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const auto rate = run.counters.find("items_per_second");
-            if (rate != run.counters.end())
-                rates[run.benchmark_name()] = rate->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // How many times as long the recordset takes as its baseline; 0 when one did not run.
-    double ratio(const std::string& recordset, const std::string& baseline) const
-    {
-        const auto slow = rates.find(recordset);
-        const auto fast = rates.find(baseline);
-        return slow != rates.end() && fast != rates.end() && slow->second > 0 ? fast->second / slow->second : 0.0;
-    }
-
-    std::map<std::string, double> rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RateReporter reporter;
+    RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const double open = reporter.ratio("RecordsetOpen", "BareStepLoop"); open > 0)
         std::printf("open: the recordset takes %.2f times as long as the bare step loop\n", open);
