@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/RightsBoxes.h"
+#include "common/settings/WelcomeBoxes.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
@@ -85,7 +86,7 @@ void enterNewUserRights(BrenvikState& state)
         transaction.commit();
     }
     state.PropertyMarks.fill(1);
-    showUntitled(state, newUserWelcomeText(state.UserName));
+    showUntitled(state, settings::newUserWelcomeText(state.UserName));
 }
 
 int sumRights(BrenvikState& state, db::Recordset& rights)

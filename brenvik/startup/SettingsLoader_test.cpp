@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/RightsBoxes.h"
+#include "common/settings/WelcomeBoxes.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
 #include "platform/runtime/Error.h"

@@ -5,7 +5,7 @@ namespace startup {
 QStringList welcomeGreeting(WelcomeFrame frame)
 {
     const bool wide = frame == WelcomeFrame::Wide;
-    const QString stars(wide ? 46 : 31, u'*');
+    const QString stars(wide ? 46 : frame == WelcomeFrame::Long ? 44 : 31, u'*');
     const QString indent(wide ? 30 : 17, u' ');
     return {
         stars,

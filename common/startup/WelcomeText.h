@@ -6,9 +6,9 @@
 
 namespace startup {
 
-// The width of the greeting's frame: 31 stars with the words 17 blanks in, or 46 stars
-// with the words 30 blanks in.
-enum class WelcomeFrame { Narrow, Wide };
+// The width of the greeting's frame: 31 stars with the words 17 blanks in, 44 stars with
+// the words 17 blanks in, or 46 stars with the words 30 blanks in.
+enum class WelcomeFrame { Narrow, Long, Wide };
 
 // The framed "W i l l k o m m e n" / "bei" / "K e l v a n a", line by line.
 QStringList welcomeGreeting(WelcomeFrame frame);

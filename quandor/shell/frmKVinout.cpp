@@ -1,22 +1,173 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/startup/WindowTitle.h"
+#include "platform/db/RecordsetTableModel.h"
 #include "platform/os/WindowTitleWatcher.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
 
 frmKVinout::frmKVinout(QuandorState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state), tabs_(new QTabWidget(this))
+    : QMainWindow(parent), state_(state), workListModel_(new db::RecordsetTableModel(this))
 {
     setObjectName(QStringLiteral("frmKVinout"));
-    setCentralWidget(tabs_);
-    resize(900, 680);
+    recordHookCalls(hooks);
+    state_.MainWindow = this;
+    state_.events.ui = state_.ui;
+    state_.events.ShowModuleErrorBox = [&state](const runtime::Error& error) {
+        shell::ShowErrorBox(state, shell::ErrorBoxOwner::Module, error);
+    };
+    buildTop();
+    buildWorkListTabs();
+    buildLinkContentTab();
+    buildOfflineTab();
+    buildCopySendTab();
+    buildSettingsTab();
+    connectHandlers();
     updateCaption();
     new os::WindowTitleWatcher(this, QStringLiteral("Quandor"));
+}
+
+frmKVinout::~frmKVinout()
+{
+    if (state_.MainWindow == this)
+        state_.MainWindow = nullptr;
 }
 
 void frmKVinout::updateCaption()
 {
     setWindowTitle(startup::mainWindowTitle(state_.DbPath, QStringLiteral("Quandor")));
+}
+
+void frmKVinout::buildTop()
+{
+    auto* basis = new QWidget(this);
+    basis->setObjectName(QStringLiteral("FrmBasis"));
+    setCentralWidget(basis);
+    auto* rows = new QVBoxLayout(basis);
+
+    auto* head = new QHBoxLayout;
+    Label[0] = new QLabel(QStringLiteral("Seriell Daten aufbereiten/ -eintragen / -prüfen / -kopieren / -versenden / "
+                                         "-plotten / -vertiffen / -löschen/ -abgleichen/ -nachtragen"),
+                          basis);
+    Label[53] = new QLabel(QStringLiteral("Abbrechen = Esc-Taste"), basis);
+    head->addWidget(Label[0], 1);
+    head->addWidget(Label[53]);
+    rows->addLayout(head);
+
+    auto* address = new QHBoxLayout;
+    Label[55] = new QLabel(QStringLiteral("Adresse:"), basis);
+    Label[83] = new QLabel(basis);
+    address->addWidget(Label[55]);
+    address->addWidget(Label[83], 1);
+    rows->addLayout(address);
+
+    auto* browser = new QHBoxLayout;
+    FrDateiTyp = new QGroupBox(QStringLiteral("Anzeigen Datei-Typ"), basis);
+    auto* types = new QVBoxLayout(FrDateiTyp);
+    const QStringList typeCaptions{
+        QStringLiteral("Solid Edge                 (Filter siehe Optionen)"),
+        QStringLiteral("Datenbank  (*.kvdb)"),
+        QStringLiteral("Modelle                   (*.x_t;*.stp;*.xgl;*.igs;*.sat;*.jt;*.stl)"),
+        QStringLiteral("Zeichnungen                (*.igs;*.dgn;*.dwg; *.dxf)"),
+        QStringLiteral("Alle (*.*)"),
+        QStringLiteral("Text (*.txt)"),
+        QStringLiteral("ZIP (*.zip)"),
+    };
+    for (size_t i = 0; i < OpDateiTyp.size(); ++i) {
+        OpDateiTyp[i] = new QRadioButton(typeCaptions[int(i)], FrDateiTyp);
+        types->addWidget(OpDateiTyp[i]);
+    }
+    browser->addWidget(FrDateiTyp);
+    auto* lists = new QGridLayout;
+    DrvCurrent = new ui::DriveListBox(basis);
+    TbUpDB = new ui::ToolBar(basis);
+    TbUpDB->addButton(QStringLiteral("Nach oben"));
+    DirCurrent = new ui::DirListBox(basis);
+    FileCurrent = new ui::FileListBox(basis);
+    lists->addWidget(DrvCurrent, 0, 0);
+    lists->addWidget(TbUpDB, 0, 1);
+    lists->addWidget(DirCurrent, 1, 0);
+    lists->addWidget(FileCurrent, 1, 1);
+    browser->addLayout(lists, 1);
+    CmEnde = new QPushButton(QStringLiteral("Beenden"), basis);
+    browser->addWidget(CmEnde, 0, Qt::AlignBottom);
+    rows->addLayout(browser);
+
+    TabMain = new QTabWidget(basis);
+    TabMain->setObjectName(QStringLiteral("TabMain"));
+    const QStringList tabCaptions{QStringLiteral("Tabellensicht"),     QStringLiteral("Speichersicht"),
+                                  QStringLiteral("Verweise / Inhalt"), QStringLiteral("Offline-Aufträge"),
+                                  QStringLiteral("Kopieren / Versenden"), QStringLiteral("Einstellungen/Optionen")};
+    for (size_t i = 0; i < FrameBasis.size(); ++i) {
+        FrameBasis[i] = new QWidget(TabMain);
+        FrameBasis[i]->setObjectName(QStringLiteral("FrameBasis%1").arg(i));
+        TabMain->addTab(FrameBasis[i], tabCaptions[int(i)]);
+    }
+    rows->addWidget(TabMain, 1);
+
+    StatusBarDatei = new ui::PanelStatusBar(this);
+    rows->addWidget(StatusBarDatei);
+
+    filList = new ui::FileListBox(basis);
+    filList->hide();
+    FileOrders = new ui::FileListBox(basis);
+    FileOrders->hide();
+}
+
+void frmKVinout::connectHandlers()
+{
+    connect(TabMain, &QTabWidget::currentChanged, this, &frmKVinout::TabMain_Click);
+    for (size_t i = 0; i < OpDateiTyp.size(); ++i)
+        connect(OpDateiTyp[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                hooks.SettingsTabClick(QStringLiteral("OpDateiTyp(%1)").arg(i));
+        });
+    const std::pair<QCheckBox*, const char*> typeBoxes[] = {
+        {CheckPar0, "CheckPar(0)"}, {CheckDft0, "CheckDft(0)"}, {CheckAsm0, "CheckAsm(0)"},
+        {CheckPsm0, "CheckPsm(0)"}, {CheckPwd0, "CheckPwd(0)"}, {ChDatumSE, "ChDatumSE"},
+        {ChLinkedDocu, "ChLinkedDocu"},
+    };
+    for (const auto& [box, name] : typeBoxes)
+        connect(box, &QCheckBox::toggled, this, [this, name] { hooks.SettingsTabClick(QString::fromLatin1(name)); });
+    for (int i : {1, 2})
+        connect(OpEreignisB[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                hooks.SettingsTabClick(QStringLiteral("OpEreignisB(%1)").arg(i));
+        });
+    for (size_t i = 0; i < OptOrderStatus.size(); ++i)
+        connect(OptOrderStatus[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !state_.SuppressOrderStatusClick)
+                hooks.OptOrderStatusClick(int(i));
+        });
+    connect(ChOrderArchive, &QCheckBox::toggled, this, [this] { hooks.ChOrderArchiveClick(); });
+    connect(CmEnde, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmKVinout::closeEvent(QCloseEvent* event)
+{
+    state_.SEApplication.reset();
+    try {
+        hooks.MapiLogoff();
+    } catch (const std::exception&) {
+        // The sign-off is attempted only; the program ends either way.
+    }
+    state_.IntermediateTable.reset();
+    event->accept();
 }

@@ -1,20 +1,192 @@
 #pragma once
-// Quandor's main window; its load carries out the program's start.
+// Quandor's main window frmKVinout: the file browser with its file-type choice, the six
+// tabs of the bulk work, the status bar of the file in work. Its load carries out the
+// program's start; closing it ends the program.
+
+#include "quandor/shell/QuandorHooks.h"
 
 #include <QMainWindow>
+#include <QString>
 
-struct QuandorState;
+#include <array>
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 class QTabWidget;
+class QTableView;
+class QTimer;
+struct QuandorState;
+namespace db { class RecordsetTableModel; }
+namespace mainwindow { class FixedWindowSize; }
+namespace ui {
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class PanelStatusBar;
+class ToolBar;
+}  // namespace ui
 
 class frmKVinout : public QMainWindow {
     Q_OBJECT
+
 public:
     explicit frmKVinout(QuandorState& state, QWidget* parent = nullptr);
+    ~frmKVinout() override;
 
-    // Sets the caption from the database path: "<DbPath>    Quandor Version 2.6.0".
+    // The load event: the whole start. It may end the program (a saved CAD document, a
+    // missing CAD object, a second Quandor, leaving beside Brenvik); otherwise the window
+    // is ready with or without a database.
+    void load();
+    // Sets the caption "<DbPath>    Quandor Version 2.6.0".
     void updateCaption();
+    // The Click of TabMain for the tab now in front; also runs when code sets the tab.
+    void TabMain_Click(int tab);
+
+    QuandorHooks hooks;
+
+    // Controls, under their names in the window's layout.
+    std::map<int, QLabel*> Label;  // the labels addressed by number (29, 53, 55, 81, 83, …)
+    std::array<QLabel*, 2> LblEreigProtokoll{};
+    QGroupBox* FrDateiTyp = nullptr;
+    std::array<QRadioButton*, 7> OpDateiTyp{};
+    ui::DriveListBox* DrvCurrent = nullptr;
+    ui::DirListBox* DirCurrent = nullptr;
+    ui::FileListBox* FileCurrent = nullptr;
+    ui::FileListBox* filList = nullptr;  // hidden file list of the bulk runs
+    ui::FileListBox* FileOrders = nullptr;  // hidden file list of the order files
+    ui::ToolBar* TbUpDB = nullptr;
+    QPushButton* CmEnde = nullptr;
+    QTabWidget* TabMain = nullptr;
+    std::array<QWidget*, 6> FrameBasis{};
+    ui::PanelStatusBar* StatusBarDatei = nullptr;
+
+    // Tab 0 "Tabellensicht" and tab 1 "Speichersicht".
+    std::array<QRadioButton*, 8> OpFolder{};
+    QTableView* DataGridZT = nullptr;
+    ui::ToolBar* tbrInputZT = nullptr;
+    ui::ToolBar* tbrDeleteZT = nullptr;
+    QCheckBox* ChOnlySolidEdge = nullptr;
+    QPushButton* CmEintragDB = nullptr;
+    QPushButton* CmEintragDBZw = nullptr;
+    QPushButton* CmEintragZTZw = nullptr;
+    QPushButton* CmDeleteZw = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    // Tab 2 "Verweise / Inhalt".
+    QTabWidget* SSTabLinkContent = nullptr;
+    std::array<QLabel*, 7> LblEigenMitte{};
+    QCheckBox* ChProjekt = nullptr;
+    QCheckBox* ChMaterial = nullptr;
+    QCheckBox* ChTitel = nullptr;
+    QCheckBox* ChThema = nullptr;
+    QCheckBox* ChManager = nullptr;
+    QCheckBox* ChFirma = nullptr;
+    QCheckBox* ChKategorie = nullptr;
+    std::array<QRadioButton*, 2> OpWorkOnFile{};
+    std::array<QRadioButton*, 2> OpReplaceRow{};
+    std::array<QRadioButton*, 8> OpEigenTabelle{};
+    std::array<QRadioButton*, 8> OpBenutzDefTabelle{};
+    QPushButton* CmWriteProperty = nullptr;
+    std::array<QPushButton*, 2> CmDeleteDB{};
+    QPushButton* CmDeleteDokuRev = nullptr;
+    QPushButton* CmDeleteEigen = nullptr;
+
+    // Tab 3 "Offline-Aufträge".
+    QTableView* DataGridPlot = nullptr;
+    QTableView* DGOfflineArchive = nullptr;
+    QComboBox* CbRang = nullptr;
+    QComboBox* CbTimeInterval = nullptr;
+    QComboBox* CBHour = nullptr;
+    QComboBox* CBMinute = nullptr;
+    QCheckBox* ChOrderArchive = nullptr;
+    QPushButton* CmStartPlot = nullptr;
+    QPushButton* CmStopPlot = nullptr;
+    QLabel* ImageRed = nullptr;
+    QLabel* ImageGreen = nullptr;
+    QLabel* ImageYellow = nullptr;
+    QLineEdit* TxtPlotVersandFolder = nullptr;
+    std::array<QLabel*, 5> LabelAnz{};
+    QTimer* TimerOfflinePlot = nullptr;
+
+    // Tab 4 "Kopieren / Versenden".
+    QTableView* DGOrders = nullptr;
+    std::array<QRadioButton*, 3> OptOrderStatus{};
+    QTabWidget* SSTabCopySend = nullptr;
+    std::array<QRadioButton*, 2> OpDokuIn{};
+    QPushButton* CmCreateSendTo = nullptr;
+    QProgressBar* PrgBarCopy = nullptr;
+
+    // Tab 5 "Einstellungen/Optionen"; OpEreignisB has the options 1 and 2.
+    std::array<QRadioButton*, 4> OpSaveTable{};
+    QGroupBox* FrameSE0 = nullptr;
+    QCheckBox* CheckPar0 = nullptr;
+    QCheckBox* CheckDft0 = nullptr;
+    QCheckBox* CheckAsm0 = nullptr;
+    QCheckBox* CheckPsm0 = nullptr;
+    QCheckBox* CheckPwd0 = nullptr;
+    std::array<QRadioButton*, 3> OpEreignisB{};
+    QTabWidget* SSTab2 = nullptr;
+    std::array<QRadioButton*, 2> OpDokuName{};
+    QCheckBox* ChDokuBezRevBez = nullptr;
+    QCheckBox* ChDatumSE = nullptr;
+    QCheckBox* ChLinkedDocu = nullptr;
+    QCheckBox* ChSolidEdgeDraft = nullptr;
+    QLineEdit* TxtBearbStatus = nullptr;
+    QLineEdit* TxtRevTrenn = nullptr;
+    QLineEdit* TxtRevZchn = nullptr;
+    QLineEdit* TxtIntUhr = nullptr;
+    QLineEdit* TxtDocTrenn0 = nullptr;
+    QLineEdit* TxtDoppelt = nullptr;
+    QLineEdit* TxtRevision = nullptr;
+
+    // Window state of the tabs.
+    int intKVinoutHeight = 10090;  // twips
+    int RowsLeft = 0;  // rows of the work list on tabs 0 and 1; order files on tab 4
+    bool OrderOverviewBuilt = false;
+    bool OfflineSolidEdgeReady = false;
+    QString PropertyTable;
+    QString PropertyTableLabel;
+
+protected:
+    // The unload: the CAD application released, the mail logon signed off, the work list
+    // released; the program ends with its last window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildTop();
+    void buildWorkListTabs();
+    void buildLinkContentTab();
+    void buildOfflineTab();
+    void buildCopySendTab();
+    void buildSettingsTab();
+    void connectHandlers();
+
+    // The start's steps.
+    bool startRefusedByOpenDocument();
+    bool automationObjectsCreated();
+    void applyStartDefaults();
+    void openDatabaseAtStart();
+    void showDatabaseSettings();
+    void fillOfflineLists();
+    void SetupFileStatusBar();
+
+    // The tab branches.
+    void enterWorkListTab();
+    void enterStoreTab();
+    void enterOfflineTab();
+    void enterCopySendTab();
+    bool orderDirectoryConfirmed(const QString& title);
+    void showOnlyFrame(int tab);
+    int workListRows() const;
+
     QuandorState& state_;
-    QTabWidget* tabs_;
+    mainwindow::FixedWindowSize* fixedSize_ = nullptr;
+    db::RecordsetTableModel* workListModel_ = nullptr;
 };

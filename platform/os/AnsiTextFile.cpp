@@ -1,0 +1,75 @@
+#include "platform/os/AnsiTextFile.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace os {
+
+namespace {
+
+    // The characters of Windows-1252 from 0x80 to 0x9F; 0 where the code page has none.
+    constexpr std::array<char16_t, 32> kHighControlRange{
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    };
+
+    char windows1252Of(char16_t unit)
+    {
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+            return static_cast<char>(unit);
+        for (size_t i = 0; i < kHighControlRange.size(); ++i)
+            if (kHighControlRange[i] != 0 && kHighControlRange[i] == unit)
+                return static_cast<char>(0x80 + i);
+        return '?';
+    }
+
+}  // namespace
+
+QByteArray toWindows1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar ch : text)
+        bytes.append(windows1252Of(ch.unicode()));
+    return bytes;
+}
+
+AnsiTextWriter::AnsiTextWriter() = default;
+AnsiTextWriter::~AnsiTextWriter() = default;
+
+bool AnsiTextWriter::open(const QString& path)
+{
+    close();
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    file_ = std::move(file);
+    return true;
+}
+
+bool AnsiTextWriter::isOpen() const
+{
+    return file_ != nullptr;
+}
+
+QString AnsiTextWriter::path() const
+{
+    return file_ ? file_->fileName() : QString();
+}
+
+bool AnsiTextWriter::writeLine(const QString& text)
+{
+    if (!file_)
+        return false;
+    const QByteArray line = toWindows1252(text) + "\r\n";
+    return file_->write(line) == line.size();
+}
+
+void AnsiTextWriter::close()
+{
+    file_.reset();
+}
+
+}  // namespace os

@@ -1,0 +1,43 @@
+#pragma once
+// Text files in the layout the programs exchange with each other and with older
+// workstations: Windows-1252 characters, lines ended by CR LF.
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QFile;
+
+namespace os {
+
+// text in Windows-1252; a character the code page lacks becomes "?".
+QByteArray toWindows1252(const QString& text);
+
+// A text file written line by line; every line reaches the file as it is written, so
+// nothing is lost when the program ends at once.
+class AnsiTextWriter {
+public:
+    AnsiTextWriter();
+    ~AnsiTextWriter();
+    AnsiTextWriter(const AnsiTextWriter&) = delete;
+    AnsiTextWriter& operator=(const AnsiTextWriter&) = delete;
+
+    // Creates the file, or empties an existing one, and keeps it open; false when it
+    // cannot be opened (a file open before is closed first).
+    bool open(const QString& path);
+    // True while a file is open.
+    bool isOpen() const;
+    // The open file's path; empty while none is open.
+    QString path() const;
+    // Writes text and CR LF; line breaks inside text are written as they are. False when
+    // no file is open or the write fails.
+    bool writeLine(const QString& text);
+    // Closes the file; nothing happens when none is open.
+    void close();
+
+private:
+    std::unique_ptr<QFile> file_;
+};
+
+}  // namespace os

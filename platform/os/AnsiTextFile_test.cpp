@@ -1,0 +1,62 @@
+#include "platform/os/AnsiTextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+TEST(AnsiTextFile, EncodesGermanTextAndTheHighRangeOfTheCodePage)
+{
+    struct Case {
+        QString text;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Größe Übung ß"), QByteArray("Gr\xf6\xdf" "e \xdc" "bung \xdf")},
+        {QStringLiteral("€ „x“ – ™"), QByteArray("\x80 \x84x\x93 \x96 \x99")},
+        {QStringLiteral("→ Ω"), QByteArray("? ?")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(os::toWindows1252(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST(AnsiTextFile, WritesLinesWithCrLfAndEmptiesAnExistingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.txt"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old content that must go");
+    }
+    os::AnsiTextWriter writer;
+    EXPECT_FALSE(writer.writeLine(QStringLiteral("before open")));
+    ASSERT_TRUE(writer.open(path));
+    EXPECT_EQ(writer.path(), path);
+    EXPECT_TRUE(writer.writeLine(QStringLiteral("Zeile ä")));
+    EXPECT_TRUE(writer.writeLine(QString()));
+    EXPECT_TRUE(writer.writeLine(QStringLiteral("a\r\nb")));
+    // Each line is in the file at once, before the writer closes.
+    EXPECT_EQ(contentOf(path), QByteArray("Zeile \xe4\r\n\r\na\r\nb\r\n"));
+    writer.close();
+    EXPECT_FALSE(writer.isOpen());
+    EXPECT_FALSE(writer.writeLine(QStringLiteral("after close")));
+}
+
+TEST(AnsiTextFile, OpenFailsInAMissingFolder)
+{
+    QTemporaryDir dir;
+    os::AnsiTextWriter writer;
+    EXPECT_FALSE(writer.open(dir.filePath(QStringLiteral("fehlt/p.txt"))));
+    EXPECT_FALSE(writer.isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// What Quandor's bulk runs, error boxes and event reports share about the event
+// protocol "Quandor_Protokoll.txt": the event mode, the open protocol file, the file in
+// work and the flags by which a report steers the running run.
+
+#include "platform/os/AnsiTextFile.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace runtime { class Error; }
+namespace ui { class Ui; }
+
+struct EventLog {
+    ui::Ui* ui = nullptr;
+
+    // 1 "Anzeigen und protokollieren." (boxes and protocol), 2 "Protokollieren (keine
+    // Anzeige)." (protocol only).
+    int16_t EventMode = 1;
+    QString PrioDocumentsFolder;  // the folder the protocol lies in
+    os::AnsiTextWriter EventProtocolFile;  // open exactly while the protocol is open
+    QString EventProtocolPath;  // the protocol's full path, set when it is opened
+
+    QString CurrentFullName;  // the file the running or last bulk run works on
+    QString DokuBez;  // document name of the file in work
+    QString RevBez;  // revision of the file in work
+    bool EventLoggedForFile = false;  // an entry about the file in work was written
+    bool RunAbortRequested = false;  // a report was answered with Cancel; the run pauses
+    bool FileEntryOk = false;  // the file in work may still be entered
+
+    // The module's error box, which the protocol's own write failures end in.
+    std::function<void(const runtime::Error&)> ShowModuleErrorBox;
+};

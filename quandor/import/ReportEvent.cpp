@@ -1,0 +1,75 @@
+#include "quandor/import/ReportEvent.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+
+namespace dbimport {
+
+namespace {
+
+    const QString kCrLf = QStringLiteral("\r\n");
+    // The error number of a failed write into a file.
+    constexpr int kDeviceIoError = 57;
+
+    QString eventBoxText(const EventLog& log, const QString& message, const QString& entered)
+    {
+        QString text = log.CurrentFullName + kCrLf + QStringLiteral("Dokumentname: ") + log.DokuBez + kCrLf +
+                       QStringLiteral("Revision:            ") + log.RevBez + kCrLf + kCrLf + message;
+        if (!entered.isEmpty())
+            text += kCrLf + kCrLf + QStringLiteral("Bereits eingetragen:") + kCrLf + entered;
+        return text + kCrLf + kCrLf + QStringLiteral("Siehe Ereignisprotokoll !") + kCrLf + kCrLf +
+               QStringLiteral("Vorgang fortsetzen  = OK") + kCrLf + QStringLiteral("Vorgang beenden   = Abbrechen");
+    }
+
+}  // namespace
+
+void ReportEvent(EventLog& log, const QString& message, const QString& number, const QString& entered)
+{
+    log.EventLoggedForFile = true;
+    const auto eventNumber = static_cast<int16_t>(number.toShort());
+    if (log.EventMode == 1) {
+        WriteEventEntry(log, eventNumber, message);
+        const ui::Answer answer =
+            log.ui->message(ui::Box{QStringLiteral("Ereignis") + number, eventBoxText(log, message, entered),
+                                    ui::Icon::Warning, ui::Buttons::OkCancel, 0});
+        if (answer == ui::Answer::Cancel) {
+            writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString(), QString()});
+            log.RunAbortRequested = true;
+            log.FileEntryOk = false;
+        }
+        writeProtocolLines(log, {QString()});
+    } else if (log.EventMode == 2) {
+        WriteEventEntry(log, eventNumber, message);
+        writeProtocolLines(log, {QString(), QString()});
+    }
+}
+
+void WriteEventEntry(EventLog& log, int16_t number, const QString& message)
+{
+    const bool written = writeProtocolLines(
+        log, {QStringLiteral("Ereignis: ") + QString::number(number), message, QString(), log.DokuBez, log.RevBez,
+              QStringLiteral("Pfad- und Dateiname"), log.CurrentFullName,
+              QStringLiteral("Datum: ") + runtime::generalDateText(runtime::Clock::now()), QString()});
+    if (written)
+        return;
+    const QString text = QStringLiteral("Fehler beim Schreiben des Ereignisprotokolls.");
+    if (log.EventMode == 1)
+        log.ui->inform(QStringLiteral("Ereignisprotokoll"), text, ui::Icon::Warning);
+    writeFailureEntry(log, text);
+    if (log.ShowModuleErrorBox)
+        log.ShowModuleErrorBox(runtime::Error(kDeviceIoError, log.ui->programName(),
+                                              QStringLiteral("Fehler beim Schreiben in ") + log.EventProtocolPath));
+}
+
+bool takeRunAbortRequest(EventLog& log)
+{
+    const bool requested = log.RunAbortRequested;
+    log.RunAbortRequested = false;
+    return requested;
+}
+
+}  // namespace dbimport

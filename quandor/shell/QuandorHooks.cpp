@@ -1,0 +1,25 @@
+#include "quandor/shell/QuandorHooks.h"
+
+void recordHookCalls(QuandorHooks& hooks)
+{
+    QStringList& calls = hooks.calls;
+    auto recorder = [&calls](const QString& name) { return [&calls, name] { calls.append(name); }; };
+    hooks.CreatePlotOrderRecordset = recorder(QStringLiteral("CreatePlotOrderRecordset"));
+    hooks.ReadOfflineOrders = [&calls](const QString& folder) {
+        calls.append(QStringLiteral("ReadOfflineOrders ") + folder);
+    };
+    hooks.ChOrderArchiveClick = recorder(QStringLiteral("ChOrderArchiveClick"));
+    hooks.OfflineOrderCount = [] { return 0; };
+    hooks.CollectOrderFiles = [&calls](const QString& folder, int&) {
+        calls.append(QStringLiteral("CollectOrderFiles ") + folder);
+    };
+    hooks.BuildOrderOverview = [&calls](int count) {
+        calls.append(QStringLiteral("BuildOrderOverview ") + QString::number(count));
+    };
+    hooks.OptOrderStatusClick = [&calls](int option) {
+        calls.append(QStringLiteral("OptOrderStatusClick ") + QString::number(option));
+    };
+    hooks.MapiLogoff = recorder(QStringLiteral("MapiLogoff"));
+    hooks.CheckFormat = recorder(QStringLiteral("CheckFormat"));
+    hooks.SettingsTabClick = [&calls](const QString& control) { calls.append(control); };
+}

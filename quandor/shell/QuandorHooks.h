@@ -1,0 +1,29 @@
+#pragma once
+// The procedures of the offline orders, the order overview, copy and send, the settings
+// tab and the work list that Quandor's main window calls. Until those parts bring their
+// own, each hook records its call in calls ("CollectOrderFiles") and does nothing else.
+// A test replaces a single hook to see or steer it.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct QuandorHooks {
+    std::function<void()> CreatePlotOrderRecordset;  // the empty list of offline orders
+    std::function<void(const QString& folder)> ReadOfflineOrders;
+    std::function<void()> ChOrderArchiveClick;  // shows the current offline orders or the archive
+    std::function<int()> OfflineOrderCount;  // rows of the offline order list
+    std::function<void(const QString& folder, int& count)> CollectOrderFiles;  // adds the files found to count
+    std::function<void(int count)> BuildOrderOverview;
+    std::function<void(int option)> OptOrderStatusClick;  // 0 "Offen", 1 "Erledigt", 2 "Archiv"
+    std::function<void()> MapiLogoff;
+    std::function<void()> CheckFormat;  // the CAD file pattern from the type boxes
+    std::function<void(const QString& control)> SettingsTabClick;  // "OpDateiTyp(1)", "CheckPar(0)", "ChDatumSE", …
+
+    QStringList calls;  // the calls of the recording hooks, in order
+};
+
+// Points every hook at a recorder of its call; OfflineOrderCount then answers 0. hooks
+// must not move afterwards.
+void recordHookCalls(QuandorHooks& hooks);

@@ -1,0 +1,328 @@
+// The load event of frmKVinout: Quandor's whole start.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include "common/mainwindow/FixedWindowSize.h"
+#include "common/startup/DatabasePathFile.h"
+#include "common/startup/Failure.h"
+#include "common/startup/LocalFolderTree.h"
+#include "common/startup/SolidEdgeInstallation.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/ApplicationConnector.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/os/Registry.h"
+#include "platform/runtime/DateText.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/shell/CheckAlreadyRunning.h"
+#include "quandor/shell/ErrorBoxes.h"
+#include "quandor/shell/QuandorState.h"
+#include "quandor/shell/SettingsLoader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+namespace kvinout_load {
+
+// Window size in twips; the taller Windows XP height does not apply here.
+constexpr int kWindowWidth = 14085;
+constexpr int kWindowHeight = 10090;
+// The pattern of the CAD files in the file lists.
+const QString kSolidEdgeFiles = QStringLiteral("*.par;*.dft;*.asm;*.psm;*.pwd");
+const QString kDatabaseFiles = QStringLiteral("*.kvdb");
+// The registry key of the PDF writer's settings.
+const QString kPdfWriterKey = QStringLiteral("Software\\Adobe\\Acrobat PDFWriter");
+
+const QString kNoDatabaseText = QStringList{
+    QStringLiteral("Kein oder falscher Eintrag in der Kelvana.ini!"),
+    QString(),
+    QStringLiteral("Kelvana.ini enthält den Pfadnamen"),
+    QStringLiteral("zu der zuletzt verwendeten Datenbank"),
+    QString(),
+    QStringLiteral("Mögliche Ursache:"),
+    QStringLiteral("- Erster Aufruf der Anwendung nach Installation."),
+    QStringLiteral("- Datei wurde gelöscht oder falsch editiert."),
+    QStringLiteral("- Datei steht nicht im gleichen Verzeichnis wie diese Anwendung."),
+    QString(),
+    QStringLiteral("Problembehebung:"),
+    QStringLiteral("- Verwenden Sie diese Anwendung,"),
+    QStringLiteral("  um die Datenbank auszuwählen."),
+}.join(QStringLiteral("\r\n"));
+
+}  // namespace kvinout_load
+
+using namespace kvinout_load;
+
+void frmKVinout::load()
+{
+    state_.LoadInProgress = true;
+    if (startRefusedByOpenDocument())
+        return;
+    try {
+        os::Registry(os::Hive::CurrentUser).createKey(kPdfWriterKey);
+    } catch (const std::exception&) {
+        // The PDF writer's key is a convenience; the start goes on without it.
+    }
+    try {
+        for (QLabel* label : LblEreigProtokoll)
+            label->setStyleSheet(QStringLiteral("color: #800000"));
+        intKVinoutHeight = kWindowHeight;
+        fixedSize_ = new mainwindow::FixedWindowSize(*this, kWindowWidth, intKVinoutHeight);
+
+        QString installation;
+        Label[104]->setText(startup::GetSolidEdgePathName(installation, startup::kCreatorSolidEdgeVersions)
+                                ? installation
+                                : QStringLiteral("Pfadname zu Solid Edge???"));
+        QString build;
+        Label[105]->setText(
+            startup::GetSolidEdgeBuild(build, state_.SolidEdgeVersion, startup::kCreatorSolidEdgeVersions)
+                ? QStringLiteral("Solid Edge ") + build
+                : QStringLiteral(" Solid Edge Version?"));
+        state_.ComputerName = state_.computerName();
+        state_.UserName = state_.loginName();
+
+        const startup::LocalFolderTree tree = startup::createLocalFolderTree(startup::kDocumentsPrioFolderName);
+        state_.SEDocumentsFolder = tree.SEDocumentsFolder;
+        state_.PrioDocumentsFolder = tree.PrioDocumentsFolder;
+        state_.DatabasePathFolder = tree.DatabasePathFolder;
+        state_.OfflineDispatchFolder = tree.OfflineDispatchFolder;
+        state_.events.PrioDocumentsFolder = tree.PrioDocumentsFolder;
+
+        Label[95]->setText(QStringLiteral("Es gibt keine Dokumente zum Kopieren."));
+        if (!automationObjectsCreated())
+            return;
+        applyStartDefaults();
+        openDatabaseAtStart();
+        if (state_.DatabaseOpen)
+            showDatabaseSettings();
+        SetupFileStatusBar();
+        hooks.CreatePlotOrderRecordset();
+        fillOfflineLists();
+        updateCaption();
+    } catch (const std::exception& caught) {
+        state_.SEApplication.reset();
+        state_.SEFileProperties.reset();
+        state_.RevisionManagerApp.reset();
+        shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Quandor"),
+                             QStringLiteral("Fehler beim Lesen der Form KVin-out!"), caught);
+        return;
+    }
+    shell::CheckAlreadyRunning(state_, false);
+    state_.LoadInProgress = false;
+}
+
+bool frmKVinout::startRefusedByOpenDocument()
+{
+    try {
+        state_.SEApplication = state_.solidEdge ? state_.solidEdge->attachRunning() : nullptr;
+        if (!state_.SEApplication)
+            return false;
+        if (state_.SEApplication->activeDocumentType() == cad::DocumentType::None ||
+            state_.SEApplication->activeDocument()->fullName().isEmpty())
+            return false;
+        state_.ui->inform(QStringLiteral("Schliessen von Solid Edge-Dokumenten"),
+                          QStringLiteral("Es ist ein Solid Edge-Dokument geöffnet!\r\n\r\n"
+                                         "Schliessen Sie alle Solid Edge-Dokumente.\r\n"
+                                         "Solid Edge kann geöffnet bleiben.\r\n"
+                                         "Starten Sie die Anwendung <Quandor> erneut."),
+                          ui::Icon::Warning);
+        if (!state_.SEApplication->visible())
+            state_.SEApplication->setVisible(true);
+    } catch (const std::exception&) {
+        // No document, or none that can be read: the start goes on.
+        return false;
+    }
+    state_.SEApplication.reset();
+    close();
+    state_.ui->endProgram();
+    return true;
+}
+
+bool frmKVinout::automationObjectsCreated()
+{
+    try {
+        if (!state_.automation)
+            throw std::runtime_error("no CAD system");
+        state_.SEFileProperties = state_.automation->createFileProperties();
+    } catch (const std::exception&) {
+        state_.ui->inform(QStringLiteral("Solid Edge wurde nicht gefunden"),
+                          QStringLiteral("Fehler beim Erstellen des Property-Objektes!\r\n\r\n"
+                                         "Die Eigenschaften der SE-Datei können nicht gelesen werden.\r\n\r\n"
+                                         "Mögliche Ursache:\r\n- Solid Edge ist nicht installiert.\r\n\r\n"
+                                         "Voraussetzung für die Anwendung 'Quandor' ist Solid Edge.\r\n"
+                                         "Das Programm wird beendet."),
+                          ui::Icon::Warning);
+        state_.SEFileProperties.reset();
+        close();
+        state_.ui->endProgram();
+        return false;
+    }
+    try {
+        state_.RevisionManagerApp = state_.automation->createRevisionManager();
+    } catch (const std::exception&) {
+        const QString text = QStringLiteral("Fehler beim Aufruf Revisionmanager!\r\n\r\n"
+                                            "Die Verweise der SE-Datei können nicht gelesen werden.\r\n\r\n"
+                                            "Mögliche Ursache:\r\n- Revisionmanager ist nicht geladen.");
+        state_.ui->inform(QStringLiteral("Quandor"), text, ui::Icon::Warning);
+        dbimport::writeFailureEntry(state_.events, text);
+        close();
+        state_.ui->endProgram();
+        return false;
+    }
+    return true;
+}
+
+void frmKVinout::applyStartDefaults()
+{
+    showOnlyFrame(0);
+    TabMain->setEnabled(false);
+    state_.WorkListTabActive = true;
+    for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
+        box->setChecked(true);
+    state_.events.RunAbortRequested = false;
+    CmEintragDB->setEnabled(false);
+    CmEintragDBZw->setEnabled(false);
+    tbrInputZT->setEnabled(false);
+    for (QPushButton* button : {CmDeleteDB[0], CmDeleteDB[1], CmDeleteDokuRev, CmDeleteEigen})
+        button->setStyleSheet(QStringLiteral("background-color: #ffc0c0"));
+    OpDateiTyp[1]->setChecked(true);
+    FileCurrent->setPattern(kDatabaseFiles);
+    state_.SolidEdgePattern = kSolidEdgeFiles;
+    OpEreignisB[1]->setChecked(true);
+    FrameSE0->setEnabled(false);
+    state_.events.EventMode = 1;
+    state_.DateCheckOff = true;
+}
+
+void frmKVinout::openDatabaseAtStart()
+{
+    state_.DbPath = startup::ReadIniDatabasePath(*state_.ui, state_.DatabasePathFolder, startup::PathFileWarning{});
+    if (!state_.DbPath.isEmpty()) {
+        state_.DatabaseOpen = shell::OpenDatabaseAndLoadSettings(state_);
+        if (!state_.DatabaseOpen)
+            state_.DbPath.clear();
+        return;
+    }
+    state_.ui->inform(QStringLiteral("Eintrag in der Kelvana.ini"), kNoDatabaseText, ui::Icon::Warning);
+    Label[83]->setText(QStringLiteral("Es muss eine Datenbank ausgewählt werden (Filter *.kvdb ist eingestellt)!"));
+    state_.DatabaseOpen = false;
+}
+
+void frmKVinout::showDatabaseSettings()
+{
+    Label[83]->setText(state_.DbPath);
+    TxtBearbStatus->setText(QString::number(state_.AbStatus));
+    TxtRevTrenn->setText(state_.RevSeparator);
+    TxtRevZchn->setText(state_.RevFirstSymbol);
+    TxtIntUhr->setText(QString::number(state_.DiffUhr));
+    TxtDocTrenn0->setText(state_.ZusDokuSeparator);
+    state_.DiffUhrTime = runtime::zeroDate().addSecs(qint64(state_.DiffUhr) * 3600);
+
+    DrvCurrent->setDrive(state_.StartFolder);
+    DirCurrent->setPath(state_.StartFolder);
+    Label[83]->setText(DirCurrent->path());
+    FileCurrent->setPath(state_.StartFolder);
+
+    TabMain->setEnabled(true);
+    tbrInputZT->setEnabled(true);
+    OpDateiTyp[1]->setChecked(false);
+    state_.DbConnected = true;
+    Label[83]->setText(state_.DbPath);
+
+    auto table = std::make_shared<db::Recordset>();
+    table->appendField(QStringLiteral("ZWDateiname"), db::FieldType::Text);
+    table->appendField(QStringLiteral("ZWfilename"), db::FieldType::Text);
+    table->open();
+    state_.IntermediateTable = table;
+    state_.ZtHoldsMissingEntries = false;
+    workListModel_->setRecordset(table.get());
+    DataGridZT->setEnabled(true);
+
+    FrameSE0->setEnabled(true);
+    OpDateiTyp[0]->setChecked(true);
+    FileCurrent->setPattern(kSolidEdgeFiles);
+    filList->setPattern(kSolidEdgeFiles);
+    for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
+        box->setChecked(true);
+}
+
+void frmKVinout::fillOfflineLists()
+{
+    CbRang->clear();
+    for (int rank = 1; rank <= 9; ++rank)
+        CbRang->addItem(QString::number(rank));
+    CbRang->setCurrentText(QStringLiteral("9"));
+    CbTimeInterval->clear();
+    for (int seconds : {5, 10, 20, 30, 40, 50, 60})
+        CbTimeInterval->addItem(QString::number(seconds));
+    CbTimeInterval->setCurrentText(QStringLiteral("10"));
+    TimerOfflinePlot->setInterval(10000);
+    Label[106]->setText(QStringLiteral("     Zeitintervall = 10 Sek.;    Startzeit 00:00"));
+    CBHour->clear();
+    for (int hour = 0; hour < 24; ++hour)
+        CBHour->addItem(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
+    CBHour->setCurrentIndex(0);
+    CBMinute->clear();
+    for (int minute = 0; minute < 60; minute += 5)
+        CBMinute->addItem(QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')));
+    CBMinute->setCurrentIndex(0);
+    state_.OfflineStartTime = runtime::zeroDate();
+
+    QCheckBox* propertyBoxes[] = {ChProjekt, ChMaterial, ChTitel, ChThema, ChManager, ChFirma, ChKategorie};
+    for (size_t i = 0; i < LblEigenMitte.size(); ++i) {
+        LblEigenMitte[i]->setText(state_.PropertyDisplayNames[i]);
+        propertyBoxes[i]->setText(state_.PropertyDisplayNames[i]);
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        const QString name = state_.SpecialTableNames[i];
+        OpFolder[5 + i]->setText(name + QStringLiteral(" prüfen"));
+        OpEigenTabelle[5 + i]->setText(name);
+        OpBenutzDefTabelle[5 + i]->setText(name);
+    }
+    OpSaveTable[1]->setText(u'\'' + state_.SpecialTableNames[0] +
+                            QStringLiteral("' (STbl1Tabelle): Es werden alle Modelle (*.par, *.asm, *.psm, *.pwd) eingelesen."));
+    OpSaveTable[2]->setText(u'\'' + state_.SpecialTableNames[1] +
+                            QStringLiteral("' (STbl2Tabelle): Wie STbl1Tabelle. Es werden alle Modelle eingelesen."));
+    OpSaveTable[3]->setText(u'\'' + state_.SpecialTableNames[2] +
+                            QStringLiteral("' (STbl3Tabelle): Es werden ALLE Dateitypen einschl. Zeichnungen eingelesen"));
+    OpSaveTable[0]->setChecked(true);
+    OpWorkOnFile[0]->setChecked(true);
+    Label[29]->setText(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"));
+    OpReplaceRow[0]->setChecked(true);
+    PropertyTableLabel = QStringLiteral("Bauteile");
+    PropertyTable = QStringLiteral("PartTabelle");
+    OpEigenTabelle[0]->setChecked(true);
+    TxtPlotVersandFolder->setText(state_.OrderDirectory);
+}
+
+void frmKVinout::SetupFileStatusBar()
+{
+    try {
+        StatusBarDatei->addPanels(1);
+        StatusBarDatei->setPanelWidth(1, 2400);
+        StatusBarDatei->setPanelBevel(1, ui::Bevel::None);
+        StatusBarDatei->setPanelText(1, QStringLiteral("Pfad- und Dateiname"));
+        StatusBarDatei->setPanelWidth(2, 12300);
+        StatusBarDatei->setPanelBevel(2, ui::Bevel::Inset);
+        StatusBarDatei->setPanelText(2, QString());
+    } catch (const std::exception& caught) {
+        shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Quandor"),
+                             QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);
+    }
+}

@@ -1,0 +1,193 @@
+// The Click of frmKVinout's TabMain: what entering each tab prepares.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/Ui.h"
+#include "quandor/shell/ErrorBoxes.h"
+#include "quandor/shell/QuandorState.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+void frmKVinout::TabMain_Click(int tab)
+{
+    try {
+        showOnlyFrame(tab);
+        switch (tab) {
+        case 0:
+            enterWorkListTab();
+            break;
+        case 1:
+            enterStoreTab();
+            break;
+        case 2:
+            FileOrders->setPattern(QStringLiteral("*.kvp;*.kvt"));
+            break;
+        case 3:
+            enterOfflineTab();
+            break;
+        case 4:
+            enterCopySendTab();
+            break;
+        case 5:
+            state_.TabSwitchByCode = true;
+            if (!state_.OtherFileTypesAllowed)
+                hooks.CheckFormat();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& caught) {
+        shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Wechsel Register"),
+                             QStringLiteral("Fehler beim Wechseln der Register!"), caught);
+    }
+}
+
+void frmKVinout::showOnlyFrame(int tab)
+{
+    for (size_t i = 0; i < FrameBasis.size(); ++i)
+        if (int(i) != tab)
+            FrameBasis[i]->hide();
+    FrameBasis[size_t(tab)]->show();
+    if (tab <= 1)
+        FrameBasis[size_t(tab)]->repaint();
+}
+
+int frmKVinout::workListRows() const
+{
+    return state_.IntermediateTable ? state_.IntermediateTable->recordCount() : 0;
+}
+
+void frmKVinout::enterWorkListTab()
+{
+    state_.WorkListTabActive = true;
+    if (workListRows() > 0) {
+        if (!state_.OtherFileTypesAllowed) {
+            CmEintragDB->setEnabled(true);
+            CmEintragDBZw->setEnabled(true);
+            CmWriteProperty->setEnabled(true);
+        }
+        state_.IntermediateTable->moveFirst();
+        RowsLeft = workListRows();
+        Label[81]->setText(QString::number(RowsLeft));
+        Label[81]->repaint();
+    }
+    workListModel_->setRecordset(state_.IntermediateTable.get());
+    DataGridZT->setEnabled(true);
+    if (!state_.OtherFileTypesAllowed)
+        hooks.CheckFormat();
+}
+
+void frmKVinout::enterStoreTab()
+{
+    state_.WorkListTabActive = false;
+    if (state_.TabSwitchByCode)
+        return;
+    if (workListRows() == 0) {
+        Label[81]->setText(QStringLiteral("0"));
+        Label[87]->setText(QStringLiteral("0"));
+        CmCreateSendTo->setEnabled(false);
+        PrgBarCopy->setMinimum(0);
+        PrgBarCopy->setValue(0);
+        Label[91]->setText(QStringLiteral("0"));
+    } else {
+        state_.IntermediateTable->moveLast();
+        state_.IntermediateTable->moveFirst();
+        RowsLeft = workListRows();
+        ProgressBar1->setMaximum(RowsLeft);
+        const QString rows = QString::number(RowsLeft);
+        Label[81]->setText(rows);
+        Label[87]->setText(rows);
+        ProgressBar1->setValue(RowsLeft);
+        Label[91]->setText(rows);
+    }
+    if (!state_.OtherFileTypesAllowed)
+        hooks.CheckFormat();
+}
+
+bool frmKVinout::orderDirectoryConfirmed(const QString& title)
+{
+    if (!state_.OrderDirectory.isEmpty())
+        return true;
+    state_.OrderDirectory = state_.OfflineDispatchFolder;
+    const QString text = QStringList{
+        QStringLiteral("Der Pfadname zum Plot-/Versandverzeichnis fehlt oder ist falsch eingetragen!"),
+        QString(),
+        QStringLiteral("Eintrag steht in der Tabelle 'Ini' der Datenbank."),
+        QString(),
+        QStringLiteral("Eintrag erfolgt in der Form:"),
+        QStringLiteral("Feld1 = !KV_Ini"),
+        QStringLiteral("Feld2 = Plot"),
+        QStringLiteral("Feld3 = Pfadname    (Hinweis: 'Pfadname' ist Suchbegriff)"),
+        QStringLiteral("Feld4 = Achtung: Wird nicht ausgewertet."),
+        QStringLiteral("Feld5 = z.B.: W:\\VersandPlotDateien"),
+        QString(),
+        QStringLiteral("Es wird der Pfadname zum Standardverzeichnis verwendet:"),
+        state_.OfflineDispatchFolder,
+    }.join(QStringLiteral("\r\n"));
+    if (state_.ui->message(ui::Box{title, text, ui::Icon::Warning, ui::Buttons::OkCancel, 0}) == ui::Answer::Ok)
+        return true;
+    state_.OrderDirectory.clear();
+    return false;
+}
+
+void frmKVinout::enterOfflineTab()
+{
+    if (!orderDirectoryConfirmed(QStringLiteral("Plotauftrag oder Versandauftrag")))
+        return;
+    TxtPlotVersandFolder->setText(state_.OrderDirectory);
+    OfflineSolidEdgeReady = false;
+    ChOrderArchive->setChecked(false);
+    if (CmStartPlot->isHidden())
+        return;
+    FileOrders->setPattern(QStringLiteral("*.kvp;*.kvt"));
+    hooks.ReadOfflineOrders(state_.OrderDirectory);
+    CmStopPlot->hide();
+    CmStartPlot->show();
+    ImageGreen->hide();
+    ImageYellow->hide();
+    ImageRed->show();
+    Label[109]->setText(QStringLiteral("Programm ist angehalten!"));
+    LabelAnz[4]->setText(QString::number(hooks.OfflineOrderCount()));
+}
+
+void frmKVinout::enterCopySendTab()
+{
+    Label[91]->setText(QString::number(workListRows()));
+    Label[91]->repaint();
+    OptOrderStatus[0]->setChecked(true);
+    ChOrderArchive->setChecked(false);
+    if (OpDokuIn[1]->isChecked()) {
+        const int rows = workListRows();
+        PrgBarCopy->setMinimum(0);
+        CmCreateSendTo->setEnabled(rows > 0);
+        Label[95]->setText(rows == 0 ? QStringLiteral("Zwischentabelle ist leer.")
+                                     : QStringLiteral("Es werden die in der Zwischentabelle eingetragenen Dokumente kopiert."));
+        if (rows > 0)
+            PrgBarCopy->setMaximum(rows);
+        PrgBarCopy->setValue(rows);
+        Label[91]->setText(QString::number(rows));
+    }
+    if (OrderOverviewBuilt)
+        return;
+    if (!orderDirectoryConfirmed(QStringLiteral("Versandauftrag bearbeiten")))
+        return;
+    TxtPlotVersandFolder->setText(state_.OrderDirectory);
+    FileOrders->setPattern(QStringLiteral("*.txt"));
+    RowsLeft = 0;
+    hooks.CollectOrderFiles(state_.OrderDirectory, RowsLeft);
+    state_.SuppressOrderStatusClick = true;
+    OptOrderStatus[0]->setChecked(true);
+    state_.SuppressOrderStatusClick = false;
+    hooks.BuildOrderOverview(RowsLeft);
+    OrderOverviewBuilt = true;
+}

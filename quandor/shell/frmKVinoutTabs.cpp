@@ -1,0 +1,337 @@
+// The controls of frmKVinout's six tabs, laid out by Qt's layouts.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kvinout_tabs {
+
+// A group of option buttons with these captions; the buttons go into options from first.
+template <size_t N>
+QGroupBox* optionGroup(QWidget* parent, const QString& title, std::array<QRadioButton*, N>& options,
+                       const QStringList& captions, size_t first = 0)
+{
+    auto* group = new QGroupBox(title, parent);
+    auto* column = new QVBoxLayout(group);
+    for (size_t i = first; i < N; ++i) {
+        options[i] = new QRadioButton(captions.value(int(i - first)), group);
+        column->addWidget(options[i]);
+    }
+    return group;
+}
+
+QTableView* grid(QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return view;
+}
+
+}  // namespace kvinout_tabs
+
+using namespace kvinout_tabs;
+
+void frmKVinout::buildWorkListTabs()
+{
+    auto* list = new QHBoxLayout(FrameBasis[0]);
+    auto* sources = optionGroup(FrameBasis[0], QStringLiteral("Dateien aus:"), OpFolder,
+                                {QStringLiteral("Ausgewählte Dateien"), QStringLiteral("Verzeichnis"),
+                                 QStringLiteral("Verzeichnisbaum"), QStringLiteral("Datenbank"),
+                                 QStringLiteral("Zeichnungen ohne Modell"), QString(), QString(), QString()});
+    list->addWidget(sources);
+    auto* work = new QVBoxLayout;
+    tbrInputZT = new ui::ToolBar(FrameBasis[0]);
+    tbrInputZT->addButton(QStringLiteral("InputZT"), QStringLiteral("Dateien in Zwischentabelle eintragen"));
+    tbrInputZT->addButton(QStringLiteral("ExcelZT"), QStringLiteral("Zwischentabelle als Liste ausgeben"));
+    tbrDeleteZT = new ui::ToolBar(FrameBasis[0]);
+    tbrDeleteZT->addButton(QStringLiteral("DeleteZT"), QStringLiteral("Zwischentabelle leeren"));
+    tbrDeleteZT->addButton(QStringLiteral("DeleteRow"), QStringLiteral("Zeile löschen"));
+    auto* bars = new QHBoxLayout;
+    bars->addWidget(tbrInputZT);
+    bars->addWidget(tbrDeleteZT);
+    bars->addStretch();
+    Label[81] = new QLabel(QStringLiteral("0"), FrameBasis[0]);
+    bars->addWidget(new QLabel(QStringLiteral("Anzahl:"), FrameBasis[0]));
+    bars->addWidget(Label[81]);
+    work->addLayout(bars);
+    DataGridZT = grid(FrameBasis[0]);
+    DataGridZT->setModel(workListModel_);
+    work->addWidget(DataGridZT, 1);
+    auto* entry = new QHBoxLayout;
+    ChOnlySolidEdge = new QCheckBox(QStringLiteral("Nur Solid Edge Dokumente"), FrameBasis[0]);
+    ChOnlySolidEdge->setChecked(true);
+    CmEintragDB = new QPushButton(QStringLiteral("In Datenbank eintragen"), FrameBasis[0]);
+    entry->addWidget(ChOnlySolidEdge);
+    entry->addStretch();
+    entry->addWidget(CmEintragDB);
+    work->addLayout(entry);
+    list->addLayout(work, 1);
+
+    auto* store = new QGridLayout(FrameBasis[1]);
+    const QStringList counters{QStringLiteral("Bauteile"), QStringLiteral("Zeichnungen"), QStringLiteral("Baugruppen"),
+                               QStringLiteral("Blechteile"), QStringLiteral("Schweißteile"), QStringLiteral("Gesamt")};
+    for (int i = 0; i < counters.size(); ++i) {
+        store->addWidget(new QLabel(counters[i], FrameBasis[1]), i, 0);
+        store->addWidget(new QLabel(QStringLiteral("0"), FrameBasis[1]), i, 1);
+    }
+    store->addWidget(new QLabel(QStringLiteral("Anzahl der Dateien in Zwischentabelle:"), FrameBasis[1]), 0, 2);
+    Label[87] = new QLabel(QStringLiteral("0"), FrameBasis[1]);
+    store->addWidget(Label[87], 0, 3);
+    ProgressBar1 = new QProgressBar(FrameBasis[1]);
+    store->addWidget(ProgressBar1, 6, 0, 1, 4);
+    CmDeleteZw = new QPushButton(QStringLiteral("Zwischentabelle löschen"), FrameBasis[1]);
+    CmEintragZTZw = new QPushButton(QStringLiteral("In Zwischentabelle eintragen"), FrameBasis[1]);
+    CmEintragDBZw = new QPushButton(QStringLiteral("In Datenbank eintragen"), FrameBasis[1]);
+    store->addWidget(CmDeleteZw, 7, 1);
+    store->addWidget(CmEintragZTZw, 7, 2);
+    store->addWidget(CmEintragDBZw, 7, 3);
+    store->setRowStretch(8, 1);
+}
+
+void frmKVinout::buildLinkContentTab()
+{
+    auto* frame = new QVBoxLayout(FrameBasis[2]);
+    SSTabLinkContent = new QTabWidget(FrameBasis[2]);
+    frame->addWidget(SSTabLinkContent);
+    const QStringList subTabs{QStringLiteral("Verweise prüfen/ersetzen"), QStringLiteral("Eigenschaften/Merkmale löschen "),
+                              QStringLiteral("Eigenschaften editieren"),
+                              QStringLiteral("Benutzerdef. Eigenschaften editieren")};
+    std::array<QWidget*, 4> pages{};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = new QWidget(SSTabLinkContent);
+        SSTabLinkContent->addTab(pages[i], subTabs[int(i)]);
+    }
+    auto* links = new QHBoxLayout(pages[0]);
+    Label[29] = new QLabel(pages[0]);
+    links->addWidget(optionGroup(pages[0], QStringLiteral("Bearbeiten:"), OpWorkOnFile,
+                                 {QStringLiteral("Datei"), QStringLiteral("Datenbank")}));
+    links->addWidget(optionGroup(pages[0], QStringLiteral("Ersetzen:"), OpReplaceRow,
+                                 {QStringLiteral("Zeile"), QStringLiteral("Alle")}));
+    links->addWidget(Label[29], 1);
+
+    auto* deletion = new QGridLayout(pages[1]);
+    QCheckBox** boxes[] = {&ChProjekt, &ChMaterial, &ChTitel, &ChThema, &ChManager, &ChFirma, &ChKategorie};
+    for (size_t i = 0; i < LblEigenMitte.size(); ++i) {
+        LblEigenMitte[i] = new QLabel(pages[1]);
+        *boxes[i] = new QCheckBox(pages[1]);
+        deletion->addWidget(LblEigenMitte[i], int(i), 0);
+        deletion->addWidget(*boxes[i], int(i), 1);
+    }
+    CmDeleteDB[0] = new QPushButton(QStringLiteral("Löschen aus Datenbank"), pages[1]);
+    CmDeleteDB[1] = new QPushButton(QStringLiteral("Löschen aus Datenbank (Zwischentabelle)"), pages[1]);
+    CmDeleteDokuRev = new QPushButton(QStringLiteral("&Löschen aus      Solid Edge-Datei"), pages[1]);
+    CmDeleteEigen = new QPushButton(QStringLiteral("Lö&schen aus DB u.Solid Edge-Datei"), pages[1]);
+    QPushButton* deleteButtons[] = {CmDeleteDB[0], CmDeleteDB[1], CmDeleteDokuRev, CmDeleteEigen};
+    for (int i = 0; i < 4; ++i)
+        deletion->addWidget(deleteButtons[i], i, 2);
+
+    const QStringList tableCaptions{QStringLiteral("Bauteile"), QStringLiteral("Zeichnungen"),
+                                    QStringLiteral("Baugruppen"), QStringLiteral("Blechteile"),
+                                    QStringLiteral("Schweißteile"), QString(), QString(), QString()};
+    auto* edit = new QHBoxLayout(pages[2]);
+    edit->addWidget(optionGroup(pages[2], QStringLiteral("Tabelle:"), OpEigenTabelle, tableCaptions));
+    CmWriteProperty = new QPushButton(QStringLiteral("Eigenschaften schreiben"), pages[2]);
+    edit->addWidget(CmWriteProperty, 0, Qt::AlignBottom);
+    auto* userProps = new QHBoxLayout(pages[3]);
+    userProps->addWidget(optionGroup(pages[3], QStringLiteral("Tabelle:"), OpBenutzDefTabelle, tableCaptions));
+    userProps->addStretch();
+}
+
+void frmKVinout::buildOfflineTab()
+{
+    auto* frame = new QHBoxLayout(FrameBasis[3]);
+    auto* lists = new QVBoxLayout;
+    DataGridPlot = grid(FrameBasis[3]);
+    DGOfflineArchive = grid(FrameBasis[3]);
+    DGOfflineArchive->hide();
+    lists->addWidget(DataGridPlot, 1);
+    lists->addWidget(DGOfflineArchive, 1);
+    auto* count = new QHBoxLayout;
+    LabelAnz[4] = new QLabel(QStringLiteral("0"), FrameBasis[3]);
+    count->addWidget(new QLabel(QStringLiteral("Anzahl der Aufträge:"), FrameBasis[3]));
+    count->addWidget(LabelAnz[4]);
+    count->addStretch();
+    lists->addLayout(count);
+    frame->addLayout(lists, 1);
+
+    auto* controls = new QFormLayout;
+    CBHour = new QComboBox(FrameBasis[3]);
+    CBMinute = new QComboBox(FrameBasis[3]);
+    auto* start = new QHBoxLayout;
+    start->addWidget(CBHour);
+    start->addWidget(CBMinute);
+    controls->addRow(QStringLiteral("Startzeit:"), start);
+    CbTimeInterval = new QComboBox(FrameBasis[3]);
+    CbTimeInterval->setEditable(true);
+    controls->addRow(QStringLiteral("Zeitintervall (Sek.):"), CbTimeInterval);
+    CbRang = new QComboBox(FrameBasis[3]);
+    CbRang->setEditable(true);
+    controls->addRow(QStringLiteral("Rangfolge:"), CbRang);
+    Label[106] = new QLabel(FrameBasis[3]);
+    controls->addRow(Label[106]);
+    TxtPlotVersandFolder = new QLineEdit(FrameBasis[3]);
+    TxtPlotVersandFolder->setReadOnly(true);
+    controls->addRow(QStringLiteral("Verzeichnis:"), TxtPlotVersandFolder);
+    ChOrderArchive = new QCheckBox(QStringLiteral("Archiv anzeigen"), FrameBasis[3]);
+    controls->addRow(ChOrderArchive);
+    auto* run = new QHBoxLayout;
+    ImageRed = new QLabel(QStringLiteral("●"), FrameBasis[3]);
+    ImageRed->setStyleSheet(QStringLiteral("color: #c00000"));
+    ImageGreen = new QLabel(QStringLiteral("●"), FrameBasis[3]);
+    ImageGreen->setStyleSheet(QStringLiteral("color: #00a000"));
+    ImageYellow = new QLabel(QStringLiteral("●"), FrameBasis[3]);
+    ImageYellow->setStyleSheet(QStringLiteral("color: #c0a000"));
+    Label[109] = new QLabel(FrameBasis[3]);
+    CmStartPlot = new QPushButton(QStringLiteral("Start"), FrameBasis[3]);
+    CmStopPlot = new QPushButton(QStringLiteral("Stop"), FrameBasis[3]);
+    QFont bold = CmStopPlot->font();
+    bold.setBold(true);
+    CmStopPlot->setFont(bold);
+    for (QWidget* widget : {static_cast<QWidget*>(ImageRed), static_cast<QWidget*>(ImageGreen),
+                            static_cast<QWidget*>(ImageYellow), static_cast<QWidget*>(Label[109]),
+                            static_cast<QWidget*>(CmStartPlot), static_cast<QWidget*>(CmStopPlot)})
+        run->addWidget(widget);
+    controls->addRow(run);
+    frame->addLayout(controls);
+    TimerOfflinePlot = new QTimer(this);
+}
+
+void frmKVinout::buildCopySendTab()
+{
+    auto* frame = new QHBoxLayout(FrameBasis[4]);
+    auto* orders = new QVBoxLayout;
+    DGOrders = grid(FrameBasis[4]);
+    orders->addWidget(DGOrders, 1);
+    orders->addWidget(optionGroup(FrameBasis[4], QStringLiteral("Status"), OptOrderStatus,
+                                  {QStringLiteral("Offen"), QStringLiteral("Erledigt"), QStringLiteral("Archiv")}));
+    auto* count = new QHBoxLayout;
+    Label[90] = new QLabel(QStringLiteral("0"), FrameBasis[4]);
+    count->addWidget(new QLabel(QStringLiteral("Anzahl der Aufträge:"), FrameBasis[4]));
+    count->addWidget(Label[90]);
+    orders->addLayout(count);
+    frame->addLayout(orders, 1);
+
+    SSTabCopySend = new QTabWidget(FrameBasis[4]);
+    const QStringList subTabs{QStringLiteral("Kopieren"), QStringLiteral("Zippen"), QStringLiteral("Senden"),
+                              QStringLiteral("Erhalten")};
+    std::array<QWidget*, 4> pages{};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = new QWidget(SSTabCopySend);
+        SSTabCopySend->addTab(pages[i], subTabs[int(i)]);
+    }
+    auto* copy = new QVBoxLayout(pages[0]);
+    copy->addWidget(optionGroup(pages[0], QStringLiteral("Dokumente"), OpDokuIn,
+                                {QStringLiteral("Dokumente im Versandauftrag"),
+                                 QStringLiteral("Dokumente in der Zwischentabelle")}));
+    auto* copyCount = new QHBoxLayout;
+    Label[91] = new QLabel(QStringLiteral("0"), pages[0]);
+    copyCount->addWidget(new QLabel(QStringLiteral("Anzahl der Dokumente in Zw-Tabelle"), pages[0]));
+    copyCount->addWidget(Label[91]);
+    copy->addLayout(copyCount);
+    Label[95] = new QLabel(pages[0]);
+    copy->addWidget(Label[95]);
+    PrgBarCopy = new QProgressBar(pages[0]);
+    copy->addWidget(PrgBarCopy);
+    CmCreateSendTo = new QPushButton(QStringLiteral("Kopieren"), pages[0]);
+    copy->addWidget(CmCreateSendTo, 0, Qt::AlignRight);
+    copy->addStretch();
+    frame->addWidget(SSTabCopySend, 1);
+}
+
+void frmKVinout::buildSettingsTab()
+{
+    auto* frame = new QGridLayout(FrameBasis[5]);
+    frame->addWidget(optionGroup(FrameBasis[5], QStringLiteral("In Tabelle einlesen."), OpSaveTable,
+                                 {QStringLiteral("Standardtabellen"), QString(), QString(), QString()}),
+                     0, 0);
+    FrameSE0 = new QGroupBox(QStringLiteral("Filter Solid Edge Datei :"), FrameBasis[5]);
+    auto* types = new QVBoxLayout(FrameSE0);
+    CheckPar0 = new QCheckBox(QStringLiteral("Bauteil (*.par)"), FrameSE0);
+    CheckDft0 = new QCheckBox(QStringLiteral("Zeichnung (*.dft)"), FrameSE0);
+    CheckAsm0 = new QCheckBox(QStringLiteral("Baugruppe (*.asm)"), FrameSE0);
+    CheckPsm0 = new QCheckBox(QStringLiteral("Blechteil (*.psm)"), FrameSE0);
+    CheckPwd0 = new QCheckBox(QStringLiteral("Schweißteil (*.pwd)"), FrameSE0);
+    for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
+        types->addWidget(box);
+    frame->addWidget(FrameSE0, 0, 1);
+    frame->addWidget(optionGroup(FrameBasis[5], QStringLiteral("Ereignisse"), OpEreignisB,
+                                 {QStringLiteral("Anzeigen und protokollieren."),
+                                  QStringLiteral("Protokollieren (keine Anzeige).")},
+                                 1),
+                     0, 2);
+    LblEreigProtokoll[0] = new QLabel(QStringLiteral("Ereignisprotokoll: Dokumente_Prio\\Quandor_Protokoll.txt"),
+                                      FrameBasis[5]);
+    LblEreigProtokoll[1] = new QLabel(QStringLiteral("Liste der Zwischentabelle: Dokumente_Prio\\Prio_Zw-Tabelle.xlsx"),
+                                      FrameBasis[5]);
+    frame->addWidget(LblEreigProtokoll[0], 1, 0, 1, 3);
+    frame->addWidget(LblEreigProtokoll[1], 2, 0, 1, 3);
+
+    SSTab2 = new QTabWidget(FrameBasis[5]);
+    auto* naming = new QWidget(SSTab2);
+    auto* dates = new QWidget(SSTab2);
+    SSTab2->addTab(naming, QStringLiteral("Dokumentname / Revision"));
+    SSTab2->addTab(dates, QStringLiteral("Datum / Verweise"));
+    SSTab2->addTab(new QWidget(SSTab2), QStringLiteral("Viewer Datenbank"));
+    auto* names = new QFormLayout(naming);
+    names->addRow(optionGroup(naming, QString(), OpDokuName,
+                              {QStringLiteral("Option1: Immer aus dem Dateinamen (Empfehlung)"),
+                               QStringLiteral("Option2: Aus der vorhandenen Dokumentnummer, sonst wie Option1")}));
+    OpDokuName[0]->setChecked(true);
+    TxtDoppelt = new QLineEdit(QStringLiteral("#"), naming);
+    TxtRevision = new QLineEdit(QStringLiteral("0"), naming);
+    TxtRevTrenn = new QLineEdit(naming);
+    TxtRevZchn = new QLineEdit(naming);
+    TxtDocTrenn0 = new QLineEdit(naming);
+    TxtBearbStatus = new QLineEdit(naming);
+    names->addRow(QStringLiteral("Trennzeichen zwischen Dokumentname und lfdr. Nr. bei doppelten Dateinamen oder "
+                                 "doppelten Dokumentnamen. "),
+                  TxtDoppelt);
+    names->addRow(QStringLiteral("Eintrag bei fehlender Revision"), TxtRevision);
+    names->addRow(QStringLiteral("Revisionstrennzeichen."), TxtRevTrenn);
+    names->addRow(QStringLiteral("Revisionsnummer  (1=Zahl, a= Kleinbuchstabe, A=Großbuchstabe)"), TxtRevZchn);
+    names->addRow(QStringLiteral("Trennzeichen für zusätzliche Dokumente."), TxtDocTrenn0);
+    names->addRow(QStringLiteral("Eintragen ab Status."), TxtBearbStatus);
+    ChDokuBezRevBez = new QCheckBox(QStringLiteral("Die letzten zwei (2) Stellen bzw. drei (3) Stellen des Dateinames "
+                                                   "auf Dokumentname und Revision auswerten"),
+                                    naming);
+    names->addRow(ChDokuBezRevBez);
+
+    auto* checks = new QFormLayout(dates);
+    ChDatumSE = new QCheckBox(QStringLiteral("Nur Dokumente bearbeiten, bei denen das Datum/Uhrzeit 'abgespeichert' in "
+                                             "der Datenbank kleiner ist als das Datum/Uhrzeit 'zuletzt gespeichert' der "
+                                             "Solid Edge-Datei."),
+                              dates);
+    ChLinkedDocu = new QCheckBox(QStringLiteral("Baugruppe auf mehrfachen Eintrag von 'LinkedDocuments' überprüfen. "
+                                                "Doppelte Einträge nicht bearbeiten."),
+                                 dates);
+    ChSolidEdgeDraft = new QCheckBox(
+        QStringLiteral("Bei einer Zeichnung erfolgt eine Fehlermeldung, wenn kein Modell vorhanden ist."), dates);
+    TxtIntUhr = new QLineEdit(dates);
+    checks->addRow(ChDatumSE);
+    checks->addRow(ChLinkedDocu);
+    checks->addRow(ChSolidEdgeDraft);
+    checks->addRow(QStringLiteral("Differenz zur internen Uhr von Solid Edge."), TxtIntUhr);
+    Label[104] = new QLabel(dates);
+    Label[105] = new QLabel(dates);
+    checks->addRow(Label[104]);
+    checks->addRow(Label[105]);
+    frame->addWidget(SSTab2, 3, 0, 1, 3);
+    frame->setRowStretch(3, 1);
+}

@@ -1,0 +1,303 @@
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionConnector.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/Folders.h"
+#include "platform/os/WindowRegistration.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/ProgramEnded.h"
+#include "platform/ui/ToolBar.h"
+#include "quandor/shell/QuandorState.h"
+#include "testing/database/IniTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString kVersionCaption = QStringLiteral("    Quandor Version 2.6.0");
+
+class FrmKVinoutTest : public IniTest {
+protected:
+    void SetUp() override
+    {
+        IniTest::SetUp();
+        ui.setProgramName(QStringLiteral("Quandor"));
+        state.ui = &ui;
+        state.automation = &automation;
+        state.solidEdge = &solidEdge;
+        state.loginName = [] { return QStringLiteral("mueller"); };
+        state.computerName = [] { return QStringLiteral("PC1"); };
+        base = os::homeFolder() + "/Dokumente und Einstellungen Kelvana";
+    }
+    void TearDown() override
+    {
+        window.reset();
+        other.kill();
+        other.waitForFinished();
+        IniTest::TearDown();
+    }
+
+    // Settings that load without a box, and the path file naming the database.
+    void prepareDatabase()
+    {
+        addFullRights("mueller");
+        addRow("!KV_Ini", "Allgemein", "revtrennbez", "_a");
+        addRow("!KV_Ini", "Allgemein", "abstatus", "2");
+        addRow("!KV_Ini", "Allgemein", "diffuhr", "3");
+        addRow("!KV_Ini", "Allgemein", "zusdokutrenn", "@");
+        addRow("!KV_Ini", "Plot", "Pfadname", QVariant(), orderDirectory);
+        addRow("!KV_Ini", "Bezeichnung", "Projekt", "Auftrag");
+        addRow("!KV_Ini", "Tabelle", "Sondertabelle1", "Normteile");
+        QDir().mkpath(base + "/Datenbank_Pfad");
+        QFile ini(base + "/Datenbank_Pfad/Kelvana.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(databasePath().toUtf8());
+    }
+
+    void start()
+    {
+        window = std::make_unique<frmKVinout>(state);
+        window->load();
+    }
+
+    // A second process that holds a main window of program.
+    void otherProgramRuns(const QString& program)
+    {
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        ASSERT_TRUE(other.waitForStarted());
+        registrations.push_back(std::make_unique<os::WindowRegistration>(
+            program, program + QStringLiteral(" 38%"), other.processId()));
+    }
+
+    cad::AutomationFactory automation;
+    cad::SessionConnector solidEdge;
+    QuandorState state;
+    QString base;
+    QString orderDirectory = QDir::tempPath();
+    std::unique_ptr<frmKVinout> window;
+    QProcess other;
+    std::vector<std::unique_ptr<os::WindowRegistration>> registrations;
+};
+
+TEST_F(FrmKVinoutTest, OpensOnTheDatabaseWithItsSettings)
+{
+    prepareDatabase();
+    start();
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_FALSE(state.LoadInProgress);
+    EXPECT_TRUE(state.DatabaseOpen);
+    EXPECT_TRUE(state.DbConnected);
+    EXPECT_TRUE(window->TabMain->isEnabled());
+    EXPECT_TRUE(window->OpDateiTyp[0]->isChecked());
+    EXPECT_TRUE(window->FrameSE0->isEnabled());
+    EXPECT_EQ(window->FileCurrent->pattern(), "*.par;*.dft;*.asm;*.psm;*.pwd");
+    EXPECT_TRUE(window->tbrInputZT->isEnabled());
+    EXPECT_FALSE(window->CmEintragDB->isEnabled());
+    EXPECT_FALSE(window->CmEintragDBZw->isEnabled());
+    ASSERT_TRUE(state.IntermediateTable);
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
+    EXPECT_EQ(window->Label[83]->text(), databasePath());
+    EXPECT_EQ(window->TxtBearbStatus->text(), "2");
+    EXPECT_EQ(window->TxtRevTrenn->text(), "_");
+    EXPECT_EQ(window->TxtRevZchn->text(), "a");
+    EXPECT_EQ(window->TxtIntUhr->text(), "3");
+    EXPECT_EQ(state.DiffUhrTime.time(), QTime(3, 0));
+    EXPECT_EQ(window->windowTitle(), databasePath() + kVersionCaption);
+    EXPECT_EQ(window->LblEigenMitte[QuandorNameProjekt]->text(), "Auftrag");
+    EXPECT_EQ(window->OpFolder[5]->text(), "Normteile prüfen");
+    EXPECT_EQ(window->TxtPlotVersandFolder->text(), orderDirectory);
+    EXPECT_EQ(window->CbRang->count(), 9);
+    EXPECT_EQ(window->CbRang->currentText(), "9");
+    EXPECT_EQ(window->CbTimeInterval->count(), 7);
+    EXPECT_EQ(window->CbTimeInterval->currentText(), "10");
+    EXPECT_EQ(window->TimerOfflinePlot->interval(), 10000);
+    EXPECT_FALSE(window->TimerOfflinePlot->isActive());
+    EXPECT_EQ(window->Label[106]->text(), "     Zeitintervall = 10 Sek.;    Startzeit 00:00");
+    EXPECT_EQ(state.events.EventMode, 1);
+    EXPECT_TRUE(state.DateCheckOff);
+    EXPECT_EQ(state.SolidEdgePattern, "*.par;*.dft;*.asm;*.psm;*.pwd");
+    EXPECT_TRUE(state.SEFileProperties);
+    EXPECT_TRUE(state.RevisionManagerApp);
+    for (const char* folder : {"SolidEdge_Dokumente", "Dokumente_Prio", "Datenbank_Pfad", "Offline_Versand"})
+        EXPECT_TRUE(QFileInfo(base + "/" + folder).isDir()) << folder;
+}
+
+TEST_F(FrmKVinoutTest, OpensWithoutDatabaseOnDatabaseFiles)
+{
+    ui.queueAnswer(ui::Answer::Ok);
+    start();
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Eintrag in der Kelvana.ini"),
+                                   QStringLiteral("Kein oder falscher Eintrag in der Kelvana.ini!\r\n")));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_FALSE(state.DatabaseOpen);
+    EXPECT_FALSE(window->TabMain->isEnabled());
+    EXPECT_TRUE(window->OpDateiTyp[1]->isChecked());
+    EXPECT_FALSE(window->FrameSE0->isEnabled());
+    EXPECT_EQ(window->FileCurrent->pattern(), "*.kvdb");
+    EXPECT_FALSE(window->tbrInputZT->isEnabled());
+    EXPECT_FALSE(state.IntermediateTable);
+    EXPECT_EQ(window->Label[83]->text(),
+              "Es muss eine Datenbank ausgewählt werden (Filter *.kvdb ist eingestellt)!");
+    EXPECT_EQ(window->windowTitle(), kVersionCaption);
+    EXPECT_EQ(window->OpFolder[5]->text(), " prüfen");
+    EXPECT_EQ(window->CbRang->count(), 9);
+}
+
+TEST_F(FrmKVinoutTest, ResizingSnapsBackAndTheWindowIsDrawn)
+{
+    prepareDatabase();
+    start();
+    window->show();
+    const QSize fixed = window->size();
+    EXPECT_EQ(fixed, QSize(939, 673));
+    window->resize(400, 300);
+    window->showMaximized();
+    EXPECT_EQ(window->size(), fixed);
+
+    const QImage shot = window->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+}
+
+TEST_F(FrmKVinoutTest, OfflineTabWithoutOrderDirectoryAsksForTheLocalFolder)
+{
+    orderDirectory = rootPath(QStringLiteral("fehlt"));
+    prepareDatabase();
+    start();
+    window->hooks.calls.clear();
+    ui.queueAnswer(ui::Answer::Cancel);
+    window->TabMain->setCurrentIndex(3);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Plotauftrag oder Versandauftrag"),
+                                   QStringLiteral("Es wird der Pfadname zum Standardverzeichnis verwendet:\r\n") +
+                                       base + "/Offline_Versand"));
+    EXPECT_TRUE(state.OrderDirectory.isEmpty());
+    EXPECT_TRUE(window->hooks.calls.isEmpty());
+
+    window->TabMain->setCurrentIndex(0);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->TabMain->setCurrentIndex(3);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Plotauftrag oder Versandauftrag"), QStringLiteral("Feld1 = !KV_Ini")));
+    EXPECT_EQ(state.OrderDirectory, base + "/Offline_Versand");
+    EXPECT_EQ(window->TxtPlotVersandFolder->text(), base + "/Offline_Versand");
+    EXPECT_TRUE(window->hooks.calls.contains("ReadOfflineOrders " + base + "/Offline_Versand"));
+    EXPECT_EQ(window->Label[109]->text(), "Programm ist angehalten!");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FrmKVinoutTest, CopySendTabBuildsTheOrderOverviewOnce)
+{
+    prepareDatabase();
+    start();
+    window->hooks.calls.clear();
+    window->TabMain->setCurrentIndex(4);
+    window->TabMain->setCurrentIndex(0);
+    window->TabMain->setCurrentIndex(4);
+    EXPECT_EQ(window->hooks.calls.count("CollectOrderFiles " + orderDirectory), 1);
+    EXPECT_EQ(window->hooks.calls.count("BuildOrderOverview 0"), 1);
+    EXPECT_EQ(window->hooks.calls.count("OptOrderStatusClick 0"), 1);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FrmKVinoutTest, ASavedActiveDocumentEndsTheStartAndLeavesTheCadSystemVisible)
+{
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0);
+    auto session = std::make_shared<cad::Session>();
+    session->open(samples.parts.first());
+    session->setVisible(false);
+    solidEdge.setRunning(session);
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_THROW(start(), ui::ProgramEnded);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Schliessen von Solid Edge-Dokumenten"),
+                                   QStringLiteral("Starten Sie die Anwendung <Quandor> erneut.")));
+    EXPECT_TRUE(session->visible());
+    EXPECT_FALSE(session->hasQuit());
+    EXPECT_EQ(session->documentCount(), 1);
+}
+
+TEST_F(FrmKVinoutTest, AnUnsavedOrNoDocumentLetsTheStartGoOn)
+{
+    prepareDatabase();
+    auto session = std::make_shared<cad::Session>();
+    solidEdge.setRunning(session);
+    start();
+    session->add(cad::DocumentType::Part);
+    window.reset();
+    start();
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_TRUE(state.DatabaseOpen);
+}
+
+TEST_F(FrmKVinoutTest, AMissingCadObjectEndsTheStartAfterTheFolders)
+{
+    struct Case {
+        bool fileProperties;
+        QString title;
+    };
+    const Case cases[] = {{false, QStringLiteral("Solid Edge wurde nicht gefunden")},
+                          {true, QStringLiteral("Quandor")}};
+    for (const Case& c : cases) {
+        automation.setFilePropertiesAvailable(c.fileProperties);
+        automation.setRevisionManagerAvailable(false);
+        ui.queueAnswer(ui::Answer::Ok);
+        EXPECT_THROW(start(), ui::ProgramEnded);
+        EXPECT_TRUE(boxShownContaining(c.title, QStringLiteral("Mögliche Ursache:")));
+        EXPECT_TRUE(QFileInfo(base + "/Offline_Versand").isDir());
+        window.reset();
+    }
+}
+
+TEST_F(FrmKVinoutTest, ASecondQuandorIsRefusedAlsoWhileTheFirstShowsItsProgress)
+{
+    prepareDatabase();
+    otherProgramRuns(QStringLiteral("Quandor"));
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_THROW(start(), ui::ProgramEnded);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("'Quandor' ist bereits gestartet"),
+                                   QStringLiteral("Der Programmaufruf wird abgebrochen.")));
+}
+
+TEST_F(FrmKVinoutTest, BesideBrenvikNoGoesOnAndYesEnds)
+{
+    prepareDatabase();
+    otherProgramRuns(QStringLiteral("Brenvik"));
+    ui.queueAnswer(ui::Answer::No);
+    start();
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Anwendung 'Quandor' zusammen mit 'Brenvik'"),
+                                   QStringLiteral("Möchten Sie den Vorgang verlassen?")));
+    EXPECT_FALSE(state.LoadInProgress);
+    window.reset();
+    ui.queueAnswer(ui::Answer::Yes);
+    EXPECT_THROW(start(), ui::ProgramEnded);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Anwendung 'Quandor' zusammen mit 'Brenvik'"), "'Brenvik'"));
+}
+
+TEST_F(FrmKVinoutTest, TormidaBesideCountsForNothing)
+{
+    prepareDatabase();
+    otherProgramRuns(QStringLiteral("Tormida"));
+    start();
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
