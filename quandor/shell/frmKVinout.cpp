@@ -120,6 +120,9 @@ void frmKVinout::buildTop()
         FrameBasis[i]->setObjectName(QStringLiteral("FrameBasis%1").arg(i));
         TabMain->addTab(FrameBasis[i], tabCaptions[int(i)]);
     }
+    // The tabs work on the database: disabled until one is open, also when the start
+    // breaks off before it gets to them.
+    TabMain->setEnabled(false);
     rows->addWidget(TabMain, 1);
 
     StatusBarDatei = new ui::PanelStatusBar(this);

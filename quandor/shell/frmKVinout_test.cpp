@@ -267,6 +267,23 @@ TEST_F(FrmKVinoutTest, AMissingCadObjectEndsTheStartAfterTheFolders)
     }
 }
 
+TEST_F(FrmKVinoutTest, AFailureInTheStartIsReportedAndLeavesTheLoadUnfinished)
+{
+    QDir().mkpath(os::homeFolder());
+    QFile blocking(base);
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    start();
+    EXPECT_TRUE(boxShown(QStringLiteral("Quandor"), QStringLiteral("Fehler beim Lesen der Form KVin-out!")));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Fehler Nr. ")));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_TRUE(state.LoadInProgress);
+    EXPECT_FALSE(state.SEFileProperties);
+    EXPECT_FALSE(window->TabMain->isEnabled());
+}
+
 TEST_F(FrmKVinoutTest, ASecondQuandorIsRefusedAlsoWhileTheFirstShowsItsProgress)
 {
     prepareDatabase();
