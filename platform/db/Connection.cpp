@@ -88,4 +88,10 @@ bool Connection::inTransaction() const
     return database().inTransaction();
 }
 
+void Connection::rollbackOpenTransaction() const
+{
+    if (database_)
+        database_->rollbackAll();
+}
+
 }  // namespace db

@@ -70,6 +70,10 @@ public:
 
     // True while a transaction is open on this database.
     bool inTransaction() const;
+    // Rolls back the open transaction, savepoints included, when there is one: for a
+    // program that ends at once in the middle of a write. The guards still open then
+    // roll back nothing. Nothing happens without an open database.
+    void rollbackOpenTransaction() const;
 
 private:
     friend class Recordset;

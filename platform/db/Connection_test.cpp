@@ -252,6 +252,23 @@ TEST_F(ConnectionTest, InnerTransactionRollsBackAloneInsideTheOuter)
     EXPECT_EQ(firstColumn(connection, "SELECT Feld1 FROM Ini"), QStringList{"außen"});
 }
 
+TEST_F(ConnectionTest, RollingBackTheOpenTransactionUndoesEveryLevelAndLeavesTheGuardsNothing)
+{
+    {
+        db::Transaction outer(connection);
+        connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"außen"});
+        db::Transaction inner(connection);
+        connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"innen"});
+        connection.rollbackOpenTransaction();
+        EXPECT_FALSE(connection.inTransaction());
+        EXPECT_TRUE(firstColumn(connection, "SELECT Feld1 FROM Ini").isEmpty());
+    }
+    connection.rollbackOpenTransaction();
+    db::Connection().rollbackOpenTransaction();
+    connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"danach"});
+    EXPECT_EQ(firstColumn(connection, "SELECT Feld1 FROM Ini"), QStringList{"danach"});
+}
+
 TEST_F(ConnectionTest, SwitchKeepsTheCurrentDatabaseUntilTheNewOneIsOpen)
 {
     connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"alt"});

@@ -319,4 +319,13 @@ void Database::rollback() noexcept
                      nullptr, nullptr, nullptr);
 }
 
+void Database::rollbackAll() noexcept
+{
+    if (depth_ == 0)
+        return;
+    depth_ = 0;
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 }  // namespace db

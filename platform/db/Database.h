@@ -57,6 +57,9 @@ public:
     void commit();
     // Rolls the innermost transaction or savepoint back; never throws.
     void rollback() noexcept;
+    // Rolls the whole open transaction back with its savepoints; the guards still open
+    // then find nothing to roll back. Never throws.
+    void rollbackAll() noexcept;
     // True while a transaction is open.
     bool inTransaction() const { return depth_ > 0; }
 

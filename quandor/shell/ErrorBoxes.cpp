@@ -49,6 +49,7 @@ void ShowErrorBox(QuandorState& state, ErrorBoxOwner owner, const runtime::Error
         return;
     }
     dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString()});
+    state.DbConnection.rollbackOpenTransaction();
     if (state.MainWindow)
         state.MainWindow->close();
     state.ui->endProgram();

@@ -19,8 +19,8 @@ enum class ErrorBoxOwner { Window, Module };
 // text, an empty line and the two answer keys.
 QString errorReportText(int number, const QString& source, const QString& text);
 // Writes the report, the file in work and the date into the protocol, then (event mode
-// below 2) shows the box. OK returns; Cancel writes its answer, closes the main window
-// and ends the program (writes still in a transaction are not kept).
+// below 2) shows the box. OK returns; Cancel writes its answer, rolls back the write in
+// progress, closes the main window and ends the program.
 void ShowErrorBox(QuandorState& state, ErrorBoxOwner owner, const runtime::Error& error);
 // The usual failure handling of a procedure: the warning (exclamation icon) titled with
 // the area when warningShown, the same text and an empty line in the protocol, then the

@@ -9,10 +9,28 @@
 #include "quandor/shell/QuandorState.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QWidget>
 
 namespace {
+
+// A main window that notes whether a write was still open when it was closed.
+class ClosingWindow : public QWidget {
+public:
+    explicit ClosingWindow(const db::Connection& connection) : connection_(connection) {}
+    bool writeOpenAtClose = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        writeOpenAtClose = connection_.inTransaction();
+        QWidget::closeEvent(event);
+    }
+
+private:
+    const db::Connection& connection_;
+};
 
 class QuandorErrorBoxTest : public DatabaseTest {
 protected:
@@ -45,7 +63,7 @@ protected:
         return all.mid(all.lastIndexOf(headEnd) + headEnd.size());
     }
 
-    QWidget mainWindow;
+    ClosingWindow mainWindow{connection};
     QuandorState state;
 };
 
@@ -108,6 +126,7 @@ TEST_F(QuandorErrorBoxTest, CancelInsideAMultiRowWriteEndsTheProgramLeavingNoRow
     EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Programm beenden")));
     EXPECT_EQ(protocolEntries(), kReportBlock + "Antwort war 'Abbrechen'\r\n\r\n");
     EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_FALSE(mainWindow.writeOpenAtClose);
     db::Recordset rows(connection, "SELECT Feld1 FROM Ini WHERE Feld2 = 'Gruppe'", {}, db::LockType::ReadOnly);
     EXPECT_EQ(rows.recordCount(), 0);
 }
