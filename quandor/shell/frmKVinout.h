@@ -176,6 +176,7 @@ private:
     void showDatabaseSettings();
     void fillOfflineLists();
     void SetupFileStatusBar();
+    void setPictures();
 
     // The tab branches.
     void enterWorkListTab();

@@ -24,6 +24,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/CheckAlreadyRunning.h"
 #include "quandor/shell/ErrorBoxes.h"
+#include "quandor/shell/QuandorImages.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/SettingsLoader.h"
 
@@ -105,6 +106,7 @@ void frmKVinout::load()
         state_.events.PrioDocumentsFolder = tree.PrioDocumentsFolder;
 
         Label[95]->setText(QStringLiteral("Es gibt keine Dokumente zum Kopieren."));
+        setPictures();
         if (!automationObjectsCreated())
             return;
         applyStartDefaults();
@@ -309,6 +311,31 @@ void frmKVinout::fillOfflineLists()
     PropertyTable = QStringLiteral("PartTabelle");
     OpEigenTabelle[0]->setChecked(true);
     TxtPlotVersandFolder->setText(state_.OrderDirectory);
+}
+
+void frmKVinout::setPictures()
+{
+    const ui::ImageList images = shell::commandImages();
+    const int tabPictures[] = {8, 11, 36, 33, 18, 16};
+    for (int tab = 0; tab < TabMain->count(); ++tab)
+        TabMain->setTabIcon(tab, images.icon(tabPictures[tab]));
+    const int copySendPictures[] = {27, 25, 30, 38};
+    for (int tab = 0; tab < SSTabCopySend->count(); ++tab)
+        SSTabCopySend->setTabIcon(tab, images.icon(copySendPictures[tab]));
+    const std::pair<QPushButton*, int> buttons[] = {
+        {CmEintragDB, 10},     {CmEintragDBZw, 10}, {CmEintragZTZw, 11}, {CmDeleteZw, 15},
+        {CmCreateSendTo, 23},  {CmWriteProperty, 35},
+    };
+    for (const auto& [button, picture] : buttons)
+        button->setIcon(images.icon(picture));
+    tbrDeleteZT->setButtonIcon(1, images.icon(9));
+    tbrDeleteZT->setButtonIcon(2, images.icon(19));
+    tbrInputZT->setButtonIcon(1, images.icon(7));
+    tbrInputZT->setButtonIcon(2, images.icon(37));
+    TbUpDB->setButtonIcon(1, images.icon(17));
+    const ui::ImageList plot = shell::plotImages();
+    CmStartPlot->setIcon(plot.icon(1));
+    CmStopPlot->setIcon(plot.icon(2));
 }
 
 void frmKVinout::SetupFileStatusBar()
