@@ -11,6 +11,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ProgramEnded.h"
 #include "platform/ui/ToolBar.h"
+#include "quandor/shell/CheckAlreadyRunning.h"
 #include "quandor/shell/QuandorState.h"
 #include "testing/database/IniTest.h"
 
@@ -307,6 +308,14 @@ TEST_F(FrmKVinoutTest, BesideBrenvikNoGoesOnAndYesEnds)
     ui.queueAnswer(ui::Answer::Yes);
     EXPECT_THROW(start(), ui::ProgramEnded);
     EXPECT_TRUE(boxShownContaining(QStringLiteral("Anwendung 'Quandor' zusammen mit 'Brenvik'"), "'Brenvik'"));
+}
+
+TEST_F(FrmKVinoutTest, QueryModeOnlyReportsBrenvikWithoutABox)
+{
+    EXPECT_FALSE(shell::CheckAlreadyRunning(state, true));
+    otherProgramRuns(QStringLiteral("Brenvik"));
+    EXPECT_TRUE(shell::CheckAlreadyRunning(state, true));
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(FrmKVinoutTest, TormidaBesideCountsForNothing)
