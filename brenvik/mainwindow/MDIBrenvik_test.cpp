@@ -3,6 +3,9 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/WindowTitle.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionConnector.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
@@ -58,11 +61,18 @@ TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
         const char* shown;  // "W" workbench, "S" start page
         bool toolbarAndCheckOuts;
     };
+    // The workbench's load attaches to the CAD application again: an assembly is active.
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("samples"), 0);
+    auto session = std::make_shared<cad::Session>();
+    session->open(samples.topAssembly);
+    cad::SessionConnector connector;
+    connector.setRunning(session);
     const BrenvikState initial = state;
     for (const Case& c : {Case{true, true, "W", true}, Case{false, true, "S", true}, Case{true, false, "W", false},
                           Case{false, false, "W", false}}) {
         window.reset();
         state = initial;
+        state.solidEdge = &connector;
         if (c.database)
             withDatabase();
         state.SEActiveDocHasPath = true;

@@ -65,6 +65,16 @@ public:
     output::OutputNameControls outputNameControls() const;
     // The choice lists and what ReadPrinterData presets.
     output::PlotChoiceControls plotChoiceControls() const;
+    // The output pages' name controls: each rebuilds the page's proposed file name (the
+    // offline boxes keep the option code "(1)" or "(2)" instead) and they keep each other
+    // in step; a failure of an option's change is reported.
+    void CmPictureName_Click(int index);
+    void ChDateinameImage_Click();
+    void OpFormatName_Click(int index);
+    void optSaveImgColor_Click();
+    void optSaveImgJPEG_Click();
+    // A resolution was chosen: the image's factor and name (0) or the PDF name (1).
+    void cbImageRes_Change(int index);
     // Deletes the shown document's row from the database; once the row is gone, its key
     // stands in front in the boxes of a new document, DocumentInDatabase is false and
     // ChDokuEqualDatei is cleared and enabled. A document without a row only gets its box.
@@ -209,6 +219,10 @@ private:
     void PositionControls();
     // Shows all six title-block options when the database has a Schriftkopf05 table.
     void layoutTitleBlockOptions();
+    // Connects the name controls of the output pages to their handlers.
+    void connectOutputNames();
+    // Shows the overwrite warning when the image's name exists beside the document.
+    void showOverwriteWarning(const QString& name);
     // Sets the lamp of notification toggle index.
     void showLamp(size_t index);
     void unloadSteps();

@@ -167,6 +167,7 @@ void FormDozezazAZ::createOutputPages()
         layout->addWidget(FrmSaveImg[page.frame], 4, 0, 1, 2);
         layout->addWidget(orientations(area, OpPDF_TIFFOrient.data() + page.option / 2 * 3), 4, 2);
     }
+    connectOutputNames();
 }
 
 output::OutputNameControls FormDozezazAZ::outputNameControls() const

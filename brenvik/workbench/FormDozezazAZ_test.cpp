@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -375,6 +377,57 @@ TEST_F(FormDozezazAZTest, UnloadWithoutADatabaseWritesAndReconcilesNothing)
     workbench.unload();
     EXPECT_TRUE(rows("Eigenschaften").isEmpty());
     EXPECT_TRUE(workbench.hooks.calls.filter("Reconcile").isEmpty());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FormDozezazAZTest, NameControlsRebuildTheProposedNameAndKeepEachOtherInStep)
+{
+    const QString folder = rootPath("cad");
+    QDir().mkpath(folder);
+    FormDozezazAZ workbench(state);
+    workbench.load();
+    workbench.TxtDateiName->setText("Welle.dft");
+    workbench.Txtfilename->setText(folder + "/Welle.dft");
+    state.OutputFormatType = "pdf";
+
+    workbench.ChDateinameImage->setChecked(true);
+    EXPECT_TRUE(workbench.OpFormatName[1]->isChecked());
+    EXPECT_EQ(workbench.TxtSaveImg[0]->text(), "Welle@ADOBE_Color#01.pdf");
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "Welle@ADOBE_Color#01.pdf");
+    EXPECT_FALSE(workbench.TxtImageTrenn[0]->isHidden());
+
+    QFile taken(folder + "/Welle@ADOBE_Color#01.pdf");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    workbench.CmPictureName_Click(1);
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "Welle@ADOBE_Color#02.pdf");
+    EXPECT_EQ(workbench.hooks.calls.count("CmOKImgRes"), 1);
+
+    // With the offline order the name box holds the option's code.
+    workbench.ChSavePDF_TIFF[2]->setChecked(true);
+    workbench.OpFormatName[0]->setChecked(true);
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "(1)");
+    EXPECT_TRUE(workbench.ChDateinameImage->isChecked());
+    EXPECT_TRUE(workbench.TxtImageTrenn[1]->isHidden());
+    workbench.OpFormatName[1]->setChecked(true);
+    workbench.CmPictureName_Click(1);
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "(2)");
+
+    // Option (1) of the PDF page without the offline order clears the numbered names.
+    workbench.ChSavePDF_TIFF[2]->setChecked(false);
+    workbench.OpFormatName[0]->setChecked(true);
+    EXPECT_FALSE(workbench.ChDateinameImage->isChecked());
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "Welle.pdf");
+    EXPECT_EQ(workbench.TxtSaveImg[0]->text(), "Welle.pdf");
+
+    // A screen factor for a model's bitmap.
+    workbench.TxtDateiName->setText("Welle.par");
+    state.OutputFormatType = "bmp";
+    workbench.optSaveImgColor[2]->setChecked(true);
+    workbench.ChDateinameImage->setChecked(true);
+    workbench.cbImageRes[0]->addItems({"150", "2xBS-Auflösung"});
+    workbench.cbImageRes[0]->setText("2xBS-Auflösung");
+    EXPECT_EQ(state.ImageResolutionFactor, 2);
+    EXPECT_EQ(workbench.TxtSaveImg[0]->text(), "Welle@2xBS-Aufl_24-Bit#01.bmp");
     EXPECT_TRUE(noFurtherBoxes());
 }
 
