@@ -58,8 +58,11 @@ void FormDozezazAZ::createOutputPages()
     }
     for (ui::ChoiceList*& list : cbImageRes)
         list = new ui::ChoiceList(this);
-    for (size_t i = 0; i < FrmSaveImg.size(); ++i)
-        FrmSaveImg[i] = new QGroupBox(this);
+    // The pages' frames; the image task's own frames come with its controls.
+    for (QGroupBox*& frame : FrmSaveImg) {
+        frame = new QGroupBox(this);
+        frame->hide();
+    }
     for (QLineEdit*& box : TxtSaveImg)
         box = new QLineEdit(this);
     for (QLineEdit*& box : TxtImageTrenn)
@@ -167,6 +170,8 @@ void FormDozezazAZ::createOutputPages()
         layout->addWidget(FrmSaveImg[page.frame], 4, 0, 1, 2);
         layout->addWidget(orientations(area, OpPDF_TIFFOrient.data() + page.option / 2 * 3), 4, 2);
     }
+    for (size_t shown : {3, 8, 10, 11})
+        FrmSaveImg[shown]->show();
     connectOutputNames();
 }
 
