@@ -102,8 +102,12 @@ void FormDozezazAZ::loadSteps()
     state_.Workbench = this;
     WorkbenchLoading = true;
     setGeometry(ui::twipsRect(0, 0, 9810, 7110));
-    for (QFrame* frame : FrmTask)
+    for (QFrame* frame : FrmTask) {
         frame->move(ui::twipsToPixels(120), ui::twipsToPixels(3150));
+        frame->raise();
+    }
+    for (size_t pane : {11, 12, 14, 16, 19})
+        FrmArray[pane]->raise();
     SetupToolbarImages();
     SetupStatusBar();
     SetupBomStatusBar();

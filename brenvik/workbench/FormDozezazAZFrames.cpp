@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -29,11 +30,15 @@
 
 namespace formdozezazazframes {
 
-// The content area of a task frame below its toolbar.
+// The content area of a task frame below its toolbar, scrolled where it outgrows the frame.
 QWidget* content(QFrame* frame)
 {
-    auto* area = new QWidget(frame);
-    static_cast<QVBoxLayout*>(frame->layout())->addWidget(area, 1);
+    auto* scroll = new QScrollArea(frame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* area = new QWidget;
+    scroll->setWidget(area);
+    static_cast<QVBoxLayout*>(frame->layout())->addWidget(scroll, 1);
     return area;
 }
 
@@ -53,6 +58,7 @@ void FormDozezazAZ::createFrames()
     for (QFrame*& frame : FrmTask) {
         frame = new QFrame(this);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setAutoFillBackground(true);
         frame->resize(ui::twipsToPixels(9570), ui::twipsToPixels(3600));
         new QVBoxLayout(frame);
         frame->hide();
@@ -165,8 +171,10 @@ void FormDozezazAZ::createFrames()
 
     // Panels over the frames: favourites, messages, users, last used, task menu.
     const QRect panel = ui::twipsRect(120, 1020, 5400, 3000);
-    for (size_t index : {11, 12, 14, 16, 19})
+    for (size_t index : {11, 12, 14, 16, 19}) {
         FrmArray[index]->setGeometry(panel);
+        FrmArray[index]->setAutoFillBackground(true);
+    }
     DGFavoriten = new QTableView(FrmArray[11]);
     DGFavoriten->setModel(new db::RecordsetTableModel(DGFavoriten));
     DGFavoriten->setGeometry(ui::twipsRect(60, 900, 5280, 2040));

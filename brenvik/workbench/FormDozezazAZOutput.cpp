@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace formdozezazazoutput {
@@ -27,10 +28,15 @@ const QString kSeparatorCaption = QStringLiteral("Trennzchn.");
 const QString kOptionOne = QStringLiteral("(1) Name wie Ursprungsdatei + Formattyp (vorh. Datei wird überschrieben)");
 const QString kOptionTwo = QStringLiteral("(2) Dateiname + Trennzchn.+ Auflösung + Farbmode + lfd.Nr. + Format-Typ");
 
+// The content area of an output page below its toolbars, scrolled where it outgrows the frame.
 QWidget* pageContent(QFrame* frame)
 {
-    auto* area = new QWidget(frame);
-    static_cast<QVBoxLayout*>(frame->layout())->addWidget(area, 1);
+    auto* scroll = new QScrollArea(frame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* area = new QWidget;
+    scroll->setWidget(area);
+    static_cast<QVBoxLayout*>(frame->layout())->addWidget(scroll, 1);
     return area;
 }
 

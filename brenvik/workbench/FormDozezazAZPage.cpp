@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,13 +27,17 @@ void FormDozezazAZ::createPageControls()
     ToolbarBestandTop = new ui::ToolBar(this);
     workbench::buildToolbar(*ToolbarBestandTop, workbench::toolbarBestandTop());
     ToolbarBestandTop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolbarBestandTop->setIconSize(QSize(14, 14));
+    ToolbarBestandTop->layout()->setContentsMargins(0, 0, 0, 0);
     ToolbarBestandTop->setGeometry(ui::twipsRect(0, 0, 9810, 360));
     ToolbarBestandA = new ui::ToolBar(this);
     workbench::buildToolbar(*ToolbarBestandA, workbench::toolbarBestandA());
     ToolbarBestandB = new ui::ToolBar(this);
     workbench::buildToolbar(*ToolbarBestandB, workbench::toolbarBestandB());
+    // The two share one place: the action toolbar shows only while a document is loaded.
     for (ui::ToolBar* bar : {ToolbarBestandA, ToolbarBestandB})
         bar->setGeometry(ui::twipsRect(0, 360, 9810, 660));
+    ToolbarBestandB->hide();
 
     SSTabDataGrid = new QTabWidget(this);
     SSTabDataGrid->setGeometry(ui::twipsRect(0, 1020, 9810, 5775));

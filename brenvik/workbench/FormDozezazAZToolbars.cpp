@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -77,9 +78,12 @@ void FormDozezazAZ::createImageLists()
 void FormDozezazAZ::createFrameToolbars()
 {
     using namespace workbench;
+    // A task frame's toolbars head its layout; a panel's two lie on one place.
     const auto bar = [](QWidget* parent, const ToolbarDefinition& definition) {
         auto* toolbar = new ui::ToolBar(parent);
         buildToolbar(*toolbar, definition);
+        if (auto* layout = qobject_cast<QBoxLayout*>(parent->layout()))
+            layout->insertWidget(layout->count() - 1, toolbar);
         return toolbar;
     };
     TbUpZurBearb = bar(FrmTask[4], folderUpToolbar());
