@@ -167,6 +167,29 @@ TEST_F(MDIBrenvikTest, ClosingStoresTheWorkingFoldersIntoExistingRowsOnly)
     EXPECT_FALSE(state.SERunning);
 }
 
+TEST_F(MDIBrenvikTest, ClosingUnloadsTheWorkbenchWhileTheDatabaseIsOpen)
+{
+    withDatabase();
+    for (const char* type : {"Part", "SheetM", "Assemb", "Draft", "Weld"})
+        addIniRow("mueller", "Sicherung", "SpeichernIn", QString::fromUtf8(type));
+    addIniRow("mueller", "Sicherung", "BearbeitenVon", QVariant(), "/alt");
+    MDIBrenvik& main = open();
+    recordHookCalls(main.hooks);
+    main.formDozezazAZ();
+    state.CurrentSaveFolder = "/cad/arbeit";
+    main.close();
+    db::Recordset rows(connection, "SELECT Feld3, Feld4, Feld5 FROM Ini WHERE Feld2 IN ('Sicherung', 'Eigenschaften') "
+                       "AND Feld3 <> 'SpeichernIn'", {}, db::LockType::ReadOnly);
+    QStringList stored;
+    for (; !rows.eof(); rows.moveNext())
+        stored.append(rows["Feld3"].text() + "=" + rows["Feld4"].value().toString() + rows["Feld5"].value().toString());
+    EXPECT_EQ(stored, (QStringList{"BearbeitenVon=/cad/arbeit", "Projekt=0", "Material=0", "Titel=0", "Thema=0",
+                                   "Manager=0", "Firma=0", "Kategorie=0"}));
+    EXPECT_TRUE(main.hooks.calls.contains("ReconcileCheckOuts(OUT)"));
+    EXPECT_FALSE(state.DbConnection.isOpen());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 TEST_F(MDIBrenvikTest, ClosingWithoutADatabaseStoresNothing)
 {
     MDIBrenvik& main = open();

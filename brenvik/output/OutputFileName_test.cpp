@@ -86,7 +86,8 @@ TEST_F(OutputFileNameTest, NumberedNamesByTypeResolutionAndColour)
         {"Welle.dft", "jpg", "300", 0, 2, false, "Welle@300-Aufl_Low#01.jpg"},
         {"Welle.dft", "pdf", "300", 0, 0, false, "Welle@ADOBE_Color#01.pdf"},
         {"Welle.dft", "tif", "300", 0, 0, false, "Welle@300DPI_1-Bit#01.tif"},
-        {"Welle.dft", "tif", "300", 1, 0, true, "Welle@HSM_8-Bit#01.tif"},
+        {"Welle.dft", "tif", "300", 0, 0, true, "Welle@HSM_1-Bit#01.tif"},
+        {"Welle.dft", "tif", "300", 1, 0, false, "Welle@300DPI_8-Bit#01.tif"},
         {"Welle.par", "tif", "2xBS-Auflösung", 0, 0, false, "Welle@2xBS-Aufl_1-Bit#01.tif"},
     };
     for (const Case& c : cases) {
