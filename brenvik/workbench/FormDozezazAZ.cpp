@@ -79,12 +79,9 @@ FormDozezazAZ::~FormDozezazAZ()
 
 void FormDozezazAZ::load()
 {
-    try {
-        PdfWriterRootKey = os::Hive::CurrentUser;
-        output::RegKeyCreate(PdfWriterRootKey, output::kPdfWriterKey);
-    } catch (const std::exception&) {
-        // The key is only a convenience for the PDF writer; the window loads without it.
-    }
+    // The PDF writer's key exists before its values are written; a refusal is passed over.
+    PdfWriterRootKey = os::Hive::CurrentUser;
+    output::RegKeyCreate(PdfWriterRootKey, output::kPdfWriterKey);
     try {
         loadSteps();
     } catch (const std::exception& caught) {

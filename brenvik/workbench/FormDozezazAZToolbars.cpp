@@ -133,12 +133,6 @@ void FormDozezazAZ::SetupToolbarImages()
         ToolbarBestandTop->setButtonToolTip(1, QStringLiteral("Bearbeiten mit SE, Ereignisse sind aktiv!"));
         pictures(ToolbarBestandB, toolbarBestandB());
         pictures(ToolbarBestandA, toolbarBestandA());
-        if (state_.ForwardOn == 0) {
-            for (int button : {13, 14})
-                ToolbarBestandTop->setButtonVisible(button, false);
-            for (int button : {12, 13})
-                ToolbarBestandA->setButtonVisible(button, false);
-        }
         pictures(TBarFavVerwalten, tBarFavVerwalten());
         pictures(TBarFavVerlassen, tBarFavVerlassen());
         TBarFavVerwalten->hide();
@@ -158,12 +152,7 @@ void FormDozezazAZ::SetupToolbarImages()
         pictures(TbarForwardVerl, tbarForwardVerl());
         TbarForwardVerl->show();
         TbarForwardVerl->raise();
-        if (state_.ForwardOn == 1) {
-            for (size_t i = 0; i < TggBtForward.size(); ++i)
-                TggBtForward[i]->setChecked(state_.NotifyImmediately[i]);
-            showLamp(0);
-            showLamp(1);
-        }
+        showForwarding();
 
         const auto icon = [this](size_t list, int picture) { return QIcon(ImageList[list].value(picture - 1)); };
         CmRevisionenVomTeil->setIcon(icon(2, 1));
