@@ -7,6 +7,7 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/PropertyNames.h"
+#include "brenvik/workbench/WorkbenchTexts.h"
 #include "common/output/RegistryWriters.h"
 #include "common/settings/IniRows.h"
 #include "common/startup/Failure.h"
@@ -32,11 +33,6 @@
 #include <exception>
 
 namespace formdozezazaz {
-
-const QString kErrorTitle = QStringLiteral("DA-Zada: Fehler");
-
-// The German keys of the property marks, whatever names the settings show.
-const char* const kMarkNames[] = {"Projekt", "Material", "Titel", "Thema", "Manager", "Firma", "Kategorie"};
 
 int markOf(const QCheckBox& box)
 {
@@ -86,7 +82,7 @@ void FormDozezazAZ::load()
         loadSteps();
     } catch (const std::exception& caught) {
         WorkbenchLoading = false;
-        startup::reportFailure(*state_.ui, state_.MainWindow, formdozezazaz::kErrorTitle,
+        startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler beim Laden der Form 'Bestand SE'!"), caught);
     }
 }
@@ -235,7 +231,7 @@ void FormDozezazAZ::unload()
     try {
         unloadSteps();
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, formdozezazaz::kErrorTitle,
+        startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler beim Entladen der Form 'Bestand SE'!"), caught);
     }
 }
@@ -254,7 +250,7 @@ void FormDozezazAZ::unloadSteps()
                                                     "Das Verzeichnis 'Bearbeiten von'\r\n") +
                                          state_.CurrentSaveFolder + QStringLiteral("\r\nkann nicht gesichert werden."));
         for (size_t i = 0; i < ChEigen.size(); ++i)
-            SavePropertyMarks(QString::fromUtf8(formdozezazaz::kMarkNames[i]), formdozezazaz::markOf(*ChEigen[i]));
+            SavePropertyMarks(startup::kPropertyMarkKeys[static_cast<qsizetype>(i)], formdozezazaz::markOf(*ChEigen[i]));
         hooks.ReconcileCheckOuts(QStringLiteral("OUT"));
     }
     state_.RevisionRecordset.reset();
@@ -273,7 +269,7 @@ void FormDozezazAZ::SavePropertyMarks(const QString& name, int mark)
             settings::insertUnlessPresent(state_.DbConnection, {state_.UserName, eigenschaften, name},
                                           {state_.UserName, eigenschaften, name, QString::number(mark)});
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, formdozezazaz::kErrorTitle,
+        startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler beim Schreiben der Markierungen bei den Eigenschaften!"), caught);
     }
 }

@@ -4,6 +4,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/WorkbenchTexts.h"
 #include "brenvik/workbench/WorkbenchToolbars.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/ImageList.h"
@@ -57,8 +58,6 @@ QList<QPixmap> standardPictures(int list, int count)
                             .pixmap(16));
     return pictures;
 }
-
-const QString kErrorTitle = QStringLiteral("DA-Zada: Fehler");
 
 }  // namespace formdozezazaztoolbars
 
@@ -188,7 +187,7 @@ void FormDozezazAZ::SetupToolbarImages()
         for (size_t i = 0; i < OpStatusBestand.size(); ++i)
             OpStatusBestand[i]->setIcon(icon(4, static_cast<int>(i) + 1));
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, kErrorTitle,
+        startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler beim Aufbereiten der Symbole in Toolbar!"), caught);
     }
 }
@@ -218,7 +217,7 @@ void FormDozezazAZ::SetupStatusBar()
         StatBarSendto[0]->addPanels(1);
         StatBarSendto[0]->setPanelKey(2, QStringLiteral("Versandangaben"));
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, formdozezazaztoolbars::kErrorTitle,
+        startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler beim Einrichten der Statusbar 'Bestand SE'!"), caught);
     }
 }
@@ -239,7 +238,7 @@ void FormDozezazAZ::SetupBomStatusBar()
                                QStringLiteral("Stückliste04")});
         CbBOMInhalt->setCurrentIndex(0);
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, formdozezazaztoolbars::kErrorTitle,
+        startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler beim Einrichten der Statusbar 'Stückliste'!"), caught);
     }
 }
@@ -249,7 +248,7 @@ void FormDozezazAZ::PositionControls()
     try {
         SSTabDataGrid->setGeometry(ui::twipsRect(0, 1020, 9810, 5775));
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, formdozezazaztoolbars::kErrorTitle,
+        startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler beim Positionieren der Steuerelemente auf Form 'Bestand SE'!"),
                                caught);
     }
