@@ -117,7 +117,8 @@ TEST_F(DatabaseSwitchTest, SwitchToASecondDatabaseReloadsTheSettingsAndRearmsThe
     EXPECT_FALSE(window->startPageShown());
     EXPECT_TRUE(window->newDocPageShown());
     EXPECT_FALSE(window->workbenchShown());
-    EXPECT_FALSE(workbench.ToolbarBestandTop->buttonVisible(15)) << "no forwarding in the second database";
+    EXPECT_FALSE(workbench.ToolbarBestandA->buttonVisible(12)) << "no forwarding in the second database";
+    EXPECT_TRUE(workbench.ToolbarBestandTop->buttonVisible(15));
     EXPECT_FALSE(workbench.CheckWorkflow->isEnabled());
     EXPECT_EQ(workbench.TxtRevTrenn[1]->text(), state.RevSeparator);
 }

@@ -36,7 +36,7 @@ public:
     // page, the caption, the check against a second Brenvik. A failure ends the program
     // after its warning and the error box.
     void load();
-    // The unload: the start page's settings, the working folders, this computer's
+    // The unload: the start page's settings, the workbench's unload, the working folders, this computer's
     // check-outs, the release of the connection and the CAD objects. Runs once.
     void unload();
     // Sets the caption "<DbPath>    Brenvik Version 2.x.y" from the state.

@@ -5,6 +5,7 @@
 
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
@@ -31,6 +32,8 @@ void MDIBrenvik::unload()
     TimerCheckInOut->stop();
     if (formStart_)
         formStart_->unload();
+    if (formDozezazAZ_)
+        formDozezazAZ_->unload();
     try {
         unloadSteps();
     } catch (const std::exception& caught) {

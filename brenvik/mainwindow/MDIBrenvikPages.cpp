@@ -57,6 +57,7 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
 {
     if (!formDozezazAZ_) {
         formDozezazAZ_ = new FormDozezazAZ(state_);
+        formDozezazAZ_->hooks.ReconcileCheckOuts = [this](const QString& mode) { hooks.ReconcileCheckOuts(mode); };
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
     }

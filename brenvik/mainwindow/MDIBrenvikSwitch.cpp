@@ -8,15 +8,9 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/DirectoryAssistantLists.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
-#include "platform/ui/ToolBar.h"
 
-#include <QCheckBox>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QToolButton>
 
 namespace mdibrenvikswitch {
 
@@ -40,46 +34,6 @@ void showTemplates(FormNeuSE& page, const BrenvikState& state)
     }
 }
 
-// The workbench takes over the loaded names, separators, marks and the current file.
-void takeSettingsIntoWorkbench(FormDozezazAZ& workbench, const BrenvikState& state)
-{
-    using namespace startup;
-    const auto name = [&state](PropertyName property) { return state.PropertyDisplayNames[property]; };
-    const PropertyName properties[] = {NameProjekt, NameMaterial, NameTitel, NameThema,
-                                       NameManager, NameFirma,    NameKategorie};
-    for (size_t i = 0; i < workbench.LblEigenMitte.size(); ++i)
-        workbench.LblEigenMitte[i]->setText(name(properties[i]));
-    workbench.ChOnlyMaterial->setText(QStringLiteral("Nur ") + name(NameMaterial) + QStringLiteral(" übernehmen"));
-    workbench.LabelDoku[49]->setText(QString::number(state.AbStatus));
-    workbench.TxtRevTrenn[1]->setText(state.RevSeparator);
-    workbench.TxtDocTrenn->setText(state.ZusDokuSeparator);
-    workbench.TxtStichTrennInfo->setText(state.KeywordSeparator);
-    workbench.Txtfilename->setText(state.CurrentDocument.filename);
-    const QString categories = name(NameHauptmerkmalA) + QStringLiteral(" / ") + name(NameHauptmerkmalB);
-    workbench.FrmHauptMerk[0]->setTitle(categories);
-    workbench.FrmHauptMerk[1]->setTitle(categories);
-    for (size_t i = 0; i < workbench.ChEigen.size(); ++i)
-        workbench.ChEigen[i]->setChecked(state.PropertyMarks[i] == 1);
-}
-
-// The workbench's workflow controls follow the forwarding setting.
-void showWorkflowControls(FormDozezazAZ& workbench, const BrenvikState& state)
-{
-    const bool forwarding = state.ForwardOn == 1;
-    for (int button : {15, 16})
-        workbench.ToolbarBestandTop->setButtonVisible(button, forwarding);
-    for (int button : {12, 13})
-        workbench.ToolbarBestandA->setButtonVisible(button, forwarding);
-    workbench.FrmArray[20]->setEnabled(forwarding);
-    workbench.CheckWorkflow->setEnabled(forwarding);
-    if (!forwarding)
-        return;
-    for (size_t i = 0; i < workbench.TggBtForward.size(); ++i) {
-        workbench.TggBtForward[i]->setChecked(state.NotifyImmediately[i]);
-        workbench.LblMsgForward[i]->setPixmap(workbench.ImageList[7].value(workbench.TggBtForward[i]->isChecked() ? 2 : 3));
-    }
-}
-
 }  // namespace mdibrenvikswitch
 
 void MDIBrenvik::takeSwitchedDatabase()
@@ -87,9 +41,9 @@ void MDIBrenvik::takeSwitchedDatabase()
     using namespace mdibrenvikswitch;
     hooks.ResetDocumentState();
     state_.NoDocumentBound = false;
-    takeSettingsIntoWorkbench(formDozezazAZ(), state_);
+    formDozezazAZ().takeSettings();
     showTemplates(formNeuSE(), state_);
-    showWorkflowControls(formDozezazAZ(), state_);
+    formDozezazAZ().showForwarding();
     if (state_.CheckInOutOn == 1 || state_.ForwardOn == 1)
         hooks.ReconcileCheckOuts(QStringLiteral("IN"));
     rearmWatchTimers();

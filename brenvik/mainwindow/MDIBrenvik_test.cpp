@@ -3,6 +3,9 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/WindowTitle.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionConnector.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
@@ -58,11 +61,18 @@ TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
         const char* shown;  // "W" workbench, "S" start page
         bool toolbarAndCheckOuts;
     };
+    // The workbench's load attaches to the CAD application again: an assembly is active.
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("samples"), 0);
+    auto session = std::make_shared<cad::Session>();
+    session->open(samples.topAssembly);
+    cad::SessionConnector connector;
+    connector.setRunning(session);
     const BrenvikState initial = state;
     for (const Case& c : {Case{true, true, "W", true}, Case{false, true, "S", true}, Case{true, false, "W", false},
                           Case{false, false, "W", false}}) {
         window.reset();
         state = initial;
+        state.solidEdge = &connector;
         if (c.database)
             withDatabase();
         state.SEActiveDocHasPath = true;
@@ -155,6 +165,29 @@ TEST_F(MDIBrenvikTest, ClosingStoresTheWorkingFoldersIntoExistingRowsOnly)
     EXPECT_TRUE(main.hooks.calls.contains("ReconcileCheckOuts(OUT)"));
     EXPECT_FALSE(state.DbConnection.isOpen());
     EXPECT_FALSE(state.SERunning);
+}
+
+TEST_F(MDIBrenvikTest, ClosingUnloadsTheWorkbenchWhileTheDatabaseIsOpen)
+{
+    withDatabase();
+    for (const char* type : {"Part", "SheetM", "Assemb", "Draft", "Weld"})
+        addIniRow("mueller", "Sicherung", "SpeichernIn", QString::fromUtf8(type));
+    addIniRow("mueller", "Sicherung", "BearbeitenVon", QVariant(), "/alt");
+    MDIBrenvik& main = open();
+    recordHookCalls(main.hooks);
+    main.formDozezazAZ();
+    state.CurrentSaveFolder = "/cad/arbeit";
+    main.close();
+    db::Recordset rows(connection, "SELECT Feld3, Feld4, Feld5 FROM Ini WHERE Feld2 IN ('Sicherung', 'Eigenschaften') "
+                       "AND Feld3 <> 'SpeichernIn'", {}, db::LockType::ReadOnly);
+    QStringList stored;
+    for (; !rows.eof(); rows.moveNext())
+        stored.append(rows["Feld3"].text() + "=" + rows["Feld4"].value().toString() + rows["Feld5"].value().toString());
+    EXPECT_EQ(stored, (QStringList{"BearbeitenVon=/cad/arbeit", "Projekt=0", "Material=0", "Titel=0", "Thema=0",
+                                   "Manager=0", "Firma=0", "Kategorie=0"}));
+    EXPECT_TRUE(main.hooks.calls.contains("ReconcileCheckOuts(OUT)"));
+    EXPECT_FALSE(state.DbConnection.isOpen());
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(MDIBrenvikTest, ClosingWithoutADatabaseStoresNothing)

@@ -28,7 +28,7 @@ bool passOver(Step step)
 
 void showDrawingFrameOption(BrenvikState& state, bool show)
 {
-    if (state.WorkbenchShown && state.DrawingFrameOption)
+    if (state.WorkbenchLoaded && state.DrawingFrameOption)
         state.DrawingFrameOption->setVisible(show);
 }
 
@@ -41,7 +41,7 @@ void noteActiveDocument(BrenvikState& state, cad::Application& application)
     state.SEHasActiveDocument = true;
     passOver([&] { state.ActiveSEDocument = application.activeDocument(); });
     state.SheetInfoText.clear();
-    if (type == cad::DocumentType::Draft && state.WorkbenchShown) {
+    if (type == cad::DocumentType::Draft && state.WorkbenchLoaded) {
         // Only the frame name in SheetInfoText matters here; the size is read again where it is used.
         records::DrawingFrameCaptions captions;
         records::SheetSize size;

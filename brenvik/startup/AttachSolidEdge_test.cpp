@@ -145,7 +145,7 @@ TEST_F(AttachSolidEdgeTest, NothingRunningClearsEveryFlag)
     state.SEActiveDocType = 3;
     state.SEHasActiveDocument = true;
     state.SEActiveDocHasPath = true;
-    state.WorkbenchShown = true;
+    state.WorkbenchLoaded = true;
     startup::AttachSolidEdge(state);
     EXPECT_FALSE(state.SERunning);
     EXPECT_EQ(state.SEActiveDocType, 0);
@@ -194,7 +194,7 @@ TEST_F(AttachSolidEdgeTest, ActiveDocumentIsNotedAndAlertsEndOn)
 TEST_F(AttachSolidEdgeTest, DrawingShowsTheFrameOptionOnlyWhileTheWorkbenchIsShown)
 {
     run(cad::DocumentType::Draft, "/kv");
-    state.WorkbenchShown = true;
+    state.WorkbenchLoaded = true;
     startup::AttachSolidEdge(state);
     EXPECT_TRUE(drawingFrame.isVisible());
 
@@ -202,7 +202,7 @@ TEST_F(AttachSolidEdgeTest, DrawingShowsTheFrameOptionOnlyWhileTheWorkbenchIsSho
     startup::AttachSolidEdge(state);
     EXPECT_FALSE(drawingFrame.isVisible());
 
-    state.WorkbenchShown = false;
+    state.WorkbenchLoaded = false;
     drawingFrame.show();
     run(cad::DocumentType::Draft, "/kv");
     startup::AttachSolidEdge(state);
@@ -239,12 +239,12 @@ TEST_F(AttachSolidEdgeTest, ActiveDrawingNamesItsFrameOnlyWhileTheWorkbenchIsSho
     sessionConnector.setRunning(session);
     state.solidEdge = &sessionConnector;
 
-    state.WorkbenchShown = false;
+    state.WorkbenchLoaded = false;
     startup::AttachSolidEdge(state);
     EXPECT_EQ(state.SEActiveDocType, static_cast<int16_t>(cad::DocumentType::Draft));
     EXPECT_EQ(state.SheetInfoText, "");
 
-    state.WorkbenchShown = true;
+    state.WorkbenchLoaded = true;
     startup::AttachSolidEdge(state);
     EXPECT_EQ(state.SheetInfoText, "A3-Rahmen quer");
     EXPECT_TRUE(drawingFrame.isVisible());

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -61,6 +62,7 @@ struct DatabaseSettings {
     std::array<QString, 10> AssignedPrinters;  // DIN A0 to A4 in colour, then A0 to A4 in black and white
     bool PrinterAssignmentComplete = false;
     QString PdfOfflineWriterName;
+    QString TiffOfflineDriverName;  // the TIFF driver of the machine that executes offline orders; no row names it
     QString DocumentUsersText;  // notice about a file others have open for review
     std::shared_ptr<db::Recordset> CheckInOutRecordset;  // the whole table CheckInOut while a switch is on
     std::array<bool, 2> NotifyImmediately{};  // forwarded documents, workflow messages
@@ -84,6 +86,7 @@ struct BrenvikState : DatabaseSettings {
     cad::ApplicationConnector* solidEdge = nullptr;       // finds the running CAD application; none: never running
     std::function<os::MountTable()> mounts = &os::MountTable::current;  // the mounted shares now
     std::function<std::optional<print::PrinterSettings>()> defaultPrinter;  // the default printer now; unset: the system's
+    std::function<QStringList()> printerNames;  // the installed printers in the system's order; unset: the system's
 
     bool DatabaseOpen = false;
     QString UserName;
@@ -105,7 +108,7 @@ struct BrenvikState : DatabaseSettings {
     bool SEHasActiveDocument = false;
     std::shared_ptr<cad::Document> ActiveSEDocument;
     bool SEActiveDocHasPath = false;
-    bool WorkbenchShown = false;             // the workbench window FormDozezazAZ is loaded
+    bool WorkbenchLoaded = false;            // the workbench window FormDozezazAZ is loaded
     QWidget* DrawingFrameOption = nullptr;   // the workbench's FrmSaveImg(8) "Zeichnungsrahmen" while it is loaded
 
     QWidget* MainWindow = nullptr;  // MDIBrenvik: gets the focus before warnings and questions
@@ -116,6 +119,7 @@ struct BrenvikState : DatabaseSettings {
     std::shared_ptr<db::Recordset> RevisionRecordset;     // the workbench's lists: revisions,
     std::shared_ptr<db::Recordset> ZusDokuRecordset;      // additional documents,
     std::shared_ptr<db::Recordset> CustomPropsRecordset;  // user-defined properties
+    QString ZusDokuFilter;            // file filter of the additional-document picker
     bool ZusDokuListBusy = false;     // a walk through ZusDokuRecordset is running
     bool CustomPropsBusy = false;     // a walk through CustomPropsRecordset is running
     bool CustomPropsChanged = false;  // the user-defined properties were edited
@@ -167,6 +171,17 @@ struct BrenvikState : DatabaseSettings {
     QString MessageComment;
     bool MessageConfirmed = false;
     std::array<QString, 6> TimeStampParts;  // day, month, year, hour, minute, second of the last time stamp
+    // The output being prepared on the workbench's image, PDF and TIFF pages.
+    QString OutputFormatType;            // "bmp", "jpg", "tif" or "pdf"
+    QString OutputFilePath;              // full path of the file being named
+    int32_t ImageResolutionFactor = 0;   // dots per inch, or 1 to 4 times the screen's resolution
+    int32_t ImagePointsWidth = 0;        // size of the image in pixels
+    int32_t ImagePointsHeight = 0;
+    int16_t SheetCode = 0;               // DIN size code of the active drawing's sheet (28 to 37)
+    int16_t SheetOrientation = 0;        // 1 portrait, 2 landscape
+    double SheetHeightInches = 0.0;
+    double SheetWidthInches = 0.0;
+    QString JobPrinter;                  // the printer this program's next print job goes to; empty: the system's default
     std::shared_ptr<db::Recordset> ContainingAssemblies;  // where-used answers: the assemblies holding a document,
     std::shared_ptr<db::Recordset> ContainingDrawings;    // the drawings showing it
 };

@@ -1,6 +1,7 @@
 #include "brenvik/startup/SwitchSettings.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/PropertyNames.h"
 #include "brenvik/startup/SettingsRows.h"
 #include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
@@ -120,7 +121,6 @@ void ReadNotifySwitches(BrenvikState& state)
 
 void ReadPropertyMarks(BrenvikState& state)
 {
-    static const QStringList words{"Projekt", "Material", "Titel", "Thema", "Manager", "Firma", "Kategorie"};
     db::Recordset rows;
     settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"),
                           {state.UserName, QStringLiteral("Eigenschaften")});
@@ -129,7 +129,7 @@ void ReadPropertyMarks(BrenvikState& state)
         return;
     }
     for (; !rows.eof(); rows.moveNext()) {
-        const qsizetype index = words.indexOf(rows["Feld3"].textOrEmpty());
+        const qsizetype index = kPropertyMarkKeys.indexOf(rows["Feld3"].textOrEmpty());
         if (index < 0)
             continue;
         const QString mark = rows["Feld4"].textOrEmpty();

@@ -1,17 +1,23 @@
 #pragma once
 // The document workbench FormDozezazAZ: the window on which a document's data, status,
-// revisions, links, outputs and dispatch are handled. It holds the controls the start-up
-// services use: the forwarding choice and the image export's drawing-frame option.
+// revisions, links, outputs and dispatch are handled. Its load lays the window out, takes
+// the settings into its controls, builds its twenty-one toolbars and fills its lists; its
+// unload writes the user's folder and property marks back.
 
+#include "brenvik/output/OutputControls.h"
 #include "brenvik/startup/ForwardUserList.h"
+#include "brenvik/workbench/WorkbenchHooks.h"
+#include "platform/os/Registry.h"
 
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -20,9 +26,11 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QTimer;
 class QToolButton;
 struct BrenvikState;
-namespace ui { class ToolBar; }
+namespace db { class Recordset; }
+namespace ui { class ChoiceList; class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
 class FormDozezazAZ : public QWidget {
     Q_OBJECT
@@ -32,19 +40,59 @@ public:
     // Hands the drawing-frame option back: the start-up services no longer reach it.
     ~FormDozezazAZ() override;
 
-    // The load event: the workbench counts as shown and offers its drawing-frame option.
+    // The load event: layout, toolbars, status bars, the settings in the controls, the
+    // lists, the workflow timer, the title-block options, the special-table layout and
+    // the attachment to the CAD application. A failure ends it with its warning and the
+    // error box; the window stays loaded.
     void load();
+    // The unload event: without a database nothing; else the "Bearbeiten von" folder and
+    // the seven property marks are written back and this computer's check-outs reconciled;
+    // then the shared lists are released.
+    void unload();
+    // Writes one property mark (0 empty, 1 ticked, 2 greyed) into the user's
+    // 'Eigenschaften' row of that name, creating the row when missing; a failure is reported.
+    void SavePropertyMarks(const QString& name, int mark);
+    // The settings a load or a database switch takes into the controls: property names,
+    // status, separators, the current file, the workflow frame and the property marks.
+    void takeSettings();
+    // The forwarding setting on the toolbars and the notification toggles (which run
+    // their change) with their lamps.
+    void showForwarding();
+
     // The forwarding choice's controls, for FillForwardUserList.
     startup::ForwardUserControls forwardUserControls() const;
+    // The controls BuildOutputFileName reads.
+    output::OutputNameControls outputNameControls() const;
+    // The choice lists and what ReadPrinterData presets.
+    output::PlotChoiceControls plotChoiceControls() const;
+    // The output pages' name controls: each rebuilds the page's proposed file name (the
+    // offline boxes keep the option code "(1)" or "(2)" instead) and they keep each other
+    // in step; a failure of an option's change is reported.
+    void CmPictureName_Click(int index);
+    void ChDateinameImage_Click();
+    void OpFormatName_Click(int index);
+    void optSaveImgColor_Click();
+    void optSaveImgJPEG_Click();
+    // A resolution was chosen: the image's factor and name (0) or the PDF name (1).
+    void cbImageRes_Change(int index);
     // Deletes the shown document's row from the database; once the row is gone, its key
     // stands in front in the boxes of a new document, DocumentInDatabase is false and
     // ChDokuEqualDatei is cleared and enabled. A document without a row only gets its box.
     void DeleteDocumentRecord();
 
-    std::array<QFrame*, 21> FrmArray{};        // frame 14: the forwarding choice; 20: "Workflow"
+    // Window-level state.
+    bool WorkbenchLoading = false;               // from the start of the load to its end
+    os::Hive PdfWriterRootKey = os::Hive::CurrentUser;  // root of the PDF writer's values
+    std::shared_ptr<db::Recordset> rsFavoriten;  // favourites of the shown type: DokuBez, RevBez, Dateiname, filename
+
+    WorkbenchHooks hooks;
+
+    std::array<QGroupBox*, 44> FrmArray{};     // 11 favourites, 12 messages, 13 notification, 14 users,
+                                               // 16 last used, 19 task menu, 20 "Workflow", 28/29 title block
+    std::array<QFrame*, 13> FrmTask{};         // the thirteen task frames, all at one place
     std::array<QToolButton*, 26> LblUser{};    // the users to forward to, inside FrmArray(14)
-    std::array<QList<QPixmap>, 8> ImageList;   // picture lists; the first of ImageList(7) is the user symbol
-    std::array<QGroupBox*, 9> FrmSaveImg{};    // frames of the image export; 8: "Zeichnungsrahmen"
+    std::array<QList<QPixmap>, 10> ImageList;  // pictures by list; the first of ImageList(7) is the user symbol
+    std::array<QGroupBox*, 12> FrmSaveImg{};   // frames of the output pages; 8: "Zeichnungsrahmen"
 
     // The document's key, file and properties.
     QLineEdit* TxtDokuBezVorh = nullptr;  // name and revision of a document that has a row
@@ -55,6 +103,7 @@ public:
     QLineEdit* Txtfilename = nullptr;     // full path; empty when no document is shown
     QCheckBox* ChDokuEqualDatei = nullptr;  // the document name follows the file name
     std::array<QLineEdit*, 7> TxtEigenSE{};   // Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
+    std::array<QComboBox*, 7> DataComboEigen{};  // their value lists
     QLineEdit* TxtStich = nullptr;            // keywords
     QLineEdit* TxtKomm = nullptr;             // comment
     std::array<QLineEdit*, 7> TxtMerkA_G5{};  // characteristics A to G
@@ -64,20 +113,47 @@ public:
     QTableView* DataGridRevision = nullptr;   // each grid shows a recordset through its model
     QTableView* DataGridZusDoku = nullptr;
     QTableView* DataGridBenutzDef = nullptr;
-    std::array<QLabel*, 90> LabelDoku{};      // 68: "Text der letzten Änderung"
+    std::array<QLabel*, 90> LabelDoku{};      // 49 status, 50/51 later revisions, 68 "Text der letzten Änderung"
     QPushButton* CmEditChange = nullptr;
+    QPushButton* CmRevisionenVomTeil = nullptr;
 
-    // The page's frame: toolbars, data tabs, the storage places of the document and its copies.
-    ui::ToolBar* ToolbarBestandTop = nullptr;  // 5 "Auswahl", 7 "Revision", 9 "Kopie SE"
+    // The page's frame: toolbars, data tabs, status bars, the storage places of the
+    // document and its copies.
+    ui::ToolBar* ToolbarBestandTop = nullptr;  // 1 "Bearbeiten", 5 "Auswahl", 7 "Revision", 9 "Kopie SE", 13 "Weiterleit."
     ui::ToolBar* ToolbarBestandA = nullptr;    // selection of the document to work on
     ui::ToolBar* ToolbarBestandB = nullptr;    // commands on the shown document
+    ui::ToolBar* TbUpZurBearb = nullptr;       // one folder up, in the task frames' browsers
+    ui::ToolBar* TbUpSpeichernIn = nullptr;
+    std::array<ui::ToolBar*, 2> TbUpSpeichernInPDF_TIFF{};
+    ui::ToolBar* tlbRevision = nullptr;        // "Verlassen" and the like of the task frames
+    ui::ToolBar* tlbKopie = nullptr;
+    ui::ToolBar* tlbSchriftkopf = nullptr;
+    ui::ToolBar* tlbBOM = nullptr;
+    ui::ToolBar* ToolbarExchange = nullptr;
+    std::array<ui::ToolBar*, 3> tlbSaveImage{};
+    std::array<ui::ToolBar*, 2> TlbarSendto{};
+    ui::ToolBar* TbarForwardVerl = nullptr;    // the messages panel, normal and management mode
+    ui::ToolBar* TbarForwardVerw = nullptr;
+    ui::ToolBar* TBarFavVerlassen = nullptr;   // the favourites panel, normal and management mode
+    ui::ToolBar* TBarFavVerwalten = nullptr;
     QTabWidget* SSTabDataGrid = nullptr;       // tabs 0 "Dokument" to 6 "Zusätzl. Doku."
+    ui::PanelStatusBar* StatusBarDozezazAZ = nullptr;  // file name and folder of the loaded document
+    ui::PanelStatusBar* StatusBarBOM = nullptr;        // components read for a bill of materials
+    std::array<ui::PanelStatusBar*, 2> StatBarSendto{};  // progress of mail dispatch
+    std::array<QLabel*, 2> LblKopfStatus{};    // status of the loaded document; 0 beside the status bar
+    std::array<QLabel*, 2> LblDAZadaBestand{};  // " Bestehendes Solid Edge-Dokument "
+    std::array<QLabel*, 9> LblSelectTask{};    // entries of the task menu
+    std::array<QLabel*, 10> LblLastUsed{};     // last-used documents
+    std::array<QLabel*, 1> LblHeadForward{};   // " Nachrichten für Anwender: <user>"
     QLineEdit* TxtRevBezNewRev = nullptr;      // revision of a new revision
     QLineEdit* TxtPfadDateiNewRev = nullptr;   // its folder
     QLineEdit* TxtPfadCopy = nullptr;          // folder of a copy
+    QLineEdit* TxtDokuBezCopy = nullptr;       // the copy's name, revision and file name
+    QLineEdit* TxtRevBezCopy = nullptr;
+    QLineEdit* TxtDateinameCopy = nullptr;
     std::array<QLineEdit*, 2> TxtWorkingFolder{};  // the user's working folder of the type
     std::array<QLabel*, 7> LblEigenMitte{};    // Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
-    std::array<QCheckBox*, 7> ChEigen{};       // property marks in the same order
+    std::array<QCheckBox*, 7> ChEigen{};       // property marks in the same order: empty, ticked, greyed
     QCheckBox* ChOnlyMaterial = nullptr;       // "Nur Material übernehmen"
     std::array<QGroupBox*, 4> FrmHauptMerk{};  // 0 and 1: "Kategorie A / Kategorie B"
     std::array<QLineEdit*, 2> TxtRevTrenn{};   // 1: the revision separator
@@ -85,13 +161,71 @@ public:
     QLineEdit* TxtStichTrennInfo = nullptr;    // keyword separator
     QCheckBox* CheckWorkflow = nullptr;        // "Genehmigungsweg muss eingehalten werden."
     std::array<QToolButton*, 2> TggBtForward{};  // immediate notice of forwarded documents, workflow messages
-    std::array<QLabel*, 2> LblMsgForward{};      // their pictures: 3 of ImageList(7) pressed, 4 released
+    std::array<QLabel*, 2> LblMsgForward{};      // their lamps: 3 of ImageList(7) pressed, 4 released
+    std::array<QRadioButton*, 6> optSKInhalt{};  // title-block tables "Schriftkopf01" to "Schriftkopf06"
+    std::array<QRadioButton*, 2> optSKOnlyRev{};  // extent of filling the title block
+    std::array<QCheckBox*, 5> CheckFilter{};   // file types of the "Bearbeiten von" browser
+    ui::DriveListBox* DriveZurBearbSE = nullptr;
+    ui::DirListBox* DirZurBearbSE = nullptr;
+    ui::FileListBox* FileZurBearbSE = nullptr;
+    QComboBox* CboFilterZusDoku = nullptr;     // file filter of additional documents
+    QComboBox* CbBOMInhalt = nullptr;          // column layout of a bill of materials
+    QTableView* DGFavoriten = nullptr;         // favourites, bound to rsFavoriten
+    QTimer* TimerWorkflow = nullptr;           // workflow and forwarded-message watch
+    QTimer* TimerProgress = nullptr;           // mail dispatch progress (100 ms)
+    QTimer* TimerZip = nullptr;                // zip step watch (500 ms)
+    QPushButton* CmExchUnload = nullptr;       // hidden "Unload Echange", pressed by the replacement wizard
+    std::array<QPushButton*, 5> CmCreateRev{};   // per type: part, sheet metal, assembly, drawing, weldment
+    std::array<QPushButton*, 5> CmCreateCopy{};
+    QPushButton* cmdCreateBOM = nullptr;
+    QPushButton* CmExchange = nullptr;
+    QPushButton* CmSelectDatei = nullptr;
+    QPushButton* CmSpeichernIn = nullptr;
+
+    // The image, PDF, TIFF and plot pages.
+    std::array<QLineEdit*, 3> TxtSaveImg{};    // name boxes: image, PDF, TIFF
+    std::array<QLineEdit*, 3> TxtImageTrenn{};  // separator fields
+    QCheckBox* ChDateinameImage = nullptr;     // numbered image names
+    std::array<QRadioButton*, 4> OpFormatName{};  // PDF (0, 1) and TIFF (2, 3) name options (1) and (2)
+    std::array<QPushButton*, 3> CmPictureName{};  // rebuild the name
+    std::array<QCheckBox*, 8> ChSavePDF_TIFF{};   // storage places and offline orders of PDF (0-2) and TIFF (4-6)
+    std::array<ui::ChoiceList*, 3> cbImageRes{};  // resolutions: image, PDF, TIFF
+    std::array<QRadioButton*, 3> optSaveImgColor{};  // 1-, 8-, 24-bit
+    std::array<QRadioButton*, 3> optSaveImgJPEG{};   // high, medium, low
+    std::array<QCheckBox*, 1> ChSaveImg{};           // "Bildausschnitt"
+    std::array<ui::ChoiceList*, 13> CbPlotDaten{};   // printers, paper, copies, scales, ranks
+    std::array<QRadioButton*, 3> OpPlotSendTo{};     // plot orientation
+    std::array<QRadioButton*, 6> OpPDF_TIFFOrient{};  // PDF and TIFF orientation
+    std::array<QCheckBox*, 1> ChPlotSendTo{};        // "Alle Farben schwarz drucken"
 
 private:
-    // Creates the toolbars, the data tabs and the storage-place boxes in a widget of their own.
-    QWidget* createPageControls();
+    // Creates the three main toolbars, the data tabs and the status bars.
+    void createPageControls();
     // Creates the controls of the document's key, file and properties in a widget of their own.
     QWidget* createPropertyControls();
+    // Creates the eighteen toolbars of the task frames and panels.
+    void createFrameToolbars();
+    // Creates the task frames and the panels with their controls.
+    void createFrames();
+    // Creates the controls of the image, plot, PDF and TIFF pages.
+    void createOutputPages();
+    // The picture lists of the window.
+    void createImageLists();
+    // The load's steps after the registry key; may throw.
+    void loadSteps();
+    void SetupToolbarImages();
+    void SetupStatusBar();
+    void SetupBomStatusBar();
+    void PositionControls();
+    // Shows all six title-block options when the database has a Schriftkopf05 table.
+    void layoutTitleBlockOptions();
+    // Connects the name controls of the output pages to their handlers.
+    void connectOutputNames();
+    // Shows the overwrite warning when the image's name exists beside the document.
+    void showOverwriteWarning(const QString& name);
+    // Sets the lamp of notification toggle index.
+    void showLamp(size_t index);
+    void unloadSteps();
 
     BrenvikState& state_;
 };

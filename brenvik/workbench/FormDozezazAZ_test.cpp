@@ -3,11 +3,25 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/ForwardUserList.h"
+#include "brenvik/startup/PropertyNames.h"
+#include "common/output/RegistryWriters.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ChoiceList.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -22,17 +36,63 @@ protected:
         state.ui = &ui;
         ui.setProgramName(QStringLiteral("Brenvik"));
         state.DbConnection = connection;
+        state.DbPath = databasePath();
+        state.UserName = QStringLiteral("mueller");
+        state.printerNames = [] { return QStringList(); };
+        state.PropertyDisplayNames[startup::NameProjekt] = QStringLiteral("Vorhaben");
+        state.PropertyDisplayNames[startup::NameMaterial] = QStringLiteral("Werkstoff");
+        state.PropertyDisplayNames[startup::NameKategorie] = QStringLiteral("Gruppe");
+        state.PropertyDisplayNames[startup::NameHauptmerkmalA] = QStringLiteral("Form");
+        state.PropertyDisplayNames[startup::NameHauptmerkmalB] = QStringLiteral("Farbe");
+    }
+
+    // The rows of Feld2 group for the user: Feld3=Feld4 (Feld5).
+    QStringList rows(const QString& group) const
+    {
+        db::Recordset found(connection, "SELECT Feld3, Feld4, Feld5 FROM Ini WHERE Feld1 = 'mueller' AND Feld2 = ?",
+                            {group});
+        QStringList lines;
+        for (; !found.eof(); found.moveNext())
+            lines << found["Feld3"].value().toString() + "=" + found["Feld4"].value().toString() +
+                         (found["Feld5"].value().isNull() ? QString() : " (" + found["Feld5"].value().toString() + ")");
+        return lines;
     }
 
     BrenvikState state;
 };
+
+// The shown entries of a toolbar: captions, "|" for separators, "_" for gaps.
+QString shownButtons(const ui::ToolBar& bar)
+{
+    QStringList shown;
+    for (int i = 1; i <= bar.buttonCount(); ++i) {
+        if (!bar.buttonVisible(i))
+            continue;
+        switch (bar.style(i)) {
+        case ui::ButtonStyle::Separator:
+            shown << "|";
+            break;
+        case ui::ButtonStyle::Placeholder:
+            shown << "_";
+            break;
+        default:
+            shown << bar.caption(i);
+        }
+    }
+    return shown.join(',');
+}
+
+QImage imageOf(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage();
+}
 
 TEST_F(FormDozezazAZTest, LoadedWorkbenchOffersItsDrawingFrameOptionUntilItGoes)
 {
     auto workbench = std::make_unique<FormDozezazAZ>(state);
     workbench->load();
     workbench->show();
-    EXPECT_TRUE(state.WorkbenchShown);
+    EXPECT_TRUE(state.WorkbenchLoaded);
     EXPECT_EQ(workbench->FrmSaveImg[8]->title(), "Zeichnungsrahmen");
 
     startup::AttachSolidEdge(state);
@@ -43,12 +103,341 @@ TEST_F(FormDozezazAZTest, LoadedWorkbenchOffersItsDrawingFrameOptionUntilItGoes)
     startup::AttachSolidEdge(state);
 }
 
+TEST_F(FormDozezazAZTest, LoadLaysOutTheWindowAndTakesTheSettings)
+{
+    state.AbStatus = 2;
+    state.RevSeparator = "_";
+    state.ZusDokuSeparator = "#";
+    state.CurrentDocument.filename = "/cad/Welle.par";
+    state.PropertyMarks = {0, 1, 2, 1, 0, 2, 1};
+    state.NoDocumentBound = true;
+    FormDozezazAZ workbench(state);
+    workbench.load();
+
+    EXPECT_FALSE(workbench.WorkbenchLoading);
+    EXPECT_FALSE(state.NoDocumentBound);
+    EXPECT_EQ(workbench.geometry(), ui::twipsRect(0, 0, 9810, 7110));
+    for (const QFrame* frame : workbench.FrmTask)
+        EXPECT_EQ(frame->pos(), QPoint(ui::twipsToPixels(120), ui::twipsToPixels(3150)));
+    EXPECT_EQ(workbench.SSTabDataGrid->geometry(), ui::twipsRect(0, 1020, 9810, 5775));
+    EXPECT_TRUE(os::Registry(os::Hive::CurrentUser).keyExists(output::kPdfWriterKey));
+
+    // The status bars.
+    const ui::PanelStatusBar& bar = *workbench.StatusBarDozezazAZ;
+    ASSERT_EQ(bar.panelCount(), 4);
+    const int widths[] = {840, 2100, 840, 5010};
+    const char* const texts[] = {"Dateiname", "", "Pfadname", ""};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(bar.panelPixelWidth(i), ui::twipsToPixels(widths[i - 1]));
+        EXPECT_EQ(bar.panelText(i), texts[i - 1]);
+        EXPECT_EQ(bar.panelBevel(i), i % 2 ? ui::Bevel::None : ui::Bevel::Inset);
+    }
+    EXPECT_EQ(bar.geometry().topLeft(), QPoint(0, ui::twipsToPixels(6810)));
+    EXPECT_EQ(workbench.StatusBarBOM->panelText(1), "Bearbeitete Bestandteile der Baugruppe");
+    EXPECT_EQ(workbench.StatusBarBOM->panelCount(), 2);
+    EXPECT_EQ(workbench.StatBarSendto[0]->panelKey(1), "SessID");
+    EXPECT_EQ(workbench.StatBarSendto[0]->panelText(1), "Versandangaben");
+    EXPECT_EQ(workbench.StatBarSendto[0]->panelKey(2), "Versandangaben");
+    EXPECT_EQ(workbench.CbBOMInhalt->currentText(), "Stückliste01");
+    EXPECT_EQ(workbench.CbBOMInhalt->count(), 4);
+
+    // The settings in the controls.
+    EXPECT_EQ(workbench.LblEigenMitte[0]->text(), "Vorhaben");
+    EXPECT_EQ(workbench.LblEigenMitte[1]->text(), "Werkstoff");
+    EXPECT_EQ(workbench.LblEigenMitte[6]->text(), "Gruppe");
+    EXPECT_EQ(workbench.ChOnlyMaterial->text(), "Nur Werkstoff übernehmen");
+    EXPECT_EQ(workbench.FrmHauptMerk[1]->title(), "Form / Farbe");
+    EXPECT_EQ(workbench.LabelDoku[49]->text(), "2");
+    EXPECT_EQ(workbench.TxtRevTrenn[1]->text(), "_");
+    EXPECT_EQ(workbench.TxtDocTrenn->text(), "#");
+    EXPECT_EQ(workbench.Txtfilename->text(), "/cad/Welle.par");
+    const Qt::CheckState marks[] = {Qt::Unchecked, Qt::Checked,   Qt::PartiallyChecked, Qt::Checked,
+                                    Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked};
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(workbench.ChEigen[i]->checkState(), marks[i]) << i;
+
+    // Lists, filters and the favourites.
+    EXPECT_EQ(workbench.hooks.calls.count("CheckFormat"), 5);
+    EXPECT_EQ(workbench.CboFilterZusDoku->count(), 5);
+    EXPECT_EQ(state.ZusDokuFilter, "*.doc;*.xls;*.ppt;*.mdb;*.txt");
+    ASSERT_TRUE(workbench.rsFavoriten);
+    EXPECT_EQ(workbench.rsFavoriten->fieldCount(), 4);
+    EXPECT_TRUE(workbench.rsFavoriten->eof());
+    EXPECT_EQ(workbench.CbPlotDaten[3]->count(), 10);
+    EXPECT_EQ(workbench.LabelDoku[51]->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FormDozezazAZTest, TooltipSpecialTableAndTitleBlockOptions)
+{
+    struct Case {
+        int16_t eventsActive;
+        int16_t targetTable;
+        bool titleBlock05;
+        const char* toolTip;
+        int optionFiveTop;
+    };
+    const Case cases[] = {{0, 2, true, "Bearbeiten mit SE", 1800},
+                          {1, 0, false, "Bearbeiten mit SE, Ereignisse sind aktiv!", 2100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toolTip);
+        state.EventsActive = c.eventsActive;
+        state.TargetTable = c.targetTable;
+        if (!c.titleBlock05)
+            connection.execute("DROP TABLE Schriftkopf05");
+        FormDozezazAZ workbench(state);
+        workbench.load();
+        EXPECT_EQ(workbench.ToolbarBestandTop->toolTip(1), c.toolTip);
+        EXPECT_EQ(workbench.hooks.calls.contains("LayoutForSpecialTable(True)"), c.targetTable > 0);
+        EXPECT_EQ(workbench.optSKInhalt[5]->y(), ui::twipsToPixels(c.optionFiveTop));
+        EXPECT_EQ(workbench.FrmArray[29]->height(), ui::twipsToPixels(c.titleBlock05 ? 2100 : 1995));
+        if (c.titleBlock05) {
+            EXPECT_EQ(workbench.optSKInhalt[0]->y(), ui::twipsToPixels(300));
+        } else {
+            EXPECT_GT(workbench.optSKInhalt[4]->y(), workbench.FrmArray[29]->height());
+        }
+    }
+}
+
+TEST_F(FormDozezazAZTest, NotificationIntervalAndWorkflowFrame)
+{
+    struct Case {
+        int32_t interval;
+        int16_t forwardOn;
+        const char* caption;
+        bool timer;
+    };
+    const Case cases[] = {{0, 1, "Zeitintervall = 0. Es erfolgt keine Benachrichtigung.", false},
+                          {30000, 1, "Innerhalb 30,0 Sek. benachrichtigen Ja/Nein.", true},
+                          {30000, 0, "Sofort benachrichtigen Ja / Nein", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        state.WriteDbInterval = c.interval;
+        state.ForwardOn = c.forwardOn;
+        FormDozezazAZ workbench(state);
+        workbench.load();
+        EXPECT_EQ(workbench.FrmArray[13]->title(), c.caption);
+        EXPECT_EQ(workbench.TimerWorkflow->isActive(), c.timer);
+        EXPECT_EQ(workbench.TimerWorkflow->interval(), c.timer ? 30000 : 0);
+        EXPECT_EQ(workbench.FrmArray[20]->isEnabled(), c.forwardOn == 1);
+        EXPECT_EQ(workbench.CheckWorkflow->isEnabled(), c.forwardOn == 1);
+    }
+}
+
+TEST_F(FormDozezazAZTest, ToolbarsShowTheirButtonsByTheForwardingSetting)
+{
+    const QString leave = "|,_,|,Verlassen,|";
+    for (int16_t forwardOn : {0, 1}) {
+        SCOPED_TRACE(forwardOn);
+        state.ForwardOn = forwardOn;
+        FormDozezazAZ workbench(state);
+        workbench.load();
+        const struct {
+            const ui::ToolBar* bar;
+            QString shown;
+        } bars[] = {
+            {workbench.ToolbarBestandTop, "|,Aufträge...,|,Beenden,|"},
+            {workbench.ToolbarBestandA, forwardOn ? "|,Bearbeiten von,|,Aktive Doku,|,Pfad aus ZwSp,|,Favoriten...,|,"
+                                                    "Nachrichten...,|"
+                                                  : "|,Bearbeiten von,|,Aktive Doku,|,Pfad aus ZwSp,|,Favoriten...,|"},
+            {workbench.ToolbarBestandB, "|,Neuaufbau,|,Lesen SE,|,Pfad in ZSp,|,Zu Favorit. ,|,Eintrag SE,|,Verlassen,|,"
+                                        "Schließen,|"},
+            {workbench.TbUpZurBearb, ""},
+            {workbench.TbUpSpeichernIn, ""},
+            {workbench.TbUpSpeichernInPDF_TIFF[0], ""},
+            {workbench.TbUpSpeichernInPDF_TIFF[1], ""},
+            {workbench.tlbRevision, "|,Speicherort,|,Verlassen,|"},
+            {workbench.tlbKopie, "|,Speicherort,|,Verlassen,|"},
+            {workbench.ToolbarExchange, "|,Pfad aus ZwSp,|,  Höchste Revision,|,Ersetzen durch,|,Favoriten,|,Verlassen,|"},
+            {workbench.tlbSchriftkopf, leave},
+            {workbench.tlbBOM, leave},
+            {workbench.tlbSaveImage[0], leave},
+            {workbench.tlbSaveImage[1], leave},
+            {workbench.tlbSaveImage[2], leave},
+            {workbench.TlbarSendto[0], leave},
+            {workbench.TlbarSendto[1], leave},
+            {workbench.TbarForwardVerl, "|,Verwalten.....,|,Pfad in ZSp,|,Verlassen,|,Wechseln zu,|"},
+            {workbench.TbarForwardVerw, "|,Alle löschen,|,Zeile löschen,|,_,|,Verlassen,|"},
+            {workbench.TBarFavVerlassen, "|,,|,_,|,Verwalten.....,|"},
+            {workbench.TBarFavVerwalten, "|,Alle löschen,|,Zeile löschen,|,_,|,Verlassen,|"},
+        };
+        for (const auto& b : bars)
+            EXPECT_EQ(shownButtons(*b.bar), b.shown) << b.bar->buttonCount();
+        EXPECT_EQ(workbench.ToolbarBestandTop->buttonCount(), 18);
+        EXPECT_EQ(workbench.ToolbarBestandTop->style(11), ui::ButtonStyle::DropDown);
+        EXPECT_EQ(workbench.TbUpZurBearb->toolTip(1), "Nach oben");
+        EXPECT_FALSE(workbench.TBarFavVerlassen->buttonEnabled(2));
+        EXPECT_TRUE(workbench.TBarFavVerwalten->isHidden());
+        EXPECT_TRUE(workbench.TbarForwardVerw->isHidden());
+        EXPECT_FALSE(workbench.TbarForwardVerl->isHidden());
+        EXPECT_EQ(workbench.ToolbarBestandA->indexOf("Zu Favorit."), 0);
+        EXPECT_EQ(workbench.ToolbarBestandB->indexOf("Zu Favorit. "), 8);
+        EXPECT_EQ(workbench.ToolbarExchange->indexOf("  Höchste Revision"), 4);
+        EXPECT_EQ(workbench.ToolbarExchange->indexOf("Höchste Revision"), 0);
+
+        // Pictures from the toolbars' image lists; the TIFF page's "Verlassen" has none.
+        EXPECT_EQ(imageOf(workbench.ToolbarBestandB->buttonIcon(14)), workbench.ImageList[0][6].toImage());
+        EXPECT_EQ(imageOf(workbench.ToolbarBestandTop->buttonIcon(15)), workbench.ImageList[1][16].toImage());
+        EXPECT_EQ(imageOf(workbench.TbarForwardVerw->buttonIcon(2)), workbench.ImageList[7][13].toImage());
+        EXPECT_EQ(imageOf(workbench.tlbSaveImage[0]->buttonIcon(4)), workbench.ImageList[0][5].toImage());
+        EXPECT_TRUE(workbench.tlbSaveImage[2]->buttonIcon(4).isNull());
+        EXPECT_TRUE(workbench.ToolbarBestandTop->buttonIcon(1).isNull());
+        EXPECT_EQ(workbench.LblHeadForward[0]->text(), " Nachrichten für Anwender: mueller");
+    }
+}
+
+TEST_F(FormDozezazAZTest, TogglesAndLampsFollowTheNotificationSettings)
+{
+    struct Case {
+        int16_t forwardOn;
+        std::array<bool, 2> notify;
+        bool finderNotifies;  // the toggle's change switches toggle 0 off again
+        QStringList calls;
+        std::array<bool, 2> pressed;
+    };
+    const Case cases[] = {{1, {true, true}, false, {"TggBtForward(0)", "TggBtForward(1)"}, {true, true}},
+                          {1, {true, false}, true, {"TggBtForward(0)", "TggBtForward(0)"}, {false, false}},
+                          {0, {true, true}, false, {}, {false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.forwardOn << c.finderNotifies);
+        state.ForwardOn = c.forwardOn;
+        state.NotifyImmediately = c.notify;
+        FormDozezazAZ workbench(state);
+        const auto record = workbench.hooks.TggBtForward;
+        workbench.hooks.TggBtForward = [&workbench, &c, record](int index) {
+            record(index);
+            if (c.finderNotifies && index == 0)
+                workbench.TggBtForward[0]->setChecked(false);
+        };
+        workbench.load();
+        EXPECT_EQ(workbench.hooks.calls.filter("TggBtForward"), c.calls);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(workbench.TggBtForward[i]->isChecked(), c.pressed[i]);
+            if (c.forwardOn) {
+                EXPECT_EQ(workbench.LblMsgForward[i]->pixmap().toImage(),
+                          workbench.ImageList[7][c.pressed[i] ? 2 : 3].toImage());
+            }
+        }
+    }
+}
+
+TEST_F(FormDozezazAZTest, UnloadWritesTheFolderAndTheMarksUnderTheGermanKeys)
+{
+    connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld5) VALUES ('mueller', 'Sicherung', 'BearbeitenVon', "
+                       "'/alt')");
+    connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('mueller', 'Eigenschaften', 'Material', '0')");
+    FormDozezazAZ workbench(state);
+    workbench.load();
+    state.CurrentSaveFolder = "/cad/arbeit";
+    const Qt::CheckState marks[] = {Qt::Checked,   Qt::PartiallyChecked, Qt::Unchecked, Qt::Checked,
+                                    Qt::Unchecked, Qt::Checked,          Qt::PartiallyChecked};
+    for (size_t i = 0; i < 7; ++i)
+        workbench.ChEigen[i]->setCheckState(marks[i]);
+    state.RevisionRecordset = std::make_shared<db::Recordset>();
+
+    workbench.unload();
+
+    EXPECT_EQ(rows("Sicherung"), QStringList{"BearbeitenVon= (/cad/arbeit)"});
+    EXPECT_EQ(rows("Eigenschaften"), (QStringList{"Material=2", "Projekt=1", "Titel=0", "Thema=1", "Manager=0",
+                                                   "Firma=1", "Kategorie=2"}));
+    EXPECT_EQ(workbench.hooks.calls.filter("Reconcile"), QStringList{"ReconcileCheckOuts(OUT)"});
+    EXPECT_FALSE(state.RevisionRecordset);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FormDozezazAZTest, UnloadReportsAMissingFolderRowAndAFailedMarkAndGoesOn)
+{
+    connection.execute("CREATE TRIGGER no_titel BEFORE INSERT ON Ini WHEN NEW.Feld3 = 'Titel' "
+                       "BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    FormDozezazAZ workbench(state);
+    workbench.load();
+    state.CurrentSaveFolder = "/cad/arbeit";
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+
+    workbench.unload();
+
+    EXPECT_TRUE(boxShown("Modul: Falscher Eintrag Ini-Tabelle",
+                         "Falscher Eintrag bei 'Sicherung' in der Ini-Tabelle!\r\n\r\nDas Verzeichnis 'Bearbeiten von'\r\n"
+                         "/cad/arbeit\r\nkann nicht gesichert werden."));
+    EXPECT_TRUE(boxShown("DA-Zada: Fehler", "Fehler beim Schreiben der Markierungen bei den Eigenschaften!"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "locked"));
+    EXPECT_TRUE(rows("Sicherung").isEmpty());
+    EXPECT_EQ(rows("Eigenschaften").size(), 6);
+    EXPECT_FALSE(rows("Eigenschaften").contains("Titel=0"));
+    EXPECT_TRUE(workbench.hooks.calls.contains("ReconcileCheckOuts(OUT)"));
+}
+
+TEST_F(FormDozezazAZTest, UnloadWithoutADatabaseWritesAndReconcilesNothing)
+{
+    state.DbPath.clear();
+    FormDozezazAZ workbench(state);
+    workbench.load();
+    workbench.unload();
+    EXPECT_TRUE(rows("Eigenschaften").isEmpty());
+    EXPECT_TRUE(workbench.hooks.calls.filter("Reconcile").isEmpty());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FormDozezazAZTest, NameControlsRebuildTheProposedNameAndKeepEachOtherInStep)
+{
+    const QString folder = rootPath("cad");
+    QDir().mkpath(folder);
+    FormDozezazAZ workbench(state);
+    workbench.load();
+    workbench.TxtDateiName->setText("Welle.dft");
+    workbench.Txtfilename->setText(folder + "/Welle.dft");
+    state.OutputFormatType = "pdf";
+
+    workbench.ChDateinameImage->setChecked(true);
+    EXPECT_TRUE(workbench.OpFormatName[1]->isChecked());
+    EXPECT_EQ(workbench.TxtSaveImg[0]->text(), "Welle@ADOBE_Color#01.pdf");
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "Welle@ADOBE_Color#01.pdf");
+    EXPECT_FALSE(workbench.TxtImageTrenn[0]->isHidden());
+
+    QFile taken(folder + "/Welle@ADOBE_Color#01.pdf");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    workbench.CmPictureName_Click(1);
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "Welle@ADOBE_Color#02.pdf");
+    EXPECT_EQ(workbench.hooks.calls.count("CmOKImgRes"), 1);
+
+    // With the offline order the name box holds the option's code.
+    workbench.ChSavePDF_TIFF[2]->setChecked(true);
+    workbench.OpFormatName[0]->setChecked(true);
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "(1)");
+    EXPECT_TRUE(workbench.ChDateinameImage->isChecked());
+    EXPECT_TRUE(workbench.TxtImageTrenn[1]->isHidden());
+    workbench.OpFormatName[1]->setChecked(true);
+    workbench.CmPictureName_Click(1);
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "(2)");
+
+    // Option (1) of the PDF page without the offline order clears the numbered names.
+    workbench.ChSavePDF_TIFF[2]->setChecked(false);
+    workbench.OpFormatName[0]->setChecked(true);
+    EXPECT_FALSE(workbench.ChDateinameImage->isChecked());
+    EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "Welle.pdf");
+    EXPECT_EQ(workbench.TxtSaveImg[0]->text(), "Welle.pdf");
+
+    // A screen factor for a model's bitmap.
+    workbench.TxtDateiName->setText("Welle.par");
+    state.OutputFormatType = "bmp";
+    workbench.optSaveImgColor[2]->setChecked(true);
+    workbench.ChDateinameImage->setChecked(true);
+    workbench.cbImageRes[0]->addItems({"150", "2xBS-Auflösung"});
+    workbench.cbImageRes[0]->setText("2xBS-Auflösung");
+    EXPECT_EQ(state.ImageResolutionFactor, 2);
+    EXPECT_EQ(workbench.TxtSaveImg[0]->text(), "Welle@2xBS-Aufl_24-Bit#01.bmp");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 TEST_F(FormDozezazAZTest, ForwardingChoiceListsTheUsersWithTheirSymbol)
 {
     connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('mueller', 'Berechtigung'), ('!KV_Ini', 'WriteDB')");
     FormDozezazAZ workbench(state);
     workbench.load();
     workbench.show();
+    workbench.FrmArray[14]->show();
 
     startup::FillForwardUserList(state, workbench.forwardUserControls());
 

@@ -27,6 +27,11 @@ std::vector<InstalledPrinter> installedPrinters()
     return printers;
 }
 
+QStringList installedPrinterNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
 std::optional<PrinterSettings> defaultPrinterAmong(const std::vector<InstalledPrinter>& printers)
 {
     for (const InstalledPrinter& printer : printers) {

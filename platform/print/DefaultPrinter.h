@@ -4,6 +4,7 @@
 // monochrome or 2 colour, orientation 1 portrait or 2 landscape.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -35,6 +36,9 @@ struct InstalledPrinter {
 
 // The printers installed on this computer; none when the print system cannot be reached.
 std::vector<InstalledPrinter> installedPrinters();
+// The names of the printers installed on this computer, in the print system's order;
+// none when it cannot be reached.
+QStringList installedPrinterNames();
 
 // The default printer among printers with its default settings; none when none of them
 // is the default or has a name.

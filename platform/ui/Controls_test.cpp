@@ -1,5 +1,6 @@
 // The list, toolbar and status-bar controls the windows are built from.
 
+#include "platform/ui/ChoiceList.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -97,6 +98,33 @@ TEST(ToolBar, ButtonsByIndexWithStyleAndPressedState)
     bar.setButtonVisible(1, false);
     EXPECT_FALSE(bar.buttonVisible(1));
     EXPECT_THROW(bar.caption(4), std::out_of_range);
+}
+
+TEST(ToolBar, PlaceholderIsAFixedGapCountedLikeAButton)
+{
+    ui::ToolBar bar;
+    bar.addSeparatorButton();
+    EXPECT_EQ(bar.addPlaceholder(1080), 2);
+    bar.addButton(QStringLiteral("Verlassen"), QStringLiteral("Verlassen Stückliste erstellen"));
+    EXPECT_EQ(bar.style(2), ui::ButtonStyle::Placeholder);
+    EXPECT_EQ(bar.widgetForAction(bar.actions().at(1))->width(), ui::twipsToPixels(1080));
+    EXPECT_EQ(bar.indexOf(QStringLiteral("Verlassen")), 3);
+    EXPECT_EQ(bar.toolTip(3), QStringLiteral("Verlassen Stückliste erstellen"));
+}
+
+TEST(ChoiceList, TextCanOnlyBeOneOfTheEntries)
+{
+    ui::ChoiceList list;
+    list.addItems({QStringLiteral("150"), QStringLiteral("300"), QStringLiteral("Plotter/Drucker ermitteln")});
+    EXPECT_TRUE(list.setText(QStringLiteral("300")));
+    EXPECT_EQ(list.text(), QStringLiteral("300"));
+    for (const char* refused : {"1200", "30", "plotter/drucker ermitteln"}) {
+        EXPECT_FALSE(list.setText(QString::fromUtf8(refused))) << refused;
+        EXPECT_EQ(list.text(), QStringLiteral("300"));
+    }
+    EXPECT_TRUE(list.setText(QString()));
+    EXPECT_TRUE(list.text().isEmpty());
+    EXPECT_EQ(list.entries().size(), 3);
 }
 
 TEST(PanelStatusBar, PanelsFromOneWithWidthBevelTextAndVisibility)

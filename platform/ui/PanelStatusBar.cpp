@@ -27,7 +27,7 @@ void PanelStatusBar::addPanels(int count)
         label->setTextFormat(Qt::PlainText);
         label->setFixedWidth(twipsToPixels(1440));
         layout->insertWidget(layout->count() - 1, label);
-        panels_.push_back({label, Bevel::None});
+        panels_.push_back({label, Bevel::None, QString()});
         setPanelBevel(panelCount(), Bevel::Inset);
     }
 }
@@ -47,6 +47,26 @@ const PanelStatusBar::Panel& PanelStatusBar::at(int index) const
 void PanelStatusBar::setPanelWidth(int index, int twips)
 {
     at(index).label->setFixedWidth(twipsToPixels(twips));
+}
+
+int PanelStatusBar::panelPixelWidth(int index) const
+{
+    return at(index).label->width();
+}
+
+void PanelStatusBar::setPanelAlignment(int index, Qt::Alignment alignment)
+{
+    at(index).label->setAlignment(alignment | Qt::AlignVCenter);
+}
+
+void PanelStatusBar::setPanelKey(int index, const QString& key)
+{
+    at(index).key = key;
+}
+
+QString PanelStatusBar::panelKey(int index) const
+{
+    return at(index).key;
 }
 
 void PanelStatusBar::setPanelBevel(int index, Bevel bevel)

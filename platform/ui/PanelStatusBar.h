@@ -26,6 +26,14 @@ public:
 
     // Sets the width of panel index in twips.
     void setPanelWidth(int index, int twips);
+    // The width of panel index in pixels.
+    int panelPixelWidth(int index) const;
+    // Sets the alignment of panel index's text.
+    void setPanelAlignment(int index, Qt::Alignment alignment);
+    // Gives panel index a key by which other code finds it.
+    void setPanelKey(int index, const QString& key);
+    // The key of panel index; empty when it has none.
+    QString panelKey(int index) const;
     // Sets the bevel of panel index.
     void setPanelBevel(int index, Bevel bevel);
     // The bevel of panel index.
@@ -43,6 +51,7 @@ private:
     struct Panel {
         QLabel* label;
         Bevel bevel;
+        QString key;
     };
     Panel& at(int index);
     const Panel& at(int index) const;

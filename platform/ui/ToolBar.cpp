@@ -1,8 +1,11 @@
 #include "platform/ui/ToolBar.h"
 
+#include "platform/ui/Twips.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -30,6 +33,29 @@ int ToolBar::addSeparatorButton()
 {
     buttons_.push_back({addSeparator(), ButtonStyle::Separator});
     return buttonCount();
+}
+
+int ToolBar::addPlaceholder(int widthTwips)
+{
+    auto* gap = new QWidget(this);
+    gap->setFixedWidth(twipsToPixels(widthTwips));
+    buttons_.push_back({addWidget(gap), ButtonStyle::Placeholder});
+    return buttonCount();
+}
+
+QString ToolBar::toolTip(int index) const
+{
+    return at(index).action->toolTip();
+}
+
+void ToolBar::setButtonToolTip(int index, const QString& toolTip)
+{
+    at(index).action->setToolTip(toolTip);
+}
+
+QIcon ToolBar::buttonIcon(int index) const
+{
+    return at(index).action->icon();
 }
 
 const ToolBar::Button& ToolBar::at(int index) const
@@ -95,6 +121,16 @@ void ToolBar::setButtonVisible(int index, bool visible)
 bool ToolBar::buttonVisible(int index) const
 {
     return at(index).action->isVisible();
+}
+
+void ToolBar::setButtonEnabled(int index, bool enabled)
+{
+    at(index).action->setEnabled(enabled);
+}
+
+bool ToolBar::buttonEnabled(int index) const
+{
+    return at(index).action->isEnabled();
 }
 
 void ToolBar::setButtonIcon(int index, const QIcon& icon)

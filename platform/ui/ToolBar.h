@@ -1,7 +1,7 @@
 #pragma once
 // A toolbar whose buttons are addressed by index from 1 (separators count) and told apart
-// by caption. A button is plain, a check button (stays pressed), a separator or a
-// drop-down button; its value is pressed or not.
+// by caption. A button is plain, a check button (stays pressed), a separator, a
+// placeholder (an empty gap of fixed width) or a drop-down button; its value is pressed or not.
 
 #include <QIcon>
 #include <QString>
@@ -13,7 +13,7 @@ class QAction;
 
 namespace ui {
 
-enum class ButtonStyle { Default, Check, Separator, DropDown };
+enum class ButtonStyle { Default, Check, Separator, Placeholder, DropDown };
 
 class ToolBar : public QToolBar {
     Q_OBJECT
@@ -26,6 +26,14 @@ public:
                   const QIcon& icon = {});
     // Appends a separator; returns its index.
     int addSeparatorButton();
+    // Appends an empty gap of that width in twips; returns its index.
+    int addPlaceholder(int widthTwips);
+    // The tooltip of button index.
+    QString toolTip(int index) const;
+    // Gives button index a tooltip.
+    void setButtonToolTip(int index, const QString& toolTip);
+    // The picture of button index (a null icon when it has none).
+    QIcon buttonIcon(int index) const;
     // Number of buttons, separators included.
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
 
@@ -43,6 +51,10 @@ public:
     void setButtonVisible(int index, bool visible);
     // True unless button index is hidden.
     bool buttonVisible(int index) const;
+    // Enables or disables button index.
+    void setButtonEnabled(int index, bool enabled);
+    // True unless button index is disabled.
+    bool buttonEnabled(int index) const;
     // Gives button index a picture.
     void setButtonIcon(int index, const QIcon& icon);
     // Clicks button index as the user does: a check button toggles, then buttonClicked runs.

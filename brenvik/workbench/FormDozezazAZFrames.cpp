@@ -1,0 +1,205 @@
+// The workbench's thirteen task frames and its panels with the controls this window
+// owns; the tasks fill the frames with their own controls.
+
+#include "brenvik/workbench/FormDozezazAZ.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace formdozezazazframes {
+
+// The content area of a task frame below its toolbar, scrolled where it outgrows the frame.
+QWidget* content(QFrame* frame)
+{
+    auto* scroll = new QScrollArea(frame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* area = new QWidget;
+    scroll->setWidget(area);
+    static_cast<QVBoxLayout*>(frame->layout())->addWidget(scroll, 1);
+    return area;
+}
+
+QPushButton* actionButton(QWidget* parent, const QString& toolTip = QString())
+{
+    auto* button = new QPushButton(parent);
+    button->setToolTip(toolTip);
+    button->setFixedSize(ui::twipsToPixels(1200), ui::twipsToPixels(600));
+    return button;
+}
+
+}  // namespace formdozezazazframes
+
+void FormDozezazAZ::createFrames()
+{
+    using namespace formdozezazazframes;
+    for (QFrame*& frame : FrmTask) {
+        frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setAutoFillBackground(true);
+        frame->resize(ui::twipsToPixels(9570), ui::twipsToPixels(3600));
+        new QVBoxLayout(frame);
+        frame->hide();
+    }
+    for (QGroupBox*& group : FrmArray) {
+        group = new QGroupBox(this);
+        group->hide();
+    }
+
+    // (1) new revision, (5) copy: their boxes and the per-type create buttons.
+    const char* const typeWords[] = {"vom Bauteil", "vom Blechteil", "der Baugruppe", "der Zeichnung", "vom Schweißteil"};
+    QWidget* revision = content(FrmTask[1]);
+    QWidget* copy = content(FrmTask[5]);
+    for (size_t i = 0; i < CmCreateRev.size(); ++i) {
+        CmCreateRev[i] = actionButton(FrmTask[1], QStringLiteral("Erstellen einer Revision ") + QString::fromUtf8(typeWords[i]));
+        CmCreateCopy[i] = actionButton(FrmTask[5], QStringLiteral("Erstellen einer Kopie ") + QString::fromUtf8(typeWords[i]));
+    }
+    TxtRevBezNewRev = new QLineEdit(revision);
+    TxtPfadDateiNewRev = new QLineEdit(revision);
+    LabelDoku[51] = new QLabel(QStringLiteral("Es sind bereits höhere Revisionen in der Datenbank eingetragen!"), revision);
+    auto* revisionForm = new QFormLayout(revision);
+    revisionForm->addRow(QStringLiteral("Revision:"), TxtRevBezNewRev);
+    revisionForm->addRow(QStringLiteral("Pfad:"), TxtPfadDateiNewRev);
+    revisionForm->addRow(LabelDoku[51]);
+    TxtPfadCopy = new QLineEdit(copy);
+    TxtWorkingFolder[1] = new QLineEdit(copy);
+    TxtDokuBezCopy = new QLineEdit(copy);
+    TxtRevBezCopy = new QLineEdit(copy);
+    TxtDateinameCopy = new QLineEdit(copy);
+    LabelDoku[18] = new QLabel(QStringLiteral("Standardspeicherort einer Kopie*."), copy);
+    auto* copyForm = new QFormLayout(copy);
+    copyForm->addRow(LabelDoku[18], TxtPfadCopy);
+    copyForm->addRow(QString(), TxtWorkingFolder[1]);
+    copyForm->addRow(QStringLiteral("Dokumentname:"), TxtDokuBezCopy);
+    copyForm->addRow(QStringLiteral("Revision:"), TxtRevBezCopy);
+    copyForm->addRow(QStringLiteral("Dateiname:"), TxtDateinameCopy);
+
+    // (2) part replacement.
+    QWidget* exchange = content(FrmTask[2]);
+    LabelDoku[50] = new QLabel(QStringLiteral("Es sind bereits höhere Revisionen in der Datenbank eingetragen!"), exchange);
+    LblKopfStatus[1] = new QLabel(exchange);
+    auto* exchangeLayout = new QVBoxLayout(exchange);
+    exchangeLayout->addWidget(LabelDoku[50]);
+    exchangeLayout->addWidget(LblKopfStatus[1]);
+    exchangeLayout->addStretch();
+    CmExchange = actionButton(FrmTask[2]);
+
+    // (3) storage folder of a new file.
+    QWidget* storage = content(FrmTask[3]);
+    LabelDoku[7] = new QLabel(QStringLiteral("Speicherort:"), storage);
+    TxtWorkingFolder[0] = new QLineEdit(storage);
+    auto* storageForm = new QFormLayout(storage);
+    storageForm->addRow(LabelDoku[7], TxtWorkingFolder[0]);
+    CmSpeichernIn = actionButton(FrmTask[3]);
+
+    // (4) the "Bearbeiten von" browser.
+    QWidget* browser = content(FrmTask[4]);
+    DriveZurBearbSE = new ui::DriveListBox(browser);
+    DirZurBearbSE = new ui::DirListBox(browser);
+    FileZurBearbSE = new ui::FileListBox(browser);
+    auto* browserLayout = new QGridLayout(browser);
+    browserLayout->addWidget(DriveZurBearbSE, 0, 0);
+    browserLayout->addWidget(DirZurBearbSE, 1, 0);
+    browserLayout->addWidget(FileZurBearbSE, 0, 1, 2, 1);
+    auto* filters = new QVBoxLayout;
+    const char* const types[] = {"*.par", "*.dft", "*.asm", "*.psm", "*.pwd"};
+    for (size_t i = 0; i < CheckFilter.size(); ++i) {
+        CheckFilter[i] = new QCheckBox(QString::fromUtf8(types[i]), browser);
+        connect(CheckFilter[i], &QCheckBox::stateChanged, this, [this] { hooks.CheckFormat(); });
+        filters->addWidget(CheckFilter[i]);
+    }
+    browserLayout->addLayout(filters, 0, 2, 2, 1);
+    CmSelectDatei = actionButton(FrmTask[4]);
+
+    // (6) title block: "Beschriften" with the extent, "Inhalte" with the six tables.
+    QWidget* titleBlock = content(FrmTask[6]);
+    FrmArray[28]->setTitle(QStringLiteral("Beschriften"));
+    FrmArray[29]->setTitle(QStringLiteral("Inhalte"));
+    for (QGroupBox* group : {FrmArray[28], FrmArray[29]}) {
+        group->setParent(titleBlock);
+        group->setFixedWidth(ui::twipsToPixels(2400));
+        group->show();
+    }
+    FrmArray[29]->move(ui::twipsToPixels(2520), 0);
+    for (size_t i = 0; i < optSKInhalt.size(); ++i)
+        optSKInhalt[i] = new QRadioButton(QStringLiteral("Schriftkopf0%1").arg(i + 1), FrmArray[29]);
+    optSKOnlyRev[0] = new QRadioButton(QStringLiteral("Alle Felder"), FrmArray[28]);
+    optSKOnlyRev[1] = new QRadioButton(QStringLiteral("Nur Revision"), FrmArray[28]);
+    optSKOnlyRev[0]->move(ui::twipsToPixels(120), ui::twipsToPixels(300));
+    optSKOnlyRev[1]->move(ui::twipsToPixels(120), ui::twipsToPixels(690));
+
+    // (7) bill of materials.
+    QWidget* bom = content(FrmTask[7]);
+    CbBOMInhalt = new QComboBox(bom);
+    CbBOMInhalt->move(ui::twipsToPixels(240), ui::twipsToPixels(600));
+    StatusBarBOM = new ui::PanelStatusBar(bom);
+    cmdCreateBOM = actionButton(FrmTask[7]);
+
+    // (8) mail: the progress bar and the two option groups.
+    QWidget* mail = content(FrmTask[8]);
+    StatBarSendto[0] = new ui::PanelStatusBar(mail);
+    for (QGroupBox* group : {FrmArray[17], FrmArray[18]}) {
+        group->setParent(FrmTask[8]);
+        group->show();
+    }
+    TimerProgress = new QTimer(this);
+    TimerProgress->setInterval(100);
+    TimerZip = new QTimer(this);
+    TimerZip->setInterval(500);
+
+    // Panels over the frames: favourites, messages, users, last used, task menu.
+    const QRect panel = ui::twipsRect(120, 1020, 5400, 3000);
+    for (size_t index : {11, 12, 14, 16, 19}) {
+        FrmArray[index]->setGeometry(panel);
+        FrmArray[index]->setAutoFillBackground(true);
+    }
+    DGFavoriten = new QTableView(FrmArray[11]);
+    DGFavoriten->setModel(new db::RecordsetTableModel(DGFavoriten));
+    DGFavoriten->setGeometry(ui::twipsRect(60, 900, 5280, 2040));
+    LblHeadForward[0] = new QLabel(FrmArray[12]);
+    LblHeadForward[0]->setGeometry(ui::twipsRect(60, 900, 5280, 300));
+    auto* users = new QVBoxLayout(FrmArray[14]);
+    for (QToolButton*& label : LblUser) {
+        label = new QToolButton(FrmArray[14]);
+        label->setAutoRaise(true);
+        label->hide();
+        users->addWidget(label);
+    }
+    auto* lastUsed = new QVBoxLayout(FrmArray[16]);
+    for (QLabel*& label : LblLastUsed) {
+        label = new QLabel(FrmArray[16]);
+        lastUsed->addWidget(label);
+    }
+    auto* tasks = new QVBoxLayout(FrmArray[19]);
+    for (QLabel*& label : LblSelectTask) {
+        label = new QLabel(FrmArray[19]);
+        tasks->addWidget(label);
+    }
+
+    TimerWorkflow = new QTimer(this);
+    connect(TimerWorkflow, &QTimer::timeout, this, [this] { hooks.TimerWorkflow(); });
+    CmExchUnload = new QPushButton(QStringLiteral("Unload Echange"), this);
+    CmExchUnload->hide();
+}
