@@ -3,7 +3,7 @@
 // revisions, links, outputs and dispatch are handled. It holds the controls the start-up
 // services use: the forwarding choice and the image export's drawing-frame option.
 
-#include "brenvik/startup/ForwardUserList.h"
+#include "common/startup/ForwardUserList.h"
 
 #include <QList>
 #include <QPixmap>

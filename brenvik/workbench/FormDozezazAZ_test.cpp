@@ -2,7 +2,7 @@
 
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/ForwardUserList.h"
+#include "common/startup/ForwardUserList.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
@@ -50,7 +50,7 @@ TEST_F(FormDozezazAZTest, ForwardingChoiceListsTheUsersWithTheirSymbol)
     workbench.load();
     workbench.show();
 
-    startup::FillForwardUserList(state, workbench.forwardUserControls());
+    startup::FillForwardUserList(state.DbConnection, *state.ui, state.MainWindow, workbench.forwardUserControls());
 
     EXPECT_TRUE(workbench.LblUser[0]->isVisible());
     EXPECT_EQ(workbench.LblUser[0]->text(), "mueller");

@@ -1,8 +1,11 @@
 #include "platform/ui/ToolBar.h"
 
+#include "platform/ui/Twips.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -29,6 +32,14 @@ int ToolBar::addButton(const QString& caption, const QString& toolTip, ButtonSty
 int ToolBar::addSeparatorButton()
 {
     buttons_.push_back({addSeparator(), ButtonStyle::Separator});
+    return buttonCount();
+}
+
+int ToolBar::addPlaceholder(int widthTwips)
+{
+    auto* gap = new QWidget(this);
+    gap->setFixedWidth(twipsToPixels(widthTwips));
+    buttons_.push_back({addWidget(gap), ButtonStyle::Placeholder});
     return buttonCount();
 }
 
@@ -100,6 +111,31 @@ bool ToolBar::buttonVisible(int index) const
 void ToolBar::setButtonIcon(int index, const QIcon& icon)
 {
     at(index).action->setIcon(icon);
+}
+
+void ToolBar::setButtonEnabled(int index, bool enabled)
+{
+    at(index).action->setEnabled(enabled);
+}
+
+bool ToolBar::buttonEnabled(int index) const
+{
+    return at(index).action->isEnabled();
+}
+
+QIcon ToolBar::buttonIcon(int index) const
+{
+    return at(index).action->icon();
+}
+
+void ToolBar::setButtonToolTip(int index, const QString& toolTip)
+{
+    at(index).action->setToolTip(toolTip);
+}
+
+QString ToolBar::buttonToolTip(int index) const
+{
+    return at(index).action->toolTip();
 }
 
 void ToolBar::click(int index)

@@ -1,7 +1,8 @@
 #pragma once
 // A toolbar whose buttons are addressed by index from 1 (separators count) and told apart
-// by caption. A button is plain, a check button (stays pressed), a separator or a
-// drop-down button; its value is pressed or not.
+// by caption. A button is plain, a check button (stays pressed), a separator, a
+// drop-down button or a placeholder (an empty gap of a given width); its value is
+// pressed or not.
 
 #include <QIcon>
 #include <QString>
@@ -13,7 +14,7 @@ class QAction;
 
 namespace ui {
 
-enum class ButtonStyle { Default, Check, Separator, DropDown };
+enum class ButtonStyle { Default, Check, Separator, DropDown, Placeholder };
 
 class ToolBar : public QToolBar {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
                   const QIcon& icon = {});
     // Appends a separator; returns its index.
     int addSeparatorButton();
+    // Appends a placeholder, an empty gap of that width in twips; returns its index.
+    int addPlaceholder(int widthTwips);
     // Number of buttons, separators included.
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
 
@@ -43,8 +46,18 @@ public:
     void setButtonVisible(int index, bool visible);
     // True unless button index is hidden.
     bool buttonVisible(int index) const;
+    // Enables or disables button index (a disabled button cannot be clicked).
+    void setButtonEnabled(int index, bool enabled);
+    // True unless button index is disabled.
+    bool buttonEnabled(int index) const;
     // Gives button index a picture.
     void setButtonIcon(int index, const QIcon& icon);
+    // The picture of button index (null when it has none).
+    QIcon buttonIcon(int index) const;
+    // Gives button index a tool tip.
+    void setButtonToolTip(int index, const QString& toolTip);
+    // The tool tip of button index.
+    QString buttonToolTip(int index) const;
     // Clicks button index as the user does: a check button toggles, then buttonClicked runs.
     void click(int index);
     // The index of the first button with that caption; 0 when there is none.
