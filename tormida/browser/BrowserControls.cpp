@@ -173,6 +173,7 @@ void FormDAZada::createSingleDocumentPanel()
     LblAchtungRev->hide();
     CmNeu = commandButton(QStringLiteral("Neu"), general);
     CmViewVorlage = commandButton(QStringLiteral("Vorlage"), general);
+    LblNichtVorhanden[0]->hide();
     grid->addWidget(LblNichtVorhanden[0], 21, 0, 1, 2);
     grid->addWidget(LblAchtungRev, 22, 0, 1, 2);
     grid->addWidget(CmNeu, 23, 0);
@@ -208,6 +209,7 @@ void FormDAZada::createSingleDocumentPanel()
     SEPartX1 = new cad::DocumentViewer(FrmEinzelDoku);
     SEDraftX1->hide();
     SEPartX1->hide();
+    FrmInfoDoku[1]->raise();  // the general page is in front
 }
 
 void FormDAZada::createPlotPanel()

@@ -46,7 +46,7 @@ void WriteSearchWordRows(const db::Connection& connection, const QString& userNa
         if (word.size() > kStoredSearchWordLength)
             word = word.right(kStoredSearchWordLength);
         settings::insertIniRow(connection, {userName, QStringLiteral("Suchen/Filtern"),
-                                            QStringLiteral("Text") + QString::number(slot), word});
+                                            QString(QStringLiteral("Text") + QString::number(slot)), word});
     }
     transaction.commit();
 }

@@ -37,7 +37,7 @@ void BrowserTest::addDocument(const QString& table, const QString& name, const Q
 {
     connection.execute(QStringLiteral("INSERT INTO ") + table
                            + QStringLiteral(" (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, ?, ?, ?, ?)"),
-                       {name, revision, name + QStringLiteral(".par"), QStringLiteral("/cad/") + name + ".par", status});
+                       {name, revision, QString(name + QStringLiteral(".par")), QString(QStringLiteral("/cad/") + name + ".par"), status});
 }
 
 browser::FormDAZada& BrowserTest::browser()

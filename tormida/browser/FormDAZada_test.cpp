@@ -127,8 +127,9 @@ TEST_F(FormDAZadaTest, WorkflowTimerAndSearchList)
         window.load();
         EXPECT_EQ(window.TimerWorkflow->isActive(), c.running) << c.interval;
         EXPECT_EQ(window.FrmForwardMessage->title(), c.caption);
-        if (c.running)
+        if (c.running) {
             EXPECT_EQ(window.TimerWorkflow->interval(), 12000);
+        }
         ASSERT_EQ(window.CombSuchStr->count(), 2);
         EXPECT_EQ(window.CombSuchStr->itemText(1), "Flansch");
     }

@@ -21,6 +21,7 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -65,6 +66,7 @@ void FormDAZada::createTableGrids()
         auto* page = new QWidget(SSTabDGDoku);
         DataGrid[i] = new QTableView(page);
         DataGrid[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DataGrid[i]->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(255));
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(DataGrid[i]);
