@@ -99,6 +99,29 @@ TEST(ToolBar, ButtonsByIndexWithStyleAndPressedState)
     EXPECT_THROW(bar.caption(4), std::out_of_range);
 }
 
+TEST(ToolBar, PlaceholdersAndDisabledButtonsCannotBeClicked)
+{
+    ui::ToolBar bar;
+    bar.addButton(QString());
+    EXPECT_EQ(bar.addPlaceholder(2700), 2);
+    EXPECT_EQ(bar.style(2), ui::ButtonStyle::Placeholder);
+    EXPECT_EQ(bar.widgetForAction(bar.actions().at(1))->width(), ui::twipsToPixels(2700));
+    bar.setButtonEnabled(1, false);
+    QList<int> clicked;
+    QObject::connect(&bar, &ui::ToolBar::buttonClicked, [&](int index) { clicked.append(index); });
+    bar.click(1);
+    EXPECT_TRUE(clicked.isEmpty());
+    EXPECT_FALSE(bar.buttonEnabled(1));
+
+    bar.setButtonToolTip(1, QStringLiteral("Zum Anfang der Tabelle"));
+    EXPECT_EQ(bar.buttonToolTip(1), QStringLiteral("Zum Anfang der Tabelle"));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    const QIcon icon(picture);
+    bar.setButtonIcon(1, icon);
+    EXPECT_EQ(bar.buttonIcon(1).cacheKey(), icon.cacheKey());
+}
+
 TEST(PanelStatusBar, PanelsFromOneWithWidthBevelTextAndVisibility)
 {
     ui::PanelStatusBar bar;

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 #include <exception>
 
@@ -70,6 +71,11 @@ FormDAZada::~FormDAZada()
 {
     state_.Filter.windows.bindFilterInfoGrid = nullptr;
     state_.Filter.windows.bindMainValueGrid = nullptr;
+}
+
+startup::ForwardUserControls FormDAZada::forwardUserControls(const QPixmap& userSymbol) const
+{
+    return {FrmInfoToUser, std::vector<QToolButton*>(LblUser.begin(), LblUser.end()), userSymbol};
 }
 
 void FormDAZada::load()

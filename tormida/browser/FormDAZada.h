@@ -3,6 +3,7 @@
 // chosen document's structure and pages beside them, the toolbars of its panels, and the
 // per-user settings it stores when it closes.
 
+#include "common/startup/ForwardUserList.h"
 #include "platform/ui/ImageList.h"
 #include "tormida/browser/BrowserHooks.h"
 
@@ -93,6 +94,10 @@ public:
 
     // The click rule of the PDF storage-place boxes ChSavePDF(0) and (1).
     void ChSavePDFClick();
+
+    // The forwarding panel's user labels for FillForwardUserList, with the main window's
+    // user symbol.
+    startup::ForwardUserControls forwardUserControls(const QPixmap& userSymbol) const;
 
     // The grid model of a table by DocTableIndex.
     db::RecordsetTableModel* gridModel(int tableIndex) const { return gridModels_.at(size_t(tableIndex - 1)); }

@@ -294,6 +294,22 @@ TEST_F(FormDAZadaTest, LayoutStatusBarAndTabs)
     EXPECT_EQ(w.CmShowFilterwerte->text(), "Anzeigen der Filterwerte >>");
 }
 
+TEST_F(FormDAZadaTest, ThirtyUsersFillTheFirst25ForwardingLabels)
+{
+    for (int i = 0; i < 30; ++i)
+        addRow(QStringLiteral("user%1").arg(i, 2, 10, QChar('0')), "Berechtigung", "0_Status", "1");
+    browser().load();
+    browser().FrmInfoToUser->show();
+    QPixmap symbol(16, 16);
+    symbol.fill(Qt::blue);
+    ui.queueAnswer(ui::Answer::Ok);
+    startup::FillForwardUserList(connection, ui, &mainWindow, browser().forwardUserControls(symbol));
+    EXPECT_TRUE(boxShown("Weiterleiten im lokalen Netz", "Das Formular ist auf max. 25 Anwender ausgelegt!"));
+    EXPECT_EQ(browser().LblUser[24]->text(), "user24");
+    EXPECT_TRUE(browser().LblUser[24]->isVisible());
+    EXPECT_EQ(browser().FrmInfoToUser->height(), ui::twipsToPixels(615 + 300 * 24));
+}
+
 TEST_F(FormDAZadaTest, ScreenshotOfTheBrowser)
 {
     for (int i = 1; i <= 12; ++i)
