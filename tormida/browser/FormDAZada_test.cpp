@@ -1,5 +1,6 @@
 #include "tormida/browser/BrowserTest.h"
 
+#include "platform/cad/SampleDocuments.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
@@ -310,11 +312,21 @@ TEST_F(FormDAZadaTest, ThirtyUsersFillTheFirst25ForwardingLabels)
     EXPECT_EQ(browser().FrmInfoToUser->height(), ui::twipsToPixels(615 + 300 * 24));
 }
 
-TEST_F(FormDAZadaTest, ScreenshotOfTheBrowser)
+TEST_F(FormDAZadaTest, ScreenshotOfTheBrowserOnTheDemoDatabase)
 {
-    for (int i = 1; i <= 12; ++i)
-        addDocument("PartTabelle", QStringLiteral("W-%1").arg(i, 3, 10, QChar('0')), "01", i % 6);
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Beispiele"), 0);
+    const QString demo = rootPath("Demo.kvdb");
+    QProcess tool;
+    tool.start(KELVANA_DB_TOOL, {"demo", demo, samples.folder});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    state.DbConnection = db::Connection::open(demo);
+    state.DbPath = demo;
+    const int parts = int(db::Recordset(state.DbConnection, "SELECT DokuBez FROM PartTabelle").recordCount());
+    ASSERT_GT(parts, 0);
+
     browser().load();
+    EXPECT_EQ(browser().LabelDAZada->text(), "  Solid Edge - Dokumente, Bauteile, Anzahl: " + QString::number(parts));
     const QImage image = browser().grab().toImage();
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 2)
