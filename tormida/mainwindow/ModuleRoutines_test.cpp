@@ -108,6 +108,12 @@ TEST_F(ModuleRoutinesTest, UncToDriveMapsMountedSharesAndNamesAnUnmountedOne)
                          "Dem Universal-Laufwerksnamen:\r\n\r\n\\\\srv\\archiv\r\n\r\nkonnte kein lokales Laufwerk "
                          "zugeordent werden!\r\n\r\nDie Umsetzung wird beendet.\r\nDas Ergebnis ist unvollständig."));
     EXPECT_TRUE(ui.focusCalls().isEmpty());
+
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_EQ(mainwindow::UncToDrive("//srv/daten", ui, &mainWindow, mounts), "");
+    EXPECT_TRUE(boxShown("Universalname nach Laufwerksname", "Fehler beim Umsetzen Universalname nach Laufwerk!"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Fehler Nr. 76"));
 }
 
 }  // namespace
