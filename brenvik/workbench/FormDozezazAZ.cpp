@@ -276,5 +276,5 @@ void FormDozezazAZ::SavePropertyMarks(const QString& name, int mark)
 
 startup::ForwardUserControls FormDozezazAZ::forwardUserControls() const
 {
-    return {FrmArray[14], LblUser, ImageList[7].constFirst()};
+    return {FrmArray[14], std::vector<QToolButton*>(LblUser.begin(), LblUser.end()), ImageList[7].constFirst()};
 }

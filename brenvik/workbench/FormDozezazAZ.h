@@ -5,8 +5,8 @@
 // unload writes the user's folder and property marks back.
 
 #include "brenvik/output/OutputControls.h"
-#include "brenvik/startup/ForwardUserList.h"
 #include "brenvik/workbench/WorkbenchHooks.h"
+#include "common/startup/ForwardUserList.h"
 #include "platform/os/Registry.h"
 
 #include <QList>

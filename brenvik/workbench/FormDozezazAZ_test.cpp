@@ -2,9 +2,9 @@
 
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/ForwardUserList.h"
 #include "brenvik/startup/PropertyNames.h"
 #include "common/output/RegistryWriters.h"
+#include "common/startup/ForwardUserList.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -187,7 +187,7 @@ TEST_F(FormDozezazAZTest, TooltipSpecialTableAndTitleBlockOptions)
             connection.execute("DROP TABLE Schriftkopf05");
         FormDozezazAZ workbench(state);
         workbench.load();
-        EXPECT_EQ(workbench.ToolbarBestandTop->toolTip(1), c.toolTip);
+        EXPECT_EQ(workbench.ToolbarBestandTop->buttonToolTip(1), c.toolTip);
         EXPECT_EQ(workbench.hooks.calls.contains("LayoutForSpecialTable(True)"), c.targetTable > 0);
         EXPECT_EQ(workbench.optSKInhalt[5]->y(), ui::twipsToPixels(c.optionFiveTop));
         EXPECT_EQ(workbench.FrmArray[29]->height(), ui::twipsToPixels(c.titleBlock05 ? 2100 : 1995));
@@ -265,7 +265,7 @@ TEST_F(FormDozezazAZTest, ToolbarsShowTheirButtonsByTheForwardingSetting)
             EXPECT_EQ(shownButtons(*b.bar), b.shown) << b.bar->buttonCount();
         EXPECT_EQ(workbench.ToolbarBestandTop->buttonCount(), 18);
         EXPECT_EQ(workbench.ToolbarBestandTop->style(11), ui::ButtonStyle::DropDown);
-        EXPECT_EQ(workbench.TbUpZurBearb->toolTip(1), "Nach oben");
+        EXPECT_EQ(workbench.TbUpZurBearb->buttonToolTip(1), "Nach oben");
         EXPECT_FALSE(workbench.TBarFavVerlassen->buttonEnabled(2));
         EXPECT_TRUE(workbench.TBarFavVerwalten->isHidden());
         EXPECT_TRUE(workbench.TbarForwardVerw->isHidden());
@@ -439,7 +439,7 @@ TEST_F(FormDozezazAZTest, ForwardingChoiceListsTheUsersWithTheirSymbol)
     workbench.show();
     workbench.FrmArray[14]->show();
 
-    startup::FillForwardUserList(state, workbench.forwardUserControls());
+    startup::FillForwardUserList(state.DbConnection, *state.ui, state.MainWindow, workbench.forwardUserControls());
 
     EXPECT_TRUE(workbench.LblUser[0]->isVisible());
     EXPECT_EQ(workbench.LblUser[0]->text(), "mueller");

@@ -109,7 +109,7 @@ TEST(ToolBar, PlaceholderIsAFixedGapCountedLikeAButton)
     EXPECT_EQ(bar.style(2), ui::ButtonStyle::Placeholder);
     EXPECT_EQ(bar.widgetForAction(bar.actions().at(1))->width(), ui::twipsToPixels(1080));
     EXPECT_EQ(bar.indexOf(QStringLiteral("Verlassen")), 3);
-    EXPECT_EQ(bar.toolTip(3), QStringLiteral("Verlassen Stückliste erstellen"));
+    EXPECT_EQ(bar.buttonToolTip(3), QStringLiteral("Verlassen Stückliste erstellen"));
 }
 
 TEST(ChoiceList, TextCanOnlyBeOneOfTheEntries)
@@ -125,6 +125,26 @@ TEST(ChoiceList, TextCanOnlyBeOneOfTheEntries)
     EXPECT_TRUE(list.setText(QString()));
     EXPECT_TRUE(list.text().isEmpty());
     EXPECT_EQ(list.entries().size(), 3);
+}
+
+TEST(ToolBar, DisabledButtonsCannotBeClickedAndKeepTipAndPicture)
+{
+    ui::ToolBar bar;
+    bar.addButton(QString());
+    bar.setButtonEnabled(1, false);
+    QList<int> clicked;
+    QObject::connect(&bar, &ui::ToolBar::buttonClicked, [&](int index) { clicked.append(index); });
+    bar.click(1);
+    EXPECT_TRUE(clicked.isEmpty());
+    EXPECT_FALSE(bar.buttonEnabled(1));
+
+    bar.setButtonToolTip(1, QStringLiteral("Zum Anfang der Tabelle"));
+    EXPECT_EQ(bar.buttonToolTip(1), QStringLiteral("Zum Anfang der Tabelle"));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    const QIcon icon(picture);
+    bar.setButtonIcon(1, icon);
+    EXPECT_EQ(bar.buttonIcon(1).cacheKey(), icon.cacheKey());
 }
 
 TEST(PanelStatusBar, PanelsFromOneWithWidthBevelTextAndVisibility)

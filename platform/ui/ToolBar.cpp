@@ -43,7 +43,7 @@ int ToolBar::addPlaceholder(int widthTwips)
     return buttonCount();
 }
 
-QString ToolBar::toolTip(int index) const
+QString ToolBar::buttonToolTip(int index) const
 {
     return at(index).action->toolTip();
 }

@@ -29,7 +29,7 @@ public:
     // Appends an empty gap of that width in twips; returns its index.
     int addPlaceholder(int widthTwips);
     // The tooltip of button index.
-    QString toolTip(int index) const;
+    QString buttonToolTip(int index) const;
     // Gives button index a tooltip.
     void setButtonToolTip(int index, const QString& toolTip);
     // The picture of button index (a null icon when it has none).

@@ -1,7 +1,7 @@
-#include "brenvik/startup/ForwardUserList.h"
+#include "common/startup/ForwardUserList.h"
 
-#include "brenvik/startup/StartupTest.h"
 #include "platform/ui/Twips.h"
+#include "testing/database/DatabaseTest.h"
 
 #include <QToolButton>
 #include <QWidget>
@@ -10,15 +10,16 @@
 
 namespace {
 
-class ForwardUserListTest : public StartupTest {
+class ForwardUserListTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        StartupTest::SetUp();
-        controls.FrmArray14 = &frame;
-        for (QToolButton*& label : controls.LblUser) {
-            label = new QToolButton(&frame);
+        DatabaseTest::SetUp();
+        controls.frame = &frame;
+        for (int i = 0; i < 25; ++i) {
+            auto* label = new QToolButton(&frame);
             label->setText("alt");
+            controls.LblUser.push_back(label);
         }
         controls.userSymbol = QPixmap(16, 16);
         controls.userSymbol.fill(Qt::blue);
@@ -43,15 +44,18 @@ protected:
         return users;
     }
 
+    QWidget mainWindow;
     QWidget frame;
     startup::ForwardUserControls controls;
+
+    void fill() { startup::FillForwardUserList(connection, ui, &mainWindow, controls); }
 };
 
 TEST_F(ForwardUserListTest, OwnersOfUserRowsAreListedOnceInTheirOrder)
 {
     for (const char* owner : {"!KV_Ini", "mueller", "schmidt", "!kv_ini", "Mueller", "wagner"})
         addOwner(owner);
-    startup::FillForwardUserList(state, controls);
+    fill();
     EXPECT_EQ(shownUsers(), QStringList({"mueller", "schmidt", "wagner"}));
     EXPECT_EQ(frame.height(), ui::twipsToPixels(615 + 300 * 2));
     EXPECT_FALSE(controls.LblUser[0]->icon().isNull());
@@ -62,10 +66,10 @@ TEST_F(ForwardUserListTest, OwnersOfUserRowsAreListedOnceInTheirOrder)
 
 TEST_F(ForwardUserListTest, MoreThan25UsersAreCutAfterTheMessage)
 {
-    for (int i = 0; i < 26; ++i)
+    for (int i = 0; i < 30; ++i)
         addOwner(QStringLiteral("user%1").arg(i, 2, 10, QChar('0')));
     ui.queueAnswer(ui::Answer::Ok);
-    startup::FillForwardUserList(state, controls);
+    fill();
     EXPECT_TRUE(boxShown("Weiterleiten im lokalen Netz", "Das Formular ist auf max. 25 Anwender ausgelegt!"));
     EXPECT_EQ(ui.focusCalls(), QList<QWidget*>({&mainWindow}));
     EXPECT_EQ(shownUsers().size(), 25);
@@ -76,7 +80,7 @@ TEST_F(ForwardUserListTest, MoreThan25UsersAreCutAfterTheMessage)
 TEST_F(ForwardUserListTest, OnlySuiteRowsChangeNothing)
 {
     addOwner("!KV_Ini");
-    startup::FillForwardUserList(state, controls);
+    fill();
     EXPECT_EQ(shownUsers(), QStringList());
     EXPECT_EQ(frame.height(), 10);
 }
@@ -86,7 +90,7 @@ TEST_F(ForwardUserListTest, FailureWarnsAndShowsTheErrorBox)
     connection.execute("DROP TABLE Ini");
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
-    startup::FillForwardUserList(state, controls);
+    fill();
     EXPECT_TRUE(boxShown("Weiterleiten im lokalen Netz", "Fehler beim Eintrag der bei Kelvana angemeldeten Anwender!"));
     EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Es wird empfohlen das Programm abzubrechen!"));
 }

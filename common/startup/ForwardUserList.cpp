@@ -1,8 +1,8 @@
-#include "brenvik/startup/ForwardUserList.h"
+#include "common/startup/ForwardUserList.h"
 
-#include "brenvik/startup/BrenvikState.h"
 #include "common/settings/IniTable.h"
 #include "common/startup/Failure.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
 #include "platform/ui/Twips.h"
@@ -22,10 +22,11 @@ constexpr int kMaxListedUsers = 25;
 
 }  // namespace
 
-void FillForwardUserList(BrenvikState& state, const ForwardUserControls& controls)
+void FillForwardUserList(const db::Connection& connection, ui::Ui& ui, QWidget* mainWindow,
+                         const ForwardUserControls& controls)
 {
     try {
-        db::Recordset users(state.DbConnection,
+        db::Recordset users(connection,
                             QStringLiteral("SELECT Feld1 FROM Ini WHERE Feld1 <> ? GROUP BY Feld1 ORDER BY MIN(")
                                 + db::kRowKey + QStringLiteral(")"),
                             {settings::kSuiteMarker}, db::LockType::ReadOnly);
@@ -33,8 +34,8 @@ void FillForwardUserList(BrenvikState& state, const ForwardUserControls& control
             return;
         int lastIndex = users.recordCount() - 1;
         if (lastIndex >= kMaxListedUsers) {
-            state.ui->focus(state.MainWindow);
-            state.ui->inform(kForwardTitle, QStringLiteral("Das Formular ist auf max. 25 Anwender ausgelegt!"),
+            ui.focus(mainWindow);
+            ui.inform(kForwardTitle, QStringLiteral("Das Formular ist auf max. 25 Anwender ausgelegt!"),
                              ui::Icon::Warning);
             lastIndex = kMaxListedUsers - 1;
         }
@@ -44,10 +45,10 @@ void FillForwardUserList(BrenvikState& state, const ForwardUserControls& control
             label->setIcon(controls.userSymbol);
             label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             label->setVisible(true);
-            controls.FrmArray14->setFixedHeight(ui::twipsToPixels(615 + 300 * i));
+            controls.frame->setFixedHeight(ui::twipsToPixels(615 + 300 * i));
         }
     } catch (const std::exception& caught) {
-        reportFailure(*state.ui, state.MainWindow, kForwardTitle,
+        reportFailure(ui, mainWindow, kForwardTitle,
                       QStringLiteral("Fehler beim Eintrag der bei Kelvana angemeldeten Anwender!"), caught);
     }
 }

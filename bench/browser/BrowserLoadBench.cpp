@@ -1,0 +1,83 @@
+// The browser's load of a part table of 100,000 documents (rights clause, count, grid
+// bound, first row shown) against a bare recordset open of the same rows by the same
+// statement. Prints the time ratio at the end.
+
+#include "bench/RateReporter.h"
+#include "bench/documents/DocumentDatabase.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ScriptedUi.h"
+#include "tormida/browser/BrowserState.h"
+#include "tormida/browser/FormDAZada.h"
+#include "tormida/mainwindow/OpenTypeRecordset.h"
+#include "tormida/mainwindow/TypeTables.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kBrowserRows = 100000;
+// The rights of a user who sees every status but 5.
+const QString kRightsClause = QStringLiteral(
+    " WHERE (Status = 0 OR Status = 1 OR Status = 2 OR Status = 3 OR Status = 4)");
+
+DocumentDatabase& browserDatabase()
+{
+    static DocumentDatabase instance(kBrowserRows);
+    return instance;
+}
+
+void BareRecordsetOpen(benchmark::State& state)
+{
+    const QString sql = mainwindow::typeRecordsetSql(QStringLiteral("PartTabelle"), kRightsClause);
+    const db::Connection& connection = browserDatabase().connection;
+    for (auto _ : state) {
+        db::Recordset documents;
+        documents.open(connection, sql, {}, db::LockType::ReadOnly);
+        benchmark::DoNotOptimize(documents.recordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kBrowserRows);
+}
+BENCHMARK(BareRecordsetOpen)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void BrowserLoadPartTable(benchmark::State& state)
+{
+    ui::ScriptedUi ui;
+    TormidaState finder;
+    finder.ui = &ui;
+    finder.Filter.ui = &ui;
+    finder.DbConnection = browserDatabase().connection;
+    finder.RightsClause = kRightsClause;
+    mainwindow::TypeTables tables;
+    browser::BrowserState shared;
+    browser::FormDAZada window(finder, tables, shared);
+    window.resize(850, 600);
+    window.show();
+    for (auto _ : state) {
+        window.LoadPartTable();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(tables.TypeRecordCount[0]);
+    }
+    state.counters["rows"] = tables.TypeRecordCount[0];
+    state.SetItemsProcessed(state.iterations() * kBrowserRows);
+}
+BENCHMARK(BrowserLoadPartTable)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const double load = reporter.ratio("BrowserLoadPartTable", "BareRecordsetOpen"); load > 0)
+        std::printf("browser: loading the part table takes %.2f times as long as the bare recordset open\n", load);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The benchmarks' database: a Kelvana database in a temporary folder whose part table
+// holds rowCount documents with every column filled.
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+class DocumentDatabase {
+public:
+    // Creates the database and writes the rows in one transaction.
+    explicit DocumentDatabase(int rowCount);
+
+    // The values of document i in the part table's column order: "DOC-000042", revision
+    // "A", status i % 6, project "P<i % 100> Anlage", dates from 2015 on.
+    static QVariantList row(int i);
+
+    QTemporaryDir folder;
+    QString path;
+    db::Connection connection;
+};

@@ -1,0 +1,41 @@
+#include "tormida/browser/BrowserHooks.h"
+
+#include <array>
+
+namespace browser {
+
+QString treeBuilderName(int tableIndex)
+{
+    static const std::array<const char*, 8> words{"Part", "SheetM", "Assemb", "Draft", "Weld", "STbl1", "STbl2", "STbl3"};
+    return QStringLiteral("Build") + QString::fromLatin1(words.at(static_cast<size_t>(tableIndex - 1)))
+           + QStringLiteral("Tree");
+}
+
+void recordBrowserHookCalls(BrowserHooks& hooks)
+{
+    BrowserHooks* h = &hooks;
+    auto plain = [h](const char* name) { return [h, name] { h->calls.append(QString::fromUtf8(name)); }; };
+    auto withNumber = [h](const char* name) {
+        return [h, name](int number) { h->calls.append(QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(number)); };
+    };
+    hooks.ResetTypeFilters = withNumber("ResetTypeFilters");
+    hooks.BuildStatusClause = withNumber("BuildStatusClause");
+    hooks.BuildDocumentTree = [h](int tableIndex) { h->calls.append(treeBuilderName(tableIndex)); };
+    hooks.RegisterSwitch = plain("RegisterSwitch");
+    hooks.ClearGeneralPage = plain("ClearGeneralPage");
+    hooks.FillPlotChoiceLists = plain("FillPlotChoiceLists");
+    hooks.DetachViewers = plain("DetachViewers");
+    hooks.TimerWorkflow = plain("TimerWorkflow");
+    hooks.TggBtForwardChanged = withNumber("TggBtForwardChanged");
+    hooks.SetMainWindowCaption = [h](const QString& caption) {
+        h->calls.append(QStringLiteral("SetMainWindowCaption(%1)").arg(caption));
+    };
+    hooks.SetUpdatePanelText = [h](int panel, const QString& text) {
+        h->calls.append(QStringLiteral("SetUpdatePanelText(%1,%2)").arg(panel).arg(text));
+    };
+    hooks.FormDBLoaded = [] { return false; };
+    hooks.HideFormDB = plain("HideFormDB");
+    hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
+}
+
+}  // namespace browser

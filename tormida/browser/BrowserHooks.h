@@ -1,0 +1,44 @@
+#pragma once
+// What the browser calls outside itself: procedures of the filter engine, the structure
+// view, the info pages, the plot list and the workflow panels that other windows bring,
+// and the main window's caption, change panels and companion windows. Until those come,
+// each hook records its call in calls and does nothing else; a test replaces a single
+// hook to see or steer it.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace browser {
+
+struct BrowserHooks {
+    // Procedures of the browser's neighbours.
+    std::function<void(int tableIndex)> ResetTypeFilters;  // lifts the filters of a table (DocTableIndex)
+    std::function<void(int tab)> BuildStatusClause;  // the status header for a tab of SSTabDGDoku
+    std::function<void(int tableIndex)> BuildDocumentTree;  // BuildPartTree … BuildSTbl3Tree
+    std::function<void()> RegisterSwitch;  // the tab switch
+    std::function<void()> ClearGeneralPage;
+    std::function<void()> FillPlotChoiceLists;
+    std::function<void()> DetachViewers;
+    std::function<void()> TimerWorkflow;  // the workflow timer's tick
+    std::function<void(int index)> TggBtForwardChanged;  // a message switch changed
+
+    // The main window and its companions.
+    std::function<void(const QString& caption)> SetMainWindowCaption;
+    std::function<void(int panel, const QString& text)> SetUpdatePanelText;  // StatusBarUpdate
+    std::function<bool()> FormDBLoaded;
+    std::function<void()> HideFormDB;
+    std::function<void()> HideFormSEFiltern;
+
+    QStringList calls;  // the calls of the recording hooks, in order
+};
+
+// Points every hook of hooks at a recorder of its call (FormDBLoaded answers false).
+// hooks must not move afterwards.
+void recordBrowserHookCalls(BrowserHooks& hooks);
+
+// The name of the tree builder of a table: "BuildPartTree" for DocTableIndex 1.
+QString treeBuilderName(int tableIndex);
+
+}  // namespace browser

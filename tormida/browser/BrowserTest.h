@@ -1,0 +1,35 @@
+#pragma once
+// Fixture of the browser's tests: a fresh database, the finder's state on it for the user
+// "mueller" who sees every status, the table state and the browser's shared state, and a
+// main window; browser() makes the window.
+
+#include "testing/database/IniTest.h"
+#include "tormida/browser/BrowserState.h"
+#include "tormida/browser/FormDAZada.h"
+#include "tormida/mainwindow/TypeTables.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class BrowserTest : public IniTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Adds a document row to a document table.
+    void addDocument(const QString& table, const QString& name, const QString& revision, int status);
+    // The browser window, made on first use.
+    browser::FormDAZada& browser();
+    // The user sees exactly the states given.
+    void seeStates(std::initializer_list<int> states);
+
+    TormidaState state;
+    mainwindow::TypeTables tables;
+    browser::BrowserState shared;
+    QWidget mainWindow;
+
+private:
+    std::unique_ptr<browser::FormDAZada> browser_;
+};

@@ -1,0 +1,270 @@
+#pragma once
+// Tormida's document browser: the eight document tables as lists, one tab each, with the
+// chosen document's structure and pages beside them, the toolbars of its panels, and the
+// per-user settings it stores when it closes.
+
+#include "common/startup/ForwardUserList.h"
+#include "platform/ui/ImageList.h"
+#include "tormida/browser/BrowserHooks.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+struct TormidaState;
+namespace cad {
+class DocumentViewer;
+}
+namespace db {
+class RecordsetBinder;
+class RecordsetTableModel;
+}  // namespace db
+namespace mainwindow {
+struct TypeTables;
+}
+namespace ui {
+class PanelStatusBar;
+class ToolBar;
+}  // namespace ui
+
+namespace browser {
+
+struct BrowserState;
+
+// The browser's nine image lists.
+struct BrowserImageLists {
+    ui::ImageList ImageListCm;
+    ui::ImageList ImgListDoku;
+    ui::ImageList ImgFavoriten;
+    ui::ImageList ImgNutzer;
+    ui::ImageList ImgLstExtract;
+    ui::ImageList ImgForward;
+    ui::ImageList ImageListStatus;
+    std::array<ui::ImageList, 2> ImgLstPlot;  // (0) 32 x 32 pictures, (1) 16 x 16
+};
+
+class FormDAZada : public QWidget {
+    Q_OBJECT
+
+public:
+    FormDAZada(TormidaState& state, mainwindow::TypeTables& tables, BrowserState& browserState,
+               QWidget* parent = nullptr);
+    ~FormDAZada() override;
+
+    // The window's load: set-up of toolbars, status bar, layout and tabs, the initial state
+    // when a database is open, the main window's caption, the plot lists, the workflow
+    // timer and the search list. A failure shows its box and the error box.
+    void load();
+    // The initial state after a database was opened; does nothing for the database of the
+    // last initial state. A failure shows its box and the error box.
+    void ResetBrowserToStart();
+    // The hidden button "Unsicht2" that the database form presses after opening a database.
+    void CmStartPartVonDBClick();
+    // The window's unload: detaches the viewers, releases the table recordsets and, with a
+    // database open, stores the search words, the start table and the order choices.
+    void unload();
+
+    // The eight table loaders: each opens its table afresh into its grid; the outcome is
+    // the table's TypeMode (0 could not be opened, 1 empty, 2 rows).
+    void LoadPartTable();
+    void LoadSheetMTable();
+    void LoadAssembTable();
+    void LoadDraftTable();
+    void LoadWeldTable();
+    void LoadSTbl1Table();
+    void LoadSTbl2Table();
+    void LoadSTbl3Table();
+    // The loader of a table by DocTableIndex (1 to 8).
+    void loadTable(int tableIndex);
+
+    // The click rule of the PDF storage-place boxes ChSavePDF(0) and (1).
+    void ChSavePDFClick();
+
+    // The forwarding panel's user labels for FillForwardUserList, with the main window's
+    // user symbol.
+    startup::ForwardUserControls forwardUserControls(const QPixmap& userSymbol) const;
+
+    // The grid model of a table by DocTableIndex.
+    db::RecordsetTableModel* gridModel(int tableIndex) const { return gridModels_.at(size_t(tableIndex - 1)); }
+
+    BrowserHooks hooks;
+    BrowserImageLists images;
+
+    bool Loading = false;
+    bool PlotNoticeShown = false;
+    std::array<int16_t, 8> InfoPageMode{};  // by DocTableIndex − 1: 1 the general page, 2 the viewer
+    QString StartStateDbPath;  // DbPath of the last initial state
+
+    // The frame of the whole window and what it holds directly.
+    QFrame* FrmGesamtDoku = nullptr;
+    ui::ToolBar* ToolbarSEDokTop = nullptr;
+    ui::PanelStatusBar* StatusBarDatei = nullptr;
+    QLabel* LblKopfStatus = nullptr;
+    QPushButton* CmStartPartVonDB = nullptr;  // hidden, "Unsicht2"
+
+    // The viewer page.
+    QFrame* FrmDokuSmartView_SmartView = nullptr;
+    cad::DocumentViewer* SEpartXSmartView = nullptr;
+    cad::DocumentViewer* SEDraftXSmartView = nullptr;
+
+    // The document page, left column.
+    QFrame* FrmDokuSmartView_Doku = nullptr;
+    ui::ToolBar* ToolbarSEDok2 = nullptr;
+    ui::ToolBar* ToolbarSEDok3 = nullptr;
+    ui::ToolBar* ToolbarSEDok4 = nullptr;
+    QLabel* LabelDAZada = nullptr;
+    QFrame* FrmChStatus = nullptr;
+    QLabel* LblZugriffDAZada = nullptr;
+    QTabWidget* SSTabDGDoku = nullptr;
+    std::array<QTableView*, 8> DataGrid{};  // PartDataGrid … STbl3DataGrid by DocTableIndex − 1
+    QPushButton* CmShowFilterwerte = nullptr;
+    QGroupBox* FrmSuchenFiltern = nullptr;
+    QComboBox* CombSuchStr = nullptr;
+    QLabel* LblFilterStep1 = nullptr;
+    QPushButton* CmBeginnSuchen = nullptr;
+    QPushButton* CmWeiterSuchen = nullptr;
+    QPushButton* CmDokuDateiFiltern = nullptr;
+    QGroupBox* FrmFilternDatum = nullptr;
+    QPushButton* CmHeute = nullptr;
+    QGroupBox* FrmFilterInfoDoku = nullptr;
+    QTableView* DataGridFilterEigenMerk = nullptr;
+    QTableView* DGFilternWerte = nullptr;
+
+    // The document page, right column: the single document.
+    QFrame* FrmEinzelDoku = nullptr;
+    std::array<QTreeWidget*, 8> TreeView{};  // PartTreeView … STbl3TreeView by DocTableIndex − 1
+    std::array<QGroupBox*, 13> FrmInfoDoku{};
+    QGroupBox* FrmSendTo0 = nullptr;  // FrmSendTo(0)
+    std::array<QLabel*, 41> LblInfo{};  // the general page's labels (its caption labels among them)
+    QLabel* LblInfo107 = nullptr;  // "Name des Standarddruckers:"
+    QLabel* LblInfo108 = nullptr;  // "Name des Druckers"
+    std::array<QLabel*, 2> LblNichtVorhanden{};
+    QLabel* LblAchtungRev = nullptr;
+    QLabel* LblControlInfo = nullptr;
+    cad::DocumentViewer* SEDraftX1 = nullptr;
+    cad::DocumentViewer* SEPartX1 = nullptr;
+    QPushButton* CmViewVorlage = nullptr;
+    QPushButton* CmNeu = nullptr;
+    QPushButton* CmStartZusDoku = nullptr;
+    QPushButton* CmSendTo = nullptr;
+    QCheckBox* ChDatReadOnly = nullptr;
+    QCheckBox* ChDatArchiv = nullptr;
+    ui::ToolBar* TlbAssembMadeOf = nullptr;
+    ui::ToolBar* TlbDrawingMadeOf = nullptr;
+    ui::ToolBar* TlbWeldMadeOf = nullptr;
+    ui::ToolBar* TlbModellInDraft = nullptr;
+    ui::ToolBar* TlbPartInAssemb = nullptr;
+    ui::ToolBar* TlbAssembInWeld = nullptr;
+    QTableView* DGAssembBestehtAus = nullptr;
+    QTableView* DGDraftEnthaelt = nullptr;
+    QTableView* InfoAssembDG = nullptr;
+    QTableView* InfoDraftDG = nullptr;
+
+    // The document page, right column: the plot and dispatch list.
+    QFrame* FrmPlotauftrag = nullptr;
+    QLabel* LblKopfListPlot = nullptr;
+    ui::ToolBar* TlbPlotauftrag = nullptr;
+    std::array<QTableView*, 2> DataGridPlot{};
+    std::array<QGroupBox*, 24> FrmPlotversand{};
+    QTabWidget* SSTabPlotSendTo = nullptr;
+    std::array<ui::ToolBar*, 4> tlbPlotOrder{};
+    ui::ToolBar* TbUpSpeichernInPDF = nullptr;
+    std::array<QToolButton*, 9> LblPlotTask{};  // labels with a picture
+    std::array<QToolButton*, 6> LblModellTask{};
+    std::array<QLabel*, 3> ImPlotStatus{};
+    std::array<QPushButton*, 5> CmPlotEigen{};
+    std::array<QPushButton*, 3> CmPlotAuftrag{};
+    QPushButton* CmSendOrder = nullptr;
+    std::array<QRadioButton*, 2> OpTabellenBOM{};
+    std::array<QCheckBox*, 2> ChSavePDF{};
+    QLineEdit* TxtFolderPDF = nullptr;
+
+    // The document page, right column: the order overview.
+    QFrame* FrmOrders = nullptr;
+    QLabel* LblKopfOrders0 = nullptr;
+    ui::ToolBar* TlbOrders = nullptr;
+    QTableView* DGOrders = nullptr;
+    QFrame* PicSendTo0 = nullptr;
+    QFrame* PicSendType = nullptr;
+    QGroupBox* FrmOrderStatus = nullptr;
+    QLabel* LblAnzOrders = nullptr;
+    QLabel* LblCountOrders = nullptr;
+    std::array<QCheckBox*, 3> ChPlotVersand{};
+    QPushButton* CmBearbeitenOrder = nullptr;
+
+    // The overlay panels: favourites, users, messages, forwarding and deletion.
+    QGroupBox* FrmFavoriten = nullptr;
+    ui::ToolBar* TBarFavVerlassen = nullptr;
+    ui::ToolBar* TBarFavVerwalten = nullptr;
+    QGroupBox* FrmNutzer = nullptr;
+    ui::ToolBar* TbarNutzVerwalten = nullptr;
+    ui::ToolBar* TbarNutzVerlassen = nullptr;
+    QPushButton* CmListBenutzer = nullptr;
+    QGroupBox* FrmForward = nullptr;
+    ui::ToolBar* TbarForwardVerl = nullptr;
+    ui::ToolBar* TbarForwardVerw = nullptr;
+    QLabel* LblHeadForward = nullptr;
+    std::array<QToolButton*, 2> TggBtForward{};
+    std::array<QToolButton*, 2> LblMsgForward{};
+    QGroupBox* FrmForwardMessage = nullptr;
+    QGroupBox* FrmInfoToUser = nullptr;
+    std::array<QToolButton*, 25> LblUser{};
+    QGroupBox* FrmDelete = nullptr;
+    QToolButton* LblDeleteRecordDB = nullptr;
+    QToolButton* LblDeleteDateiAndDB = nullptr;
+
+    QTimer* TimerWorkflow = nullptr;
+
+private:
+    void createControls();
+    void createDocumentColumn();
+    void createSingleDocumentPanel();
+    void createPlotPanel();
+    void createOrderPanel();
+    void createOverlayPanels();
+    void createToolbars();
+    void createTableGrids();
+
+    void SetUpToolbarsAndImages();
+    void setUpMessagePanel();
+    void setUpOrderKindPanels();
+    void setUpPdfStoragePlace();
+    void SetupFileStatusBar();
+    void LayoutBrowser();
+    void SetupBrowserTabs();
+
+    void startWorkflowTimer();
+    void fillSearchList();
+    void showStartTable();
+    void showAccessCaption();
+    void writeUnloadRows();
+
+    // The steps every loader shares, for the table of DocTableIndex tableIndex.
+    void loadTypeTable(int tableIndex);
+    // The access header in its neutral colour with caption.
+    void setAccessHeader(const QString& caption);
+    void bindGrid(int tableIndex);
+
+    TormidaState& state_;
+    mainwindow::TypeTables& tables_;
+    BrowserState& browser_;
+    std::array<db::RecordsetTableModel*, 8> gridModels_{};
+    std::array<std::unique_ptr<db::RecordsetBinder>, 8> gridBinders_;
+};
+
+}  // namespace browser

@@ -1,0 +1,213 @@
+// The browser's set-up at load: pictures for the toolbars and the other controls, the
+// stacked toolbars of the panels, the order toolbars and their order-kind panels, the
+// message panel's header and switches, and the PDF storage place.
+
+#include "tormida/browser/FormDAZada.h"
+
+#include "platform/ui/Twips.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Ui.h"
+#include "tormida/browser/BrowserState.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <utility>
+
+namespace browser {
+
+namespace {
+
+// Gives the buttons at the positions their pictures: pairs of position and picture.
+void setButtonPictures(ui::ToolBar* bar, const ui::ImageList& list,
+                       std::initializer_list<std::pair<int, int>> positionsAndPictures)
+{
+    for (const auto& [position, picture] : positionsAndPictures)
+        bar->setButtonIcon(position, list.icon(picture));
+}
+
+void setPicture(QAbstractButton* button, const ui::ImageList& list, int picture)
+{
+    button->setIcon(list.icon(picture));
+}
+
+void movePictureLabel(QWidget* label, int left)
+{
+    label->move(ui::twipsToPixels(left), label->y());
+}
+
+}  // namespace
+
+void FormDAZada::SetUpToolbarsAndImages()
+{
+    const ui::ImageList& doku = images.ImgListDoku;
+    const ui::ImageList& cm = images.ImageListCm;
+
+    setButtonPictures(ToolbarSEDokTop, doku, {{2, 1}, {4, 4}, {6, 2}, {8, 3}, {10, 5}, {12, 6}, {14, 7}});
+    if (browser_.CheckInOutOn == 0) {
+        ToolbarSEDokTop->setButtonVisible(14, false);
+        ToolbarSEDokTop->setButtonVisible(15, false);
+    }
+    setButtonPictures(ToolbarSEDok2, doku, {{2, 8}, {4, 9}, {6, 10}, {8, 15}});
+    ToolbarSEDok2->setButtonToolTip(8, QStringLiteral("Zum Anfang der Tabelle"));
+
+    setButtonPictures(TBarFavVerwalten, images.ImgFavoriten, {{2, 1}, {4, 2}, {8, 3}});
+    setButtonPictures(TBarFavVerlassen, images.ImgFavoriten, {{6, 4}});
+    TBarFavVerwalten->hide();
+    TBarFavVerlassen->raise();
+
+    setButtonPictures(TbarNutzVerlassen, images.ImgNutzer, {{2, 1}, {4, 2}, {8, 3}});
+    setButtonPictures(TbarNutzVerwalten, images.ImgNutzer, {{2, 4}, {4, 5}, {8, 6}});
+    setPicture(CmListBenutzer, cm, 20);
+
+    setButtonPictures(TbarForwardVerw, images.ImgForward, {{2, 1}, {4, 2}, {8, 3}});
+    TbarForwardVerw->hide();
+    setButtonPictures(TbarForwardVerl, images.ImgForward, {{2, 4}, {6, 3}, {8, 14}});
+    TbarForwardVerl->show();
+    TbarForwardVerl->raise();
+
+    if (browser_.ForwardOn == 1)
+        setUpMessagePanel();
+
+    ToolbarSEDok3->hide();
+    ToolbarSEDok3->move(ui::twipsToPixels(6225), ToolbarSEDok3->y());
+    setButtonPictures(ToolbarSEDok3, doku, {{2, 13}, {4, 14}});
+    ToolbarSEDok4->move(ui::twipsToPixels(6225), ToolbarSEDok4->y());
+    setButtonPictures(ToolbarSEDok4, doku, {{2, 13}, {4, 14}});
+    ToolbarSEDok4->show();
+    setUpOrderKindPanels();
+
+    LblInfo107->move(ui::twipsToPixels(3540), ui::twipsToPixels(540));
+    LblInfo108->move(ui::twipsToPixels(3540), ui::twipsToPixels(750));
+
+    for (ui::ToolBar* bar : {TlbAssembMadeOf, TlbDrawingMadeOf, TlbWeldMadeOf})
+        setButtonPictures(bar, images.ImgLstExtract, {{2, 7}, {4, 8}, {6, 9}});
+    setButtonPictures(TlbPartInAssemb, images.ImgLstExtract, {{2, 7}, {4, 8}, {6, 9}, {8, 3}});
+    setButtonPictures(TlbAssembInWeld, images.ImgLstExtract, {{2, 7}, {4, 8}, {6, 9}, {8, 3}});
+    setButtonPictures(TlbModellInDraft, images.ImgLstExtract, {{2, 7}, {4, 8}, {6, 9}, {8, 2}});
+
+    setPicture(CmViewVorlage, cm, 6);
+    setPicture(CmBeginnSuchen, cm, 7);
+    setPicture(CmWeiterSuchen, cm, 8);
+    setPicture(CmDokuDateiFiltern, cm, 9);
+    setPicture(CmHeute, cm, 10);
+    setPicture(CmNeu, cm, 11);
+
+    setButtonPictures(TlbPlotauftrag, cm, {{2, 21}, {4, 13}, {6, 12}, {8, 23}});
+    const ui::ImageList& plotSmall = images.ImgLstPlot[1];
+    for (size_t i = 0; i < ImPlotStatus.size(); ++i)
+        ImPlotStatus[i]->setPixmap(images.ImageListStatus.icon(int(i) + 3).pixmap(16, 16));
+    setPicture(CmPlotEigen[0], plotSmall, 1);
+    for (size_t i : {1, 2, 4})
+        setPicture(CmPlotEigen[i], plotSmall, 2);
+    setPicture(CmPlotEigen[3], plotSmall, 9);
+    for (int tab = 0; tab < 3; ++tab)
+        SSTabPlotSendTo->setTabIcon(tab, plotSmall.icon(tab + 3));
+    setPicture(CmPlotAuftrag[0], images.ImgLstPlot[0], 1);
+    setPicture(CmPlotAuftrag[1], images.ImgLstPlot[0], 2);
+    setPicture(CmPlotAuftrag[2], images.ImgLstPlot[0], 10);
+    setPicture(CmSendOrder, images.ImgLstPlot[0], 3);
+    setPicture(OpTabellenBOM[0], plotSmall, 17);
+    setPicture(OpTabellenBOM[1], plotSmall, 18);
+
+    for (ui::ToolBar* bar : tlbPlotOrder)
+        setButtonPictures(bar, cm, {{4, 24}});
+
+    setButtonPictures(TlbOrders, cm, {{2, 25}, {4, 13}, {6, 12}, {8, 24}});
+    setPicture(CmBearbeitenOrder, cm, 28);
+    setPicture(CmStartZusDoku, cm, 15);
+    setPicture(CmSendTo, cm, 28);
+    setPicture(LblDeleteRecordDB, cm, 12);
+    setPicture(LblDeleteDateiAndDB, cm, 17);
+
+    setUpPdfStoragePlace();
+
+    setButtonPictures(TbUpSpeichernInPDF, plotSmall, {{1, 20}});
+}
+
+void FormDAZada::setUpMessagePanel()
+{
+    LblHeadForward->setText(QStringLiteral(" Nachrichten für Anwender: ") + state_.UserName);
+    setPicture(TggBtForward[0], images.ImgForward, 5);
+    setPicture(TggBtForward[1], images.ImgForward, 6);
+    for (size_t i = 0; i < TggBtForward.size(); ++i)
+        TggBtForward[i]->setChecked(browser_.NotifyImmediately[i]);
+    for (size_t i = 0; i < LblMsgForward.size(); ++i)
+        setPicture(LblMsgForward[i], images.ImgForward, TggBtForward[i]->isChecked() ? 7 : 8);
+}
+
+void FormDAZada::setUpOrderKindPanels()
+{
+    const ui::ImageList& plotSmall = images.ImgLstPlot[1];
+    FrmPlotversand[9]->move(ui::twipsToPixels(8040), ui::twipsToPixels(360));
+    FrmPlotversand[9]->hide();
+    const std::array<std::pair<int, int>, 9> plotTasks{
+        {{-90, 6}, {-30, 7}, {-30, 10}, {-30, 11}, {60, 4}, {120, 12}, {-120, 5}, {0, 13}, {-240, 15}}};
+    for (size_t i = 0; i < LblPlotTask.size(); ++i) {
+        setPicture(LblPlotTask[i], plotSmall, plotTasks[i].second);
+        movePictureLabel(LblPlotTask[i], plotTasks[i].first);
+    }
+    LblPlotTask[7]->setText(QStringLiteral("Keine Auftragsdaten"));
+
+    FrmPlotversand[18]->move(ui::twipsToPixels(8040), ui::twipsToPixels(360));
+    FrmPlotversand[18]->hide();
+    const std::array<std::pair<int, int>, 6> modelTasks{{{-30, 11}, {120, 12}, {-150, 5}, {0, 13}, {-240, 15}, {-180, 16}}};
+    for (size_t i = 0; i < LblModellTask.size(); ++i) {
+        setPicture(LblModellTask[i], plotSmall, modelTasks[i].second);
+        movePictureLabel(LblModellTask[i], modelTasks[i].first);
+    }
+    LblModellTask[3]->setText(QStringLiteral("Keine Auftragsdaten"));
+}
+
+void FormDAZada::setUpPdfStoragePlace()
+{
+    // The box to be ticked comes first, so that both are never clear at once.
+    switch (browser_.PdfDefaults.StoragePlace) {
+    case 1:
+        ChSavePDF[0]->setChecked(true);
+        ChSavePDF[1]->setChecked(false);
+        break;
+    case 2:
+        ChSavePDF[1]->setChecked(true);
+        ChSavePDF[0]->setChecked(false);
+        break;
+    default:
+        ChSavePDF[0]->setChecked(true);
+        ChSavePDF[1]->setChecked(true);
+        browser_.PdfDefaults.StoragePlace = 3;
+        break;
+    }
+    ChSavePDFClick();
+    TxtFolderPDF->setText(browser_.PdfDefaults.PdfFolder);
+}
+
+void FormDAZada::ChSavePDFClick()
+{
+    const bool beside = ChSavePDF[0]->isChecked();
+    const bool folder = ChSavePDF[1]->isChecked();
+    int16_t place = 0;
+    if (beside && folder)
+        place = 3;
+    else if (beside)
+        place = 1;
+    else if (folder)
+        place = 2;
+    else
+        state_.ui->inform(QStringLiteral("Speicherort der PDF-Datei"),
+                          QStringLiteral("Es muss ein Speicherort definiert sein!\r\n\r\n"
+                                         "Speichort-Nr. 1 = Speichern in das Verzeichnis der Solid Edge-Zeichnung.\r\n"
+                                         "Speichort-Nr. 2 = Speichern in das PDF-Verzeichnis.\r\n"
+                                         "Speichort-Nr. 3 = Speichern in das Verzeichnis der Zeichnung u. PDF-Verzeichnis."),
+                          ui::Icon::Warning);
+    browser_.PdfDefaults.StoragePlace = place;
+    FrmPlotversand[23]->setTitle(QStringLiteral("Speicherort-Nr. = ") + QString::number(place));
+}
+
+}  // namespace browser

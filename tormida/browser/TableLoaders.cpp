@@ -1,0 +1,203 @@
+// The eight table loaders: each opens its document table afresh into its grid under the
+// user's rights (the special tables with every status), records the load time for the
+// change watch and puts the filter button and the status header back.
+
+#include "tormida/browser/FormDAZada.h"
+
+#include "tormida/browser/AccessCaption.h"
+
+#include "common/records/DocumentTables.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Ui.h"
+#include "tormida/browser/BrowserState.h"
+#include "tormida/mainwindow/OpenTypeRecordset.h"
+#include "tormida/mainwindow/TypeTables.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace browser {
+
+namespace {
+
+struct LoaderDesign {
+    QString table;
+    QString caption;  // the tab's design caption
+    int nextCheckSlot;  // -1: a special table, which the change watch does not follow
+    int updatePanel;  // its panel of the main window's StatusBarUpdate
+    bool focusBeforeFailure;
+};
+
+const std::array<LoaderDesign, 8>& loaderDesigns()
+{
+    using namespace mainwindow;
+    static const std::array<LoaderDesign, 8> designs{{
+        {records::kPartTabelle, QStringLiteral("Bauteile"), CheckPart, 3, false},
+        {records::kSheetMTabelle, QStringLiteral("Blechteile"), CheckSheetM, 5, true},
+        {records::kAssembTabelle, QStringLiteral("Baugruppen"), CheckAssemb, 7, true},
+        {records::kDraftTabelle, QStringLiteral("Zeichnungen"), CheckDraft, 9, true},
+        {records::kWeldTabelle, QStringLiteral("Schweißteile"), CheckWeld, 11, false},
+        {records::kSTbl1Tabelle, QStringLiteral("Sondertabelle1"), -1, 0, true},
+        {records::kSTbl2Tabelle, QStringLiteral("Sondertabelle2"), -1, 0, true},
+        {records::kSTbl3Tabelle, QStringLiteral("Sondertabelle3"), -1, 0, true},
+    }};
+    return designs;
+}
+
+}  // namespace
+
+void FormDAZada::createTableGrids()
+{
+    for (size_t i = 0; i < DataGrid.size(); ++i) {
+        auto* page = new QWidget(SSTabDGDoku);
+        DataGrid[i] = new QTableView(page);
+        DataGrid[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DataGrid[i]->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(255));
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(DataGrid[i]);
+        layout->addStretch();
+        gridModels_[i] = new db::RecordsetTableModel(this);
+        DataGrid[i]->setModel(gridModels_[i]);
+        SSTabDGDoku->addTab(page, loaderDesigns()[i].caption);
+    }
+    connect(SSTabDGDoku, &QTabWidget::currentChanged, this, [this] { hooks.RegisterSwitch(); });
+}
+
+void FormDAZada::bindGrid(int tableIndex)
+{
+    const size_t entry = size_t(tableIndex - 1);
+    db::Recordset* recordset = tables_.TypeRecordset[entry].get();
+    gridBinders_[entry].reset();
+    gridModels_[entry]->setRecordset(recordset);
+    gridBinders_[entry] = std::make_unique<db::RecordsetBinder>(DataGrid[entry]->selectionModel(), recordset);
+}
+
+void FormDAZada::setAccessHeader(const QString& caption)
+{
+    const QColor neutral = palette().color(QPalette::Disabled, QPalette::WindowText);
+    for (QWidget* header : std::initializer_list<QWidget*>{FrmChStatus, LblZugriffDAZada}) {
+        QPalette colours = header->palette();
+        colours.setColor(QPalette::Window, neutral);
+        header->setPalette(colours);
+    }
+    LblZugriffDAZada->setText(caption);
+}
+
+void FormDAZada::loadTypeTable(int tableIndex)
+{
+    const size_t entry = size_t(tableIndex - 1);
+    const LoaderDesign& design = loaderDesigns()[entry];
+    const bool specialTable = design.nextCheckSlot < 0;
+    ui::Ui& ui = *state_.ui;
+    try {
+        ui.setBusy(true);
+        int16_t& mode = tables_.TypeMode[entry];
+        // The filters lifted are those of the table loaded (not of the tab shown).
+        if (mode == mainwindow::kModeFiltered || (!specialTable && mode == mainwindow::kModeChanged))
+            hooks.ResetTypeFilters(tableIndex);
+        if (specialTable) {
+            browser_.StatusFilterClause.clear();
+            browser_.StatusFilterAndClause.clear();
+        }
+        mode = mainwindow::kModeNotLoaded;
+        tables_.TypeRecordset[entry] = std::make_shared<db::Recordset>();
+        mainwindow::OpenTypeRecordset(state_.DbConnection, ui, state_.MainWindow, mode, design.table,
+                                      *tables_.TypeRecordset[entry], tables_.TypeRecordCount[entry],
+                                      specialTable ? QString() : state_.RightsClause);
+        if (mode == mainwindow::kModeNotLoaded)
+            throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
+        bindGrid(tableIndex);
+        if (!specialTable) {
+            tables_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
+            hooks.SetUpdatePanelText(design.updatePanel, QString());
+        }
+        ToolbarSEDok2->setButtonIcon(8, images.ImgListDoku.icon(15));
+        ToolbarSEDok2->setButtonToolTip(8, QStringLiteral("Zum Anfang der Tabelle"));
+        if (specialTable) {
+            setAccessHeader(kAllStatesCaption);
+        } else if (state_.Filter.windows.FormSEFilternLoaded) {
+            hooks.BuildStatusClause(SSTabDGDoku->currentIndex());
+        } else {
+            browser_.StatusFilterClause.clear();
+            browser_.StatusFilterAndClause.clear();
+            setAccessHeader(browser_.AccessCaption);
+        }
+        ui.setBusy(false);
+    } catch (const std::exception&) {
+        tables_.SelectedDocument.FileType = 0;
+        ui.setBusy(false);
+        if (design.focusBeforeFailure)
+            ui.focus(this);
+        ui.inform(QStringLiteral("Erstellen der Tabelle"),
+                  QStringLiteral("Tabelle ") + design.table + QStringLiteral(" kann nicht erzeugt werden!"),
+                  ui::Icon::Warning);
+        TreeView[entry]->clear();
+        TreeView[entry]->raise();
+        hooks.ClearGeneralPage();
+        tables_.SelectedDocument = mainwindow::SelectedDocumentRecord{};
+    }
+}
+
+void FormDAZada::loadTable(int tableIndex)
+{
+    if (tableIndex < 1 || tableIndex > int(DataGrid.size()))
+        return;
+    loadTypeTable(tableIndex);
+}
+
+void FormDAZada::LoadPartTable()
+{
+    loadTypeTable(1);
+}
+
+void FormDAZada::LoadSheetMTable()
+{
+    loadTypeTable(2);
+}
+
+void FormDAZada::LoadAssembTable()
+{
+    loadTypeTable(3);
+}
+
+void FormDAZada::LoadDraftTable()
+{
+    loadTypeTable(4);
+}
+
+void FormDAZada::LoadWeldTable()
+{
+    loadTypeTable(5);
+}
+
+void FormDAZada::LoadSTbl1Table()
+{
+    loadTypeTable(6);
+}
+
+void FormDAZada::LoadSTbl2Table()
+{
+    loadTypeTable(7);
+}
+
+void FormDAZada::LoadSTbl3Table()
+{
+    loadTypeTable(8);
+}
+
+}  // namespace browser
