@@ -43,6 +43,10 @@ public:
     void setButtonVisible(int index, bool visible);
     // True unless button index is hidden.
     bool buttonVisible(int index) const;
+    // The tool tip of button index.
+    QString toolTip(int index) const;
+    // Gives button index a tool tip.
+    void setButtonToolTip(int index, const QString& toolTip);
     // Gives button index a picture.
     void setButtonIcon(int index, const QIcon& icon);
     // Clicks button index as the user does: a check button toggles, then buttonClicked runs.
