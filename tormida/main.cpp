@@ -18,8 +18,8 @@ int main(int argc, char** argv)
     std::unique_ptr<MDIForm1> window;
     const bool started = startup::Main(state, [&] {
         window = std::make_unique<MDIForm1>(state);
-        window->show();
         window->load();
+        window->show();
     });
     return started ? frame.exec(window.get()) : 1;
 }

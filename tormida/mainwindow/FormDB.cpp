@@ -135,6 +135,7 @@ void FormDB::buildLayout()
     auto* band = new QVBoxLayout(LabelDB[1]);
     band->setContentsMargins(4, 4, 4, 4);
     band->addWidget(LabelDB[0]);
+    LabelDB[1]->setMinimumHeight(LabelDB[0]->sizeHint().height() + 10);
     FrmActiveSE->setFont(boldFont(FrmActiveSE));
     TggBtActiveSE->setCheckable(true);
     TggBtActiveSE->setIconSize(QSize(ui::twipsToPixels(360), ui::twipsToPixels(360)));

@@ -2,6 +2,7 @@
 
 #include "common/mainwindow/DbChangePanels.h"
 #include "common/mainwindow/FixedWindowSize.h"
+#include "common/mainwindow/PanelFit.h"
 #include "common/mainwindow/SideBarControls.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WindowTitle.h"
@@ -9,6 +10,7 @@
 #include "common/workflow/ReconcileCheckOuts.h"
 #include "platform/cad/EventHook.h"
 #include "platform/os/WindowTitleWatcher.h"
+#include "platform/runtime/DateText.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -19,6 +21,7 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +30,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -123,7 +127,11 @@ void MDIForm1::load()
         }
     };
     try {
-        new mainwindow::FixedWindowSize(*this, kMainWidthTwips, state_.MdiHeight);
+        setupChangePanels();
+        // The panels show their texts whole; the window leaves room for them.
+        StatusBarUpdate->layout()->invalidate();
+        const int widthTwips = std::max(kMainWidthTwips, ui::pixelsToTwips(StatusBarUpdate->sizeHint().width()));
+        new mainwindow::FixedWindowSize(*this, widthTwips, state_.MdiHeight);
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
         ImgStart->setPixmap(ImageList1.icon(1).pixmap(ui::twipsToPixels(480)));
@@ -132,7 +140,6 @@ void MDIForm1::load()
         ToolbarMidiFrm->setButtonIcon(2, ImgListMDI.icon(9));
         ToolbarMidiFrm->setButtonIcon(8, ImgListMDI.icon(4));
         applyToolbarLayout();
-        mainwindow::SetupDBChangePanels(*StatusBarUpdate, state_.WriteDbInterval, kFinderDatePanelWidths);
         state_.Filter.windows.StructureTreeUnlocked = true;
         state_.Filter.windows.MaterialFirmUnlocked = true;
         state_.Filter.windows.UserDefNamesUnlocked = true;
@@ -165,6 +172,19 @@ void MDIForm1::load()
                                caught);
         close();
         state_.ui->endProgram();
+    }
+}
+
+void MDIForm1::setupChangePanels()
+{
+    mainwindow::SetupDBChangePanels(*StatusBarUpdate, state_.WriteDbInterval, kFinderDatePanelWidths);
+    if (state_.WriteDbInterval <= 0)
+        return;
+    // The date panels show a change time whole, with its time of day.
+    const QString sample = runtime::generalDateText(QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)));
+    for (const int panel : {3, 5, 7, 9, 11}) {
+        mainwindow::setFittingPanel(*StatusBarUpdate, panel, kFinderDatePanelWidths[0], sample);
+        StatusBarUpdate->setPanelText(panel, QString());
     }
 }
 

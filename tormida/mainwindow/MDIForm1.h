@@ -116,6 +116,7 @@ private:
     void buildToolbar();
     void showPage(FormDB& page);
     void hideFormDB();
+    void setupChangePanels();
     void startWatches();
     void reconcileAtStart();
     void unhookSolidEdgeEvents();

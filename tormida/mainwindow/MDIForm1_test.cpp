@@ -70,8 +70,8 @@ TEST_F(MDIForm1Test, WithADatabaseTheBrowserShowsAndTheWatchesRun)
     state.WriteDbInterval = 10000;
     state.CheckInOutOn = 1;
     MDIForm1 window(state);
-    window.show();
     window.load();
+    window.show();
     EXPECT_TRUE(window.hooks.calls.contains("ShowFormDAZada"));
     EXPECT_FALSE(window.formDBLoaded());
     EXPECT_EQ(window.windowTitle(), databasePath() + "    Tormida Version 2.6.0");
@@ -79,6 +79,7 @@ TEST_F(MDIForm1Test, WithADatabaseTheBrowserShowsAndTheWatchesRun)
     EXPECT_EQ(window.TimerDBUpdate->interval(), 10000);
     EXPECT_TRUE(window.TimerCheckInOut->isActive());
     EXPECT_EQ(window.StatusBarUpdate->panelText(1), "Änderung DB (10,0 Sek-Takt):");
+    EXPECT_GE(window.width(), window.StatusBarUpdate->sizeHint().width()) << "the panels show their texts whole";
     EXPECT_FALSE(state.SERunning) << "the load drops the CAD link";
     EXPECT_TRUE(noFurtherBoxes());
 }
