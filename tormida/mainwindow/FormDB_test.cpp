@@ -4,7 +4,12 @@
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/mainwindow/MainWindowTest.h"
 
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -127,6 +132,37 @@ TEST_F(FormDBTest, TheUnloadWritesOnlyRowsThatExistAndTheOfflineProgramOnlyWhenC
     start.OpOfflinePlot[0]->click();
     start.unload();
     EXPECT_EQ(groupRows("Plot"), QStringList({"!KV_Ini|Offline|Quandor|-"}));
+}
+
+TEST_F(FormDBTest, ThePickerStartsAtTheDatabaseAndGoesUpForgettingTheChoice)
+{
+    openDatabase();
+    QDir(root()).mkpath("Daten/Alt");
+    FormDB& start = page();
+    EXPECT_EQ(start.DirDB->path(), root());
+    EXPECT_EQ(start.FileDB->fileNames(), QStringList({"Kelvana.kvdb"}));
+    start.DirDB->setPath(rootPath("Daten/Alt"));
+    start.ChosenDatabasePath = databasePath();
+    start.TbUpDB_ButtonClick();
+    EXPECT_EQ(start.DirDB->path(), rootPath("Daten"));
+    EXPECT_EQ(start.FileDB->path(), rootPath("Daten"));
+    EXPECT_EQ(start.StatusBarDB->panelText(4), rootPath("Daten"));
+    EXPECT_EQ(start.ChosenDatabasePath, "");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FormDBTest, LocalOrdersSwitchTheOrderDirectoryInMemory)
+{
+    state.OfflineDispatchFolder = "/home/mueller/Offline_Versand";
+    state.ConfiguredOrderDirectory = "/srv/auftraege";
+    state.OrderDirectory = state.ConfiguredOrderDirectory;
+    FormDB& start = page();
+    start.ChLocalOrder->click();
+    EXPECT_EQ(state.OrderDirectory, "/home/mueller/Offline_Versand");
+    EXPECT_TRUE(state.LocalOrdersOn);
+    start.ChLocalOrder->click();
+    EXPECT_EQ(state.OrderDirectory, "/srv/auftraege");
+    EXPECT_FALSE(state.LocalOrdersOn);
 }
 
 TEST_F(FormDBTest, WithoutDatabaseTheUnloadWritesNothing)
