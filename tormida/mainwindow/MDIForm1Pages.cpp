@@ -12,6 +12,7 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <array>
 
