@@ -1,6 +1,7 @@
 // Tormida, the finder.
 
 #include "common/app/ProgramFrame.h"
+#include "platform/cad/DesktopConnector.h"
 #include "tormida/browser/BrowserState.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/MDIForm1.h"
@@ -43,8 +44,10 @@ void showTableOfTab(browser::FormDAZada& window, TormidaState& state, mainwindow
 int main(int argc, char** argv)
 {
     app::ProgramFrame frame(argc, argv, QStringLiteral("Tormida"));
+    cad::DesktopConnector solidEdge;
     TormidaState state;
     state.ui = &frame.ui();
+    state.solidEdge = &solidEdge;
     mainwindow::TypeTables tables;
     browser::BrowserState browserState;
     std::unique_ptr<MDIForm1> window;
@@ -62,8 +65,8 @@ int main(int argc, char** argv)
             }
             documents->show();
         };
-        window->show();
         window->load();
+        window->show();
     });
     return started ? frame.exec(window.get()) : 1;
 }

@@ -2,7 +2,7 @@
 
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/mainwindow/PageSwitches.h"
-#include "brenvik/mainwindow/SideBarControls.h"
+#include "common/mainwindow/SideBarControls.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/CheckAlreadyRunning.h"

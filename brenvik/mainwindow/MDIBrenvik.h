@@ -117,7 +117,6 @@ private:
     void loadActiveDocumentPage();
     void SaveWorkingFolder(int typeIndex, const QString& typeWord, const QString& typeCaption);
     void unloadSteps();
-    bool askStopDbChangeWatch(const QString& plural);
     void placePage(QWidget* page);
 
     BrenvikState& state_;

@@ -5,6 +5,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "common/mainwindow/CheckInOutWatch.h"
+#include "common/mainwindow/DbChangeWatch.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
@@ -22,6 +23,8 @@ struct ChangeWatchType {
     int panel;
     int reference;  // index into NextCheckTimes
 };
+
+const QString kStopDbChangeWatchTitle = QStringLiteral("Prüfung im Intervall einstellen?");
 
 constexpr ChangeWatchType kChangeWatchOrder[] = {
     {"PART", "Bauteile", 3, 0},   {"DRAFT", "Zeichnungen", 9, 1}, {"ASSEMB", "Baugruppen", 7, 2},
@@ -41,7 +44,7 @@ void MDIBrenvik::TimerDBUpdate_Timer()
             plural = QString::fromUtf8(type.plural);
             QDateTime changeTime;
             if (!settings::ReadChangeTimes(state_.DbConnection, QString::fromUtf8(type.word), changeTime)) {
-                if (!askStopDbChangeWatch(plural))
+                if (!mainwindow::askStopDbChangeWatch(*state_.ui, this, kStopDbChangeWatchTitle, plural))
                     TimerDBUpdate->start();
                 return;
             }
@@ -50,28 +53,9 @@ void MDIBrenvik::TimerDBUpdate_Timer()
         }
         TimerDBUpdate->start();
     } catch (const std::exception&) {
-        if (!askStopDbChangeWatch(plural))
+        if (!mainwindow::askStopDbChangeWatch(*state_.ui, this, kStopDbChangeWatchTitle, plural))
             TimerDBUpdate->start();
     }
-}
-
-bool MDIBrenvik::askStopDbChangeWatch(const QString& plural)
-{
-    const QString text = QStringList{
-        QStringLiteral("Die im Intervall vorgenommene Überprüfung von:"),
-        QStringLiteral("- Änderung Datenbank"),
-        QStringLiteral("verursachte einen Fehler bei ") + plural + QStringLiteral("!"),
-        QString(),
-        QStringLiteral("Mögliche Ursache:"),
-        QStringLiteral("Falscher oder fehlender Eintrag in der Ini."),
-        QString(),
-        QStringLiteral("Soll die Überprüfung eingestellt werden?"),
-        QString(),
-        QStringLiteral("(Die Überprüfung wird nach Neustart des Programms wieder aufgenommen.)"),
-        QString(),
-    }.join(QStringLiteral("\r\n"));
-    state_.ui->focus(this);
-    return state_.ui->askYesNo(QStringLiteral("Prüfung im Intervall einstellen?"), text);
 }
 
 void MDIBrenvik::TimerCheckInOut_Timer()

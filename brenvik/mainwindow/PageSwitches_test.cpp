@@ -2,7 +2,7 @@
 
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/mainwindow/MainWindowTest.h"
-#include "brenvik/mainwindow/SideBarControls.h"
+#include "common/mainwindow/SideBarControls.h"
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"

@@ -3,7 +3,7 @@
 // and handed by reference to the windows and modules that need them.
 
 #include "brenvik/startup/AuxTableNames.h"
-#include "brenvik/startup/OutputDefaults.h"
+#include "common/settings/OutputDefaults.h"
 #include "brenvik/startup/PropertyNames.h"
 #include "common/records/DocumentRecord.h"
 #include "platform/db/Connection.h"
@@ -70,11 +70,11 @@ struct DatabaseSettings {
     std::array<std::array<QString, 2>, 5> TemplatePaths;  // Part, Draft, Assemb, SheetM, Weld: file name, full path
     int16_t ZipLevel = 0;  // 0 Normal, 1 Maximum, 2 Minimum, 3 Schnell
     QString ZipPassword;   // a secret: never logged, never shown unmasked
-    startup::OutputDefaults PlotDefaults;
-    startup::OutputDefaults PdfDefaults;
+    settings::OutputDefaults PlotDefaults;
+    settings::OutputDefaults PdfDefaults;
     int16_t PdfStorageLocation = 1;  // 1 beside the drawing, 2 in PdfFolder, 3 both
     QString PdfFolder;
-    startup::OutputDefaults TiffDefaults;
+    settings::OutputDefaults TiffDefaults;
     int16_t TiffStorageLocation = 1;
     QString TiffFolder;
     startup::AuxTableNameSet AuxTableNames;

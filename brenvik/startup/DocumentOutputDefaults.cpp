@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/OutputDefaultRows.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/settings/DefaultRows.h"
 #include "common/settings/IniRows.h"
 #include "platform/runtime/Numbers.h"
 
@@ -20,7 +21,7 @@ const QString kFolderKey = QStringLiteral("Pfadname");
 struct DocumentOutput {
     QString group;
     QString colorWord;
-    OutputDefaults& defaults;
+    settings::OutputDefaults& defaults;
     int16_t& storageLocation;
     QString& folder;
 };
@@ -29,7 +30,7 @@ void visitRow(const BrenvikState& state, const DocumentOutput& output, db::Recor
               bool& resolutionRowSeen)
 {
     static const QStringList locations{"0", "1", "2", "3"};
-    OutputDefaults& defaults = output.defaults;
+    settings::OutputDefaults& defaults = output.defaults;
     const QString key = row["Feld3"].textOrEmpty();
     if (key == u"Printer") {
         defaults.Printer = row["Feld4"].text();
@@ -43,7 +44,7 @@ void visitRow(const BrenvikState& state, const DocumentOutput& output, db::Recor
         resolutionRowSeen = true;
     } else if (key == u"Orientation") {
         const QString orientation = row["Feld4"].textOrEmpty();
-        defaults.Orientation = orientation == kPortraitWord || orientation == kLandscapeWord || orientation == kDetermine
+        defaults.Orientation = orientation == settings::kPortraitWord || orientation == settings::kLandscapeWord || orientation == settings::kDetermine
                                    ? orientation
                                    : orientationWordOf(printer.get());
     } else if (key == u"PlotScale") {
@@ -59,8 +60,8 @@ void visitRow(const BrenvikState& state, const DocumentOutput& output, db::Recor
 
 void readDocumentOutputDefaults(BrenvikState& state, const DocumentOutput& output)
 {
-    OutputDefaults& defaults = output.defaults;
-    defaults = OutputDefaults{};
+    settings::OutputDefaults& defaults = output.defaults;
+    defaults = settings::OutputDefaults{};
     defaults.NumCopies = kResolution;
     output.storageLocation = 1;
     output.folder.clear();
@@ -74,12 +75,12 @@ void readDocumentOutputDefaults(BrenvikState& state, const DocumentOutput& outpu
         const std::optional<print::PrinterSettings> printer = defaultPrinterOf(state);
         if (!printer)
             return;
-        defaults = OutputDefaults{printer->deviceName, kAsInSolidEdge, output.colorWord, kResolution, kDetermine, 1.0};
-        insertNewUserRows(state, {row(QStringLiteral("Printer"), printer->deviceName),
-                                  row(QStringLiteral("PaperSize"), kAsInSolidEdge),
+        defaults = settings::OutputDefaults{printer->deviceName, settings::kAsInSolidEdge, output.colorWord, kResolution, settings::kDetermine, 1.0};
+        settings::insertNewUserRows(state.DbConnection, {row(QStringLiteral("Printer"), printer->deviceName),
+                                  row(QStringLiteral("PaperSize"), settings::kAsInSolidEdge),
                                   row(QStringLiteral("ColorMode"), output.colorWord),
                                   row(QStringLiteral("NumCopies"), QString::number(kResolution)),
-                                  row(QStringLiteral("Orientation"), kDetermine), row(QStringLiteral("PlotScale"), QStringLiteral("1")),
+                                  row(QStringLiteral("Orientation"), settings::kDetermine), row(QStringLiteral("PlotScale"), QStringLiteral("1")),
                                   row(kFolderKey, QStringLiteral("1"), state.SEDocumentsFolder)});
         return;
     }
@@ -92,7 +93,7 @@ void readDocumentOutputDefaults(BrenvikState& state, const DocumentOutput& outpu
         lastRowOfKey.insert(rows["Feld3"].textOrEmpty(), rows.bookmark());
     }
 
-    std::vector<UnsetSetting> unset;
+    std::vector<settings::UnsetSetting> unset;
     const auto complete = [&](const QString& key, const QString& value) {
         unset.push_back({key, QStringLiteral("Feld4"), value, row(key, value)});
     };
@@ -101,8 +102,8 @@ void readDocumentOutputDefaults(BrenvikState& state, const DocumentOutput& outpu
         complete(QStringLiteral("Printer"), defaults.Printer);
     }
     if (defaults.PaperSize.isEmpty()) {
-        defaults.PaperSize = kAsInSolidEdge;
-        complete(QStringLiteral("PaperSize"), kAsInSolidEdge);
+        defaults.PaperSize = settings::kAsInSolidEdge;
+        complete(QStringLiteral("PaperSize"), settings::kAsInSolidEdge);
     }
     if (defaults.ColorMode.isEmpty()) {
         defaults.ColorMode = output.colorWord;
@@ -111,8 +112,8 @@ void readDocumentOutputDefaults(BrenvikState& state, const DocumentOutput& outpu
     if (!resolutionRowSeen)
         complete(QStringLiteral("NumCopies"), QString::number(kResolution));
     if (defaults.Orientation.isEmpty()) {
-        defaults.Orientation = kDetermine;
-        complete(QStringLiteral("Orientation"), kDetermine);
+        defaults.Orientation = settings::kDetermine;
+        complete(QStringLiteral("Orientation"), settings::kDetermine);
     }
     if (defaults.PlotScale == 0) {
         defaults.PlotScale = 1.0;
@@ -121,20 +122,20 @@ void readDocumentOutputDefaults(BrenvikState& state, const DocumentOutput& outpu
     if (output.folder.isEmpty())
         unset.push_back({kFolderKey, QStringLiteral("Feld5"), state.SEDocumentsFolder,
                          row(kFolderKey, QStringLiteral("1"), state.SEDocumentsFolder)});
-    completeSettings(state, rows, lastRowOfKey, unset);
+    settings::completeSettings(state.DbConnection, rows, lastRowOfKey, unset);
 }
 
 }  // namespace
 
 void ReadPdfDefaults(BrenvikState& state)
 {
-    readDocumentOutputDefaults(state, {QStringLiteral("PDF"), kInColor, state.PdfDefaults, state.PdfStorageLocation,
+    readDocumentOutputDefaults(state, {QStringLiteral("PDF"), settings::kInColor, state.PdfDefaults, state.PdfStorageLocation,
                                        state.PdfFolder});
 }
 
 void ReadTiffDefaults(BrenvikState& state)
 {
-    readDocumentOutputDefaults(state, {QStringLiteral("TIFF"), kBlack, state.TiffDefaults, state.TiffStorageLocation,
+    readDocumentOutputDefaults(state, {QStringLiteral("TIFF"), settings::kBlack, state.TiffDefaults, state.TiffStorageLocation,
                                        state.TiffFolder});
 }
 

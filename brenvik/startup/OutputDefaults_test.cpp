@@ -15,7 +15,7 @@ protected:
         printer = print::PrinterSettings{"Laser 4", 9, print::kMonochrome, 2, print::kLandscape};
     }
 
-    static QString text(const startup::OutputDefaults& d)
+    static QString text(const settings::OutputDefaults& d)
     {
         return QStringList{d.Printer, d.PaperSize, d.ColorMode, QString::number(d.NumCopies), d.Orientation,
                            QString::number(d.PlotScale)}

@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/OutputDefaultRows.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/settings/DefaultRows.h"
 #include "common/settings/IniRows.h"
 #include "common/settings/PlotRows.h"
 #include "platform/runtime/Numbers.h"
@@ -15,7 +16,7 @@ const QString kPlotGroup = QStringLiteral("Plot");
 
 void visitPlotRow(BrenvikState& state, db::Recordset& row, PrinterOnDemand& printer)
 {
-    OutputDefaults& plot = state.PlotDefaults;
+    settings::OutputDefaults& plot = state.PlotDefaults;
     const QString key = row["Feld3"].textOrEmpty();
     if (key == u"Printer") {
         plot.Printer = row["Feld4"].text();
@@ -24,15 +25,15 @@ void visitPlotRow(BrenvikState& state, db::Recordset& row, PrinterOnDemand& prin
         plot.PaperSize = paper.isEmpty() ? paperWordOf(state, printer.get()) : paper;
     } else if (key == u"ColorMode") {
         const QString color = row["Feld4"].textOrEmpty();
-        plot.ColorMode = color == kBlack || color == kInColor ? color
-                         : printer.get().colorMode == print::kMonochrome ? kBlack
-                                                                         : kInColor;
+        plot.ColorMode = color == settings::kBlack || color == settings::kInColor ? color
+                         : printer.get().colorMode == print::kMonochrome ? settings::kBlack
+                                                                         : settings::kInColor;
     } else if (key == u"NumCopies") {
         const QString copies = row["Feld4"].textOrEmpty();
         plot.NumCopies = runtime::isNumeric(copies) ? int16OfNumeric(state, copies) : int16_t(printer.get().copies);
     } else if (key == u"Orientation") {
         const QString orientation = row["Feld4"].textOrEmpty();
-        plot.Orientation = orientation == kPortraitWord || orientation == kLandscapeWord || orientation == kDetermine
+        plot.Orientation = orientation == settings::kPortraitWord || orientation == settings::kLandscapeWord || orientation == settings::kDetermine
                                ? orientation
                                : orientationWordOf(printer.get());
     } else if (key == u"PlotScale") {
@@ -47,22 +48,22 @@ void visitPlotRow(BrenvikState& state, db::Recordset& row, PrinterOnDemand& prin
 
 void ReadPlotDefaults(BrenvikState& state)
 {
-    OutputDefaults& plot = state.PlotDefaults;
-    plot = OutputDefaults{};
+    settings::OutputDefaults& plot = state.PlotDefaults;
+    plot = settings::OutputDefaults{};
     db::Recordset rows;
     settings::openIniRows(rows, state.DbConnection, QStringLiteral("*"), {state.UserName, kPlotGroup});
     if (rows.recordCount() == 0) {
         const std::optional<print::PrinterSettings> printer = defaultPrinterOf(state);
         if (!printer)
             return;
-        plot = OutputDefaults{printer->deviceName, kAsInSolidEdge, kBlack, 1, kDetermine, 1.0};
+        plot = settings::OutputDefaults{printer->deviceName, settings::kAsInSolidEdge, settings::kBlack, 1, settings::kDetermine, 1.0};
         const auto row = [&state](const QString& key, const QString& value) {
             return QVariantList{state.UserName, kPlotGroup, key, value};
         };
-        insertNewUserRows(state, {row(QStringLiteral("Printer"), printer->deviceName),
-                                  row(QStringLiteral("PaperSize"), kAsInSolidEdge),
-                                  row(QStringLiteral("ColorMode"), kBlack), row(QStringLiteral("NumCopies"), QStringLiteral("1")),
-                                  row(QStringLiteral("Orientation"), kDetermine),
+        settings::insertNewUserRows(state.DbConnection, {row(QStringLiteral("Printer"), printer->deviceName),
+                                  row(QStringLiteral("PaperSize"), settings::kAsInSolidEdge),
+                                  row(QStringLiteral("ColorMode"), settings::kBlack), row(QStringLiteral("NumCopies"), QStringLiteral("1")),
+                                  row(QStringLiteral("Orientation"), settings::kDetermine),
                                   row(QStringLiteral("PlotScale"), QStringLiteral("1"))});
         return;
     }
@@ -74,7 +75,7 @@ void ReadPlotDefaults(BrenvikState& state)
         lastRowOfKey.insert(rows["Feld3"].textOrEmpty(), rows.bookmark());
     }
 
-    std::vector<UnsetSetting> unset;
+    std::vector<settings::UnsetSetting> unset;
     const auto complete = [&](const QString& key, const QString& value) {
         unset.push_back({key, QStringLiteral("Feld4"), value, {state.UserName, kPlotGroup, key, value}});
     };
@@ -83,26 +84,26 @@ void ReadPlotDefaults(BrenvikState& state)
         complete(QStringLiteral("Printer"), plot.Printer);
     }
     if (plot.PaperSize.isEmpty()) {
-        plot.PaperSize = kAsInSolidEdge;
-        complete(QStringLiteral("PaperSize"), kAsInSolidEdge);
+        plot.PaperSize = settings::kAsInSolidEdge;
+        complete(QStringLiteral("PaperSize"), settings::kAsInSolidEdge);
     }
     if (plot.ColorMode.isEmpty()) {
-        plot.ColorMode = kBlack;
-        complete(QStringLiteral("ColorMode"), kBlack);
+        plot.ColorMode = settings::kBlack;
+        complete(QStringLiteral("ColorMode"), settings::kBlack);
     }
     if (plot.NumCopies == 0) {
         plot.NumCopies = 1;
         complete(QStringLiteral("NumCopies"), QString::number(printer.get().copies));
     }
     if (plot.Orientation.isEmpty()) {
-        plot.Orientation = kDetermine;
-        complete(QStringLiteral("Orientation"), kDetermine);
+        plot.Orientation = settings::kDetermine;
+        complete(QStringLiteral("Orientation"), settings::kDetermine);
     }
     if (plot.PlotScale == 0) {
         plot.PlotScale = 1.0;
         complete(QStringLiteral("PlotScale"), QStringLiteral("1"));
     }
-    completeSettings(state, rows, lastRowOfKey, unset);
+    settings::completeSettings(state.DbConnection, rows, lastRowOfKey, unset);
 }
 
 void ReadOfflinePlotProgram(BrenvikState& state)

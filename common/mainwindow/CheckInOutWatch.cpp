@@ -64,6 +64,13 @@ CheckInOutTexts creatorCheckInOutTexts()
     return {labels, labels, QStringLiteral("Prüfung im Intervall einstellen?"), false};
 }
 
+CheckInOutTexts finderCheckInOutTexts()
+{
+    const std::array<QString, 3> labels{QStringLiteral("Dokumentname:   "), QStringLiteral("Revision:              "),
+                                        QStringLiteral("Dateiname:           ")};
+    return {labels, labels, QStringLiteral("Prüfung im Intervall"), false};
+}
+
 void checkWatchLists(ui::Ui& ui, QWidget* window, const db::Connection& connection, WatchList& inWork,
                      WatchList& inReview, const CheckInOutTexts& texts)
 {

@@ -29,6 +29,8 @@ struct CheckInOutTexts {
 
 // The creator's texts.
 CheckInOutTexts creatorCheckInOutTexts();
+// The finder's texts: "Dokumentname:", "Revision:", "Dateiname:"; "Prüfung im Intervall".
+CheckInOutTexts finderCheckInOutTexts();
 
 // One pass over both lists: a slot whose row is gone gets its notice (window gets the
 // focus first) and is freed. Full paths compare without regard to letter case, as they

@@ -43,6 +43,12 @@ struct FilterWindows {
     std::function<void(int mainValue)> emptyMainValueControls;  // CbHW(i) and TextBB(i)
     std::function<void(db::Recordset*)> bindFilterInfoGrid;  // the browser's DataGridFilterEigenMerk
     std::function<void(db::Recordset*)> bindMainValueGrid;  // the browser's DGFilternWerte
+
+    // The dialog's choice locks: true while its lists may still take a choice.
+    bool StructureTreeUnlocked = true;  // the structure tree C to G
+    bool MaterialFirmUnlocked = true;  // the material and company lists
+    bool UserDefNamesUnlocked = true;  // the names of user-defined properties
+    bool UserDefValuesUnlocked = true;  // their values
 };
 
 struct FilterModel {

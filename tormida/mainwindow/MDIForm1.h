@@ -1,30 +1,134 @@
 #pragma once
-// Tormida's MDI main window.
+// Tormida's MDI main window MDIForm1: the side bar of the three pages, the main toolbar,
+// the status bar of the database-change watch, the two watch timers, the hidden buttons
+// through which other windows trigger work, and the short-lived link to the CAD system.
 
+#include "platform/cad/ApplicationEvents.h"
+#include "platform/cad/FileUIEvents.h"
+#include "platform/ui/ImageList.h"
 #include "tormida/mainwindow/MainWindowHooks.h"
 
 #include <QMainWindow>
 
-struct TormidaState;
+#include <cstdint>
+#include <memory>
+
+class FormDB;
 class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QTimer;
+class SideBarImage;
+class SideBarLabel;
+class SideBarPanel;
+struct TormidaState;
+namespace cad { class EventHook; }
+namespace ui {
+class PanelStatusBar;
+class ToolBar;
+}  // namespace ui
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
+
 public:
     explicit MDIForm1(TormidaState& state, QWidget* parent = nullptr);
+    ~MDIForm1() override;
 
-    // The window's load: its size (MdiHeight by 14085 twips), the database form when no
-    // database is open (DbPath then emptied) or else the document browser, the caption,
-    // and the check against a second copy of the finder.
+    // The load: fixed size, side-bar pictures, toolbar layout, status bar, the first page
+    // (start page without a database, DbPath then emptied; else the browser), caption,
+    // the watches, the CAD link for this computer's check-ins and outs, and the check
+    // against a second finder. A failure before the browser is shown ends the program
+    // after its warning and the error box.
     void load();
     // Sets the caption from the database path: "<DbPath>    Tormida Version 2.6.0".
     void updateCaption();
-    // The MDI area that holds the child windows.
+    // The MDI area that holds the pages.
     QMdiArea* mdiArea() const { return mdiArea_; }
+    // The start page; the first access creates and loads it (hidden).
+    FormDB& formDB();
+    // True once the start page has been loaded.
+    bool formDBLoaded() const { return formDB_ != nullptr; }
+    // True when the start page has been loaded and is shown.
+    bool formDBShown() const;
+
+    // The page switches of the side bar.
+    void ShowStartPage();
+    void ShowBrowserPage();
+    void ShowFilterPage();
+
+    // The main toolbar's layout by installation, rights, events flag and forwarding.
+    void applyToolbarLayout();
+    // The toolbar and side bar when the start page switches the following of events.
+    void showEventsLayout(bool following);
+
+    // Attaches to a running CAD application (never starts one); with ActiveFinderFlag 1
+    // also hooks its application and file-interface events. Silent on failure.
+    void ConnectSolidEdge();
+    // The type of the active CAD document: 0 when not attached or when none is active.
+    int16_t ActiveDocTypeOrZero() const;
+    // Drops the CAD link: SERunning off, both event links and the application released.
+    void releaseSolidEdge();
+
+    // The timers' ticks and the hidden buttons' clicks.
+    void TimerDBUpdate_Timer();
+    void TimerCheckInOut_Timer();
+    void CmEventSEaufON_Click();
+    void CmEventSEaufOFF_Click();
+
+    SideBarPanel* Picture0;
+    SideBarImage* ImgStart;
+    SideBarLabel* LblStart;
+    SideBarImage* ImgDAZada;
+    SideBarLabel* LblDAZada;
+    SideBarImage* ImgSEFilter;
+    SideBarLabel* LblSEFilter;
+    ui::ImageList ImageList1;  // 1 start page, 2 browser (events off), 3 filter dialog, 4 browser (events on)
+    ui::ToolBar* ToolbarMidiFrm;
+    ui::ImageList ImgListMDI;
+    ui::PanelStatusBar* StatusBarUpdate;
+    QTimer* TimerDBUpdate;
+    QTimer* TimerCheckInOut;
+    QPushButton* CmMDIStartSE;
+    QPushButton* CmEventSEaufON;
+    QPushButton* CmEventSEaufOFF;
+    QPushButton* CmFilterEigenMerkBenutzDef;
 
     MainWindowHooks hooks;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // The CAD events the window follows: the application's end and the place-part request.
+    class SolidEdgeEvents : public cad::ApplicationEvents, public cad::FileUIEvents {
+    public:
+        explicit SolidEdgeEvents(MDIForm1& window) : window_(window) {}
+        void beforeQuit() override;
+        void onPlacePartUI(QString& fileName) override;
+
+    private:
+        MDIForm1& window_;
+    };
+
+    void buildSideBar();
+    void connectSideBar();
+    void buildToolbar();
+    void showPage(FormDB& page);
+    void hideFormDB();
+    void setupChangePanels();
+    void startWatches();
+    void reconcileAtStart();
+    void unhookSolidEdgeEvents();
+    void SolidEdgeBeforeQuit();
+    void setBrowserPicture(bool following);
+
     TormidaState& state_;
     QMdiArea* mdiArea_;
+    FormDB* formDB_ = nullptr;
+    QMdiSubWindow* formDBWindow_ = nullptr;
+    SolidEdgeEvents solidEdgeEvents_;
+    std::unique_ptr<cad::EventHook> objSEAppEvents;
+    std::unique_ptr<cad::EventHook> objSEFileUIEvents;
+    bool unloaded_ = false;
 };

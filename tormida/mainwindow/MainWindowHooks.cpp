@@ -3,7 +3,28 @@
 void recordHookCalls(MainWindowHooks& hooks)
 {
     MainWindowHooks* h = &hooks;
-    auto plain = [h](const char* name) { return [h, name] { h->calls.append(QString::fromUtf8(name)); }; };
-    hooks.ShowFormDB = plain("ShowFormDB");
+    auto record = [h](const QString& name) { h->calls.append(name); };
+    auto plain = [record](const char* name) { return [record, name] { record(QString::fromUtf8(name)); }; };
+    auto question = [record](const char* name) {
+        return [record, name] {
+            record(QString::fromUtf8(name));
+            return false;
+        };
+    };
+    auto shown = [record](const char* name) {
+        return [record, name](bool on) { record(QString::fromUtf8(name) + (on ? u"(1)" : u"(0)")); };
+    };
     hooks.ShowFormDAZada = plain("ShowFormDAZada");
+    hooks.HideFormDAZada = plain("HideFormDAZada");
+    hooks.FormDAZadaShown = question("FormDAZadaShown");
+    hooks.CloseOverlayPanels = plain("CloseOverlayPanels");
+    hooks.ShowUsageLabels = shown("ShowUsageLabels");
+    hooks.ShowOrderLabels = shown("ShowOrderLabels");
+    hooks.ShowFormSEFiltern = plain("ShowFormSEFiltern");
+    hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
+    hooks.FormSEFilternShown = question("FormSEFilternShown");
+    hooks.OpenFilterDialog = plain("OpenFilterDialog");
+    hooks.CmFilterEigenMerkBenutzDef_Click = plain("CmFilterEigenMerkBenutzDef_Click");
+    hooks.CmMDIStartSE_Click = plain("CmMDIStartSE_Click");
+    hooks.OnPlacePartUI = [record](QString&) { record(QStringLiteral("OnPlacePartUI")); };
 }

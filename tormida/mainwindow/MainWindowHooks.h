@@ -1,15 +1,32 @@
 #pragma once
-// The windows the finder's main window shows after its load. Until those windows bring
-// their own, each hook records its call in calls and does nothing else; a test replaces
-// a single hook to see or steer it.
+// The procedures of the document browser, the filter dialog and the hand-over to the CAD
+// system that the finder's main window and its start page call. Until those windows
+// bring their own, each hook records its call in calls ("ShowFormDAZada") and does
+// nothing else (a question hook answers false); a test replaces a single hook to see or
+// steer it.
 
+#include <QString>
 #include <QStringList>
 
 #include <functional>
 
 struct MainWindowHooks {
-    std::function<void()> ShowFormDB;  // the database form, when no database is open
-    std::function<void()> ShowFormDAZada;  // the document browser, when one is
+    // The document browser FormDAZada.
+    std::function<void()> ShowFormDAZada;       // shows it and brings it to the front, loading it when needed
+    std::function<void()> HideFormDAZada;       // hides it when it has been loaded
+    std::function<bool()> FormDAZadaShown;      // loaded and visible
+    std::function<void()> CloseOverlayPanels;   // closes its overlay panels and the filter-information panel
+    std::function<void(bool shown)> ShowUsageLabels;  // its usage labels LblInfo(8), (9), (39), (40)
+    std::function<void(bool shown)> ShowOrderLabels;  // its order labels LblInfo(92), (93)
+    // The filter dialog FormSEFiltern.
+    std::function<void()> ShowFormSEFiltern;    // shows it, loading it when needed
+    std::function<void()> HideFormSEFiltern;    // hides it when it has been loaded
+    std::function<bool()> FormSEFilternShown;   // loaded and visible
+    std::function<void()> OpenFilterDialog;     // prepares the dialog for the current table and shows it
+    // The hidden buttons' work of other windows.
+    std::function<void()> CmFilterEigenMerkBenutzDef_Click;  // applies the dialog's filter to the browser
+    std::function<void()> CmMDIStartSE_Click;                // opens the selected document in the CAD system
+    std::function<void(QString& fileName)> OnPlacePartUI;    // answers the CAD system's place-part request
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

@@ -1,5 +1,6 @@
 #include "tormida/startup/LoaderTest.h"
 
+#include "common/secrets/ZipPasswordSeal.h"
 #include "tormida/startup/SettingsLoader.h"
 
 void LoaderTest::SetUp()
@@ -9,6 +10,7 @@ void LoaderTest::SetUp()
     state.ui = &ui;
     state.UserName = QStringLiteral("mueller");
     addFullRights(state.UserName);
+    state.defaultPrinter = [] { return std::optional<print::PrinterSettings>(); };
 }
 
 bool LoaderTest::load(const QStringList& stepTexts)
@@ -20,6 +22,13 @@ bool LoaderTest::load(const QStringList& stepTexts)
                 steps.push_back(step);
     EXPECT_EQ(steps.size(), size_t(stepTexts.size()));
     return startup::OpenDatabaseAndLoadSettings(state, databasePath(), steps);
+}
+
+void LoaderTest::prepareForAllSteps(const db::Connection& connection)
+{
+    secrets::installZipDefaults(connection);
+    for (const char* key : {"CheckInOut", "Forward"})
+        connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'OnOff', ?, '0')", {key});
 }
 
 ::testing::AssertionResult LoaderTest::errorExitShown(const QString& stepText)

@@ -1,7 +1,7 @@
 #pragma once
-// Fixture of the settings loader's tests: a fresh database, the finder's state on it with
-// the test's boxes, and the user "mueller", who sees every state (so the rights steps
-// show nothing) unless a test removes his rows.
+// Fixture of the settings loader's tests: a fresh database with its zip defaults, the
+// finder's state on it with the test's boxes and no printer, and the user "mueller", who
+// sees every state (so the rights steps show nothing) unless a test removes his rows.
 
 #include "testing/database/IniTest.h"
 #include "tormida/startup/LoaderStep.h"
@@ -10,6 +10,11 @@
 #include <QStringList>
 
 class LoaderTest : public IniTest {
+public:
+    // Makes connection's database one the whole loader runs on without a box of the
+    // switches: the zip defaults and both 'OnOff' switches off.
+    static void prepareForAllSteps(const db::Connection& connection);
+
 protected:
     void SetUp() override;
 

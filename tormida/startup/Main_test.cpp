@@ -4,6 +4,7 @@
 #include "platform/os/Folders.h"
 #include "schema/Schema.h"
 #include "testing/core/KelvanaTest.h"
+#include "tormida/startup/LoaderTest.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QDir>
@@ -81,8 +82,10 @@ TEST_F(MainTest, FreshHomeBuildsTheFoldersAndOpensWithoutDatabase)
 TEST_F(MainTest, DatabaseOfTheIniFileIsOpenedForTheLongUserName)
 {
     const QString database = rootPath("Kelvana.kvdb");
-    schema::createDatabase(database);
+    const db::Connection connection = schema::createDatabase(database);
+    LoaderTest::prepareForAllSteps(connection);
     writeIni(database);
+    state.defaultPrinter = [] { return std::optional<print::PrinterSettings>(); };
     for (int box = 0; box < 4; ++box)  // the welcome, then 'Bezeichnung', 'Tabelle' and 'Pfadname'
         ui.queueAnswer(ui::Answer::Ok);
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "tormida/startup/StepNumbers.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QStringList>
@@ -21,8 +22,7 @@ namespace {
 
     const QString kRightsGroup = QStringLiteral("Berechtigung");
     const QString kStatusSuffix = QStringLiteral("_Status");
-    // The error numbers of a number beyond 16 bits and of a Null where a text is read.
-    constexpr int kOverflowNumber = 6;
+    // The error number of a Null where a text is read.
     constexpr int kInvalidUseOfNull = 94;
     // A new user sees the released and the fixed documents and may delete nothing.
     constexpr std::array<int16_t, 6> kNewUserVisible{0, 0, 0, 1, 1, 0};
@@ -40,17 +40,6 @@ namespace {
     {
         fresh.DbConnection.execute(
             QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES (?, ?, ?, ?, ?)"), fields);
-    }
-
-    // The value of a rights column: a number of 16 bits, 0 for a text that is no number.
-    int16_t rightOf(const TormidaState& state, const QString& text)
-    {
-        if (!runtime::isNumeric(text))
-            return 0;
-        const std::optional<int16_t> value = runtime::textToInt16(text);
-        if (!value)
-            throw runtime::Error(kOverflowNumber, state.ui->programName(), QStringLiteral("Überlauf"));
-        return *value;
     }
 
 }  // namespace
@@ -96,8 +85,8 @@ void readUserRights(const TormidaState& state, FinderSettings& fresh, db::Record
         for (size_t status = 0; status < fresh.StatusVisible.size(); ++status) {
             if (key != QString::number(status) + runtime::lower(kStatusSuffix))
                 continue;
-            fresh.StatusVisible[status] = rightOf(state, rights["Feld4"].textOrEmpty());
-            fresh.StatusDeleteRight[status] = rightOf(state, rights["Feld5"].textOrEmpty());
+            fresh.StatusVisible[status] = int16OfSetting(state, rights["Feld4"].textOrEmpty());
+            fresh.StatusDeleteRight[status] = int16OfSetting(state, rights["Feld5"].textOrEmpty());
         }
     }
 }

@@ -6,10 +6,14 @@
 #include "platform/ui/Ui.h"
 #include "tormida/filterengine/DocTables.h"
 #include "tormida/savedfilters/SavedFilterStorage.h"
+#include "tormida/startup/DefaultPlotSteps.h"
 #include "tormida/startup/NameSteps.h"
+#include "tormida/startup/OfflineZipSteps.h"
 #include "tormida/startup/PlotSettings.h"
 #include "tormida/startup/RightsSteps.h"
+#include "tormida/startup/SwitchSteps.h"
 #include "tormida/startup/TormidaState.h"
+#include "tormida/startup/TreeviewStep.h"
 
 namespace startup {
 
@@ -37,6 +41,17 @@ const std::vector<LoaderStep>& laterLoaderSteps()
         {QStringLiteral("Lesen der Einstellung zum Offline-Plotten 'Allgemein'"), &ReadOfflinePlotProgram},
         {QStringLiteral("Lesen der Einstellungen 'Printer' für 'Plotter/Drucker ermitteln'"), &ReadPrinterAssignment},
         {QStringLiteral("Lesen der Einstellung 'PDF' für 'Plotter/Drucker ermitteln'"), &ReadPdfWriterName},
+        {QStringLiteral("Lesen CheckInOut Ja/Nein"), &ReadCheckInOutSwitch},
+        {QStringLiteral("Lesen Forward Ja/Nein"), &ReadForwardSwitch},
+        {QStringLiteral("Lesen ob Nachrichten sofort mitgeteilt werden."), &ReadNotifySwitches},
+        {QStringLiteral("Lesen aktives Tormida Ja/Nein?"), &ReadActiveFinderFlag},
+        {QStringLiteral("Lesen Zeitintervall"), &ReadWriteDbInterval},
+        {QStringLiteral("Lesen Starttabelle"), &ReadStartTable},
+        {QStringLiteral("Lesen der Einstellung der TREEVIEW des Anwenders."), &ReadTreeviewOptions},
+        {QStringLiteral("Lesen der Einstellung zum Offline-Plotten 'Anwender'"), &ReadOfflineTasks},
+        {QStringLiteral("Lesen der ZIP-Daten 'Anwender'"), &ReadZipSettings},
+        {QStringLiteral("Lesen Standardeinstellung Plotten"), &ReadPlotDefaults},
+        {QStringLiteral("Lesen Standardeinstellung PDF"), &ReadPdfDefaults},
         {QStringLiteral("Erstellen der Recordsets"), &createSavedFilterLists},
     };
     return steps;

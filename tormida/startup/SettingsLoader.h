@@ -12,7 +12,8 @@ struct TormidaState;
 
 namespace startup {
 
-// The steps after the rights, in the order they run: names, plot rows, saved filters.
+// The steps after the rights, in the order they run: names, office plot rows, switches,
+// tree options, the user's plot-list choices and plot defaults, saved filters.
 const std::vector<LoaderStep>& laterLoaderSteps();
 
 // Opens dbPath on a new connection and runs the steps: the test for the table Ini, the

@@ -16,6 +16,7 @@ protected:
     // Loads the test's database with every step, answering the boxes of its empty groups.
     void loadAll()
     {
+        prepareForAllSteps(connection);
         for (int box = 0; box < 3; ++box)  // 'Bezeichnung', 'Tabelle', 'Pfadname'
             ui.queueAnswer(ui::Answer::Ok);
         ASSERT_TRUE(startup::OpenDatabaseAndLoadSettings(state, databasePath()));
@@ -84,6 +85,7 @@ TEST_F(SettingsLoaderTest, SecondDatabaseReplacesSettingsAndSavedFilters)
 {
     addRow(state.UserName, "Filterwerte", "Part", "Erste", "a|");
     addRow("!KV_Ini", "Tabelle", "Sondertabelle1", "Normteile");
+    prepareForAllSteps(connection);
     for (int box = 0; box < 2; ++box)
         ui.queueAnswer(ui::Answer::Ok);
     ASSERT_TRUE(startup::OpenDatabaseAndLoadSettings(state, databasePath()));
@@ -91,6 +93,7 @@ TEST_F(SettingsLoaderTest, SecondDatabaseReplacesSettingsAndSavedFilters)
 
     const QString second = rootPath("zweite.kvdb");
     db::Connection other = schema::createDatabase(second);
+    prepareForAllSteps(other);
     for (int status = 0; status <= 5; ++status)
         other.execute(
             "INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES ('mueller', 'Berechtigung', ?, '1', '0')",

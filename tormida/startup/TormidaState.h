@@ -4,19 +4,28 @@
 // what one run of the settings loader loads; a run fills a fresh one and the state takes
 // it only when every step succeeded.
 
+#include "common/mainwindow/CheckInOutWatch.h"
+#include "common/settings/OutputDefaults.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Identity.h"
+#include "platform/print/DefaultPrinter.h"
 #include "tormida/filterengine/FilterModel.h"
 #include "tormida/plotlist/InitPlotData.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
+namespace cad {
+class Application;
+class ApplicationConnector;
+}
 namespace db {
 class Recordset;
 }
@@ -44,6 +53,29 @@ enum FinderPropertyName {
     kFinderPropertyNames
 };
 
+// The ten options of the structure tree, in the order of the user's 'Treeview' rows: the
+// index of each in TreeviewOptions.
+enum TreeviewOption {
+    Knoten,
+    Verwendung,
+    TIFFDoku,
+    PDFDoku,
+    Revision,
+    HauptMerk,
+    BenutzDef,
+    StichKomm,
+    ZusDoku,
+    Versendet,
+    kTreeviewOptions
+};
+
+// The user's standard PDF settings: the plot settings (copies are the resolution) and
+// where PDF files are stored.
+struct PdfOutputDefaults : settings::OutputDefaults {
+    int16_t StoragePlace = 1;  // 1 the drawing's folder, 2 the PDF folder, 3 both
+    QString PdfFolder;
+};
+
 struct FinderSettings {
     db::Connection DbConnection;  // the finder's one connection to the database
 
@@ -64,6 +96,28 @@ struct FinderSettings {
     bool PrinterAssignmentComplete = false;
     QString PdfWriterName;
 
+    // Switches (1 on, 0 off, whatever the rows hold), messages, interval and start table.
+    QString CheckInOutUsageText;  // who has a document in use, built by the check-in/out checks
+    int16_t CheckInOutOn = 0;
+    int16_t ForwardOn = 0;
+    std::shared_ptr<db::Recordset> CheckInOutRecordset;  // the presence test of the table CheckInOut
+    std::array<bool, 2> NotifyImmediately{};  // forwarded documents, workflow messages
+    int16_t ActiveFinderFlag = 0;  // 1: the finder follows the CAD events
+    int32_t WriteDbInterval = 0;  // ms between the ticks of the watches, 0 to 65535; 0 no watch
+    QString WriteDbIntervalCaption;  // " (Zeitintervall = 5,0 Sek.)"
+    QString StartTable;  // caption of the table the browser shows first
+
+    std::array<bool, kTreeviewOptions> TreeviewOptions{};  // by TreeviewOption
+
+    QString CurrentOrderKind;  // "Plot", "PDF", "TIFF", "Export" or "DirectMail"
+    QString OutputNameOption;  // "(1)" or "(2)"
+    QString CurrentModelOrderKind;  // "Export" or "BOM"
+    int16_t ZipLevel = 0;  // 0 Normal, 1 Maximum, 2 Minimum, 3 Schnell
+    QString ZipPassword;
+
+    settings::OutputDefaults PlotDefaults;
+    PdfOutputDefaults PdfDefaults;
+
     // The user's saved filters by DocTableIndex − 1 (fields Filtername, Filterstring).
     std::array<std::shared_ptr<db::Recordset>, 8> SavedFilterRecordset;
 };
@@ -73,6 +127,9 @@ struct TormidaState : FinderSettings {
     QWidget* MainWindow = nullptr;  // MDIForm1: gets the focus before warnings and questions
     std::function<QString()> loginName = &os::loginName;  // the user's name from the system
     std::function<QString()> computerName = &os::computerName;  // this computer's name
+    // The default printer now; unset: the system's.
+    std::function<std::optional<print::PrinterSettings>()> defaultPrinter;
+    cad::ApplicationConnector* solidEdge = nullptr;  // finds the running CAD application; none: never running
 
     int16_t MdiHeight = 10090;  // twips
     QString ComputerName;
@@ -82,8 +139,24 @@ struct TormidaState : FinderSettings {
     QString OfflineDispatchFolder;
     QString DbPath;
     bool DatabaseOpen = false;
+    bool FormDBLoaded = false;  // the start page has been loaded (never cleared)
 
     std::shared_ptr<db::Recordset> PlotList;
     plotlist::PaperNames PaperNameTable;
     filterengine::FilterModel Filter;  // the filter module's state
+
+    // The browser's table state the main window's change watch reads and marks, by
+    // DocTableIndex − 1: 0 not loaded, 4 changed in the database since its list was loaded.
+    std::array<int16_t, 8> TypeMode{};
+    std::array<QDateTime, 5> NextCheckTimes;  // Part, Draft, Assemb, SheetM, Weld: load time + 1 minute
+
+    bool LocalOrdersOn = false;  // orders go to the local dispatch folder ("Aufträge lokal speichern")
+    QString MessageComment;  // the comment of the workflow message in hand
+    // The documents whose end of work or review the user waits for.
+    mainwindow::WatchList WatchListInWork;
+    mainwindow::WatchList WatchListInReview;
+
+    // The link to the running CAD application, held only for short (see MDIForm1).
+    std::shared_ptr<cad::Application> SolidEdgeApp;
+    bool SERunning = false;
 };

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace startup {
+namespace settings {
 
 // The option words of the output defaults.
 inline const QString kAsInSolidEdge = QStringLiteral("Wie in Solid Edge");
@@ -25,4 +25,4 @@ struct OutputDefaults {
     double PlotScale = 0;  // scale factor
 };
 
-}  // namespace startup
+}  // namespace settings

@@ -1,4 +1,4 @@
-#include "brenvik/mainwindow/SideBarControls.h"
+#include "common/mainwindow/SideBarControls.h"
 
 #include <QMouseEvent>
 

@@ -1,0 +1,179 @@
+#include "tormida/mainwindow/FormDB.h"
+
+#include "platform/ui/ToolBar.h"
+#include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/mainwindow/MainWindowTest.h"
+
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+class FormDBTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        state.TreeviewOptions.fill(true);
+        state.OfflinePlotProgram = "Quandor";
+    }
+
+    // The page of a main window that has loaded it.
+    FormDB& page()
+    {
+        window = std::make_unique<MDIForm1>(state);
+        window->show();
+        return window->formDB();
+    }
+
+    std::unique_ptr<MDIForm1> window;
+};
+
+TEST_F(FormDBTest, WithoutInstallationKeysTheLabelsAskAndTheEventsFrameStays)
+{
+    FormDB& start = page();
+    EXPECT_EQ(start.LblSolidEdgePfad->text(), "Pfadname zu Solid Edge???");
+    EXPECT_EQ(start.LblSolidEdgeVersion->text(), " Solid Edge Version?");
+    EXPECT_FALSE(start.FrmActiveSE->isHidden());
+    EXPECT_FALSE(start.FrmActiveSE->isEnabled()) << "no rights are loaded";
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FormDBTest, AViewerInstallationHidesTheEventsAndTheUnloadStoresOff)
+{
+    installSolidEdge("/opt/Solid Edge Viewer", "16.00");
+    openDatabase();
+    state.ActiveFinderFlag = 1;
+    addRow(state.UserName, "ActiveTormida", "1");
+    FormDB& start = page();
+    EXPECT_EQ(start.LblSolidEdgeVersion->text(), "SmartView 16.00");
+    EXPECT_TRUE(start.FrmActiveSE->isHidden());
+    EXPECT_EQ(state.ActiveFinderFlag, 0);
+    start.unload();
+    EXPECT_EQ(groupRows("ActiveTormida"), QStringList({"mueller|0|-|-"}));
+}
+
+TEST_F(FormDBTest, TheEventsSwitchFollowsAndLaysTheToolbarOut)
+{
+    installSolidEdge("/opt/SolidEdge", "16.00");
+    openDatabase();
+    FormDB& start = page();
+    EXPECT_EQ(start.LblSolidEdgeVersion->text(), "Solid Edge 16.00");
+    EXPECT_TRUE(start.FrmActiveSE->isEnabled());
+    start.TggBtActiveSE->click();
+    EXPECT_EQ(state.ActiveFinderFlag, 1);
+    EXPECT_EQ(start.LblActiveSE->text(), "Ereignis wird ausgewertet.");
+    EXPECT_TRUE(window->ToolbarMidiFrm->buttonVisible(4));
+    start.TggBtActiveSE->click();
+    EXPECT_EQ(state.ActiveFinderFlag, 0);
+    EXPECT_EQ(start.LblActiveSE->text(), "Ereignis wird NICHT ausgewertet.");
+    EXPECT_FALSE(window->ToolbarMidiFrm->buttonVisible(4));
+}
+
+TEST_F(FormDBTest, TheOfflineProgramIsChosenInAnyCase)
+{
+    struct Case {
+        const char* stored;
+        int option;
+        const char* held;
+    };
+    for (const Case& c : {Case{"drucklan", 1, "Drucklan"}, Case{"QUANDOR", 0, "QUANDOR"}, Case{"Plotter", 0, "Plotter"}}) {
+        state.OfflinePlotProgram = QString::fromUtf8(c.stored);
+        FormDB& start = page();
+        EXPECT_TRUE(start.OpOfflinePlot[size_t(c.option)]->isChecked()) << c.stored;
+        EXPECT_EQ(state.OfflinePlotProgram, QString::fromUtf8(c.held)) << "choosing an option runs its click";
+        EXPECT_EQ(window->hooks.calls.contains("ShowOrderLabels(1)"), c.option == 1) << "the browser's order labels";
+    }
+}
+
+TEST_F(FormDBTest, TreeOptionsActAtOnceAndOnlyOnTheUsersClicks)
+{
+    FormDB& start = page();
+    EXPECT_TRUE(start.ChInfoPrio2[5]->isChecked());
+    state.TreeviewOptions[Verwendung] = false;
+    state.TreeviewOptions[Versendet] = false;
+    start.ShowTreeviewOptions();
+    EXPECT_FALSE(start.ChInfoPrio1[1]->isChecked());
+    EXPECT_FALSE(window->hooks.calls.contains("ShowUsageLabels(0)")) << "setting the boxes runs no click";
+
+    start.ChInfoPrio1[1]->click();
+    EXPECT_TRUE(state.TreeviewOptions[Verwendung]);
+    EXPECT_TRUE(window->hooks.calls.contains("ShowUsageLabels(1)"));
+    start.ChInfoPrio2[0]->click();
+    EXPECT_FALSE(state.TreeviewOptions[Revision]);
+    EXPECT_FALSE(state.TreeviewOptions[Versendet]);
+}
+
+TEST_F(FormDBTest, TheUnloadWritesOnlyRowsThatExistAndTheOfflineProgramOnlyWhenChosen)
+{
+    openDatabase();
+    addRow(state.UserName, "ActiveTormida", "0");
+    addRow(state.UserName, "Treeview", "Knoten", "1");
+    addRow(state.UserName, "Treeview", "Versendet", "1");
+    addRow("schulz", "Treeview", "Knoten", "1");
+    addRow("!KV_Ini", "Plot", "Offline", "Drucklan");  // another user's choice since this start
+    FormDB& start = page();
+    state.TreeviewOptions[Knoten] = false;
+    state.TreeviewOptions[Versendet] = false;
+    start.TggBtActiveSE->click();
+    start.unload();
+    EXPECT_EQ(groupRows("ActiveTormida"), QStringList({"mueller|1|-|-"}));
+    EXPECT_EQ(groupRows("Treeview"), QStringList({"mueller|Knoten|0|-", "mueller|Versendet|0|-", "schulz|Knoten|1|-"}));
+    EXPECT_EQ(groupRows("Plot"), QStringList({"!KV_Ini|Offline|Drucklan|-"}));
+
+    start.OpOfflinePlot[0]->click();
+    start.unload();
+    EXPECT_EQ(groupRows("Plot"), QStringList({"!KV_Ini|Offline|Quandor|-"}));
+}
+
+TEST_F(FormDBTest, ThePickerStartsAtTheDatabaseAndGoesUpForgettingTheChoice)
+{
+    openDatabase();
+    QDir(root()).mkpath("Daten/Alt");
+    FormDB& start = page();
+    EXPECT_EQ(start.DirDB->path(), root());
+    EXPECT_EQ(start.FileDB->fileNames(), QStringList({"Kelvana.kvdb"}));
+    start.DirDB->setPath(rootPath("Daten/Alt"));
+    start.ChosenDatabasePath = databasePath();
+    start.TbUpDB_ButtonClick();
+    EXPECT_EQ(start.DirDB->path(), rootPath("Daten"));
+    EXPECT_EQ(start.FileDB->path(), rootPath("Daten"));
+    EXPECT_EQ(start.StatusBarDB->panelText(4), rootPath("Daten"));
+    EXPECT_EQ(start.ChosenDatabasePath, "");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FormDBTest, LocalOrdersSwitchTheOrderDirectoryInMemory)
+{
+    state.OfflineDispatchFolder = "/home/mueller/Offline_Versand";
+    state.ConfiguredOrderDirectory = "/srv/auftraege";
+    state.OrderDirectory = state.ConfiguredOrderDirectory;
+    FormDB& start = page();
+    start.ChLocalOrder->click();
+    EXPECT_EQ(state.OrderDirectory, "/home/mueller/Offline_Versand");
+    EXPECT_TRUE(state.LocalOrdersOn);
+    start.ChLocalOrder->click();
+    EXPECT_EQ(state.OrderDirectory, "/srv/auftraege");
+    EXPECT_FALSE(state.LocalOrdersOn);
+}
+
+TEST_F(FormDBTest, WithoutDatabaseTheUnloadWritesNothing)
+{
+    addRow(state.UserName, "ActiveTormida", "0");
+    FormDB& start = page();
+    start.TggBtActiveSE->setEnabled(true);
+    start.FrmActiveSE->setEnabled(true);
+    start.TggBtActiveSE->click();
+    start.unload();
+    EXPECT_EQ(groupRows("ActiveTormida"), QStringList({"mueller|0|-|-"}));
+}
+
+}  // namespace
