@@ -24,7 +24,7 @@ const QString kFindTitle = QStringLiteral("Plotter/Drucker ermitteln");
 
 const QStringList& paperNames()
 {
-    static const QStringList names = {startup::kAsInSolidEdge,          QStringLiteral("DIN A0, 841 x 1189 mm"),
+    static const QStringList names = {settings::kAsInSolidEdge,          QStringLiteral("DIN A0, 841 x 1189 mm"),
                                       QStringLiteral("DIN A1, 594 x 841 mm"), QStringLiteral("DIN A2, 420 x 594 mm"),
                                       QStringLiteral("DIN A3, 297 x 420 mm"), QStringLiteral("DIN A4, 210 x 297 mm")};
     return names;
@@ -92,9 +92,9 @@ void presetScale(ui::ChoiceList& list, double& scale)
 void presetOrientation(const QString& orientation, QRadioButton* determine, QRadioButton* portrait,
                        QRadioButton* landscape)
 {
-    if (orientation == startup::kLandscapeWord)
+    if (orientation == settings::kLandscapeWord)
         landscape->setChecked(true);
-    else if (orientation == startup::kPortraitWord)
+    else if (orientation == settings::kPortraitWord)
         portrait->setChecked(true);
     else
         determine->setChecked(true);
@@ -106,10 +106,10 @@ struct FilePage {
 };
 
 void presetFilePage(const PlotChoiceControls& c, const FilePage& page, const QStringList& printers,
-                    startup::OutputDefaults& defaults)
+                    settings::OutputDefaults& defaults)
 {
     fillPrinters(*c.CbPlotDaten[page.printer], printers, defaults.Printer);
-    preset(*c.CbPlotDaten[page.paper], defaults.PaperSize.isEmpty() ? startup::kAsInSolidEdge : defaults.PaperSize);
+    preset(*c.CbPlotDaten[page.paper], defaults.PaperSize.isEmpty() ? settings::kAsInSolidEdge : defaults.PaperSize);
     preset(*c.CbPlotDaten[page.rank], QStringLiteral("9"));
     ui::ChoiceList& resolution = *c.cbImageRes[page.resolution];
     fill(resolution, {QStringLiteral("150"), QStringLiteral("300"), QStringLiteral("600")});
@@ -124,13 +124,13 @@ void presetFilePage(const PlotChoiceControls& c, const FilePage& page, const QSt
     presetScale(*c.CbPlotDaten[page.scale], defaults.PlotScale);
 }
 
-void presetPlotPage(const PlotChoiceControls& c, const QStringList& printers, startup::OutputDefaults& plot)
+void presetPlotPage(const PlotChoiceControls& c, const QStringList& printers, settings::OutputDefaults& plot)
 {
     fillPrinters(*c.CbPlotDaten[0], printers, plot.Printer);
     c.StandardPrinter->setText(plot.Printer);
     preset(*c.CbPlotDaten[2], plot.PaperSize);
     preset(*c.CbPlotDaten[5], QStringLiteral("9"));
-    c.ChPlotSendTo0->setChecked(plot.ColorMode == startup::kBlack);
+    c.ChPlotSendTo0->setChecked(plot.ColorMode == settings::kBlack);
     if (plot.NumCopies >= 11) {
         preset(*c.CbPlotDaten[3], QStringLiteral("1"));
         plot.NumCopies = 1;
@@ -187,7 +187,7 @@ void ReadPrinterData(BrenvikState& state, const PlotChoiceControls& controls, in
     using namespace plotchoicelists;
     try {
         QStringList printers = InstalledPrinterNames(state);
-        for (startup::OutputDefaults* defaults : {&state.PlotDefaults, &state.PdfDefaults, &state.TiffDefaults}) {
+        for (settings::OutputDefaults* defaults : {&state.PlotDefaults, &state.PdfDefaults, &state.TiffDefaults}) {
             if (!printers.contains(defaults->Printer, Qt::CaseInsensitive))
                 defaults->Printer = kFindPrinter;
         }
@@ -220,20 +220,20 @@ void CbPlotDatenChange(BrenvikState& state, const PlotChoiceControls& controls, 
                                                     "Ini-Tabelle.\r\n'Keine Angabe' muss durch einen entsprechenden "
                                                     "Printernamen ersetzt werden."),
                                      ui::Icon::Warning);
-                preset(*controls.CbPlotDaten[2], startup::kAsInSolidEdge);
+                preset(*controls.CbPlotDaten[2], settings::kAsInSolidEdge);
                 controls.OpPlotSendTo[0]->setChecked(true);
             }
             controls.CurrentPrinter->setText(text);
         } else if (index == 1 && shown(controls.PdfPage) && isFindPrinter(text)) {
             if (state.PdfOfflineWriterName == kNotGiven)
                 state.ui->inform(kFindTitle, missingDriverText(QStringLiteral("PDFWriter")), ui::Icon::Warning);
-            preset(*controls.CbPlotDaten[6], startup::kAsInSolidEdge);
+            preset(*controls.CbPlotDaten[6], settings::kAsInSolidEdge);
             controls.OpPDF_TIFFOrient[0]->setChecked(true);
         } else if (index == 10 && shown(controls.TiffPage) && isFindPrinter(text)) {
             if (state.TiffOfflineDriverName == kNotGiven)
                 state.ui->inform(kFindTitle, missingDriverText(QStringLiteral("TIFF-Druckertreiber")),
                                  ui::Icon::Warning);
-            preset(*controls.CbPlotDaten[11], startup::kAsInSolidEdge);
+            preset(*controls.CbPlotDaten[11], settings::kAsInSolidEdge);
             controls.OpPDF_TIFFOrient[3]->setChecked(true);
         }
     } catch (const std::exception& caught) {

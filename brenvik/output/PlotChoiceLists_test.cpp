@@ -37,7 +37,7 @@ protected:
         c.PlotPage = &plotPage;
         c.PdfPage = &pdfPage;
         c.TiffPage = &tiffPage;
-        for (startup::OutputDefaults* defaults : {&state.PlotDefaults, &state.PdfDefaults, &state.TiffDefaults}) {
+        for (settings::OutputDefaults* defaults : {&state.PlotDefaults, &state.PdfDefaults, &state.TiffDefaults}) {
             defaults->Printer = QStringLiteral("Plotter/Drucker ermitteln");
             defaults->NumCopies = 1;
             defaults->PlotScale = 1.0;
@@ -144,7 +144,7 @@ TEST_F(PlotChoiceListsTest, PresetsCorrectCopiesScaleAndResolutionOrFail)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.mode << " " << test.number << " " << test.scale);
-        startup::OutputDefaults& defaults =
+        settings::OutputDefaults& defaults =
             test.mode == 1 ? state.PlotDefaults : test.mode == 6 ? state.PdfDefaults : state.TiffDefaults;
         defaults.NumCopies = test.number;
         defaults.PlotScale = test.scale;

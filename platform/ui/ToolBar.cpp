@@ -75,16 +75,6 @@ QString ToolBar::caption(int index) const
     return at(index).action->text();
 }
 
-QString ToolBar::toolTip(int index) const
-{
-    return at(index).action->toolTip();
-}
-
-void ToolBar::setButtonToolTip(int index, const QString& toolTip)
-{
-    at(index).action->setToolTip(toolTip);
-}
-
 ButtonStyle ToolBar::style(int index) const
 {
     return at(index).style;
