@@ -10,12 +10,14 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -23,7 +25,11 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 struct QuandorState;
-namespace db { class RecordsetTableModel; }
+namespace db {
+class Connection;
+class Recordset;
+class RecordsetTableModel;
+}  // namespace db
 namespace mainwindow { class FixedWindowSize; }
 namespace ui {
 class DirListBox;
@@ -49,6 +55,34 @@ public:
     // The Click of TabMain for the tab now in front; also runs when code sets the tab.
     void TabMain_Click(int tab);
 
+    // The settings tab: the file list's file type, the CAD file pattern from the type
+    // boxes, the one-character fields, the table list and the table shown.
+    void OpDateiTyp_Click(int option);
+    void CheckFormat();
+    void SSTab2_Click(int subTab);
+    void CmTableView_Click();
+    // Shows the option summary frmOptionen modally; true when it was closed with OK.
+    bool showOptionSummary();
+
+    // The file browser: drive, folder, one folder up, a file chosen (the database switch
+    // or an order file).
+    void DrvCurrent_Change();
+    void DirCurrent_Change();
+    void TbUpDB_ButtonClick();
+    void FileCurrent_Click();
+
+    // The work list: a new empty one, the source chosen, the lock of other file types,
+    // the fill from the chosen files, folder or folder tree.
+    void ClearIntermediateTable();
+    void ChOnlySolidEdge_Click();
+    void FillIntermediateTable();
+    // The progress display: the elapsed time (at most once a second), one entered file
+    // counted by its type, the whole work list counted by type.
+    void ZeitAngabe();
+    void ZeitAngabeDB();
+    void ZwSpeicherInfo(const QString& path);
+    void ZwSpeicherInfoFinal();
+
     QuandorHooks hooks;
 
     // Controls, under their names in the window's layout.
@@ -67,8 +101,23 @@ public:
     std::array<QWidget*, 6> FrameBasis{};
     ui::PanelStatusBar* StatusBarDatei = nullptr;
 
-    // Tab 0 "Tabellensicht" and tab 1 "Speichersicht".
-    std::array<QRadioButton*, 8> OpFolder{};
+    // Tab 0 "Tabellensicht" and tab 1 "Speichersicht": the sources of the work list, the
+    // twins of its file sources on tab 1, the counters by type.
+    QRadioButton* optSelected = nullptr;
+    QRadioButton* optAllInDirectory = nullptr;
+    QRadioButton* optAllFiles = nullptr;
+    QRadioButton* optSelectedSp = nullptr;
+    QRadioButton* optAllInDirectorySp = nullptr;
+    QRadioButton* optAllFilesSp = nullptr;
+    QRadioButton* OpZusBauPart = nullptr;
+    QRadioButton* OpZusBauSubAss = nullptr;
+    QRadioButton* OpNoUsePart = nullptr;
+    QRadioButton* OpNoUseAssemb = nullptr;
+    QRadioButton* OpNoUseDrawing = nullptr;
+    QRadioButton* OpDoubleFileName = nullptr;
+    std::array<QLabel*, 5> LblZwSpInfo{};
+    std::array<QLabel*, 5> LblBearbInfo{};
+    std::array<QLabel*, 5> LblEinGelInfo{};
     QTableView* DataGridZT = nullptr;
     ui::ToolBar* tbrInputZT = nullptr;
     ui::ToolBar* tbrDeleteZT = nullptr;
@@ -81,6 +130,7 @@ public:
 
     // Tab 2 "Verweise / Inhalt".
     QTabWidget* SSTabLinkContent = nullptr;
+    std::array<QRadioButton*, 8> OpFolder{};
     std::array<QLabel*, 7> LblEigenMitte{};
     QCheckBox* ChProjekt = nullptr;
     QCheckBox* ChMaterial = nullptr;
@@ -145,11 +195,19 @@ public:
     QLineEdit* TxtDocTrenn0 = nullptr;
     QLineEdit* TxtDoppelt = nullptr;
     QLineEdit* TxtRevision = nullptr;
+    QCheckBox* ChLocalOrder = nullptr;
+    QCheckBox* ChMessageSECopy = nullptr;
+    QCheckBox* ChRechnerAnwender = nullptr;
+    QLineEdit* TxtNumberPassword = nullptr;
+    QListWidget* listTables = nullptr;
+    QPushButton* CmTableView = nullptr;
+    QTableView* Grid = nullptr;
 
     // Window state of the tabs.
     int intKVinoutHeight = 10090;  // twips
     int RowsLeft = 0;  // rows of the work list on tabs 0 and 1; order files on tab 4
     bool OrderOverviewBuilt = false;
+    bool CheckListChosen = false;  // the last source chosen is one of the four check lists
     bool OfflineSolidEdgeReady = false;
     QString PropertyTable;
     QString PropertyTableLabel;
@@ -173,10 +231,28 @@ private:
     bool automationObjectsCreated();
     void applyStartDefaults();
     void openDatabaseAtStart();
-    void showDatabaseSettings();
     void fillOfflineLists();
     void SetupFileStatusBar();
     void setPictures();
+    void showSettingsOfDatabase();
+    void showPropertyNames();
+    void newWorkListInGrid();
+    bool switchDatabase(const QString& path);
+
+    // The work list's parts.
+    void connectWorkListHandlers();
+    void fileSourceChosen(QRadioButton* twin);
+    void databaseSourceChosen(bool checkList);
+    void resetWorkListDisplays();
+    void countChosenFiles();
+    bool fillConfirmed();
+    void switchToStoreTab();
+    void showWorkListBeforeEntering();
+    void enterChosenFiles(int& entered);
+    void enterFile(const QString& folder, const QString& name, int& entered);
+    bool pathInWorkList(const QString& path);
+    void reportWorkListFailure(const QString& title, const QString& text, const std::exception& caught);
+    void oneCharacterField(QLineEdit* field, const QString& title);
 
     // The tab branches.
     void enterWorkListTab();
@@ -190,4 +266,7 @@ private:
     QuandorState& state_;
     mainwindow::FixedWindowSize* fixedSize_ = nullptr;
     db::RecordsetTableModel* workListModel_ = nullptr;
+    db::RecordsetTableModel* tableViewModel_ = nullptr;
+    std::unique_ptr<db::Recordset> getData_;  // the rows of the table shown in Grid
+    std::unique_ptr<db::Connection> tableListDatabase_;  // the database file whose tables listTables shows
 };
