@@ -84,6 +84,21 @@ TEST_F(BrowserTest, AFailedSwitchLeavesPathFileAndModeUnchanged)
     EXPECT_EQ(state.IntermediateTable->recordCount(), 1);
 }
 
+TEST_F(BrowserTest, WithoutAnOpenDatabaseAClickLeavesTheTabsDisabled)
+{
+    ui.queueAnswer(ui::Answer::Ok);  // no path file
+    start();
+    ASSERT_FALSE(window->TabMain->isEnabled());
+    QFile junk(rootPath("Kaputt.kvdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.close();
+    window->DirCurrent->setPath(root());
+    ui.queueAnswer(ui::Answer::Ok);
+    window->FileCurrent->clickFile("Kaputt.kvdb");
+    EXPECT_FALSE(window->TabMain->isEnabled());
+    EXPECT_FALSE(state.DatabaseOpen);
+}
+
 TEST_F(BrowserTest, NoSwitchWhileBrenvikRuns)
 {
     prepareSecondDatabase();
