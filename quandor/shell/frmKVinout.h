@@ -55,32 +55,41 @@ public:
     // The Click of TabMain for the tab now in front; also runs when code sets the tab.
     void TabMain_Click(int tab);
 
-    // The settings tab: the file list's file type, the CAD file pattern from the type
-    // boxes, the one-character fields, the table list and the table shown.
+    // Option i of the file list's file type: its pattern (the CAD types only with a
+    // connection, else a warning); the database type puts the list into database choice.
     void OpDateiTyp_Click(int option);
+    // Builds SolidEdgePattern from the type boxes and puts it ("*.*" for none) on the file lists.
     void CheckFormat();
+    // Entering the sub-tab "Viewer Datenbank" lists the database's tables with their number.
     void SSTab2_Click(int subTab);
+    // Shows the table chosen in listTables, read-only, with its number of rows.
     void CmTableView_Click();
     // Shows the option summary frmOptionen modally; true when it was closed with OK.
     bool showOptionSummary();
 
-    // The file browser: drive, folder, one folder up, a file chosen (the database switch
-    // or an order file).
+    // A drive chosen: the folder list moves to it; a drive that is not ready is reported.
     void DrvCurrent_Change();
+    // The folder list moved: the file list follows (not during the start).
     void DirCurrent_Change();
+    // One folder up, nothing at a drive's root.
     void TbUpDB_ButtonClick();
+    // A file chosen: in work mode an order file goes to the order overview; in database
+    // choice the database is switched to it.
     void FileCurrent_Click();
 
-    // The work list: a new empty one, the source chosen, the lock of other file types,
-    // the fill from the chosen files, folder or folder tree.
+    // Replaces the work list by a new empty one and resets its displays, flags and buttons.
     void ClearIntermediateTable();
+    // Unticking "Nur Solid Edge Dokumente" asks, then admits files of any type and locks the import.
     void ChOnlySolidEdge_Click();
+    // Enters the files of the chosen source into the work list after the user confirmed their number.
     void FillIntermediateTable();
-    // The progress display: the elapsed time (at most once a second), one entered file
-    // counted by its type, the whole work list counted by type.
+    // Shows the elapsed seconds, at most once a second.
     void ZeitAngabe();
+    // Shows the elapsed seconds, the counters by type and the import's percentage in the caption.
     void ZeitAngabeDB();
+    // Counts the file at path among the work list's files of its type.
     void ZwSpeicherInfo(const QString& path);
+    // Counts the whole work list by type and makes its row count the base of the percentage.
     void ZwSpeicherInfoFinal();
 
     QuandorHooks hooks;

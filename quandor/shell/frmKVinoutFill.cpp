@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace kvinout_fill {
 
 // Fills of more files than this switch to the counters' tab first.
