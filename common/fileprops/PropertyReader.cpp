@@ -125,7 +125,7 @@ private:
             statusPosition = 3;
         }
         step([&] {
-            const std::optional<int32_t> status = runtime::toInt32(valueNumber(at(1, statusPosition)));
+            const std::optional<int32_t> status = runtime::toInt32(number(at(1, statusPosition)));
             if (!status)
                 failOutOfRange();
             record_.Status = *status;
@@ -177,7 +177,7 @@ private:
                 return true;
             }
             if (name == mainValueName(i)) {
-                record_.Hauptwert[i] = valueNumber(item.value());
+                record_.Hauptwert[i] = number(item.value());
                 return true;
             }
             if (name == valueNameName(i)) {
@@ -196,13 +196,44 @@ private:
         return readOtherItem(custom, item, name);
     }
 
+    // A value as a number; in the import's reading a value that is no number is 0.
+    double number(const QVariant& value) const
+    {
+        if (!options_.importReading)
+            return valueNumber(value);
+        try {
+            return valueNumber(value);
+        } catch (const runtime::Error&) {
+            return 0;
+        }
+    }
+
+    // The designation of a revision item: a fixed length, or in the import's reading all
+    // up to the item's part ("_Datum", "_Name", "_Text"; else up to the next "_").
+    QString revisionDesignation(const QString& name) const
+    {
+        const QString rest = name.mid(9);
+        if (!options_.importReading)
+            return rest.left(options_.revTwoDigit ? 2 : 1);
+        qsizetype end = -1;
+        for (const QLatin1String part : {QLatin1String("_Datum"), QLatin1String("_Name"), QLatin1String("_Text")}) {
+            const qsizetype at = rest.indexOf(part);
+            if (at >= 0 && (end < 0 || at < end))
+                end = at;
+        }
+        return end >= 0 ? rest.left(end) : rest.section(u'_', 0, 0);
+    }
+
     void readRevisionItem(const QString& name, const QString& value)
     {
-        const int length = options_.revTwoDigit ? 2 : 1;
-        const QString designation = name.mid(9, length);
+        const QString designation = revisionDesignation(name);
+        const qsizetype length = designation.size();
         const int slot = revisionSlot(designation);
-        if (slot < 1 || slot > records::kRevisionEntries)
+        if (slot < 1 || slot > records::kRevisionEntries) {
+            if (options_.importReading)
+                return;
             failOutOfRange();
+        }
         records::RevisionEntry& entry = record_.Revisions[slot - 1];
         entry.Nr = designation;
         const QString part = name.mid(9 + length);

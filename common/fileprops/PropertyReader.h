@@ -30,6 +30,10 @@ struct ReadOptions {
     int docType = 0;           // MechanicalModeling is read for 1, 4 and 6 only
     int solidEdgeVersion = 0;  // an open document of version 12 or later has its status at position 3
     bool revTwoDigit = false;  // revision designations have two characters
+    // The bulk import's reading: a status or main value that is no number reads as 0; a
+    // revision item's designation is all between "Revision_" and "_Datum", "_Name" or
+    // "_Text" (revTwoDigit is not asked), and one without a slot is passed over.
+    bool importReading = false;
     // Closed files: true for an item that is a dispatch stamp; it is deleted and the sets
     // saved at once (saveSets). Unset: no item is a stamp.
     std::function<bool(const QString& name, const QString& value)> isDispatchStamp = {};

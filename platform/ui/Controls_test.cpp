@@ -45,6 +45,24 @@ TEST(FileListBox, ListsTheFilesOfEveryMaskWithoutRegardToCase)
     EXPECT_EQ(files.fileName(), QStringLiteral("d.dft"));
 }
 
+TEST(FileListBox, ChoosesSeveralFilesWhenAsked)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.par", "b.par", "c.par"})
+        touch(dir.filePath(QString::fromUtf8(name)));
+    ui::FileListBox files;
+    files.setPath(dir.path());
+    EXPECT_EQ(files.selectionMode(), QAbstractItemView::SingleSelection);
+    files.setMultiSelect(true);
+    EXPECT_EQ(files.selectionMode(), QAbstractItemView::ExtendedSelection);
+    files.item(0)->setSelected(true);
+    files.item(2)->setSelected(true);
+    EXPECT_TRUE(files.isSelected(0));
+    EXPECT_FALSE(files.isSelected(1));
+    EXPECT_TRUE(files.isSelected(2));
+    EXPECT_FALSE(files.isSelected(3));
+}
+
 TEST(DirListBox, OpensFoldersAndKnowsTheParentUpToTheDrivesRoot)
 {
     QTemporaryDir dir;

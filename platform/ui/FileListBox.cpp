@@ -35,6 +35,17 @@ QStringList FileListBox::fileNames() const
     return names;
 }
 
+void FileListBox::setMultiSelect(bool multi)
+{
+    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool FileListBox::isSelected(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry && entry->isSelected();
+}
+
 void FileListBox::clickFile(const QString& name)
 {
     const QList<QListWidgetItem*> found = findItems(name, Qt::MatchFixedString);

@@ -25,6 +25,10 @@ public:
     QString fileName() const;
     // The names listed, in order.
     QStringList fileNames() const;
+    // Lets the user choose several files (Ctrl and Shift clicks) instead of one.
+    void setMultiSelect(bool multi);
+    // Whether the entry at index (from 0) is chosen.
+    bool isSelected(int index) const;
     // Chooses the file of that name, as a click does, and emits fileClicked().
     void clickFile(const QString& name);
 

@@ -20,6 +20,6 @@ void recordHookCalls(QuandorHooks& hooks)
         calls.append(QStringLiteral("OptOrderStatusClick ") + QString::number(option));
     };
     hooks.MapiLogoff = recorder(QStringLiteral("MapiLogoff"));
-    hooks.CheckFormat = recorder(QStringLiteral("CheckFormat"));
-    hooks.SettingsTabClick = [&calls](const QString& control) { calls.append(control); };
+    hooks.SelectOrderFromFileList = recorder(QStringLiteral("SelectOrderFromFileList"));
+    hooks.CmEintragDBClick = recorder(QStringLiteral("CmEintragDBClick"));
 }

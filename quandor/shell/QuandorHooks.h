@@ -1,6 +1,6 @@
 #pragma once
-// The procedures of the offline orders, the order overview, copy and send, the settings
-// tab and the work list that Quandor's main window calls. Until those parts bring their
+// The procedures of the offline orders, the order overview, copy and send and the
+// import that Quandor's main window calls. Until those parts bring their
 // own, each hook records its call in calls ("CollectOrderFiles") and does nothing else.
 // A test replaces a single hook to see or steer it.
 
@@ -18,8 +18,8 @@ struct QuandorHooks {
     std::function<void(int count)> BuildOrderOverview;
     std::function<void(int option)> OptOrderStatusClick;  // 0 "Offen", 1 "Erledigt", 2 "Archiv"
     std::function<void()> MapiLogoff;
-    std::function<void()> CheckFormat;  // the CAD file pattern from the type boxes
-    std::function<void(const QString& control)> SettingsTabClick;  // "OpDateiTyp(1)", "CheckPar(0)", "ChDatumSE", …
+    std::function<void()> SelectOrderFromFileList;  // an order file chosen in the file list
+    std::function<void()> CmEintragDBClick;  // the import of the work list
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

@@ -7,7 +7,10 @@
 #include "platform/db/Connection.h"
 #include "platform/os/Identity.h"
 #include "platform/os/MountTable.h"
+#include "common/records/DocumentRecord.h"
 #include "quandor/import/EventLog.h"
+#include "quandor/import/FileTypes.h"
+#include "quandor/worklist/ProgressCounters.h"
 
 #include <QDateTime>
 #include <QString>
@@ -95,5 +98,10 @@ struct QuandorState : QuandorSettings {
     QString SolidEdgePattern;
     std::shared_ptr<db::Recordset> IntermediateTable;  // the work list; none before a database is open
     bool ZtHoldsMissingEntries = false;
+    bool OptionsConfirmed = false;  // the option summary was last closed with OK
+    bool ImportRunPaused = false;  // the next bulk run keeps the counters of a paused one
+    worklist::ProgressCounters Progress;  // the clock and counters of the progress display
+    dbimport::TypeFlags TypeFlags;  // the type of the file in work
+    records::DocumentRecord ImportRecord;  // the record of the file the import works on
     QDateTime OfflineStartTime;
 };

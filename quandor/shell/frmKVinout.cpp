@@ -1,6 +1,8 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/startup/WindowTitle.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/os/WindowTitleWatcher.h"
 #include "platform/ui/DirListBox.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "quandor/import/EventProtocol.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 
@@ -17,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,7 +28,10 @@
 #include <QVBoxLayout>
 
 frmKVinout::frmKVinout(QuandorState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state), workListModel_(new db::RecordsetTableModel(this))
+    : QMainWindow(parent),
+      state_(state),
+      workListModel_(new db::RecordsetTableModel(this)),
+      tableViewModel_(new db::RecordsetTableModel(this))
 {
     setObjectName(QStringLiteral("frmKVinout"));
     recordHookCalls(hooks);
@@ -101,6 +108,7 @@ void frmKVinout::buildTop()
     TbUpDB->addButton(QStringLiteral("Nach oben"));
     DirCurrent = new ui::DirListBox(basis);
     FileCurrent = new ui::FileListBox(basis);
+    FileCurrent->setMultiSelect(true);
     lists->addWidget(DrvCurrent, 0, 0);
     lists->addWidget(TbUpDB, 0, 1);
     lists->addWidget(DirCurrent, 1, 0);
@@ -140,27 +148,43 @@ void frmKVinout::connectHandlers()
     for (size_t i = 0; i < OpDateiTyp.size(); ++i)
         connect(OpDateiTyp[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                hooks.SettingsTabClick(QStringLiteral("OpDateiTyp(%1)").arg(i));
+                OpDateiTyp_Click(int(i));
         });
-    const std::pair<QCheckBox*, const char*> typeBoxes[] = {
-        {CheckPar0, "CheckPar(0)"}, {CheckDft0, "CheckDft(0)"}, {CheckAsm0, "CheckAsm(0)"},
-        {CheckPsm0, "CheckPsm(0)"}, {CheckPwd0, "CheckPwd(0)"}, {ChDatumSE, "ChDatumSE"},
-        {ChLinkedDocu, "ChLinkedDocu"},
-    };
-    for (const auto& [box, name] : typeBoxes)
-        connect(box, &QCheckBox::toggled, this, [this, name] { hooks.SettingsTabClick(QString::fromLatin1(name)); });
+    for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
+        connect(box, &QCheckBox::toggled, this, &frmKVinout::CheckFormat);
+    connect(ChDatumSE, &QCheckBox::toggled, this, [this](bool ticked) { state_.DateCheckOff = !ticked; });
+    connect(ChLinkedDocu, &QCheckBox::toggled, this,
+            [this](bool ticked) { state_.CheckDuplicateLinks = ticked ? 1 : 0; });
     for (int i : {1, 2})
         connect(OpEreignisB[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                hooks.SettingsTabClick(QStringLiteral("OpEreignisB(%1)").arg(i));
+                state_.events.EventMode = int16_t(i);
         });
+    connect(TxtDoppelt, &QLineEdit::textChanged, this,
+            [this] { oneCharacterField(TxtDoppelt, QStringLiteral("Trennzeichen bei doppeltem Dateinamen")); });
+    connect(TxtRevision, &QLineEdit::textChanged, this,
+            [this] { oneCharacterField(TxtRevision, QStringLiteral("Zeichen für Revision bei Ursprungsdatei.")); });
+    connect(SSTab2, &QTabWidget::currentChanged, this, &frmKVinout::SSTab2_Click);
+    connect(CmTableView, &QPushButton::clicked, this, &frmKVinout::CmTableView_Click);
+
+    connect(DrvCurrent, &ui::DriveListBox::changed, this, &frmKVinout::DrvCurrent_Change);
+    connect(DirCurrent, &ui::DirListBox::changed, this, &frmKVinout::DirCurrent_Change);
+    connect(TbUpDB, &ui::ToolBar::buttonClicked, this, &frmKVinout::TbUpDB_ButtonClick);
+    connect(FileCurrent, &ui::FileListBox::fileClicked, this, &frmKVinout::FileCurrent_Click);
+    connectWorkListHandlers();
+
     for (size_t i = 0; i < OptOrderStatus.size(); ++i)
         connect(OptOrderStatus[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !state_.SuppressOrderStatusClick)
                 hooks.OptOrderStatusClick(int(i));
         });
     connect(ChOrderArchive, &QCheckBox::toggled, this, [this] { hooks.ChOrderArchiveClick(); });
-    connect(CmEnde, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmEnde, &QPushButton::clicked, this, [this] {
+        dbimport::CloseEventProtocol(state_.events);
+        state_.SEFileProperties.reset();
+        state_.RevisionManagerApp.reset();
+        close();
+    });
 }
 
 void frmKVinout::closeEvent(QCloseEvent* event)

@@ -10,12 +10,14 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -23,7 +25,11 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 struct QuandorState;
-namespace db { class RecordsetTableModel; }
+namespace db {
+class Connection;
+class Recordset;
+class RecordsetTableModel;
+}  // namespace db
 namespace mainwindow { class FixedWindowSize; }
 namespace ui {
 class DirListBox;
@@ -49,6 +55,43 @@ public:
     // The Click of TabMain for the tab now in front; also runs when code sets the tab.
     void TabMain_Click(int tab);
 
+    // Option i of the file list's file type: its pattern (the CAD types only with a
+    // connection, else a warning); the database type puts the list into database choice.
+    void OpDateiTyp_Click(int option);
+    // Builds SolidEdgePattern from the type boxes and puts it ("*.*" for none) on the file lists.
+    void CheckFormat();
+    // Entering the sub-tab "Viewer Datenbank" lists the database's tables with their number.
+    void SSTab2_Click(int subTab);
+    // Shows the table chosen in listTables, read-only, with its number of rows.
+    void CmTableView_Click();
+    // Shows the option summary frmOptionen modally; true when it was closed with OK.
+    bool showOptionSummary();
+
+    // A drive chosen: the folder list moves to it; a drive that is not ready is reported.
+    void DrvCurrent_Change();
+    // The folder list moved: the file list follows (not during the start).
+    void DirCurrent_Change();
+    // One folder up, nothing at a drive's root.
+    void TbUpDB_ButtonClick();
+    // A file chosen: in work mode an order file goes to the order overview; in database
+    // choice the database is switched to it.
+    void FileCurrent_Click();
+
+    // Replaces the work list by a new empty one and resets its displays, flags and buttons.
+    void ClearIntermediateTable();
+    // Unticking "Nur Solid Edge Dokumente" asks, then admits files of any type and locks the import.
+    void ChOnlySolidEdge_Click();
+    // Enters the files of the chosen source into the work list after the user confirmed their number.
+    void FillIntermediateTable();
+    // Shows the elapsed seconds, at most once a second.
+    void ZeitAngabe();
+    // Shows the elapsed seconds, the counters by type and the import's percentage in the caption.
+    void ZeitAngabeDB();
+    // Counts the file at path among the work list's files of its type.
+    void ZwSpeicherInfo(const QString& path);
+    // Counts the whole work list by type and makes its row count the base of the percentage.
+    void ZwSpeicherInfoFinal();
+
     QuandorHooks hooks;
 
     // Controls, under their names in the window's layout.
@@ -67,8 +110,23 @@ public:
     std::array<QWidget*, 6> FrameBasis{};
     ui::PanelStatusBar* StatusBarDatei = nullptr;
 
-    // Tab 0 "Tabellensicht" and tab 1 "Speichersicht".
-    std::array<QRadioButton*, 8> OpFolder{};
+    // Tab 0 "Tabellensicht" and tab 1 "Speichersicht": the sources of the work list, the
+    // twins of its file sources on tab 1, the counters by type.
+    QRadioButton* optSelected = nullptr;
+    QRadioButton* optAllInDirectory = nullptr;
+    QRadioButton* optAllFiles = nullptr;
+    QRadioButton* optSelectedSp = nullptr;
+    QRadioButton* optAllInDirectorySp = nullptr;
+    QRadioButton* optAllFilesSp = nullptr;
+    QRadioButton* OpZusBauPart = nullptr;
+    QRadioButton* OpZusBauSubAss = nullptr;
+    QRadioButton* OpNoUsePart = nullptr;
+    QRadioButton* OpNoUseAssemb = nullptr;
+    QRadioButton* OpNoUseDrawing = nullptr;
+    QRadioButton* OpDoubleFileName = nullptr;
+    std::array<QLabel*, 5> LblZwSpInfo{};
+    std::array<QLabel*, 5> LblBearbInfo{};
+    std::array<QLabel*, 5> LblEinGelInfo{};
     QTableView* DataGridZT = nullptr;
     ui::ToolBar* tbrInputZT = nullptr;
     ui::ToolBar* tbrDeleteZT = nullptr;
@@ -81,6 +139,7 @@ public:
 
     // Tab 2 "Verweise / Inhalt".
     QTabWidget* SSTabLinkContent = nullptr;
+    std::array<QRadioButton*, 8> OpFolder{};
     std::array<QLabel*, 7> LblEigenMitte{};
     QCheckBox* ChProjekt = nullptr;
     QCheckBox* ChMaterial = nullptr;
@@ -145,11 +204,19 @@ public:
     QLineEdit* TxtDocTrenn0 = nullptr;
     QLineEdit* TxtDoppelt = nullptr;
     QLineEdit* TxtRevision = nullptr;
+    QCheckBox* ChLocalOrder = nullptr;
+    QCheckBox* ChMessageSECopy = nullptr;
+    QCheckBox* ChRechnerAnwender = nullptr;
+    QLineEdit* TxtNumberPassword = nullptr;
+    QListWidget* listTables = nullptr;
+    QPushButton* CmTableView = nullptr;
+    QTableView* Grid = nullptr;
 
     // Window state of the tabs.
     int intKVinoutHeight = 10090;  // twips
     int RowsLeft = 0;  // rows of the work list on tabs 0 and 1; order files on tab 4
     bool OrderOverviewBuilt = false;
+    bool CheckListChosen = false;  // the last source chosen is one of the four check lists
     bool OfflineSolidEdgeReady = false;
     QString PropertyTable;
     QString PropertyTableLabel;
@@ -173,10 +240,28 @@ private:
     bool automationObjectsCreated();
     void applyStartDefaults();
     void openDatabaseAtStart();
-    void showDatabaseSettings();
     void fillOfflineLists();
     void SetupFileStatusBar();
     void setPictures();
+    void showSettingsOfDatabase();
+    void showPropertyNames();
+    void newWorkListInGrid();
+    bool switchDatabase(const QString& path);
+
+    // The work list's parts.
+    void connectWorkListHandlers();
+    void fileSourceChosen(QRadioButton* twin);
+    void databaseSourceChosen(bool checkList);
+    void resetWorkListDisplays();
+    void countChosenFiles();
+    bool fillConfirmed();
+    void switchToStoreTab();
+    void showWorkListBeforeEntering();
+    void enterChosenFiles(int& entered);
+    void enterFile(const QString& folder, const QString& name, int& entered);
+    bool pathInWorkList(const QString& path);
+    void reportWorkListFailure(const QString& title, const QString& text, const std::exception& caught);
+    void oneCharacterField(QLineEdit* field, const QString& title);
 
     // The tab branches.
     void enterWorkListTab();
@@ -190,4 +275,7 @@ private:
     QuandorState& state_;
     mainwindow::FixedWindowSize* fixedSize_ = nullptr;
     db::RecordsetTableModel* workListModel_ = nullptr;
+    db::RecordsetTableModel* tableViewModel_ = nullptr;
+    std::unique_ptr<db::Recordset> getData_;  // the rows of the table shown in Grid
+    std::unique_ptr<db::Connection> tableListDatabase_;  // the database file whose tables listTables shows
 };

@@ -27,6 +27,7 @@
 #include "quandor/shell/QuandorImages.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/SettingsLoader.h"
+#include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +46,6 @@ namespace kvinout_load {
 constexpr int kWindowWidth = 14085;
 constexpr int kWindowHeight = 10090;
 // The pattern of the CAD files in the file lists.
-const QString kSolidEdgeFiles = QStringLiteral("*.par;*.dft;*.asm;*.psm;*.pwd");
 const QString kDatabaseFiles = QStringLiteral("*.kvdb");
 // The registry key of the PDF writer's settings.
 const QString kPdfWriterKey = QStringLiteral("Software\\Adobe\\Acrobat PDFWriter");
@@ -112,7 +112,7 @@ void frmKVinout::load()
         applyStartDefaults();
         openDatabaseAtStart();
         if (state_.DatabaseOpen)
-            showDatabaseSettings();
+            showSettingsOfDatabase();
         SetupFileStatusBar();
         hooks.CreatePlotOrderRecordset();
         fillOfflineLists();
@@ -205,7 +205,7 @@ void frmKVinout::applyStartDefaults()
         button->setStyleSheet(QStringLiteral("background-color: #ffc0c0"));
     OpDateiTyp[1]->setChecked(true);
     FileCurrent->setPattern(kDatabaseFiles);
-    state_.SolidEdgePattern = kSolidEdgeFiles;
+    state_.SolidEdgePattern = worklist::kSolidEdgeFiles;
     OpEreignisB[1]->setChecked(true);
     FrameSE0->setEnabled(false);
     state_.events.EventMode = 1;
@@ -226,7 +226,7 @@ void frmKVinout::openDatabaseAtStart()
     state_.DatabaseOpen = false;
 }
 
-void frmKVinout::showDatabaseSettings()
+void frmKVinout::showSettingsOfDatabase()
 {
     Label[83]->setText(state_.DbPath);
     TxtBearbStatus->setText(QString::number(state_.AbStatus));
@@ -243,25 +243,38 @@ void frmKVinout::showDatabaseSettings()
 
     TabMain->setEnabled(true);
     tbrInputZT->setEnabled(true);
-    OpDateiTyp[1]->setChecked(false);
     state_.DbConnected = true;
     Label[83]->setText(state_.DbPath);
 
-    auto table = std::make_shared<db::Recordset>();
-    table->appendField(QStringLiteral("ZWDateiname"), db::FieldType::Text);
-    table->appendField(QStringLiteral("ZWfilename"), db::FieldType::Text);
-    table->open();
-    state_.IntermediateTable = table;
-    state_.ZtHoldsMissingEntries = false;
-    workListModel_->setRecordset(table.get());
-    DataGridZT->setEnabled(true);
+    newWorkListInGrid();
 
     FrameSE0->setEnabled(true);
     OpDateiTyp[0]->setChecked(true);
-    FileCurrent->setPattern(kSolidEdgeFiles);
-    filList->setPattern(kSolidEdgeFiles);
+    FileCurrent->setPattern(worklist::kSolidEdgeFiles);
+    filList->setPattern(worklist::kSolidEdgeFiles);
     for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
         box->setChecked(true);
+}
+
+void frmKVinout::newWorkListInGrid()
+{
+    state_.IntermediateTable = worklist::newWorkList();
+    state_.ZtHoldsMissingEntries = false;
+    workListModel_->setRecordset(nullptr);
+    workListModel_->setColumns({{worklist::kFileNameField, QStringLiteral("Dateiname")},
+                                {worklist::kPathField, QStringLiteral("Pfad- u. Dateiname")}});
+    workListModel_->setRecordset(state_.IntermediateTable.get());
+    DataGridZT->setEnabled(true);
+    DataGridZT->repaint();
+}
+
+void frmKVinout::showPropertyNames()
+{
+    QCheckBox* propertyBoxes[] = {ChProjekt, ChMaterial, ChTitel, ChThema, ChManager, ChFirma, ChKategorie};
+    for (size_t i = 0; i < LblEigenMitte.size(); ++i) {
+        LblEigenMitte[i]->setText(state_.PropertyDisplayNames[i]);
+        propertyBoxes[i]->setText(state_.PropertyDisplayNames[i]);
+    }
 }
 
 void frmKVinout::fillOfflineLists()
@@ -286,11 +299,7 @@ void frmKVinout::fillOfflineLists()
     CBMinute->setCurrentIndex(0);
     state_.OfflineStartTime = runtime::zeroDate();
 
-    QCheckBox* propertyBoxes[] = {ChProjekt, ChMaterial, ChTitel, ChThema, ChManager, ChFirma, ChKategorie};
-    for (size_t i = 0; i < LblEigenMitte.size(); ++i) {
-        LblEigenMitte[i]->setText(state_.PropertyDisplayNames[i]);
-        propertyBoxes[i]->setText(state_.PropertyDisplayNames[i]);
-    }
+    showPropertyNames();
     for (size_t i = 0; i < 3; ++i) {
         const QString name = state_.SpecialTableNames[i];
         OpFolder[5 + i]->setText(name + QStringLiteral(" prüfen"));

@@ -41,7 +41,7 @@ void frmKVinout::TabMain_Click(int tab)
         case 5:
             state_.TabSwitchByCode = true;
             if (!state_.OtherFileTypesAllowed)
-                hooks.CheckFormat();
+                CheckFormat();
             break;
         default:
             break;
@@ -84,7 +84,7 @@ void frmKVinout::enterWorkListTab()
     workListModel_->setRecordset(state_.IntermediateTable.get());
     DataGridZT->setEnabled(true);
     if (!state_.OtherFileTypesAllowed)
-        hooks.CheckFormat();
+        CheckFormat();
 }
 
 void frmKVinout::enterStoreTab()
@@ -111,7 +111,7 @@ void frmKVinout::enterStoreTab()
         Label[91]->setText(rows);
     }
     if (!state_.OtherFileTypesAllowed)
-        hooks.CheckFormat();
+        CheckFormat();
 }
 
 bool frmKVinout::orderDirectoryConfirmed(const QString& title)

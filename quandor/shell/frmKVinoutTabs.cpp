@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,10 +52,23 @@ using namespace kvinout_tabs;
 void frmKVinout::buildWorkListTabs()
 {
     auto* list = new QHBoxLayout(FrameBasis[0]);
-    auto* sources = optionGroup(FrameBasis[0], QStringLiteral("Dateien aus:"), OpFolder,
-                                {QStringLiteral("Ausgewählte Dateien"), QStringLiteral("Verzeichnis"),
-                                 QStringLiteral("Verzeichnisbaum"), QStringLiteral("Datenbank"),
-                                 QStringLiteral("Zeichnungen ohne Modell"), QString(), QString(), QString()});
+    auto* sources = new QGroupBox(QStringLiteral("Dateien aus:"), FrameBasis[0]);
+    auto* sourceColumn = new QVBoxLayout(sources);
+    const std::pair<QRadioButton**, const char*> firstTab[] = {
+        {&optSelected, "Ausgewählte Dateien"},
+        {&optAllInDirectory, "Dateien im ausgewählten Verzeichnis"},
+        {&optAllFiles, "Alle Dateien im ausgewählten Verzeichnis und Unterverzeichnis"},
+        {&OpZusBauPart, "Verbaute aber nicht erfaßte Teile"},
+        {&OpZusBauSubAss, "Verbaute aber nicht erfaßte Baugruppen"},
+        {&OpNoUsePart, "Nicht verbaute Teile"},
+        {&OpNoUseAssemb, "Nicht verbaute Baugruppen"},
+        {&OpNoUseDrawing, "Keine Zeichnung"},
+        {&OpDoubleFileName, "Doppelter oder mehrfacher Dateiname"},
+    };
+    for (const auto& [option, caption] : firstTab) {
+        *option = new QRadioButton(QString::fromUtf8(caption), sources);
+        sourceColumn->addWidget(*option);
+    }
     list->addWidget(sources);
     auto* work = new QVBoxLayout;
     tbrInputZT = new ui::ToolBar(FrameBasis[0]);
@@ -67,6 +81,9 @@ void frmKVinout::buildWorkListTabs()
     bars->addWidget(tbrInputZT);
     bars->addWidget(tbrDeleteZT);
     bars->addStretch();
+    Label[73] = new QLabel(QStringLiteral("0"), FrameBasis[0]);
+    bars->addWidget(new QLabel(QStringLiteral("Zeitdauer:"), FrameBasis[0]));
+    bars->addWidget(Label[73]);
     Label[81] = new QLabel(QStringLiteral("0"), FrameBasis[0]);
     bars->addWidget(new QLabel(QStringLiteral("Anzahl:"), FrameBasis[0]));
     bars->addWidget(Label[81]);
@@ -74,10 +91,13 @@ void frmKVinout::buildWorkListTabs()
     DataGridZT = grid(FrameBasis[0]);
     DataGridZT->setModel(workListModel_);
     work->addWidget(DataGridZT, 1);
+    Label[2] = new QLabel(QStringLiteral("(bis Anzahl < 50 wird auf doppelte Einträge geprüft)"), FrameBasis[0]);
+    work->addWidget(Label[2]);
     auto* entry = new QHBoxLayout;
     ChOnlySolidEdge = new QCheckBox(QStringLiteral("Nur Solid Edge Dokumente"), FrameBasis[0]);
     ChOnlySolidEdge->setChecked(true);
-    CmEintragDB = new QPushButton(QStringLiteral("In Datenbank eintragen"), FrameBasis[0]);
+    CmEintragDB = new QPushButton(QStringLiteral("Eintrag in Datenbank"), FrameBasis[0]);
+    CmEintragDB->setToolTip(QStringLiteral("Dateien der Zwischentabelle in Datenbank eintragen."));
     entry->addWidget(ChOnlySolidEdge);
     entry->addStretch();
     entry->addWidget(CmEintragDB);
@@ -85,24 +105,51 @@ void frmKVinout::buildWorkListTabs()
     list->addLayout(work, 1);
 
     auto* store = new QGridLayout(FrameBasis[1]);
-    const QStringList counters{QStringLiteral("Bauteile"), QStringLiteral("Zeichnungen"), QStringLiteral("Baugruppen"),
-                               QStringLiteral("Blechteile"), QStringLiteral("Schweißteile"), QStringLiteral("Gesamt")};
-    for (int i = 0; i < counters.size(); ++i) {
-        store->addWidget(new QLabel(counters[i], FrameBasis[1]), i, 0);
-        store->addWidget(new QLabel(QStringLiteral("0"), FrameBasis[1]), i, 1);
+    const QStringList types{QStringLiteral("Bauteile"), QStringLiteral("Zeichnungen"), QStringLiteral("Baugruppen"),
+                            QStringLiteral("Blechteile"), QStringLiteral("Schweißteile")};
+    for (size_t i = 0; i < LblZwSpInfo.size(); ++i) {
+        auto* frame = new QGroupBox(types[int(i)], FrameBasis[1]);
+        auto* rows = new QFormLayout(frame);
+        LblZwSpInfo[i] = new QLabel(QStringLiteral("0"), frame);
+        LblBearbInfo[i] = new QLabel(QStringLiteral("0"), frame);
+        LblEinGelInfo[i] = new QLabel(QStringLiteral("0"), frame);
+        rows->addRow(QStringLiteral("Zwischenspeicher:"), LblZwSpInfo[i]);
+        rows->addRow(QStringLiteral("bearbeitet:"), LblBearbInfo[i]);
+        rows->addRow(QStringLiteral("eingetragen / überarbeitet / gelöscht:"), LblEinGelInfo[i]);
+        store->addWidget(frame, int(i) / 3, int(i) % 3);
     }
-    store->addWidget(new QLabel(QStringLiteral("Anzahl der Dateien in Zwischentabelle:"), FrameBasis[1]), 0, 2);
-    Label[87] = new QLabel(QStringLiteral("0"), FrameBasis[1]);
-    store->addWidget(Label[87], 0, 3);
+    auto* total = new QGroupBox(QStringLiteral("Gesamt"), FrameBasis[1]);
+    auto* totalRows = new QFormLayout(total);
+    for (const auto& [number, caption] : {std::pair{107, "Zeitdauer:"}, std::pair{87, "Dateien im Zwischenspeicher:"},
+                                          std::pair{84, "bearbeitete Dateien:"},
+                                          std::pair{92, "eingetragen / überarbeitet / gelöscht:"}}) {
+        Label[number] = new QLabel(QStringLiteral("0"), total);
+        totalRows->addRow(QString::fromUtf8(caption), Label[number]);
+    }
+    store->addWidget(total, 1, 2);
+    auto* twins = new QGroupBox(QStringLiteral("Dateien aus:"), FrameBasis[1]);
+    auto* twinColumn = new QVBoxLayout(twins);
+    optSelectedSp = new QRadioButton(optSelected->text(), twins);
+    optAllInDirectorySp = new QRadioButton(optAllInDirectory->text(), twins);
+    optAllFilesSp = new QRadioButton(optAllFiles->text(), twins);
+    for (QRadioButton* twin : {optSelectedSp, optAllInDirectorySp, optAllFilesSp})
+        twinColumn->addWidget(twin);
+    store->addWidget(twins, 2, 0);
     ProgressBar1 = new QProgressBar(FrameBasis[1]);
-    store->addWidget(ProgressBar1, 6, 0, 1, 4);
-    CmDeleteZw = new QPushButton(QStringLiteral("Zwischentabelle löschen"), FrameBasis[1]);
-    CmEintragZTZw = new QPushButton(QStringLiteral("In Zwischentabelle eintragen"), FrameBasis[1]);
-    CmEintragDBZw = new QPushButton(QStringLiteral("In Datenbank eintragen"), FrameBasis[1]);
-    store->addWidget(CmDeleteZw, 7, 1);
-    store->addWidget(CmEintragZTZw, 7, 2);
-    store->addWidget(CmEintragDBZw, 7, 3);
-    store->setRowStretch(8, 1);
+    store->addWidget(ProgressBar1, 3, 0, 1, 3);
+    CmDeleteZw = new QPushButton(QStringLiteral("Zw-Speicher löschen"), FrameBasis[1]);
+    CmDeleteZw->setToolTip(QStringLiteral("Alle Dateien aus Zwischenspeicher löschen"));
+    CmEintragZTZw = new QPushButton(QStringLiteral("Eintrag in Zw-Speicher"), FrameBasis[1]);
+    CmEintragZTZw->setToolTip(QStringLiteral("Eintrag der ausgewählten Dateien in die Zwischenspeicher."));
+    CmEintragDBZw = new QPushButton(QStringLiteral("Eintrag in Datenbank"), FrameBasis[1]);
+    CmEintragDBZw->setToolTip(QStringLiteral("Dateien aus Zwischenspeicher in Datenbank eintragen."));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel(QStringLiteral("Löschen"), FrameBasis[1]));
+    buttons->addWidget(CmDeleteZw);
+    buttons->addWidget(CmEintragZTZw);
+    buttons->addWidget(CmEintragDBZw);
+    store->addLayout(buttons, 4, 0, 1, 3);
+    store->setRowStretch(5, 1);
 }
 
 void frmKVinout::buildLinkContentTab()
@@ -119,6 +166,15 @@ void frmKVinout::buildLinkContentTab()
         SSTabLinkContent->addTab(pages[i], subTabs[int(i)]);
     }
     auto* links = new QHBoxLayout(pages[0]);
+    links->addWidget(optionGroup(pages[0], QStringLiteral("Prüfen:"), OpFolder, QStringList()));
+    auto* counts = new QFormLayout;
+    const char* countCaptions[] = {"Anzahl fehlender Dateien:", "Anzahl der Verweise mit fehlenden Dateien:",
+                                   "Anzahl gefundener Dateien:", "Anzahl ersetzter Dateien:"};
+    for (size_t i = 0; i < 4; ++i) {
+        LabelAnz[i] = new QLabel(QStringLiteral("0"), pages[0]);
+        counts->addRow(QString::fromUtf8(countCaptions[i]), LabelAnz[i]);
+    }
+    links->addLayout(counts);
     Label[29] = new QLabel(pages[0]);
     links->addWidget(optionGroup(pages[0], QStringLiteral("Bearbeiten:"), OpWorkOnFile,
                                  {QStringLiteral("Datei"), QStringLiteral("Datenbank")}));
@@ -247,6 +303,8 @@ void frmKVinout::buildCopySendTab()
     copy->addLayout(copyCount);
     Label[95] = new QLabel(pages[0]);
     copy->addWidget(Label[95]);
+    Label[99] = new QLabel(pages[0]);
+    copy->addWidget(Label[99]);
     PrgBarCopy = new QProgressBar(pages[0]);
     copy->addWidget(PrgBarCopy);
     CmCreateSendTo = new QPushButton(QStringLiteral("Kopieren"), pages[0]);
@@ -285,10 +343,13 @@ void frmKVinout::buildSettingsTab()
 
     SSTab2 = new QTabWidget(FrameBasis[5]);
     auto* naming = new QWidget(SSTab2);
-    auto* dates = new QWidget(SSTab2);
-    SSTab2->addTab(naming, QStringLiteral("Dokumentname / Revision"));
-    SSTab2->addTab(dates, QStringLiteral("Datum / Verweise"));
-    SSTab2->addTab(new QWidget(SSTab2), QStringLiteral("Viewer Datenbank"));
+    auto* orders = new QWidget(SSTab2);
+    auto* viewer = new QWidget(SSTab2);
+    auto* version = new QWidget(SSTab2);
+    SSTab2->addTab(naming, QStringLiteral("Dokumente erfassen"));
+    SSTab2->addTab(orders, QStringLiteral("Offline / Versenden"));
+    SSTab2->addTab(viewer, QStringLiteral("Viewer Datenbank"));
+    SSTab2->addTab(version, QStringLiteral("Solid Edge Version"));
     auto* names = new QFormLayout(naming);
     names->addRow(optionGroup(naming, QString(), OpDokuName,
                               {QStringLiteral("Option1: Immer aus dem Dateinamen (Empfehlung)"),
@@ -300,38 +361,66 @@ void frmKVinout::buildSettingsTab()
     TxtRevZchn = new QLineEdit(naming);
     TxtDocTrenn0 = new QLineEdit(naming);
     TxtBearbStatus = new QLineEdit(naming);
+    TxtIntUhr = new QLineEdit(naming);
     names->addRow(QStringLiteral("Trennzeichen zwischen Dokumentname und lfdr. Nr. bei doppelten Dateinamen oder "
                                  "doppelten Dokumentnamen. "),
                   TxtDoppelt);
     names->addRow(QStringLiteral("Eintrag bei fehlender Revision"), TxtRevision);
     names->addRow(QStringLiteral("Revisionstrennzeichen."), TxtRevTrenn);
     names->addRow(QStringLiteral("Revisionsnummer  (1=Zahl, a= Kleinbuchstabe, A=Großbuchstabe)"), TxtRevZchn);
-    names->addRow(QStringLiteral("Trennzeichen für zusätzliche Dokumente."), TxtDocTrenn0);
-    names->addRow(QStringLiteral("Eintragen ab Status."), TxtBearbStatus);
     ChDokuBezRevBez = new QCheckBox(QStringLiteral("Die letzten zwei (2) Stellen bzw. drei (3) Stellen des Dateinames "
                                                    "auf Dokumentname und Revision auswerten"),
                                     naming);
     names->addRow(ChDokuBezRevBez);
-
-    auto* checks = new QFormLayout(dates);
+    names->addRow(new QLabel(QStringLiteral("Beispiel: Dateiname 4711-B, Trennzeichen \"-\": Dokumentname 4711, "
+                                            "Revision B"),
+                             naming));
     ChDatumSE = new QCheckBox(QStringLiteral("Nur Dokumente bearbeiten, bei denen das Datum/Uhrzeit 'abgespeichert' in "
                                              "der Datenbank kleiner ist als das Datum/Uhrzeit 'zuletzt gespeichert' der "
                                              "Solid Edge-Datei."),
-                              dates);
+                              naming);
+    ChSolidEdgeDraft = new QCheckBox(
+        QStringLiteral("Bei einer Zeichnung erfolgt eine Fehlermeldung, wenn kein Modell vorhanden ist."), naming);
     ChLinkedDocu = new QCheckBox(QStringLiteral("Baugruppe auf mehrfachen Eintrag von 'LinkedDocuments' überprüfen. "
                                                 "Doppelte Einträge nicht bearbeiten."),
-                                 dates);
-    ChSolidEdgeDraft = new QCheckBox(
-        QStringLiteral("Bei einer Zeichnung erfolgt eine Fehlermeldung, wenn kein Modell vorhanden ist."), dates);
-    TxtIntUhr = new QLineEdit(dates);
-    checks->addRow(ChDatumSE);
-    checks->addRow(ChLinkedDocu);
-    checks->addRow(ChSolidEdgeDraft);
-    checks->addRow(QStringLiteral("Differenz zur internen Uhr von Solid Edge."), TxtIntUhr);
-    Label[104] = new QLabel(dates);
-    Label[105] = new QLabel(dates);
-    checks->addRow(Label[104]);
-    checks->addRow(Label[105]);
+                                 naming);
+    for (QCheckBox* box : {ChDatumSE, ChSolidEdgeDraft, ChLinkedDocu})
+        names->addRow(box);
+    names->addRow(QStringLiteral("Trennzeichen für zusätzliche Dokumente."), TxtDocTrenn0);
+    names->addRow(QStringLiteral("Eintragen ab Status."), TxtBearbStatus);
+    names->addRow(QStringLiteral("Differenz zur internen Uhr von Solid Edge."), TxtIntUhr);
+
+    auto* orderRows = new QFormLayout(orders);
+    ChLocalOrder = new QCheckBox(QStringLiteral("Aufträge lokal speichern"), orders);
+    ChMessageSECopy = new QCheckBox(
+        QStringLiteral("Beim Kopieren und Übersetzen der Dokumente die Meldungen von Solid Edge anzeigen."), orders);
+    ChRechnerAnwender = new QCheckBox(QStringLiteral("Nur Aufträge vom Login 'Rechner' /  'Anwender' anzeigen."), orders);
+    TxtNumberPassword = new QLineEdit(QStringLiteral("8"), orders);
+    for (QCheckBox* box : {ChLocalOrder, ChMessageSECopy, ChRechnerAnwender})
+        orderRows->addRow(box);
+    orderRows->addRow(QStringLiteral("Anzahl der Stellen für das Passwort."), TxtNumberPassword);
+
+    auto* viewerRows = new QGridLayout(viewer);
+    Label[82] = new QLabel(QStringLiteral("Liste der Tabellen"), viewer);
+    listTables = new QListWidget(viewer);
+    CmTableView = new QPushButton(QStringLiteral("Anschauen Tabelle"), viewer);
+    Grid = grid(viewer);
+    Grid->setModel(tableViewModel_);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Label[103] = new QLabel(QStringLiteral("Records"), viewer);
+    viewerRows->addWidget(Label[82], 0, 0);
+    viewerRows->addWidget(listTables, 1, 0);
+    viewerRows->addWidget(CmTableView, 2, 0);
+    viewerRows->addWidget(Grid, 0, 1, 3, 1);
+    viewerRows->addWidget(Label[103], 3, 1);
+    viewerRows->setColumnStretch(1, 1);
+
+    auto* versionRows = new QVBoxLayout(version);
+    Label[104] = new QLabel(version);
+    Label[105] = new QLabel(version);
+    versionRows->addWidget(Label[104]);
+    versionRows->addWidget(Label[105]);
+    versionRows->addStretch();
     frame->addWidget(SSTab2, 3, 0, 1, 3);
     frame->setRowStretch(3, 1);
 }

@@ -1,4 +1,5 @@
 #include "quandor/shell/frmKVinout.h"
+#include "quandor/shell/frmKVinoutFixture.h"
 
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
@@ -34,69 +35,6 @@
 namespace {
 
 const QString kVersionCaption = QStringLiteral("    Quandor Version 2.6.0");
-
-class FrmKVinoutTest : public IniTest {
-protected:
-    void SetUp() override
-    {
-        IniTest::SetUp();
-        ui.setProgramName(QStringLiteral("Quandor"));
-        state.ui = &ui;
-        state.automation = &automation;
-        state.solidEdge = &solidEdge;
-        state.loginName = [] { return QStringLiteral("mueller"); };
-        state.computerName = [] { return QStringLiteral("PC1"); };
-        base = os::homeFolder() + "/Dokumente und Einstellungen Kelvana";
-    }
-    void TearDown() override
-    {
-        window.reset();
-        other.kill();
-        other.waitForFinished();
-        IniTest::TearDown();
-    }
-
-    // Settings that load without a box, and the path file naming the database.
-    void prepareDatabase()
-    {
-        addFullRights("mueller");
-        addRow("!KV_Ini", "Allgemein", "revtrennbez", "_a");
-        addRow("!KV_Ini", "Allgemein", "abstatus", "2");
-        addRow("!KV_Ini", "Allgemein", "diffuhr", "3");
-        addRow("!KV_Ini", "Allgemein", "zusdokutrenn", "@");
-        addRow("!KV_Ini", "Plot", "Pfadname", QVariant(), orderDirectory);
-        addRow("!KV_Ini", "Bezeichnung", "Projekt", "Auftrag");
-        addRow("!KV_Ini", "Tabelle", "Sondertabelle1", "Normteile");
-        QDir().mkpath(base + "/Datenbank_Pfad");
-        QFile ini(base + "/Datenbank_Pfad/Kelvana.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(databasePath().toUtf8());
-    }
-
-    void start()
-    {
-        window = std::make_unique<frmKVinout>(state);
-        window->load();
-    }
-
-    // A second process that holds a main window of program.
-    void otherProgramRuns(const QString& program)
-    {
-        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-        ASSERT_TRUE(other.waitForStarted());
-        registrations.push_back(std::make_unique<os::WindowRegistration>(
-            program, program + QStringLiteral(" 38%"), other.processId()));
-    }
-
-    cad::AutomationFactory automation;
-    cad::SessionConnector solidEdge;
-    QuandorState state;
-    QString base;
-    QString orderDirectory = QDir::tempPath();
-    std::unique_ptr<frmKVinout> window;
-    QProcess other;
-    std::vector<std::unique_ptr<os::WindowRegistration>> registrations;
-};
 
 TEST_F(FrmKVinoutTest, OpensOnTheDatabaseWithItsSettings)
 {

@@ -1,0 +1,152 @@
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/worklist/WorkListTable.h"
+#include "schema/Schema.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+class BrowserTest : public FrmKVinoutTest {
+protected:
+    // A second database beside the first, with settings of its own.
+    void prepareSecondDatabase()
+    {
+        const db::Connection first = connection;
+        connection = schema::createDatabase(second);
+        addFullRights("mueller");
+        addRow("!KV_Ini", "Allgemein", "abstatus", "4");
+        addRow("!KV_Ini", "Allgemein", "zusdokutrenn", "%");
+        addRow("!KV_Ini", "Plot", "Pfadname", QVariant(), orderDirectory);
+        addRow("!KV_Ini", "Bezeichnung", "Projekt", "Vorhaben");
+        addRow("!KV_Ini", "Tabelle", "Sondertabelle1", "Norm");
+        connection.close();
+        connection = first;
+    }
+    // Starts on the first database and puts the file list into database-choice mode.
+    void startInChoiceMode()
+    {
+        prepareDatabase();
+        start();
+        worklist::appendWorkListRow(*state.IntermediateTable, "a.par", "/x/a.par");
+        window->OpDateiTyp[1]->setChecked(true);
+        window->DirCurrent->setPath(root());
+    }
+
+    QString second = rootPath("Zweite.kvdb");
+};
+
+TEST_F(BrowserTest, ASwitchShowsTheNewSettingsEmptiesTheWorkListAndRewritesThePathFile)
+{
+    prepareSecondDatabase();
+    startInChoiceMode();
+    window->FileCurrent->clickFile("Zweite.kvdb");
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_TRUE(state.DatabaseOpen);
+    EXPECT_TRUE(state.DbConnected);
+    EXPECT_EQ(state.DbPath, second);
+    EXPECT_EQ(pathFileText(), second);
+    EXPECT_EQ(window->TxtBearbStatus->text(), "4");
+    EXPECT_EQ(window->TxtDocTrenn0->text(), "%");
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
+    EXPECT_TRUE(window->OpDateiTyp[0]->isChecked());
+    EXPECT_EQ(window->FileCurrent->pattern(), "*.par;*.dft;*.asm;*.psm;*.pwd");
+    EXPECT_TRUE(window->windowTitle().startsWith(second + "    Quandor Version "));
+    EXPECT_EQ(window->Label[83]->text(), second);
+}
+
+TEST_F(BrowserTest, AFailedSwitchLeavesPathFileAndModeUnchanged)
+{
+    startInChoiceMode();
+    QFile junk(rootPath("Kaputt.kvdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("keine Datenbank");
+    junk.close();
+    window->FileCurrent->setPath(root());
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->FileCurrent->clickFile("Kaputt.kvdb");
+    EXPECT_FALSE(state.DatabaseOpen);
+    EXPECT_FALSE(state.DbConnected);
+    EXPECT_TRUE(state.DbPath.isEmpty());
+    EXPECT_EQ(pathFileText(), databasePath());
+    EXPECT_EQ(window->FileCurrent->pattern(), "*.kvdb");
+    EXPECT_EQ(window->Label[83]->text(),
+              "Es muss eine Datenbank ausgewählt werden (Filter *.kvdb ist eingestellt)!");
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 1);
+}
+
+TEST_F(BrowserTest, WithoutAnOpenDatabaseAClickLeavesTheTabsDisabled)
+{
+    ui.queueAnswer(ui::Answer::Ok);  // no path file
+    start();
+    ASSERT_FALSE(window->TabMain->isEnabled());
+    QFile junk(rootPath("Kaputt.kvdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.close();
+    window->DirCurrent->setPath(root());
+    ui.queueAnswer(ui::Answer::Ok);
+    window->FileCurrent->clickFile("Kaputt.kvdb");
+    EXPECT_FALSE(window->TabMain->isEnabled());
+    EXPECT_FALSE(state.DatabaseOpen);
+}
+
+TEST_F(BrowserTest, NoSwitchWhileBrenvikRuns)
+{
+    prepareSecondDatabase();
+    startInChoiceMode();
+    otherProgramRuns("Brenvik");
+    registrations.push_back(std::make_unique<os::WindowRegistration>("Brenvik", "Brenvik Version 2.6.0",
+                                                                     other.processId()));
+    ui.queueAnswer(ui::Answer::Ok);
+    window->FileCurrent->clickFile("Zweite.kvdb");
+    EXPECT_TRUE(boxShown("'Brenvik' ist gestartet",
+                         "'Brenvik' ist gestartet!\r\n\r\nVor dem Wechsel der Datenbank muss 'Brenvik' beendet werden."));
+    EXPECT_EQ(state.DbPath, databasePath());
+    EXPECT_EQ(pathFileText(), databasePath());
+    EXPECT_FALSE(state.DbConnected);
+}
+
+TEST_F(BrowserTest, InWorkModeOnlyOrderFilesReachTheOrderOverview)
+{
+    prepareDatabase();
+    start();
+    for (const char* name : {"VersandS1.txt", "kopies2.TXT", "notiz.txt", "VERSAND.doc"}) {
+        QFile file(rootPath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    window->OpDateiTyp[4]->setChecked(true);
+    window->DirCurrent->setPath(root());
+    window->hooks.calls.clear();
+    for (const char* name : {"VersandS1.txt", "kopies2.TXT", "notiz.txt", "VERSAND.doc"})
+        window->FileCurrent->clickFile(QString::fromLatin1(name));
+    EXPECT_EQ(window->hooks.calls, QStringList({"SelectOrderFromFileList", "SelectOrderFromFileList"}));
+}
+
+TEST_F(BrowserTest, OneFolderUpStopsAtTheDriveRoot)
+{
+    prepareDatabase();
+    start();
+    window->DirCurrent->setPath(rootPath("a"));
+    QDir().mkpath(rootPath("a/b"));
+    window->DirCurrent->setPath(rootPath("a/b"));
+    EXPECT_EQ(window->FileCurrent->path(), rootPath("a/b"));
+    window->TbUpDB_ButtonClick();
+    EXPECT_EQ(window->DirCurrent->path(), rootPath("a"));
+    EXPECT_EQ(window->FileCurrent->path(), rootPath("a"));
+    EXPECT_EQ(window->Label[83]->text(), rootPath("a"));
+    window->DirCurrent->setPath("/");
+    window->TbUpDB_ButtonClick();
+    EXPECT_EQ(window->DirCurrent->path(), "/");
+    EXPECT_EQ(window->Label[83]->text(), "/");
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/worklist/WorkListTable.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+class WorkListTest : public FrmKVinoutTest {
+protected:
+    void SetUp() override
+    {
+        FrmKVinoutTest::SetUp();
+        prepareDatabase();
+        start();
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        FrmKVinoutTest::TearDown();
+    }
+
+    // Creates the files (paths below folder) and opens folder in the browser.
+    void browse(const QString& folder, const QStringList& files)
+    {
+        for (const QString& file : files) {
+            const QString path = folder + '/' + file;
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile created(path);
+            ASSERT_TRUE(created.open(QIODevice::WriteOnly));
+        }
+        window->DirCurrent->setPath(folder);
+    }
+    QStringList numbered(int count, const QString& extension = "par")
+    {
+        QStringList names;
+        for (int n = 1; n <= count; ++n)
+            names << QStringLiteral("t%1.%2").arg(n, 3, 10, QChar('0')).arg(extension);
+        return names;
+    }
+    // Runs the fill and answers its question with answer.
+    void fill(ui::Answer answer = ui::Answer::Ok)
+    {
+        ui.queueAnswer(answer);
+        window->FillIntermediateTable();
+    }
+    QStringList workListPaths()
+    {
+        QStringList paths;
+        db::Recordset& table = *state.IntermediateTable;
+        for (table.moveFirst(); !table.eof(); table.moveNext())
+            paths << QDir(root()).relativeFilePath(table.text(table.fieldIndex(worklist::kPathField)));
+        return paths;
+    }
+    QByteArray protocol()
+    {
+        dbimport::CloseEventProtocol(state.events);
+        QFile file(state.events.EventProtocolPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(WorkListTest, FolderTreeFillsDepthFirstAfterTheQuestion)
+{
+    browse(rootPath("Baum"), {"b.par", "A.asm", "z.txt", "Unter/c.dft", "Unter/Tief/d.psm", "Zweig/e.pwd"});
+    window->optAllFiles->setChecked(true);
+    window->OpDateiTyp[4]->setChecked(true);  // all files listed: the lock decides
+    fill();
+    EXPECT_TRUE(boxShown("Anzahl Dateien",
+                         "Es wurden\r\n6\r\nDateien zur Bearbeitung ausgewählt.\r\n\r\nStatus Zwischentabelle:\r\n"
+                         "Es befinden sich \r\n0\r\nDateien in der Tabelle.\r\n\r\n"
+                         "OK =                Dateien einlesen\r\nAbbrechen =    Vorgang abbrechen"));
+    EXPECT_EQ(workListPaths(), QStringList({"Baum/A.asm", "Baum/b.par", "Baum/Unter/c.dft", "Baum/Unter/Tief/d.psm",
+                                            "Baum/Zweig/e.pwd"}));
+    EXPECT_EQ(state.Progress.CachedTypeCount, (worklist::TypeCounts{1, 1, 1, 1, 1}));
+    EXPECT_EQ(state.Progress.RunTotalCount, 5);
+    EXPECT_EQ(window->Label[81]->text(), "5");
+    EXPECT_EQ(window->LblZwSpInfo[2]->text(), "1");
+    EXPECT_TRUE(window->CmEintragDB->isEnabled());
+    const QByteArray written = protocol();
+    const QByteArray frame(43, '#');
+    EXPECT_TRUE(written.contains(QByteArray(frame + "\r\nEintragen der Dateinamen in Zwischentabelle\r\n" + frame +
+                                            "\r\n\r\nEs wurden\r\n6\r\n")));
+    EXPECT_TRUE(written.endsWith("Abbrechen =    Vorgang abbrechen\r\nAntwort war 'OK'\r\n\r\n"));
+}
+
+TEST_F(WorkListTest, CancelChangesNothingAndEscapeHeldEntersNothing)
+{
+    browse(rootPath("Ordner"), numbered(3));
+    window->optAllInDirectory->setChecked(true);
+    fill(ui::Answer::Cancel);
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
+    EXPECT_FALSE(window->CmEintragDB->isEnabled());
+    EXPECT_TRUE(protocol().endsWith("Antwort war 'Abbrechen'\r\n\r\n"));
+
+    ui.queueEscape({false, false, false, true});  // counted, then Esc at the first entry
+    fill();
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
+    EXPECT_EQ(state.Progress.RunTotalCount, 0);
+}
+
+TEST_F(WorkListTest, SelectedFilesOnly)
+{
+    browse(rootPath("Ordner"), numbered(4));
+    window->optSelected->setChecked(true);
+    window->FileCurrent->item(1)->setSelected(true);
+    window->FileCurrent->item(3)->setSelected(true);
+    fill();
+    EXPECT_EQ(workListPaths(), QStringList({"Ordner/t002.par", "Ordner/t004.par"}));
+}
+
+TEST_F(WorkListTest, MoreThanThirtyFilesSwitchToTheCountersTab)
+{
+    for (int files : {30, 31}) {
+        window->TabMain->setCurrentIndex(0);
+        window->ClearIntermediateTable();
+        browse(rootPath(QStringLiteral("Ordner%1").arg(files)), numbered(files));
+        window->optAllInDirectory->setChecked(true);
+        fill();
+        EXPECT_EQ(window->TabMain->currentIndex(), files > 30 ? 1 : 0) << files;
+        EXPECT_EQ(state.WorkListTabActive, files <= 30) << files;
+        EXPECT_EQ(state.IntermediateTable->recordCount(), files);
+    }
+    window->TabMain->setCurrentIndex(0);
+    EXPECT_EQ(window->DataGridZT->model()->rowCount(), 31);
+}
+
+TEST_F(WorkListTest, ASecondPassFindsDuplicatesOnlyUpToFiftyRows)
+{
+    for (int files : {50, 51}) {
+        window->ClearIntermediateTable();
+        browse(rootPath(QStringLiteral("Ordner%1").arg(files)), numbered(files));
+        window->optAllInDirectory->setChecked(true);
+        fill();
+        fill();
+        EXPECT_EQ(state.IntermediateTable->recordCount(), files == 50 ? 50 : 102) << files;
+    }
+}
+
+TEST_F(WorkListTest, TheLockAdmitsOnlyTheFiveTypesAndLiftingItLocksTheImport)
+{
+    browse(rootPath("Ordner"), {"A.PAR", "a.txt", "b.dft"});
+    window->OpDateiTyp[4]->setChecked(true);
+    window->optAllInDirectory->setChecked(true);
+    fill();
+    EXPECT_TRUE(boxShownContaining("Anzahl Dateien", "Es wurden\r\n3\r\n"));
+    EXPECT_EQ(workListPaths(), QStringList({"Ordner/A.PAR", "Ordner/b.dft"}));
+
+    ui.queueAnswer(ui::Answer::No);
+    window->ChOnlySolidEdge->setChecked(false);
+    EXPECT_TRUE(boxShownContaining("Eintrag Zwischentabelle", "A C H T U N G :\r\nDer Eintrag von Solid Edge"));
+    EXPECT_TRUE(window->ChOnlySolidEdge->isChecked());
+    EXPECT_FALSE(state.OtherFileTypesAllowed);
+
+    ui.queueAnswer(ui::Answer::Yes);
+    window->ChOnlySolidEdge->setChecked(false);
+    EXPECT_TRUE(state.OtherFileTypesAllowed);
+    window->ChOnlySolidEdge->setChecked(true);  // ticking again keeps the lock
+    EXPECT_TRUE(state.OtherFileTypesAllowed);
+    ui.queueAnswer(ui::Answer::Ok);  // the filter set back to the CAD files
+    window->ClearIntermediateTable();
+    EXPECT_FALSE(state.OtherFileTypesAllowed);
+    ui.queueAnswer(ui::Answer::Yes);
+    window->ChOnlySolidEdge->setChecked(false);
+    window->OpDateiTyp[4]->setChecked(true);
+    fill();
+    EXPECT_EQ(workListPaths(), QStringList({"Ordner/A.PAR", "Ordner/a.txt", "Ordner/b.dft"}));
+    for (QPushButton* button : {window->CmEintragDB, window->CmEintragDBZw, window->CmDeleteEigen})
+        EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(WorkListTest, ClearingRestoresTheLayoutAndTheCadFilterOnce)
+{
+    auto* model = static_cast<db::RecordsetTableModel*>(window->DataGridZT->model());
+    model->setColumns({{"ZWDateiname", "Teil"}, {"ZWfilename", "Gefunden"}});
+    window->OpDateiTyp[5]->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->ClearIntermediateTable();
+    EXPECT_TRUE(boxShown("Filter für Solid Edge-Dokumente", "Der Filter wird wieder auf Solid Edge-Dokumente eingestellt!"));
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Dateiname");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Pfad- u. Dateiname");
+    EXPECT_TRUE(window->OpDateiTyp[0]->isChecked());
+    window->ClearIntermediateTable();
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(WorkListTest, SourcesClearAfterCheckListsAndTwinsMirror)
+{
+    const auto withRow = [this] {
+        if (state.IntermediateTable->recordCount() == 0)
+            worklist::appendWorkListRow(*state.IntermediateTable, "a.par", "/a.par");
+    };
+    window->OpNoUsePart->setChecked(true);
+    withRow();
+    window->optSelected->setChecked(true);
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
+    withRow();
+    window->optAllFilesSp->setChecked(true);
+    EXPECT_TRUE(window->optAllFiles->isChecked());
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 1);
+
+    window->OpZusBauPart->setChecked(true);
+    withRow();
+    window->optSelected->setChecked(true);
+    EXPECT_TRUE(window->optSelectedSp->isChecked());
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 1);
+}
+
+TEST_F(WorkListTest, ImportProgressInTheCaption)
+{
+    runtime::Clock::set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+    worklist::restartClock(state.Progress);
+    state.Progress.RunTotalCount = 8;
+    state.Progress.EditedTypeCount = {2, 1, 0, 0, 0};
+    runtime::Clock::advance(1000);
+    window->ZeitAngabeDB();
+    EXPECT_EQ(window->windowTitle(), "Quandor 38%");
+    EXPECT_EQ(window->Label[84]->text(), "3");
+    state.Progress.RunTotalCount = 0;
+    runtime::Clock::advance(1000);
+    window->ZeitAngabeDB();
+    EXPECT_EQ(window->windowTitle(), "Quandor 0%");
+    EXPECT_EQ(window->Label[107]->text(), "2");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The walk over a folder tree that the folder-tree fill of the work list makes twice,
+// once to count and once to enter: depth first, a folder's own files (those its pattern
+// admits) before its subfolders, each in name order. Esc is asked before each file and
+// before each subfolder.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace worklist {
+
+struct FolderVisit {
+    QString pattern;  // ";"-separated masks, compared without regard to letter case
+    std::function<bool()> escapePressed;
+    // Called for each admitted file; an exception ends that folder's visit.
+    std::function<void(const QString& folder, const QString& name)> file;
+    // Called when a folder's visit ended by a failure; the walk goes on above it.
+    std::function<void(const std::exception& caught)> failed;
+};
+
+// Walks folder and every folder below it. Esc among a folder's files ends its files,
+// among its subfolders ends that folder's walk. Symbolic links to folders are not
+// followed, so a link cannot lead the walk round in a circle.
+void walkFolderTree(const QString& folder, const FolderVisit& visit);
+
+}  // namespace worklist

@@ -1,0 +1,78 @@
+#include "quandor/worklist/FolderWalk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class FolderWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* file : {"a.par", "B.PAR", "z.txt", "sub1/c.par", "sub1/deep/d.dft", "sub2/e.asm", "empty/x/f.psm"})
+            touch(QString::fromLatin1(file));
+    }
+    void touch(const QString& relative)
+    {
+        const QString path = dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList walk(const QString& pattern, std::function<bool()> escape = [] { return false; })
+    {
+        QStringList seen;
+        worklist::walkFolderTree(dir.path(), {pattern, std::move(escape),
+                                              [&](const QString& folder, const QString& name) {
+                                                  seen.append(QDir(dir.path()).relativeFilePath(folder + '/' + name));
+                                              },
+                                              [](const std::exception&) { FAIL(); }});
+        return seen;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FolderWalkTest, VisitsOwnFilesBeforeSubfoldersDepthFirst)
+{
+    EXPECT_EQ(walk(QStringLiteral("*.par;*.dft;*.asm;*.psm;*.pwd")),
+              (QStringList{"a.par", "B.PAR", "empty/x/f.psm", "sub1/c.par", "sub1/deep/d.dft", "sub2/e.asm"}));
+    EXPECT_EQ(walk(QStringLiteral("*.txt")), QStringList{"z.txt"});
+}
+
+TEST_F(FolderWalkTest, EscapeHeldEntersNothing)
+{
+    EXPECT_TRUE(walk(QStringLiteral("*.*"), [] { return true; }).isEmpty());
+}
+
+TEST_F(FolderWalkTest, EscapeAmongOwnFilesStillWalksTheSubfolders)
+{
+    int asked = 0;
+    // Esc is reported once, at the first question: the root's files are left, the
+    // subfolders are asked again and walked.
+    const QStringList seen = walk(QStringLiteral("*.par"), [&] { return ++asked == 1; });
+    EXPECT_EQ(seen, QStringList{"sub1/c.par"});
+}
+
+TEST_F(FolderWalkTest, AFailureEndsOnlyThatFoldersVisit)
+{
+    QStringList seen;
+    int failures = 0;
+    worklist::walkFolderTree(dir.path(), {QStringLiteral("*.*"), [] { return false; },
+                                          [&](const QString& folder, const QString& name) {
+                                              if (folder.endsWith("sub1"))
+                                                  throw std::runtime_error("unreadable");
+                                              seen.append(name);
+                                          },
+                                          [&](const std::exception&) { ++failures; }});
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(seen, (QStringList{"a.par", "B.PAR", "z.txt", "f.psm", "e.asm"}));
+}
+
+}  // namespace
