@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -346,10 +347,18 @@ void frmKVinout::buildSettingsTab()
     auto* orders = new QWidget(SSTab2);
     auto* viewer = new QWidget(SSTab2);
     auto* version = new QWidget(SSTab2);
-    SSTab2->addTab(naming, QStringLiteral("Dokumente erfassen"));
-    SSTab2->addTab(orders, QStringLiteral("Offline / Versenden"));
+    // The window keeps its fixed size: a sub-page taller than its room scrolls rather than squeezing its rows.
+    const auto scrolled = [](QWidget* page) {
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(page);
+        return area;
+    };
+    SSTab2->addTab(scrolled(naming), QStringLiteral("Dokumente erfassen"));
+    SSTab2->addTab(scrolled(orders), QStringLiteral("Offline / Versenden"));
     SSTab2->addTab(viewer, QStringLiteral("Viewer Datenbank"));
-    SSTab2->addTab(version, QStringLiteral("Solid Edge Version"));
+    SSTab2->addTab(scrolled(version), QStringLiteral("Solid Edge Version"));
     auto* names = new QFormLayout(naming);
     names->addRow(optionGroup(naming, QString(), OpDokuName,
                               {QStringLiteral("Option1: Immer aus dem Dateinamen (Empfehlung)"),
