@@ -79,6 +79,9 @@ public:
     // stands in front in the boxes of a new document, DocumentInDatabase is false and
     // ChDokuEqualDatei is cleared and enabled. A document without a row only gets its box.
     void DeleteDocumentRecord();
+    // The full path of the CAD system's active document as the workbench compares it
+    // (network path over its mount point, "!Master" cut); empty when there is none.
+    QString activeDocumentPath() const;
 
     // Window-level state.
     bool WorkbenchLoading = false;               // from the start of the load to its end
@@ -198,11 +201,20 @@ public:
     std::array<QRadioButton*, 6> OpPDF_TIFFOrient{};  // PDF and TIFF orientation
     std::array<QCheckBox*, 1> ChPlotSendTo{};        // "Alle Farben schwarz drucken"
 
+    // The document-name area FrmArray(8) and the special-table layout.
+    std::array<QLabel*, 4> LblSonder{};        // "Sondertabelle": 0 in the name area, 1 to 3 on tabs 1 to 3
+    QCheckBox* ChAlleDaten = nullptr;          // "Alle Daten", take-over from a drawing's first part
+    QCheckBox* ChKopieAktuell = nullptr;       // "Kopie wird aktuelle Datei", in FrmTask(5)
+
 private:
     // Creates the three main toolbars, the data tabs and the status bars.
     void createPageControls();
     // Creates the controls of the document's key, file and properties in a widget of their own.
     QWidget* createPropertyControls();
+    // Creates the document-name area FrmArray(8) with the key boxes inside page.
+    QGroupBox* createNameArea(QWidget* page);
+    // Creates the special-table labels, the take-over box and the frames the special layout hides.
+    void createSpecialTableControls(QWidget* document);
     // Creates the eighteen toolbars of the task frames and panels.
     void createFrameToolbars();
     // Creates the task frames and the panels with their controls.
