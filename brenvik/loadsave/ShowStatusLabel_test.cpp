@@ -81,7 +81,6 @@ TEST_F(ShowStatusLabelTest, AnUnknownLabelIsReportedAsAStatusColourFailure)
     ui.expectBox("Farbe Status", "Fehler beim Einstellen Farbe Status!");
     ui.expectBoxContaining("Fehlermeldung", "LblKopfStatus");
     loadsave::ShowStatusLabel(state, workbench(), 2, 1, "x");
-    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace

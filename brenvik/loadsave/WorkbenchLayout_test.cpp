@@ -68,8 +68,9 @@ TEST_F(WorkbenchLayoutTest, NewCopyFrameEnablesTheCurrentFileBoxOnlyForTheActive
                           {true, samples.partDrawing, true},
                           {true, samples.partDrawing.toUpper(), true},
                           {true, samples.topAssembly, false}};
+    auto session = std::make_shared<cad::Session>();
+    session->open(samples.topAssembly);
     for (const Case& c : cases) {
-        auto session = std::make_shared<cad::Session>();
         if (c.running) {
             session->open(samples.partDrawing);
             state.SEApplication = session;

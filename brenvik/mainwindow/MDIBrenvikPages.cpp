@@ -62,6 +62,7 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
         formDozezazAZ_->hooks.LayoutForSpecialTable = [this](bool special) {
             loadsave::LayoutForSpecialTable(state_, special);
         };
+        formDozezazAZ_->hooks.CmEventSEaufON = [this] { CmEventSEaufON_Click(); };
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
     }

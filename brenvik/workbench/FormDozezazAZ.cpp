@@ -63,6 +63,7 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createPageControls();
     createFrameToolbars();
     createOutputPages();
+    createTaskControls();
 }
 
 FormDozezazAZ::~FormDozezazAZ()

@@ -98,7 +98,9 @@ void FormDozezazAZ::createOutputPages()
         optSaveImgColor[i] = new QRadioButton(QString::fromUtf8(colourCaptions[i]), colours);
         colourLayout->addWidget(optSaveImgColor[i]);
     }
-    auto* qualities = new QGroupBox(QStringLiteral("JPEG-Qualität"), image);
+    QGroupBox* qualities = FrmSaveImg[5];
+    qualities->setParent(image);
+    qualities->setTitle(QStringLiteral("JPEG-Bildqualität"));
     auto* qualityLayout = new QVBoxLayout(qualities);
     const char* const qualityCaptions[] = {"Hoch", "Mittel", "Niedrig"};
     for (size_t i = 0; i < optSaveImgJPEG.size(); ++i) {
@@ -176,7 +178,7 @@ void FormDozezazAZ::createOutputPages()
         layout->addWidget(FrmSaveImg[page.frame], 4, 0, 1, 2);
         layout->addWidget(orientations(area, OpPDF_TIFFOrient.data() + page.option / 2 * 3), 4, 2);
     }
-    for (size_t shown : {3, 8, 10, 11})
+    for (size_t shown : {3, 5, 8, 10, 11})
         FrmSaveImg[shown]->show();
     connectOutputNames();
 }

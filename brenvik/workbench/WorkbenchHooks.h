@@ -16,6 +16,7 @@ struct WorkbenchHooks {
     std::function<void()> TimerWorkflow;                // the workflow timer's tick
     std::function<void(int index)> TggBtForward;        // a notification toggle changed
     std::function<void()> CmOKImgRes;                   // the image's points follow the resolution
+    std::function<void()> CmEventSEaufON;               // the main window attaches to the CAD system anew
     std::function<void(const QString& mode)> ReconcileCheckOuts;  // "OUT" at exit
 
     QStringList calls;  // the calls of the recording hooks, in order
