@@ -64,6 +64,7 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createFrameToolbars();
     createOutputPages();
     createTaskControls();
+    createStorageControls();
 }
 
 FormDozezazAZ::~FormDozezazAZ()

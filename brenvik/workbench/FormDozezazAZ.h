@@ -5,6 +5,8 @@
 // unload writes the user's folder and property marks back.
 
 #include "brenvik/output/OutputControls.h"
+#include "brenvik/output/StoragePlace.h"
+#include "brenvik/output/StoreOutputDefaults.h"
 #include "brenvik/workbench/WorkbenchHooks.h"
 #include "common/startup/ForwardUserList.h"
 #include "platform/os/Registry.h"
@@ -65,6 +67,9 @@ public:
     output::OutputNameControls outputNameControls() const;
     // The choice lists and what ReadPrinterData presets.
     output::PlotChoiceControls plotChoiceControls() const;
+    // The PDF and TIFF pages' storage controls, and what the standard-value buttons read.
+    output::StoragePlaceControls storagePlaceControls() const;
+    output::OutputDefaultControls outputDefaultControls() const;
     // The output pages' name controls: each rebuilds the page's proposed file name (the
     // offline boxes keep the option code "(1)" or "(2)" instead) and they keep each other
     // in step; a failure of an option's change is reported.
@@ -230,6 +235,16 @@ public:
     std::array<QRadioButton*, 3> OpPicDraw{};    // image type: bmp, jpg, tif
     QPushButton* CmViewVorlage = nullptr;        // opens and closes the template preview; "Vorlage" while closed
 
+    // The storage place and folder of the PDF (0) and TIFF (1) pages and the standard-value buttons.
+    std::array<ui::DriveListBox*, 2> DrvPDF_TIFF{};
+    std::array<ui::DirListBox*, 2> DirPDF_TIFF{};
+    std::array<ui::FileListBox*, 2> FilePDF_TIFF{};
+    std::array<QLineEdit*, 2> TxtFolderPDF_TIFF{};
+    QPushButton* CmCreatePDF = nullptr;
+    QPushButton* CmCreateTIFF = nullptr;
+    std::array<QPushButton*, 8> CmPlotEigen{};   // printer set-up 0, 2, 5; standard values 1, 4, 7; storage place 3, 6
+    bool FolderListsPositioning = false;         // code moves the folder lists to the stored folder
+
 private:
     // Creates the three main toolbars, the data tabs and the status bars.
     void createPageControls();
@@ -241,6 +256,8 @@ private:
     void createSpecialTableControls(QWidget* document);
     // Creates the controls the task set-ups switch on the plot, dispatch and image pages.
     void createTaskControls();
+    // Creates the storage frames with their folder lists and the standard-value buttons.
+    void createStorageControls();
     // The steps of ShowTaskFrame after the active document's path; may throw.
     void showTaskFrameSteps(const QString& taskName, const QString& activePath);
     // Selects tab 0, shows FrmTask(0) and gives "Auswahl" back its drop-down style.

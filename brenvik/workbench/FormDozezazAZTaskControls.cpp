@@ -128,7 +128,10 @@ void FormDozezazAZ::createTaskControls()
         QHBoxLayout* row = addRow(FrmTask[page.task]);
         FrmSaveImg[page.frame]->setParent(FrmTask[page.task]);
         FrmSaveImg[page.frame]->setTitle(QStringLiteral("Zeichnungsrahmen"));
-        auto* sizes = new QGroupBox(QStringLiteral("Größe (KByte)"), FrmTask[page.task]);
+        QGroupBox* sizes = FrmSaveImg[page.task - 1];  // FrmSaveImg(10) PDF, (11) TIFF
+        sizes->setParent(FrmTask[page.task]);
+        sizes->setTitle(QStringLiteral("Größe (KByte)"));
+        sizes->show();
         LabelDoku[page.original] = new QLabel(sizes);
         LabelDoku[page.output] = new QLabel(sizes);
         auto* sizeForm = new QFormLayout(sizes);
