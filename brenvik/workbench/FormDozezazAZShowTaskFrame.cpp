@@ -41,6 +41,8 @@ const QString kImageSize = QStringLiteral("Das Dokument muss in der gewünschten
 // The CAD system's active document taken as a drawing; a document of another kind fails.
 std::shared_ptr<cad::Document> activeDrawing(const BrenvikState& state)
 {
+    if (!state.SEApplication)
+        throw runtime::Error(91, QStringLiteral("Brenvik"), QStringLiteral("Objektvariable nicht festgelegt"));
     std::shared_ptr<cad::Document> document = state.SEApplication->activeDocument();
     if (document->type() != cad::DocumentType::Draft)
         throw runtime::Error(13, QStringLiteral("Brenvik"), QStringLiteral("Typen unverträglich"));
