@@ -1,6 +1,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "platform/cad/DocumentFile.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/ui/ChoiceList.h"
@@ -218,6 +219,39 @@ TEST_F(ShowTaskFrameTest, ImageSetUpOfADrawingAndOfAModel)
     EXPECT_TRUE(w.optSaveImgColor[2]->isChecked());
     EXPECT_TRUE(w.ChSaveImg[0]->isHidden());
     EXPECT_TRUE(w.TxtSaveImg[0]->text().startsWith("Welle@2xBS-Aufl_24-Bit#01")) << w.TxtSaveImg[0]->text().toStdString();
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(ShowTaskFrameTest, ASheetOfUnknownSizeLeavesTheImageASectionAndRefusesPdfAndTiff)
+{
+    // A square free sheet matches no DIN size.
+    const QString path = rootPath("Quadrat.dft");
+    cad::DocumentFile file(cad::DocumentType::Draft);
+    cad::DrawingSheet sheet;
+    sheet.setup = {-2, 2, 0.5, 0.5, "Quadrat"};
+    file.sheets().sheets = {sheet};
+    file.save(path);
+    withActive(path, path);
+    FormDozezazAZ& w = *workbench;
+
+    const QString unknown = "Das Blattformat konnte nicht ermittelt werden!";
+    ui.expectBox("Als Bild speichern", unknown + "\r\n\r\nEs kann nur ein Bildausschnitt erstellt werden.");
+    w.ShowTaskFrame("AlsBildSpeichern");
+    EXPECT_TRUE(boxShownContaining("Als Bild speichern", unknown));
+    EXPECT_EQ(shownFrames(), "9");
+    EXPECT_TRUE(w.ChSaveImg[0]->isChecked());
+    EXPECT_FALSE(w.FrmSaveImg[4]->isHidden());
+
+    for (const char* word : {"PDF", "TIFF"}) {
+        const QString title = QString("Als %1 speichern").arg(word);
+        ui.expectBox(title, unknown);
+        w.ShowTaskFrame(QString("Als%1Speichern").arg(word));
+        EXPECT_TRUE(boxShown(title, unknown));
+        EXPECT_EQ(shownFrames(), "0") << word;
+    }
+
+    w.ShowTaskFrame("Plotauftrag");  // the plot set-up does not look at the result
+    EXPECT_EQ(shownFrames(), "10");
     EXPECT_TRUE(noFurtherBoxes());
 }
 
