@@ -5,6 +5,7 @@
 
 #include "brenvik/mainwindow/StartPageTexts.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/mainwindow/DriveWarning.h"
 #include "common/startup/Failure.h"
 #include "common/startup/InstanceDetection.h"
 #include "platform/ui/DirListBox.h"
@@ -23,10 +24,7 @@ void FormStart::DriveDB_Change()
 {
     const QString drive = DriveDB->drive();
     if (!QFileInfo(drive).isDir()) {
-        state_.ui->inform(QStringLiteral("Fehler mit Laufwerk"),
-                          QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\n"
-                                         "es ist wahrscheinlich kein Datenträger im Laufwerk!"),
-                          ui::Icon::Warning);
+        mainwindow::ShowDriveNotReady(*state_.ui);
         return;
     }
     DirDB->setPath(drive);

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/os/Registry.h"
 #include "platform/ui/DirListBox.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -130,12 +132,18 @@ TEST_F(FormStartTest, OptionsSetTargetTablePlotProgramAndOrderDirectory)
     MDIBrenvik& main = open();
     FormStart& start = main.formStart();
 
+    // The workbench, once loaded, is laid out for the special table and back.
+    state.SpecialTableNames = {"Normteile", "Kaufteile", "Hilfsmittel"};
+    FormDozezazAZ& workbench = main.formDozezazAZ();
     start.OpSaveTable[3]->click();
     EXPECT_EQ(state.TargetTable, 3);
+    EXPECT_FALSE(workbench.LblSonder[0]->isHidden());
+    EXPECT_EQ(workbench.LblSonder[2]->text(), "Sondertabelle: Hilfsmittel");
+    EXPECT_FALSE(workbench.SSTabDataGrid->isTabVisible(5));
     start.OpSaveTable[0]->click();
     EXPECT_EQ(state.TargetTable, 0);
-    EXPECT_EQ(main.hooks.calls.filter("LayoutForSpecialTable"),
-              (QStringList{"LayoutForSpecialTable(True)", "LayoutForSpecialTable(False)"}));
+    EXPECT_TRUE(workbench.LblSonder[0]->isHidden());
+    EXPECT_TRUE(workbench.SSTabDataGrid->isTabVisible(5));
 
     start.OpOfflinePlot[1]->click();
     EXPECT_EQ(state.OfflinePlotProgram, "Drucklan");

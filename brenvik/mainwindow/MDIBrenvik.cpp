@@ -1,4 +1,6 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
+#include "brenvik/loadsave/LayoutForSpecialTable.h"
+#include "brenvik/loadsave/WorkbenchToolbarModes.h"
 
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/mainwindow/PageSwitches.h"
@@ -330,7 +332,7 @@ void MDIBrenvik::loadActiveDocumentPage()
     state_.CurrentDocument.Dateiname = records::FileNameOfPath(state_.CurrentDocument.filename);
     if (!hooks.LoadExistingDocument())
         return;
-    hooks.ShowToolbarBestandTop(QStringLiteral("YES"));
+    loadsave::ShowToolbarBestandTop(state_, workbench, QStringLiteral("YES"));
     if (state_.DatabaseOpen) {
         if (state_.StartPageLoaded)
             formStart().hide();
@@ -392,5 +394,5 @@ void MDIBrenvik::followCadEvents(bool following)
 
 void MDIBrenvik::layoutForSpecialTable(bool special)
 {
-    hooks.LayoutForSpecialTable(special);
+    loadsave::LayoutForSpecialTable(state_, special);
 }

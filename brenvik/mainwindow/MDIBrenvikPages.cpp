@@ -3,6 +3,7 @@
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
+#include "brenvik/loadsave/LayoutForSpecialTable.h"
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
@@ -58,6 +59,10 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
     if (!formDozezazAZ_) {
         formDozezazAZ_ = new FormDozezazAZ(state_);
         formDozezazAZ_->hooks.ReconcileCheckOuts = [this](const QString& mode) { hooks.ReconcileCheckOuts(mode); };
+        formDozezazAZ_->hooks.LayoutForSpecialTable = [this](bool special) {
+            loadsave::LayoutForSpecialTable(state_, special);
+        };
+        formDozezazAZ_->hooks.CmEventSEaufON = [this] { CmEventSEaufON_Click(); };
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
     }

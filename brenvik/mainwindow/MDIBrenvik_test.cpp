@@ -8,6 +8,7 @@
 #include "platform/cad/SessionConnector.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QDir>
@@ -85,7 +86,7 @@ TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
         window->load();
         const QString shown = QString(window->workbenchShown() ? "W" : "") + (window->startPageShown() ? "S" : "");
         EXPECT_EQ(shown, c.shown) << c.database << c.loaded;
-        EXPECT_EQ(window->hooks.calls.contains("ShowToolbarBestandTop(YES)"), c.toolbarAndCheckOuts);
+        EXPECT_EQ(window->formDozezazAZ().ToolbarBestandTop->buttonVisible(1), c.toolbarAndCheckOuts);
         EXPECT_EQ(window->hooks.calls.contains("ReconcileCheckOuts(IN)"), c.toolbarAndCheckOuts);
         EXPECT_EQ(state.CurrentDocument.DocumentSource, 2);
         EXPECT_EQ(state.CurrentDocument.DocType, 3);

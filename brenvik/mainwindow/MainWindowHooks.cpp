@@ -14,12 +14,6 @@ void recordHookCalls(MainWindowHooks& hooks)
         return false;
     };
     hooks.ResetDocumentState = plain("ResetDocumentState");
-    hooks.ShowToolbarBestandTop = withText("ShowToolbarBestandTop");
-    hooks.SwitchTaskFrame = withText("SwitchTaskFrame");
-    hooks.LayoutForSpecialTable = [h](bool special) {
-        h->calls.append(special ? QStringLiteral("LayoutForSpecialTable(True)")
-                                : QStringLiteral("LayoutForSpecialTable(False)"));
-    };
     hooks.LeaveExistingDocument = plain("LeaveExistingDocument");
     hooks.ClearNewDocumentEntries = plain("ClearNewDocumentEntries");
     hooks.ClearTextEntries = plain("ClearTextEntries");

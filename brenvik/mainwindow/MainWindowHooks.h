@@ -13,9 +13,6 @@
 struct MainWindowHooks {
     std::function<bool()> LoadExistingDocument;               // loads the active CAD document; true on success
     std::function<void()> ResetDocumentState;                  // clears the task flags after a database switch
-    std::function<void(const QString& mode)> ShowToolbarBestandTop;  // "YES", "NO" or "YESNO"
-    std::function<void(const QString& task)> SwitchTaskFrame;  // shows the workbench's task frame
-    std::function<void(bool special)> LayoutForSpecialTable;
     std::function<void()> LeaveExistingDocument;
     std::function<void()> ClearNewDocumentEntries;
     std::function<void()> ClearTextEntries;

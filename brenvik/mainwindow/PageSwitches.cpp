@@ -1,5 +1,7 @@
 #include "brenvik/mainwindow/PageSwitches.h"
 
+#include "brenvik/loadsave/SwitchTaskFrame.h"
+
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/mainwindow/PageSwitchParts.h"
@@ -112,7 +114,7 @@ void existingDocPageSteps(MDIBrenvik& window)
     workbench.ToolbarBestandA->raise();
     workbench.ToolbarBestandA->show();
     workbench.ToolbarBestandB->hide();
-    window.hooks.SwitchTaskFrame(QStringLiteral("InfoBestand"));
+    loadsave::SwitchTaskFrame(workbench, QStringLiteral("InfoBestand"));
     workbench.ToolbarBestandTop->setStyle(kSelectionButton, ui::ButtonStyle::DropDown);
     emptyDocumentRecords(state);
     state.RevisionRecordset = emptyTextList({"Nr", "Datum", "Name", "Text"});

@@ -65,7 +65,7 @@ TEST_F(PageSwitchesTest, SideBarSwitchesBetweenThePagesAndRemembersThePageLeft)
     FormDozezazAZ& workbench = main.formDozezazAZ();
     EXPECT_TRUE(state.NoDocumentBound);
     EXPECT_FALSE(state.AssistantAllowed);
-    EXPECT_TRUE(main.hooks.calls.contains("SwitchTaskFrame(InfoBestand)"));
+    EXPECT_FALSE(workbench.FrmTask[0]->isHidden());
     EXPECT_FALSE(workbench.SSTabDataGrid->isTabEnabled(1));
     EXPECT_EQ(workbench.ToolbarBestandTop->style(5), ui::ButtonStyle::DropDown);
     EXPECT_EQ(workbench.DataGridRevision->model()->columnCount(), 4);

@@ -129,6 +129,10 @@ struct BrenvikState : DatabaseSettings {
     bool StatusOptionFireClick = false;  // selecting a status option by code runs its handler
     bool StatusOptionGuard = false;      // the status options are put back by code; their handler waits
     bool DocumentInDatabase = false;     // the workbench's document has a row
+    bool HeldByOtherUser = false;        // the last status shown was "In Arbeit" by another user
+    bool SmartViewOpen = false;          // the viewer window frmSmartView is loaded
+    bool TemplatePreviewOpen = false;    // the template preview frmViewVorlage is meant to be open
+    QString TemplatePreviewPath;         // full path of the template drawing the preview shows
     QString CurrentTableName;            // document table of the workbench's document
     QString StructurePathClause;         // condition over the structure characteristics C to G
 

@@ -63,6 +63,8 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createPageControls();
     createFrameToolbars();
     createOutputPages();
+    createTaskControls();
+    createStorageControls();
 }
 
 FormDozezazAZ::~FormDozezazAZ()

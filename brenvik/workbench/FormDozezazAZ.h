@@ -5,6 +5,8 @@
 // unload writes the user's folder and property marks back.
 
 #include "brenvik/output/OutputControls.h"
+#include "brenvik/output/StoragePlace.h"
+#include "brenvik/output/StoreOutputDefaults.h"
 #include "brenvik/workbench/WorkbenchHooks.h"
 #include "common/startup/ForwardUserList.h"
 #include "platform/os/Registry.h"
@@ -65,6 +67,9 @@ public:
     output::OutputNameControls outputNameControls() const;
     // The choice lists and what ReadPrinterData presets.
     output::PlotChoiceControls plotChoiceControls() const;
+    // The PDF and TIFF pages' storage controls, and what the standard-value buttons read.
+    output::StoragePlaceControls storagePlaceControls() const;
+    output::OutputDefaultControls outputDefaultControls() const;
     // The output pages' name controls: each rebuilds the page's proposed file name (the
     // offline boxes keep the option code "(1)" or "(2)" instead) and they keep each other
     // in step; a failure of an option's change is reported.
@@ -79,6 +84,13 @@ public:
     // stands in front in the boxes of a new document, DocumentInDatabase is false and
     // ChDokuEqualDatei is cleared and enabled. A document without a row only gets its box.
     void DeleteDocumentRecord();
+    // The full path of the CAD system's active document as the workbench compares it
+    // (network path over its mount point, "!Master" cut); empty when there is none.
+    QString activeDocumentPath() const;
+    // Hides every task frame and pop-up pane, releases their buttons, shows the frame of
+    // taskName (compared exactly) and prepares it; the output set-ups check the CAD
+    // system's document first. A failure is reported by its warning and the error box.
+    void ShowTaskFrame(const QString& taskName);
 
     // Window-level state.
     bool WorkbenchLoading = false;               // from the start of the load to its end
@@ -92,7 +104,7 @@ public:
     std::array<QFrame*, 13> FrmTask{};         // the thirteen task frames, all at one place
     std::array<QToolButton*, 26> LblUser{};    // the users to forward to, inside FrmArray(14)
     std::array<QList<QPixmap>, 10> ImageList;  // pictures by list; the first of ImageList(7) is the user symbol
-    std::array<QGroupBox*, 12> FrmSaveImg{};   // frames of the output pages; 8: "Zeichnungsrahmen"
+    std::array<QGroupBox*, 14> FrmSaveImg{};   // frames of the output pages; 8: "Zeichnungsrahmen"
 
     // The document's key, file and properties.
     QLineEdit* TxtDokuBezVorh = nullptr;  // name and revision of a document that has a row
@@ -192,17 +204,70 @@ public:
     std::array<ui::ChoiceList*, 3> cbImageRes{};  // resolutions: image, PDF, TIFF
     std::array<QRadioButton*, 3> optSaveImgColor{};  // 1-, 8-, 24-bit
     std::array<QRadioButton*, 3> optSaveImgJPEG{};   // high, medium, low
-    std::array<QCheckBox*, 1> ChSaveImg{};           // "Bildausschnitt"
+    std::array<QCheckBox*, 4> ChSaveImg{};           // 0 "Bildausschnitt"; 2, 3 "Ergebnis anzeigen" of PDF, TIFF
     std::array<ui::ChoiceList*, 13> CbPlotDaten{};   // printers, paper, copies, scales, ranks
     std::array<QRadioButton*, 3> OpPlotSendTo{};     // plot orientation
     std::array<QRadioButton*, 6> OpPDF_TIFFOrient{};  // PDF and TIFF orientation
     std::array<QCheckBox*, 1> ChPlotSendTo{};        // "Alle Farben schwarz drucken"
+
+    // The document-name area FrmArray(8) and the special-table layout.
+    std::array<QLabel*, 4> LblSonder{};        // "Sondertabelle": 0 in the name area, 1 to 3 on tabs 1 to 3
+    QCheckBox* ChAlleDaten = nullptr;          // "Alle Daten", take-over from a drawing's first part
+    QCheckBox* ChKopieAktuell = nullptr;       // "Kopie wird aktuelle Datei", in FrmTask(5)
+
+    // What the task set-ups switch on the plot, dispatch and image pages.
+    QTabWidget* SSTabPlotSendTo = nullptr;       // the plot page's tabs; tab 0 "Plotten" or "Plot-Versandauftrag"
+    std::array<QLabel*, 6> LblKopfOrders{};      // 1 recipient header, 5 computer and user of the in-house box
+    std::array<QGroupBox*, 4> PicSend{};         // address boxes 0 to 2, 3 the in-house box
+    std::array<QLabel*, 3> LblSend{};            // 2 "Versenden an:"
+    std::array<QComboBox*, 2> CBPlotSendTo{};    // 1 recipients of a plot-dispatch order
+    std::array<QLabel*, 2> LblAnzSendTo{};       // 1 their number
+    QPushButton* CmPlotSendTo = nullptr;
+    QPushButton* CmPlotAuftrag = nullptr;
+    QCheckBox* ChPlotDirect = nullptr;           // "Offline-Plotauftrag"
+    std::array<QGroupBox*, 18> FrmPlotversand{};  // "Rang" frames: 5 PDF, 11 plot dispatch, 17 TIFF
+    std::array<QLabel*, 2> LblRang{};
+    std::array<QCheckBox*, 2> ChQuerformat{};    // 1 "Protokoll im Querformat" of the plot-dispatch order
+    std::array<QLabel*, 12> LblAdress{};         // address lines of the boxes PicSend
+    QComboBox* CBSendType = nullptr;             // send type of the dispatch page
+    QPushButton* CmSendMail = nullptr;
+    QPushButton* CmSendOrder = nullptr;
+    std::array<QRadioButton*, 3> OpPicDraw{};    // image type: bmp, jpg, tif
+    QPushButton* CmViewVorlage = nullptr;        // opens and closes the template preview; "Vorlage" while closed
+
+    // The storage place and folder of the PDF (0) and TIFF (1) pages and the standard-value buttons.
+    std::array<ui::DriveListBox*, 2> DrvPDF_TIFF{};
+    std::array<ui::DirListBox*, 2> DirPDF_TIFF{};
+    std::array<ui::FileListBox*, 2> FilePDF_TIFF{};
+    std::array<QLineEdit*, 2> TxtFolderPDF_TIFF{};
+    QPushButton* CmCreatePDF = nullptr;
+    QPushButton* CmCreateTIFF = nullptr;
+    std::array<QPushButton*, 8> CmPlotEigen{};   // printer set-up 0, 2, 5; standard values 1, 4, 7; storage place 3, 6
+    bool FolderListsPositioning = false;         // code moves the folder lists to the stored folder
 
 private:
     // Creates the three main toolbars, the data tabs and the status bars.
     void createPageControls();
     // Creates the controls of the document's key, file and properties in a widget of their own.
     QWidget* createPropertyControls();
+    // Creates the document-name area FrmArray(8) with the key boxes inside page.
+    QGroupBox* createNameArea(QWidget* page);
+    // Creates the special-table labels, the take-over box and the frames the special layout hides.
+    void createSpecialTableControls(QWidget* document);
+    // Creates the controls the task set-ups switch on the plot, dispatch and image pages.
+    void createTaskControls();
+    // Creates the storage frames with their folder lists and the standard-value buttons.
+    void createStorageControls();
+    // The steps of ShowTaskFrame after the active document's path; may throw.
+    void showTaskFrameSteps(const QString& taskName, const QString& activePath);
+    // Selects tab 0, shows FrmTask(0) and gives "Auswahl" back its drop-down style.
+    void backToDocumentFrame();
+    // The set-ups of the image, PDF and TIFF, plot, plot-dispatch and dispatch pages.
+    void prepareImageTask();
+    void prepareFileTask(bool tiff);
+    void preparePlotTask();
+    void preparePlotDispatchTask();
+    void prepareDispatchTask();
     // Creates the eighteen toolbars of the task frames and panels.
     void createFrameToolbars();
     // Creates the task frames and the panels with their controls.

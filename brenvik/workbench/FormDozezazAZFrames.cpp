@@ -95,14 +95,16 @@ void FormDozezazAZ::createFrames()
     copyForm->addRow(QStringLiteral("Dokumentname:"), TxtDokuBezCopy);
     copyForm->addRow(QStringLiteral("Revision:"), TxtRevBezCopy);
     copyForm->addRow(QStringLiteral("Dateiname:"), TxtDateinameCopy);
+    ChKopieAktuell = new QCheckBox(QStringLiteral("Kopie wird aktuelle Datei"), copy);
+    copyForm->addRow(ChKopieAktuell);
 
     // (2) part replacement.
     QWidget* exchange = content(FrmTask[2]);
     LabelDoku[50] = new QLabel(QStringLiteral("Es sind bereits höhere Revisionen in der Datenbank eingetragen!"), exchange);
     LblKopfStatus[1] = new QLabel(exchange);
+    LblKopfStatus[1]->setGeometry(ui::twipsRect(4980, 1110, 2325, 285));
     auto* exchangeLayout = new QVBoxLayout(exchange);
     exchangeLayout->addWidget(LabelDoku[50]);
-    exchangeLayout->addWidget(LblKopfStatus[1]);
     exchangeLayout->addStretch();
     CmExchange = actionButton(FrmTask[2]);
 

@@ -98,7 +98,9 @@ void FormDozezazAZ::createOutputPages()
         optSaveImgColor[i] = new QRadioButton(QString::fromUtf8(colourCaptions[i]), colours);
         colourLayout->addWidget(optSaveImgColor[i]);
     }
-    auto* qualities = new QGroupBox(QStringLiteral("JPEG-Qualität"), image);
+    QGroupBox* qualities = FrmSaveImg[5];
+    qualities->setParent(image);
+    qualities->setTitle(QStringLiteral("JPEG-Bildqualität"));
     auto* qualityLayout = new QVBoxLayout(qualities);
     const char* const qualityCaptions[] = {"Hoch", "Mittel", "Niedrig"};
     for (size_t i = 0; i < optSaveImgJPEG.size(); ++i) {
@@ -139,10 +141,10 @@ void FormDozezazAZ::createOutputPages()
 
     // The PDF and TIFF pages.
     struct FilePage {
-        size_t task, frame, name, printer, paper, rank, scale, option, storage, label;
+        size_t task, rankFrame, name, printer, paper, rank, scale, option, storage, label;
         const char* word;
     };
-    const FilePage pages[] = {{11, 10, 1, 1, 6, 7, 8, 0, 0, 37, "PDF"}, {12, 11, 2, 10, 11, 9, 12, 2, 4, 88, "TIFF"}};
+    const FilePage pages[] = {{11, 5, 1, 1, 6, 7, 8, 0, 0, 37, "PDF"}, {12, 17, 2, 10, 11, 9, 12, 2, 4, 88, "TIFF"}};
     for (const FilePage& page : pages) {
         const QString word = QString::fromUtf8(page.word);
         QWidget* area = pageContent(FrmTask[page.task]);
@@ -156,14 +158,16 @@ void FormDozezazAZ::createOutputPages()
         ChSavePDF_TIFF[page.storage] = new QCheckBox(QStringLiteral("Wie Solid Edge-Datei"), area);
         ChSavePDF_TIFF[page.storage + 1] = new QCheckBox(QStringLiteral("In ") + word + QStringLiteral("-Verzeichnis"), area);
         ChSavePDF_TIFF[page.storage + 2] = new QCheckBox(QStringLiteral("Offline ") + word + QStringLiteral("-Auftrag"), area);
-        FrmSaveImg[page.frame]->setParent(area);
-        FrmSaveImg[page.frame]->setTitle(QStringLiteral("Größe"));
-        auto* sizes = new QFormLayout(FrmSaveImg[page.frame]);
+        auto* lists = new QGroupBox(QStringLiteral("Größe"), area);
+        auto* sizes = new QFormLayout(lists);
         sizes->addRow(QStringLiteral("Drucker:"), CbPlotDaten[page.printer]);
         sizes->addRow(QStringLiteral("Papierformat:"), CbPlotDaten[page.paper]);
         sizes->addRow(QStringLiteral("Skalierung:"), CbPlotDaten[page.scale]);
         sizes->addRow(QStringLiteral("Auflösung:"), cbImageRes[page.name]);
-        sizes->addRow(QStringLiteral("Priorität:"), CbPlotDaten[page.rank]);
+        FrmPlotversand[page.rankFrame] = new QGroupBox(QStringLiteral("Rang"), area);
+        auto* rank = new QFormLayout(FrmPlotversand[page.rankFrame]);
+        rank->addRow(QStringLiteral("Priorität:"), CbPlotDaten[page.rank]);
+        FrmPlotversand[page.rankFrame]->hide();
         auto* layout = new QGridLayout(area);
         layout->addWidget(TxtSaveImg[page.name], 0, 0, 1, 2);
         layout->addWidget(CmPictureName[page.name], 0, 2);
@@ -173,10 +177,11 @@ void FormDozezazAZ::createOutputPages()
         layout->addWidget(ChSavePDF_TIFF[page.storage], 3, 0);
         layout->addWidget(ChSavePDF_TIFF[page.storage + 1], 3, 1);
         layout->addWidget(ChSavePDF_TIFF[page.storage + 2], 3, 2);
-        layout->addWidget(FrmSaveImg[page.frame], 4, 0, 1, 2);
+        layout->addWidget(lists, 4, 0, 1, 2);
+        layout->addWidget(FrmPlotversand[page.rankFrame], 5, 0);
         layout->addWidget(orientations(area, OpPDF_TIFFOrient.data() + page.option / 2 * 3), 4, 2);
     }
-    for (size_t shown : {3, 8, 10, 11})
+    for (size_t shown : {3, 5, 8})
         FrmSaveImg[shown]->show();
     connectOutputNames();
 }

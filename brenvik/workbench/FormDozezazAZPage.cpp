@@ -124,10 +124,15 @@ void FormDozezazAZ::createPageControls()
         heads->addWidget(head);
     documentLayout->insertLayout(0, heads);
     documentLayout->addLayout(details);
+    createSpecialTableControls(document);
 
     StatusBarDozezazAZ = new ui::PanelStatusBar(this);
     StatusBarDozezazAZ->setGeometry(ui::twipsRect(0, 6810, 8880, 300));
     LblKopfStatus[0] = new QLabel(this);
-    LblKopfStatus[0]->setGeometry(ui::twipsRect(8880, 6825, 930, 270));
+    LblKopfStatus[0]->setGeometry(ui::twipsRect(8880, 6825, 915, 270));
+    for (QLabel* label : LblKopfStatus) {
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+    }
 
 }

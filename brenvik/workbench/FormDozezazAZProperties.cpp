@@ -3,6 +3,7 @@
 #include "platform/db/RecordsetTableModel.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,10 +33,7 @@ QWidget* FormDozezazAZ::createPropertyControls()
         form->addRow(caption, box);
         return box;
     };
-    TxtDokuBezVorh = line(QStringLiteral("Dokumentname"));
-    TxtRevBezVorh = line(QStringLiteral("Revision"));
-    TxtDokuBezNeu = line(QStringLiteral("Dokumentname (neu)"));
-    TxtRevBezNeu = line(QStringLiteral("Revision (neu)"));
+    form->addRow(createNameArea(page));
     TxtDateiName = line(QStringLiteral("Dateiname"));
     Txtfilename = line(QStringLiteral("Pfad"));
     ChDokuEqualDatei = new QCheckBox(QStringLiteral("Dokumentename = Dateiname (ohne Dateiendung)"), page);
@@ -59,15 +57,18 @@ QWidget* FormDozezazAZ::createPropertyControls()
     }
     form->addRow(values);
 
-    auto* statuses = new QHBoxLayout;
+    FrmArray[5]->setParent(page);
+    FrmArray[5]->setTitle(QStringLiteral("Status ändern in:"));
+    FrmArray[5]->show();
+    auto* statuses = new QHBoxLayout(FrmArray[5]);
     const QString statusCaptions[] = {QStringLiteral("Verfügbar"),   QStringLiteral("In Arbeit"),
                                       QStringLiteral("Wird geprüft"),  QStringLiteral("Freigegeben"),
                                       QStringLiteral("Festgeschrieben"), QStringLiteral("Ungültig")};
     for (int i = 0; i < 6; ++i) {
-        OpStatusBestand[i] = new QRadioButton(statusCaptions[i], page);
+        OpStatusBestand[i] = new QRadioButton(statusCaptions[i], FrmArray[5]);
         statuses->addWidget(OpStatusBestand[i]);
     }
-    form->addRow(statuses);
+    form->addRow(FrmArray[5]);
 
     DataGridRevision = recordsetGrid(page);
     LabelDoku[68] = new QLabel(QStringLiteral("Text der letzten Änderung"), page);

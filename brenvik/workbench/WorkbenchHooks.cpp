@@ -12,6 +12,7 @@ void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
     hooks.TimerWorkflow = plain("TimerWorkflow");
     hooks.TggBtForward = [h](int index) { h->calls.append(QStringLiteral("TggBtForward(%1)").arg(index)); };
     hooks.CmOKImgRes = plain("CmOKImgRes");
+    hooks.CmEventSEaufON = plain("CmEventSEaufON");
     hooks.ReconcileCheckOuts = [h](const QString& mode) {
         h->calls.append(QStringLiteral("ReconcileCheckOuts(") + mode + QLatin1Char(')'));
     };

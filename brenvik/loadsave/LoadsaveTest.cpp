@@ -1,0 +1,43 @@
+#include "brenvik/loadsave/LoadsaveTest.h"
+
+#include "platform/ui/ToolBar.h"
+
+#include <QStringList>
+
+void LoadsaveTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    state.ui = &ui;
+    ui.setProgramName(QStringLiteral("Brenvik"));
+    state.DbConnection = connection;
+    state.DbPath = databasePath();
+    state.DatabaseOpen = true;
+    state.UserName = QStringLiteral("mueller");
+    state.ForwardOn = 1;
+    state.printerNames = [] { return QStringList(); };
+}
+
+void LoadsaveTest::TearDown()
+{
+    form.reset();
+    DatabaseTest::TearDown();
+}
+
+FormDozezazAZ& LoadsaveTest::workbench()
+{
+    if (!form) {
+        form = std::make_unique<FormDozezazAZ>(state);
+        form->load();
+    }
+    return *form;
+}
+
+QString shownIndexes(const ui::ToolBar& bar)
+{
+    QStringList shown;
+    for (int i = 1; i <= bar.buttonCount(); ++i) {
+        if (bar.buttonVisible(i))
+            shown << QString::number(i);
+    }
+    return shown.join(QLatin1Char(' '));
+}

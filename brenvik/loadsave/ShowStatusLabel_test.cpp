@@ -1,0 +1,86 @@
+#include "brenvik/loadsave/ShowStatusLabel.h"
+
+#include "brenvik/loadsave/LoadsaveTest.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+
+namespace {
+
+using ShowStatusLabelTest = LoadsaveTest;
+
+TEST_F(ShowStatusLabelTest, CaptionColourLayoutAndHolderFollowStatusEditorAndBorder)
+{
+    struct Case {
+        int16_t label;
+        bool border;
+        int16_t status;
+        const char* editor;
+        const char* caption;
+        QColor colour;
+        bool wide;
+        bool held;
+    };
+    const QColor unchanged(1, 2, 3);
+    const Case cases[] = {
+        {0, true, 1, "MUELLER", " Status 1", QColor(255, 0, 0), false, false},  // own user in other case
+        {0, true, 1, "schmidt", "<schmidt> 'In Arbeit'", QColor(255, 0, 0), true, true},
+        {0, true, 1, "", "<> 'In Arbeit'", QColor(255, 0, 0), true, true},       // empty editor counts as other
+        {0, false, 3, "schmidt", "", QColor(0, 0, 255), false, false},          // no border: no text
+        {0, true, 0, "", "", QColor(0, 0, 0), false, false},                     // no editor: no text
+        {0, true, 2, "schmidt", " Status 2", QColor(255, 0, 255), false, false},
+        {0, true, 4, "x", " Status 4", QColor(0, 255, 255), false, false},
+        {0, true, 5, "x", " Status 5", QColor(0, 128, 128), false, false},
+        {0, true, 6, "x", " Status 6", unchanged, false, false},                  // colour kept
+        {1, true, 1, "schmidt", "<schmidt> 'In Arbeit'", QColor(255, 0, 0), true, true},
+        {1, true, 3, "x", " Status 3", QColor(0, 0, 255), false, false},
+    };
+    FormDozezazAZ& w = workbench();
+    for (const Case& c : cases) {
+        QLabel* label = w.LblKopfStatus[static_cast<size_t>(c.label)];
+        label->setFrameShape(c.border ? QFrame::Box : QFrame::NoFrame);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, unchanged);
+        label->setPalette(palette);
+        state.HeldByOtherUser = !c.held;
+
+        loadsave::ShowStatusLabel(state, w, c.label, c.status, c.editor);
+
+        const QString name = QString("label %1 status %2 editor %3").arg(c.label).arg(c.status).arg(c.editor);
+        EXPECT_EQ(label->text(), c.caption) << name.toStdString();
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour) << name.toStdString();
+        EXPECT_EQ(state.HeldByOtherUser, c.held) << name.toStdString();
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.wide ? Qt::AlignLeft : Qt::AlignHCenter)
+            << name.toStdString();
+        // Both layouts end at the same right edge.
+        const int left = c.label == 0 ? (c.wide ? 7050 : 8880) : (c.wide ? 4980 : 6390);
+        EXPECT_EQ(label->x(), ui::twipsToPixels(left)) << name.toStdString();
+        EXPECT_EQ(label->x() + label->width(), ui::twipsToPixels(left) + ui::twipsToPixels(c.label == 0 ? (c.wide ? 2745 : 915)
+                                                                                                      : (c.wide ? 2325 : 915)))
+            << name.toStdString();
+        if (c.label == 0) {
+            EXPECT_EQ(w.StatusBarDozezazAZ->width(), ui::twipsToPixels(c.wide ? 7050 : 8880)) << name.toStdString();
+            EXPECT_EQ(w.StatusBarDozezazAZ->panelPixelWidth(4), ui::twipsToPixels(c.wide ? 4180 : 5010))
+                << name.toStdString();
+        }
+    }
+}
+
+TEST_F(ShowStatusLabelTest, LabelOneLeavesTheStatusBarAlone)
+{
+    FormDozezazAZ& w = workbench();
+    loadsave::ShowStatusLabel(state, w, 0, 1, "schmidt");
+    loadsave::ShowStatusLabel(state, w, 1, 0, "x");
+    EXPECT_EQ(w.StatusBarDozezazAZ->width(), ui::twipsToPixels(7050));
+    EXPECT_FALSE(state.HeldByOtherUser);
+}
+
+TEST_F(ShowStatusLabelTest, AnUnknownLabelIsReportedAsAStatusColourFailure)
+{
+    ui.expectBox("Farbe Status", "Fehler beim Einstellen Farbe Status!");
+    ui.expectBoxContaining("Fehlermeldung", "LblKopfStatus");
+    loadsave::ShowStatusLabel(state, workbench(), 2, 1, "x");
+}
+
+}  // namespace

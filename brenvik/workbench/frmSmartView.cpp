@@ -1,0 +1,166 @@
+#include "brenvik/workbench/frmSmartView.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "platform/cad/viewer/DocumentViewer.h"
+#include "platform/runtime/DateText.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Ui.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <exception>
+
+namespace frmsmartview {
+
+constexpr int kWidthTwips = 14085;
+constexpr int kHeightTwips = 10740;
+constexpr int kStatusBarTwips = 350;
+
+QString dateText(const QDateTime& date)
+{
+    return date.isNull() ? QStringLiteral("0") : runtime::generalDateText(date);
+}
+
+}  // namespace frmsmartview
+
+frmSmartView::frmSmartView(BrenvikState& state, Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      SEpartXSmV(new cad::DocumentViewer(this)),
+      SEDraftXSmV(new cad::DocumentViewer(this)),
+      StatusBar1(new ui::PanelStatusBar(this)),
+      state_(state),
+      services_(std::move(services))
+{
+    setObjectName(QStringLiteral("frmSmartView"));
+    setWindowTitle(QStringLiteral("SmartView"));
+    SEDraftXSmV->hide();
+}
+
+void frmSmartView::open()
+{
+    if (!state_.SmartViewOpen) {
+        load();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+cad::DocumentViewer* frmSmartView::viewerFor(const QString& filename) const
+{
+    return filename.right(3).toLower() == u"dft" ? SEDraftXSmV : SEpartXSmV;
+}
+
+void frmSmartView::load()
+{
+    using namespace frmsmartview;
+    ViewLoading = true;
+    state_.SmartViewOpen = true;
+    const records::DocumentRecord& document = state_.CurrentDocument;
+    const QString created = dateText(document.Erstellt);
+    const QString saved = dateText(document.LastSaveDate);
+    const int height = state_.XpLayoutOffset + kHeightTwips;
+    // A fresh status bar of one empty panel; a shown file adds four.
+    delete StatusBar1;
+    StatusBar1 = new ui::PanelStatusBar(this);
+    StatusBar1->show();
+    resize(ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(height));
+    StatusBar1->setGeometry(0, ui::twipsToPixels(height - kStatusBarTwips), ui::twipsToPixels(kWidthTwips),
+                            ui::twipsToPixels(kStatusBarTwips));
+    cad::DocumentViewer* viewer = viewerFor(document.filename);
+    cad::DocumentViewer* other = viewer == SEDraftXSmV ? SEpartXSmV : SEDraftXSmV;
+    viewer->setGeometry(0, 0, ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(height - kStatusBarTwips));
+    other->hide();
+    viewer->show();
+
+    state_.ui->setBusy(true);
+    viewer->setFileName(QString());
+    viewer->setFileName(document.filename);
+    const int ready = viewer->readyState();
+    state_.ui->setBusy(false);
+    if (ready >= cad::DocumentViewer::Complete) {
+        shownFile_ = document.filename;
+        services_.RegisterInReview(document.DokuBez, document.RevBez, document.Dateiname, document.filename);
+        StatusBar1->addPanels(4);
+        const struct {
+            int width;
+            QString text;
+        } panels[] = {{2500, document.DokuBez},
+                      {500, document.RevBez},
+                      {2500, document.Dateiname},
+                      {1500, document.LastSaveDate.isNull() ? QStringLiteral("Erstellt: ") + created
+                                                            : QStringLiteral("Geändert: ") + saved},
+                      {kWidthTwips - 7410, document.filename}};
+        for (int i = 0; i < 5; ++i) {
+            StatusBar1->setPanelWidth(i + 1, panels[i].width);
+            StatusBar1->setPanelText(i + 1, panels[i].text);
+        }
+        ViewLoading = false;
+        return;
+    }
+    if (services_.MessageUserWork(document.filename))
+        return;
+    state_.ui->inform(QString(),
+                      QStringLiteral("Die Datei:\r\n\r\n") + document.filename +
+                          QStringLiteral("\r\n\r\nkonnte nicht geöffnet werden!\r\n\r\nMögliche Ursache:\r\n"
+                                         "- Falscher Pfad- und/oder Dateiname.\r\n"
+                                         "- Die Datei ist in Solid Edge geöffnet.\r\n- Kein Zugriffsrecht."),
+                      ui::Icon::Warning);
+}
+
+void frmSmartView::Form_Resize()
+{
+    if (ViewLoading)
+        return;
+    cad::DocumentViewer* viewer = viewerFor(state_.CurrentDocument.filename);
+    viewer->setGeometry(0, 0, width(), height() - ui::twipsToPixels(frmsmartview::kStatusBarTwips));
+    viewer->update();
+    StatusBar1->setGeometry(0, viewer->height(), width(), StatusBar1->height());
+}
+
+void frmSmartView::unload()
+{
+    try {
+        for (cad::DocumentViewer* viewer : {SEDraftXSmV, SEpartXSmV}) {
+            if (!viewer->fileName().isEmpty())
+                viewer->setFileName(QString());
+        }
+        // The row goes by the file shown at load, also when the viewers were emptied since.
+        if (!shownFile_.isEmpty()) {
+            const QString file = shownFile_;
+            shownFile_.clear();
+            services_.DeleteInReviewEntry(file);
+        }
+        state_.SmartViewOpen = false;
+    } catch (const std::exception&) {
+        state_.ui->inform(QString(), QStringLiteral("Fehler beim Unload SmartView!"), ui::Icon::Warning);
+    }
+}
+
+void frmSmartView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+void frmSmartView::closeEvent(QCloseEvent* event)
+{
+    if (state_.SmartViewOpen)
+        unload();
+    event->accept();
+}
+
+void frmSmartView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
