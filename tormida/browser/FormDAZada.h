@@ -34,17 +34,12 @@ namespace db {
 class RecordsetBinder;
 class RecordsetTableModel;
 }  // namespace db
-namespace mainwindow {
-struct TypeTables;
-}
 namespace ui {
 class PanelStatusBar;
 class ToolBar;
 }  // namespace ui
 
 namespace browser {
-
-struct BrowserState;
 
 // The browser's nine image lists.
 struct BrowserImageLists {
@@ -62,8 +57,7 @@ class FormDAZada : public QWidget {
     Q_OBJECT
 
 public:
-    FormDAZada(TormidaState& state, mainwindow::TypeTables& tables, BrowserState& browserState,
-               QWidget* parent = nullptr);
+    explicit FormDAZada(TormidaState& state, QWidget* parent = nullptr);
     ~FormDAZada() override;
 
     // The window's load: set-up of toolbars, status bar, layout and tabs, the initial state
@@ -261,8 +255,6 @@ private:
     void bindGrid(int tableIndex);
 
     TormidaState& state_;
-    mainwindow::TypeTables& tables_;
-    BrowserState& browser_;
     std::array<db::RecordsetTableModel*, 8> gridModels_{};
     std::array<std::unique_ptr<db::RecordsetBinder>, 8> gridBinders_;
 };

@@ -15,9 +15,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
-#include "tormida/browser/BrowserState.h"
 #include "tormida/mainwindow/OpenTypeRecordset.h"
-#include "tormida/mainwindow/TypeTables.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QFrame>
@@ -44,7 +42,6 @@ struct LoaderDesign {
 
 const std::array<LoaderDesign, 8>& loaderDesigns()
 {
-    using namespace mainwindow;
     static const std::array<LoaderDesign, 8> designs{{
         {records::kPartTabelle, QStringLiteral("Bauteile"), CheckPart, 3, false},
         {records::kSheetMTabelle, QStringLiteral("Blechteile"), CheckSheetM, 5, true},
@@ -81,7 +78,7 @@ void FormDAZada::createTableGrids()
 void FormDAZada::bindGrid(int tableIndex)
 {
     const size_t entry = size_t(tableIndex - 1);
-    db::Recordset* recordset = tables_.TypeRecordset[entry].get();
+    db::Recordset* recordset = state_.TypeRecordset[entry].get();
     gridBinders_[entry].reset();
     gridModels_[entry]->setRecordset(recordset);
     gridBinders_[entry] = std::make_unique<db::RecordsetBinder>(DataGrid[entry]->selectionModel(), recordset);
@@ -106,24 +103,24 @@ void FormDAZada::loadTypeTable(int tableIndex)
     ui::Ui& ui = *state_.ui;
     try {
         ui.setBusy(true);
-        int16_t& mode = tables_.TypeMode[entry];
+        int16_t& mode = state_.TypeMode[entry];
         // The filters lifted are those of the table loaded (not of the tab shown).
-        if (mode == mainwindow::kModeFiltered || (!specialTable && mode == mainwindow::kModeChanged))
+        if (mode == kModeFiltered || (!specialTable && mode == kModeChanged))
             hooks.ResetTypeFilters(tableIndex);
         if (specialTable) {
-            browser_.StatusFilterClause.clear();
-            browser_.StatusFilterAndClause.clear();
+            state_.Filter.StatusFilterClause.clear();
+            state_.Filter.StatusFilterAndClause.clear();
         }
-        mode = mainwindow::kModeNotLoaded;
-        tables_.TypeRecordset[entry] = std::make_shared<db::Recordset>();
+        mode = kModeNotLoaded;
+        state_.TypeRecordset[entry] = std::make_shared<db::Recordset>();
         mainwindow::OpenTypeRecordset(state_.DbConnection, ui, state_.MainWindow, mode, design.table,
-                                      *tables_.TypeRecordset[entry], tables_.TypeRecordCount[entry],
+                                      *state_.TypeRecordset[entry], state_.TypeRecordCount[entry],
                                       specialTable ? QString() : state_.RightsClause);
-        if (mode == mainwindow::kModeNotLoaded)
+        if (mode == kModeNotLoaded)
             throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
         bindGrid(tableIndex);
         if (!specialTable) {
-            tables_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
+            state_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
             hooks.SetUpdatePanelText(design.updatePanel, QString());
         }
         ToolbarSEDok2->setButtonIcon(8, images.ImgListDoku.icon(15));
@@ -133,13 +130,13 @@ void FormDAZada::loadTypeTable(int tableIndex)
         } else if (state_.Filter.windows.FormSEFilternLoaded) {
             hooks.BuildStatusClause(SSTabDGDoku->currentIndex());
         } else {
-            browser_.StatusFilterClause.clear();
-            browser_.StatusFilterAndClause.clear();
-            setAccessHeader(browser_.AccessCaption);
+            state_.Filter.StatusFilterClause.clear();
+            state_.Filter.StatusFilterAndClause.clear();
+            setAccessHeader(state_.AccessCaption);
         }
         ui.setBusy(false);
     } catch (const std::exception&) {
-        tables_.SelectedDocument.FileType = 0;
+        state_.SelectedDocument.FileType = 0;
         ui.setBusy(false);
         if (design.focusBeforeFailure)
             ui.focus(this);
@@ -149,7 +146,7 @@ void FormDAZada::loadTypeTable(int tableIndex)
         TreeView[entry]->clear();
         TreeView[entry]->raise();
         hooks.ClearGeneralPage();
-        tables_.SelectedDocument = mainwindow::SelectedDocumentRecord{};
+        state_.SelectedDocument = SelectedDocumentRecord{};
     }
 }
 

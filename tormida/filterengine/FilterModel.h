@@ -56,6 +56,10 @@ struct FilterModel {
     QWidget* MainWindow = nullptr;  // gets the focus before the module's warnings
     FilterWindows windows;
 
+    // The status condition of the shown table: filter form " (…)", AND form " AND (…)".
+    QString StatusFilterClause;
+    QString StatusFilterAndClause;
+
     int16_t CurrentTableIndex = 1;
     std::array<TableSlots, kDocTables> FilterArray;
     std::array<int16_t, kDocTables> FilterCount{};
