@@ -13,7 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace app {
 
@@ -72,26 +71,9 @@ void FinderWindows::wireBrowserHooks()
     };
     hooks.FormDBLoaded = [window] { return window->formDBLoaded(); };
     hooks.HideFormDB = [window] { window->hideFormDB(); };
-    hooks.RegisterSwitch = [this] { showTableOfTab(); };
-}
-
-// Until the browser's register switch comes: a tab whose table is not loaded is loaded
-// when it is shown, and the heading shows its count.
-void FinderWindows::showTableOfTab()
-{
-    static const std::array<QString, 5> kFileTableCaptions{QStringLiteral("Bauteile"), QStringLiteral("Blechteile"),
-                                                           QStringLiteral("Baugruppen"), QStringLiteral("Zeichnungen"),
-                                                           QStringLiteral("Schweißteile")};
-    const int tab = browser_->SSTabDGDoku->currentIndex();
-    if (tab < 0)
-        return;
-    if (state_.TypeMode[size_t(tab)] == kModeNotLoaded)
-        browser_->loadTable(tab + 1);
-    const QString word = tab < 5 ? kFileTableCaptions[size_t(tab)] : state_.SpecialTableNames[size_t(tab - 5)];
-    state_.TypeCountCaption[size_t(tab)] = QStringLiteral("  Solid Edge - Dokumente, ") + word
-                                           + QStringLiteral(", Anzahl: ")
-                                           + QString::number(state_.TypeRecordCount[size_t(tab)]);
-    browser_->LabelDAZada->setText(state_.TypeCountCaption[size_t(tab)]);
+    hooks.SetMainToolbarPicture = [window](int picture) {
+        window->ToolbarMidiFrm->setButtonIcon(2, window->ImgListMDI.icon(picture));
+    };
 }
 
 void FinderWindows::HideFormDAZada()

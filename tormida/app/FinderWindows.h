@@ -36,7 +36,6 @@ private:
     void FillForwardUserList();
     void UnloadFormDAZada();
     void wireBrowserHooks();
-    void showTableOfTab();
 
     TormidaState& state_;
     std::unique_ptr<MDIForm1> mainWindow_;

@@ -6,6 +6,7 @@
 #include "common/startup/ForwardUserList.h"
 #include "platform/ui/ImageList.h"
 #include "tormida/browser/BrowserHooks.h"
+#include "tormida/startup/TypeTables.h"
 
 #include <QWidget>
 
@@ -86,6 +87,26 @@ public:
     // The loader of a table by DocTableIndex (1 to 8).
     void loadTable(int tableIndex);
 
+    // The status condition of the filter dialog's six boxes of tab (0 to 7): the boxes
+    // inside the ticked range ticked, StatusFilterClause, the status header and the
+    // dialog's status grid. Does nothing while the dialog's events are suppressed.
+    void BuildStatusClause(int tab);
+    // Lifts every filter of the eight tables: the status boxes unticked, the quick
+    // filters and status condition emptied, each table in state 3 or 4 unfiltered (4
+    // opened again) in state 2 on the document it showed, the status header neutral.
+    void ResetFilters();
+
+    // The click on a tab of SSTabDGDoku: the document's status bar panels and header
+    // emptied, then RegisterSwitch.
+    void SSTabDGDokuClick();
+    // Makes the browser follow the table of the shown tab: loads it when not loaded (or
+    // reloads it free of filters when a reload is due), shows its document, count caption,
+    // "Zurück" button, task toolbar and filter information, and closes the side panels.
+    void RegisterSwitch();
+    // The status header of the shown document: who holds it "In Arbeit", or its status,
+    // in the colour of the status.
+    void SetStatusColour(int16_t status, const QString& holder);
+
     // The click rule of the PDF storage-place boxes ChSavePDF(0) and (1).
     void ChSavePDFClick();
 
@@ -102,6 +123,9 @@ public:
     bool Loading = false;
     bool PlotNoticeShown = false;
     std::array<int16_t, 8> InfoPageMode{};  // by DocTableIndex − 1: 1 the general page, 2 the viewer
+    std::array<int16_t, 6> InfoPageMarks{};  // the information pages' remembered marks
+    // By DocTableIndex − 1: the document each table shows, read by its row display.
+    std::array<SelectedDocumentRecord, 8> BrowserDocumentRecord;
     QString StartStateDbPath;  // DbPath of the last initial state
 
     // The frame of the whole window and what it holds directly.
@@ -252,6 +276,15 @@ private:
     void loadTypeTable(int tableIndex);
     // The access header in its neutral colour with caption.
     void setAccessHeader(const QString& caption);
+    // The status header in its restricted colour with caption.
+    void setRestrictedHeader(const QString& caption);
+    // ResetFilters' work on one table (DocTableIndex).
+    void liftTableFilter(int tableIndex);
+    // RegisterSwitch's steps for a table (DocTableIndex) by its TypeMode.
+    void switchToTable(int tableIndex);
+    void clearShownDocument(int tableIndex);
+    void showDocumentOfTable(int tableIndex);
+    void showCountCaption(int tableIndex);
     void bindGrid(int tableIndex);
 
     TormidaState& state_;

@@ -66,7 +66,8 @@ TEST_F(FormDAZadaTest, StartTableZeichnungenSelectsTheDrawingTabForTheTabSwitch)
     browser().load();
     EXPECT_EQ(browser().SSTabDGDoku->currentIndex(), 3);
     EXPECT_EQ(state.TypeMode[0], 0);
-    EXPECT_TRUE(browser().hooks.calls.contains("RegisterSwitch"));
+    EXPECT_EQ(state.TypeMode[3], kModeEmpty) << "the tab switch loads the drawings";
+    EXPECT_TRUE(browser().hooks.calls.contains("SetMainToolbarPicture(12)"));
     EXPECT_FALSE(browser().ToolbarSEDok3->isVisible());
     EXPECT_TRUE(browser().ToolbarSEDok4->isVisible());
 }

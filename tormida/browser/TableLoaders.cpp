@@ -5,8 +5,8 @@
 #include "tormida/browser/FormDAZada.h"
 
 #include "tormida/browser/AccessCaption.h"
+#include "tormida/browser/TableDesigns.h"
 
-#include "common/records/DocumentTables.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
@@ -30,33 +30,6 @@
 
 namespace browser {
 
-namespace {
-
-struct LoaderDesign {
-    QString table;
-    QString caption;  // the tab's design caption
-    int nextCheckSlot;  // -1: a special table, which the change watch does not follow
-    int updatePanel;  // its panel of the main window's StatusBarUpdate
-    bool focusBeforeFailure;
-};
-
-const std::array<LoaderDesign, 8>& loaderDesigns()
-{
-    static const std::array<LoaderDesign, 8> designs{{
-        {records::kPartTabelle, QStringLiteral("Bauteile"), CheckPart, 3, false},
-        {records::kSheetMTabelle, QStringLiteral("Blechteile"), CheckSheetM, 5, true},
-        {records::kAssembTabelle, QStringLiteral("Baugruppen"), CheckAssemb, 7, true},
-        {records::kDraftTabelle, QStringLiteral("Zeichnungen"), CheckDraft, 9, true},
-        {records::kWeldTabelle, QStringLiteral("Schweißteile"), CheckWeld, 11, false},
-        {records::kSTbl1Tabelle, QStringLiteral("Sondertabelle1"), -1, 0, true},
-        {records::kSTbl2Tabelle, QStringLiteral("Sondertabelle2"), -1, 0, true},
-        {records::kSTbl3Tabelle, QStringLiteral("Sondertabelle3"), -1, 0, true},
-    }};
-    return designs;
-}
-
-}  // namespace
-
 void FormDAZada::createTableGrids()
 {
     for (size_t i = 0; i < DataGrid.size(); ++i) {
@@ -70,9 +43,9 @@ void FormDAZada::createTableGrids()
         layout->addStretch();
         gridModels_[i] = new db::RecordsetTableModel(this);
         DataGrid[i]->setModel(gridModels_[i]);
-        SSTabDGDoku->addTab(page, loaderDesigns()[i].caption);
+        SSTabDGDoku->addTab(page, tableDesigns()[i].caption);
     }
-    connect(SSTabDGDoku, &QTabWidget::currentChanged, this, [this] { hooks.RegisterSwitch(); });
+    connect(SSTabDGDoku, &QTabWidget::currentChanged, this, [this] { SSTabDGDokuClick(); });
 }
 
 void FormDAZada::bindGrid(int tableIndex)
@@ -98,7 +71,7 @@ void FormDAZada::setAccessHeader(const QString& caption)
 void FormDAZada::loadTypeTable(int tableIndex)
 {
     const size_t entry = size_t(tableIndex - 1);
-    const LoaderDesign& design = loaderDesigns()[entry];
+    const TableDesign& design = tableDesigns()[entry];
     const bool specialTable = design.nextCheckSlot < 0;
     ui::Ui& ui = *state_.ui;
     try {
@@ -128,7 +101,7 @@ void FormDAZada::loadTypeTable(int tableIndex)
         if (specialTable) {
             setAccessHeader(kAllStatesCaption);
         } else if (state_.Filter.windows.FormSEFilternLoaded) {
-            hooks.BuildStatusClause(SSTabDGDoku->currentIndex());
+            BuildStatusClause(SSTabDGDoku->currentIndex());
         } else {
             state_.Filter.StatusFilterClause.clear();
             state_.Filter.StatusFilterAndClause.clear();

@@ -111,10 +111,11 @@ TEST_F(TableLoadersTest, AFilteredOrChangedTableResetsItsOwnFiltersFirst)
 TEST_F(TableLoadersTest, WithTheFilterDialogLoadedTheStatusHeaderIsBuiltForTheShownTab)
 {
     state.Filter.windows.FormSEFilternLoaded = true;
+    state.Filter.windows.statusBoxTicked = [](int box) { return box == 35; };
     browser().SSTabDGDoku->setCurrentIndex(3);
-    browser().hooks.calls.clear();
     browser().LoadPartTable();
-    EXPECT_EQ(browser().hooks.calls, QStringList({"SetUpdatePanelText(3,)", "BuildStatusClause(3)"}));
+    EXPECT_EQ(state.Filter.StatusFilterClause, " ( Status = 5)") << "the boxes of tab 3";
+    EXPECT_EQ(browser().LblZugriffDAZada->text(), "             Status = 5");
 }
 
 TEST_F(TableLoadersTest, FortyThousandRowsAreCountedWhole)
