@@ -69,6 +69,7 @@ void FinderWindows::wireBrowserHooks()
     hooks.SetUpdatePanelText = [window](int panel, const QString& text) {
         window->StatusBarUpdate->setPanelText(panel, text);
     };
+    hooks.UpdatePanelText = [window](int panel) { return window->StatusBarUpdate->panelText(panel); };
     hooks.FormDBLoaded = [window] { return window->formDBLoaded(); };
     hooks.HideFormDB = [window] { window->hideFormDB(); };
     hooks.SetMainToolbarPicture = [window](int picture) {

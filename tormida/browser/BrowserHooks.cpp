@@ -18,7 +18,6 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
     auto withNumber = [h](const char* name) {
         return [h, name](int number) { h->calls.append(QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(number)); };
     };
-    hooks.ResetTypeFilters = withNumber("ResetTypeFilters");
     hooks.BuildDocumentTree = [h](int tableIndex) { h->calls.append(treeBuilderName(tableIndex)); };
     hooks.ShowTypeRow = withNumber("ShowTypeRow");
     hooks.ClearGeneralPage = plain("ClearGeneralPage");
@@ -41,6 +40,7 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
     hooks.SetUpdatePanelText = [h](int panel, const QString& text) {
         h->calls.append(QStringLiteral("SetUpdatePanelText(%1,%2)").arg(panel).arg(text));
     };
+    hooks.UpdatePanelText = [](int) { return QString(); };
     hooks.FormDBLoaded = [] { return false; };
     hooks.HideFormDB = plain("HideFormDB");
     hooks.HideFormSEFiltern = plain("HideFormSEFiltern");

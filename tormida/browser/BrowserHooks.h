@@ -14,7 +14,6 @@ namespace browser {
 
 struct BrowserHooks {
     // Procedures of the browser's neighbours.
-    std::function<void(int tableIndex)> ResetTypeFilters;  // lifts the filters of a table (DocTableIndex)
     std::function<void(int tableIndex)> BuildDocumentTree;  // BuildPartTree … BuildSTbl3Tree
     std::function<void(int tableIndex)> ShowTypeRow;  // ShowPartRow …: the current row into BrowserDocumentRecord
     std::function<void()> ClearGeneralPage;
@@ -30,6 +29,7 @@ struct BrowserHooks {
     std::function<void(const QString& caption)> SetMainWindowCaption;
     std::function<void(int picture)> SetMainToolbarPicture;  // button 2 of ToolbarMidiFrm
     std::function<void(int panel, const QString& text)> SetUpdatePanelText;  // StatusBarUpdate
+    std::function<QString(int panel)> UpdatePanelText;  // a panel's text of StatusBarUpdate
     std::function<bool()> FormDBLoaded;
     std::function<void()> HideFormDB;
     std::function<void()> HideFormSEFiltern;
@@ -38,7 +38,7 @@ struct BrowserHooks {
 };
 
 // Points every hook of hooks at a recorder of its call (FormDBLoaded and ShowInSmartView
-// answer false).
+// answer false, UpdatePanelText the empty text).
 // hooks must not move afterwards.
 void recordBrowserHookCalls(BrowserHooks& hooks);
 

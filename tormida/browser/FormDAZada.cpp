@@ -99,12 +99,7 @@ void FormDAZada::load()
                                  DataGrid[6], DataGrid[7], DGAssembBestehtAus, DGDraftEnthaelt, InfoAssembDG,
                                  InfoDraftDG})
             grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        LblFilterStep1->setText(
-            QStringLiteral("Beim Filtern kann in max. 2 Schritten eine Zeichenfolge angegeben werden."));
-        QFont plain = LblFilterStep1->font();
-        plain.setBold(false);
-        LblFilterStep1->setFont(plain);
-        LblFilterStep1->setStyleSheet(QStringLiteral("color: black"));
+        showFilterStepHint();
         for (QLabel* warning : {LblNichtVorhanden[0], LblNichtVorhanden[1], LblAchtungRev})
             warning->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
         startWorkflowTimer();

@@ -95,6 +95,11 @@ public:
     // filters and status condition emptied, each table in state 3 or 4 unfiltered (4
     // opened again) in state 2 on the document it showed, the status header neutral.
     void ResetFilters();
+    // Lifts every filter of one table (DocTableIndex): its recordset unfiltered (read
+    // again when the main window shows a newer write for it) in state 2, on the document it
+    // showed when it was filtered, else on its first row; its slots, ranges, criterion and
+    // filter lists emptied; the quick filters, status condition and dialog locks reset.
+    void ResetTypeFilters(int tableIndex);
 
     // The click on a tab of SSTabDGDoku: the document's status bar panels and header
     // emptied, then RegisterSwitch.
@@ -280,6 +285,10 @@ private:
     void setRestrictedHeader(const QString& caption);
     // ResetFilters' work on one table (DocTableIndex).
     void liftTableFilter(int tableIndex);
+    // ResetTypeFilters' work on its table.
+    void resetTableOfFilter(int tableIndex);
+    // LblFilterStep1 with its design text, plain and black.
+    void showFilterStepHint();
     // RegisterSwitch's steps for a table (DocTableIndex) by its TypeMode.
     void switchToTable(int tableIndex);
     void clearShownDocument(int tableIndex);

@@ -119,7 +119,7 @@ void FormDAZada::switchToTable(int tableIndex)
         break;
     case kModeRebuild:
         loadTable(tableIndex);
-        hooks.ResetTypeFilters(tableIndex);
+        ResetTypeFilters(tableIndex);
         break;
     default:
         break;

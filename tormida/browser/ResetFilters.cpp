@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
+#include "tormida/browser/CurrentDocument.h"
 #include "tormida/browser/TableDesigns.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/filterengine/ModuleErrorBox.h"
@@ -22,40 +23,6 @@
 #include <optional>
 
 namespace browser {
-
-namespace resetfilters {
-
-// The document a row shows, by which it is found again after the table changed.
-struct RowIdentity {
-    QString dokuBez;
-    QString revBez;
-};
-
-QString quotedCriterionValue(const QString& value)
-{
-    return u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
-std::optional<RowIdentity> currentRowOf(db::Recordset& rows)
-{
-    if (rows.recordCount() <= 0 || rows.bof() || rows.eof())
-        return std::nullopt;
-    return RowIdentity{rows["DokuBez"].textOrEmpty(), rows["RevBez"].textOrEmpty()};
-}
-
-void returnToRow(db::Recordset& rows, const std::optional<RowIdentity>& row)
-{
-    if (rows.bof() && rows.eof())
-        return;
-    if (row
-        && rows.find(QStringLiteral("DokuBez = ") + quotedCriterionValue(row->dokuBez) + QStringLiteral(" AND RevBez = ")
-                         + quotedCriterionValue(row->revBez),
-                     db::FindStart::FirstRow))
-        return;
-    rows.moveFirst();
-}
-
-}  // namespace resetfilters
 
 void FormDAZada::ResetFilters()
 {
@@ -98,7 +65,7 @@ void FormDAZada::liftTableFilter(int tableIndex)
     std::shared_ptr<db::Recordset>& rows = state_.TypeRecordset[entry];
     if (!rows)
         throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
-    const std::optional<resetfilters::RowIdentity> row = resetfilters::currentRowOf(*rows);
+    const std::optional<DocumentKey> row = currentDocumentOf(*rows);
     {
         filter.FilterChanging = true;
         const auto lower = qScopeGuard([&filter] { filter.FilterChanging = false; });
@@ -115,7 +82,7 @@ void FormDAZada::liftTableFilter(int tableIndex)
         hooks.SetUpdatePanelText(design.updatePanel, QString());
     }
     bindGrid(tableIndex);
-    resetfilters::returnToRow(*rows, row);
+    returnToDocument(*rows, row);
     mode = kModeRows;
     LabelDAZada->setText(countCaptionOf(tableIndex, state_.SpecialTableNames) + QString::number(rows->recordCount()));
     filter.TypeFilterCriterion[entry].clear();

@@ -79,7 +79,7 @@ void FormDAZada::loadTypeTable(int tableIndex)
         int16_t& mode = state_.TypeMode[entry];
         // The filters lifted are those of the table loaded (not of the tab shown).
         if (mode == kModeFiltered || (!specialTable && mode == kModeChanged))
-            hooks.ResetTypeFilters(tableIndex);
+            ResetTypeFilters(tableIndex);
         if (specialTable) {
             state_.Filter.StatusFilterClause.clear();
             state_.Filter.StatusFilterAndClause.clear();

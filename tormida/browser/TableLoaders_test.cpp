@@ -94,17 +94,20 @@ TEST_F(TableLoadersTest, AFilteredOrChangedTableResetsItsOwnFiltersFirst)
     struct Case {
         int tableIndex;
         int16_t mode;
-        QStringList resets;
+        bool reset;
     };
-    const Case cases[] = {{1, 3, {"ResetTypeFilters(1)"}}, {2, 4, {"ResetTypeFilters(2)"}}, {1, 11, {}},
-                          {6, 3, {"ResetTypeFilters(6)"}}, {7, 4, {}}};
+    const Case cases[] = {{1, 3, true}, {2, 4, true}, {1, 11, false}, {6, 3, true}, {7, 4, false}};
     browser().SSTabDGDoku->setCurrentIndex(3);
     for (const Case& c : cases) {
-        browser().hooks.calls.clear();
-        state.TypeMode[size_t(c.tableIndex - 1)] = c.mode;
+        const size_t entry = size_t(c.tableIndex - 1);
         browser().loadTable(c.tableIndex);
-        EXPECT_EQ(browser().hooks.calls.filter("ResetTypeFilters"), c.resets) << c.tableIndex << " " << c.mode;
-        EXPECT_EQ(state.TypeMode[size_t(c.tableIndex - 1)], 1);
+        state.Filter.FilterCount[entry] = 3;
+        state.Filter.FilterCount[3] = 2;
+        state.TypeMode[entry] = c.mode;
+        browser().loadTable(c.tableIndex);
+        EXPECT_EQ(state.Filter.FilterCount[entry], c.reset ? 0 : 3) << c.tableIndex << " " << c.mode;
+        EXPECT_EQ(state.Filter.FilterCount[3], 2) << "the shown tab's table keeps its filter";
+        EXPECT_EQ(state.TypeMode[entry], 1);
     }
 }
 

@@ -54,6 +54,7 @@ struct FilterWindows {
     bool UserDefNamesUnlocked = true;  // the names of user-defined properties
     bool UserDefValuesUnlocked = true;  // their values
     bool StructureTabPrepared = false;  // the main-characteristics tab is prepared for the shown table
+    QString MainValueListClause;  // the dialog's condition on structure characteristics, material and company
 };
 
 // One entry of the browser's date and text filters: field, value and QuickFilterKind
@@ -84,6 +85,7 @@ struct FilterModel {
     int16_t CurrentTableIndex = 1;
     std::array<TableSlots, kDocTables> FilterArray;
     std::array<int16_t, kDocTables> FilterCount{};
+    std::array<int16_t, kDocTables> UserDefExtraCount{};  // additional user-defined values chosen, at most 2
     std::array<QString, kDocTables> TypeFilterCriterion;
     std::array<MainValueRanges, kDocTables> FilterValueArray{};
 
