@@ -32,6 +32,7 @@ namespace cad {
 class DocumentViewer;
 }
 namespace db {
+class Recordset;
 class RecordsetBinder;
 class RecordsetTableModel;
 }  // namespace db
@@ -112,6 +113,17 @@ public:
     // in the colour of the status.
     void SetStatusColour(int16_t status, const QString& holder);
 
+    // The find methods of FindRowByText.
+    static constexpr int kSearchAtStart = 0;  // the field starts with the text
+    static constexpr int kSearchInside = 1;  // the field contains the text
+    // Makes the next row of table whose field matches text current, from the first row
+    // when SearchFromStart, else from the row after the current one; true when found. No
+    // match: SearchReachedEnd, the first row current, false. An empty text finds nothing.
+    bool FindRowByText(db::Recordset& table, const QString& text, const QString& field, int method);
+    // Adds a search word to SearchTermHistory and CombSuchStr, which keep the last eight
+    // distinct words, oldest first; an empty or known word (case counts) changes nothing.
+    void RememberSearchWord(const QString& text);
+
     // The click rule of the PDF storage-place boxes ChSavePDF(0) and (1).
     void ChSavePDFClick();
 
@@ -126,6 +138,8 @@ public:
     BrowserImageLists images;
 
     bool Loading = false;
+    bool SearchFromStart = false;  // the next find starts at the first row
+    bool SearchReachedEnd = false;  // the last find ran past the last row
     bool PlotNoticeShown = false;
     std::array<int16_t, 8> InfoPageMode{};  // by DocTableIndex − 1: 1 the general page, 2 the viewer
     std::array<int16_t, 6> InfoPageMarks{};  // the information pages' remembered marks
