@@ -17,9 +17,7 @@ StatusClause statusClauseOf(const std::array<bool, kStatusBoxes>& ticked)
             lo = status;
         hi = status;
     }
-    const bool allTicked = lo == 0 && hi == kStatusBoxes - 1
-                           && std::find(ticked.begin(), ticked.end(), false) == ticked.end();
-    if (lo < 0 || allTicked)
+    if (lo < 0 || std::all_of(ticked.begin(), ticked.end(), [](bool on) { return on; }))
         return clause;
     const QString pad(13, u' ');
     QString condition;
