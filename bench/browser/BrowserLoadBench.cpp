@@ -6,10 +6,8 @@
 #include "bench/documents/DocumentDatabase.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ScriptedUi.h"
-#include "tormida/browser/BrowserState.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/OpenTypeRecordset.h"
-#include "tormida/mainwindow/TypeTables.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QApplication>
@@ -52,17 +50,15 @@ void BrowserLoadPartTable(benchmark::State& state)
     finder.Filter.ui = &ui;
     finder.DbConnection = browserDatabase().connection;
     finder.RightsClause = kRightsClause;
-    mainwindow::TypeTables tables;
-    browser::BrowserState shared;
-    browser::FormDAZada window(finder, tables, shared);
+    browser::FormDAZada window(finder);
     window.resize(850, 600);
     window.show();
     for (auto _ : state) {
         window.LoadPartTable();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(tables.TypeRecordCount[0]);
+        benchmark::DoNotOptimize(finder.TypeRecordCount[0]);
     }
-    state.counters["rows"] = tables.TypeRecordCount[0];
+    state.counters["rows"] = finder.TypeRecordCount[0];
     state.SetItemsProcessed(state.iterations() * kBrowserRows);
 }
 BENCHMARK(BrowserLoadPartTable)->Unit(benchmark::kMillisecond)->Iterations(4);

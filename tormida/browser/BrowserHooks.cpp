@@ -18,11 +18,18 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
     auto withNumber = [h](const char* name) {
         return [h, name](int number) { h->calls.append(QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(number)); };
     };
-    hooks.ResetTypeFilters = withNumber("ResetTypeFilters");
-    hooks.BuildStatusClause = withNumber("BuildStatusClause");
     hooks.BuildDocumentTree = [h](int tableIndex) { h->calls.append(treeBuilderName(tableIndex)); };
-    hooks.RegisterSwitch = plain("RegisterSwitch");
+    hooks.ShowTypeRow = withNumber("ShowTypeRow");
     hooks.ClearGeneralPage = plain("ClearGeneralPage");
+    hooks.FillGeneralPage = [h](int tableIndex, const QString& table) {
+        h->calls.append(QStringLiteral("FillGeneralPage(%1,%2)").arg(tableIndex).arg(table));
+    };
+    hooks.ShowInSmartView = [h](const QString&) {
+        h->calls.append(QStringLiteral("ShowInSmartView"));
+        return false;
+    };
+    hooks.ClosePlotList = plain("ClosePlotList");
+    hooks.SetMainToolbarPicture = withNumber("SetMainToolbarPicture");
     hooks.FillPlotChoiceLists = plain("FillPlotChoiceLists");
     hooks.DetachViewers = plain("DetachViewers");
     hooks.TimerWorkflow = plain("TimerWorkflow");
@@ -33,6 +40,7 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
     hooks.SetUpdatePanelText = [h](int panel, const QString& text) {
         h->calls.append(QStringLiteral("SetUpdatePanelText(%1,%2)").arg(panel).arg(text));
     };
+    hooks.UpdatePanelText = [](int) { return QString(); };
     hooks.FormDBLoaded = [] { return false; };
     hooks.HideFormDB = plain("HideFormDB");
     hooks.HideFormSEFiltern = plain("HideFormSEFiltern");

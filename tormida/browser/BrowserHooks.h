@@ -14,11 +14,12 @@ namespace browser {
 
 struct BrowserHooks {
     // Procedures of the browser's neighbours.
-    std::function<void(int tableIndex)> ResetTypeFilters;  // lifts the filters of a table (DocTableIndex)
-    std::function<void(int tab)> BuildStatusClause;  // the status header for a tab of SSTabDGDoku
     std::function<void(int tableIndex)> BuildDocumentTree;  // BuildPartTree … BuildSTbl3Tree
-    std::function<void()> RegisterSwitch;  // the tab switch
+    std::function<void(int tableIndex)> ShowTypeRow;  // ShowPartRow …: the current row into BrowserDocumentRecord
     std::function<void()> ClearGeneralPage;
+    std::function<void(int tableIndex, const QString& table)> FillGeneralPage;  // from BrowserDocumentRecord
+    std::function<bool(const QString& fileName)> ShowInSmartView;  // false when the viewer cannot show it
+    std::function<void()> ClosePlotList;  // closes an open plot or dispatch list, storing it
     std::function<void()> FillPlotChoiceLists;
     std::function<void()> DetachViewers;
     std::function<void()> TimerWorkflow;  // the workflow timer's tick
@@ -26,7 +27,9 @@ struct BrowserHooks {
 
     // The main window and its companions.
     std::function<void(const QString& caption)> SetMainWindowCaption;
+    std::function<void(int picture)> SetMainToolbarPicture;  // button 2 of ToolbarMidiFrm
     std::function<void(int panel, const QString& text)> SetUpdatePanelText;  // StatusBarUpdate
+    std::function<QString(int panel)> UpdatePanelText;  // a panel's text of StatusBarUpdate
     std::function<bool()> FormDBLoaded;
     std::function<void()> HideFormDB;
     std::function<void()> HideFormSEFiltern;
@@ -34,7 +37,8 @@ struct BrowserHooks {
     QStringList calls;  // the calls of the recording hooks, in order
 };
 
-// Points every hook of hooks at a recorder of its call (FormDBLoaded answers false).
+// Points every hook of hooks at a recorder of its call (FormDBLoaded and ShowInSmartView
+// answer false, UpdatePanelText the empty text).
 // hooks must not move afterwards.
 void recordBrowserHookCalls(BrowserHooks& hooks);
 

@@ -20,10 +20,10 @@ void BrowserTest::SetUp()
         "Autor",    "Bearbeiter", "Erstellt", "Firma",  "Geändert", "Hauptmerkmal A", "Hauptmerkmal B",
         "Kategorie", "Manager",   "Material", "Projekt", "Thema",   "Titel",          "Stichwörter"};
     state.PropertyDisplayNames = names;
-    shared.CheckInOutOn = 1;
-    shared.CurrentOrderKind = QStringLiteral("Plot");
-    shared.OutputNameOption = QStringLiteral("(1)");
-    shared.CurrentModelOrderKind = QStringLiteral("Export");
+    state.CheckInOutOn = 1;
+    state.CurrentOrderKind = QStringLiteral("Plot");
+    state.OutputNameOption = QStringLiteral("(1)");
+    state.CurrentModelOrderKind = QStringLiteral("Export");
 }
 
 void BrowserTest::TearDown()
@@ -43,7 +43,7 @@ void BrowserTest::addDocument(const QString& table, const QString& name, const Q
 browser::FormDAZada& BrowserTest::browser()
 {
     if (!browser_)
-        browser_ = std::make_unique<browser::FormDAZada>(state, tables, shared);
+        browser_ = std::make_unique<browser::FormDAZada>(state);
     return *browser_;
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 // Fixture of the browser's tests: a fresh database, the finder's state on it for the user
-// "mueller" who sees every status, the table state and the browser's shared state, and a
-// main window; browser() makes the window.
+// "mueller" who sees every status, and a main window; browser() makes the window.
 
 #include "testing/database/IniTest.h"
-#include "tormida/browser/BrowserState.h"
 #include "tormida/browser/FormDAZada.h"
-#include "tormida/mainwindow/TypeTables.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QWidget>
@@ -26,8 +23,6 @@ protected:
     void seeStates(std::initializer_list<int> states);
 
     TormidaState state;
-    mainwindow::TypeTables tables;
-    browser::BrowserState shared;
     QWidget mainWindow;
 
 private:

@@ -10,9 +10,7 @@
 #include "tormida/browser/AccessCaption.h"
 #include "tormida/browser/BrowserImages.h"
 #include "tormida/browser/BrowserSettingsRows.h"
-#include "tormida/browser/BrowserState.h"
 #include "tormida/filterengine/FilterRecordsets.h"
-#include "tormida/mainwindow/TypeTables.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QComboBox>
@@ -47,12 +45,9 @@ void showInFilterGrid(QTableView* grid, db::Recordset* recordset)
 
 }  // namespace
 
-FormDAZada::FormDAZada(TormidaState& state, mainwindow::TypeTables& tables, BrowserState& browserState,
-                       QWidget* parent)
+FormDAZada::FormDAZada(TormidaState& state, QWidget* parent)
     : QWidget(parent)
     , state_(state)
-    , tables_(tables)
-    , browser_(browserState)
 {
     setObjectName(QStringLiteral("FormDAZada"));
     recordBrowserHookCalls(hooks);
@@ -80,7 +75,7 @@ startup::ForwardUserControls FormDAZada::forwardUserControls(const QPixmap& user
 
 void FormDAZada::load()
 {
-    browser_.BrowserLoaded = true;
+    state_.BrowserLoaded = true;
     Loading = true;
     try {
         move(0, 0);
@@ -104,12 +99,7 @@ void FormDAZada::load()
                                  DataGrid[6], DataGrid[7], DGAssembBestehtAus, DGDraftEnthaelt, InfoAssembDG,
                                  InfoDraftDG})
             grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        LblFilterStep1->setText(
-            QStringLiteral("Beim Filtern kann in max. 2 Schritten eine Zeichenfolge angegeben werden."));
-        QFont plain = LblFilterStep1->font();
-        plain.setBold(false);
-        LblFilterStep1->setFont(plain);
-        LblFilterStep1->setStyleSheet(QStringLiteral("color: black"));
+        showFilterStepHint();
         for (QLabel* warning : {LblNichtVorhanden[0], LblNichtVorhanden[1], LblAchtungRev})
             warning->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
         startWorkflowTimer();
@@ -125,13 +115,13 @@ void FormDAZada::load()
 
 void FormDAZada::startWorkflowTimer()
 {
-    if (browser_.WriteDbInterval < 1) {
+    if (state_.WriteDbInterval < 1) {
         FrmForwardMessage->setTitle(QStringLiteral("Zeitintervall = 0. Es erfogt keine Benachrichtigung."));
-    } else if (browser_.ForwardOn == 1) {
-        TimerWorkflow->setInterval(browser_.WriteDbInterval);
+    } else if (state_.ForwardOn == 1) {
+        TimerWorkflow->setInterval(state_.WriteDbInterval);
         TimerWorkflow->start();
         FrmForwardMessage->setTitle(QStringLiteral("Innerhalb ")
-                                    + QLocale().toString(browser_.WriteDbInterval / 1000.0, 'f', 1)
+                                    + QLocale().toString(state_.WriteDbInterval / 1000.0, 'f', 1)
                                     + QStringLiteral(" Sek. benachrichtigen Ja/Nein."));
     }
 }
@@ -155,7 +145,7 @@ void FormDAZada::ResetBrowserToStart()
         return;
     StartStateDbPath = state_.DbPath;
     try {
-        tables_.TypeRecordCount.fill(0);
+        state_.TypeRecordCount.fill(0);
         InfoPageMode.fill(1);
         for (auto& list : state_.Filter.TypeFilterInfoRecordset)
             filterengine::CreateFilterInfoRecordsets(state_.Filter, list);
@@ -174,34 +164,34 @@ void FormDAZada::ResetBrowserToStart()
 
 void FormDAZada::showStartTable()
 {
-    if (browser_.StartTable == QStringLiteral("Bauteile")) {
+    if (state_.StartTable == QStringLiteral("Bauteile")) {
         LoadPartTable();
         SSTabDGDoku->setCurrentIndex(0);
         InfoPageMode[0] = 1;
         state_.Filter.CurrentTableIndex = 1;
         LabelDAZada->setText(QStringLiteral("  Solid Edge - Dokumente, Bauteile, Anzahl: ")
-                             + QString::number(tables_.TypeRecordCount[0]));
-        tables_.TypeCountCaption[0] = LabelDAZada->text();
+                             + QString::number(state_.TypeRecordCount[0]));
+        state_.TypeCountCaption[0] = LabelDAZada->text();
         hooks.BuildDocumentTree(1);
         return;
     }
     for (int tab = 1; tab < 5; ++tab)
-        if (browser_.StartTable == startTableCaptionOfTab(tab))
+        if (state_.StartTable == startTableCaptionOfTab(tab))
             SSTabDGDoku->setCurrentIndex(tab);
 }
 
 void FormDAZada::showAccessCaption()
 {
     setAccessHeader(accessCaptionOf(state_.RightsClause, state_.StatusVisible));
-    browser_.AccessCaption = LblZugriffDAZada->text();
+    state_.AccessCaption = LblZugriffDAZada->text();
 }
 
 void FormDAZada::unload()
 {
     hooks.DetachViewers();
-    for (size_t i = 0; i < tables_.TypeRecordset.size(); ++i) {
+    for (size_t i = 0; i < state_.TypeRecordset.size(); ++i) {
         gridBinders_[i].reset();
-        tables_.TypeRecordset[i].reset();
+        state_.TypeRecordset[i].reset();
     }
     state_.PlotList.reset();
     if (!state_.DatabaseOpen)
@@ -219,8 +209,8 @@ void FormDAZada::writeUnloadRows()
     const db::Connection& connection = state_.DbConnection;
     WriteSearchWordRows(connection, state_.UserName, state_.SearchTermHistory);
     WriteStartTableRow(connection, state_.UserName, startTableCaptionOfTab(SSTabDGDoku->currentIndex()));
-    WriteOfflineDataRow(connection, state_.UserName, browser_.CurrentOrderKind, browser_.OutputNameOption,
-                        browser_.CurrentModelOrderKind);
+    WriteOfflineDataRow(connection, state_.UserName, state_.CurrentOrderKind, state_.OutputNameOption,
+                        state_.CurrentModelOrderKind);
 }
 
 }  // namespace browser

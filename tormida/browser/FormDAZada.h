@@ -6,6 +6,7 @@
 #include "common/startup/ForwardUserList.h"
 #include "platform/ui/ImageList.h"
 #include "tormida/browser/BrowserHooks.h"
+#include "tormida/startup/TypeTables.h"
 
 #include <QWidget>
 
@@ -31,20 +32,16 @@ namespace cad {
 class DocumentViewer;
 }
 namespace db {
+class Recordset;
 class RecordsetBinder;
 class RecordsetTableModel;
 }  // namespace db
-namespace mainwindow {
-struct TypeTables;
-}
 namespace ui {
 class PanelStatusBar;
 class ToolBar;
 }  // namespace ui
 
 namespace browser {
-
-struct BrowserState;
 
 // The browser's nine image lists.
 struct BrowserImageLists {
@@ -62,8 +59,7 @@ class FormDAZada : public QWidget {
     Q_OBJECT
 
 public:
-    FormDAZada(TormidaState& state, mainwindow::TypeTables& tables, BrowserState& browserState,
-               QWidget* parent = nullptr);
+    explicit FormDAZada(TormidaState& state, QWidget* parent = nullptr);
     ~FormDAZada() override;
 
     // The window's load: set-up of toolbars, status bar, layout and tabs, the initial state
@@ -92,6 +88,42 @@ public:
     // The loader of a table by DocTableIndex (1 to 8).
     void loadTable(int tableIndex);
 
+    // The status condition of the filter dialog's six boxes of tab (0 to 7): the boxes
+    // inside the ticked range ticked, StatusFilterClause, the status header and the
+    // dialog's status grid. Does nothing while the dialog's events are suppressed.
+    void BuildStatusClause(int tab);
+    // Lifts every filter of the eight tables: the status boxes unticked, the quick
+    // filters and status condition emptied, each table in state 3 or 4 unfiltered (4
+    // opened again) in state 2 on the document it showed, the status header neutral.
+    void ResetFilters();
+    // Lifts every filter of one table (DocTableIndex): its recordset unfiltered (read
+    // again when the main window shows a newer write for it) in state 2, on the document it
+    // showed when it was filtered, else on its first row; its slots, ranges, criterion and
+    // filter lists emptied; the quick filters, status condition and dialog locks reset.
+    void ResetTypeFilters(int tableIndex);
+
+    // The click on a tab of SSTabDGDoku: the document's status bar panels and header
+    // emptied, then RegisterSwitch.
+    void SSTabDGDokuClick();
+    // Makes the browser follow the table of the shown tab: loads it when not loaded (or
+    // reloads it free of filters when a reload is due), shows its document, count caption,
+    // "Zurück" button, task toolbar and filter information, and closes the side panels.
+    void RegisterSwitch();
+    // The status header of the shown document: who holds it "In Arbeit", or its status,
+    // in the colour of the status.
+    void SetStatusColour(int16_t status, const QString& holder);
+
+    // The find methods of FindRowByText.
+    static constexpr int kSearchAtStart = 0;  // the field starts with the text
+    static constexpr int kSearchInside = 1;  // the field contains the text
+    // Makes the next row of table whose field matches text current, from the first row
+    // when SearchFromStart, else from the row after the current one; true when found. No
+    // match: SearchReachedEnd, the first row current, false. An empty text finds nothing.
+    bool FindRowByText(db::Recordset& table, const QString& text, const QString& field, int method);
+    // Adds a search word to SearchTermHistory and CombSuchStr, which keep the last eight
+    // distinct words, oldest first; an empty or known word (case counts) changes nothing.
+    void RememberSearchWord(const QString& text);
+
     // The click rule of the PDF storage-place boxes ChSavePDF(0) and (1).
     void ChSavePDFClick();
 
@@ -106,8 +138,13 @@ public:
     BrowserImageLists images;
 
     bool Loading = false;
+    bool SearchFromStart = false;  // the next find starts at the first row
+    bool SearchReachedEnd = false;  // the last find ran past the last row
     bool PlotNoticeShown = false;
     std::array<int16_t, 8> InfoPageMode{};  // by DocTableIndex − 1: 1 the general page, 2 the viewer
+    std::array<int16_t, 6> InfoPageMarks{};  // the information pages' remembered marks
+    // By DocTableIndex − 1: the document each table shows, read by its row display.
+    std::array<SelectedDocumentRecord, 8> BrowserDocumentRecord;
     QString StartStateDbPath;  // DbPath of the last initial state
 
     // The frame of the whole window and what it holds directly.
@@ -258,11 +295,22 @@ private:
     void loadTypeTable(int tableIndex);
     // The access header in its neutral colour with caption.
     void setAccessHeader(const QString& caption);
+    // The status header in its restricted colour with caption.
+    void setRestrictedHeader(const QString& caption);
+    // ResetFilters' work on one table (DocTableIndex).
+    void liftTableFilter(int tableIndex);
+    // ResetTypeFilters' work on its table.
+    void resetTableOfFilter(int tableIndex);
+    // LblFilterStep1 with its design text, plain and black.
+    void showFilterStepHint();
+    // RegisterSwitch's steps for a table (DocTableIndex) by its TypeMode.
+    void switchToTable(int tableIndex);
+    void clearShownDocument(int tableIndex);
+    void showDocumentOfTable(int tableIndex);
+    void showCountCaption(int tableIndex);
     void bindGrid(int tableIndex);
 
     TormidaState& state_;
-    mainwindow::TypeTables& tables_;
-    BrowserState& browser_;
     std::array<db::RecordsetTableModel*, 8> gridModels_{};
     std::array<std::unique_ptr<db::RecordsetBinder>, 8> gridBinders_;
 };

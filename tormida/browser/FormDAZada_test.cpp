@@ -40,14 +40,14 @@ TEST_F(FormDAZadaTest, StartTableBauteileLoadsThePartTableAndShowsItsCount)
     addDocument("PartTabelle", "W-1", "01", 0);
     addDocument("PartTabelle", "W-2", "01", 3);
     browser().load();
-    EXPECT_TRUE(shared.BrowserLoaded);
+    EXPECT_TRUE(state.BrowserLoaded);
     EXPECT_FALSE(browser().Loading);
     EXPECT_TRUE(browser().PlotNoticeShown);
     EXPECT_EQ(browser().StartStateDbPath, state.DbPath);
-    EXPECT_EQ(tables.TypeMode[0], 2);
+    EXPECT_EQ(state.TypeMode[0], 2);
     EXPECT_EQ(browser().SSTabDGDoku->currentIndex(), 0);
     EXPECT_EQ(browser().LabelDAZada->text(), "  Solid Edge - Dokumente, Bauteile, Anzahl: 2");
-    EXPECT_EQ(tables.TypeCountCaption[0], browser().LabelDAZada->text());
+    EXPECT_EQ(state.TypeCountCaption[0], browser().LabelDAZada->text());
     EXPECT_EQ(state.Filter.CurrentTableIndex, 1);
     for (const auto& list : state.Filter.TypeFilterInfoRecordset)
         ASSERT_NE(list, nullptr);
@@ -56,17 +56,18 @@ TEST_F(FormDAZadaTest, StartTableBauteileLoadsThePartTableAndShowsItsCount)
               QStringList({"SetUpdatePanelText(3,)", "BuildPartTree",
                            "SetMainWindowCaption(" + state.DbPath + "    Tormida Version 2.6.0)",
                            "FillPlotChoiceLists"}));
-    EXPECT_EQ(shared.AccessCaption, "Zugriffsberechtigung:             Alle Stati von 0 bis 5");
+    EXPECT_EQ(state.AccessCaption, "Zugriffsberechtigung:             Alle Stati von 0 bis 5");
     EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(FormDAZadaTest, StartTableZeichnungenSelectsTheDrawingTabForTheTabSwitch)
 {
-    shared.StartTable = "Zeichnungen";
+    state.StartTable = "Zeichnungen";
     browser().load();
     EXPECT_EQ(browser().SSTabDGDoku->currentIndex(), 3);
-    EXPECT_EQ(tables.TypeMode[0], 0);
-    EXPECT_TRUE(browser().hooks.calls.contains("RegisterSwitch"));
+    EXPECT_EQ(state.TypeMode[0], 0);
+    EXPECT_EQ(state.TypeMode[3], kModeEmpty) << "the tab switch loads the drawings";
+    EXPECT_TRUE(browser().hooks.calls.contains("SetMainToolbarPicture(12)"));
     EXPECT_FALSE(browser().ToolbarSEDok3->isVisible());
     EXPECT_TRUE(browser().ToolbarSEDok4->isVisible());
 }
@@ -76,24 +77,24 @@ TEST_F(FormDAZadaTest, AccessHeaderFollowsTheRights)
     seeStates({3, 5});
     browser().load();
     EXPECT_EQ(browser().LblZugriffDAZada->text(), "Zugriffsberechtigung:             3=Freigegeben 5=Ungültig;");
-    EXPECT_EQ(shared.AccessCaption, browser().LblZugriffDAZada->text());
+    EXPECT_EQ(state.AccessCaption, browser().LblZugriffDAZada->text());
 }
 
 TEST_F(FormDAZadaTest, ASecondPressForTheSameDatabaseChangesNothing)
 {
     addDocument("PartTabelle", "W-1", "01", 0);
     browser().load();
-    db::Recordset* shown = tables.TypeRecordset[0].get();
+    db::Recordset* shown = state.TypeRecordset[0].get();
     addDocument("PartTabelle", "W-2", "01", 0);
     browser().hooks.calls.clear();
     browser().CmStartPartVonDB->click();
-    EXPECT_EQ(tables.TypeRecordset[0].get(), shown);
-    EXPECT_EQ(tables.TypeRecordCount[0], 1);
+    EXPECT_EQ(state.TypeRecordset[0].get(), shown);
+    EXPECT_EQ(state.TypeRecordCount[0], 1);
     EXPECT_TRUE(browser().hooks.calls.isEmpty());
 
     state.DbPath = rootPath("andere.kvdb");
     browser().CmStartPartVonDB->click();
-    EXPECT_EQ(tables.TypeRecordCount[0], 2);
+    EXPECT_EQ(state.TypeRecordCount[0], 2);
     EXPECT_EQ(browser().StartStateDbPath, state.DbPath);
 }
 
@@ -102,7 +103,7 @@ TEST_F(FormDAZadaTest, ALoadWithoutDatabaseMakesNoInitialState)
     state.DatabaseOpen = false;
     state.DbPath.clear();
     browser().load();
-    EXPECT_EQ(tables.TypeMode[0], 0);
+    EXPECT_EQ(state.TypeMode[0], 0);
     EXPECT_TRUE(browser().StartStateDbPath.isEmpty());
     EXPECT_EQ(browser().hooks.calls,
               QStringList({"SetMainWindowCaption(    Tormida Version 2.6.0)", "FillPlotChoiceLists"}));
@@ -123,9 +124,9 @@ TEST_F(FormDAZadaTest, WorkflowTimerAndSearchList)
     state.SearchTermHistory[1] = "Welle";
     state.SearchTermHistory[6] = "Flansch";
     for (const Case& c : cases) {
-        shared.WriteDbInterval = c.interval;
-        shared.ForwardOn = c.forwardOn;
-        browser::FormDAZada window(state, tables, shared);
+        state.WriteDbInterval = c.interval;
+        state.ForwardOn = c.forwardOn;
+        browser::FormDAZada window(state);
         window.load();
         EXPECT_EQ(window.TimerWorkflow->isActive(), c.running) << c.interval;
         EXPECT_EQ(window.FrmForwardMessage->title(), c.caption);
@@ -147,16 +148,16 @@ TEST_F(FormDAZadaTest, UnloadStoresSearchWordsStartTableAndOrderChoices)
     state.SearchTermHistory = {};
     state.SearchTermHistory[2] = "Welle";
     state.SearchTermHistory[5] = QString(10, u'a') + QString(50, u'b');
-    shared.CurrentOrderKind.clear();
-    shared.OutputNameOption = "(2)";
-    shared.CurrentModelOrderKind.clear();
+    state.CurrentOrderKind.clear();
+    state.OutputNameOption = "(2)";
+    state.CurrentModelOrderKind.clear();
     browser().SSTabDGDoku->setCurrentIndex(6);
     browser().unload();
     EXPECT_EQ(userRows("Suchen/Filtern"), QStringList({"Text2|Welle|-", "Text5|" + QString(50, u'b') + "|-"}));
     EXPECT_EQ(state.SearchTermHistory[5], QString(50, u'b'));
     EXPECT_EQ(userRows("Starttabelle"), QStringList({"Bauteile|-|-"}));
     EXPECT_EQ(userRows("OfflineDaten"), QStringList({"Leer|(2)|Leer"}));
-    EXPECT_EQ(tables.TypeRecordset[0], nullptr);
+    EXPECT_EQ(state.TypeRecordset[0], nullptr);
     EXPECT_TRUE(browser().hooks.calls.contains("DetachViewers"));
 }
 
@@ -179,8 +180,8 @@ TEST_F(FormDAZadaTest, UnloadOnTheDrawingTabStoresZeichnungenAndWithoutDatabaseN
 TEST_F(FormDAZadaTest, CheckInOutOffHidesInBenutzungAndItsSeparator)
 {
     for (int16_t on : {0, 1, 2}) {
-        shared.CheckInOutOn = on;
-        browser::FormDAZada window(state, tables, shared);
+        state.CheckInOutOn = on;
+        browser::FormDAZada window(state);
         window.load();
         EXPECT_EQ(window.ToolbarSEDokTop->caption(14), "In Benutzung..");
         EXPECT_EQ(window.ToolbarSEDokTop->buttonVisible(14), on != 0);
@@ -196,15 +197,15 @@ TEST_F(FormDAZadaTest, PdfStoragePlaceIsShownWithoutAnyBox)
         bool folder;
         int16_t after;
     };
-    shared.PdfDefaults.PdfFolder = "/home/pdf";
+    state.PdfDefaults.PdfFolder = "/home/pdf";
     for (const Case& c : {Case{1, true, false, 1}, Case{2, false, true, 2}, Case{0, true, true, 3},
                           Case{3, true, true, 3}, Case{7, true, true, 3}}) {
-        shared.PdfDefaults.StoragePlace = c.place;
-        browser::FormDAZada window(state, tables, shared);
+        state.PdfDefaults.StoragePlace = c.place;
+        browser::FormDAZada window(state);
         window.load();
         EXPECT_EQ(window.ChSavePDF[0]->isChecked(), c.beside) << c.place;
         EXPECT_EQ(window.ChSavePDF[1]->isChecked(), c.folder) << c.place;
-        EXPECT_EQ(shared.PdfDefaults.StoragePlace, c.after);
+        EXPECT_EQ(state.PdfDefaults.StoragePlace, c.after);
         EXPECT_EQ(window.FrmPlotversand[23]->title(), "Speicherort-Nr. = " + QString::number(c.after));
         EXPECT_EQ(window.TxtFolderPDF->text(), "/home/pdf");
     }
@@ -217,7 +218,7 @@ TEST_F(FormDAZadaTest, ClearingBothPdfBoxesAsksForAStoragePlace)
     ui.queueAnswer(ui::Answer::Ok);
     browser().ChSavePDF[0]->setChecked(false);
     EXPECT_TRUE(boxShownContaining("Speicherort der PDF-Datei", "Es muss ein Speicherort definiert sein!"));
-    EXPECT_EQ(shared.PdfDefaults.StoragePlace, 0);
+    EXPECT_EQ(state.PdfDefaults.StoragePlace, 0);
     EXPECT_EQ(browser().FrmPlotversand[23]->title(), "Speicherort-Nr. = 0");
 }
 
@@ -261,8 +262,8 @@ TEST_F(FormDAZadaTest, ToolbarsAndImageListsAfterTheSetUp)
 
 TEST_F(FormDAZadaTest, MessageSwitchesFollowTheImmediateNotices)
 {
-    shared.ForwardOn = 1;
-    shared.NotifyImmediately = {true, false};
+    state.ForwardOn = 1;
+    state.NotifyImmediately = {true, false};
     browser().load();
     browser::FormDAZada& w = browser();
     EXPECT_EQ(w.LblHeadForward->text(), " Nachrichten für Anwender: mueller");

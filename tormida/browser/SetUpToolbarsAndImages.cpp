@@ -7,7 +7,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
-#include "tormida/browser/BrowserState.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QAbstractButton>
@@ -51,7 +50,7 @@ void FormDAZada::SetUpToolbarsAndImages()
     const ui::ImageList& cm = images.ImageListCm;
 
     setButtonPictures(ToolbarSEDokTop, doku, {{2, 1}, {4, 4}, {6, 2}, {8, 3}, {10, 5}, {12, 6}, {14, 7}});
-    if (browser_.CheckInOutOn == 0) {
+    if (state_.CheckInOutOn == 0) {
         ToolbarSEDokTop->setButtonVisible(14, false);
         ToolbarSEDokTop->setButtonVisible(15, false);
     }
@@ -73,7 +72,7 @@ void FormDAZada::SetUpToolbarsAndImages()
     TbarForwardVerl->show();
     TbarForwardVerl->raise();
 
-    if (browser_.ForwardOn == 1)
+    if (state_.ForwardOn == 1)
         setUpMessagePanel();
 
     ToolbarSEDok3->hide();
@@ -138,7 +137,7 @@ void FormDAZada::setUpMessagePanel()
     setPicture(TggBtForward[0], images.ImgForward, 5);
     setPicture(TggBtForward[1], images.ImgForward, 6);
     for (size_t i = 0; i < TggBtForward.size(); ++i)
-        TggBtForward[i]->setChecked(browser_.NotifyImmediately[i]);
+        TggBtForward[i]->setChecked(state_.NotifyImmediately[i]);
     for (size_t i = 0; i < LblMsgForward.size(); ++i)
         setPicture(LblMsgForward[i], images.ImgForward, TggBtForward[i]->isChecked() ? 7 : 8);
 }
@@ -169,7 +168,7 @@ void FormDAZada::setUpOrderKindPanels()
 void FormDAZada::setUpPdfStoragePlace()
 {
     // The box to be ticked comes first, so that both are never clear at once.
-    switch (browser_.PdfDefaults.StoragePlace) {
+    switch (state_.PdfDefaults.StoragePlace) {
     case 1:
         ChSavePDF[0]->setChecked(true);
         ChSavePDF[1]->setChecked(false);
@@ -181,11 +180,11 @@ void FormDAZada::setUpPdfStoragePlace()
     default:
         ChSavePDF[0]->setChecked(true);
         ChSavePDF[1]->setChecked(true);
-        browser_.PdfDefaults.StoragePlace = 3;
+        state_.PdfDefaults.StoragePlace = 3;
         break;
     }
     ChSavePDFClick();
-    TxtFolderPDF->setText(browser_.PdfDefaults.PdfFolder);
+    TxtFolderPDF->setText(state_.PdfDefaults.PdfFolder);
 }
 
 void FormDAZada::ChSavePDFClick()
@@ -206,7 +205,7 @@ void FormDAZada::ChSavePDFClick()
                                          "Speichort-Nr. 2 = Speichern in das PDF-Verzeichnis.\r\n"
                                          "Speichort-Nr. 3 = Speichern in das Verzeichnis der Zeichnung u. PDF-Verzeichnis."),
                           ui::Icon::Warning);
-    browser_.PdfDefaults.StoragePlace = place;
+    state_.PdfDefaults.StoragePlace = place;
     FrmPlotversand[23]->setTitle(QStringLiteral("Speicherort-Nr. = ") + QString::number(place));
 }
 

@@ -5,8 +5,8 @@
 #include "tormida/browser/FormDAZada.h"
 
 #include "tormida/browser/AccessCaption.h"
+#include "tormida/browser/TableDesigns.h"
 
-#include "common/records/DocumentTables.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
@@ -15,9 +15,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
-#include "tormida/browser/BrowserState.h"
 #include "tormida/mainwindow/OpenTypeRecordset.h"
-#include "tormida/mainwindow/TypeTables.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QFrame>
@@ -32,34 +30,6 @@
 
 namespace browser {
 
-namespace {
-
-struct LoaderDesign {
-    QString table;
-    QString caption;  // the tab's design caption
-    int nextCheckSlot;  // -1: a special table, which the change watch does not follow
-    int updatePanel;  // its panel of the main window's StatusBarUpdate
-    bool focusBeforeFailure;
-};
-
-const std::array<LoaderDesign, 8>& loaderDesigns()
-{
-    using namespace mainwindow;
-    static const std::array<LoaderDesign, 8> designs{{
-        {records::kPartTabelle, QStringLiteral("Bauteile"), CheckPart, 3, false},
-        {records::kSheetMTabelle, QStringLiteral("Blechteile"), CheckSheetM, 5, true},
-        {records::kAssembTabelle, QStringLiteral("Baugruppen"), CheckAssemb, 7, true},
-        {records::kDraftTabelle, QStringLiteral("Zeichnungen"), CheckDraft, 9, true},
-        {records::kWeldTabelle, QStringLiteral("Schweißteile"), CheckWeld, 11, false},
-        {records::kSTbl1Tabelle, QStringLiteral("Sondertabelle1"), -1, 0, true},
-        {records::kSTbl2Tabelle, QStringLiteral("Sondertabelle2"), -1, 0, true},
-        {records::kSTbl3Tabelle, QStringLiteral("Sondertabelle3"), -1, 0, true},
-    }};
-    return designs;
-}
-
-}  // namespace
-
 void FormDAZada::createTableGrids()
 {
     for (size_t i = 0; i < DataGrid.size(); ++i) {
@@ -73,15 +43,15 @@ void FormDAZada::createTableGrids()
         layout->addStretch();
         gridModels_[i] = new db::RecordsetTableModel(this);
         DataGrid[i]->setModel(gridModels_[i]);
-        SSTabDGDoku->addTab(page, loaderDesigns()[i].caption);
+        SSTabDGDoku->addTab(page, tableDesigns()[i].caption);
     }
-    connect(SSTabDGDoku, &QTabWidget::currentChanged, this, [this] { hooks.RegisterSwitch(); });
+    connect(SSTabDGDoku, &QTabWidget::currentChanged, this, [this] { SSTabDGDokuClick(); });
 }
 
 void FormDAZada::bindGrid(int tableIndex)
 {
     const size_t entry = size_t(tableIndex - 1);
-    db::Recordset* recordset = tables_.TypeRecordset[entry].get();
+    db::Recordset* recordset = state_.TypeRecordset[entry].get();
     gridBinders_[entry].reset();
     gridModels_[entry]->setRecordset(recordset);
     gridBinders_[entry] = std::make_unique<db::RecordsetBinder>(DataGrid[entry]->selectionModel(), recordset);
@@ -101,29 +71,29 @@ void FormDAZada::setAccessHeader(const QString& caption)
 void FormDAZada::loadTypeTable(int tableIndex)
 {
     const size_t entry = size_t(tableIndex - 1);
-    const LoaderDesign& design = loaderDesigns()[entry];
+    const TableDesign& design = tableDesigns()[entry];
     const bool specialTable = design.nextCheckSlot < 0;
     ui::Ui& ui = *state_.ui;
     try {
         ui.setBusy(true);
-        int16_t& mode = tables_.TypeMode[entry];
+        int16_t& mode = state_.TypeMode[entry];
         // The filters lifted are those of the table loaded (not of the tab shown).
-        if (mode == mainwindow::kModeFiltered || (!specialTable && mode == mainwindow::kModeChanged))
-            hooks.ResetTypeFilters(tableIndex);
+        if (mode == kModeFiltered || (!specialTable && mode == kModeChanged))
+            ResetTypeFilters(tableIndex);
         if (specialTable) {
-            browser_.StatusFilterClause.clear();
-            browser_.StatusFilterAndClause.clear();
+            state_.Filter.StatusFilterClause.clear();
+            state_.Filter.StatusFilterAndClause.clear();
         }
-        mode = mainwindow::kModeNotLoaded;
-        tables_.TypeRecordset[entry] = std::make_shared<db::Recordset>();
+        mode = kModeNotLoaded;
+        state_.TypeRecordset[entry] = std::make_shared<db::Recordset>();
         mainwindow::OpenTypeRecordset(state_.DbConnection, ui, state_.MainWindow, mode, design.table,
-                                      *tables_.TypeRecordset[entry], tables_.TypeRecordCount[entry],
+                                      *state_.TypeRecordset[entry], state_.TypeRecordCount[entry],
                                       specialTable ? QString() : state_.RightsClause);
-        if (mode == mainwindow::kModeNotLoaded)
+        if (mode == kModeNotLoaded)
             throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
         bindGrid(tableIndex);
         if (!specialTable) {
-            tables_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
+            state_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
             hooks.SetUpdatePanelText(design.updatePanel, QString());
         }
         ToolbarSEDok2->setButtonIcon(8, images.ImgListDoku.icon(15));
@@ -131,15 +101,15 @@ void FormDAZada::loadTypeTable(int tableIndex)
         if (specialTable) {
             setAccessHeader(kAllStatesCaption);
         } else if (state_.Filter.windows.FormSEFilternLoaded) {
-            hooks.BuildStatusClause(SSTabDGDoku->currentIndex());
+            BuildStatusClause(SSTabDGDoku->currentIndex());
         } else {
-            browser_.StatusFilterClause.clear();
-            browser_.StatusFilterAndClause.clear();
-            setAccessHeader(browser_.AccessCaption);
+            state_.Filter.StatusFilterClause.clear();
+            state_.Filter.StatusFilterAndClause.clear();
+            setAccessHeader(state_.AccessCaption);
         }
         ui.setBusy(false);
     } catch (const std::exception&) {
-        tables_.SelectedDocument.FileType = 0;
+        state_.SelectedDocument.FileType = 0;
         ui.setBusy(false);
         if (design.focusBeforeFailure)
             ui.focus(this);
@@ -149,7 +119,7 @@ void FormDAZada::loadTypeTable(int tableIndex)
         TreeView[entry]->clear();
         TreeView[entry]->raise();
         hooks.ClearGeneralPage();
-        tables_.SelectedDocument = mainwindow::SelectedDocumentRecord{};
+        state_.SelectedDocument = SelectedDocumentRecord{};
     }
 }
 

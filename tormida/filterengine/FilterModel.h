@@ -43,22 +43,49 @@ struct FilterWindows {
     std::function<void(int mainValue)> emptyMainValueControls;  // CbHW(i) and TextBB(i)
     std::function<void(db::Recordset*)> bindFilterInfoGrid;  // the browser's DataGridFilterEigenMerk
     std::function<void(db::Recordset*)> bindMainValueGrid;  // the browser's DGFilternWerte
+    std::function<void(db::Recordset*)> bindDialogFilterInfoGrid;  // the dialog's DataGridFilterEigenMerk
+    std::function<bool(int box)> statusBoxTicked;  // ChFilterStat(10·tab + status)
+    std::function<void(int box, bool ticked)> setStatusBox;  // ticks or unticks ChFilterStat(box)
+    std::function<void(db::Recordset*)> showStatusGrid;  // DataGridStatus bound and shown; null hides it
 
     // The dialog's choice locks: true while its lists may still take a choice.
     bool StructureTreeUnlocked = true;  // the structure tree C to G
     bool MaterialFirmUnlocked = true;  // the material and company lists
     bool UserDefNamesUnlocked = true;  // the names of user-defined properties
     bool UserDefValuesUnlocked = true;  // their values
+    bool StructureTabPrepared = false;  // the main-characteristics tab is prepared for the shown table
+    QString MainValueListClause;  // the dialog's condition on structure characteristics, material and company
 };
+
+// One entry of the browser's date and text filters: field, value and QuickFilterKind
+// (0 equals, 1 and 11 wildcard match, 2 created on or after, 3 changed on or after, 99 none).
+struct QuickFilterEntry {
+    QString fieldName;
+    QVariant value;
+    int16_t kind = 0;
+};
+using QuickFilters = std::array<QuickFilterEntry, 3>;
 
 struct FilterModel {
     ui::Ui* ui = nullptr;
     QWidget* MainWindow = nullptr;  // gets the focus before the module's warnings
     FilterWindows windows;
 
+    // Raised while code changes the dialog's controls, and while a table's Filter changes.
+    bool FilterEventsSuppressed = false;
+    bool FilterChanging = false;
+    bool StatusClauseBusy = false;  // BuildStatusClause ticks the boxes inside a range
+
+    // The status condition of the shown table: filter form " (…)", AND form " AND (…)".
+    QString StatusFilterClause;
+    QString StatusFilterAndClause;
+    std::shared_ptr<db::Recordset> StatusInfoRecordset;  // Benennung "Status", Wert the range
+    QuickFilters QuickFilterArray;
+
     int16_t CurrentTableIndex = 1;
     std::array<TableSlots, kDocTables> FilterArray;
     std::array<int16_t, kDocTables> FilterCount{};
+    std::array<int16_t, kDocTables> UserDefExtraCount{};  // additional user-defined values chosen, at most 2
     std::array<QString, kDocTables> TypeFilterCriterion;
     std::array<MainValueRanges, kDocTables> FilterValueArray{};
 
@@ -70,6 +97,8 @@ struct FilterModel {
     std::array<std::shared_ptr<db::Recordset>, kDocTables> TypeFilterInfoRecordset;
     std::shared_ptr<db::Recordset> MainValueRecordset;  // the dialog's main-value ranges
     std::array<std::shared_ptr<db::Recordset>, kDocTables> TypeMainValueRecordset;
+    // The characteristic and user-defined filter's result a table shows in TypeMode 11.
+    std::array<std::shared_ptr<db::Recordset>, kDocTables> FilterResultRecordset;
 };
 
 }  // namespace filterengine

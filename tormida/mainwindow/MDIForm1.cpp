@@ -250,6 +250,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
         unloaded_ = true;
         TimerDBUpdate->stop();
         TimerCheckInOut->stop();
+        hooks.UnloadFormDAZada();
         if (formDB_)
             formDB_->unload();
         state_.DbConnection.close();

@@ -51,6 +51,8 @@ public:
     bool formDBLoaded() const { return formDB_ != nullptr; }
     // True when the start page has been loaded and is shown.
     bool formDBShown() const;
+    // Hides the start page when it has been loaded.
+    void hideFormDB();
 
     // The page switches of the side bar.
     void ShowStartPage();
@@ -115,7 +117,6 @@ private:
     void connectSideBar();
     void buildToolbar();
     void showPage(FormDB& page);
-    void hideFormDB();
     void setupChangePanels();
     void startWatches();
     void reconcileAtStart();

@@ -52,7 +52,7 @@ void MDIForm1::TimerDBUpdate_Timer()
                 break;
             if (changeTime > state_.NextCheckTimes[table.checkTime]) {
                 StatusBarUpdate->setPanelText(table.panel, runtime::generalDateText(changeTime));
-                state_.TypeMode[table.tableIndex] = 4;
+                state_.TypeMode[table.tableIndex] = kModeChanged;
             }
         }
     } catch (const std::exception&) {

@@ -18,6 +18,8 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.HideFormDAZada = plain("HideFormDAZada");
     hooks.FormDAZadaShown = question("FormDAZadaShown");
     hooks.CloseOverlayPanels = plain("CloseOverlayPanels");
+    hooks.UnloadFormDAZada = plain("UnloadFormDAZada");
+    hooks.FillForwardUserList = plain("FillForwardUserList");
     hooks.ShowUsageLabels = shown("ShowUsageLabels");
     hooks.ShowOrderLabels = shown("ShowOrderLabels");
     hooks.ShowFormSEFiltern = plain("ShowFormSEFiltern");

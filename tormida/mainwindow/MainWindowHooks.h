@@ -16,6 +16,8 @@ struct MainWindowHooks {
     std::function<void()> HideFormDAZada;       // hides it when it has been loaded
     std::function<bool()> FormDAZadaShown;      // loaded and visible
     std::function<void()> CloseOverlayPanels;   // closes its overlay panels and the filter-information panel
+    std::function<void()> UnloadFormDAZada;     // runs its unload when it has been loaded
+    std::function<void()> FillForwardUserList;  // the users of the suite into its forwarding labels
     std::function<void(bool shown)> ShowUsageLabels;  // its usage labels LblInfo(8), (9), (39), (40)
     std::function<void(bool shown)> ShowOrderLabels;  // its order labels LblInfo(92), (93)
     // The filter dialog FormSEFiltern.

@@ -11,6 +11,7 @@
 #include "platform/print/DefaultPrinter.h"
 #include "tormida/filterengine/FilterModel.h"
 #include "tormida/plotlist/InitPlotData.h"
+#include "tormida/startup/TypeTables.h"
 
 #include <QDateTime>
 #include <QString>
@@ -105,7 +106,7 @@ struct FinderSettings {
     int16_t ActiveFinderFlag = 0;  // 1: the finder follows the CAD events
     int32_t WriteDbInterval = 0;  // ms between the ticks of the watches, 0 to 65535; 0 no watch
     QString WriteDbIntervalCaption;  // " (Zeitintervall = 5,0 Sek.)"
-    QString StartTable;  // caption of the table the browser shows first
+    QString StartTable = QStringLiteral("Bauteile");  // caption of the table the browser shows first
 
     std::array<bool, kTreeviewOptions> TreeviewOptions{};  // by TreeviewOption
 
@@ -122,7 +123,7 @@ struct FinderSettings {
     std::array<std::shared_ptr<db::Recordset>, 8> SavedFilterRecordset;
 };
 
-struct TormidaState : FinderSettings {
+struct TormidaState : FinderSettings, TypeTables {
     ui::Ui* ui = nullptr;
     QWidget* MainWindow = nullptr;  // MDIForm1: gets the focus before warnings and questions
     std::function<QString()> loginName = &os::loginName;  // the user's name from the system
@@ -145,10 +146,10 @@ struct TormidaState : FinderSettings {
     plotlist::PaperNames PaperNameTable;
     filterengine::FilterModel Filter;  // the filter module's state
 
-    // The browser's table state the main window's change watch reads and marks, by
-    // DocTableIndex − 1: 0 not loaded, 4 changed in the database since its list was loaded.
-    std::array<int16_t, 8> TypeMode{};
-    std::array<QDateTime, 5> NextCheckTimes;  // Part, Draft, Assemb, SheetM, Weld: load time + 1 minute
+    // The browser's own: loaded once (never reset), and the access header's text of the
+    // initial state.
+    bool BrowserLoaded = false;
+    QString AccessCaption;
 
     bool LocalOrdersOn = false;  // orders go to the local dispatch folder ("Aufträge lokal speichern")
     QString MessageComment;  // the comment of the workflow message in hand

@@ -1,7 +1,8 @@
 #pragma once
 // The main module's state of the browser's eight document tables, by DocTableIndex − 1
 // (the tab index): the recordset each grid shows, its state, its row count and count
-// caption, the load times the change watch compares with, and the document chosen.
+// caption, the load times the main window's change watch compares with, and the
+// document chosen. Part of TormidaState.
 
 #include <QDateTime>
 #include <QString>
@@ -14,11 +15,9 @@ namespace db {
 class Recordset;
 }
 
-namespace mainwindow {
-
 inline constexpr int kTypeTables = 8;
 
-// TypeMode values.
+// TypeMode values: 4 is set by the change watch when the table changed after its load.
 inline constexpr int16_t kModeNotLoaded = 0;
 inline constexpr int16_t kModeEmpty = 1;
 inline constexpr int16_t kModeRows = 2;
@@ -52,5 +51,3 @@ struct TypeTables {
     std::array<QDateTime, kNextCheckSlots> NextCheckTimes;  // load time + 1 minute
     SelectedDocumentRecord SelectedDocument;
 };
-
-}  // namespace mainwindow

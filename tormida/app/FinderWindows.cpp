@@ -1,0 +1,135 @@
+#include "tormida/app/FinderWindows.h"
+
+#include "common/startup/ForwardUserList.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "tormida/browser/FormDAZada.h"
+#include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace app {
+
+namespace finderwindows {
+
+// The main toolbar's buttons that open the browser's overlay panels.
+constexpr int kExtrasButton = 10;
+constexpr int kForwardButton = 12;
+constexpr int kMessagesButton = 14;
+// The browser's toolbar button that opens its filter-information panel.
+constexpr int kFilterInfoButton = 6;
+// The main window's picture of a user on the forwarding labels.
+constexpr int kUserSymbol = 7;
+
+}  // namespace finderwindows
+
+FinderWindows::FinderWindows(TormidaState& state)
+    : state_(state)
+    , mainWindow_(std::make_unique<MDIForm1>(state))
+{
+    MainWindowHooks& hooks = mainWindow_->hooks;
+    hooks.ShowFormDAZada = [this] { ShowFormDAZada(); };
+    hooks.HideFormDAZada = [this] { HideFormDAZada(); };
+    hooks.FormDAZadaShown = [this] { return FormDAZadaShown(); };
+    hooks.CloseOverlayPanels = [this] { CloseOverlayPanels(); };
+    hooks.ShowUsageLabels = [this](bool shown) { ShowUsageLabels(shown); };
+    hooks.FillForwardUserList = [this] { FillForwardUserList(); };
+    hooks.UnloadFormDAZada = [this] { UnloadFormDAZada(); };
+}
+
+FinderWindows::~FinderWindows() = default;
+
+void FinderWindows::ShowFormDAZada()
+{
+    if (!browser_) {
+        browser_ = new browser::FormDAZada(state_);
+        wireBrowserHooks();
+        browserWindow_ = mainWindow_->mdiArea()->addSubWindow(browser_, Qt::FramelessWindowHint);
+        browserWindow_->move(0, 0);
+        browserWindow_->show();
+        browser_->load();
+    }
+    browserWindow_->show();
+    browser_->show();
+    browserWindow_->raise();
+    mainWindow_->mdiArea()->setActiveSubWindow(browserWindow_);
+}
+
+void FinderWindows::wireBrowserHooks()
+{
+    browser::BrowserHooks& hooks = browser_->hooks;
+    MDIForm1* window = mainWindow_.get();
+    hooks.SetMainWindowCaption = [window](const QString& caption) { window->setWindowTitle(caption); };
+    hooks.SetUpdatePanelText = [window](int panel, const QString& text) {
+        window->StatusBarUpdate->setPanelText(panel, text);
+    };
+    hooks.UpdatePanelText = [window](int panel) { return window->StatusBarUpdate->panelText(panel); };
+    hooks.FormDBLoaded = [window] { return window->formDBLoaded(); };
+    hooks.HideFormDB = [window] { window->hideFormDB(); };
+    hooks.SetMainToolbarPicture = [window](int picture) {
+        window->ToolbarMidiFrm->setButtonIcon(2, window->ImgListMDI.icon(picture));
+    };
+}
+
+void FinderWindows::HideFormDAZada()
+{
+    if (browserWindow_)
+        browserWindow_->hide();
+}
+
+bool FinderWindows::FormDAZadaShown() const
+{
+    return browserWindow_ && !browserWindow_->isHidden();
+}
+
+void FinderWindows::CloseOverlayPanels()
+{
+    using namespace finderwindows;
+    ui::ToolBar& bar = *mainWindow_->ToolbarMidiFrm;
+    for (const int button : {kExtrasButton, kForwardButton}) {
+        bar.setStyle(button, ui::ButtonStyle::DropDown);
+        bar.setValue(button, false);
+    }
+    bar.setStyle(kMessagesButton, ui::ButtonStyle::Default);
+    bar.setValue(kMessagesButton, false);
+    if (!browser_)
+        return;
+    for (QGroupBox* panel : {browser_->FrmDelete, browser_->FrmInfoToUser, browser_->FrmForward, browser_->FrmFavoriten,
+                             browser_->FrmNutzer})
+        panel->hide();
+    browser_->CmListBenutzer->setEnabled(false);
+    browser_->ToolbarSEDok2->setStyle(kFilterInfoButton, ui::ButtonStyle::DropDown);
+    browser_->ToolbarSEDok2->setValue(kFilterInfoButton, false);
+}
+
+void FinderWindows::ShowUsageLabels(bool shown)
+{
+    if (!browser_)
+        return;
+    for (const size_t label : {8, 9, 39, 40})
+        browser_->LblInfo[label]->setVisible(shown);
+}
+
+void FinderWindows::FillForwardUserList()
+{
+    if (!browser_)
+        return;
+    const QPixmap symbol =
+        mainWindow_->ImgListMDI.icon(finderwindows::kUserSymbol).pixmap(ui::twipsToPixels(240));
+    startup::FillForwardUserList(state_.DbConnection, *state_.ui, mainWindow_.get(),
+                                 browser_->forwardUserControls(symbol));
+}
+
+void FinderWindows::UnloadFormDAZada()
+{
+    if (browser_)
+        browser_->unload();
+}
+
+}  // namespace app

@@ -1,0 +1,165 @@
+#include "tormida/app/FinderWindows.h"
+
+#include "platform/cad/SessionConnector.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/DateText.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "testing/database/IniTest.h"
+#include "tormida/browser/FormDAZada.h"
+#include "tormida/mainwindow/FormDB.h"
+#include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The finder on a database with two parts and one drawing, opened for "mueller" who sees
+// every status, with the change watch running.
+class FinderWindowsTest : public IniTest {
+protected:
+    void SetUp() override
+    {
+        IniTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
+        ui.setProgramName(QStringLiteral("Tormida"));
+        state.ui = &ui;
+        state.Filter.ui = &ui;
+        state.solidEdge = &connector;
+        state.UserName = QStringLiteral("mueller");
+        state.ComputerName = QStringLiteral("KONSTRUKTION-07");
+        state.DbConnection = connection;
+        state.DbPath = databasePath();
+        state.DatabaseOpen = true;
+        state.StatusVisible.fill(1);
+        state.WriteDbInterval = 5000;
+        addRow("mueller", "Starttabelle", "Bauteile");
+        addRow("!KV_Ini", "WriteDB", "Zeitinterval", "5000");
+        for (const char* word : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
+            addRow("!KV_Ini", "WriteDB", word, runtime::generalDateText(runtime::Clock::now()));
+        for (const char* name : {"W-1", "W-2"})
+            addDocument("PartTabelle", name);
+        addDocument("DraftTabelle", "Z-1");
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        IniTest::TearDown();
+    }
+
+    void addDocument(const QString& table, const QString& name)
+    {
+        connection.execute(QStringLiteral("INSERT INTO ") + table
+                               + " (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
+                           {name, QString(name + ".par"), QString("/cad/" + name + ".par")});
+    }
+
+    TormidaState state;
+    cad::SessionConnector connector;
+};
+
+TEST_F(FinderWindowsTest, TheMainWindowOpensItsBrowserOnTheDatabaseAndTheCaptionsAndPanelsFlow)
+{
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+
+    browser::FormDAZada* documents = windows.documentBrowser();
+    ASSERT_NE(documents, nullptr) << "the main window shows the browser when a database is open";
+    const QList<QMdiSubWindow*> pages = window.mdiArea()->subWindowList();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0]->widget(), documents);
+    EXPECT_TRUE(pages[0]->isVisible());
+    EXPECT_TRUE(documents->isVisible());
+    EXPECT_TRUE(window.hooks.FormDAZadaShown());
+    EXPECT_TRUE(state.BrowserLoaded);
+
+    EXPECT_EQ(state.TypeMode[0], kModeRows);
+    EXPECT_EQ(state.TypeRecordCount[0], 2);
+    EXPECT_EQ(documents->LabelDAZada->text(), "  Solid Edge - Dokumente, Bauteile, Anzahl: 2");
+    EXPECT_EQ(window.windowTitle(), databasePath() + "    Tormida Version 2.6.0") << "the browser's caption";
+    window.StatusBarUpdate->setPanelText(3, "alt");
+    documents->LoadPartTable();
+    EXPECT_EQ(window.StatusBarUpdate->panelText(3), "") << "the part table's load empties its change panel";
+
+    // The change watch marks the loaded table where the browser reads it.
+    state.NextCheckTimes[CheckPart] = runtime::Clock::now();
+    connection.execute("UPDATE Ini SET Feld4 = ? WHERE Feld2 = 'WriteDB' AND Feld3 = 'PART'",
+                       {runtime::generalDateText(runtime::Clock::now().addSecs(5))});
+    window.TimerDBUpdate_Timer();
+    EXPECT_EQ(state.TypeMode[0], kModeChanged);
+    EXPECT_NE(window.StatusBarUpdate->panelText(3), "");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FinderWindowsTest, ThePageSwitchesHideAndShowTheBrowserAndCloseItsPanels)
+{
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    documents.FrmFavoriten->show();
+    documents.CmListBenutzer->setEnabled(true);
+    window.ToolbarMidiFrm->setValue(14, true);
+
+    window.ShowStartPage();
+    EXPECT_TRUE(window.formDBShown());
+    EXPECT_FALSE(window.hooks.FormDAZadaShown());
+    EXPECT_FALSE(documents.FrmFavoriten->isVisibleTo(&documents));
+    EXPECT_FALSE(documents.CmListBenutzer->isEnabled());
+    EXPECT_FALSE(window.ToolbarMidiFrm->value(14));
+    EXPECT_EQ(window.ToolbarMidiFrm->style(12), ui::ButtonStyle::DropDown);
+
+    window.ShowBrowserPage();
+    EXPECT_TRUE(window.hooks.FormDAZadaShown());
+    EXPECT_FALSE(window.formDBShown());
+    EXPECT_EQ(windows.documentBrowser(), &documents) << "the browser is made once";
+    EXPECT_EQ(window.mdiArea()->activeSubWindow()->widget(), &documents);
+
+    window.hooks.ShowUsageLabels(false);
+    EXPECT_FALSE(documents.LblInfo[39]->isVisibleTo(&documents));
+    window.hooks.ShowUsageLabels(true);
+    EXPECT_TRUE(documents.LblInfo[39]->isVisibleTo(&documents));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FinderWindowsTest, ForwardingLabelsTakeTheMainWindowsUserSymbol)
+{
+    addRow("schmidt", "Starttabelle", "Bauteile");
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.hooks.FillForwardUserList();
+    const browser::FormDAZada& documents = *windows.documentBrowser();
+    EXPECT_EQ(documents.LblUser[0]->text(), "mueller");
+    EXPECT_EQ(documents.LblUser[1]->text(), "schmidt");
+    EXPECT_EQ(documents.LblUser[0]->icon().pixmap(16).toImage(),
+              window.ImgListMDI.icon(7).pixmap(16).toImage());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FinderWindowsTest, ClosingTheMainWindowUnloadsTheBrowserWhileTheDatabaseIsOpen)
+{
+    {
+        app::FinderWindows windows(state);
+        MDIForm1& window = windows.mainWindow();
+        window.load();
+        window.show();
+        windows.documentBrowser()->SSTabDGDoku->setCurrentIndex(3);
+        window.close();
+    }
+    EXPECT_EQ(groupRows("Starttabelle"), QStringList({"mueller|Zeichnungen|-|-"}));
+    EXPECT_TRUE(noFurtherBoxes()) << "the browser's unload wrote before the connection closed";
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// Lifting every filter of one table: its recordset unfiltered (read again when the main
+// window knows a newer write), its share of the filter model emptied, and the quick
+// filters, status condition and dialog locks that hold for the shown table reset.
+
+#include "tormida/browser/FormDAZada.h"
+
+#include "common/startup/Failure.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "tormida/browser/AccessCaption.h"
+#include "tormida/browser/CurrentDocument.h"
+#include "tormida/browser/TableDesigns.h"
+#include "tormida/filterengine/FilterRecordsets.h"
+#include "tormida/filterengine/FilterSlots.h"
+#include "tormida/filterengine/StatusClause.h"
+#include "tormida/mainwindow/OpenTypeRecordset.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTableView>
+
+#include <exception>
+
+namespace browser {
+
+void FormDAZada::ResetTypeFilters(int tableIndex)
+{
+    filterengine::FilterModel& filter = state_.Filter;
+    filterengine::FilterWindows& dialog = filter.windows;
+    try {
+        filter.QuickFilterArray = {};
+        ToolbarSEDok2->setButtonIcon(8, images.ImgListDoku.icon(15));
+        ToolbarSEDok2->setButtonToolTip(8, QStringLiteral("Zum Anfang der Tabelle"));
+        dialog.MainValueListClause.clear();
+        if (dialog.FormSEFilternLoaded && dialog.showStatusGrid)
+            dialog.showStatusGrid(nullptr);
+        ToolbarSEDok2->setStyle(6, ui::ButtonStyle::DropDown);
+        ToolbarSEDok2->setValue(6, false);
+        dialog.StructureTabPrepared = false;
+        dialog.StructureTreeUnlocked = true;
+        dialog.UserDefNamesUnlocked = true;
+        dialog.UserDefValuesUnlocked = true;
+        dialog.MaterialFirmUnlocked = true;
+        DataGridFilterEigenMerk->setFixedHeight(ui::twipsToPixels(1440));
+        if (tableIndex >= 1 && tableIndex <= 8)
+            resetTableOfFilter(tableIndex);
+        showFilterStepHint();
+        filter.StatusFilterClause.clear();
+        filter.StatusFilterAndClause.clear();
+        if (dialog.FormSEFilternLoaded && dialog.showStatusGrid)
+            dialog.showStatusGrid(nullptr);
+        setAccessHeader(LblZugriffDAZada->text());
+        if (dialog.FormSEFilternLoaded)
+            filterengine::CreateMainValueRecordsets(filter, filter.MainValueRecordset);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Zurücksetzen der Filter für Dateityp"),
+                               QStringLiteral("Fehler beim Zurücksetzen der Filter für Dateityp!"), caught);
+    }
+}
+
+void FormDAZada::resetTableOfFilter(int tableIndex)
+{
+    const size_t entry = size_t(tableIndex - 1);
+    const TableDesign& design = tableDesigns()[entry];
+    const bool specialTable = design.nextCheckSlot < 0;
+    filterengine::FilterModel& filter = state_.Filter;
+    int16_t& mode = state_.TypeMode[entry];
+    std::shared_ptr<db::Recordset>& rows = state_.TypeRecordset[entry];
+    InfoPageMode[entry] = 1;
+    filter.CurrentTableIndex = int16_t(tableIndex);
+    if (!rows)
+        throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
+    const std::optional<DocumentKey> row = currentDocumentOf(*rows);
+    {
+        filter.FilterChanging = true;
+        const auto lower = qScopeGuard([&filter] { filter.FilterChanging = false; });
+        rows->clearFilter();
+    }
+    bool reopened = false;
+    if (!specialTable && !hooks.UpdatePanelText(design.updatePanel).isEmpty()) {
+        mode = kModeNotLoaded;
+        rows = std::make_shared<db::Recordset>();
+        mainwindow::OpenTypeRecordset(state_.DbConnection, *state_.ui, state_.MainWindow, mode, design.table, *rows,
+                                      state_.TypeRecordCount[entry], state_.RightsClause);
+        if (mode == kModeNotLoaded)
+            throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
+        state_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
+        hooks.SetUpdatePanelText(design.updatePanel, QString());
+        reopened = true;
+    }
+    bindGrid(tableIndex);
+    const bool restoresRow = !reopened && (mode == kModeFiltered || (!specialTable && mode == kModeChanged));
+    if (restoresRow && row) {
+        returnToDocument(*rows, row);
+    } else {
+        returnToDocument(*rows, std::nullopt);
+        hooks.ShowTypeRow(tableIndex);
+    }
+    mode = kModeRows;
+    filter.TypeFilterCriterion[entry].clear();
+    filter.FilterCount[entry] = 0;
+    filter.UserDefExtraCount[entry] = 0;
+    filterengine::ClearFilterArray(filter, tableIndex);
+    filterengine::ClearFilterArrayValues(filter, tableIndex);
+    filterengine::CreateFilterInfoRecordsets(filter, filter.TypeFilterInfoRecordset[entry]);
+    filterengine::CreateMainValueRecordsets(filter, filter.TypeMainValueRecordset[entry]);
+    if (filter.windows.FormSEFilternLoaded && filter.windows.setStatusBox) {
+        filter.FilterEventsSuppressed = true;
+        const auto lower = qScopeGuard([&filter] { filter.FilterEventsSuppressed = false; });
+        for (int status = 0; status < filterengine::kStatusBoxes; ++status)
+            filter.windows.setStatusBox(10 * int(entry) + status, false);
+    }
+    LabelDAZada->setText(countCaptionOf(tableIndex, state_.SpecialTableNames) + QString::number(rows->recordCount()));
+    LblZugriffDAZada->setText(specialTable ? kAllStatesCaption : state_.AccessCaption);
+}
+
+void FormDAZada::showFilterStepHint()
+{
+    LblFilterStep1->setText(QStringLiteral("Beim Filtern kann in max. 2 Schritten eine Zeichenfolge angegeben werden."));
+    QFont plain = LblFilterStep1->font();
+    plain.setBold(false);
+    LblFilterStep1->setFont(plain);
+    LblFilterStep1->setStyleSheet(QStringLiteral("color: black"));
+}
+
+}  // namespace browser
