@@ -58,6 +58,15 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
     if (!formDozezazAZ_) {
         formDozezazAZ_ = new FormDozezazAZ(state_);
         formDozezazAZ_->hooks.ReconcileCheckOuts = [this](const QString& mode) { hooks.ReconcileCheckOuts(mode); };
+        formDozezazAZ_->hooks.ShowToolbarBestandTop = [this](const QString& mode) { hooks.ShowToolbarBestandTop(mode); };
+        formDozezazAZ_->hooks.SwitchTaskFrame = [this](const QString& task) { hooks.SwitchTaskFrame(task); };
+        formDozezazAZ_->hooks.CmEventSEaufON = [this] { CmEventSEaufON_Click(); };
+        formDozezazAZ_->hooks.OpenInSolidEdge = [this](const QString& path) { hooks.OpenInSolidEdge(path); };
+        formDozezazAZ_->hooks.HideNewDocumentPages = [this] {
+            for (QWidget* page : {static_cast<QWidget*>(formNeuSE_), static_cast<QWidget*>(formAssistentSE_)})
+                if (page)
+                    page->hide();
+        };
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
     }

@@ -60,6 +60,8 @@ void FormDozezazAZ::createPageControls()
     LabelDoku[52] = new QLabel(document);
     LabelDoku[65] = new QLabel(document);
     CmRevisionenVomTeil = new QPushButton(document);
+    ChAlleDaten = new QCheckBox(document);
+    ChAlleDaten->hide();
 
     // Property captions, their value lists and marks.
     static const char* const properties[] = {"Projekt", "Material", "Titel", "Thema", "Manager", "Firma", "Kategorie"};
@@ -120,7 +122,7 @@ void FormDozezazAZ::createPageControls()
     details->addWidget(FrmArray[20]);
     auto* heads = new QHBoxLayout;
     for (QWidget* head : {static_cast<QWidget*>(LblDAZadaBestand[0]), static_cast<QWidget*>(LabelDoku[65]),
-                          static_cast<QWidget*>(LabelDoku[52]), static_cast<QWidget*>(CmRevisionenVomTeil)})
+                          static_cast<QWidget*>(LabelDoku[52]), static_cast<QWidget*>(CmRevisionenVomTeil), static_cast<QWidget*>(ChAlleDaten)})
         heads->addWidget(head);
     documentLayout->insertLayout(0, heads);
     documentLayout->addLayout(details);

@@ -38,6 +38,7 @@ QWidget* FormDozezazAZ::createPropertyControls()
     TxtRevBezNeu = line(QStringLiteral("Revision (neu)"));
     TxtDateiName = line(QStringLiteral("Dateiname"));
     Txtfilename = line(QStringLiteral("Pfad"));
+    Txtfilename->installEventFilter(this);
     ChDokuEqualDatei = new QCheckBox(QStringLiteral("Dokumentename = Dateiname (ohne Dateiendung)"), page);
     form->addRow(ChDokuEqualDatei);
     const QString propertyCaptions[] = {QStringLiteral("Projekt"), QStringLiteral("Material"), QStringLiteral("Titel"),
