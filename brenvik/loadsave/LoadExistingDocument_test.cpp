@@ -143,13 +143,17 @@ TEST_F(LoadExistingDocumentTest, RefusesWhatItCannotLoad)
     ui.expectBoxContaining(QStringLiteral("Sondertabelle:Normteile"), QStringLiteral("Es ist 'Normteile' eingestellt!"));
     EXPECT_FALSE(load());
     EXPECT_TRUE(workbench->hooks.calls.contains(QStringLiteral("ReconcileCheckOuts(Out)")));
+    // Leaving emptied the record.
+    EXPECT_TRUE(state.CurrentDocument.filename.isEmpty());
     state.TargetTable = 0;
+    activate(part);
 
     addRow(QStringLiteral("STbl2Tabelle"), QStringLiteral("N1"), QStringLiteral("A"), part);
     ui.expectBoxContaining(QStringLiteral("Sondertabelle:Kaufteile"),
                            QStringLiteral("Das Dokument ist in der Tabelle 'Kaufteile' eingetragen!"));
     EXPECT_FALSE(load());
     connection.execute(QStringLiteral("DELETE FROM STbl2Tabelle"));
+    activate(part);
 
     state.CurrentDocument.DocType = 5;
     ui.expectBox(QStringLiteral("Hauptform: Fehler"), part + QStringLiteral("\r\nDer Dokumenttyp wird nicht unterstützt!"));

@@ -64,7 +64,7 @@ void LoadSaveTest::addRow(const QString& table, const QString& dokuBez, const QS
                           int status)
 {
     connection.execute(QStringLiteral("INSERT INTO ") + table +
-                           QStringLiteral(" (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, ?, ?, ?, ?)"),
+                           QStringLiteral(" (DokuBez, RevBez, Dateiname, filename, Status, Bearbeiter) VALUES (?, ?, ?, ?, ?, 'maier')"),
                        {dokuBez, revBez, records::FileNameOfPath(path), path, status});
 }
 

@@ -16,7 +16,11 @@ protected:
         // Opening writes back what the workbench shows; an empty one says so.
         state.CurrentDocument.DocumentSource = 0;
     }
-    void open(const QString& path) { loadsave::OpenInSolidEdge(state, *workbench, path); }
+    void open(const QString& path)
+    {
+        state.CurrentDocument.DocumentSource = 0;
+        loadsave::OpenInSolidEdge(state, *workbench, path);
+    }
     void expectWriteBack() { ui.expectBox(QStringLiteral("Eintrag SE"), QStringLiteral("Es sind keine Daten zur Speicherung vorhanden!")); }
     QString activePath() { return session().activeDocument()->fullName(); }
 };

@@ -84,7 +84,8 @@ TEST_F(ReadActiveDocumentTest, AFileIsReadByTheRoadTheCadSystemAllows)
     // The events not followed: the opened document is read at once.
     state.EventsActive = 0;
     workbench->hooks.OpenInSolidEdge = [this](const QString& path) { loadsave::OpenInSolidEdge(state, *workbench, path); };
-    ui.expectBox(QStringLiteral("Eintrag SE"), QStringLiteral("Es sind keine Daten zur Speicherung vorhanden!"));
+    // The closed file's data cannot be written back while another document is active.
+    ui.expectBoxContaining(QStringLiteral("Keine Übereinstimmung der Dokumente"), QStringLiteral("Welle.dft"));
     readFile(part);
     EXPECT_EQ(state.CurrentDocument.filename, part);
     EXPECT_EQ(workbench->Txtfilename->text(), part);

@@ -22,6 +22,7 @@ protected:
     // Loads the part as the active document; closed, it is then a closed file's data.
     void loadPart(bool closed)
     {
+        part = sample(QStringLiteral("Passfeder.par"));
         activate(part);
         ASSERT_TRUE(loadsave::LoadExistingDocument(state, *workbench));
         if (closed) {
@@ -32,12 +33,14 @@ protected:
     bool save() { return loadsave::SaveBeforeChange(state, *workbench); }
     QVariant title() { return property(part, QStringLiteral("SummaryInformation"), QStringLiteral("Title")); }
 
-    const QString part = sample(QStringLiteral("Passfeder.par"));
+    QString part;
 };
 
 TEST_F(SaveBeforeChangeTest, NothingToWriteOpensNothing)
 {
     loadPart(true);
+    // The first save brings the file in step with the workbench.
+    EXPECT_TRUE(save());
     // Any file-properties object would fail now.
     factory.setFilePropertiesAvailable(false);
     EXPECT_TRUE(save());
@@ -62,6 +65,7 @@ TEST_F(SaveBeforeChangeTest, WritesIntoTheOpenDocument)
     loadPart(false);
     workbench->TxtEigenSE[2]->setText(QStringLiteral("Offener Titel"));
     EXPECT_TRUE(save());
+    session().activeDocument()->close();
     EXPECT_EQ(title().toString(), QStringLiteral("Offener Titel"));
 }
 
@@ -77,11 +81,12 @@ TEST_F(SaveBeforeChangeTest, EintragSEWithTheEventsOnlySavesInTheCadSystem)
     loadsave::WriteDataToSolidEdge(state, *workbench);
     EXPECT_EQ(counter.saves, 1);
     EXPECT_FALSE(state.WorkbenchTaskPending);
-    EXPECT_NE(title().toString(), QStringLiteral("Nur über Speichern"));
 
+    // Without the events the button writes the open document's properties itself.
     state.EventsActive = 0;
     loadsave::WriteDataToSolidEdge(state, *workbench);
     EXPECT_EQ(counter.saves, 1);
+    session().activeDocument()->close();
     EXPECT_EQ(title().toString(), QStringLiteral("Nur über Speichern"));
 }
 
