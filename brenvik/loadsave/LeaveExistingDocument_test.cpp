@@ -5,6 +5,7 @@
 #include "brenvik/loadsave/ClearTextEntries.h"
 #include "brenvik/loadsave/LoadExistingDocument.h"
 #include "brenvik/loadsave/LoadSaveTest.h"
+#include "brenvik/loadsave/ResetDocumentState.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "platform/cad/Document.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -143,6 +145,23 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheTextEntriesDoesNotRunTheStatusChang
     EXPECT_FALSE(state.StatusOptionLoading);
     EXPECT_TRUE(workbench->TxtEigenSE[3]->text().isEmpty());
     EXPECT_TRUE(workbench->TxtHW[0]->text().isEmpty());
+}
+
+TEST_F(LeaveExistingDocumentTest, AnotherDatabaseStartsFromAClearDocumentState)
+{
+    for (bool* flag : {&state.TaskRunning, &state.WorkbenchTaskPending, &state.AssistantReserved,
+                       &state.DocumentInDatabase, &state.CurrentReadOnly, &state.HeldByOtherUser,
+                       &state.CustomPropsChanged, &state.SmartViewOpen, &state.StatusOptionLoading})
+        *flag = true;
+    state.PropertyListsLoaded[2] = true;
+    workbench->ChDokuEqualDatei->setChecked(true);
+    workbench->ChDokuEqualDatei->setEnabled(false);
+    loadsave::ResetDocumentState(state, *workbench);
+    EXPECT_FALSE(state.TaskRunning || state.WorkbenchTaskPending || state.AssistantReserved || state.DocumentInDatabase ||
+                 state.CurrentReadOnly || state.HeldByOtherUser || state.CustomPropsChanged || state.SmartViewOpen ||
+                 state.StatusOptionLoading || state.PropertyListsLoaded[2]);
+    EXPECT_FALSE(workbench->ChDokuEqualDatei->isChecked());
+    EXPECT_TRUE(workbench->ChDokuEqualDatei->isEnabled());
 }
 
 }  // namespace
