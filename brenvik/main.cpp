@@ -1,5 +1,6 @@
 // Brenvik, the creator.
 
+#include "brenvik/mainwindow/ConnectDocumentProcedures.h"
 #include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/Main.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     std::unique_ptr<MDIBrenvik> window;
     const bool started = startup::Main(state, [&] {
         window = std::make_unique<MDIBrenvik>(state);
+        mainwindow::connectDocumentProcedures(*window);
         window->load();
         window->show();
     });

@@ -1,6 +1,6 @@
 #include "brenvik/loadsave/ShowStatusLabel.h"
 
-#include "brenvik/loadsave/LoadsaveTest.h"
+#include "brenvik/loadsave/WorkbenchStateTest.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using ShowStatusLabelTest = LoadsaveTest;
+using ShowStatusLabelTest = WorkbenchStateTest;
 
 TEST_F(ShowStatusLabelTest, CaptionColourLayoutAndHolderFollowStatusEditorAndBorder)
 {

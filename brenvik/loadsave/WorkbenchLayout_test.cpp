@@ -1,8 +1,9 @@
 #include "brenvik/loadsave/LayoutForSpecialTable.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
+#include "brenvik/loadsave/WorkbenchToolbarModes.h"
 
-#include "brenvik/loadsave/LoadsaveTest.h"
+#include "brenvik/loadsave/WorkbenchStateTest.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-using WorkbenchLayoutTest = LoadsaveTest;
+using WorkbenchLayoutTest = WorkbenchStateTest;
 
 // The indexes of the visible task frames, e.g. "0 9".
 QString shownFrames(const FormDozezazAZ& w)

@@ -1,11 +1,11 @@
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
 
-#include "brenvik/loadsave/LoadsaveTest.h"
+#include "brenvik/loadsave/WorkbenchStateTest.h"
 #include "platform/ui/ToolBar.h"
 
 namespace {
 
-using WorkbenchToolbarModesTest = LoadsaveTest;
+using WorkbenchToolbarModesTest = WorkbenchStateTest;
 
 TEST_F(WorkbenchToolbarModesTest, TopToolbarShowsTheButtonsOfModeTargetAndForwarding)
 {

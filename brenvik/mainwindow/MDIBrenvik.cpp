@@ -10,6 +10,7 @@
 #include "brenvik/startup/CheckAlreadyRunning.h"
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/TypeCaptions.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "common/mainwindow/DbChangePanels.h"
 #include "common/mainwindow/FixedWindowSize.h"
@@ -56,31 +57,7 @@ void setPicture(QLabel* image, const QIcon& icon)
     image->setPixmap(icon.pixmap(ui::twipsToPixels(480)));
 }
 
-
 const std::array<int, 5> kDatePanelWidths{900, 900, 900, 885, 885};
-
-// The copy-place labels of the workbench by document type.
-std::pair<QString, QString> storageCaptions(int docType)
-{
-    switch (docType) {
-    case 1:
-        return {QStringLiteral("Standardspeicherort einer Kopie des Bauteils*."), QStringLiteral("Speicherort des Bauteils:")};
-    case 2:
-        return {QStringLiteral("Standardspeicherort einer Kopie der Zeichnung*."),
-                QStringLiteral("Speicherort der Zeichnung:")};
-    case 3:
-        return {QStringLiteral("Standardspeicherort einer Kopie der Baugruppe*."),
-                QStringLiteral("Speicherort der Baugruppe:")};
-    case 4:
-        return {QStringLiteral("Standardspeicherort einer Kopie des Blechteils*."),
-                QStringLiteral("Speicherort des Blechteils:")};
-    case 6:
-        return {QStringLiteral("Standardspeicherort einer Kopie des Schweißteils*."),
-                QStringLiteral("Speicherort des Schweißteilsteils:")};
-    default:
-        return {QStringLiteral("Standardspeicherort einer Kopie*."), QStringLiteral("Speicherort:")};
-    }
-}
 
 }  // namespace
 
@@ -298,7 +275,7 @@ void MDIBrenvik::chooseFirstPage()
     if (state_.DatabaseOpen) {
         formNeuSE().show();
         state_.NewDocTaskPending = false;
-        state_.WorkbenchTaskOpen = false;
+        state_.WorkbenchTaskPending = false;
         state_.AssistantAllowed = true;
         if (state_.SERunning)
             hooks.DocSolidEdgeActiveDocNew();
@@ -318,12 +295,8 @@ void MDIBrenvik::loadActiveDocumentPage()
     state_.EditedDocument.DocumentSource = 2;
     const int docType = state_.SEActiveDocType;
     state_.CurrentDocument.DocType = docType;
-    const auto [copyCaption, storageCaption] = storageCaptions(docType);
-    workbench.LabelDoku[18]->setText(copyCaption);
-    workbench.LabelDoku[7]->setText(storageCaption);
-    const QString folder = docType >= 0 && docType <= 6 ? state_.WorkingFolder[static_cast<size_t>(docType)] : QString();
-    for (QLineEdit* box : {workbench.TxtPfadCopy, workbench.TxtWorkingFolder[0], workbench.TxtWorkingFolder[1]})
-        box->setText(folder);
+    workbench::showTypeCaptions(state_, workbench, docType);
+    workbench.TxtPfadCopy->setText(workbench.TxtWorkingFolder[0]->text());
     const auto mounts = state_.mounts();
     const QString fullName = state_.ActiveSEDocument ? state_.ActiveSEDocument->fullName() : QString();
     const QString path = state_.ActiveSEDocument ? state_.ActiveSEDocument->path() : QString();

@@ -109,6 +109,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Points the workbench's header, toolbar, revision-grid and task-frame hooks at their procedures.
+    void connectWorkbenchLayout();
     void buildSideBar();
     void connectSideBar();
     void loadSteps();

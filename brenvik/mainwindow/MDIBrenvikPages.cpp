@@ -4,6 +4,10 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/loadsave/LayoutForSpecialTable.h"
+#include "brenvik/loadsave/ResetRevisionGrid.h"
+#include "brenvik/loadsave/ShowStatusLabel.h"
+#include "brenvik/loadsave/SwitchTaskFrame.h"
+#include "brenvik/loadsave/WorkbenchToolbarModes.h"
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
@@ -54,6 +58,19 @@ FormStart& MDIBrenvik::formStart()
     return *formStart_;
 }
 
+void MDIBrenvik::connectWorkbenchLayout()
+{
+    FormDozezazAZ& w = *formDozezazAZ_;
+    w.hooks.ShowStatusLabel = [this, &w](int label, int status, const QString& editor) {
+        loadsave::ShowStatusLabel(state_, w, static_cast<int16_t>(label), static_cast<int16_t>(status), editor);
+    };
+    w.hooks.ShowToolbarBestandTop = [this, &w](const QString& mode) { loadsave::ShowToolbarBestandTop(state_, w, mode); };
+    w.hooks.ShowToolbarBestandB = [this, &w](const QString& mode) { loadsave::ShowToolbarBestandB(state_, w, mode); };
+    w.hooks.ResetTopToolbarButtons = [&w] { loadsave::ResetTopToolbarButtons(w); };
+    w.hooks.ResetRevisionGrid = [this, &w] { loadsave::ResetRevisionGrid(state_, w); };
+    w.hooks.SwitchTaskFrame = [&w](const QString& task) { loadsave::SwitchTaskFrame(w, task); };
+}
+
 FormDozezazAZ& MDIBrenvik::formDozezazAZ()
 {
     if (!formDozezazAZ_) {
@@ -62,7 +79,14 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
         formDozezazAZ_->hooks.LayoutForSpecialTable = [this](bool special) {
             loadsave::LayoutForSpecialTable(state_, special);
         };
+        connectWorkbenchLayout();
         formDozezazAZ_->hooks.CmEventSEaufON = [this] { CmEventSEaufON_Click(); };
+        formDozezazAZ_->hooks.OpenInSolidEdge = [this](const QString& path) { hooks.OpenInSolidEdge(path); };
+        formDozezazAZ_->hooks.HideNewDocumentPages = [this] {
+            for (QWidget* page : {static_cast<QWidget*>(formNeuSE_), static_cast<QWidget*>(formAssistentSE_)})
+                if (page)
+                    page->hide();
+        };
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
     }

@@ -17,6 +17,7 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.LeaveExistingDocument = plain("LeaveExistingDocument");
     hooks.ClearNewDocumentEntries = plain("ClearNewDocumentEntries");
     hooks.ClearTextEntries = plain("ClearTextEntries");
+    hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
     hooks.DocSolidEdgeActiveDocNew = plain("DocSolidEdgeActiveDocNew");
     hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
     hooks.DeleteInReviewEntriesOfMachine = plain("DeleteInReviewEntriesOfMachine");

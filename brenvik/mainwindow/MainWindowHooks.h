@@ -16,6 +16,7 @@ struct MainWindowHooks {
     std::function<void()> LeaveExistingDocument;
     std::function<void()> ClearNewDocumentEntries;
     std::function<void()> ClearTextEntries;
+    std::function<void(const QString& path)> OpenInSolidEdge;  // opens a file in the CAD system
     std::function<void()> DocSolidEdgeActiveDocNew;            // takes an unsaved active CAD document over
     std::function<void(const QString& mode)> ReconcileCheckOuts;  // "IN" at start and switch, "OUT" at exit
     std::function<void()> DeleteInReviewEntriesOfMachine;

@@ -94,7 +94,7 @@ bool taskButtonPressed(MDIBrenvik& window, bool revisionCounts)
 
 bool revisionCopyGuard(MDIBrenvik& window, const QString& title)
 {
-    if (!window.state().RevisionCopyTaskPending)
+    if (!window.state().TaskRunning)
         return false;
     if (ask(window, title,
             {QStringLiteral("Die Aufgabe"), QStringLiteral("     Revision / Kopie SE"),
@@ -144,7 +144,7 @@ bool newDocumentGuard(MDIBrenvik& window, bool fromStartPage)
 
 bool workbenchHoldsWork(MDIBrenvik& window)
 {
-    return !window.formDozezazAZ().Txtfilename->text().isEmpty() || window.state().WorkbenchTaskOpen;
+    return !window.formDozezazAZ().Txtfilename->text().isEmpty() || window.state().WorkbenchTaskPending;
 }
 
 bool workbenchGuard(MDIBrenvik& window)

@@ -119,7 +119,7 @@ TEST_F(PageSwitchesTest, RevisionOrCopyMustBeLeftFirst)
 {
     withDatabase();
     MDIBrenvik& main = open();
-    state.RevisionCopyTaskPending = true;
+    state.TaskRunning = true;
 
     ui.expectBoxContaining("Revision / Kopie SE verlassen?", "     Revision / Kopie SE\r\n", ui::Answer::Yes);
     mainwindow::ShowStartPage(main);

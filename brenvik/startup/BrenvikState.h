@@ -129,9 +129,6 @@ struct BrenvikState : DatabaseSettings {
     bool StatusOptionFireClick = false;  // selecting a status option by code runs its handler
     bool StatusOptionGuard = false;      // the status options are put back by code; their handler waits
     bool DocumentInDatabase = false;     // the workbench's document has a row
-    bool HeldByOtherUser = false;        // the last status shown was "In Arbeit" by another user
-    bool SmartViewOpen = false;          // the viewer window frmSmartView is loaded
-    bool TemplatePreviewOpen = false;    // the template preview frmViewVorlage is meant to be open
     QString TemplatePreviewPath;         // full path of the template drawing the preview shows
     QString CurrentTableName;            // document table of the workbench's document
     QString StructurePathClause;         // condition over the structure characteristics C to G
@@ -144,9 +141,9 @@ struct BrenvikState : DatabaseSettings {
     bool ExistingDocPageLoaded = false;
     bool AssistantPageLoaded = false;
     int16_t ReturnPage = 0;  // page left for the start page: 0 none, 1 new document, 2 workbench
-    bool RevisionCopyTaskPending = false;
+    bool TaskRunning = false;
     bool NewDocTaskPending = false;
-    bool WorkbenchTaskOpen = false;
+    bool WorkbenchTaskPending = false;
     bool AssistantAllowed = false;
     bool InPlacePartAnnounced = false;
     bool InPlacePartMode = false;
@@ -188,4 +185,26 @@ struct BrenvikState : DatabaseSettings {
     QString JobPrinter;                  // the printer this program's next print job goes to; empty: the system's default
     std::shared_ptr<db::Recordset> ContainingAssemblies;  // where-used answers: the assemblies holding a document,
     std::shared_ptr<db::Recordset> ContainingDrawings;    // the drawings showing it
+
+    // The document on the workbench and the work around it.
+    bool ActiveDocLoaded = false;        // the workbench shows the CAD application's active document
+    bool StoredOnClose = false;          // the document's data were stored when the CAD system closed it
+    bool HeldByOtherUser = false;        // the document is "In Arbeit" by another user
+    bool PropertiesOpenFailed = false;   // the file-properties object could not open the file at its load
+    bool AssistantReserved = false;      // the naming assistant's reservation row waits for its document
+    bool AssistantDrawingName = false;   // the assistant handed over a complete drawing name
+    bool NameFromModel = false;          // the new drawing's names come from its first model
+    QString NewFilePath;                 // full path of the file to be created
+    bool SmartViewOpen = false;          // the viewer window is open
+    bool TemplatePreviewOpen = false;    // the template preview is shown
+    bool StatusWriteInProgress = false;  // a status change is saving the document
+    bool SavingRevisionOrCopy = false;   // a new revision or copy is being saved
+    bool BenutzDefReading = false;       // guards of the user-defined properties' grid
+    bool BenutzDefDeleting = false;
+    // Which type's value lists the workbench's lists hold: Part, SheetM, Assemb, Draft, Weld.
+    std::array<bool, 5> PropertyListsLoaded{};
+    std::array<bool, 5> CharacteristicListsFilled{};
+    std::array<bool, 5> DimNameListsFilled{};
+    bool DimIniListFilled = false;
+    std::array<QString, 10> LastUsedList;  // the documents used last in this run, oldest first
 };

@@ -91,9 +91,20 @@ public:
     // taskName (compared exactly) and prepares it; the output set-ups check the CAD
     // system's document first. A failure is reported by its warning and the error box.
     void ShowTaskFrame(const QString& taskName);
+    // Before an output task: true when the shown document is registered and, when the CAD
+    // application has an active document, is that document; otherwise the user is told
+    // why, the task menu closes and the answer is false.
+    bool CheckPlotSendDocument();
+    // Double click of Txtfilename: opens the file named there in the CAD system, unless it
+    // is the active document, the box is empty (the file browser opens) or no file exists.
+    void Txtfilename_DblClick();
+    // "Auswahl" of the file browser: back to the replacement frame when the browser chose
+    // a replacement part, else to the information frame with "Bearbeiten von" released.
+    void CmSelectDatei_Click();
 
     // Window-level state.
     bool WorkbenchLoading = false;               // from the start of the load to its end
+    bool PickExchangeTarget = false;             // the file browser chooses a replacement part
     os::Hive PdfWriterRootKey = os::Hive::CurrentUser;  // root of the PDF writer's values
     std::shared_ptr<db::Recordset> rsFavoriten;  // favourites of the shown type: DokuBez, RevBez, Dateiname, filename
 
@@ -155,7 +166,8 @@ public:
     std::array<QLabel*, 2> LblKopfStatus{};    // status of the loaded document; 0 beside the status bar
     std::array<QLabel*, 2> LblDAZadaBestand{};  // " Bestehendes Solid Edge-Dokument "
     std::array<QLabel*, 9> LblSelectTask{};    // entries of the task menu
-    std::array<QLabel*, 10> LblLastUsed{};     // last-used documents
+    std::array<QToolButton*, 10> LblLastUsed{};  // last-used documents: file name beside the type's picture
+    std::array<QFrame*, 3> LinePlot{};         // separator lines of a drawing's task menu
     std::array<QLabel*, 1> LblHeadForward{};   // " Nachrichten für Anwender: <user>"
     QLineEdit* TxtRevBezNewRev = nullptr;      // revision of a new revision
     QLineEdit* TxtPfadDateiNewRev = nullptr;   // its folder
@@ -286,6 +298,10 @@ private:
     void layoutTitleBlockOptions();
     // Connects the name controls of the output pages to their handlers.
     void connectOutputNames();
+    // Turns a double click on Txtfilename into its handler.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The task menu closed and its selection button released.
+    void closeTaskMenu();
     // Shows the overwrite warning when the image's name exists beside the document.
     void showOverwriteWarning(const QString& name);
     // Sets the lamp of notification toggle index.

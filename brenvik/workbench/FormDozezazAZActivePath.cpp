@@ -3,8 +3,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "common/records/PathParts.h"
-#include "common/records/UncToDrive.h"
+#include "brenvik/workbench/ActiveDocumentPath.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 
@@ -15,8 +14,7 @@ QString FormDozezazAZ::activeDocumentPath() const
     if (!state_.SEApplication)
         return {};
     try {
-        const QString fullName = state_.SEApplication->activeDocument()->fullName();
-        return records::CutMasterSuffix(records::UncToDrive(fullName, *state_.ui, state_.MainWindow, state_.mounts()));
+        return workbench::localDocumentPath(state_, state_.SEApplication->activeDocument()->fullName());
     } catch (const std::exception&) {
         // No active document: nothing to compare with.
         return {};

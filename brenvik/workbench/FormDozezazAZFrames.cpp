@@ -134,6 +134,7 @@ void FormDozezazAZ::createFrames()
     }
     browserLayout->addLayout(filters, 0, 2, 2, 1);
     CmSelectDatei = actionButton(FrmTask[4]);
+    connect(CmSelectDatei, &QPushButton::clicked, this, [this] { CmSelectDatei_Click(); });
 
     // (6) title block: "Beschriften" with the extent, "Inhalte" with the six tables.
     QWidget* titleBlock = content(FrmTask[6]);
@@ -190,14 +191,20 @@ void FormDozezazAZ::createFrames()
         users->addWidget(label);
     }
     auto* lastUsed = new QVBoxLayout(FrmArray[16]);
-    for (QLabel*& label : LblLastUsed) {
-        label = new QLabel(FrmArray[16]);
+    for (QToolButton*& label : LblLastUsed) {
+        label = new QToolButton(FrmArray[16]);
+        label->setAutoRaise(true);
+        label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        label->hide();
         lastUsed->addWidget(label);
     }
-    auto* tasks = new QVBoxLayout(FrmArray[19]);
-    for (QLabel*& label : LblSelectTask) {
+    // The task menu's entries and separator lines stand where the document's type puts them.
+    for (QLabel*& label : LblSelectTask)
         label = new QLabel(FrmArray[19]);
-        tasks->addWidget(label);
+    for (QFrame*& line : LinePlot) {
+        line = new QFrame(FrmArray[19]);
+        line->setFrameShape(QFrame::HLine);
+        line->hide();
     }
 
     TimerWorkflow = new QTimer(this);

@@ -36,6 +36,7 @@ QWidget* FormDozezazAZ::createPropertyControls()
     form->addRow(createNameArea(page));
     TxtDateiName = line(QStringLiteral("Dateiname"));
     Txtfilename = line(QStringLiteral("Pfad"));
+    Txtfilename->installEventFilter(this);
     ChDokuEqualDatei = new QCheckBox(QStringLiteral("Dokumentename = Dateiname (ohne Dateiendung)"), page);
     form->addRow(ChDokuEqualDatei);
     const QString propertyCaptions[] = {QStringLiteral("Projekt"), QStringLiteral("Material"), QStringLiteral("Titel"),

@@ -12,8 +12,23 @@ void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
     hooks.TimerWorkflow = plain("TimerWorkflow");
     hooks.TggBtForward = [h](int index) { h->calls.append(QStringLiteral("TggBtForward(%1)").arg(index)); };
     hooks.CmOKImgRes = plain("CmOKImgRes");
-    hooks.CmEventSEaufON = plain("CmEventSEaufON");
-    hooks.ReconcileCheckOuts = [h](const QString& mode) {
-        h->calls.append(QStringLiteral("ReconcileCheckOuts(") + mode + QLatin1Char(')'));
+    auto withText = [h](const char* name) {
+        return [h, name](const QString& argument) {
+            h->calls.append(QString::fromUtf8(name) + QLatin1Char('(') + argument + QLatin1Char(')'));
+        };
     };
+    hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
+    hooks.ShowStatusLabel = [h](int label, int status, const QString& editor) {
+        h->calls.append(QStringLiteral("ShowStatusLabel(%1,%2,%3)").arg(label).arg(status).arg(editor));
+    };
+    hooks.ShowToolbarBestandTop = withText("ShowToolbarBestandTop");
+    hooks.ShowToolbarBestandB = withText("ShowToolbarBestandB");
+    hooks.ResetTopToolbarButtons = plain("ResetTopToolbarButtons");
+    hooks.ResetRevisionGrid = plain("ResetRevisionGrid");
+    hooks.SwitchTaskFrame = withText("SwitchTaskFrame");
+    hooks.LoadDocumentFromFile = plain("LoadDocumentFromFile");
+    hooks.CloseCompanionWindows = plain("CloseCompanionWindows");
+    hooks.HideNewDocumentPages = plain("HideNewDocumentPages");
+    hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
+    hooks.CmEventSEaufON = plain("CmEventSEaufON");
 }

@@ -17,8 +17,19 @@ struct WorkbenchHooks {
     std::function<void()> TimerWorkflow;                // the workflow timer's tick
     std::function<void(int index)> TggBtForward;        // a notification toggle changed
     std::function<void()> CmOKImgRes;                   // the image's points follow the resolution
-    std::function<void()> CmEventSEaufON;               // the main window attaches to the CAD system anew
     std::function<void(const QString& mode)> ReconcileCheckOuts;  // "OUT" at exit
+    // The header, toolbars and task frames that fit the workbench to its document.
+    std::function<void(int label, int status, const QString& editor)> ShowStatusLabel;
+    std::function<void(const QString& mode)> ShowToolbarBestandTop;  // "YES", "NO" or "YESNO"
+    std::function<void(const QString& mode)> ShowToolbarBestandB;    // "YES" or "NO"
+    std::function<void()> ResetTopToolbarButtons;
+    std::function<void()> ResetRevisionGrid;
+    std::function<void(const QString& task)> SwitchTaskFrame;
+    std::function<void()> LoadDocumentFromFile;     // reads CurrentDocument's closed file onto the workbench
+    std::function<void()> CloseCompanionWindows;    // bill of materials, exchange wizard, viewer, picker
+    std::function<void()> HideNewDocumentPages;     // hides the new-document page and the naming assistant
+    std::function<void(const QString& path)> OpenInSolidEdge;  // opens a file in the CAD system
+    std::function<void()> CmEventSEaufON;           // the main window hooks the CAD events again
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

@@ -106,6 +106,17 @@ void QtUi::focus(QWidget* window)
         window->setFocus(Qt::OtherFocusReason);
 }
 
+void QtUi::setMinimized(QWidget* window, bool minimized)
+{
+    if (!window)
+        return;
+    QWidget* topLevel = window->window();
+    if (minimized)
+        topLevel->showMinimized();
+    else
+        topLevel->showNormal();
+}
+
 bool QtUi::escapePressed()
 {
     EscapeKeyFilter filter;

@@ -16,6 +16,7 @@ public:
     int runModal(QDialog& dialog) override;
     void setBusy(bool busy) override;
     void focus(QWidget* window) override;
+    void setMinimized(QWidget* window, bool minimized) override;
     // Processes pending events without timers; sees Escape, swallows other input.
     bool escapePressed() override;
     // Ends the process at once with std::_Exit: no handler runs, nothing is flushed.

@@ -134,6 +134,11 @@ void ScriptedUi::focus(QWidget* window)
     focusCalls_.append(window);
 }
 
+void ScriptedUi::setMinimized(QWidget*, bool minimized)
+{
+    windowStates_.append(minimized ? QStringLiteral("minimized") : QStringLiteral("normal"));
+}
+
 bool ScriptedUi::escapePressed()
 {
     ++escapePolls_;

@@ -30,6 +30,7 @@ public:
     int runModal(QDialog& dialog) override;
     void setBusy(bool busy) override;
     void focus(QWidget* window) override;
+    void setMinimized(QWidget* window, bool minimized) override;
     bool escapePressed() override;
     // Records the request, then throws ProgramEnded.
     [[noreturn]] void endProgram(int exitCode = 0) override;
@@ -63,6 +64,8 @@ public:
     const QList<bool>& busyCalls() const { return busyCalls_; }
     // Every window given the focus, in order.
     const QList<QWidget*>& focusCalls() const { return focusCalls_; }
+    // Every change of a window's state, in order: "minimized" or "normal".
+    const QStringList& windowStates() const { return windowStates_; }
     // How often the Escape key was polled.
     int escapePolls() const { return escapePolls_; }
     // The exit code of the first endProgram request, if there was one.
@@ -98,6 +101,7 @@ private:
     QStringList requests_;
     QList<bool> busyCalls_;
     QList<QWidget*> focusCalls_;
+    QStringList windowStates_;
     int escapePolls_ = 0;
     std::optional<int> endedWith_;
     QStringList problems_;

@@ -54,6 +54,8 @@ public:
     virtual void setBusy(bool busy) = 0;
     // Gives a window the focus and brings it to the front; null is ignored.
     virtual void focus(QWidget* window) = 0;
+    // Minimises a top-level window (true) or restores it to its normal state (false); null is ignored.
+    virtual void setMinimized(QWidget* window, bool minimized) = 0;
     // True when the user pressed Escape since the last poll; long bulk runs ask between items.
     virtual bool escapePressed() = 0;
     // Ends the program at once: no window is unloaded, nothing is saved.

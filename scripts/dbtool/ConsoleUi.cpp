@@ -53,6 +53,8 @@ void ConsoleUi::setBusy(bool) {}
 
 void ConsoleUi::focus(QWidget*) {}
 
+void ConsoleUi::setMinimized(QWidget*, bool) {}
+
 bool ConsoleUi::escapePressed()
 {
     return false;

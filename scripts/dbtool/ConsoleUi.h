@@ -24,6 +24,8 @@ public:
     void setBusy(bool busy) override;
     // Nothing to focus.
     void focus(QWidget* window) override;
+    // No windows to minimise.
+    void setMinimized(QWidget* window, bool minimized) override;
     // Never pressed.
     bool escapePressed() override;
     // Ends the tool with the exit code.

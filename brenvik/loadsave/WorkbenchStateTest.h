@@ -10,7 +10,7 @@
 
 namespace ui { class ToolBar; }
 
-class LoadsaveTest : public DatabaseTest {
+class WorkbenchStateTest : public DatabaseTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -1,10 +1,10 @@
-#include "brenvik/loadsave/LoadsaveTest.h"
+#include "brenvik/loadsave/WorkbenchStateTest.h"
 
 #include "platform/ui/ToolBar.h"
 
 #include <QStringList>
 
-void LoadsaveTest::SetUp()
+void WorkbenchStateTest::SetUp()
 {
     DatabaseTest::SetUp();
     state.ui = &ui;
@@ -17,13 +17,13 @@ void LoadsaveTest::SetUp()
     state.printerNames = [] { return QStringList(); };
 }
 
-void LoadsaveTest::TearDown()
+void WorkbenchStateTest::TearDown()
 {
     form.reset();
     DatabaseTest::TearDown();
 }
 
-FormDozezazAZ& LoadsaveTest::workbench()
+FormDozezazAZ& WorkbenchStateTest::workbench()
 {
     if (!form) {
         form = std::make_unique<FormDozezazAZ>(state);

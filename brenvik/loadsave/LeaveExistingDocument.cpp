@@ -1,0 +1,73 @@
+#include "brenvik/loadsave/LeaveExistingDocument.h"
+
+#include "brenvik/loadsave/ReleaseReservation.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace loadsave {
+
+void LeaveExistingDocument(BrenvikState& state, FormDozezazAZ& workbench)
+{
+    try {
+        state.EntriesChanged = false;
+        workbench.hooks.CloseCompanionWindows();
+        workbench.SSTabDataGrid->setCurrentIndex(0);
+        for (int tab = 1; tab <= 6; ++tab)
+            workbench.SSTabDataGrid->setTabEnabled(tab, false);
+        workbench.hooks.ShowToolbarBestandB(QStringLiteral("YES"));
+        ReleaseReservation(state);
+        workbench.LabelDoku[51]->hide();
+        state.ContainingAssemblies.reset();
+        state.ContainingDrawings.reset();
+        workbench.hooks.ReconcileCheckOuts(QStringLiteral("Out"));
+        for (QWidget* control : {static_cast<QWidget*>(workbench.LabelDoku[65]),
+                                 static_cast<QWidget*>(workbench.LabelDoku[52]),
+                                 static_cast<QWidget*>(workbench.CmRevisionenVomTeil),
+                                 static_cast<QWidget*>(workbench.ChAlleDaten)})
+            control->hide();
+        state.TaskRunning = false;
+        for (QLineEdit* box : {workbench.TxtDokuBezVorh, workbench.TxtRevBezVorh, workbench.TxtDokuBezNeu,
+                               workbench.TxtRevBezNeu, workbench.TxtDateiName, workbench.Txtfilename})
+            box->clear();
+        workbench.FrmSaveImg[8]->hide();
+        state.NoDocumentBound = true;
+        state.WorkbenchTaskPending = false;
+        workbench.LblDAZadaBestand[0]->setText(QStringLiteral(" Bestehendes Solid Edge-Dokument "));
+        records::DocumentRecord& current = state.CurrentDocument;
+        current.DocumentSource = 0;
+        current.Dateiname.clear();
+        current.Folder.clear();
+        current.filename.clear();
+        records::ClearDocumentRecord(current);
+        records::ClearDocumentRecord(state.EditedDocument);
+        workbench.hooks.ResetRevisionGrid();
+        workbench.StatusBarDozezazAZ->setPanelText(2, QString());
+        workbench.StatusBarDozezazAZ->setPanelText(4, QString());
+        workbench.LblKopfStatus[0]->setFrameShape(QFrame::NoFrame);
+        workbench.hooks.ShowStatusLabel(0, 0, QString());
+        workbench.hooks.ShowToolbarBestandTop(QStringLiteral("NO"));
+        workbench.hooks.ResetTopToolbarButtons();
+        workbench.ToolbarBestandA->move(0, ui::twipsToPixels(360));
+        workbench.ToolbarBestandA->raise();
+        workbench.ToolbarBestandB->hide();
+        workbench.ToolbarBestandA->show();
+        workbench.hooks.SwitchTaskFrame(QStringLiteral("InfoBestand"));
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("DA-Zada: Fehler"),
+                               QStringLiteral("Fehler beim <Verlassen> in 'DozezazAZ'!"), caught);
+    }
+}
+
+}  // namespace loadsave

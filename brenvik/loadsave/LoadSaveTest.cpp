@@ -1,0 +1,94 @@
+#include "brenvik/loadsave/LoadSaveTest.h"
+
+#include "brenvik/startup/AttachSolidEdge.h"
+#include "common/records/DocumentTypes.h"
+#include "common/records/PathParts.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/db/Recordset.h"
+
+void LoadSaveTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    state.ui = &ui;
+    ui.setProgramName(QStringLiteral("Brenvik"));
+    state.DbConnection = connection;
+    state.DatabaseOpen = true;
+    state.CheckInOutOn = 1;
+    state.UserName = QStringLiteral("maier");
+    state.ComputerName = QStringLiteral("cad01");
+    state.MainWindow = &mainWindow;
+    state.automation = &factory;
+    state.solidEdge = &connector;
+    state.SolidEdgeVersion = 14;
+    state.SpecialTableNames = {QStringLiteral("Normteile"), QStringLiteral("Kaufteile"), QStringLiteral("Sonderteile")};
+    state.mounts = [] { return os::MountTable::fromText(QString()); };
+    samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
+    workbench = std::make_unique<FormDozezazAZ>(state);
+    workbench->load();
+}
+
+void LoadSaveTest::TearDown()
+{
+    if (session_)
+        session_->quit();
+    workbench.reset();
+    DatabaseTest::TearDown();
+}
+
+cad::Session& LoadSaveTest::session()
+{
+    if (!session_) {
+        session_ = std::make_shared<cad::Session>();
+        connector.setRunning(session_);
+    }
+    return *session_;
+}
+
+QString LoadSaveTest::sample(const QString& fileName) const
+{
+    return samples.folder + u'/' + fileName;
+}
+
+void LoadSaveTest::activate(const QString& path, bool readOnly)
+{
+    session().open(path, readOnly);
+    startup::AttachSolidEdge(state);
+    state.CurrentDocument.filename = path;
+    state.CurrentDocument.Folder = records::PathOfFile(path);
+    state.CurrentDocument.DocType = records::FileFormatFromExtension(path);
+}
+
+void LoadSaveTest::addRow(const QString& table, const QString& dokuBez, const QString& revBez, const QString& path,
+                          int status)
+{
+    connection.execute(QStringLiteral("INSERT INTO ") + table +
+                           QStringLiteral(" (DokuBez, RevBez, Dateiname, filename, Status, Bearbeiter) VALUES (?, ?, ?, ?, ?, 'maier')"),
+                       {dokuBez, revBez, records::FileNameOfPath(path), path, status});
+}
+
+QStringList LoadSaveTest::checkOuts()
+{
+    db::Recordset rows(connection, QStringLiteral("SELECT ADNutzer, DateinameNutzer FROM CheckInOut"), {},
+                       db::LockType::ReadOnly);
+    QStringList result;
+    for (; !rows.eof(); rows.moveNext())
+        result << rows["ADNutzer"].textOrEmpty() + u'|' + rows["DateinameNutzer"].textOrEmpty();
+    return result;
+}
+
+void LoadSaveTest::setProperty(const QString& path, const QString& set, const QString& name, const QVariant& value)
+{
+    cad::FileProperties file;
+    file.open(path, false);
+    file.item(set).item(name).setValue(value);
+    file.save();
+}
+
+QVariant LoadSaveTest::property(const QString& path, const QString& set, const QString& name)
+{
+    cad::FileProperties file;
+    file.open(path, true);
+    return file.item(set).item(name).value();
+}

@@ -1,0 +1,27 @@
+#include "brenvik/loadsave/ResetDocumentState.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+
+#include <QCheckBox>
+
+namespace loadsave {
+
+void ResetDocumentState(BrenvikState& state, FormDozezazAZ& workbench)
+{
+    for (bool* flag : {&state.SmartViewOpen, &state.NewDocTaskPending, &state.WorkbenchTaskPending,
+                       &state.AssistantAllowed, &state.TaskRunning, &state.AssistantHandOver,
+                       &state.AssistantReserved, &state.ActiveDocSavedForNew, &state.DocumentInDatabase,
+                       &state.CurrentReadOnly, &state.HeldByOtherUser, &state.CustomPropsChanged,
+                       &state.StatusWriteInProgress, &state.SavingRevisionOrCopy, &state.StatusOptionLoading,
+                       &state.BenutzDefReading, &state.BenutzDefDeleting, &state.CustomPropsBusy,
+                       &state.ZusDokuListBusy, &state.DimIniListFilled, &state.TemplatePreviewOpen})
+        *flag = false;
+    state.PropertyListsLoaded = {};
+    state.CharacteristicListsFilled = {};
+    state.DimNameListsFilled = {};
+    workbench.ChDokuEqualDatei->setChecked(false);
+    workbench.ChDokuEqualDatei->setEnabled(true);
+}
+
+}  // namespace loadsave

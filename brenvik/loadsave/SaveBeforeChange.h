@@ -1,0 +1,24 @@
+#pragma once
+// Writing the workbench's edited values back into the document's file, and the guards
+// of that write.
+
+class FormDozezazAZ;
+struct BrenvikState;
+
+namespace loadsave {
+
+// Collects the workbench into EditedDocument and writes the values that differ from
+// CurrentDocument into the closed file (DocumentSource 1) or the active document, then
+// the user-defined properties when they were changed. True when written, when nothing
+// differed or when the name or revision box is empty; false after a reported failure.
+bool SaveBeforeChange(BrenvikState& state, FormDozezazAZ& workbench);
+
+// "Eintrag SE": with nothing loaded a warning; after the match check, an active document
+// followed by the events is saved in the CAD system (unless read-only), anything else is
+// written by SaveBeforeChange. A write that ran clears WorkbenchTaskPending.
+void WriteDataToSolidEdge(BrenvikState& state, FormDozezazAZ& workbench);
+
+// True when CurrentDocument has a name and a revision; otherwise a warning and false.
+bool CheckDocNameAndRevision(BrenvikState& state, FormDozezazAZ& workbench);
+
+}  // namespace loadsave
