@@ -18,6 +18,7 @@ public:
     void focus(QWidget* window) override;
     // Processes pending events without timers; sees Escape, swallows other input.
     bool escapePressed() override;
+    bool openDocument(const QString& path) override;
     // Ends the process at once with std::_Exit: no handler runs, nothing is flushed.
     [[noreturn]] void endProgram(int exitCode = 0) override;
 

@@ -53,6 +53,11 @@ void ConsoleUi::setBusy(bool) {}
 
 void ConsoleUi::focus(QWidget*) {}
 
+bool ConsoleUi::openDocument(const QString&)
+{
+    return false;
+}
+
 bool ConsoleUi::escapePressed()
 {
     return false;

@@ -26,6 +26,8 @@ public:
     void focus(QWidget* window) override;
     // Never pressed.
     bool escapePressed() override;
+    // Opens nothing.
+    bool openDocument(const QString& path) override;
     // Ends the tool with the exit code.
     [[noreturn]] void endProgram(int exitCode) override;
 };
