@@ -27,7 +27,6 @@ namespace order_file_lists {
     void appendRows(const QDir& dir, const QStringList& files, OrderFileList& list, qsizetype& count)
     {
         list.resize(count);
-        list.reserve(count + files.size());
         for (const QString& file : files)
             list.append(OrderFileRow{file, QStringLiteral("0"), dir.filePath(file)});
         count = list.size();
