@@ -3,6 +3,7 @@
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 
+#include "brenvik/orderfiles/SendLists.h"
 #include "brenvik/output/PlotChoiceLists.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -63,6 +64,7 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createPageControls();
     createFrameToolbars();
     createOutputPages();
+    createDispatchControls();
 }
 
 FormDozezazAZ::~FormDozezazAZ()

@@ -32,6 +32,8 @@ struct BrenvikState;
 namespace db { class Recordset; }
 namespace ui { class ChoiceList; class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
+namespace orderfiles { struct SendLists; }
+
 class FormDozezazAZ : public QWidget {
     Q_OBJECT
 
@@ -198,6 +200,21 @@ public:
     std::array<QRadioButton*, 6> OpPDF_TIFFOrient{};  // PDF and TIFF orientation
     std::array<QCheckBox*, 1> ChPlotSendTo{};        // "Alle Farben schwarz drucken"
 
+    // The dispatch controls: recipients of the mail task (0) and the plot page (1), the
+    // send types, the protocol layout and the mail's options.
+    std::array<QComboBox*, 2> CBPlotSendTo{};
+    std::array<QLabel*, 2> LblAnzSendTo{};
+    QComboBox* CBSendType = nullptr;                 // "Versandart:"; its count is LabelDoku[55]
+    std::array<QCheckBox*, 2> ChQuerformat{};        // "Protokoll im Querformat": 1 on the plot page
+    std::array<QCheckBox*, 2> ChZusDoku{};           // 1 "Mit zusätzl. Dokumenten"
+    std::array<QCheckBox*, 2> ChZip{};               // 1 "Passwort"
+    QCheckBox* ChMailQuerFormat = nullptr;           // "Protoll im Querformat"
+    // Fills both recipient lists from the address table (the task menu's dispatch entries).
+    void FillSendToNames();
+    // A recipient was picked in list index: its send types (list 0 while the send-type list
+    // is enabled) and its address.
+    void CBPlotSendTo_Click(int index);
+
 private:
     // Creates the three main toolbars, the data tabs and the status bars.
     void createPageControls();
@@ -209,6 +226,8 @@ private:
     void createFrames();
     // Creates the controls of the image, plot, PDF and TIFF pages.
     void createOutputPages();
+    // Creates the dispatch controls on the mail task and the plot page.
+    void createDispatchControls();
     // The picture lists of the window.
     void createImageLists();
     // The load's steps after the registry key; may throw.
@@ -228,4 +247,5 @@ private:
     void unloadSteps();
 
     BrenvikState& state_;
+    std::unique_ptr<orderfiles::SendLists> sendLists_;
 };
