@@ -5,23 +5,37 @@
 #include "platform/ui/Ui.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace orders {
 
 namespace order_file_lists {
 
-    const QStringList kProtocolPattern{QStringLiteral("*.txt")};
-    constexpr QDir::SortFlags kListOrder = QDir::Name | QDir::IgnoreCase;
+    // The names of one kind of entry of dir, alphabetically regardless of case.
+    QStringList sortedEntries(const QDir& dir, const QStringList& patterns, QDir::Filters filters)
+    {
+        QStringList names;
+        QDirIterator it(dir.path(), patterns, filters | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            names.append(it.fileName());
+        }
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        return names;
+    }
 
     QStringList protocolsIn(const QDir& dir)
     {
-        return dir.entryList(kProtocolPattern, QDir::Files | QDir::Hidden, kListOrder);
+        return sortedEntries(dir, {QStringLiteral("*.txt")}, QDir::Files);
     }
 
     QStringList subfoldersOf(const QDir& dir)
     {
-        return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, kListOrder);
+        return sortedEntries(dir, {}, QDir::Dirs);
     }
 
     void appendRows(const QDir& dir, const QStringList& files, OrderFileList& list, qsizetype& count)
