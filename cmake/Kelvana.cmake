@@ -30,6 +30,9 @@ kelvana_pch(kelvana_pch_test pch_test.h GTest::gtest GTest::gmock)
 # code under test keeps the build type's optimisation. Its precompiled header must match.
 set(KELVANA_TEST_OPTIMIZE $<$<NOT:$<CONFIG:Debug>>:-Og>)
 target_compile_options(kelvana_pch_test PRIVATE ${KELVANA_TEST_OPTIMIZE})
+# The test header holds the project's own headers by absolute path: a cached copy made in
+# another clone would name that clone's files, so it is always compiled here.
+set_target_properties(kelvana_pch_test PROPERTIES CXX_COMPILER_LAUNCHER "")
 
 # Reads the target's sources and the headers beside them once: sets <prefix>_MOC when one
 # declares a Q_OBJECT class and <prefix>_WIDGETS when one includes a Qt Widgets header.

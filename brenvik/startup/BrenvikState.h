@@ -5,6 +5,7 @@
 #include "brenvik/startup/AuxTableNames.h"
 #include "common/settings/OutputDefaults.h"
 #include "brenvik/startup/PropertyNames.h"
+#include "common/orders/Address.h"
 #include "common/records/DocumentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/os/MountTable.h"
@@ -171,6 +172,9 @@ struct BrenvikState : DatabaseSettings {
     QString MessageText;
     QString MessageComment;
     bool MessageConfirmed = false;
+    orders::Address CurrentAddress;     // the recipient last looked up in the address table
+    orders::Signature SenderSignature;  // the user's signature row
+    bool SenderSignatureFound = false;
     std::array<QString, 6> TimeStampParts;  // day, month, year, hour, minute, second of the last time stamp
     // The output being prepared on the workbench's image, PDF and TIFF pages.
     QString OutputFormatType;            // "bmp", "jpg", "tif" or "pdf"

@@ -3,6 +3,7 @@
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 
+#include "brenvik/orderfiles/SendLists.h"
 #include "brenvik/output/PlotChoiceLists.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -65,6 +66,7 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createOutputPages();
     createTaskControls();
     createStorageControls();
+    createDispatchControls();
 }
 
 FormDozezazAZ::~FormDozezazAZ()

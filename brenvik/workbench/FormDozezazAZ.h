@@ -34,6 +34,8 @@ struct BrenvikState;
 namespace db { class Recordset; }
 namespace ui { class ChoiceList; class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
+namespace orderfiles { struct SendLists; }
+
 class FormDozezazAZ : public QWidget {
     Q_OBJECT
 
@@ -256,6 +258,16 @@ public:
     QPushButton* CmCreateTIFF = nullptr;
     std::array<QPushButton*, 8> CmPlotEigen{};   // printer set-up 0, 2, 5; standard values 1, 4, 7; storage place 3, 6
     bool FolderListsPositioning = false;         // code moves the folder lists to the stored folder
+    // The mail dispatch's own controls: list 0 of CBPlotSendTo, LblAnzSendTo and
+    // ChQuerformat, the send types' count LabelDoku[55] and the mail's options.
+    std::array<QCheckBox*, 2> ChZusDoku{};           // 1 "Mit zusätzl. Dokumenten"
+    std::array<QCheckBox*, 2> ChZip{};               // 1 "Passwort"
+    QCheckBox* ChMailQuerFormat = nullptr;           // "Protoll im Querformat"
+    // Fills both recipient lists from the address table (the task menu's dispatch entries).
+    void FillSendToNames();
+    // A recipient was picked in list index: its send types (list 0 while the send-type list
+    // is enabled) and its address.
+    void CBPlotSendTo_Click(int index);
 
 private:
     // Creates the three main toolbars, the data tabs and the status bars.
@@ -286,6 +298,8 @@ private:
     void createFrames();
     // Creates the controls of the image, plot, PDF and TIFF pages.
     void createOutputPages();
+    // Creates the dispatch controls on the mail task and the plot page.
+    void createDispatchControls();
     // The picture lists of the window.
     void createImageLists();
     // The load's steps after the registry key; may throw.
@@ -309,4 +323,5 @@ private:
     void unloadSteps();
 
     BrenvikState& state_;
+    std::unique_ptr<orderfiles::SendLists> sendLists_;
 };

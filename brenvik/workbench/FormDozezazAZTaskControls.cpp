@@ -99,8 +99,8 @@ void FormDozezazAZ::createTaskControls()
     CmSendMail = new QPushButton(QStringLiteral("E-Mail"), FrmTask[8]);
     CmSendOrder = new QPushButton(QStringLiteral("Auftrag"), FrmTask[8]);
     for (QWidget* control : {static_cast<QWidget*>(LblKopfOrders[1]), static_cast<QWidget*>(PicSend[0]),
-                             static_cast<QWidget*>(PicSend[1]), static_cast<QWidget*>(CBSendType),
-                             static_cast<QWidget*>(CmSendMail), static_cast<QWidget*>(CmSendOrder)})
+                             static_cast<QWidget*>(PicSend[1]), static_cast<QWidget*>(CmSendMail),
+                             static_cast<QWidget*>(CmSendOrder)})
         dispatch->addWidget(control);
 
     // The image page: its type options, the unit of the resolution and the drawing frame.

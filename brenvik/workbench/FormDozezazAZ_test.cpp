@@ -491,3 +491,24 @@ TEST_F(FormDozezazAZTest, ADeletedDocumentStaysAsANewEntryUnderItsKey)
 }
 
 }  // namespace
+
+TEST_F(FormDozezazAZTest, RecipientsAndTheirSendTypesFillTheMailLists)
+{
+    connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma, Zeichnung_Art1, Modell_Art1) VALUES "
+                                      "('Kunde', 'Muster GmbH', 'DXF/E-Mail', 'PDF/E-Mail'), ('Signatur, mueller', "
+                                      "'Eigen', NULL, NULL)"));
+    FormDozezazAZ workbench(state);
+    workbench.FillSendToNames();
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(workbench.CBPlotSendTo[i]->count(), 1);
+        EXPECT_EQ(workbench.LblAnzSendTo[i]->text(), QStringLiteral("1"));
+    }
+    workbench.TxtDateiName->setText(QStringLiteral("Blatt.DFT"));
+    workbench.CBPlotSendTo[0]->setCurrentIndex(0);
+    workbench.CBPlotSendTo_Click(0);
+    EXPECT_EQ(workbench.CBSendType->itemText(0), QStringLiteral("DXF/E-Mail"));
+    EXPECT_EQ(workbench.LabelDoku[55]->text(), QStringLiteral("1"));
+    EXPECT_EQ(state.CurrentAddress.Firma, QStringLiteral("Muster GmbH"));
+    EXPECT_TRUE(state.SenderSignatureFound);
+    EXPECT_EQ(state.SenderSignature.Firma, QStringLiteral("Eigen"));
+}

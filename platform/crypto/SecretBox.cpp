@@ -72,8 +72,13 @@ QString unseal(const QString& sealed, const QByteArray& key)
 
 QString randomText(int length)
 {
-    requireSodium();
     static const QString alphabet = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
+    return randomText(length, alphabet);
+}
+
+QString randomText(int length, const QString& alphabet)
+{
+    requireSodium();
     QString text;
     text.reserve(length);
     for (int i = 0; i < length; ++i)

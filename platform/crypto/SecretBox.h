@@ -17,5 +17,7 @@ QString seal(const QString& clear, const QByteArray& key);
 QString unseal(const QString& sealed, const QByteArray& key);
 // A random text of length characters from letters and digits.
 QString randomText(int length);
+// A random text of length characters, each drawn uniformly from alphabet (not empty).
+QString randomText(int length, const QString& alphabet);
 
 }  // namespace crypto

@@ -36,6 +36,18 @@ QByteArray toWindows1252(const QString& text)
     return bytes;
 }
 
+QString fromWindows1252(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        const char16_t high = code >= 0x80 && code < 0xA0 ? kHighControlRange[code - 0x80] : 0;
+        text.append(QChar(high != 0 ? high : char16_t(code)));
+    }
+    return text;
+}
+
 AnsiTextWriter::AnsiTextWriter() = default;
 AnsiTextWriter::~AnsiTextWriter() = default;
 
@@ -44,6 +56,16 @@ bool AnsiTextWriter::open(const QString& path)
     close();
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    file_ = std::move(file);
+    return true;
+}
+
+bool AnsiTextWriter::create(const QString& path)
+{
+    close();
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return false;
     file_ = std::move(file);
     return true;

@@ -13,6 +13,8 @@ namespace os {
 
 // text in Windows-1252; a character the code page lacks becomes "?".
 QByteArray toWindows1252(const QString& text);
+// bytes in Windows-1252 as text; the five bytes the code page leaves free stay their Latin-1 character.
+QString fromWindows1252(const QByteArray& bytes);
 
 // A text file written line by line; every line reaches the file as it is written, so
 // nothing is lost when the program ends at once.
@@ -26,6 +28,9 @@ public:
     // Creates the file, or empties an existing one, and keeps it open; false when it
     // cannot be opened (a file open before is closed first).
     bool open(const QString& path);
+    // Creates a new file and keeps it open; false when the file exists already or cannot
+    // be made, so two writers never share one name.
+    bool create(const QString& path);
     // True while a file is open.
     bool isOpen() const;
     // The open file's path; empty while none is open.

@@ -24,8 +24,26 @@ TEST(AnsiTextFile, EncodesGermanTextAndTheHighRangeOfTheCodePage)
         {QStringLiteral("€ „x“ – ™"), QByteArray("\x80 \x84x\x93 \x96 \x99")},
         {QStringLiteral("→ Ω"), QByteArray("? ?")},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(os::toWindows1252(c.text), c.expected) << c.text.toStdString();
+        if (c.expected != "? ?") {
+            EXPECT_EQ(os::fromWindows1252(c.expected), c.text) << c.text.toStdString();
+        }
+    }
+}
+
+TEST(AnsiTextFile, CreateRefusesAnExistingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    os::AnsiTextWriter first;
+    ASSERT_TRUE(first.create(path));
+    EXPECT_TRUE(first.writeLine(QStringLiteral("eins")));
+    first.close();
+    os::AnsiTextWriter second;
+    EXPECT_FALSE(second.create(path));
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_EQ(contentOf(path), QByteArray("eins\r\n"));
 }
 
 TEST(AnsiTextFile, WritesLinesWithCrLfAndEmptiesAnExistingFile)

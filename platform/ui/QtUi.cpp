@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -125,6 +128,19 @@ bool QtUi::escapePressed()
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     QCoreApplication::instance()->removeEventFilter(&filter);
     return filter.escapePressed();
+}
+
+bool QtUi::openDocument(const QString& path)
+{
+    static const QStringList refusedSuffixes{
+        QStringLiteral("desktop"), QStringLiteral("sh"),  QStringLiteral("bash"), QStringLiteral("py"),
+        QStringLiteral("pl"),      QStringLiteral("rb"),  QStringLiteral("exe"),  QStringLiteral("bat"),
+        QStringLiteral("cmd"),     QStringLiteral("com"), QStringLiteral("vbs"),  QStringLiteral("js"),
+        QStringLiteral("jar"),     QStringLiteral("run"), QStringLiteral("appimage")};
+    const QFileInfo file(path);
+    if (!file.isFile() || file.isExecutable() || refusedSuffixes.contains(file.suffix().toLower()))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 void QtUi::endProgram(int exitCode)

@@ -19,6 +19,7 @@ public:
     void setMinimized(QWidget* window, bool minimized) override;
     // Processes pending events without timers; sees Escape, swallows other input.
     bool escapePressed() override;
+    bool openDocument(const QString& path) override;
     // Ends the process at once with std::_Exit: no handler runs, nothing is flushed.
     [[noreturn]] void endProgram(int exitCode = 0) override;
 

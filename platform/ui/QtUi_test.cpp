@@ -1,6 +1,8 @@
 #include "platform/ui/QtUi.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -67,4 +69,24 @@ TEST(QtUi, BusyPointerIsSwitchedOnceEachWay)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     qtUi.setBusy(false);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtUi, DesktopOpenerRefusesMissingFilesProgramsScriptsAndDesktopEntries)
+{
+    QTemporaryDir dir;
+    const auto make = [&](const QString& name, bool executable) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("x");
+        file.close();
+        if (executable)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return path;
+    };
+    ui::QtUi qtUi;
+    EXPECT_FALSE(qtUi.openDocument(dir.filePath(QStringLiteral("fehlt.txt"))));
+    EXPECT_FALSE(qtUi.openDocument(make(QStringLiteral("programm"), true)));
+    EXPECT_FALSE(qtUi.openDocument(make(QStringLiteral("start.sh"), false)));
+    EXPECT_FALSE(qtUi.openDocument(make(QStringLiteral("eintrag.Desktop"), false)));
 }

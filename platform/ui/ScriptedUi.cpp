@@ -124,6 +124,12 @@ int ScriptedUi::runModal(QDialog& dialog)
     return modals_.dequeue()(dialog);
 }
 
+bool ScriptedUi::openDocument(const QString& path)
+{
+    openedDocuments_.append(path);
+    return !refuseDocuments_;
+}
+
 void ScriptedUi::setBusy(bool busy)
 {
     busyCalls_.append(busy);

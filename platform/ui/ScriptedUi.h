@@ -32,6 +32,8 @@ public:
     void focus(QWidget* window) override;
     void setMinimized(QWidget* window, bool minimized) override;
     bool escapePressed() override;
+    // Records the path; answers true unless refuseDocuments() was called.
+    bool openDocument(const QString& path) override;
     // Records the request, then throws ProgramEnded.
     [[noreturn]] void endProgram(int exitCode = 0) override;
 
@@ -60,6 +62,10 @@ public:
     const QList<Box>& boxes() const { return boxes_; }
     // Prompts of the input boxes, titles of the choosers and modal windows, in order.
     const QStringList& requests() const { return requests_; }
+    // Every file handed to the desktop, in order.
+    const QStringList& openedDocuments() const { return openedDocuments_; }
+    // Makes the following openDocument calls fail (no application for the type).
+    void refuseDocuments() { refuseDocuments_ = true; }
     // Every setBusy call, in order.
     const QList<bool>& busyCalls() const { return busyCalls_; }
     // Every window given the focus, in order.
@@ -89,6 +95,8 @@ private:
     [[noreturn]] void unexpected(const QString& what);
     QString takeText(QQueue<QString>& queue, const QString& kind, const QString& what);
 
+    QStringList openedDocuments_;
+    bool refuseDocuments_ = false;
     QQueue<ExpectedBox> answers_;
     QQueue<QString> inputs_;
     QQueue<QString> openFileNames_;

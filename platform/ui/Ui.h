@@ -58,6 +58,9 @@ public:
     virtual void setMinimized(QWidget* window, bool minimized) = 0;
     // True when the user pressed Escape since the last poll; long bulk runs ask between items.
     virtual bool escapePressed() = 0;
+    // Opens an existing file in the application the desktop registers for its type; false
+    // when the file is missing, is executable, a script or a desktop entry, or has no application.
+    virtual bool openDocument(const QString& path) = 0;
     // Ends the program at once: no window is unloaded, nothing is saved.
     virtual void endProgram(int exitCode = 0) = 0;
 

@@ -55,6 +55,11 @@ void ConsoleUi::focus(QWidget*) {}
 
 void ConsoleUi::setMinimized(QWidget*, bool) {}
 
+bool ConsoleUi::openDocument(const QString&)
+{
+    return false;
+}
+
 bool ConsoleUi::escapePressed()
 {
     return false;

@@ -28,6 +28,8 @@ public:
     void setMinimized(QWidget* window, bool minimized) override;
     // Never pressed.
     bool escapePressed() override;
+    // Opens nothing.
+    bool openDocument(const QString& path) override;
     // Ends the tool with the exit code.
     [[noreturn]] void endProgram(int exitCode) override;
 };

@@ -100,6 +100,8 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     EXPECT_EQ(top["Dateiname"].text(), "Getriebe.asm");
     EXPECT_FALSE(top["DokuBez"].text().isEmpty());
     EXPECT_EQ(top["Material"].text(), "");
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung NOT LIKE 'Signatur%'").recordCount(), 2);
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung LIKE 'Signatur, %'").recordCount(), 1);
 
     EXPECT_NE(run({"demo", path, samples.folder}), 0);  // never over an existing database
     EXPECT_NE(run({"demo", rootPath("Leer.kvdb"), rootPath("fehlt")}), 0);

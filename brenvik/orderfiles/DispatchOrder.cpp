@@ -1,0 +1,201 @@
+#include "brenvik/orderfiles/DispatchOrder.h"
+
+#include "common/orders/Address.h"
+#include "common/orders/AddressTable.h"
+#include "common/orders/OrderContext.h"
+#include "common/orders/OrderFiles.h"
+#include "common/orders/ProtocolTable.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+
+#include <QFileInfo>
+
+namespace orderfiles {
+
+namespace dispatch_order {
+
+    constexpr int kMaxModels = 99;
+
+    QString dateLine(const records::TimeStampParts& p)
+    {
+        return QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
+               + QStringLiteral("  Uhrzeit: ") + p[3] + QLatin1Char(':') + p[4] + QLatin1Char(':') + p[5];
+    }
+
+    void addressBlock(orders::OrderContext& context, orders::ProtocolTable& table, const QString& recipient)
+    {
+        orders::Address address;
+        if (orders::GetAdressdaten(context, recipient, address))
+            table.PrintAddressBlock(address);
+        else
+            table.put(QStringLiteral("Keine Angaben zur Versandanschrift"));
+    }
+
+    void warn(orders::OrderContext& context, const QString& title, const QString& text)
+    {
+        context.ui.inform(title, text, ui::Icon::Warning);
+    }
+
+    void writeBody(orders::OrderContext& context, orders::ProtocolTable& table, const DispatchDocument& d,
+                   const QString& recipient, const QString& sendType, DispatchOrder& order)
+    {
+        const QString word = sendType.section(QLatin1Char('/'), 0, 0);
+        table.put(context.ComputerName + QLatin1Char('/') + context.UserName + QLatin1Char('/') + recipient
+                  + QLatin1Char('/') + sendType + QStringLiteral("/0"));
+        table.put(QString());
+        table.PrintPasswordGrid();
+        table.PrintBlankLines(2);
+        addressBlock(context, table, recipient);
+        table.PrintBlankLines(2);
+        table.put(QStringLiteral("V E R S A N D A U F T R A G  ") + order.orderName);
+        table.put(QString());
+        table.put(dateLine(order.TimeStampParts));
+        table.put(QString());
+        table.put(QStringLiteral("Versandart: ") + sendType);
+        const QString extension = d.Txtfilename.right(3).toLower();
+        bool withModels = false;
+        if (sendType.left(21).toUpper() == QStringLiteral("SOLID EDGE MIT MODELL")) {
+            if (extension == QStringLiteral("dft")) {
+                withModels = true;
+                table.put(QStringLiteral("(Bei 'Solid Edge mit Modell' werden alle auf der Zeichnung vorhandenen"));
+                table.put(QStringLiteral(" Modelle mit Dateiname und Pfadname aufgelistet.)"));
+            } else {
+                warn(context, QStringLiteral("Solid Edge mit Modell bei Zeichnungen"),
+                     QStringLiteral("Die Versandart 'Solid Edge mit Modell' ist nur bei Zeichnungen zulässig!"));
+            }
+        }
+        table.put(QString());
+        if (extension == QStringLiteral("asm")) {
+            table.put(QStringLiteral("Hinweis: Baugruppen sollten über 'Auszüge' in Brenvik zusammengestellt werden."));
+            table.put(QString());
+        }
+        table.PrintDispatchTableHeader();
+        if (!table.PrintDocuLine(d.TxtDokuBezVorh, d.TxtRevBezVorh, d.TxtDateiName))
+            warn(context, QStringLiteral("Versandauftrag"),
+                 QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"));
+        table.PrintPathLine(d.Txtfilename, word);
+        if (!QFileInfo::exists(d.Txtfilename)) {
+            table.put(QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!"));
+            order.documentMissing = true;
+        }
+        bool ignoredBusy = false;
+        if (d.withZusDoku
+            && !table.PrintZusDokuLinesFromGrid(d.ZusDokuRecordset, d.ZusDokuListBusy ? *d.ZusDokuListBusy : ignoredBusy))
+            warn(context, QStringLiteral("Versandauftrag"),
+                 QStringLiteral("Beim Hinzufügen der zusätzlichen Dokumente ist ein Fehler aufgetreten!\r\n\r\n"
+                                "Überprüfen Sie die Einträge bei 'Zusätzliche Dokumente' im Versandauftrag."));
+        if (withModels) {
+            QStringList names, paths;
+            if (ModelsOfDrawing(context, d.TxtDokuBezVorh, d.TxtRevBezVorh, names, paths)) {
+                for (qsizetype i = 0; i < names.size(); ++i) {
+                    table.PrintModelLine(names[i]);
+                    table.PrintPathLine(paths[i], word);
+                }
+            } else {
+                table.put(QStringLiteral("Achtung: Zugehöriges Modell ist in der Datenbank nicht erfasst!"));
+                table.put(QStringLiteral("Keine Angabe zu Dateiname und Pfadname."));
+            }
+        }
+        table.PrintEmptyDocuLine();
+    }
+
+}  // namespace dispatch_order
+
+DispatchOrder WriteDispatchOrderFromList(orders::OrderContext& context, const DispatchDocument& document,
+                                         const QString& recipient, const QString& sendType)
+{
+    DispatchOrder order;
+    const QString folder = orders::GetUserOrderDirectory(context);
+    if (folder.isEmpty())
+        return order;
+    os::AnsiTextWriter file;
+    const auto created = orders::CreateOrderProtocol(file, folder, QStringLiteral("VersandE"));
+    const QString failureTitle = QStringLiteral("Eintragen in 'VersandE'Datum'Uhrzeit'.txt'");
+    const QString failureText = QStringLiteral("Fehler beim Eintragen in 'VersandE'Datum'Uhrzeit'.txt'!");
+    if (!created) {
+        context.ui.setBusy(false);
+        context.ui.focus(context.focusWindow);
+        dispatch_order::warn(context, failureTitle, failureText);
+        return order;
+    }
+    order.orderPath = created->protocolPath;
+    order.orderName = created->OrderNo + QStringLiteral(".txt");
+    order.TimeStampParts = created->TimeStampParts;
+    orders::ProtocolTable table(context, file);
+    table.SetDispatchColumnWidths(document.landscape);
+    try {
+        dispatch_order::writeBody(context, table, document, recipient, sendType, order);
+    } catch (const std::exception&) {
+        context.ui.setBusy(false);
+        context.ui.focus(context.focusWindow);
+        dispatch_order::warn(context, failureTitle, failureText);
+    }
+    file.close();
+    return order;
+}
+
+bool HeaderMailVersand(orders::OrderContext& context, os::AnsiTextWriter& file, const QString& OrderProtocolPath,
+                       const MailHead& head)
+{
+    orders::ProtocolTable table(context, file);
+    table.SetDispatchColumnWidths(head.landscape);
+    try {
+        if (!file.open(OrderProtocolPath))
+            throw runtime::Error(75, context.ui.programName(), OrderProtocolPath);
+        table.put(context.ComputerName + QLatin1Char('/') + context.UserName + QLatin1Char('/') + head.recipient
+                  + QLatin1Char('/') + head.sendType + QLatin1Char('/') + head.statusDigit);
+        if (head.withPassword)
+            table.PrintPasswordGrid();
+        else
+            table.PrintBlankLines(4);
+        table.PrintBlankLines(2);
+        dispatch_order::addressBlock(context, table, head.recipient);
+        table.PrintBlankLines(2);
+        table.put(QStringLiteral("E - M A I L  V E R S A N D P R O T O K O L L  ") + head.protocolName);
+        table.put(QString());
+        table.put(dispatch_order::dateLine(head.TimeStampParts));
+        table.put(QString());
+        table.put(QStringLiteral("Versandart: ") + head.sendType);
+        table.PrintDispatchTableHeader();
+        return true;
+    } catch (const std::exception&) {
+        dispatch_order::warn(context, QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
+                             QStringLiteral("Fehler beim Erstellen Versandprotokoll!"));
+        return false;
+    }
+}
+
+bool ModelsOfDrawing(orders::OrderContext& context, const QString& name, const QString& revision,
+                     QStringList& fileNames, QStringList& paths)
+{
+    try {
+        db::Recordset rows(*context.connection,
+                           QStringLiteral("SELECT DISTINCT DateinameAssembPart, PfadAssembPart FROM VerbindungDraftPart "
+                                          "WHERE DokuBezDraft = ? AND RevBezDraft = ?"),
+                           {name, revision}, db::LockType::ReadOnly);
+        if (rows.recordCount() == 0)
+            return false;
+        fileNames.clear();
+        paths.clear();
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            fileNames << rows.field(0).textOrEmpty();
+            paths << rows.field(1).textOrEmpty();
+            if (fileNames.size() == dispatch_order::kMaxModels) {
+                dispatch_order::warn(context, QStringLiteral("Modelle auf einer Zeichnung"),
+                                     QStringLiteral("Es werden maximal 99 Modelle auf einer Zeichnung verarbeitet!"));
+                break;
+            }
+        }
+        return true;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Versandauftrag"),
+                               QStringLiteral("Fehler beim Eritteln der Modelle zu einer Zeichnung!"), caught);
+        return false;
+    }
+}
+
+}  // namespace orderfiles

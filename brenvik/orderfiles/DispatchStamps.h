@@ -1,0 +1,27 @@
+#pragma once
+// Stamping a mail dispatch into the document: a user-defined property named after the
+// recipient's Kennung whose value is the path of the mail dispatch protocol, in the
+// workbench grid, the document's user-defined-property table and the CAD file.
+
+#include <QString>
+
+struct BrenvikState;
+
+namespace orderfiles {
+
+// Updates the grid row whose Name equals name ignoring case, or appends one; notes the name
+// in the edited record's first free BenutzDef slot. False with a warning on a failure.
+bool AddDispatchPropertiesToGrid(BrenvikState& state, const QString& name, const QString& wert);
+
+// Writes the stamp of the workbench document at path into its table and file: the active
+// CAD document when it is that file and writable, else the file-properties object.
+// False with a warning when the table or a read-only document's file could not be written.
+bool StampDispatchProperties(BrenvikState& state, const QString& path, const QString& name, const QString& text);
+
+// Writes the stamp of one model of a drawing into its table row (keyed by the model's own
+// record) and its file; false with a warning when one of them fails, without one for a
+// file that is no model.
+bool StampDispatchPropertiesOfModels(BrenvikState& state, const QString& fileName, const QString& name,
+                                     const QString& text);
+
+}  // namespace orderfiles

@@ -1,0 +1,82 @@
+// The workbench's dispatch controls: the recipient and send-type lists with their counts
+// on the mail task and the plot page, and the options of the dispatch protocols.
+
+#include "brenvik/workbench/FormDozezazAZ.h"
+
+#include "brenvik/orderfiles/BrenvikOrderContext.h"
+#include "brenvik/orderfiles/SendLists.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/orders/AddressTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace formdozezazazdispatch {
+
+// A row of a list and its count label.
+QWidget* listWithCount(QComboBox* list, QLabel* count, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list, 1);
+    layout->addWidget(count);
+    return row;
+}
+
+}  // namespace formdozezazazdispatch
+
+void FormDozezazAZ::createDispatchControls()
+{
+    using formdozezazazdispatch::listWithCount;
+    sendLists_ = std::make_unique<orderfiles::SendLists>();
+    CBPlotSendTo[0] = new QComboBox(this);
+    LblAnzSendTo[0] = new QLabel(this);
+    ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), this);
+    for (size_t i = 0; i < 2; ++i) {
+        ChZusDoku[i] = new QCheckBox(QStringLiteral("Mit zusätzl. Dokumenten"), this);
+        ChZip[i] = new QCheckBox(QStringLiteral("Passwort"), this);
+        connect(CBPlotSendTo[i], &QComboBox::activated, this, [this, i] { CBPlotSendTo_Click(static_cast<int>(i)); });
+    }
+    if (LabelDoku[55] == nullptr)
+        LabelDoku[55] = new QLabel(this);
+    ChMailQuerFormat = new QCheckBox(QStringLiteral("Protoll im Querformat"), this);
+
+    auto* mail = new QGroupBox(QStringLiteral("Versand"), FrmTask[8]);
+    auto* mailLayout = new QFormLayout(mail);
+    mailLayout->addRow(QStringLiteral("Versenden an:"), listWithCount(CBPlotSendTo[0], LblAnzSendTo[0], mail));
+    mailLayout->addRow(QStringLiteral("Versandart:"), listWithCount(CBSendType, LabelDoku[55], mail));
+    for (QCheckBox* option : {ChZusDoku[1], ChZip[1], ChMailQuerFormat, ChQuerformat[0]})
+        mailLayout->addRow(option);
+    static_cast<QVBoxLayout*>(FrmTask[8]->layout())->addWidget(mail);
+    ChZusDoku[0]->hide();
+    ChZip[0]->hide();
+}
+
+void FormDozezazAZ::FillSendToNames()
+{
+    orders::OrderContext context = orderfiles::orderContext(state_);
+    orderfiles::SendListControls controls{CBPlotSendTo, LblAnzSendTo, CBSendType, LabelDoku[55]};
+    orderfiles::FillSendToNames(context, controls, *sendLists_);
+}
+
+void FormDozezazAZ::CBPlotSendTo_Click(int index)
+{
+    orders::OrderContext context = orderfiles::orderContext(state_);
+    const QString kennung = CBPlotSendTo[static_cast<size_t>(index)]->currentText();
+    if (index == 0 && CBSendType->isEnabled()) {
+        orderfiles::SendListControls controls{CBPlotSendTo, LblAnzSendTo, CBSendType, LabelDoku[55]};
+        orderfiles::FillSendTypes(context, kennung, orderfiles::WorkbenchShowsDrawing(TxtDateiName->text()), controls,
+                                  *sendLists_);
+    }
+    orders::GetAdressdaten(context, kennung, state_.CurrentAddress);
+    if (index == 0)
+        state_.SenderSignatureFound = orders::GetSignatur(context, state_.SenderSignature);
+}

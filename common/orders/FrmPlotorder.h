@@ -1,0 +1,52 @@
+#pragma once
+// The order check dialog: names the order, its released file and its protocol, shows the
+// writer's message, opens the protocol on request and asks for release or deletion.
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orders {
+
+struct OrderCheck;
+struct OrderContext;
+
+class FrmPlotorder : public QDialog {
+    Q_OBJECT
+
+public:
+    // The dialog for check; its answers go into check.OrderReleaseFlag.
+    FrmPlotorder(OrderContext& context, OrderCheck& check, QWidget* parent = nullptr);
+
+    // Releases the order and closes.
+    void CmPlotOrderOK_Click();
+    // Discards the order and closes.
+    void CmPlotOrderDelete_Click();
+    // Opens the protocol; the dialog stays.
+    void CmViewPlotOrder_Click();
+
+    QLabel* LblPlotauftrag = nullptr;
+    QLabel* LblPlotDateiendung = nullptr;
+    QLabel* LblPlotPfadname = nullptr;
+    QLabel* LblPlotTextdatei = nullptr;
+    QLabel* LblPlotPfadTextdatei = nullptr;
+    QPlainTextEdit* TxtMessage = nullptr;
+    QPushButton* CmViewPlotOrder = nullptr;
+    QPushButton* CmPlotOrderDelete = nullptr;
+    QPushButton* CmPlotOrderOK = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void closeUnanswered();
+
+    OrderContext& context_;
+    OrderCheck& check_;
+    bool answered_ = false;
+};
+
+}  // namespace orders

@@ -1,0 +1,293 @@
+#include "common/orders/OfflineOrder.h"
+
+#include "common/orders/Address.h"
+#include "common/orders/OrderCheck.h"
+#include "common/orders/OrderContext.h"
+#include "common/orders/OrderFiles.h"
+#include "common/orders/ProtocolTable.h"
+#include "common/startup/Failure.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orders {
+
+namespace offline_order {
+
+    const QString kMissing = QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!");
+
+    struct KindTexts {
+        QString prefix, extension, title, word, listHeading;
+    };
+
+    KindTexts textsOf(const OfflineOrderRequest& request, bool drucklan)
+    {
+        const bool workbench = request.origin == OrderOrigin::Workbench;
+        const QString offline = workbench ? QStringLiteral("O F F L I N E  ") : QString();
+        const QString place = QString::number(request.storagePlace);
+        switch (request.kind) {
+        case OfflineKind::Plot:
+            return {drucklan ? QStringLiteral("PlotSEP") : QStringLiteral("PlotKVP"),
+                    drucklan ? QStringLiteral("sep") : QStringLiteral("kvp"),
+                    offline + QStringLiteral("P L O T A U F T R A G  "), QStringLiteral("Plotauftrag"),
+                    QStringLiteral("Liste der Plotdaten und Pfad-u. Dateinamen")};
+        case OfflineKind::PlotDispatch:
+            return {drucklan ? QStringLiteral("PlotSendSEP") : QStringLiteral("PlSeKVP"),
+                    drucklan ? QStringLiteral("sep") : QStringLiteral("kvp"),
+                    offline + QStringLiteral("P L O T - V E R S A N D A U F T R A G  "),
+                    QStringLiteral("Plot-Versandauftrag"), QStringLiteral("Liste der Plotdaten und Pfad-u. Dateinamen")};
+        case OfflineKind::Pdf:
+            return {QStringLiteral("PDF") + place + QStringLiteral("KVP"), QStringLiteral("kvp"),
+                    offline + QStringLiteral("P D F - A U F T R A G  "), QStringLiteral("PDF-Auftrag"),
+                    QStringLiteral("Liste der PDF-Daten und Pfad-u. Dateinamen")};
+        case OfflineKind::WorkbenchTiff:
+            return {QStringLiteral("TIFF") + place + QStringLiteral("KVP"), QStringLiteral("kvp"),
+                    QStringLiteral("T I F F - A U F T R A G  "), QStringLiteral("TIFF-Auftrag"),
+                    QStringLiteral("Liste der TIFF-Daten und Pfad-u. Dateinamen")};
+        case OfflineKind::Tiff:
+            return {QStringLiteral("TIF_KVT"), QStringLiteral("kvt"), QStringLiteral("T I F F - A U F T R A G  "),
+                    QStringLiteral("TIFF-Auftrag"), QStringLiteral("Liste der TIFF-Daten und Pfad-u. Dateinamen")};
+        case OfflineKind::Export:
+            break;
+        }
+        return {QStringLiteral("ExpoKVT"), QStringLiteral("kvt"), QStringLiteral("E X P O R T - A U F T R A G  "),
+                QStringLiteral("Übersetzungsauftrag"), QStringLiteral("Liste der Exportdaten und Pfad-u. Dateinamen")};
+    }
+
+    bool isPlot(OfflineKind kind)
+    {
+        return kind == OfflineKind::Plot || kind == OfflineKind::PlotDispatch;
+    }
+
+    bool isNarrow(OfflineKind kind)
+    {
+        return kind == OfflineKind::Tiff || kind == OfflineKind::Export;
+    }
+
+    void writeHeading(ProtocolTable& table, const QString& heading)
+    {
+        table.put(heading);
+        table.put(QString(heading.size(), QLatin1Char('_')));
+        table.put(QString());
+    }
+
+    void writePrinterNotes(ProtocolTable& table, const OfflineSettings& settings)
+    {
+        table.put(QStringLiteral("Zuordnung der Plotter/Drucker zu Format und Farbe"));
+        table.put(QString(49, QLatin1Char('_')));
+        table.put(QString());
+        for (int n = 0; n < 5; ++n)
+            table.put(QStringLiteral("Farbdrucker   DIN A") + QString::number(n) + QStringLiteral(" = ")
+                      + settings.AssignedPrinters[size_t(n)]);
+        table.put(QString());
+        for (int n = 0; n < 5; ++n)
+            table.put(QStringLiteral("Schwarz/Weiss DIN A") + QString::number(n) + QStringLiteral(" = ")
+                      + settings.AssignedPrinters[size_t(n + 5)]);
+    }
+
+    void writeDriverNote(ProtocolTable& table, const QString& nameLine, const QString& name, const QString& none,
+                         const QString& hint)
+    {
+        const bool unset = name.isEmpty() || name == QStringLiteral("Keine Angabe");
+        table.put(unset ? none : nameLine + name);
+        table.put(hint);
+        table.put(QString());
+    }
+
+    void writeNotes(ProtocolTable& table, const OfflineSettings& settings, const OfflineOrderRequest& request)
+    {
+        const bool workbench = request.origin == OrderOrigin::Workbench;
+        if (isPlot(request.kind)) {
+            bool detect = false;
+            for (const PlotRow& row : request.plotRows)
+                detect = detect || row.printer.toUpper() == QStringLiteral("PLOTTER/DRUCKER ERMITTELN");
+            if (workbench && !detect)
+                return;
+            table.PrintBlankLines(2);
+            if (workbench || settings.PrinterAssignmentComplete)
+                writePrinterNotes(table, settings);
+            else
+                table.put(QStringLiteral("(Keine Zuordnung der Plotter/Drucker zu Format und Farbe in der Ini-Tabelle.)"));
+        } else if (request.kind == OfflineKind::Pdf && (workbench || !settings.PdfOfflineWriterName.isEmpty())) {
+            table.PrintBlankLines(2);
+            writeDriverNote(table, QStringLiteral("Name des PDFWriters vom Offline-Server = "),
+                            settings.PdfOfflineWriterName,
+                            QStringLiteral("(Keine Zuordnung zum PDFWriter in der Ini-Tabelle.)"),
+                            QStringLiteral("(Der PDFWriter muss auf dem gleichem System wie 'Quandor' installiert sein.)"));
+        } else if (request.kind == OfflineKind::WorkbenchTiff) {
+            table.PrintBlankLines(2);
+            writeDriverNote(
+                table, QStringLiteral("Name des TIFF-Druckertreibers vom Offline-Server = "),
+                settings.TiffOfflineDriverName,
+                QStringLiteral("(Keine Zuordnung zum TIFF-Druckertreiber in der Ini-Tabelle.)"),
+                QStringLiteral("(Der TIFF-Druckertreiber muss auf dem gleichem System wie 'Quandor' installiert sein.)"));
+        }
+    }
+
+    // The drawings of the order in protocol order.
+    QStringList pathsOf(const OfflineOrderRequest& request)
+    {
+        QStringList paths;
+        for (const PlotRow& row : request.plotRows)
+            paths << row.path;
+        for (const JobRow& row : request.jobRows)
+            paths << row.path;
+        return paths;
+    }
+
+    // Writes the body after line 1; true when a document of the order is missing.
+    bool writeBody(ProtocolTable& table, const OfflineSettings& settings,
+                   const OfflineOrderRequest& request, const KindTexts& texts, const NewOrder& order,
+                   const QString& recipient, bool drucklan)
+    {
+        const bool workbench = request.origin == OrderOrigin::Workbench;
+        table.PrintBlankLines(2);
+        if (request.kind == OfflineKind::PlotDispatch) {
+            if (!workbench)
+                table.PrintBlankLines(3);
+            Address address;
+            table.PrintPlotDispatchAddress(request.recipient, address);
+        } else {
+            if (workbench)
+                table.put(QStringLiteral("Weiterleiten an:"));
+            table.put(QStringLiteral("Inhaus für ") + recipient);
+            table.PrintBlankLines(2);
+        }
+        const auto& p = order.TimeStampParts;
+        table.put(texts.title + order.OrderNo + QLatin1Char('.') + texts.extension);
+        table.put(QString());
+        table.put(QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
+                  + QStringLiteral("  Uhrzeit: ") + p[3] + QLatin1Char(':') + p[4] + QLatin1Char(':') + p[5]);
+        table.put(QString());
+        if (request.kind == OfflineKind::PlotDispatch && !workbench)
+            table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
+        bool missing = false;
+        if (drucklan) {
+            if (!workbench)
+                writeHeading(table, QStringLiteral("Liste der Pfad- und Dateinamen"));
+            for (const QString& path : pathsOf(request)) {
+                if (QFileInfo::exists(path)) {
+                    table.put(path);
+                    continue;
+                }
+                missing = true;
+                table.put(QString());
+                table.put(kMissing);
+                table.put(path);
+                table.put(QString());
+            }
+            return missing;
+        }
+        if (!workbench)
+            writeHeading(table, texts.listHeading);
+        const auto noteMissing = [&](const QString& path) {
+            if (QFileInfo::exists(path))
+                return;
+            missing = true;
+            table.put(kMissing);
+            if (!workbench)
+                table.put(path);
+            table.put(QString());
+        };
+        if (isNarrow(request.kind)) {
+            table.PrintTiffOrderHeader(request.middleHeading);
+            for (const JobRow& row : request.jobRows) {
+                table.PrintTiffOrderLine(row.format, row.job, row.rank, row.path);
+                noteMissing(row.path);
+            }
+        } else {
+            const int place = isPlot(request.kind) ? 0 : request.storagePlace;
+            table.PrintPlotOrderHeader(!isPlot(request.kind));
+            for (const PlotRow& row : request.plotRows) {
+                table.PrintPlotOrderLine(row.format, row.printer, row.paper, row.colour, row.copies, row.orientation,
+                                         row.scale, row.rank, row.path, place, row.outputFolder);
+                noteMissing(row.path);
+            }
+        }
+        writeNotes(table, settings, request);
+        return missing;
+    }
+
+    QString checkMessage(const OfflineOrderRequest& request, const KindTexts& texts, bool missing)
+    {
+        QString message = QStringLiteral("Mit der Taste <OK> wird der ") + texts.word
+                          + QStringLiteral(" zur Offlinebearbeitung bereitgestellt. ");
+        const bool workbench = request.origin == OrderOrigin::Workbench;
+        if (missing)
+            message += QStringLiteral("\r\nACHTUNG: ")
+                       + (workbench ? QStringLiteral("Überprüfen Sie die Liste des ") + texts.word + QStringLiteral("s !")
+                                    : QStringLiteral("Überprüfen Sie die Liste des Versandauftrages!"))
+                       + QStringLiteral("\r\nEin oder mehrere Dokumente sind im Verzeichnis nicht vorhanden.");
+        if (workbench && request.kind == OfflineKind::Plot)
+            message += QStringLiteral("\r\n\r\nDie Ausgangsdaten (Inhalt der Tabelle und die Textdatei "
+                                      "'KVdrawingPart.txt') können gelöscht werden.");
+        return message;
+    }
+
+}  // namespace offline_order
+
+OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSettings& settings,
+                                     const OfflineOrderRequest& request)
+{
+    OfflineOrderResult result;
+    const bool drucklan = settings.OfflinePlotProgram.toUpper() == QStringLiteral("DRUCKLAN")
+                          && offline_order::isPlot(request.kind);
+    const offline_order::KindTexts texts = offline_order::textsOf(request, drucklan);
+    const QString folder = GetUserOrderDirectory(context);
+    if (folder.isEmpty())
+        return result;
+    os::AnsiTextWriter file;
+    const auto order = CreateOrderProtocol(file, folder, texts.prefix, context.OrderDirectory, texts.extension);
+    if (!order) {
+        startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Pfadname zum Plot- und Versandverzeichnis"),
+                               QStringLiteral("Fehler beim Erstellen des Pfadnamens zum Plot- und Versandverzeichnis!"),
+                               runtime::Error(75, context.ui.programName(),
+                                              QStringLiteral("Pfad-/Dateizugriffsfehler: ") + folder));
+        return result;
+    }
+    result.protocolPath = order->protocolPath;
+    result.TimeStampParts = order->TimeStampParts;
+    result.releasedPath = QDir(context.OrderDirectory).filePath(order->OrderNo + QLatin1Char('.') + texts.extension);
+    ProtocolTable table(context, file);
+    table.SetPlotColumnWidths(request.landscape, !offline_order::isPlot(request.kind) && request.storagePlace > 0);
+    const bool dispatch = request.kind == OfflineKind::PlotDispatch;
+    const QString inHouse = context.ComputerName + QStringLiteral(", ") + context.UserName;
+    const QString kindB = dispatch ? QStringLiteral("Versand") : QStringLiteral("Inhaus");
+    try {
+        table.put(context.ComputerName + QLatin1Char('/') + context.UserName + QLatin1Char('/')
+                  + (dispatch ? request.recipient : inHouse) + QLatin1Char('/') + texts.extension.toUpper()
+                  + QLatin1Char('/') + kindB + QStringLiteral("/0"));
+        result.documentMissing =
+            offline_order::writeBody(table, settings, request, texts, *order, inHouse, drucklan);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
+                               QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo + QLatin1Char('!'),
+                               caught);
+    }
+    file.close();
+
+    OrderCheck check;
+    check.OrderProtocolPath = result.protocolPath;
+    check.OrderFileName = QFileInfo(result.releasedPath).fileName();
+    check.OfflineOrderPath = result.releasedPath;
+    check.OrderCheckMessage = offline_order::checkMessage(request, texts, result.documentMissing);
+    const OrderCheckLabels labels{request.origin == OrderOrigin::Workbench ? QStringLiteral("Offline-Auftrag prüfen")
+                                                                           : QString(),
+                                  QDir::toNativeSeparators(context.OrderDirectory)};
+    if (!ShowOrderCheck(context, check, labels)) {
+        DeleteOrderProtocol(context, result.protocolPath);
+        return result;
+    }
+    result.released = drucklan ? WriteSepFile(result.releasedPath, offline_order::pathsOf(request))
+                               : ReleaseOrderCopy(result.protocolPath, result.releasedPath);
+    if (!result.released)
+        startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
+                               QStringLiteral("Der Auftrag konnte nicht bereitgestellt werden!"),
+                               runtime::Error(75, context.ui.programName(),
+                                              QStringLiteral("Pfad-/Dateizugriffsfehler: ") + result.releasedPath));
+    return result;
+}
+
+}  // namespace orders

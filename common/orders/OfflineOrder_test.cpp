@@ -1,0 +1,143 @@
+#include "common/orders/OfflineOrder.h"
+
+#include "common/orders/FrmPlotorder.h"
+#include "common/orders/GoldenFile.h"
+#include "common/orders/OrderContext.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class OfflineOrderTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        orderDirectory = rootPath(QStringLiteral("Auftraege"));
+        QDir().mkpath(orderDirectory);
+        drawing = rootPath(QStringLiteral("Zeichnung 1.dft"));
+        QFile file(drawing);
+        file.open(QIODevice::WriteOnly);
+        settings.AssignedPrinters = {QStringLiteral("Farbe A0"), QStringLiteral("Farbe A1"), QStringLiteral("Farbe A2"),
+                                     QStringLiteral("Farbe A3"), QStringLiteral("Farbe A4"), QStringLiteral("SW A0"),
+                                     QStringLiteral("Keine Angabe"), QStringLiteral("SW A2"), QStringLiteral("SW A3"),
+                                     QStringLiteral("SW A4")};
+        settings.OfflinePlotProgram = QStringLiteral("Quandor");
+        settings.PdfOfflineWriterName = QStringLiteral("Acrobat PDFWriter");
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        KelvanaTest::TearDown();
+    }
+
+    // Answers the check dialog by pressing one of its buttons (or closing it).
+    void answerCheck(const char* button)
+    {
+        ui.queueModal([this, button](QDialog& dialog) {
+            auto& check = dynamic_cast<orders::FrmPlotorder&>(dialog);
+            shownMessage = check.TxtMessage->toPlainText();
+            if (QByteArray(button) == "OK")
+                check.CmPlotOrderOK->click();
+            else if (QByteArray(button) == "Löschen")
+                check.CmPlotOrderDelete->click();
+            else
+                check.close();
+            return dialog.result();
+        });
+    }
+
+    orders::OfflineOrderResult write(const orders::OfflineOrderRequest& request)
+    {
+        orders::OrderContext context{ui,      nullptr, nullptr, orders::Program::Brenvik, QStringLiteral("RECHNER"),
+                                     QStringLiteral("anna"), orderDirectory, {}};
+        return orders::WriteOfflineOrder(context, settings, request);
+    }
+
+    QString orderDirectory;
+    QString drawing;
+    QString shownMessage;
+    orders::OfflineSettings settings;
+};
+
+TEST_F(OfflineOrderTest, WorkbenchPlotOrderWithPrinterDetectionIsReleasedAsACopy)
+{
+    orders::OfflineOrderRequest request;
+    request.plotRows = {{QStringLiteral("DIN A3"), QStringLiteral("Plotter/Drucker ermitteln"),
+                         QStringLiteral("Wie in Solid Edge"), QStringLiteral("In Farbe"), 1,
+                         QStringLiteral("Ermitteln"), 1.0, 9, drawing, {}}};
+    answerCheck("OK");
+    const auto result = write(request);
+    EXPECT_TRUE(matchesGolden(result.protocolPath, QStringLiteral("PlotKVP_workbench.txt"), root()));
+    EXPECT_EQ(result.releasedPath, orderDirectory + QStringLiteral("/PlotKVP260304050607.kvp"));
+    ASSERT_TRUE(result.released);
+    QFile protocol(result.protocolPath), released(result.releasedPath);
+    protocol.open(QIODevice::ReadOnly);
+    released.open(QIODevice::ReadOnly);
+    EXPECT_EQ(protocol.readAll(), released.readAll());
+    EXPECT_EQ(ui.requests().last(), QStringLiteral("Offline-Auftrag prüfen"));
+    EXPECT_TRUE(shownMessage.startsWith(
+        QStringLiteral("Mit der Taste <OK> wird der Plotauftrag zur Offlinebearbeitung bereitgestellt. ")));
+}
+
+TEST_F(OfflineOrderTest, LandscapeReportPdfOrderWithOutputFolder)
+{
+    orders::OfflineOrderRequest request;
+    request.origin = orders::OrderOrigin::Report;
+    request.kind = orders::OfflineKind::Pdf;
+    request.storagePlace = 2;
+    request.landscape = true;
+    request.plotRows = {{QStringLiteral("(2)"), QStringLiteral("Acrobat PDFWriter"), QStringLiteral("DIN A0, 841 x 1189 mm"),
+                         QStringLiteral("In Farbe"), 300, QStringLiteral("Querformat"), 0.125, 2, drawing,
+                         QStringLiteral("/pdf/ablage")},
+                        {QStringLiteral("(2)"), QStringLiteral("Acrobat PDFWriter"), QStringLiteral("Wie in Solid Edge"),
+                         QStringLiteral("In Farbe"), 300, QStringLiteral("Hochformat"), 1.0, 2,
+                         rootPath(QStringLiteral("fehlt.dft")), QStringLiteral("/pdf/ablage")}};
+    answerCheck("OK");
+    const auto result = write(request);
+    EXPECT_TRUE(result.documentMissing);
+    EXPECT_TRUE(matchesGolden(result.protocolPath, QStringLiteral("PDF2KVP_report_landscape.txt"), root()));
+    EXPECT_TRUE(shownMessage.contains(QStringLiteral("ACHTUNG: Überprüfen Sie die Liste des Versandauftrages!")));
+}
+
+TEST_F(OfflineOrderTest, DeleteOrClosingDiscardsTheOrder)
+{
+    orders::OfflineOrderRequest request;
+    request.plotRows = {{QStringLiteral("A3"), QStringLiteral("HP"), QStringLiteral("DIN A3"),
+                         QStringLiteral("Schwarz"), 1, QStringLiteral("Hochformat"), 1.0, 1, drawing, {}}};
+    answerCheck("Löschen");
+    auto result = write(request);
+    EXPECT_FALSE(result.released);
+    EXPECT_FALSE(QFile::exists(result.protocolPath));
+    EXPECT_FALSE(QFile::exists(result.releasedPath));
+    ui.expectBox(QStringLiteral("Überprüfen Auftrag"), QStringLiteral("Der Auftrag wird gelöscht!"));
+    answerCheck("close");
+    result = write(request);
+    EXPECT_FALSE(result.released);
+    EXPECT_FALSE(QFile::exists(result.protocolPath));
+    EXPECT_TRUE(QDir(orderDirectory).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(OfflineOrderTest, DrucklanGetsAListOfDrawings)
+{
+    settings.OfflinePlotProgram = QStringLiteral("Drucklan");
+    orders::OfflineOrderRequest request;
+    request.origin = orders::OrderOrigin::Report;
+    request.plotRows = {{QStringLiteral("A3"), QStringLiteral("HP"), QStringLiteral("DIN A3"),
+                         QStringLiteral("Schwarz"), 1, QStringLiteral("Hochformat"), 1.0, 1, drawing, {}}};
+    answerCheck("OK");
+    const auto result = write(request);
+    EXPECT_EQ(result.releasedPath, orderDirectory + QStringLiteral("/PlotSEP260304050607.sep"));
+    QFile sep(result.releasedPath);
+    ASSERT_TRUE(sep.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sep.readAll(), os::toWindows1252(drawing) + "\r\n");
+}
+
+}  // namespace

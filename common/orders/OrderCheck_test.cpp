@@ -1,0 +1,63 @@
+#include "common/orders/OrderCheck.h"
+
+#include "common/orders/FrmPlotorder.h"
+#include "common/orders/OrderContext.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class OrderCheckTest : public KelvanaTest {
+protected:
+    orders::OrderContext context()
+    {
+        return orders::OrderContext{ui, nullptr, nullptr, orders::Program::Brenvik, {}, {}, orderDirectory, {}};
+    }
+    QString orderDirectory;
+};
+
+TEST_F(OrderCheckTest, ReleaseOnlyAfterOkInThisShowing)
+{
+    auto ctx = context();
+    orders::OrderCheck check;
+    check.OrderProtocolPath = rootPath(QStringLiteral("PlotKVP1.txt"));
+    check.OrderFileName = QStringLiteral("PlotKVP1.kvp");
+    QString shownOrder, shownExtension;
+    ui.queueModal([&](QDialog& dialog) {
+        auto& form = dynamic_cast<orders::FrmPlotorder&>(dialog);
+        shownOrder = form.LblPlotauftrag->text();
+        shownExtension = form.LblPlotDateiendung->text();
+        form.CmPlotOrderOK->click();
+        return dialog.result();
+    });
+    EXPECT_TRUE(orders::ShowOrderCheck(ctx, check, {}));
+    EXPECT_EQ(shownOrder, QStringLiteral("PlotKVP1"));
+    EXPECT_EQ(shownExtension, QStringLiteral("kvp"));
+    // The flag from the first showing does not carry over: a showing ended from outside releases nothing.
+    ui.queueModal(0);
+    EXPECT_FALSE(orders::ShowOrderCheck(ctx, check, {}));
+    EXPECT_FALSE(check.OrderReleaseFlag);
+}
+
+TEST_F(OrderCheckTest, ViewOpensTheProtocolOrSaysWhyNot)
+{
+    const QString protocol = rootPath(QStringLiteral("VersandE1.txt"));
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    orders::StartAssociatedApplication(ui, nullptr, protocol);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Kein Eintrag im Verzeichnis"), protocol));
+    QFile file(protocol);
+    file.open(QIODevice::WriteOnly);
+    file.close();
+    orders::StartAssociatedApplication(ui, nullptr, protocol);
+    EXPECT_EQ(ui.openedDocuments(), QStringList{protocol});
+    ui.refuseDocuments();
+    orders::StartAssociatedApplication(ui, nullptr, protocol);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Starten der zugehörigen Anwendung"),
+                                   QStringLiteral("Es gibt kein zugehöriges Programm zu diesem Datei-Typ.")));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Finding order protocols (".txt") on disk for the order managers: the user's own list,
+// the list of all users' protocols below a folder, and one protocol searched by name.
+// Folders and files are taken in alphabetical order regardless of case. A folder holding
+// a ".txt" file is a leaf of the lists: its subfolders are not visited.
+
+#include <QList>
+#include <QString>
+
+namespace orders {
+
+struct OrderContext;
+
+// OrderFileList row: file name, "0", full path.
+struct OrderFileRow {
+    QString fileName;
+    QString zero = QStringLiteral("0");
+    QString path;
+};
+using OrderFileList = QList<OrderFileRow>;
+
+// Fills userList with the protocols of <OrderDirectory>/<computer>/<user>; false when that
+// folder does not exist or the user declines the local folder. An empty folder is
+// reported and leaves the list unchanged (true).
+bool ListOrderFiles(OrderContext& context, OrderFileList& userList);
+
+// Appends the protocols below folder to list from row count on and adds their number to
+// count. Folders named "Auftragsarchiv" (any case) are skipped unless enterArchive.
+void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive = false);
+
+// Searches folder and all its subfolders for a file called name (case-blind); result gets
+// the last match in walk order and is left unchanged without one.
+void FindOrderFile(const QString& folder, const QString& name, QString& result);
+
+}  // namespace orders

@@ -1,0 +1,101 @@
+#include "common/orders/OrderFileLists.h"
+
+#include "common/orders/OrderContext.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class OrderFileListsTest : public KelvanaTest {
+protected:
+    void touch(const QString& relative)
+    {
+        const QString path = rootPath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+    }
+    static QStringList namesOf(const orders::OrderFileList& list)
+    {
+        QStringList names;
+        for (const auto& row : list)
+            names << row.fileName;
+        return names;
+    }
+    orders::OrderContext context()
+    {
+        return orders::OrderContext{ui, nullptr, nullptr, orders::Program::Brenvik, QStringLiteral("R1"),
+                                    QStringLiteral("anna"), orderDirectory, rootPath(QStringLiteral("lokal"))};
+    }
+    QString orderDirectory;
+};
+
+TEST_F(OrderFileListsTest, CollectKeepsTheLeafRuleAndSkipsEveryArchive)
+{
+    touch(QStringLiteral("O/PlotKVP1.kvp"));
+    touch(QStringLiteral("O/R1/anna/b.txt"));
+    touch(QStringLiteral("O/R1/anna/A.txt"));
+    touch(QStringLiteral("O/R1/anna/VersandE1/inner.txt"));
+    touch(QStringLiteral("O/R2/eigen.txt"));
+    touch(QStringLiteral("O/R2/bert/hidden.txt"));
+    touch(QStringLiteral("O/AUFTRAGSARCHIV/2603/K/alt.txt"));
+    touch(QStringLiteral("O/R3/auftragsArchiv/alt2.txt"));
+    touch(QStringLiteral("O/R3/carl/c.txt"));
+    orders::OrderFileList list{{QStringLiteral("vorher"), QStringLiteral("0"), QString()}};
+    qsizetype count = 1;
+    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), list, count);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(namesOf(list), (QStringList{QStringLiteral("vorher"), QStringLiteral("A.txt"), QStringLiteral("b.txt"),
+                                          QStringLiteral("eigen.txt"), QStringLiteral("c.txt")}));
+    EXPECT_EQ(list[1].path, rootPath(QStringLiteral("O/R1/anna/A.txt")));
+    EXPECT_EQ(list[1].zero, QStringLiteral("0"));
+    qsizetype archived = 0;
+    orders::OrderFileList withArchive;
+    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), withArchive, archived, true);
+    EXPECT_EQ(archived, 6);
+}
+
+TEST_F(OrderFileListsTest, FindSearchesBelowStrayFilesAndTakesTheLaterMatch)
+{
+    touch(QStringLiteral("Archiv/stray.txt"));
+    touch(QStringLiteral("Archiv/2602/K1/VersandE1.txt"));
+    touch(QStringLiteral("Archiv/2603/K2/versande1.TXT"));
+    QString result;
+    orders::FindOrderFile(rootPath(QStringLiteral("Archiv")), QStringLiteral("VERSANDE1.txt"), result);
+    EXPECT_EQ(result, rootPath(QStringLiteral("Archiv/2603/K2/versande1.TXT")));
+    result = QStringLiteral("unverändert");
+    orders::FindOrderFile(rootPath(QStringLiteral("Archiv")), QStringLiteral("fehlt.txt"), result);
+    EXPECT_EQ(result, QStringLiteral("unverändert"));
+}
+
+TEST_F(OrderFileListsTest, UserListReportsMissingAndEmptyFolders)
+{
+    orderDirectory = rootPath(QStringLiteral("O"));
+    auto ctx = context();
+    orders::OrderFileList list{{QStringLiteral("alt"), QStringLiteral("0"), QString()}};
+    ui.expectBox(QStringLiteral("Liste der Aufträge"), QStringLiteral("Für R1/anna sind keine Aufträge eingetragen!"));
+    EXPECT_FALSE(orders::ListOrderFiles(ctx, list));
+    QDir().mkpath(rootPath(QStringLiteral("O/R1/anna")));
+    ui.expectBox(QStringLiteral("Liste der Aufträge"), QStringLiteral("Im Verzeichnis ") + rootPath(QStringLiteral("O/R1/anna"))
+                                                          + QStringLiteral(" sind keine Aufträge vorhanden!"));
+    EXPECT_TRUE(orders::ListOrderFiles(ctx, list));
+    EXPECT_EQ(namesOf(list), QStringList{QStringLiteral("alt")});
+    touch(QStringLiteral("O/R1/anna/b.txt"));
+    touch(QStringLiteral("O/R1/anna/a.txt"));
+    EXPECT_TRUE(orders::ListOrderFiles(ctx, list));
+    EXPECT_EQ(namesOf(list), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+}
+
+TEST_F(OrderFileListsTest, UserListWithoutOrderDirectoryAsksAndCancelEmptiesIt)
+{
+    auto ctx = context();
+    orders::OrderFileList list;
+    ui.expectBoxContaining(QStringLiteral("Plotauftrag in Standardverzeichnis?"),
+                           QStringLiteral("Es wird der Pfadname zum Standardverzeichnis verwendet:"), ui::Answer::Cancel);
+    EXPECT_FALSE(orders::ListOrderFiles(ctx, list));
+    EXPECT_EQ(orderDirectory, QString());
+}
+
+}  // namespace

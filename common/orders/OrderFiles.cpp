@@ -1,0 +1,206 @@
+#include "common/orders/OrderFiles.h"
+
+#include "common/orders/OrderContext.h"
+#include "common/orders/StandardDirectory.h"
+#include "common/startup/Failure.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace orders {
+
+namespace order_files {
+
+    // Writes bytes to target through a temporary file in the same folder, renamed when complete.
+    bool replaceFile(const QString& target, const QByteArray& bytes)
+    {
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
+    }
+
+    records::TimeStampParts partsOf(const QDateTime& moment)
+    {
+        return {moment.toString(QStringLiteral("dd")), moment.toString(QStringLiteral("MM")),
+                moment.toString(QStringLiteral("yy")), moment.toString(QStringLiteral("hh")),
+                moment.toString(QStringLiteral("mm")), moment.toString(QStringLiteral("ss"))};
+    }
+
+    QString stampOf(const records::TimeStampParts& parts)
+    {
+        return parts[2] + parts[1] + parts[0] + parts[3] + parts[4] + parts[5];
+    }
+
+    // Seconds tried before a folder that refuses every name counts as failed.
+    constexpr int kMaxSecondsAhead = 3600;
+
+}  // namespace order_files
+
+QString GetUserOrderDirectory(OrderContext& context)
+{
+    try {
+        if (context.OrderDirectory.isEmpty() && !askForStandardDirectory(context, StandardDirectoryAsker::OrderWriter))
+            return {};
+        const QString computerFolder = QDir(context.OrderDirectory).filePath(context.ComputerName);
+        const QString userFolder = QDir(computerFolder).filePath(context.UserName);
+        if (!QDir().mkpath(computerFolder) || !QDir().mkpath(userFolder))
+            throw runtime::Error(76, context.ui.programName(),
+                                 QStringLiteral("Pfad nicht gefunden: ") + QDir::toNativeSeparators(userFolder));
+        return userFolder;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(context.ui, context.focusWindow,
+                               QStringLiteral("Pfadname zum Plot- und Versandverzeichnis"),
+                               QStringLiteral("Fehler beim Erstellen des Pfadnamens zum Plot- und Versandverzeichnis!"),
+                               caught);
+        return {};
+    }
+}
+
+QString ZipFileNameOfOrder(OrderContext& context, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        context.ui.focus(context.focusWindow);
+        context.ui.inform(QStringLiteral("Dateiname ermitteln"),
+                          QStringLiteral("Dateiname zum Löschen der Zip-Datei konnte nicht ermittelt werden!"),
+                          ui::Icon::Warning);
+        return {};
+    }
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith("||")) {
+            const QString rest = os::fromWindows1252(line.mid(2));
+            return rest.mid(rest.lastIndexOf(QLatin1Char('\\')) + 1);
+        }
+    }
+    return {};
+}
+
+QString FixDriveBackslash(const QString& path)
+{
+    if (path.size() >= 4 && path.at(3) == QLatin1Char('\\'))
+        return path.left(3) + path.mid(4);
+    return path;
+}
+
+std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& folder, const QString& prefix,
+                                            const QString& releasedFolder, const QString& releasedExtension)
+{
+    const QDir dir(folder);
+    QDateTime moment = runtime::Clock::now();
+    for (int ahead = 0; ahead < order_files::kMaxSecondsAhead; ++ahead, moment = moment.addSecs(1)) {
+        NewOrder order;
+        order.TimeStampParts = order_files::partsOf(moment);
+        order.OrderNo = prefix + order_files::stampOf(order.TimeStampParts);
+        order.protocolPath = dir.filePath(order.OrderNo + QStringLiteral(".txt"));
+        if (!releasedFolder.isEmpty()
+            && QFileInfo::exists(QDir(releasedFolder).filePath(order.OrderNo + QLatin1Char('.') + releasedExtension)))
+            continue;
+        if (file.create(order.protocolPath))
+            return order;
+        if (!QFileInfo::exists(order.protocolPath))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath)
+{
+    QFile protocol(protocolPath);
+    if (!protocol.open(QIODevice::ReadOnly))
+        return false;
+    return order_files::replaceFile(releasedPath, protocol.readAll());
+}
+
+bool WriteSepFile(const QString& releasedPath, const QStringList& drawings)
+{
+    QByteArray bytes;
+    for (const QString& drawing : drawings)
+        bytes += os::toWindows1252(drawing) + "\r\n";
+    return order_files::replaceFile(releasedPath, bytes);
+}
+
+bool DeleteOrderProtocol(OrderContext& context, const QString& protocolPath)
+{
+    if (QFile::remove(protocolPath))
+        return true;
+    context.ui.focus(context.focusWindow);
+    context.ui.inform(QStringLiteral("Löschen der Textdatei"),
+                      QDir::toNativeSeparators(protocolPath) + QStringLiteral("\r\n\r\nDie Textdatei ")
+                          + QFileInfo(protocolPath).fileName()
+                          + QStringLiteral(" konnte nicht gelöscht werden!\r\n\r\nMögliche Ursache:\r\n"
+                                           "- Datei ist geöffnet.\r\n- Datei ist im Verzeichnis nicht vorhanden."),
+                      ui::Icon::None);
+    return false;
+}
+
+QStringList DoneStatusLines(const QDateTime& when)
+{
+    return {QStringLiteral("Statusänderung auf 'Erledigt' am: ") + runtime::dateTimeText(when)};
+}
+
+QStringList OpenStatusLines(const QDateTime& when)
+{
+    return {QStringLiteral("Statusänderung auf 'Offen' am:    ") + runtime::dateTimeText(when)};
+}
+
+QStringList MailStatusLines(const QDateTime& when)
+{
+    return {QStringLiteral("Zum E-Mail-Versand (mit Status 'Erledigt') bereitgestellt am: ")
+            + runtime::dateTimeText(when)};
+}
+
+QStringList MailReleasedStatusLines(const QString& releasedPath, const QDateTime& when)
+{
+    return {QStringLiteral("E-Mail zum Versand (mit Status 'Erledigt') bereitgestellt am: ")
+                + runtime::dateTimeText(when),
+            QString(), QStringLiteral("Offline-Auftrag ") + releasedPath,
+            QStringLiteral("zum Eintrag des Empfängers (bei den benutzerdef. Eigenschaften) bereitgestellt.")};
+}
+
+QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& rows, const QDateTime& when)
+{
+    QStringList lines{reason, QStringLiteral("Auftrag als fehlerhaft entfernt am: ") + runtime::dateTimeText(when),
+                      QString(), QStringLiteral("Fehlerhafte Auftragszeilen:")};
+    for (const FaultyRow& row : rows)
+        lines << row.message << row.path << QString();
+    return lines;
+}
+
+bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray first = file.readLine();
+    const QByteArray rest = file.readAll();
+    file.close();
+    while (first.endsWith('\n') || first.endsWith('\r'))
+        first.chop(1);
+    if (first.isEmpty())
+        return false;
+    first.back() = os::toWindows1252(QString(digit)).at(0);
+    QByteArray bytes = first + "\r\n" + rest;
+    if (!rest.isEmpty() && !rest.endsWith('\n'))
+        bytes += "\r\n";
+    bytes += "\r\n";
+    for (const QString& line : lines)
+        bytes += os::toWindows1252(line) + "\r\n";
+    return order_files::replaceFile(path, bytes);
+}
+
+}  // namespace orders

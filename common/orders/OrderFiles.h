@@ -1,0 +1,75 @@
+#pragma once
+// The order files the programs hand to each other: the user order folder, unique order
+// names, releasing a checked order, status rewrites and the zip name of a mail order.
+// Files are Windows-1252 with CR LF; readers accept LF too.
+
+#include "common/records/FileDates.h"
+
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace os { class AnsiTextWriter; }
+
+namespace orders {
+
+struct OrderContext;
+
+inline constexpr QChar kStatusOpen = QLatin1Char('0');
+inline constexpr QChar kStatusDone = QLatin1Char('1');
+inline constexpr QChar kStatusFaulty = QLatin1Char('9');
+
+// <OrderDirectory>/<computer>/<user>, created computer level first; asks once for the local
+// folder when OrderDirectory is empty. Empty when the user declines or a folder cannot be made.
+QString GetUserOrderDirectory(OrderContext& context);
+
+// The file-name part of the order file's first "||" line; empty when it has none or the
+// file cannot be read (then with a warning).
+QString ZipFileNameOfOrder(OrderContext& context, const QString& path);
+
+// path without its fourth character when that is a backslash (a drive root joined with one).
+QString FixDriveBackslash(const QString& path);
+
+// A protocol just created for a new order.
+struct NewOrder {
+    QString OrderNo;                           // prefix + twelve-digit stamp
+    QString protocolPath;                      // <folder>/<OrderNo>.txt
+    records::TimeStampParts TimeStampParts;    // the parts of the stamp in the name
+};
+
+// Creates <folder>/<prefix><stamp>.txt exclusively and leaves it open in file. The stamp is
+// now, or the next second at which neither that protocol nor the released copy
+// <releasedFolder>/<name>.<releasedExtension> exists (no copy looked for when releasedFolder
+// is empty). Nothing when the folder cannot take the file.
+std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& folder, const QString& prefix,
+                                            const QString& releasedFolder = {},
+                                            const QString& releasedExtension = {});
+
+// Copies the finished protocol byte for byte to releasedPath under a temporary name that no
+// reader's pattern matches, then renames it over releasedPath. False when that failed.
+bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath);
+// Writes the outside plot program's list (one full path per line) the same way.
+bool WriteSepFile(const QString& releasedPath, const QStringList& drawings);
+// Deletes a declined protocol; when that fails says so in the box "Löschen der Textdatei".
+bool DeleteOrderProtocol(OrderContext& context, const QString& protocolPath);
+
+// Status-change lines for done, reset to open, and the two mail hand-overs.
+QStringList DoneStatusLines(const QDateTime& when);
+QStringList OpenStatusLines(const QDateTime& when);
+QStringList MailStatusLines(const QDateTime& when);
+QStringList MailReleasedStatusLines(const QString& releasedPath, const QDateTime& when);
+// A faulty row of an order removed as faulty: its error message and its path.
+struct FaultyRow {
+    QString message;
+    QString path;
+};
+QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& rows, const QDateTime& when);
+
+// Sets the last character of line 1 to digit and appends an empty line and lines, through
+// a temporary file renamed over the protocol; false (the old file whole) on any failure.
+bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines);
+
+}  // namespace orders

@@ -1,0 +1,201 @@
+#include "common/orders/OrderFiles.h"
+
+#include "common/orders/OrderContext.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class OrderFilesTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        offline = rootPath(QStringLiteral("Offline_Versand"));
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        KelvanaTest::TearDown();
+    }
+
+    orders::OrderContext context()
+    {
+        return orders::OrderContext{ui, nullptr, nullptr, orders::Program::Brenvik, QStringLiteral("RECHNER"),
+                                    QStringLiteral("anna"), orderDirectory, offline};
+    }
+
+    QString orderDirectory;
+    QString offline;
+};
+
+TEST_F(OrderFilesTest, EmptyOrderDirectoryAsksOnceAndCancelWritesNothing)
+{
+    auto ctx = context();
+    ui.expectBoxContaining(QStringLiteral("Versand-/Plotauftrag in Standardverzeichnis?"),
+                           QStringLiteral("Feld5 = z.B.: W:\\VersandPlotDateien\r\n\r\n"
+                                          "Es wird der Pfadname zum Standardverzeichnis verwendet:\r\n")
+                               + offline,
+                           ui::Answer::Cancel);
+    EXPECT_EQ(orders::GetUserOrderDirectory(ctx), QString());
+    EXPECT_EQ(orderDirectory, offline);
+    EXPECT_FALSE(QDir(offline).exists());
+    const QString user = orders::GetUserOrderDirectory(ctx);
+    EXPECT_EQ(user, offline + QStringLiteral("/RECHNER/anna"));
+    EXPECT_TRUE(QDir(user).exists());
+    EXPECT_EQ(ui.boxes().size(), 1);
+}
+
+TEST_F(OrderFilesTest, OrdersOfTheSameSecondTakeTheNextFreeSecond)
+{
+    orderDirectory = rootPath(QStringLiteral("Auftraege"));
+    const QString user = rootPath(QStringLiteral("Auftraege/RECHNER/anna"));
+    QDir().mkpath(user);
+    os::AnsiTextWriter file;
+    const auto first = orders::CreateOrderProtocol(file, user, QStringLiteral("PlotKVP"), orderDirectory,
+                                                   QStringLiteral("kvp"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->OrderNo, QStringLiteral("PlotKVP260304050607"));
+    EXPECT_EQ(first->TimeStampParts[5], QStringLiteral("07"));
+    file.close();
+    const auto second = orders::CreateOrderProtocol(file, user, QStringLiteral("PlotKVP"), orderDirectory,
+                                                    QStringLiteral("kvp"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->OrderNo, QStringLiteral("PlotKVP260304050608"));
+    EXPECT_EQ(second->TimeStampParts[5], QStringLiteral("08"));
+    file.close();
+    // Another user's released copy of the next second blocks that name too.
+    writeBytes(QDir(orderDirectory).filePath(QStringLiteral("PlotKVP260304050609.kvp")), "x");
+    const auto third = orders::CreateOrderProtocol(file, user, QStringLiteral("PlotKVP"), orderDirectory,
+                                                   QStringLiteral("kvp"));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->OrderNo, QStringLiteral("PlotKVP260304050610"));
+    file.close();
+    EXPECT_FALSE(orders::CreateOrderProtocol(file, rootPath(QStringLiteral("fehlt")), QStringLiteral("PlotKVP")));
+}
+
+TEST_F(OrderFilesTest, ReleaseCopiesBytesAndSepListsDrawings)
+{
+    const QString protocol = rootPath(QStringLiteral("PlotKVP1.txt"));
+    const QByteArray bytes("A/B/C, B/KVP/Inhaus/0\r\n\xe4\r\n");
+    writeBytes(protocol, bytes);
+    const QString released = rootPath(QStringLiteral("PlotKVP1.kvp"));
+    writeBytes(released, "alt");
+    ASSERT_TRUE(orders::ReleaseOrderCopy(protocol, released));
+    EXPECT_EQ(bytesOf(released), bytes);
+    const QString sep = rootPath(QStringLiteral("PlotSEP1.sep"));
+    ASSERT_TRUE(orders::WriteSepFile(sep, {QStringLiteral("/z/Größe.dft"), QStringLiteral("/z/b.dft")}));
+    EXPECT_EQ(bytesOf(sep), QByteArray("/z/Gr\xf6\xdf" "e.dft\r\n/z/b.dft\r\n"));
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(OrderFilesTest, DeclinedProtocolIsDeletedOrTheFailureShown)
+{
+    auto ctx = context();
+    const QString protocol = rootPath(QStringLiteral("VersandE1.txt"));
+    writeBytes(protocol, "x");
+    EXPECT_TRUE(orders::DeleteOrderProtocol(ctx, protocol));
+    EXPECT_FALSE(QFile::exists(protocol));
+    ui.expectBoxContaining(QStringLiteral("Löschen der Textdatei"),
+                           QStringLiteral("Die Textdatei VersandE1.txt konnte nicht gelöscht werden!"));
+    EXPECT_FALSE(orders::DeleteOrderProtocol(ctx, protocol));
+}
+
+TEST_F(OrderFilesTest, StatusRewritesMatchTheirGoldenFiles)
+{
+    const QDateTime when(QDate(2026, 5, 6), QTime(7, 8, 9));
+    const QByteArray protocol("RECHNER/anna/K/PDF/Mail/0\r\n\r\nText \xfc\r\n||/a/b.dft\r\n");
+    struct Case {
+        QChar digit;
+        QStringList lines;
+        const char* golden;
+    };
+    const Case cases[] = {
+        {orders::kStatusDone, orders::DoneStatusLines(when), "status_done.txt"},
+        {orders::kStatusOpen, orders::OpenStatusLines(when), "status_open.txt"},
+        {orders::kStatusFaulty,
+         orders::FaultyStatusLines(QStringLiteral("Abbruch durch den Anwender"),
+                                   {{QStringLiteral("Datei fehlt"), QStringLiteral("/a/b.dft")},
+                                    {QStringLiteral("Drucker fehlt"), QStringLiteral("/a/c.dft")}},
+                                   when),
+         "status_faulty.txt"},
+        {orders::kStatusDone, orders::MailStatusLines(when), "status_mail.txt"},
+        {orders::kStatusDone, orders::MailReleasedStatusLines(QStringLiteral("/o/E-MailM260506070809.kvt"), when),
+         "status_mail_released.txt"},
+    };
+    for (const Case& c : cases) {
+        const QString path = rootPath(QString::fromLatin1(c.golden));
+        writeBytes(path, protocol);
+        ASSERT_TRUE(orders::RewriteOrderStatus(path, c.digit, c.lines)) << c.golden;
+        EXPECT_EQ(bytesOf(path), bytesOf(QStringLiteral(KELVANA_ORDERS_TESTDATA "/") + QString::fromLatin1(c.golden)))
+            << c.golden;
+    }
+}
+
+TEST_F(OrderFilesTest, StatusRewriteAddsOneEmptyLineAndReadsLfFiles)
+{
+    const QString path = rootPath(QStringLiteral("a.txt"));
+    writeBytes(path, "A/B/C/D/E/0\r\nx\r\n\r\n");
+    ASSERT_TRUE(orders::RewriteOrderStatus(path, orders::kStatusDone, {QStringLiteral("S")}));
+    EXPECT_EQ(bytesOf(path), QByteArray("A/B/C/D/E/1\r\nx\r\n\r\n\r\nS\r\n"));
+    writeBytes(path, "A/B/C/D/E/0\nx");
+    ASSERT_TRUE(orders::RewriteOrderStatus(path, orders::kStatusFaulty, {QStringLiteral("S")}));
+    EXPECT_EQ(bytesOf(path), QByteArray("A/B/C/D/E/9\r\nx\r\n\r\nS\r\n"));
+}
+
+TEST_F(OrderFilesTest, FailedStatusRewriteLeavesTheOldFileWhole)
+{
+    const QString folder = rootPath(QStringLiteral("fest"));
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/a.txt");
+    writeBytes(path, "A/B/C/D/E/0\r\nx\r\n");
+    EXPECT_FALSE(orders::RewriteOrderStatus(rootPath(QStringLiteral("fehlt.txt")), orders::kStatusDone, {}));
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) != 0)
+        GTEST_SKIP() << "the file system cannot lock a folder";
+    const bool rewritten = orders::RewriteOrderStatus(path, orders::kStatusDone, {QStringLiteral("S")});
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    EXPECT_FALSE(rewritten);
+    EXPECT_EQ(bytesOf(path), QByteArray("A/B/C/D/E/0\r\nx\r\n"));
+}
+
+TEST_F(OrderFilesTest, ZipNameComesFromTheFirstPathLine)
+{
+    auto ctx = context();
+    const QString withPath = rootPath(QStringLiteral("m.txt"));
+    writeBytes(withPath, "A/B/C/D/E/1\r\n| x |\r\n||W:\\Ablage\\Teil 1.par\r\n||/a/b.dft\r\n");
+    EXPECT_EQ(orders::ZipFileNameOfOrder(ctx, withPath), QStringLiteral("Teil 1.par"));
+    const QString without = rootPath(QStringLiteral("n.txt"));
+    writeBytes(without, "A/B/C/D/E/1\n| x |\n");
+    EXPECT_EQ(orders::ZipFileNameOfOrder(ctx, without), QString());
+    ui.expectBox(QStringLiteral("Dateiname ermitteln"),
+                 QStringLiteral("Dateiname zum Löschen der Zip-Datei konnte nicht ermittelt werden!"));
+    EXPECT_EQ(orders::ZipFileNameOfOrder(ctx, rootPath(QStringLiteral("fehlt.txt"))), QString());
+}
+
+TEST(OrderFiles, FixDriveBackslashDropsTheDoubledSeparatorAfterADriveRoot)
+{
+    EXPECT_EQ(orders::FixDriveBackslash(QStringLiteral("W:\\\\a.txt")), QStringLiteral("W:\\a.txt"));
+    EXPECT_EQ(orders::FixDriveBackslash(QStringLiteral("W:\\a\\b.txt")), QStringLiteral("W:\\a\\b.txt"));
+    EXPECT_EQ(orders::FixDriveBackslash(QStringLiteral("W:")), QStringLiteral("W:"));
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+#include "common/orders/ProtocolTable.h"
+
+#include "common/orders/AddressTable.h"
+#include "common/orders/OrderContext.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+
+#include <QFileInfo>
+
+namespace orders {
+
+namespace protocol_table {
+
+    const QString kPathHeading = QStringLiteral("Pfad- u. Dateiname (Doppel'||' für spätere Auswertung nicht editieren)");
+    const QString kDocumentMissing = QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!");
+
+    QString blanks(int width)
+    {
+        return QString(width, QLatin1Char(' '));
+    }
+
+    QString ruler(int width)
+    {
+        return QString(width, QLatin1Char('_'));
+    }
+
+    QString paperText(const QString& paper)
+    {
+        return paper == QStringLiteral("Wie in Solid Edge") ? QStringLiteral("Wie SE") : paper.left(6);
+    }
+
+}  // namespace protocol_table
+
+using protocol_table::blanks;
+using protocol_table::ruler;
+
+QString fitText(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, QLatin1Char(' '));
+}
+
+QString padText(const QString& text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '));
+}
+
+QString scaleText(double scale)
+{
+    return QString::number(scale, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString FindAssemblyCfg(const QString& path, const QString& sendType, bool anySendType)
+{
+    if (!path.toLower().endsWith(QStringLiteral(".asm")))
+        return {};
+    const QString type = sendType.toUpper();
+    if (!anySendType && type != QStringLiteral("SOLID EDGE") && type != QStringLiteral("SOLID EDGE MIT MODELL"))
+        return {};
+    const QString cfg = path.left(path.size() - 3) + QStringLiteral("cfg");
+    return QFileInfo::exists(cfg) ? cfg : QString();
+}
+
+ProtocolTable::ProtocolTable(OrderContext& context, os::AnsiTextWriter& file) : context_(context), file_(file) {}
+
+void ProtocolTable::put(const QString& line)
+{
+    if (!file_.writeLine(line))
+        throw runtime::Error(57, context_.ui.programName(),
+                             QStringLiteral("Fehler beim Schreiben in die Datei ") + file_.path());
+}
+
+void ProtocolTable::reportWriteFailure(const QString& title, const QString& text, const std::exception& caught)
+{
+    startup::reportFailure(context_.ui, context_.focusWindow, title, text, caught);
+}
+
+void ProtocolTable::SetDispatchColumnWidths(bool landscape)
+{
+    dispatch_ = landscape ? DispatchColumnWidths{47, 9, 50, 110} : DispatchColumnWidths{};
+}
+
+void ProtocolTable::PrintDispatchTableHeader()
+{
+    const auto& w = dispatch_;
+    try {
+        put(QStringLiteral(" _") + ruler(w.path) + QLatin1Char(' '));
+        put(QStringLiteral("| ") + fitText(QStringLiteral("Dokumentname"), w.Dokumentname) + QStringLiteral("| ")
+            + fitText(QStringLiteral("Revision"), w.Revision) + QStringLiteral("| ")
+            + fitText(QStringLiteral("Dateiname"), w.Dateiname) + QLatin1Char('|'));
+        put(QStringLiteral("| ") + fitText(protocol_table::kPathHeading, w.path) + QLatin1Char('|'));
+        put(QStringLiteral("|_") + ruler(w.path) + QLatin1Char('|'));
+        PrintEmptyDocuLine();
+    } catch (const std::exception& caught) {
+        reportWriteFailure(QStringLiteral("Versandauftrag"), QStringLiteral("Fehler beim Eintragen der Kopfzeile!"), caught);
+    }
+}
+
+bool ProtocolTable::PrintDocuLine(const QString& name, const QString& revision, const QString& fileName)
+{
+    const auto& w = dispatch_;
+    const QString fileColumn =
+        fileName.size() > w.Dateiname ? fileName : padText(fileName, w.Dateiname) + QLatin1Char('|');
+    return file_.writeLine(QStringLiteral("| ") + fitText(name, w.Dokumentname) + QStringLiteral("| ")
+                           + fitText(revision, w.Revision) + QStringLiteral("| ") + fileColumn);
+}
+
+void ProtocolTable::PrintModelLine(const QString& fileName)
+{
+    PrintDocuLine(QStringLiteral("Modell"), QString(), fileName);
+}
+
+void ProtocolTable::PrintModelHeadingLine()
+{
+    const auto& w = dispatch_;
+    file_.writeLine(QStringLiteral("| ") + fitText(QStringLiteral("Modell:"), w.Dokumentname) + QStringLiteral("| ")
+                    + blanks(w.Revision) + QStringLiteral("| ") + blanks(w.Dateiname) + QStringLiteral("| "));
+}
+
+void ProtocolTable::PrintEmptyDocuLine()
+{
+    const auto& w = dispatch_;
+    file_.writeLine(QStringLiteral("| ") + blanks(w.Dokumentname) + QStringLiteral("| ") + blanks(w.Revision)
+                    + QStringLiteral("| ") + blanks(w.Dateiname) + QLatin1Char('|'));
+}
+
+bool ProtocolTable::PrintPathLine(const QString& path, const QString& sendType)
+{
+    if (!file_.writeLine(QStringLiteral("||") + path))
+        return false;
+    const QString cfg = FindAssemblyCfg(path, sendType, context_.program == Program::Tormida);
+    return cfg.isEmpty() || file_.writeLine(QStringLiteral("||") + cfg);
+}
+
+bool ProtocolTable::PrintModelPathLine(const QString& path)
+{
+    return PrintPathLine(path, QStringLiteral("Solid Edge mit Modell"));
+}
+
+void ProtocolTable::zusDokuPath(const QString& path, bool& headerWritten, bool& missing)
+{
+    if (!QFileInfo::exists(path)) {
+        put(protocol_table::kDocumentMissing);
+        missing = true;
+    }
+    if (!headerWritten) {
+        const auto& w = dispatch_;
+        put(QStringLiteral("| ") + fitText(QStringLiteral("Zusätzliche Dokumente:"), w.Dokumentname)
+            + QStringLiteral("| ") + blanks(w.Revision) + QStringLiteral("| ") + blanks(w.Dateiname)
+            + QStringLiteral("| "));
+        headerWritten = true;
+    }
+    put(QStringLiteral("||") + path);
+}
+
+bool ProtocolTable::PrintZusDokuLinesFromGrid(db::Recordset* documents, bool& busy)
+{
+    if (documents == nullptr || documents->recordCount() == 0)
+        return true;
+    bool headerWritten = false;
+    bool missing = false;
+    busy = true;
+    try {
+        for (documents->moveFirst(); !documents->eof(); documents->moveNext())
+            if (documents->field(QStringLiteral("SendWithOrder")).textOrEmpty() == QStringLiteral("Ja"))
+                zusDokuPath(documents->field(QStringLiteral("filename")).textOrEmpty(), headerWritten, missing);
+    } catch (const std::exception&) {
+        missing = true;
+    }
+    busy = false;
+    return !missing;
+}
+
+void ProtocolTable::PrintZusDokuLinesFromDb(const QString& path, bool& missing)
+{
+    try {
+        db::Recordset rows(*context_.connection,
+                           QStringLiteral("SELECT DISTINCT ZusDokufilename FROM VerbindungPartZusDoku "
+                                          "WHERE Dokufilename = ?"),
+                           {path});
+        bool headerWritten = false;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            const QString value = rows.field(0).textOrEmpty();
+            if (value.endsWith(QStringLiteral("/J")))
+                zusDokuPath(value.chopped(2), headerWritten, missing);
+        }
+    } catch (const std::exception&) {
+        // A failure ends the list silently; the lines written stay.
+    }
+}
+
+void ProtocolTable::PrintPasswordGrid()
+{
+    const QString numbers = QStringLiteral("            1  2  3  4  5  6  7  8  9  0  1  2  3  4  5  6  ");
+    const QString dashes = QStringLiteral("           -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --  ");
+    if (context_.program == Program::Tormida)
+        put(QString());
+    put(numbers);
+    put(dashes);
+    put(QStringLiteral("Passwort: |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  | "));
+    put(dashes);
+}
+
+void ProtocolTable::PrintBlankLines(int count)
+{
+    for (int i = 0; i < count; ++i)
+        put(QString());
+}
+
+void ProtocolTable::PrintAddressBlock(const Address& a)
+{
+    try {
+        QString name = a.AnredeAdresse + QLatin1Char(' ') + a.Vorname + QLatin1Char(' ') + a.Nachname;
+        if (!a.Abteilung.isEmpty())
+            name += QStringLiteral(" Abt. ") + a.Abteilung;
+        const QString mailLabel =
+            context_.program == Program::Tormida ? QStringLiteral("e-Mail ") : QStringLiteral("E-Mail ");
+        put(fitText(a.Firma, 40) + fitText(QStringLiteral("Tel.   ") + a.Telefon, 36));
+        put(fitText(a.Firma2, 40) + fitText(QStringLiteral("Direkt ") + a.Direkt, 36));
+        put(fitText(name, 40) + fitText(QStringLiteral("Fax    ") + a.Fax, 36));
+        put(fitText(a.Strasse, 40) + fitText(mailLabel + a.EMail, 36));
+        put(QString());
+        put(a.StrPlz + QLatin1Char(' ') + a.Ort);
+    } catch (const std::exception& caught) {
+        reportWriteFailure(QStringLiteral("Eintrag der Adresse"), QStringLiteral("Fehler beim Eintrag der Adresse!"),
+                           caught);
+    }
+}
+
+void ProtocolTable::SetPlotColumnWidths(bool landscape, bool withStoragePlace)
+{
+    plot_ = landscape ? PlotColumnWidths{10, 46, 10, 8, 8, 10, 7, 4, 4, 110} : PlotColumnWidths{};
+    if (!landscape && context_.program == Program::Tormida) {
+        plot_.Printer = 26;
+        plot_.path = 78;
+    }
+    if (withStoragePlace)
+        plot_.path += plot_.Ort + 1;
+}
+
+QString ProtocolTable::plotEmptyRow(bool withOrt) const
+{
+    const auto& w = plot_;
+    QString row = QStringLiteral("| ") + blanks(w.Format) + QLatin1Char('|');
+    for (const int width : {w.Printer, w.Papier, w.Farbe, w.Copies, w.Orientation, w.Scale, w.Rang})
+        row += blanks(width) + QLatin1Char('|');
+    if (withOrt)
+        row += blanks(w.Ort) + QLatin1Char('|');
+    return row;
+}
+
+void ProtocolTable::PrintPlotOrderHeader(bool output)
+{
+    const auto& w = plot_;
+    try {
+        const QString formatHeading = w.Format == 6 ? QStringLiteral("Format") : QStringLiteral("Formatname");
+        QString heading = QStringLiteral("| ") + fitText(formatHeading, w.Format) + QLatin1Char('|')
+                          + fitText(QStringLiteral("Plotter/Drucker"), w.Printer) + QLatin1Char('|')
+                          + fitText(QStringLiteral("Papier"), w.Papier) + QLatin1Char('|')
+                          + fitText(QStringLiteral("Farbe"), w.Farbe) + QLatin1Char('|')
+                          + fitText(output ? QStringLiteral("Resol.") : QStringLiteral("Exmpl."), w.Copies)
+                          + QLatin1Char('|') + fitText(QStringLiteral("Orientrng."), w.Orientation) + QLatin1Char('|')
+                          + fitText(QStringLiteral("Skal."), w.Scale) + QLatin1Char('|')
+                          + fitText(QStringLiteral("Rang"), w.Rang) + QLatin1Char('|');
+        if (output)
+            heading += fitText(QStringLiteral("Ort"), w.Ort) + QLatin1Char('|');
+        put(QStringLiteral(" _") + ruler(w.path) + QLatin1Char(' '));
+        put(heading);
+        put(QStringLiteral("| ") + fitText(protocol_table::kPathHeading, w.path) + QLatin1Char('|'));
+        put(QStringLiteral("|_") + ruler(w.path) + QLatin1Char('|'));
+        put(plotEmptyRow(output));
+    } catch (const std::exception& caught) {
+        reportWriteFailure(QStringLiteral("Versandauftrag"), QStringLiteral("Fehler beim Eintragen der Kopfzeile!"), caught);
+    }
+}
+
+void ProtocolTable::PrintPlotOrderLine(const QString& format, const QString& printer, const QString& paper,
+                                       const QString& colour, int copies, const QString& orientation, double scale,
+                                       int rank, const QString& path, int storagePlace, const QString& outputFolder)
+{
+    const auto& w = plot_;
+    try {
+        QString data = QStringLiteral("||") + padText(format, w.Format) + QLatin1Char('|') + padText(printer, w.Printer)
+                       + QLatin1Char('|') + padText(protocol_table::paperText(paper), w.Papier) + QLatin1Char('|')
+                       + padText(colour, w.Farbe) + QLatin1Char('|') + padText(QString::number(copies), w.Copies)
+                       + QLatin1Char('|') + padText(orientation, w.Orientation) + QLatin1Char('|')
+                       + padText(scaleText(scale), w.Scale) + QLatin1Char('|')
+                       + padText(QString::number(rank), w.Rang) + QLatin1Char('|');
+        if (storagePlace > 0)
+            data += padText(QString::number(storagePlace), w.Ort) + QLatin1Char('|');
+        put(data);
+        put(QStringLiteral("||") + path);
+        if (storagePlace > 1)
+            put(QStringLiteral("||") + outputFolder);
+        put(plotEmptyRow(storagePlace > 0));
+    } catch (const std::exception& caught) {
+        reportWriteFailure(QStringLiteral("Plotauftrag"), QStringLiteral("Fehler beim Eintragen der Plotzeile!"), caught);
+    }
+}
+
+void ProtocolTable::PrintTiffOrderHeader(const QString& middleHeading)
+{
+    const auto& w = plot_;
+    try {
+        const QString formatHeading = w.Format == 6 ? QStringLiteral("Format") : QStringLiteral("Formatname");
+        put(QStringLiteral(" _") + ruler(w.path) + QLatin1Char(' '));
+        put(QStringLiteral("| ") + fitText(formatHeading, w.Format) + QLatin1Char('|') + fitText(middleHeading, w.Printer)
+            + QLatin1Char('|') + fitText(QStringLiteral("Rang"), w.Rang) + QLatin1Char('|'));
+        put(QStringLiteral("| ") + fitText(protocol_table::kPathHeading, w.path) + QLatin1Char('|'));
+        put(QStringLiteral("|_") + ruler(w.path) + QLatin1Char('|'));
+        put(QStringLiteral("| ") + blanks(w.Format) + QLatin1Char('|') + blanks(w.Printer) + QLatin1Char('|')
+            + blanks(w.Rang) + QLatin1Char('|'));
+    } catch (const std::exception& caught) {
+        reportWriteFailure(QStringLiteral("TIFF-Auftrag"), QStringLiteral("Fehler beim Eintragen der Kopfzeile!"), caught);
+    }
+}
+
+void ProtocolTable::PrintTiffOrderLine(const QString& format, const QString& job, int rank, const QString& path)
+{
+    const auto& w = plot_;
+    try {
+        put(QStringLiteral("||") + padText(format, w.Format) + QLatin1Char('|') + padText(job, w.Printer)
+            + QLatin1Char('|') + padText(QString::number(rank), w.Rang) + QLatin1Char('|'));
+        put(QStringLiteral("||") + path);
+        put(QStringLiteral("| ") + blanks(w.Format) + QLatin1Char('|') + blanks(w.Printer) + QLatin1Char('|')
+            + blanks(w.Rang) + QLatin1Char('|'));
+    } catch (const std::exception& caught) {
+        reportWriteFailure(QStringLiteral("TIFF-Auftrag"), QStringLiteral("Fehler beim Eintragen der TIFF-Zeile!"), caught);
+    }
+}
+
+void ProtocolTable::PrintPlotDispatchAddress(const QString& kennung, Address& address)
+{
+    try {
+        PrintBlankLines(3);
+        if (GetAdressdaten(context_, kennung, address))
+            PrintAddressBlock(address);
+        else
+            put(QStringLiteral("Keine Angaben zur Versandanschrift"));
+        PrintBlankLines(2);
+    } catch (const std::exception& caught) {
+        reportWriteFailure(QStringLiteral("Versandanschrift für Plot-Versandauftrag"),
+                           QStringLiteral("Fehler beim Erstellen der Versandanschrift für Plot-Versandauftrag!"), caught);
+    }
+}
+
+}  // namespace orders

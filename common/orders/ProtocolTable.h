@@ -1,0 +1,93 @@
+#pragma once
+// The fixed-width boxes of order protocols: the dispatch table (document, revision, file
+// name and path line), the plot table with its narrow variant, the address block, the
+// password grid and empty lines. Each routine writes whole lines to one open protocol.
+
+#include "common/orders/Address.h"
+
+#include <QString>
+
+namespace db { class Recordset; }
+namespace os { class AnsiTextWriter; }
+
+namespace orders {
+
+struct OrderContext;
+
+// Column widths of the dispatch table: document name, revision, file name, path line.
+struct DispatchColumnWidths {
+    int Dokumentname = 29, Revision = 9, Dateiname = 32, path = 74;
+};
+// Column widths of the plot table.
+struct PlotColumnWidths {
+    int Format = 6, Printer = 22, Papier = 6, Farbe = 8, Copies = 6, Orientation = 10, Scale = 5, Rang = 4, Ort = 4,
+        path = 74;
+};
+
+// fit to n: left-aligned, padded with blanks to n and cut after n.
+QString fitText(const QString& text, int width);
+// pad to n: padded with blanks to n, never cut.
+QString padText(const QString& text, int width);
+// The scale with at least one integer digit and three decimals after a comma.
+QString scaleText(double scale);
+// The assembly's ".cfg" beside it when path is an ".asm", the send type is one of the Solid
+// Edge formats (Brenvik only) and the file exists; else "".
+QString FindAssemblyCfg(const QString& path, const QString& sendType, bool anySendType = false);
+
+class ProtocolTable {
+public:
+    // Writes to file; context gives the boxes, the database and the program's variant.
+    ProtocolTable(OrderContext& context, os::AnsiTextWriter& file);
+
+    const DispatchColumnWidths& dispatchWidths() const { return dispatch_; }
+    const PlotColumnWidths& plotWidths() const { return plot_; }
+
+    // Writes one line; throws runtime::Error when the write fails.
+    void put(const QString& line);
+
+    // Dispatch family.
+    void SetDispatchColumnWidths(bool landscape);
+    void PrintDispatchTableHeader();
+    // The document row; false (silently) when writing failed.
+    bool PrintDocuLine(const QString& name, const QString& revision, const QString& fileName);
+    void PrintModelLine(const QString& fileName);
+    void PrintModelHeadingLine();
+    void PrintEmptyDocuLine();
+    // "||" + path, then the ".cfg" line when there is one; false when writing failed.
+    bool PrintPathLine(const QString& path, const QString& sendType);
+    bool PrintModelPathLine(const QString& path);
+    // The additional documents marked "Ja" in SendWithOrder; false when one is missing or a
+    // write failed. busy is set while the walk runs.
+    bool PrintZusDokuLinesFromGrid(db::Recordset* documents, bool& busy);
+    // The additional documents stored with "/J" for the document at path; missing becomes
+    // true when one of them does not exist.
+    void PrintZusDokuLinesFromDb(const QString& path, bool& missing);
+    void PrintPasswordGrid();
+    void PrintBlankLines(int count);
+    void PrintAddressBlock(const Address& address);
+
+    // Plot family.
+    void SetPlotColumnWidths(bool landscape, bool withStoragePlace);
+    void PrintPlotOrderHeader(bool output);
+    void PrintPlotOrderLine(const QString& format, const QString& printer, const QString& paper, const QString& colour,
+                            int copies, const QString& orientation, double scale, int rank, const QString& path,
+                            int storagePlace, const QString& outputFolder);
+    // middleHeading: "Auflösung", "Export-Format" or "Auszugsart".
+    void PrintTiffOrderHeader(const QString& middleHeading);
+    void PrintTiffOrderLine(const QString& format, const QString& job, int rank, const QString& path);
+    // Three empty lines, the recipient's address or "Keine Angaben zur Versandanschrift", two
+    // empty lines; address receives the look-up.
+    void PrintPlotDispatchAddress(const QString& kennung, Address& address);
+
+private:
+    void zusDokuPath(const QString& path, bool& headerWritten, bool& missing);
+    QString plotEmptyRow(bool withOrt) const;
+    void reportWriteFailure(const QString& title, const QString& text, const std::exception& caught);
+
+    OrderContext& context_;
+    os::AnsiTextWriter& file_;
+    DispatchColumnWidths dispatch_;
+    PlotColumnWidths plot_;
+};
+
+}  // namespace orders
