@@ -34,6 +34,19 @@ qint64 Connection::execute(const QString& sql, const QVariantList& parameters) c
     return statement.execute();
 }
 
+std::optional<QVariantList> Connection::firstRow(const QString& sql, const QVariantList& parameters) const
+{
+    Statement& statement = database().prepared(sql);
+    statement.bindAll(parameters);
+    if (!statement.step())
+        return std::nullopt;
+    QVariantList row;
+    for (int column = 0; column < statement.columnCount(); ++column)
+        row.append(statement.value(column));
+    statement.reset();
+    return row;
+}
+
 void Connection::runScript(const QString& sql) const
 {
     database().run(sql);

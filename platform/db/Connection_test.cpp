@@ -285,3 +285,24 @@ TEST_F(ConnectionTest, SwitchKeepsTheCurrentDatabaseUntilTheNewOneIsOpen)
     const db::Connection reopened = db::Connection::open(databasePath());
     EXPECT_EQ(firstColumn(reopened, "SELECT Feld2 FROM Ini"), QStringList{"geändert"});
 }
+
+TEST_F(ConnectionTest, FirstRowKeepsItsStatementAndSeesLaterWrites)
+{
+    const db::Connection& c = connection;
+    c.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename, Status) VALUES (?, ?, ?, ?)",
+              {"4711", "A", "/daten/Welle.par", 2});
+    const QString sql = QStringLiteral("SELECT RevBez, Status, Titel FROM PartTabelle WHERE filename = ?");
+
+    const std::optional<QVariantList> row = c.firstRow(sql, {"/DATEN/welle.PAR"});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->at(0).toString(), "A");
+    EXPECT_EQ(row->at(1).toInt(), 2);
+    EXPECT_FALSE(row->at(2).isValid());
+    EXPECT_FALSE(c.firstRow(sql, {"/daten/Nabe.par"}));
+
+    // The kept statement holds no lock: a write in between succeeds and is seen.
+    c.execute("UPDATE PartTabelle SET RevBez = 'B'");
+    EXPECT_EQ(c.firstRow(sql, {"/daten/Welle.par"})->at(0).toString(), "B");
+    EXPECT_THROW(c.firstRow(sql, {}), db::Error);
+    EXPECT_EQ(c.firstRow(sql, {"/daten/Welle.par"})->at(0).toString(), "B");
+}

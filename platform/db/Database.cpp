@@ -185,7 +185,17 @@ Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(pa
 Database::~Database()
 {
     rollback();
+    prepared_.clear();
     sqlite3_close_v2(db_);
+}
+
+Statement& Database::prepared(const QString& sql)
+{
+    auto found = prepared_.find(sql);
+    if (found == prepared_.end())
+        found = prepared_.emplace(sql, std::make_unique<Statement>(*this, sql)).first;
+    found->second->reset();
+    return *found->second;
 }
 
 void Database::configure()
