@@ -40,11 +40,20 @@ std::optional<QVariantList> Connection::firstRow(const QString& sql, const QVari
     statement.bindAll(parameters);
     if (!statement.step())
         return std::nullopt;
-    QVariantList row;
-    for (int column = 0; column < statement.columnCount(); ++column)
-        row.append(statement.value(column));
+    QVariantList row = statement.row();
     statement.reset();
     return row;
+}
+
+QList<QVariantList> Connection::allRows(const QString& sql, const QVariantList& parameters) const
+{
+    Statement& statement = database().prepared(sql);
+    statement.bindAll(parameters);
+    QList<QVariantList> rows;
+    while (statement.step())
+        rows.append(statement.row());
+    statement.reset();
+    return rows;
 }
 
 void Connection::runScript(const QString& sql) const

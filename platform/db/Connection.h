@@ -56,6 +56,8 @@ public:
     // when it gives no row. The statement is prepared at its first use and kept with the
     // database for every later call with the same text: for look-ups run once per row.
     std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& parameters = {}) const;
+    // Every row of a query as firstRow() gives one, through the same kept statements.
+    QList<QVariantList> allRows(const QString& sql, const QVariantList& parameters = {}) const;
     // Runs a script of statements without parameters (the schema's creator).
     void runScript(const QString& sql) const;
 
@@ -81,6 +83,7 @@ public:
     void rollbackOpenTransaction() const;
 
 private:
+    friend class ReadSnapshot;
     friend class Recordset;
     friend class Transaction;
 

@@ -308,6 +308,20 @@ void Database::begin()
     ++depth_;
 }
 
+bool Database::beginRead()
+{
+    if (depth_ > 0 || !sqlite3_get_autocommit(db_))
+        return false;
+    run(QStringLiteral("BEGIN DEFERRED"));
+    return true;
+}
+
+void Database::endRead() noexcept
+{
+    if (depth_ == 0 && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void Database::commit()
 {
     run(depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kelvana_%1").arg(depth_ - 1));

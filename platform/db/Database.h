@@ -65,6 +65,11 @@ public:
     void rollbackAll() noexcept;
     // True while a transaction is open.
     bool inTransaction() const { return depth_ > 0; }
+    // Begins a deferred transaction for reading only; false (and nothing begun) while
+    // another transaction is open.
+    bool beginRead();
+    // Ends the transaction that beginRead() began; never throws.
+    void endRead() noexcept;
     // The statement of sql, prepared at its first use and kept until the file closes;
     // reset and without bindings when handed out.
     Statement& prepared(const QString& sql);

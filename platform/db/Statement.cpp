@@ -147,6 +147,14 @@ QVariant Statement::value(int column) const
     }
 }
 
+QVariantList Statement::row() const
+{
+    QVariantList values;
+    for (int column = 0; column < columnCount(); ++column)
+        values.append(value(column));
+    return values;
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(stmt_);

@@ -42,6 +42,8 @@ public:
     // The value of a result column of the current row: a number, a text, bytes, or an
     // invalid QVariant for Null.
     QVariant value(int column) const;
+    // The values of every result column of the current row.
+    QVariantList row() const;
     // Runs to the next row: true when one is there, false at the end.
     bool step();
     // Runs a statement that returns no rows and gives the rows it changed.

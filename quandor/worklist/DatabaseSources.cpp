@@ -3,9 +3,11 @@
 #include "common/records/DocumentTables.h"
 #include "common/records/PathParts.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "quandor/worklist/WorkListTable.h"
 
+#include <QSet>
 #include <QVariantList>
 
 namespace worklist {
@@ -14,6 +16,8 @@ namespace database_sources {
 
 // Rows that the grid shows while the duplicate search runs.
 constexpr int kPreviewRows = 20;
+// Rows whose look-ups share one read snapshot; other users write between batches.
+constexpr int kSnapshotRows = 1000;
 
 QString quoted(const QString& name)
 {
@@ -42,6 +46,23 @@ DatabaseSources::DatabaseSources(const db::Connection& connection, db::Recordset
 }
 
 int DatabaseSources::run(DatabaseSource source)
+{
+    db::ReadSnapshot snapshot(connection_);
+    snapshot_ = &snapshot;
+    const int count = runSource(source);
+    snapshot_ = nullptr;
+    return count;
+}
+
+void DatabaseSources::rowDone(bool tick)
+{
+    if (tick)
+        hooks_.ZeitAngabe();
+    if (snapshot_ && ++rowsInSnapshot_ % kSnapshotRows == 0)
+        snapshot_->renew();
+}
+
+int DatabaseSources::runSource(DatabaseSource source)
 {
     int count = 0;
     switch (source) {
@@ -87,7 +108,7 @@ int DatabaseSources::usedPartsNotRegistered()
                 if (!IsFileRegistered(table, path))
                     enter(path);
             }
-            hooks_.ZeitAngabe();
+            rowDone(true);
         }
     }
     return workList_.recordCount() - before;
@@ -106,7 +127,7 @@ int DatabaseSources::usedAssembliesNotRegistered()
             path = hooks_.UncToDrive(path);
         if (!IsFileRegistered(records::kAssembTabelle, path))
             enter(path);
-        hooks_.ZeitAngabe();
+        rowDone(true);
     }
     return workList_.recordCount() - before;
 }
@@ -124,8 +145,7 @@ int DatabaseSources::unusedPaths(const QStringList& tables, bool parts)
             const QString path = rows.field(0).text();
             if (!(parts ? IsPartUsed(path) : IsSubAssemblyUsed(path)))
                 enter(path);
-            if (ticking)
-                hooks_.ZeitAngabe();
+            rowDone(ticking);
         }
     }
     return workList_.recordCount() - before;
@@ -144,7 +164,7 @@ void DatabaseSources::FindMissingDrawings(int& count, const QString& table)
                 enter(path);
                 ++count;
             }
-            hooks_.ZeitAngabe();
+            rowDone(true);
         }
     } catch (const std::exception& caught) {
         hooks_.report(QStringLiteral("Fehlende Zeichnungen"),
@@ -154,30 +174,36 @@ void DatabaseSources::FindMissingDrawings(int& count, const QString& table)
 
 void DatabaseSources::FindDuplicateFileNames(int& count, const QString& table)
 {
-    const QString pairCount =
-        QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Dateiname, filename FROM %1 WHERE Dateiname = ?)")
+    // The rows whose name stands under another path too (the look-up of each row folded
+    // into the reading query); rows without name or path come along, as reading them fails.
+    const QString candidates =
+        QStringLiteral("SELECT Dateiname, filename FROM %1 AS t WHERE t.Dateiname IS NULL OR t.filename IS NULL OR "
+                       "EXISTS (SELECT 1 FROM %1 AS o WHERE o.Dateiname = t.Dateiname AND o.filename <> t.filename) "
+                       "ORDER BY t.rowid")
             .arg(quoted(table));
+    const QString pairsSql =
+        QStringLiteral("SELECT DISTINCT Dateiname, filename FROM %1 WHERE Dateiname = ?").arg(quoted(table));
     try {
-        db::Recordset rows(connection_, QStringLiteral("SELECT Dateiname, filename FROM %1 ORDER BY rowid").arg(quoted(table)), {},
-                           db::LockType::ReadOnly);
+        if (listedPaths_.isEmpty())
+            for (int row = 0; row < workList_.recordCount(); ++row)
+                listedPaths_.insert(workList_.textAt(row, workList_.fieldIndex(kPathField)).toCaseFolded());
+        db::Recordset rows(connection_, candidates, {}, db::LockType::ReadOnly);
         for (; !rows.eof(); rows.moveNext()) {
             if (hooks_.escapePressed())
                 break;
             const QString name = rows.field(0).text();
             const QString path = rows.field(1).text();
-            const bool several = connection_.firstRow(pairCount, {name})->at(0).toLongLong() > 1;
-            if (several && !SeekPfadNameZWT(workList_, path, true)) {
-                db::Recordset pairs(
-                    connection_,
-                    QStringLiteral("SELECT DISTINCT Dateiname, filename FROM %1 WHERE Dateiname = ?").arg(quoted(table)),
-                    {name}, db::LockType::ReadOnly);
-                for (bool first = true; !pairs.eof(); pairs.moveNext(), first = false)
-                    enterRow(first ? pairs.field(0).text() : QString(), pairs.field(1).text());
+            if (!listedPaths_.contains(path.toCaseFolded())) {
+                bool first = true;
+                for (const QVariantList& pair : connection_.allRows(pairsSql, {name})) {
+                    enterRow(first ? pair.at(0).toString() : QString(), pair.at(1).toString());
+                    first = false;
+                }
                 enterRow(QString(), QString());
                 ++count;
                 hooks_.groupCounted(count);
             }
-            hooks_.ZeitAngabe();
+            rowDone(true);
         }
     } catch (const std::exception& caught) {
         hooks_.report(QStringLiteral("Doppelter Dateiname"),
@@ -236,6 +262,7 @@ void DatabaseSources::enter(const QString& path)
 void DatabaseSources::enterRow(const QString& name, const QString& path)
 {
     appendWorkListRow(workList_, name, path);
+    listedPaths_.insert(path.toCaseFolded());
     if (preview_ && preview_->recordCount() < kPreviewRows)
         appendWorkListRow(*preview_, name, path);
 }

@@ -4,6 +4,7 @@
 // drawing, and file names registered under several paths. Each look-up is one query,
 // prepared once per connection; every value a bound parameter.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,7 @@
 
 namespace db {
 class Connection;
+class ReadSnapshot;
 class Recordset;
 }  // namespace db
 
@@ -65,6 +67,9 @@ public:
     void FindDuplicateFileNames(int& count, const QString& table);
 
 private:
+    int runSource(DatabaseSource source);
+    // After each row: the time display when tick, and a new read snapshot now and then.
+    void rowDone(bool tick);
     void enter(const QString& path);
     void enterRow(const QString& name, const QString& path);
     bool lookup(const QString& sql, const QString& value, const QString& failureText, bool alwaysShown);
@@ -76,6 +81,9 @@ private:
     db::Recordset& workList_;
     db::Recordset* preview_;
     DatabaseSourceHooks hooks_;
+    db::ReadSnapshot* snapshot_ = nullptr;  // the snapshot of the running source
+    int rowsInSnapshot_ = 0;
+    QSet<QString> listedPaths_;  // the work list's paths, case-folded, while duplicates are searched
 };
 
 }  // namespace worklist
