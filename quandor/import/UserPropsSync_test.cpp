@@ -2,6 +2,7 @@
 
 #include "common/records/DocumentRecord.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/import/EventLog.h"
 #include "testing/database/DatabaseTest.h"
