@@ -20,7 +20,7 @@ namespace dbimport {
 
 namespace document_row_write {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kRowWriteCrLf = QStringLiteral("\r\n");
 
 // The columns that insert and update both write from the record, in their order, with
 // the record's values (Autor and Erstellt defaulted in the record first).
@@ -64,7 +64,7 @@ void reportWriteFailure(EventLog& log, const records::DocumentRecord& record, co
     const QString text = QStringList{QStringLiteral("Dokumentname:"), record.DokuBez, QStringLiteral("Revision:"),
                                      record.RevBez, QStringLiteral("Pfad- u. Dateiname:"), log.CurrentFullName,
                                      QString(), lastLine}
-                             .join(kCrLf);
+                             .join(kRowWriteCrLf);
     if (log.EventMode != 2)
         log.ui->inform(QStringLiteral("Eintrag Datenbank"), text, ui::Icon::Warning);
     writeFailureEntry(log, text);
@@ -143,7 +143,7 @@ void UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
                                     QStringLiteral("konnte zum Löschen nicht gefunden werden!"),
                                     QStringLiteral("Mögliche Ursache:"),
                                     QStringLiteral("Falsches editieren von Dokumentname oder Revision.")}
-                            .join(kCrLf),
+                            .join(kRowWriteCrLf),
                         QStringLiteral("31"));
             log.FileEntryOk = false;
             return;
