@@ -177,9 +177,9 @@ void DatabaseSources::FindDuplicateFileNames(int& count, const QString& table)
     // The rows whose name stands under another path too (the look-up of each row folded
     // into the reading query); rows without name or path come along, as reading them fails.
     const QString candidates =
-        QStringLiteral("SELECT Dateiname, filename FROM %1 AS t WHERE t.Dateiname IS NULL OR t.filename IS NULL OR "
-                       "EXISTS (SELECT 1 FROM %1 AS o WHERE o.Dateiname = t.Dateiname AND o.filename <> t.filename) "
-                       "ORDER BY t.rowid")
+        QStringLiteral("SELECT Dateiname, filename FROM %1 WHERE Dateiname IS NULL OR filename IS NULL OR Dateiname IN "
+                       "(SELECT Dateiname FROM %1 GROUP BY Dateiname HAVING COUNT(DISTINCT filename) > 1) "
+                       "ORDER BY rowid")
             .arg(quoted(table));
     const QString pairsSql =
         QStringLiteral("SELECT DISTINCT Dateiname, filename FROM %1 WHERE Dateiname = ?").arg(quoted(table));
