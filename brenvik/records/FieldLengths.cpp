@@ -8,26 +8,20 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+
 namespace records {
 
 namespace {
 
-// One text field of the record that is offered for shortening.
-struct ShortenedField {
-    QString DocumentRecord::*field;
-    const char16_t* label;
-    int limit;
-};
-
-const ShortenedField kShortenedFields[] = {
-    {&DocumentRecord::Projekt, u"Projekt", 50},         {&DocumentRecord::Material, u"Material", 50},
-    {&DocumentRecord::Titel, u"Titel", 50},             {&DocumentRecord::Thema, u"Thema", 50},
-    {&DocumentRecord::Autor, u"Autor", 50},             {&DocumentRecord::Manager, u"Manager", 50},
-    {&DocumentRecord::Firma, u"Firma", 50},             {&DocumentRecord::Kategorie, u"Kategorie", 50},
-    {&DocumentRecord::Stichwoerter, u"Stichwörter", 255}, {&DocumentRecord::Kommentar, u"Kommentar", 255},
-    {&DocumentRecord::Vorlage, u"Vorlage", 50},         {&DocumentRecord::LastAuthor, u"Bearbeiter", 50},
-    {&DocumentRecord::Aenderung, u"Änderung", 100},
-};
+// The descriptive texts of the document row, then the change text, offered for shortening.
+const std::array<TextFieldLimit, 13> kShortenedFields = [] {
+    std::array<TextFieldLimit, 13> fields{};
+    std::copy(kDescriptiveTextLimits.begin(), kDescriptiveTextLimits.end(), fields.begin());
+    fields.back() = {&DocumentRecord::Aenderung, u"Änderung", 100};
+    return fields;
+}();
 
 // Characters of the over-long text that the question shows.
 constexpr int kShownCharacters = 255;
@@ -82,11 +76,11 @@ bool CheckFieldLengths(BrenvikState& state, DocumentRecord& record, const QStrin
     try {
         if (RefuseOverlongKey(*state.ui, storedPath, record.DokuBez, record.RevBez, record.Dateiname))
             return false;
-        for (const ShortenedField& f : kShortenedFields) {
+        for (const TextFieldLimit& f : kShortenedFields) {
             QString& text = record.*f.field;
             if (text.size() <= f.limit)
                 continue;
-            if (!AskShortenRecord(state, text, QString::fromUtf16(f.label), f.limit))
+            if (!AskShortenRecord(state, text, QString::fromUtf16(f.column), f.limit))
                 return false;
             text.truncate(f.limit);
         }

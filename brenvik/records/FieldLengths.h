@@ -2,6 +2,8 @@
 // The column limits of the document tables: an over-long key, file name or path refuses
 // the write; other over-long texts are cut to their limit with the user's consent.
 
+#include "common/records/FieldLimits.h"
+
 #include <QString>
 
 struct BrenvikState;
@@ -9,13 +11,6 @@ namespace records { struct DocumentRecord; }
 namespace ui { class Ui; }
 
 namespace records {
-
-inline constexpr int kFilenameLimit = 255;
-inline constexpr int kDokuBezLimit = 100;
-inline constexpr int kRevBezLimit = 10;
-inline constexpr int kDateinameLimit = 100;
-// Autor in a reservation: the first characters of the user name.
-inline constexpr int kAutorLimit = 50;
 
 // Tests path, name, revision and file name against their limits in this order; shows the
 // limit message for the first over-long one and returns true then, false when all pass.

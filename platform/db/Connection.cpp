@@ -34,6 +34,28 @@ qint64 Connection::execute(const QString& sql, const QVariantList& parameters) c
     return statement.execute();
 }
 
+std::optional<QVariantList> Connection::firstRow(const QString& sql, const QVariantList& parameters) const
+{
+    Statement& statement = database().prepared(sql);
+    statement.bindAll(parameters);
+    if (!statement.step())
+        return std::nullopt;
+    QVariantList row = statement.row();
+    statement.reset();
+    return row;
+}
+
+QList<QVariantList> Connection::allRows(const QString& sql, const QVariantList& parameters) const
+{
+    Statement& statement = database().prepared(sql);
+    statement.bindAll(parameters);
+    QList<QVariantList> rows;
+    while (statement.step())
+        rows.append(statement.row());
+    statement.reset();
+    return rows;
+}
+
 void Connection::runScript(const QString& sql) const
 {
     database().run(sql);

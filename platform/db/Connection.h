@@ -17,6 +17,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -51,6 +52,12 @@ public:
     // a date column is stored as ISO text by the rule of the recordsets' date fields (date
     // texts "dd.mm.yy hh:mm:ss", day numbers), or the statement fails with TypeMismatch.
     qint64 execute(const QString& sql, const QVariantList& parameters = {}) const;
+    // The first row of a query (its columns' values, Null an invalid QVariant), nothing
+    // when it gives no row. The statement is prepared at its first use and kept with the
+    // database for every later call with the same text: for look-ups run once per row.
+    std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& parameters = {}) const;
+    // Every row of a query as firstRow() gives one, through the same kept statements.
+    QList<QVariantList> allRows(const QString& sql, const QVariantList& parameters = {}) const;
     // Runs a script of statements without parameters (the schema's creator).
     void runScript(const QString& sql) const;
 
@@ -76,6 +83,7 @@ public:
     void rollbackOpenTransaction() const;
 
 private:
+    friend class ReadSnapshot;
     friend class Recordset;
     friend class Transaction;
 

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "testing/database/DatabaseTest.h"
@@ -284,4 +285,56 @@ TEST_F(ConnectionTest, SwitchKeepsTheCurrentDatabaseUntilTheNewOneIsOpen)
     rows.update();
     const db::Connection reopened = db::Connection::open(databasePath());
     EXPECT_EQ(firstColumn(reopened, "SELECT Feld2 FROM Ini"), QStringList{"geändert"});
+}
+
+TEST_F(ConnectionTest, FirstRowKeepsItsStatementAndSeesLaterWrites)
+{
+    const db::Connection& c = connection;
+    c.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename, Status) VALUES (?, ?, ?, ?)",
+              {"4711", "A", "/daten/Welle.par", 2});
+    const QString sql = QStringLiteral("SELECT RevBez, Status, Titel FROM PartTabelle WHERE filename = ?");
+
+    const std::optional<QVariantList> row = c.firstRow(sql, {"/DATEN/welle.PAR"});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->at(0).toString(), "A");
+    EXPECT_EQ(row->at(1).toInt(), 2);
+    EXPECT_FALSE(row->at(2).isValid());
+    EXPECT_FALSE(c.firstRow(sql, {"/daten/Nabe.par"}));
+    c.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('4712', 'A', '/daten/welle.par')");
+    const QList<QVariantList> rows = c.allRows("SELECT DokuBez FROM PartTabelle WHERE filename = ? ORDER BY DokuBez",
+                                               {"/daten/WELLE.par"});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].at(0).toString(), "4712");
+    EXPECT_TRUE(c.allRows(sql, {"/daten/Nabe.par"}).isEmpty());
+
+    // The kept statement holds no lock: a write in between succeeds and is seen.
+    c.execute("UPDATE PartTabelle SET RevBez = 'B'");
+    c.execute("DELETE FROM PartTabelle WHERE DokuBez = '4712'");
+    EXPECT_EQ(c.firstRow(sql, {"/daten/Welle.par"})->at(0).toString(), "B");
+    EXPECT_THROW(c.firstRow(sql, {}), db::Error);
+    EXPECT_EQ(c.firstRow(sql, {"/daten/Welle.par"})->at(0).toString(), "B");
+}
+
+TEST_F(ConnectionTest, AReadSnapshotHoldsWritersOffUntilRenewed)
+{
+    const db::Connection& c = connection;
+    db::Connection writer = db::Connection::open(databasePath(), {200});
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM Ini");
+    {
+        db::ReadSnapshot snapshot(c);
+        EXPECT_EQ(c.firstRow(sql)->at(0).toInt(), 0);
+        EXPECT_THROW(writer.execute("INSERT INTO Ini (Feld1) VALUES ('a')"), db::Error);
+        snapshot.renew();
+        EXPECT_EQ(writer.execute("INSERT INTO Ini (Feld1) VALUES ('a')"), 1);
+        EXPECT_EQ(c.firstRow(sql)->at(0).toInt(), 1);
+    }
+    EXPECT_EQ(writer.execute("INSERT INTO Ini (Feld1) VALUES ('b')"), 1);
+
+    db::Transaction writing(c);
+    {
+        db::ReadSnapshot inside(c);  // nothing of its own inside a transaction
+        c.execute("INSERT INTO Ini (Feld1) VALUES ('c')");
+    }
+    writing.commit();
+    EXPECT_EQ(c.firstRow(sql)->at(0).toInt(), 3);
 }

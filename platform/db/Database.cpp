@@ -185,7 +185,17 @@ Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(pa
 Database::~Database()
 {
     rollback();
+    prepared_.clear();
     sqlite3_close_v2(db_);
+}
+
+Statement& Database::prepared(const QString& sql)
+{
+    auto found = prepared_.find(sql);
+    if (found == prepared_.end())
+        found = prepared_.emplace(sql, std::make_unique<Statement>(*this, sql)).first;
+    found->second->reset();
+    return *found->second;
 }
 
 void Database::configure()
@@ -296,6 +306,20 @@ void Database::begin()
 {
     run(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT kelvana_%1").arg(depth_));
     ++depth_;
+}
+
+bool Database::beginRead()
+{
+    if (depth_ > 0 || !sqlite3_get_autocommit(db_))
+        return false;
+    run(QStringLiteral("BEGIN DEFERRED"));
+    return true;
+}
+
+void Database::endRead() noexcept
+{
+    if (depth_ == 0 && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 void Database::commit()

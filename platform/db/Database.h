@@ -12,10 +12,13 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 
 struct sqlite3;
 
 namespace db {
+
+class Statement;
 
 class Database {
 public:
@@ -62,6 +65,14 @@ public:
     void rollbackAll() noexcept;
     // True while a transaction is open.
     bool inTransaction() const { return depth_ > 0; }
+    // Begins a deferred transaction for reading only; false (and nothing begun) while
+    // another transaction is open.
+    bool beginRead();
+    // Ends the transaction that beginRead() began; never throws.
+    void endRead() noexcept;
+    // The statement of sql, prepared at its first use and kept until the file closes;
+    // reset and without bindings when handed out.
+    Statement& prepared(const QString& sql);
 
 private:
     struct Table {
@@ -76,6 +87,7 @@ private:
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
     int depth_ = 0;
+    std::map<QString, std::unique_ptr<Statement>> prepared_;  // by statement text
 };
 
 }  // namespace db

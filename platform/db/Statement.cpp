@@ -123,6 +123,38 @@ void Statement::bind(int index, const RowStore& store, Cell cell)
         database_.fail();
 }
 
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+QVariant Statement::value(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qint64>(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_TEXT:
+        return QVariant(text(column));
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt_, column)));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariantList Statement::row() const
+{
+    QVariantList values;
+    for (int column = 0; column < columnCount(); ++column)
+        values.append(value(column));
+    return values;
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(stmt_);

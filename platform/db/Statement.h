@@ -37,6 +37,13 @@ public:
     // Binds a stored cell to parameter index (1-based).
     void bind(int index, const RowStore& store, Cell cell);
 
+    // Makes the statement ready to run again, without bindings.
+    void reset();
+    // The value of a result column of the current row: a number, a text, bytes, or an
+    // invalid QVariant for Null.
+    QVariant value(int column) const;
+    // The values of every result column of the current row.
+    QVariantList row() const;
     // Runs to the next row: true when one is there, false at the end.
     bool step();
     // Runs a statement that returns no rows and gives the rows it changed.

@@ -5,6 +5,7 @@
 // afresh.
 
 #include "platform/db/Connection.h"
+#include "platform/os/DesktopOpener.h"
 #include "platform/os/Identity.h"
 #include "platform/os/MountTable.h"
 #include "common/records/DocumentRecord.h"
@@ -69,6 +70,7 @@ struct QuandorState : QuandorSettings {
     std::function<QString()> loginName = &os::loginName;  // the user's name from the system
     std::function<QString()> computerName = &os::computerName;  // this computer's name
     std::function<os::MountTable()> mounts = &os::MountTable::current;  // the mounted shares now
+    std::function<os::OpenResult(const QString&)> openWithDesktop = &os::openWithDesktop;  // opens a document
 
     EventLog events;  // event mode, protocol and the file in work
 
@@ -97,7 +99,10 @@ struct QuandorState : QuandorSettings {
     bool SuppressOrderStatusClick = false;
     QString SolidEdgePattern;
     std::shared_ptr<db::Recordset> IntermediateTable;  // the work list; none before a database is open
+    std::shared_ptr<db::Recordset> DuplicatePreview;  // the first rows of the last duplicate search
     bool ZtHoldsMissingEntries = false;
+    bool ZtFromFileCheck = false;  // the link check listed missing files (not links)
+    bool ZtHasLinkLayout = false;  // the work list has the link check's six fields
     bool OptionsConfirmed = false;  // the option summary was last closed with OK
     bool ImportRunPaused = false;  // the next bulk run keeps the counters of a paused one
     worklist::ProgressCounters Progress;  // the clock and counters of the progress display

@@ -92,6 +92,18 @@ public:
     // Counts the whole work list by type and makes its row count the base of the percentage.
     void ZwSpeicherInfoFinal();
 
+    // A click on the delete toolbar: "DeleteAll" empties the work list and resets its
+    // displays, "DeleteRow" deletes the marked row; other keys do nothing.
+    void tbrDeleteZT_ButtonClick(const QString& key);
+    // A click on the fill toolbar: "InputZT" fills the work list, "ExcelZT" lists it.
+    void tbrInputZT_ButtonClick(const QString& key);
+    // Writes the work list as the spreadsheet Prio_Zw-Tabelle.xlsx in Dokumente_Prio
+    // (asking above 500 rows and before replacing the old one) and opens it.
+    void ExportIntermediateTableToExcel();
+    // Opens the file in the desktop's program for its type; a missing file or a type
+    // without a program is reported.
+    void StartAssociatedApplication(const QString& path);
+
     QuandorHooks hooks;
 
     // Controls, under their names in the window's layout.
@@ -257,6 +269,11 @@ private:
     bool fillConfirmed();
     void switchToStoreTab();
     void showWorkListBeforeEntering();
+    // Runs the database source whose option is set on a new work list; false when none is set.
+    bool fillFromDatabase();
+    void deleteAllWorkListRows();
+    void deleteCurrentWorkListRow();
+    QString spreadsheetSourceText() const;
     void enterChosenFiles(int& entered);
     void enterFile(const QString& folder, const QString& name, int& entered);
     bool pathInWorkList(const QString& path);

@@ -53,10 +53,7 @@ void frmKVinout::FillIntermediateTable()
         state_.Progress.RunTotalCount = 0;
         ProgressBar1->setMinimum(0);
         const bool fileSource = optSelected->isChecked() || optAllInDirectory->isChecked() || optAllFiles->isChecked();
-        if (OpZusBauPart->isChecked() || OpZusBauSubAss->isChecked() || OpNoUsePart->isChecked() ||
-            OpNoUseAssemb->isChecked() || OpNoUseDrawing->isChecked() || OpDoubleFileName->isChecked()) {
-            ClearIntermediateTable();
-        } else {
+        if (!fillFromDatabase()) {
             dbimport::OpenEventProtocol(state_.events, dbimport::ProtocolHead::Full);
             const QString frame(43, u'#');
             dbimport::writeProtocolLines(

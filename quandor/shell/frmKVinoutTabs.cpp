@@ -74,10 +74,10 @@ void frmKVinout::buildWorkListTabs()
     auto* work = new QVBoxLayout;
     tbrInputZT = new ui::ToolBar(FrameBasis[0]);
     tbrInputZT->addButton(QStringLiteral("InputZT"), QStringLiteral("Dateien in Zwischentabelle eintragen"));
-    tbrInputZT->addButton(QStringLiteral("ExcelZT"), QStringLiteral("Zwischentabelle als Liste ausgeben"));
+    tbrInputZT->addButton(QStringLiteral("ExcelZT"), QStringLiteral("Excel-Tabelle aus Zw-Tabelle erstellen."));
     tbrDeleteZT = new ui::ToolBar(FrameBasis[0]);
-    tbrDeleteZT->addButton(QStringLiteral("DeleteZT"), QStringLiteral("Zwischentabelle leeren"));
-    tbrDeleteZT->addButton(QStringLiteral("DeleteRow"), QStringLiteral("Zeile löschen"));
+    tbrDeleteZT->addButton(QStringLiteral("DeleteAll"), QStringLiteral("Alle Einträge in der Zwischentabelle löschen."));
+    tbrDeleteZT->addButton(QStringLiteral("DeleteRow"), QStringLiteral("Markierte Zeile in Zw-Tabelle löschen."));
     auto* bars = new QHBoxLayout;
     bars->addWidget(tbrInputZT);
     bars->addWidget(tbrDeleteZT);

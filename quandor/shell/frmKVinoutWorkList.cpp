@@ -44,10 +44,10 @@ void frmKVinout::connectWorkListHandlers()
     connect(ChOnlySolidEdge, &QCheckBox::toggled, this, &frmKVinout::ChOnlySolidEdge_Click);
     connect(CmDeleteZw, &QPushButton::clicked, this, &frmKVinout::ClearIntermediateTable);
     connect(CmEintragZTZw, &QPushButton::clicked, this, &frmKVinout::FillIntermediateTable);
-    connect(tbrInputZT, &ui::ToolBar::buttonClicked, this, [this](int index) {
-        if (tbrInputZT->caption(index) == QLatin1String("InputZT"))
-            FillIntermediateTable();
-    });
+    connect(tbrInputZT, &ui::ToolBar::buttonClicked, this,
+            [this](int index) { tbrInputZT_ButtonClick(tbrInputZT->caption(index)); });
+    connect(tbrDeleteZT, &ui::ToolBar::buttonClicked, this,
+            [this](int index) { tbrDeleteZT_ButtonClick(tbrDeleteZT->caption(index)); });
     connect(CmEintragDB, &QPushButton::clicked, this, [this] { hooks.CmEintragDBClick(); });
     connect(CmEintragDBZw, &QPushButton::clicked, CmEintragDB, &QPushButton::click);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// A spreadsheet written as an Office Open XML workbook of one sheet: text cells with
+// bold, font size, fill and border, and column widths. Cells are never formulas. The
+// file is written under a temporary name in its folder and renamed over the target only
+// when it is complete, so a failed write leaves an older file as it was.
+
+#include <QString>
+
+#include <memory>
+
+namespace office {
+
+struct CellFormat {
+    bool bold = false;
+    double fontSize = 0;  // points; 0 keeps the standard size
+    int fillColor = -1;  // 0xRRGGBB; -1 no fill
+    bool border = false;  // thin black lines around the cell
+};
+
+class XlsxWorkbook {
+public:
+    // A new workbook that save() will write to path.
+    explicit XlsxWorkbook(const QString& path);
+    ~XlsxWorkbook();
+    XlsxWorkbook(const XlsxWorkbook&) = delete;
+    XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+    // Sets the width of a column (0-based) in characters of the standard font.
+    void setColumnWidth(int column, double width);
+    // Writes text into the cell (0-based row and column) as a text cell, never a formula.
+    void writeText(int row, int column, const QString& text, const CellFormat& format = {});
+    // Writes the file completely and puts it in place of the target; throws
+    // runtime::Error on failure, the target then unchanged.
+    void save();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace office

@@ -1,0 +1,167 @@
+#include "quandor/import/DocumentRowWrite.h"
+
+#include "common/records/DocumentRecord.h"
+#include "common/records/DocumentTables.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/DateText.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/import/ImportFieldLengths.h"
+#include "quandor/import/ReportEvent.h"
+#include "quandor/import/UserPropsSync.h"
+
+#include <QStringList>
+
+namespace dbimport {
+
+namespace document_row_write {
+
+const QString kRowWriteCrLf = QStringLiteral("\r\n");
+
+// The columns that insert and update both write from the record, in their order, with
+// the record's values (Autor and Erstellt defaulted in the record first).
+void describedColumns(records::DocumentRecord& record, const QString& userName, QStringList& columns,
+                      QVariantList& values)
+{
+    if (record.Autor.isEmpty())
+        record.Autor = userName;
+    if (!record.Erstellt.isValid() || record.Erstellt == runtime::zeroDate())
+        record.Erstellt = runtime::Clock::now();
+    const std::pair<const char*, QVariant> texts[] = {
+        {"Projekt", record.Projekt},     {"Material", record.Material},   {"Status", record.Status},
+        {"Titel", record.Titel},         {"Thema", record.Thema},         {"Autor", record.Autor},
+        {"Manager", record.Manager},     {"Firma", record.Firma},         {"Kategorie", record.Kategorie},
+        {"Stichwoerter", record.Stichwoerter}, {"Kommentar", record.Kommentar}, {"Vorlage", record.Vorlage},
+        {"Bearbeiter", record.LastAuthor}, {"Erstellt", record.Erstellt},
+        {"Geaendert", record.LastSaveDate.isValid() ? record.LastSaveDate : runtime::zeroDate()},
+    };
+    for (const auto& [column, value] : texts) {
+        columns.append(QString::fromLatin1(column));
+        values.append(value);
+    }
+    for (int i = 0; i < records::kMainValues; ++i) {
+        columns.append(QStringLiteral("Hauptmerkmal_") + QChar(u'A' + i));
+        values.append(record.Hauptmerkmal[size_t(i)]);
+    }
+    for (int i = 0; i < records::kMainValues; ++i) {
+        columns.append(QStringLiteral("Hauptwert_") + QChar(u'a' + i));
+        values.append(record.Hauptwert[size_t(i)]);
+    }
+    for (int i = 0; i < records::kMainValues; ++i) {
+        columns.append(QStringLiteral("Alias_") + QChar(u'a' + i));
+        values.append(record.Alias[size_t(i)]);
+    }
+}
+
+// The writers' failure report, ending in lastLine.
+void reportWriteFailure(EventLog& log, const records::DocumentRecord& record, const QString& lastLine,
+                        const std::exception& caught)
+{
+    const QString text = QStringList{QStringLiteral("Dokumentname:"), record.DokuBez, QStringLiteral("Revision:"),
+                                     record.RevBez, QStringLiteral("Pfad- u. Dateiname:"), log.CurrentFullName,
+                                     QString(), lastLine}
+                             .join(kRowWriteCrLf);
+    if (log.EventMode != 2)
+        log.ui->inform(QStringLiteral("Eintrag Datenbank"), text, ui::Icon::Warning);
+    writeFailureEntry(log, text);
+    if (log.ShowModuleErrorBox)
+        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+}
+
+}  // namespace document_row_write
+
+using namespace document_row_write;
+
+bool WriteDocumentRecordNew(EventLog& log, records::DocumentRecord& record, const RowTarget& target)
+{
+    QString entryFileName;
+    if (CheckImportFieldLengths(log, record, entryFileName))
+        return false;
+    try {
+        const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(target.table));
+        if (!target.connection.firstRow(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table))) {
+            QStringList lines;
+            if (log.EventMode != 2)
+                lines.append(target.table + QStringLiteral(" enthält noch keine Datensätze!"));
+            lines.append(QString());
+            writeProtocolLines(log, lines);
+            log.EventLoggedForFile = true;
+        }
+        record.Aenderung = derivedChangeText(record);
+        QStringList columns = {QStringLiteral("DokuBez"), QStringLiteral("RevBez"), QStringLiteral("Dateiname"),
+                               QStringLiteral("filename")};
+        QVariantList values = {record.DokuBez, record.RevBez, record.Dateiname, log.CurrentFullName};
+        describedColumns(record, target.UserName, columns, values);
+        columns << QStringLiteral("Gespeichert") << QStringLiteral("Aenderung") << QStringLiteral("Verweis_fehlt");
+        values << runtime::Clock::now() << record.Aenderung << 0;
+        target.connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(table, columns.join(QStringLiteral(", ")),
+                                           QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                  values);
+    } catch (const std::exception& caught) {
+        reportWriteFailure(log, record, QStringLiteral("Fehler beim Schreiben der Eigenschaften in Datenbank!"), caught);
+        log.EventLoggedForFile = true;
+        return false;
+    }
+    countFileType(target.flags, target.entered);
+    return true;
+}
+
+void UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const RowTarget& target)
+{
+    QString entryFileName;
+    if (CheckImportFieldLengths(log, record, entryFileName)) {
+        log.FileEntryOk = false;
+        return;
+    }
+    bool written = false;
+    try {
+        const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(target.table));
+        db::Transaction writing(target.connection);
+        QStringList columns;
+        QVariantList values;
+        describedColumns(record, target.UserName, columns, values);
+        columns << QStringLiteral("Dateiname") << QStringLiteral("Gespeichert");
+        values << entryFileName << runtime::Clock::now();
+        QStringList assignments;
+        for (const QString& column : columns)
+            assignments.append(column + QStringLiteral(" = ?"));
+        values << record.DokuBez << record.RevBez << log.CurrentFullName;
+        const qint64 changed = target.connection.execute(
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 WHERE DokuBez = ? AND RevBez = ? "
+                           "AND filename = ? ORDER BY rowid LIMIT 1)")
+                .arg(table, assignments.join(QStringLiteral(", "))),
+            values);
+        if (changed == 0) {
+            ReportEvent(log,
+                        QStringList{QStringLiteral("Ein Satz mit "), QStringLiteral("- gleichem Pfadnamen"),
+                                    QStringLiteral("- gleichem Dokumentnamen"), QStringLiteral("- gleicher Revision"),
+                                    QStringLiteral("konnte zum Löschen nicht gefunden werden!"),
+                                    QStringLiteral("Mögliche Ursache:"),
+                                    QStringLiteral("Falsches editieren von Dokumentname oder Revision.")}
+                            .join(kRowWriteCrLf),
+                        QStringLiteral("31"));
+            log.FileEntryOk = false;
+            return;
+        }
+        if (SyncUserPropsAndZusDoku(log, target.connection, record, target.table, target.standardTables,
+                                    log.CurrentFullName)) {
+            writing.commit();
+            written = true;
+        }
+    } catch (const std::exception& caught) {
+        reportWriteFailure(log, record, QStringLiteral("Fehler beim Editieren der Eigenschaften in Haupttabelle!"),
+                           caught);
+        log.FileEntryOk = false;
+        return;
+    }
+    if (written)
+        countFileType(target.flags, target.entered);
+    log.FileEntryOk = false;
+}
+
+}  // namespace dbimport
