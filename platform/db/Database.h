@@ -62,6 +62,9 @@ public:
     void rollbackAll() noexcept;
     // True while a transaction is open.
     bool inTransaction() const { return depth_ > 0; }
+    // Every statement text prepared on this database while the log is on, in order.
+    QStringList statementLog;
+    bool statementLogOn = false;
 
 private:
     struct Table {
