@@ -94,6 +94,8 @@ public:
     void DcDimName_Click(int i, bool general);
     // Shows the characteristic set (true) or the general set.
     void showNameSet(bool characteristic);
+    // Empties the shown text of the fourteen name lists (part of emptying the workbench).
+    void clearNameListTexts();
 
     // Register 1.
     std::array<QLabel*, 7> LblAnzEigen{};
@@ -149,11 +151,13 @@ private:
     void buildLevel(QStandardItem* parent, const QList<std::pair<QString, QString>>& pairs, int level);
     void tidyKeywords();
     void rejectMainValue(int i);
-    void warn(const QString& title, const QString& text);
-    void selectQuietly(QRadioButton* option);
 
     BrenvikState& state_;
     FormDozezazAZ& form_;
 };
+
+// Clears every list flag of the registers, so that each list is read again (after
+// another database was chosen).
+void resetListFlags(BrenvikState& state);
 
 }  // namespace attributes

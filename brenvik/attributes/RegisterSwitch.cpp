@@ -44,11 +44,6 @@ void setOnlyFlag(std::array<bool, 5>& flags, int option)
 
 }  // namespace
 
-void AttributeRegisters::selectQuietly(QRadioButton* option)
-{
-    option->setChecked(true);
-}
-
 void AttributeRegisters::SSTabDataGrid_Click()
 {
     state_.ui->setBusy(true);
@@ -159,7 +154,7 @@ void AttributeRegisters::preparePropertyRegister()
     const int option = optionOfDocType(docType);
     if (option >= 0 && !state_.PropertyListsLoaded[size_t(option)]) {
         ComboListenEigenschaft(tableOfOption(option));
-        selectQuietly(OpEigenTabelle[size_t(option)]);
+        OpEigenTabelle[size_t(option)]->setChecked(true);
         setOnlyFlag(state_.PropertyListsLoaded, option);
     }
 }
@@ -184,7 +179,7 @@ void AttributeRegisters::prepareCharacteristicRegister()
         ComboMerkmaleAB(auxTable(state_, startup::MerkmalA, option), auxTable(state_, startup::MerkmalB, option));
         setOnlyFlag(state_.CharacteristicListsLoaded, option);
     }
-    selectQuietly(OpHauptMerkTabelle[size_t(option)]);
+    OpHauptMerkTabelle[size_t(option)]->setChecked(true);
 }
 
 void AttributeRegisters::prepareMainValueRegister()
@@ -214,10 +209,7 @@ void AttributeRegisters::prepareMainValueRegister()
         ComboListenDimMerk(auxTable(state_, startup::StrukturMerkmale, option));
         setOnlyFlag(state_.MainValueNameListsLoaded, option);
     }
-    for (size_t i = 0; i < 7; ++i) {
-        DcDimNameMerk[i]->setEditText(QString());
-        DcDimNameIni[i]->setEditText(QString());
-    }
+    clearNameListTexts();
     const bool assembly = document.DocType == 3;
     LabelVarWerte->setVisible(!assembly);
     CmVarWerte->setVisible(!assembly);
@@ -244,10 +236,20 @@ void AttributeRegisters::prepareKeywordRegister()
     FrmStichwort->setTitle(QString::fromUtf8(kKeywordFrameCaptions[option]));
 }
 
-void AttributeRegisters::warn(const QString& title, const QString& text)
+void AttributeRegisters::clearNameListTexts()
 {
-    state_.ui->focus(state_.MainWindow);
-    state_.ui->inform(title, text, ui::Icon::Warning);
+    for (size_t i = 0; i < 7; ++i) {
+        DcDimNameMerk[i]->setEditText(QString());
+        DcDimNameIni[i]->setEditText(QString());
+    }
+}
+
+void resetListFlags(BrenvikState& state)
+{
+    state.PropertyListsLoaded = {};
+    state.CharacteristicListsLoaded = {};
+    state.MainValueNameListsLoaded = {};
+    state.GeneralNameListLoaded = false;
 }
 
 }  // namespace attributes

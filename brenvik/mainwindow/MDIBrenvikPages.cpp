@@ -3,6 +3,7 @@
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
+#include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/loadsave/LayoutForSpecialTable.h"
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/naming/FormAssistentSE.h"
@@ -65,6 +66,7 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
         formDozezazAZ_->hooks.CmEventSEaufON = [this] { CmEventSEaufON_Click(); };
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
+        new attributes::AttributeRegisters(state_, *formDozezazAZ_);  // owned by the workbench
     }
     return *formDozezazAZ_;
 }
