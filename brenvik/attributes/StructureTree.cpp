@@ -72,11 +72,13 @@ void AttributeRegisters::buildLevel(QStandardItem* parent, const QList<std::pair
         if (!terms.isEmpty())
             sql += QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
         db::Recordset rows(state_.DbConnection, sql, values, db::LockType::ReadOnly);
-        for (; !rows.eof(); rows.moveNext()) {
-            const QVariant value = rows.value(0);
+        QList<QStandardItem*> nodes;
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            const QVariant value = rows.valueAt(row, 0);
             if (!value.isNull())
-                parent->appendRow(newNode(value.toString()));
+                nodes << newNode(value.toString());
         }
+        parent->appendRows(nodes);  // one insertion for the whole level
         TreeViewStrukMerk->expand(parent->index());
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, &form_, QStringLiteral("DA-Zada: Fehler"),
