@@ -217,6 +217,22 @@ TEST_F(AttributeRegistersTest, TreeWalksThePathAndRefusesToLeaveIt)
     EXPECT_EQ(registers->treeModel->item(0)->rowCount(), 2);
 }
 
+TEST_F(AttributeRegistersTest, ARefusedClickStillAddsTheNextLevel)
+{
+    insert(QStringLiteral("INSERT INTO PartStrukturMerkmale (Hauptmerkmal_C, Hauptmerkmal_D, Hauptmerkmal_E, "
+                          "Hauptmerkmal_F) VALUES ('C1', 'D1', 'E1', 'F1'), ('C2', NULL, NULL, NULL)"));
+    openRegister(2);
+    registers->TreeViewStrukMerk_NodeClick(node({"C1"}));
+    registers->TreeViewStrukMerk_NodeClick(node({"C1", "D1"}));
+    registers->TreeViewStrukMerk_NodeClick(node({"C2"}));
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->TreeViewStrukMerk_NodeClick(node({"C1", "D1", "E1"}));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("DA-Zada: Pfad"), QStringLiteral("Pfad wurde nicht eingehalten!")));
+    EXPECT_NE(node({"C1", "D1", "E1", "F1"}), nullptr);
+    EXPECT_EQ(boxes(2, 4), (QStringList{"C2", "", ""}));
+    EXPECT_EQ(node({"C2"})->rowCount(), 0);  // a Null level adds no node
+}
+
 TEST_F(AttributeRegistersTest, TableChoiceFeedsTreeAndListsFromTheDrawingTables)
 {
     insert(QStringLiteral("INSERT INTO DraftStrukturMerkmale (Hauptmerkmal_C) VALUES ('Z1')"));
