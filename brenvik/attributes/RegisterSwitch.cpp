@@ -101,12 +101,14 @@ void AttributeRegisters::preparePropertyRegister()
         ChVorlage->hide();
         LabelEigenVomTeil->hide();
         CmEigenVomTeil->hide();
-        material->setEnabled(!assembly);
         material->setFrame(!assembly);
-        if (assembly)
+        if (assembly) {
             materialList->setEnabled(false);
-        else if (!state_.CurrentReadOnly)
-            materialList->setEnabled(true);
+        } else {
+            material->setEnabled(true);
+            if (!state_.CurrentReadOnly)
+                materialList->setEnabled(true);
+        }
         form_.ChOnlyMaterial->hide();
         return;
     }
