@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTableView>
 
 #include <exception>
@@ -43,16 +44,20 @@ void selectStatus(BrenvikState& state, FormDozezazAZ& form, int status)
 
 }  // namespace
 
+QList<std::pair<QString, QString>> structurePathPairs(const records::DocumentRecord& record)
+{
+    QList<std::pair<QString, QString>> pairs;
+    for (int level = 2; level < records::kMainValues && !record.Hauptmerkmal[level].isEmpty(); ++level)
+        pairs.append({QStringLiteral("Hauptmerkmal_") + QChar(char16_t(u'A' + level)), record.Hauptmerkmal[level]});
+    return pairs;
+}
+
 QString structurePathClause(const records::DocumentRecord& record)
 {
-    QString clause;
-    for (int level = 2; level < records::kMainValues && !record.Hauptmerkmal[level].isEmpty(); ++level) {
-        if (!clause.isEmpty())
-            clause += QStringLiteral(" AND ");
-        clause += QStringLiteral("Hauptmerkmal_") + QChar(char16_t(u'A' + level)) + QStringLiteral(" = ")
-                  + quoted(record.Hauptmerkmal[level]);
-    }
-    return clause;
+    QStringList terms;
+    for (const auto& [column, value] : structurePathPairs(record))
+        terms << column + QStringLiteral(" = ") + quoted(value);
+    return terms.join(QStringLiteral(" AND "));
 }
 
 void BuildCharacteristicFilter(BrenvikState& state)
@@ -70,6 +75,7 @@ void BuildCharacteristicFilter(BrenvikState& state)
         for (int i = 0; i < records::kMainValues; ++i)
             form.TxtMerkA_G5[i]->setText(record.Hauptmerkmal[i]);
         state.StructurePathClause = structurePathClause(record);
+        state.StructurePathPairs = structurePathPairs(record);
         for (int i = 0; i < records::kMainValues; ++i) {
             form.TxtHW[i]->setText(runtime::formatNumber(record.Hauptwert[i], 3));
             form.TxtDimName[i]->setText(record.Alias[i]);

@@ -4,7 +4,10 @@
 
 #include "common/records/DocumentRecord.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 struct BrenvikState;
 
@@ -13,6 +16,8 @@ namespace fileprops {
 // "Hauptmerkmal_C = '…'" and, level by level while each is filled, " AND Hauptmerkmal_D
 // = '…'" up to G; empty when C is empty. Apostrophes inside a value are doubled.
 QString structurePathClause(const records::DocumentRecord& record);
+// The same levels as (column, value) pairs, Hauptmerkmal_C first, for bound statements.
+QList<std::pair<QString, QString>> structurePathPairs(const records::DocumentRecord& record);
 
 // Shows CurrentDocument on the workbench: status option (its handler runs only while
 // StatusOptionFireClick is set), texts, characteristics, main values ("0,000"), their

@@ -1,5 +1,6 @@
 #include "brenvik/loadsave/ResetDocumentState.h"
 
+#include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 
@@ -15,11 +16,9 @@ void ResetDocumentState(BrenvikState& state, FormDozezazAZ& workbench)
                        &state.CurrentReadOnly, &state.HeldByOtherUser, &state.CustomPropsChanged,
                        &state.StatusWriteInProgress, &state.SavingRevisionOrCopy, &state.StatusOptionLoading,
                        &state.BenutzDefReading, &state.BenutzDefDeleting, &state.CustomPropsBusy,
-                       &state.ZusDokuListBusy, &state.DimIniListFilled, &state.TemplatePreviewOpen})
+                       &state.ZusDokuListBusy, &state.TemplatePreviewOpen})
         *flag = false;
-    state.PropertyListsLoaded = {};
-    state.CharacteristicListsFilled = {};
-    state.DimNameListsFilled = {};
+    attributes::resetListFlags(state);
     workbench.ChDokuEqualDatei->setChecked(false);
     workbench.ChDokuEqualDatei->setEnabled(true);
 }

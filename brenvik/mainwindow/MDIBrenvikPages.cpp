@@ -3,6 +3,7 @@
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
+#include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/loadsave/LayoutForSpecialTable.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
@@ -89,6 +90,7 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
         };
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
+        new attributes::AttributeRegisters(state_, *formDozezazAZ_);  // owned by the workbench
     }
     return *formDozezazAZ_;
 }

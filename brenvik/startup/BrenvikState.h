@@ -12,6 +12,7 @@
 #include "platform/print/DefaultPrinter.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class FormDozezazAZ;
 class QWidget;
@@ -133,6 +135,18 @@ struct BrenvikState : DatabaseSettings {
     QString TemplatePreviewPath;         // full path of the template drawing the preview shows
     QString CurrentTableName;            // document table of the workbench's document
     QString StructurePathClause;         // condition over the structure characteristics C to G
+    // The same condition as (column, value) pairs, Hauptmerkmal_C first, for bound statements.
+    QList<std::pair<QString, QString>> StructurePathPairs;
+
+    // The attribute registers' list caches, per standard table Part, SheetM, Assemb, Draft, Weld.
+    std::array<bool, 5> PropertyListsLoaded{};
+    std::array<bool, 5> CharacteristicListsLoaded{};
+    std::array<bool, 5> MainValueNameListsLoaded{};
+    bool GeneralNameListLoaded = false;
+    bool SuppressTableOptionClick = false;  // the table options are selected by code
+    QString StructureTableName;             // structure table the tree reads
+    QString StructureTreePath;              // full path of the node accepted last
+    std::array<double, 7> MainValueNumbers{};  // the numbers the main-value boxes last accepted
 
     bool LocalOrdersOn = false;   // OrderDirectory is the local OfflineDispatchFolder
 
@@ -205,10 +219,5 @@ struct BrenvikState : DatabaseSettings {
     bool SavingRevisionOrCopy = false;   // a new revision or copy is being saved
     bool BenutzDefReading = false;       // guards of the user-defined properties' grid
     bool BenutzDefDeleting = false;
-    // Which type's value lists the workbench's lists hold: Part, SheetM, Assemb, Draft, Weld.
-    std::array<bool, 5> PropertyListsLoaded{};
-    std::array<bool, 5> CharacteristicListsFilled{};
-    std::array<bool, 5> DimNameListsFilled{};
-    bool DimIniListFilled = false;
     std::array<QString, 10> LastUsedList;  // the documents used last in this run, oldest first
 };

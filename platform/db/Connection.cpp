@@ -20,6 +20,17 @@ QString Connection::path() const
     return database_ ? database_->path() : QString();
 }
 
+void Connection::setStatementLog(bool on) const
+{
+    database().statementLogOn = on;
+    database().statementLog.clear();
+}
+
+QStringList Connection::statementLog() const
+{
+    return database().statementLog;
+}
+
 Database& Connection::database() const
 {
     if (!database_)

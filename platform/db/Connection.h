@@ -75,6 +75,12 @@ public:
     // A name quoted as an SQL identifier ("name", inner quotes doubled).
     static QString quoteIdentifier(const QString& name);
 
+    // Starts (on) or ends the log of the statements prepared on this database, emptying it;
+    // for tests that count what a procedure reads.
+    void setStatementLog(bool on) const;
+    // The statement texts prepared since the log was started.
+    QStringList statementLog() const;
+
     // True while a transaction is open on this database.
     bool inTransaction() const;
     // Rolls back the open transaction, savepoints included, when there is one: for a

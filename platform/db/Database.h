@@ -73,6 +73,9 @@ public:
     // The statement of sql, prepared at its first use and kept until the file closes;
     // reset and without bindings when handed out.
     Statement& prepared(const QString& sql);
+    // Every statement text prepared on this database while the log is on, in order.
+    QStringList statementLog;
+    bool statementLogOn = false;
 
 private:
     struct Table {

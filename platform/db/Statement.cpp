@@ -12,6 +12,8 @@ namespace db {
 
 Statement::Statement(Database& database, const QString& sql) : database_(database)
 {
+    if (database_.statementLogOn)
+        database_.statementLog << sql;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(database_.handle(), text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK)
         database_.fail();

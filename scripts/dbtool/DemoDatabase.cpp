@@ -108,6 +108,27 @@ void writeDemoAddresses(const db::Connection& connection, const QString& userNam
                                 QVariant(), QVariant(), QVariant()});
 }
 
+// A few characteristics, structure paths and main-value names for the parts, so that the
+// workbench's registers have something to offer.
+void writeDemoClassification(const db::Connection& connection)
+{
+    for (const char* value : {"Normteil", "Zukaufteil", "Eigenfertigung"})
+        connection.execute(QStringLiteral("INSERT INTO PartMerkmalA (HauptMerkmalA) VALUES (?)"), {QString::fromUtf8(value)});
+    for (const char* value : {"Stahl", "Kunststoff"})
+        connection.execute(QStringLiteral("INSERT INTO PartMerkmalB (HauptMerkmalB) VALUES (?)"), {QString::fromUtf8(value)});
+    const char* const paths[][5] = {{"Welle", "Abtrieb", "gehärtet", "Länge", "Durchmesser"},
+                                    {"Welle", "Antrieb", "", "Länge", "Durchmesser"},
+                                    {"Flansch", "Rund", "", "Durchmesser", "Dicke"}};
+    for (const auto& path : paths)
+        connection.execute(QStringLiteral("INSERT INTO PartStrukturMerkmale (Hauptmerkmal_C, Hauptmerkmal_D, "
+                                          "Hauptmerkmal_E, Benennung_a, Benennung_b) VALUES (?, ?, ?, ?, ?)"),
+                           {QString::fromUtf8(path[0]), QString::fromUtf8(path[1]), QString::fromUtf8(path[2]),
+                            QString::fromUtf8(path[3]), QString::fromUtf8(path[4])});
+    for (const char* name : {"Länge", "Breite", "Höhe", "Durchmesser"})
+        connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES ('!KV_Ini', 'Dimension', ?)"),
+                           {QString::fromUtf8(name)});
+}
+
 // Writes the office settings and the documents into the new database that will lie at path.
 DemoResult fillDemoDatabase(const db::Connection& connection, const QString& path, const QString& samplesFolder,
                             ui::Ui& ui)
@@ -133,6 +154,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
         const bool written = records::WriteDocumentRecord(state, records::documentTableOf(record.DocType), record, false);
         ++(written ? result.entered : result.refused);
     }
+    writeDemoClassification(state.DbConnection);
     transaction.commit();
     return result;
 }

@@ -94,6 +94,9 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     for (const char* table : {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"})
         rows += db::Recordset(connection, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))).recordCount();
     EXPECT_EQ(rows, samples.parts.size() + samples.assemblies.size() + samples.drawings.size() + 1);
+    for (const char* table : {"PartMerkmalA", "PartMerkmalB", "PartStrukturMerkmale"})
+        EXPECT_GT(db::Recordset(connection, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))).recordCount(), 1);
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Dimension'").recordCount(), 4);
 
     db::Recordset top(connection, "SELECT * FROM AssembTabelle WHERE filename = ?", {samples.topAssembly});
     ASSERT_FALSE(top.eof());

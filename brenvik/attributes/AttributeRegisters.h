@@ -1,0 +1,163 @@
+#pragma once
+// The workbench's attribute registers "Eigenschaften", "Hauptmerkmale", "Hauptwerte" and
+// "Stichw./Komm.": the controls the workbench does not hold itself, the register switch
+// that prepares a register when it is shown, and the handlers of its value lists.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+class FormDozezazAZ;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTreeView;
+struct BrenvikState;
+
+namespace attributes {
+
+class AttributeRegisters : public QObject {
+    Q_OBJECT
+
+public:
+    // Creates the register controls on form's tabs and follows its tab changes.
+    AttributeRegisters(BrenvikState& state, FormDozezazAZ& form);
+
+    // The register switch: prepares the register now shown; a failure is reported.
+    void SSTabDataGrid_Click();
+
+    // Builds the seven property lists, material from Material, the rest from table.
+    void ComboListenEigenschaft(const QString& table);
+    // The user changed the mark of property i: rebuilds list i from the type's table.
+    void ChEigen_Click(int i);
+    // Builds the property lists from the table of option i and records that table.
+    void OpEigenTabelle_Click(int i);
+    // A value was picked in list i: copied into TxtEigenSE(i), the entries marked changed.
+    void DataComboEigen_Click(int i);
+
+    // Builds the lists of characteristics A and B from the two tables.
+    void ComboMerkmaleAB(const QString& tableA, const QString& tableB);
+    // A value was picked in list A (0) or B (1): copied into its box.
+    void DataComboMerkAB_Click(int i);
+    // Empties A and B.
+    void CmDeleteMerkAB_Click();
+
+    // Builds the tree anew: the root and level C of StructureTableName.
+    void TreeViewStrukturMerkC();
+    // A node was clicked: its next level is built, the path rule decides its box.
+    void TreeViewStrukMerk_NodeClick(QStandardItem* node);
+    // Rebuilds the tree and empties C to G (warning when a main-value name is set).
+    void CmDeleteMerkCG_Click();
+    // Feeds tree and A/B lists from the tables of type option i.
+    void OpHauptMerkTabelle_Click(int i);
+
+    // Lists the keyword table of docType (predefined keywords).
+    void CbLstStichwortTabelle(int docType);
+    // Lists the keyword texts used in docType's document table.
+    void ComboListenStichwoerter(int docType);
+    // A keyword was picked: only the keyword text is tidied.
+    void DataComboStichw_Click();
+    // Appends the picked keyword with the separator and a blank.
+    void CmStichwAdd_Click();
+    // Empties the keyword text.
+    void CmStichwDelete_Click();
+    // The type option i of the keyword list.
+    void OpStichTabelle_Click(int i);
+    // The source option: 0 "Vorgegeben", 1 "Verwendet".
+    void OpKeywordTable_Click(int i);
+
+    // Key filter of main-value box i for a released Qt key with its modifiers.
+    void TxtHW_KeyUp(int i, int key, Qt::KeyboardModifiers modifiers);
+    // Leaving main-value box i: the box text is parsed again and shown as "0,000".
+    void TxtHW_LostFocus(int i);
+    // Reads the values from the variables hwa to hwg of the active document.
+    void CmVarWerte_Click();
+    // Empties the seven values and names.
+    void CmDeleteVarWerte_Click();
+
+    // Builds the seven general name lists from the 'Dimension' settings rows.
+    void ComboListenDimIni();
+    // Builds the seven characteristic name lists of table under StructurePathPairs.
+    void ComboListenDimMerk(const QString& table);
+    // A name was picked in list i of the general (general true) or characteristic set.
+    void DcDimName_Click(int i, bool general);
+    // Shows the characteristic set (true) or the general set.
+    void showNameSet(bool characteristic);
+    // Empties the shown text of the fourteen name lists (part of emptying the workbench).
+    void clearNameListTexts();
+
+    // Register 1.
+    std::array<QLabel*, 7> LblAnzEigen{};
+    std::array<QRadioButton*, 5> OpEigenTabelle{};
+    QGroupBox* FrmStatus = nullptr;             // FrmArray(5) "Status ändern in:"
+    QCheckBox* ChVorlage = nullptr;
+    QLabel* LabelEigenVomTeil = nullptr;        // LabelDoku(58)
+    QPushButton* CmEigenVomTeil = nullptr;
+    // Register 2.
+    std::array<QComboBox*, 2> DataComboMerkAB{};
+    std::array<QLabel*, 2> LblAnzMerkAB{};
+    QPushButton* CmDeleteMerkAB = nullptr;
+    QTreeView* TreeViewStrukMerk = nullptr;
+    QStandardItemModel* treeModel = nullptr;
+    QPushButton* CmDeleteMerkCG = nullptr;
+    std::array<QRadioButton*, 5> OpHauptMerkTabelle{};
+    // Register 3.
+    QPushButton* CmVarWerte = nullptr;
+    QPushButton* CmDeleteVarWerte = nullptr;
+    QLabel* LabelVarWerte = nullptr;            // LabelDoku(69)
+    std::array<QComboBox*, 7> DcDimNameMerk{};
+    std::array<QLabel*, 7> LblAnzDimMerk{};
+    std::array<QComboBox*, 7> DcDimNameIni{};
+    std::array<QLabel*, 7> LblAnzDimIni{};
+    QRadioButton* OpDimMerk = nullptr;
+    QRadioButton* OpDimIni = nullptr;
+    QLineEdit* TxtPfadDateiVorlage = nullptr;
+    // Register 5.
+    QGroupBox* FrmStichwort = nullptr;          // FrmArray(31)
+    std::array<QRadioButton*, 2> OpKeywordTable{};
+    QComboBox* DataComboStichw = nullptr;
+    QLabel* LblAnzStichw = nullptr;             // LabelDoku(56)
+    QPushButton* CmStichwAdd = nullptr;
+    QPushButton* CmStichwDelete = nullptr;
+    std::array<QRadioButton*, 5> OpStichTabelle{};
+
+    // Later work called by name: the template lookup and the user-defined properties.
+    std::function<QString(int level, const QList<std::pair<QString, QString>>& pairs)> FVorlage;
+    std::function<void(int docType)> BenutzerDefNameTabelle;
+    QStringList calls;  // the calls of the two recording hooks above, in order
+
+private:
+    void createPropertyRegister();
+    void createCharacteristicRegister();
+    void createMainValueRegister();
+    void createKeywordRegister();
+    void switchSteps(int index);
+    void preparePropertyRegister();
+    void prepareCharacteristicRegister();
+    void prepareMainValueRegister();
+    void prepareKeywordRegister();
+    void buildPropertyList(int i, const QString& table);
+    void buildLevel(QStandardItem* parent, const QList<std::pair<QString, QString>>& pairs, int level);
+    void tidyKeywords();
+    void rejectMainValue(int i);
+
+    BrenvikState& state_;
+    FormDozezazAZ& form_;
+};
+
+// Clears every list flag of the registers, so that each list is read again (after
+// another database was chosen).
+void resetListFlags(BrenvikState& state);
+
+}  // namespace attributes

@@ -1,0 +1,232 @@
+// The controls of the attribute registers that the workbench does not hold itself, laid
+// out on its tabs 1, 2, 3 and 5, and their connections to the handlers.
+
+#include "brenvik/attributes/AttributeRegisters.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace attributes {
+
+namespace {
+
+const char* const kTypeCaptions[] = {"Bauteile", "Blechteile", "Baugruppen", "Zeichnungen", "Schweißteile"};
+
+// Forwards the key releases and focus losses of the main-value boxes to the registers.
+class MainValueFilter : public QObject {
+public:
+    MainValueFilter(AttributeRegisters& registers, int index, QObject* parent)
+        : QObject(parent), registers_(registers), index_(index)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            registers_.TxtHW_KeyUp(index_, key->key(), key->modifiers());
+        } else if (event->type() == QEvent::FocusOut) {
+            registers_.TxtHW_LostFocus(index_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    AttributeRegisters& registers_;
+    int index_;
+};
+
+QGroupBox* typeOptions(const QString& title, std::array<QRadioButton*, 5>& options, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* layout = new QHBoxLayout(frame);
+    for (size_t i = 0; i < options.size(); ++i) {
+        options[i] = new QRadioButton(QString::fromUtf8(kTypeCaptions[i]), frame);
+        layout->addWidget(options[i]);
+    }
+    return frame;
+}
+
+}  // namespace
+
+AttributeRegisters::AttributeRegisters(BrenvikState& state, FormDozezazAZ& form)
+    : QObject(&form), state_(state), form_(form)
+{
+    createPropertyRegister();
+    createCharacteristicRegister();
+    createMainValueRegister();
+    createKeywordRegister();
+    FVorlage = [this](int level, const QList<std::pair<QString, QString>>&) {
+        calls << QStringLiteral("FVorlage %1").arg(level);
+        return QString();
+    };
+    BenutzerDefNameTabelle = [this](int docType) { calls << QStringLiteral("BenutzerDefNameTabelle %1").arg(docType); };
+    connect(form_.SSTabDataGrid, &QTabWidget::currentChanged, this, [this] { SSTabDataGrid_Click(); });
+}
+
+void AttributeRegisters::createPropertyRegister()
+{
+    QWidget* page = form_.SSTabDataGrid->widget(1);
+    auto* layout = new QVBoxLayout(page);
+    auto* lists = new QGroupBox(QStringLiteral("In der Datenbank vorhandene Eigenschaften:"), page);
+    auto* grid = new QGridLayout(lists);
+    for (int i = 0; i < 7; ++i) {
+        LblAnzEigen[i] = new QLabel(lists);
+        form_.DataComboEigen[i]->setEditable(true);
+        grid->addWidget(LblAnzEigen[i], i, 0);
+        connect(form_.DataComboEigen[i], &QComboBox::activated, this, [this, i] { DataComboEigen_Click(i); });
+        connect(form_.ChEigen[i], &QCheckBox::clicked, this, [this, i] { ChEigen_Click(i); });
+        connect(form_.TxtEigenSE[i], &QLineEdit::textEdited, this, [this] { state_.EntriesChanged = true; });
+    }
+    layout->addWidget(lists);
+    layout->addWidget(typeOptions(QStringLiteral("Eigenschaften der Datenbank (zur Übernahme von Eigenschaften) :"),
+                                  OpEigenTabelle, page));
+    for (int i = 0; i < 5; ++i)
+        connect(OpEigenTabelle[i], &QRadioButton::clicked, this, [this, i] { OpEigenTabelle_Click(i); });
+    FrmStatus = new QGroupBox(QStringLiteral("Status ändern in:"), page);
+    ChVorlage = new QCheckBox(QStringLiteral("Vorlage"), page);
+    LabelEigenVomTeil = new QLabel(QStringLiteral("Eigenschaften vom   1. Teil übernehmen."), page);
+    CmEigenVomTeil = new QPushButton(page);
+    for (QWidget* widget : {static_cast<QWidget*>(FrmStatus), static_cast<QWidget*>(ChVorlage),
+                            static_cast<QWidget*>(LabelEigenVomTeil), static_cast<QWidget*>(CmEigenVomTeil)})
+        layout->addWidget(widget);
+}
+
+void AttributeRegisters::createCharacteristicRegister()
+{
+    QWidget* page = form_.SSTabDataGrid->widget(2);
+    auto* layout = new QVBoxLayout(page);
+    auto* ab = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        DataComboMerkAB[i] = new QComboBox(page);
+        DataComboMerkAB[i]->setEditable(true);
+        LblAnzMerkAB[i] = new QLabel(page);
+        ab->addWidget(new QLabel(i == 0 ? QStringLiteral("A") : QStringLiteral("B"), page));
+        ab->addWidget(DataComboMerkAB[i]);
+        ab->addWidget(LblAnzMerkAB[i]);
+        connect(DataComboMerkAB[i], &QComboBox::activated, this, [this, i] { DataComboMerkAB_Click(i); });
+    }
+    CmDeleteMerkAB = new QPushButton(QStringLiteral("Löschen"), page);
+    CmDeleteMerkAB->setToolTip(QStringLiteral("Kategorisierung A und B löschen"));
+    ab->addWidget(CmDeleteMerkAB);
+    connect(CmDeleteMerkAB, &QPushButton::clicked, this, [this] { CmDeleteMerkAB_Click(); });
+    layout->addLayout(ab);
+
+    auto* tree = new QGroupBox(QStringLiteral("Kategorie C bis G aus Tabelle"), page);
+    auto* treeLayout = new QVBoxLayout(tree);
+    TreeViewStrukMerk = new QTreeView(tree);
+    TreeViewStrukMerk->setHeaderHidden(true);
+    TreeViewStrukMerk->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treeModel = new QStandardItemModel(this);
+    TreeViewStrukMerk->setModel(treeModel);
+    treeLayout->addWidget(TreeViewStrukMerk);
+    connect(TreeViewStrukMerk, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { TreeViewStrukMerk_NodeClick(treeModel->itemFromIndex(index)); });
+    CmDeleteMerkCG = new QPushButton(QStringLiteral("Löschen"), page);
+    CmDeleteMerkCG->setToolTip(QStringLiteral("Katergoriesierung C bis G löschen."));
+    treeLayout->addWidget(CmDeleteMerkCG);
+    connect(CmDeleteMerkCG, &QPushButton::clicked, this, [this] { CmDeleteMerkCG_Click(); });
+    layout->addWidget(tree);
+    layout->addWidget(typeOptions(
+        QStringLiteral("Kategorien der Tabelle (zur Übernahme von Kategorien aus anderen Tabellen) :"),
+        OpHauptMerkTabelle, page));
+    for (int i = 0; i < 5; ++i)
+        connect(OpHauptMerkTabelle[i], &QRadioButton::clicked, this, [this, i] { OpHauptMerkTabelle_Click(i); });
+}
+
+void AttributeRegisters::createMainValueRegister()
+{
+    QWidget* page = form_.SSTabDataGrid->widget(3);
+    auto* layout = new QGridLayout(page);
+    for (int i = 0; i < 7; ++i) {
+        form_.TxtHW[i]->installEventFilter(new MainValueFilter(*this, i, this));
+        connect(form_.TxtDimName[i], &QLineEdit::textEdited, this, [this] { state_.EntriesChanged = true; });
+        DcDimNameMerk[i] = new QComboBox(page);
+        DcDimNameIni[i] = new QComboBox(page);
+        LblAnzDimMerk[i] = new QLabel(page);
+        LblAnzDimIni[i] = new QLabel(page);
+        for (QComboBox* list : {DcDimNameMerk[i], DcDimNameIni[i]})
+            list->setEditable(true);
+        layout->addWidget(new QLabel(QStringLiteral("Alias %1:").arg(QChar(char16_t(u'a' + i))), page), i, 0);
+        layout->addWidget(DcDimNameMerk[i], i, 1);
+        layout->addWidget(DcDimNameIni[i], i, 1);
+        layout->addWidget(LblAnzDimMerk[i], i, 2);
+        layout->addWidget(LblAnzDimIni[i], i, 2);
+        connect(DcDimNameMerk[i], &QComboBox::activated, this, [this, i] { DcDimName_Click(i, false); });
+        connect(DcDimNameIni[i], &QComboBox::activated, this, [this, i] { DcDimName_Click(i, true); });
+    }
+    OpDimMerk = new QRadioButton(QStringLiteral("Dim-Benennung Merkmale"), page);
+    OpDimIni = new QRadioButton(QStringLiteral("Dim-Benennung Allgemein"), page);
+    connect(OpDimMerk, &QRadioButton::clicked, this, [this] { showNameSet(true); });
+    connect(OpDimIni, &QRadioButton::clicked, this, [this] { showNameSet(false); });
+    OpDimMerk->setChecked(true);
+    showNameSet(true);
+    CmVarWerte = new QPushButton(QStringLiteral("Einlesen"), page);
+    CmVarWerte->setToolTip(QStringLiteral("Es werden die mit hwa bis hwg bezeichneten Variablenwerte eingelesen"));
+    LabelVarWerte = new QLabel(QStringLiteral("Mit hwa bis hwg bezeichnete Werte aus Variablentabelle."), page);
+    CmDeleteVarWerte = new QPushButton(QStringLiteral("Löschen"), page);
+    CmDeleteVarWerte->setToolTip(QStringLiteral("Es werden die Variablenwerte in der SE-Datei u. der DB gelöscht"));
+    TxtPfadDateiVorlage = new QLineEdit(page);
+    TxtPfadDateiVorlage->setReadOnly(true);
+    connect(CmVarWerte, &QPushButton::clicked, this, [this] { CmVarWerte_Click(); });
+    connect(CmDeleteVarWerte, &QPushButton::clicked, this, [this] { CmDeleteVarWerte_Click(); });
+    layout->addWidget(OpDimMerk, 7, 0);
+    layout->addWidget(OpDimIni, 7, 1);
+    layout->addWidget(LabelVarWerte, 8, 0);
+    layout->addWidget(CmVarWerte, 8, 1);
+    layout->addWidget(CmDeleteVarWerte, 8, 2);
+    layout->addWidget(TxtPfadDateiVorlage, 9, 0, 1, 3);
+}
+
+void AttributeRegisters::createKeywordRegister()
+{
+    QWidget* page = form_.SSTabDataGrid->widget(5);
+    auto* layout = new QVBoxLayout(page);
+    FrmStichwort = new QGroupBox(page);
+    auto* entry = new QHBoxLayout(FrmStichwort);
+    OpKeywordTable[0] = new QRadioButton(QStringLiteral("Vorgegeben"), FrmStichwort);
+    OpKeywordTable[1] = new QRadioButton(QStringLiteral("Verwendet"), FrmStichwort);
+    DataComboStichw = new QComboBox(FrmStichwort);
+    DataComboStichw->setEditable(true);
+    LblAnzStichw = new QLabel(FrmStichwort);
+    CmStichwAdd = new QPushButton(QStringLiteral("Hinzufügen"), FrmStichwort);
+    CmStichwAdd->setToolTip(QStringLiteral("Hinzufügen eines weiteren Stichworts an Zeichnenfolge."));
+    CmStichwDelete = new QPushButton(QStringLiteral("Löschen"), FrmStichwort);
+    CmStichwDelete->setToolTip(QStringLiteral("Löschen aller Stichwörter aus Eingabefeld."));
+    for (QWidget* widget : {static_cast<QWidget*>(OpKeywordTable[0]), static_cast<QWidget*>(OpKeywordTable[1]),
+                            static_cast<QWidget*>(DataComboStichw), static_cast<QWidget*>(LblAnzStichw),
+                            static_cast<QWidget*>(CmStichwAdd), static_cast<QWidget*>(CmStichwDelete)})
+        entry->addWidget(widget);
+    layout->addWidget(FrmStichwort);
+    layout->addWidget(typeOptions(
+        QStringLiteral("Stichwörter der Stichworttabelle (zur Übernahme von Stichwörtern aus anderen Tabellen):"),
+        OpStichTabelle, page));
+    for (int i = 0; i < 2; ++i)
+        connect(OpKeywordTable[i], &QRadioButton::clicked, this, [this, i] { OpKeywordTable_Click(i); });
+    for (int i = 0; i < 5; ++i)
+        connect(OpStichTabelle[i], &QRadioButton::clicked, this, [this, i] { OpStichTabelle_Click(i); });
+    connect(DataComboStichw, &QComboBox::activated, this, [this] { DataComboStichw_Click(); });
+    connect(CmStichwAdd, &QPushButton::clicked, this, [this] { CmStichwAdd_Click(); });
+    connect(CmStichwDelete, &QPushButton::clicked, this, [this] { CmStichwDelete_Click(); });
+    connect(form_.TxtStich, &QLineEdit::textEdited, this, [this] { state_.EntriesChanged = true; });
+    connect(form_.TxtKomm, &QLineEdit::textEdited, this, [this] { state_.EntriesChanged = true; });
+}
+
+}  // namespace attributes
