@@ -51,11 +51,11 @@ void FinderWindows::ShowFormDAZada()
         browser_ = new browser::FormDAZada(state_);
         wireBrowserHooks();
         browserWindow_ = mainWindow_->mdiArea()->addSubWindow(browser_, Qt::FramelessWindowHint);
-        browserWindow_->move(0, 0);
-        browserWindow_->show();
+        browserWindow_->showMaximized();
         browser_->load();
     }
-    browserWindow_->show();
+    // The browser fills the main window's document area.
+    browserWindow_->showMaximized();
     browser_->show();
     browserWindow_->raise();
     mainWindow_->mdiArea()->setActiveSubWindow(browserWindow_);
