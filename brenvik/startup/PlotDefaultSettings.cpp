@@ -6,6 +6,7 @@
 #include "common/settings/DefaultRows.h"
 #include "common/settings/IniRows.h"
 #include "common/settings/PlotRows.h"
+#include "common/settings/UnsetPlotDefaults.h"
 #include "platform/runtime/Numbers.h"
 
 namespace startup {
@@ -79,30 +80,8 @@ void ReadPlotDefaults(BrenvikState& state)
     const auto complete = [&](const QString& key, const QString& value) {
         unset.push_back({key, QStringLiteral("Feld4"), value, {state.UserName, kPlotGroup, key, value}});
     };
-    if (plot.Printer.isEmpty()) {
-        plot.Printer = printer.get().deviceName;
-        complete(QStringLiteral("Printer"), plot.Printer);
-    }
-    if (plot.PaperSize.isEmpty()) {
-        plot.PaperSize = settings::kAsInSolidEdge;
-        complete(QStringLiteral("PaperSize"), settings::kAsInSolidEdge);
-    }
-    if (plot.ColorMode.isEmpty()) {
-        plot.ColorMode = settings::kBlack;
-        complete(QStringLiteral("ColorMode"), settings::kBlack);
-    }
-    if (plot.NumCopies == 0) {
-        plot.NumCopies = 1;
-        complete(QStringLiteral("NumCopies"), QString::number(printer.get().copies));
-    }
-    if (plot.Orientation.isEmpty()) {
-        plot.Orientation = settings::kDetermine;
-        complete(QStringLiteral("Orientation"), settings::kDetermine);
-    }
-    if (plot.PlotScale == 0) {
-        plot.PlotScale = 1.0;
-        complete(QStringLiteral("PlotScale"), QStringLiteral("1"));
-    }
+    settings::fillUnsetPlotDefaults(
+        plot, [&] { return printer.get().deviceName; }, [&] { return int(printer.get().copies); }, complete);
     settings::completeSettings(state.DbConnection, rows, lastRowOfKey, unset);
 }
 

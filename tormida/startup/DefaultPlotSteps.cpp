@@ -2,6 +2,7 @@
 
 #include "common/settings/DefaultRows.h"
 #include "common/settings/IniRows.h"
+#include "common/settings/UnsetPlotDefaults.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/PaperSizeCodes.h"
 #include "platform/runtime/Error.h"
@@ -163,30 +164,8 @@ void ReadPlotDefaults(const TormidaState& state, FinderSettings& fresh)
     const auto complete = [&](const QString& key, const QString& value) {
         unset.push_back({key, QStringLiteral("Feld4"), value, row(key, value)});
     };
-    if (plot.Printer.isEmpty()) {
-        plot.Printer = printer.get().deviceName;
-        complete(QStringLiteral("Printer"), plot.Printer);
-    }
-    if (plot.PaperSize.isEmpty()) {
-        plot.PaperSize = settings::kAsInSolidEdge;
-        complete(QStringLiteral("PaperSize"), settings::kAsInSolidEdge);
-    }
-    if (plot.ColorMode.isEmpty()) {
-        plot.ColorMode = settings::kBlack;
-        complete(QStringLiteral("ColorMode"), settings::kBlack);
-    }
-    if (plot.NumCopies == 0) {
-        plot.NumCopies = 1;
-        complete(QStringLiteral("NumCopies"), QString::number(printer.get().copies));
-    }
-    if (plot.Orientation.isEmpty()) {
-        plot.Orientation = settings::kDetermine;
-        complete(QStringLiteral("Orientation"), settings::kDetermine);
-    }
-    if (plot.PlotScale == 0) {
-        plot.PlotScale = 1.0;
-        complete(QStringLiteral("PlotScale"), QStringLiteral("1"));
-    }
+    settings::fillUnsetPlotDefaults(
+        plot, [&] { return printer.get().deviceName; }, [&] { return int(printer.get().copies); }, complete);
     settings::completeSettings(fresh.DbConnection, rows, lastRowOfKey, unset);
 }
 
