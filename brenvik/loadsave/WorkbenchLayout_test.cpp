@@ -1,5 +1,5 @@
-#include "brenvik/loadsave/LayoutForSpecialTable.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
+#include "brenvik/loadsave/SondertabelleLayout.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
 

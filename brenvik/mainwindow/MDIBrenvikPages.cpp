@@ -4,9 +4,9 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/attributes/AttributeRegisters.h"
-#include "brenvik/loadsave/LayoutForSpecialTable.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
+#include "brenvik/loadsave/SondertabelleLayout.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
 #include "brenvik/mainwindow/FormStart.h"

@@ -1,4 +1,4 @@
-#include "brenvik/loadsave/LayoutForSpecialTable.h"
+#include "brenvik/loadsave/SondertabelleLayout.h"
 
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
 #include "brenvik/startup/BrenvikState.h"
