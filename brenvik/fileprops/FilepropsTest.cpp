@@ -3,45 +3,6 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Recordset.h"
 
-void FilepropsTest::SetUp()
-{
-    DatabaseTest::SetUp();
-    state.ui = &ui;
-    ui.setProgramName(QStringLiteral("Brenvik"));
-    state.DbConnection = connection;
-    state.UserName = QStringLiteral("maier");
-    state.MainWindow = &mainWindow;
-    state.automation = &factory;
-    state.solidEdge = &connector;
-    state.SolidEdgeVersion = 14;
-    state.mounts = [] { return os::MountTable::fromText(QString()); };
-    samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
-    workbench = std::make_unique<FormDozezazAZ>(state);
-    workbench->load();
-}
-
-void FilepropsTest::TearDown()
-{
-    if (session_)
-        session_->quit();
-    workbench.reset();
-    DatabaseTest::TearDown();
-}
-
-cad::Session& FilepropsTest::session()
-{
-    if (!session_) {
-        session_ = std::make_shared<cad::Session>();
-        connector.setRunning(session_);
-    }
-    return *session_;
-}
-
-QString FilepropsTest::sample(const QString& fileName) const
-{
-    return samples.folder + u'/' + fileName;
-}
-
 QStringList FilepropsTest::rows(const QString& table, const QStringList& columns)
 {
     db::Recordset rows(connection, QStringLiteral("SELECT * FROM ") + table, {}, db::LockType::ReadOnly);

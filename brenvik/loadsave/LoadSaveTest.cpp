@@ -10,45 +10,11 @@
 
 void LoadSaveTest::SetUp()
 {
-    DatabaseTest::SetUp();
-    state.ui = &ui;
-    ui.setProgramName(QStringLiteral("Brenvik"));
-    state.DbConnection = connection;
     state.DatabaseOpen = true;
     state.CheckInOutOn = 1;
-    state.UserName = QStringLiteral("maier");
     state.ComputerName = QStringLiteral("cad01");
-    state.MainWindow = &mainWindow;
-    state.automation = &factory;
-    state.solidEdge = &connector;
-    state.SolidEdgeVersion = 14;
     state.SpecialTableNames = {QStringLiteral("Normteile"), QStringLiteral("Kaufteile"), QStringLiteral("Sonderteile")};
-    state.mounts = [] { return os::MountTable::fromText(QString()); };
-    samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
-    workbench = std::make_unique<FormDozezazAZ>(state);
-    workbench->load();
-}
-
-void LoadSaveTest::TearDown()
-{
-    if (session_)
-        session_->quit();
-    workbench.reset();
-    DatabaseTest::TearDown();
-}
-
-cad::Session& LoadSaveTest::session()
-{
-    if (!session_) {
-        session_ = std::make_shared<cad::Session>();
-        connector.setRunning(session_);
-    }
-    return *session_;
-}
-
-QString LoadSaveTest::sample(const QString& fileName) const
-{
-    return samples.folder + u'/' + fileName;
+    WorkbenchCadTest::SetUp();
 }
 
 void LoadSaveTest::activate(const QString& path, bool readOnly)

@@ -1,6 +1,7 @@
 #include "brenvik/loadsave/WriteProtection.h"
 
 #include "brenvik/loadsave/LoadSaveTest.h"
+#include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 
 #include <QCheckBox>
