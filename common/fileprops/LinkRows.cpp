@@ -26,11 +26,11 @@ QString componentKind(const QString& name)
     return isModelFile(name) ? kKindPart : QString();
 }
 
-void removeDuplicateLinks(LinkList& entries)
+void removeDuplicateLinks(LinkList& entries, Qt::CaseSensitivity sensitivity)
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            if (!entries[j].path.isEmpty() && entries[j].path == entries[i].path)
+            if (!entries[j].path.isEmpty() && entries[j].path.compare(entries[i].path, sensitivity) == 0)
                 entries[j].path.clear();
         }
     }

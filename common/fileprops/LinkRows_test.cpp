@@ -75,6 +75,9 @@ TEST(LinkKinds, ByExtension)
     fileprops::removeDuplicateLinks(entries);
     EXPECT_EQ(entries[1].path, "/A.par");
     EXPECT_TRUE(entries[2].path.isEmpty());
+    fileprops::removeDuplicateLinks(entries, Qt::CaseInsensitive);
+    EXPECT_EQ(entries[0].path, "/a.par");
+    EXPECT_TRUE(entries[1].path.isEmpty());
 }
 
 }  // namespace
