@@ -136,7 +136,7 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
             return false;
         }
         log.FileEntryOk = true;
-        UpdateDocumentRecord(log, record, target);
+        target.RowWritten = UpdateDocumentRecord(log, record, target);
         return false;
     } catch (const std::exception& caught) {
         const QString sentence = QStringLiteral("Fehler beim Prüfen der Datei vor dem Eintrag in die Datenbank!");

@@ -111,12 +111,12 @@ bool WriteDocumentRecordNew(EventLog& log, records::DocumentRecord& record, cons
     return true;
 }
 
-void UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const RowTarget& target)
+bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const RowTarget& target)
 {
     QString entryFileName;
     if (CheckImportFieldLengths(log, record, entryFileName)) {
         log.FileEntryOk = false;
-        return;
+        return false;
     }
     bool written = false;
     try {
@@ -146,7 +146,7 @@ void UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
                             .join(kRowWriteCrLf),
                         QStringLiteral("31"));
             log.FileEntryOk = false;
-            return;
+            return false;
         }
         if (SyncUserPropsAndZusDoku(log, target.connection, record, target.table, target.standardTables,
                                     log.CurrentFullName)) {
@@ -157,11 +157,12 @@ void UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
         reportWriteFailure(log, record, QStringLiteral("Fehler beim Editieren der Eigenschaften in Haupttabelle!"),
                            caught);
         log.FileEntryOk = false;
-        return;
+        return false;
     }
     if (written)
         countFileType(target.flags, target.entered);
     log.FileEntryOk = false;
+    return written;
 }
 
 }  // namespace dbimport

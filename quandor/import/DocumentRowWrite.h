@@ -22,6 +22,7 @@ struct RowTarget {
     QString UserName;  // Autor of a record without one
     TypeFlags flags;  // the type of the file in work
     worklist::TypeCounts& entered;  // EnteredTypeCount
+    bool RowWritten = false;  // the check rewrote the existing row
 };
 
 // Adds the record's row for the file in work (log.CurrentFullName) after the field check,
@@ -34,7 +35,8 @@ bool WriteDocumentRecordNew(EventLog& log, records::DocumentRecord& record, cons
 // the file in work, with its user-defined properties and additional documents, as one
 // transaction, and counts it. A field-check refusal writes nothing; no such row is event
 // 31 and writes nothing; a failure is reported and writes nothing. FileEntryOk is false
-// afterwards in every case, so the run enters nothing more for the file.
-void UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const RowTarget& target);
+// afterwards in every case, so the run enters nothing more for the file. True when the
+// row was rewritten.
+bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const RowTarget& target);
 
 }  // namespace dbimport

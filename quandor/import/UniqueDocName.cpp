@@ -9,6 +9,7 @@
 #include "quandor/import/DocNameLookups.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/ImportEvents.h"
 #include "quandor/import/ReportEvent.h"
 #include "quandor/import/SplitFileNameRevision.h"
 
@@ -186,12 +187,7 @@ SettledDocName MakeUniqueDocName(DocNaming& naming, cad::FileProperties& propert
         properties.open(path, false);
     } catch (const std::exception&) {
         properties.close();
-        ReportEvent(log,
-                    QStringList{QStringLiteral("Die Datei konnte nicht geöffnet werden."), QString(),
-                                QStringLiteral("Mögliche Ursache:"),
-                                QStringLiteral("Datei ist in Solid Edge geöffnet.")}
-                        .join(kNameCrLf),
-                    QStringLiteral("60"));
+        ReportEvent(log, fileNotOpenedEvent(), QStringLiteral("60"));
         log.FileEntryOk = false;
         return {};
     }
@@ -214,19 +210,22 @@ SettledDocName MakeUniqueDocName(DocNaming& naming, cad::FileProperties& propert
     return {};
 }
 
-bool WriteSettledDocName(EventLog& log, cad::FileProperties& properties, const SettledDocName& settled)
+bool WriteSettledDocName(EventLog& log, cad::FileProperties& properties, const QString& path,
+                         const SettledDocName& settled)
 {
     if (!settled.writeIntoFile)
         return true;
     try {
+        properties.open(path, false);
         cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
         project.item(kNumberItem).setValue(settled.number);
         project.item(kRevisionItem).setValue(settled.revision);
         properties.save();
+        properties.close();
         return true;
     } catch (const std::exception&) {
-        reportNamingFailure(log, properties.isOpen() ? properties.path() : log.CurrentFullName, settled.number,
-                            settled.revision);
+        properties.close();
+        reportNamingFailure(log, path, settled.number, settled.revision);
         return false;
     }
 }

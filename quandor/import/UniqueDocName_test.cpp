@@ -59,8 +59,9 @@ protected:
         dbimport::DocNaming naming{log, connection, settings, record};
         const dbimport::SettledDocName settled = dbimport::MakeUniqueDocName(naming, properties, path);
         unchanged = carriedBefore(path);
-        if (log.FileEntryOk)
-            EXPECT_TRUE(dbimport::WriteSettledDocName(log, properties, settled));
+        if (log.FileEntryOk) {
+            EXPECT_TRUE(dbimport::WriteSettledDocName(log, properties, path, settled));
+        }
         properties.close();
         return settled;
     }
@@ -203,8 +204,9 @@ TEST_F(UniqueDocNameTest, FileNameEndsAreReadAsRevisions)
         QString fileName = c.file, name, revision;
         const qsizetype before = protocol().size();
         EXPECT_EQ(dbimport::SplitFileNameRevision(log, settings, "-", fileName, name, revision), c.accepted) << c.file;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(name + "/" + revision, QString(c.name) + "/" + c.revision) << c.file;
+        }
         EXPECT_TRUE(protocol().mid(before).contains(QString::fromUtf8(c.refusal))) << c.file;
     }
     const QString refused = document("4711-I.par", "", "");

@@ -1,7 +1,7 @@
 #pragma once
-// The procedures of the offline orders, the order overview, copy and send and the
-// import that Quandor's main window calls. Until those parts bring their
-// own, each hook records its call in calls ("CollectOrderFiles") and does nothing else.
+// The procedures of the offline orders, the order overview and copy and send that
+// Quandor's main window calls. Until those parts bring their own, each hook records
+// its call in calls ("CollectOrderFiles") and does nothing else.
 // A test replaces a single hook to see or steer it.
 
 #include <QString>
@@ -19,7 +19,6 @@ struct QuandorHooks {
     std::function<void(int option)> OptOrderStatusClick;  // 0 "Offen", 1 "Erledigt", 2 "Archiv"
     std::function<void()> MapiLogoff;
     std::function<void()> SelectOrderFromFileList;  // an order file chosen in the file list
-    std::function<void()> CmEintragDBClick;  // the import of the work list
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

@@ -30,6 +30,7 @@ class Connection;
 class Recordset;
 class RecordsetTableModel;
 }  // namespace db
+namespace dbimport { struct ImportSettings; }
 namespace mainwindow { class FixedWindowSize; }
 namespace ui {
 class DirListBox;
@@ -103,6 +104,10 @@ public:
     // Opens the file in the desktop's program for its type; a missing file or a type
     // without a program is reported.
     void StartAssociatedApplication(const QString& path);
+    // "Eintrag in Datenbank": enters the work list's files into the database from its
+    // top, each file's rows as one transaction; Esc empties the list, a Cancel in an
+    // event pauses with that file first, the next click goes on with the counters.
+    void CmEintragDB_Click();
 
     QuandorHooks hooks;
 
@@ -227,6 +232,7 @@ public:
     // Window state of the tabs.
     int intKVinoutHeight = 10090;  // twips
     int RowsLeft = 0;  // rows of the work list on tabs 0 and 1; order files on tab 4
+    int ImportRunTotal = 0;  // rows of the work list when the import started; kept over a pause
     bool OrderOverviewBuilt = false;
     bool CheckListChosen = false;  // the last source chosen is one of the four check lists
     bool OfflineSolidEdgeReady = false;
@@ -279,6 +285,16 @@ private:
     bool pathInWorkList(const QString& path);
     void reportWorkListFailure(const QString& title, const QString& text, const std::exception& caught);
     void oneCharacterField(QLineEdit* field, const QString& title);
+
+    // The import run's parts.
+    dbimport::ImportSettings importSettings() const;
+    bool importMayStart();
+    void runImportLoop();
+    bool missingFileGoesOn();
+    void showImportCounters();
+    void pauseImport();
+    void finishImport();
+    void reportImportFailure(const std::exception& caught);
 
     // The tab branches.
     void enterWorkListTab();

@@ -48,7 +48,7 @@ void frmKVinout::connectWorkListHandlers()
             [this](int index) { tbrInputZT_ButtonClick(tbrInputZT->caption(index)); });
     connect(tbrDeleteZT, &ui::ToolBar::buttonClicked, this,
             [this](int index) { tbrDeleteZT_ButtonClick(tbrDeleteZT->caption(index)); });
-    connect(CmEintragDB, &QPushButton::clicked, this, [this] { hooks.CmEintragDBClick(); });
+    connect(CmEintragDB, &QPushButton::clicked, this, &frmKVinout::CmEintragDB_Click);
     connect(CmEintragDBZw, &QPushButton::clicked, CmEintragDB, &QPushButton::click);
 }
 

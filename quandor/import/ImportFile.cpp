@@ -1,0 +1,174 @@
+#include "quandor/import/ImportFile.h"
+
+#include "common/records/DocumentRecord.h"
+#include "common/startup/Failure.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/DocumentRowWrite.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/import/ImportEvents.h"
+#include "quandor/import/ImportRecord.h"
+#include "quandor/import/LinkCollectors.h"
+#include "quandor/import/LinkWriters.h"
+#include "quandor/import/ReportEvent.h"
+#include "quandor/import/UniqueDocName.h"
+#include "quandor/import/UserPropsSync.h"
+
+#include <QStringList>
+
+namespace dbimport {
+
+namespace import_file {
+
+const QString kImportCrLf = QStringLiteral("\r\n");
+
+void reportUnreadableProperties(EventLog& log)
+{
+    const QString text =
+        QStringList{log.CurrentFullName, QString(), QStringLiteral("Fehler beim Lesen der Eigenschaften!"), QString(),
+                    QStringLiteral("Mögliche Ursache:"),
+                    QStringLiteral("- Datei ist geöffnet (Solid Edge, SmartView, Tormida...)."),
+                    QStringLiteral("- Datei ist schreibgeschützt."), QStringLiteral("- Kein Zugriffsrecht.")}
+            .join(kImportCrLf);
+    if (log.EventMode == 1)
+        log.ui->inform(QStringLiteral("Lesen der Eigenschaften"), text, ui::Icon::Warning);
+    writeFailureEntry(log, text);
+    log.FileEntryOk = false;
+    log.EventLoggedForFile = true;
+}
+
+// The rows of one file, from the check to the links, and the name written into the file.
+class FileEntry {
+public:
+    FileEntry(ImportContext& context, cad::FileProperties& properties)
+        : context_(context), log_(context.log), record_(context.record), properties_(properties)
+    {
+    }
+
+    void run(const QString& dateiname)
+    {
+        const QString& path = log_.CurrentFullName;
+        record_.filename = path;
+        record_.Dateiname = dateiname;
+        log_.FileEntryOk = true;
+        record_.DokuBez.clear();
+        record_.RevBez.clear();
+        record_.Status = 0;
+        ClearImportRecord(record_);
+        showKey();
+        try {
+            properties_.open(path, true);
+        } catch (const std::exception&) {
+            record_.DokuBez = QStringLiteral("unbekannt");
+            showKey();
+            ReportEvent(log_, fileNotOpenedEvent(), QStringLiteral("60"));
+            log_.FileEntryOk = false;
+            return;
+        }
+        SetFileTypeFlags(path, context_.flags, record_.DocType);
+        if (!ReadSolidEdgeProperties(log_, properties_, record_))
+            reportUnreadableProperties(log_);
+        showKey();
+        SettledDocName settled;
+        QString table;
+        bool tableAllowed = false;
+        if (log_.FileEntryOk) {
+            DocNaming naming{log_, context_.connection, context_.settings.naming, record_};
+            settled = MakeUniqueDocName(naming, properties_, path);
+            showKey();
+            if (log_.FileEntryOk)
+                tableAllowed = TableOfExtension(path, context_.settings.naming.saveTable, table, context_.flags,
+                                                record_.DocType);
+        }
+        // The revision manager reads the links under the file's shared lock.
+        properties_.close();
+        if (!tableAllowed)
+            log_.FileEntryOk = false;
+        const bool standard = context_.settings.naming.saveTable == SaveTable::Standard;
+        if (standard)
+            collectLinks();
+        if (!log_.FileEntryOk)
+            return;
+        writeRows(table, standard, settled);
+    }
+
+private:
+    // The key the event reports show.
+    void showKey()
+    {
+        log_.DokuBez = record_.DokuBez;
+        log_.RevBez = record_.RevBez;
+    }
+
+    void collectLinks()
+    {
+        links_ = FileLinks{};
+        const LinkSources sources{context_.revisions, context_.UncToDrive, context_.settings.ChSolidEdgeDraft,
+                                  context_.settings.CheckDuplicateLinks};
+        const TypeFlags& flags = context_.flags;
+        if (flags.IsDraft && log_.FileEntryOk) {
+            links_.DraftLinksPending = true;
+            CollectDraftLinks(log_, sources, links_);
+        } else if (flags.IsAssembly && log_.FileEntryOk) {
+            CollectAssemblyLinks(log_, sources, links_);
+            assemblyCollected_ = true;
+        } else if (flags.IsWeldment && log_.FileEntryOk) {
+            links_.WeldLinksPending = true;
+            CollectWeldLinks(log_, sources, links_);
+        }
+    }
+
+    void writeRows(const QString& table, bool standard, const SettledDocName& settled)
+    {
+        const db::Connection& connection = context_.connection;
+        db::Transaction writing(connection);
+        RowTarget target{connection, table, standard, context_.settings.UserName, context_.flags, context_.entered};
+        worklist::TypeCounts enteredBefore = context_.entered;
+        CheckFileBeforeEntry(log_, record_, target, context_.settings.check);
+        bool rowWritten = target.RowWritten;
+        if (log_.FileEntryOk && WriteDocumentRecordNew(log_, record_, target)) {
+            rowWritten = SyncUserPropsAndZusDoku(log_, connection, record_, table, standard, log_.CurrentFullName);
+            if (!rowWritten)
+                log_.FileEntryOk = false;
+        }
+        if (rowWritten && standard) {
+            if (links_.DraftLinksPending)
+                AddDraftLinkRows(log_, connection, record_, links_);
+            else if (links_.WeldLinksPending)
+                AddWeldLinkRows(log_, connection, record_, links_);
+            else if (assemblyCollected_)
+                AddAssemblyLinkRows(log_, connection, record_, links_);
+        }
+        if (!rowWritten || log_.RunAbortRequested || !WriteSettledDocName(log_, properties_, log_.CurrentFullName, settled)) {
+            context_.entered = enteredBefore;
+            log_.FileEntryOk = false;
+            return;
+        }
+        writing.commit();
+    }
+
+    ImportContext& context_;
+    EventLog& log_;
+    records::DocumentRecord& record_;
+    cad::FileProperties& properties_;
+    FileLinks links_;
+    bool assemblyCollected_ = false;
+};
+
+}  // namespace import_file
+
+void ImportOneFile(ImportContext& context, cad::FileProperties& properties, const QString& dateiname)
+{
+    try {
+        import_file::FileEntry(context, properties).run(dateiname);
+    } catch (const std::exception& caught) {
+        const runtime::Error error = startup::errorOf(caught, context.log.ui->programName());
+        writeFailureEntry(context.log, context.log.CurrentFullName + import_file::kImportCrLf + error.description());
+        context.log.EventLoggedForFile = true;
+        context.log.FileEntryOk = false;
+    }
+}
+
+}  // namespace dbimport

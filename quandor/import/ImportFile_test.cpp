@@ -1,0 +1,270 @@
+#include "quandor/import/ImportFile.h"
+
+#include "common/records/DocumentRecord.h"
+#include "common/records/PathParts.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/cad/RevisionManager.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class ImportFileTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
+        ui.setProgramName(QStringLiteral("Quandor"));
+        log.ui = &ui;
+        log.EventMode = 2;
+        log.PrioDocumentsFolder = root();
+        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
+        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Full));
+        settings.UserName = "mueller";
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        DatabaseTest::TearDown();
+    }
+
+    void import(const QString& path)
+    {
+        log.CurrentFullName = path;
+        log.EventLoggedForFile = false;
+        dbimport::ImportContext context{log,     connection, revisions, uncToDrive, settings,
+                                        record,  flags,      entered};
+        cad::FileProperties properties;
+        dbimport::ImportOneFile(context, properties, records::FileNameOfPath(path));
+    }
+    // A document of its extension's type at name in the test root, carrying number "N-" +
+    // its base name and revision "A", linking links.
+    QString document(const QString& name, const QStringList& links = {},
+                     const std::vector<cad::Occurrence>& occurrences = {})
+    {
+        const QString path = rootPath(name);
+        QDir().mkpath(records::PathOfFile(path));
+        cad::DocumentFile file(cad::documentTypeOfPath(path));
+        cad::PropertySet& project = file.properties().item(QString::fromUtf16(cad::sets::Project));
+        project.item(0).setValue(QString("N-" + records::FileNameOfPath(path)));
+        project.item(1).setValue("A");
+        file.links().modelLinks = links;
+        file.links().occurrences = occurrences;
+        file.save(path);
+        return path;
+    }
+    qint64 count(const QString& table, const QString& where = "1", const QVariantList& values = {})
+    {
+        return connection.firstRow(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values)
+            ->at(0)
+            .toLongLong();
+    }
+    QStringList column(const QString& sql, const QVariantList& values = {})
+    {
+        QStringList texts;
+        for (const QVariantList& row : connection.allRows(sql, values))
+            texts.append(row.at(0).toString());
+        return texts;
+    }
+    QString protocol() const
+    {
+        QFile file(log.EventProtocolPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    int events(int number) const { return int(protocol().count(QStringLiteral("Ereignis: %1\r\n").arg(number))); }
+
+    ui::ScriptedUi ui;
+    EventLog log;
+    dbimport::ImportSettings settings;
+    cad::RevisionManager revisions;
+    std::function<QString(const QString&)> uncToDrive = [](const QString& path) {
+        return path.startsWith("//srv/cad/") ? "/mnt/cad/" + path.mid(10) : path;
+    };
+    records::DocumentRecord record;
+    dbimport::TypeFlags flags;
+    worklist::TypeCounts entered{};
+    QStringList errorBoxes;
+};
+
+TEST_F(ImportFileTest, SampleDocumentsEnterWithTheirRowsAndLinksAndASecondImportAddsNothing)
+{
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
+    QStringList files = samples.parts + samples.assemblies + samples.drawings;
+    files.append(samples.weldment);
+    const QStringList tables = {"PartTabelle",       "AssembTabelle",  "DraftTabelle",
+                                "WeldTabelle",       "SheetMTabelle",  "PartTabelleBenutzDef",
+                                "VerbindungPartZusDoku", "ZusBauPart", "ZusBauSubAss",
+                                "VerbindungDraftPart", "VerbindungWeldAssemb"};
+    for (const QString& file : files)
+        import(file);
+    EXPECT_TRUE(errorBoxes.isEmpty()) << errorBoxes.join("\n").toStdString();
+    EXPECT_EQ(count("PartTabelle") + count("SheetMTabelle"), samples.parts.size());
+    EXPECT_EQ(count("AssembTabelle"), samples.assemblies.size());
+    EXPECT_EQ(count("DraftTabelle"), samples.drawings.size());
+    EXPECT_EQ(count("WeldTabelle"), 1);
+    EXPECT_GT(count("PartTabelleBenutzDef"), 0);
+    EXPECT_GT(count("VerbindungPartZusDoku"), 0);
+    EXPECT_EQ(count("ZusBauPart", "Assembfilename = ? AND Part = ?", {samples.topAssembly, samples.weldment}), 1);
+    EXPECT_EQ(count("ZusBauSubAss", "Assembfilename = ?", {samples.topAssembly}), 1);
+    EXPECT_EQ(count("ZusBauPart", "Part LIKE '%.dft'"), 0);
+    EXPECT_EQ(count("VerbindungWeldAssemb", "filenameWeld = ?", {samples.weldment}), 1);
+    const QString gearDrawing = rootPath("Muster/Getriebe.dft");
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart WHERE filenameDraft = ? ORDER BY rowid",
+                     {gearDrawing}),
+              QStringList({samples.topAssembly, rootPath("Muster/Gehaeuse.par")}));
+    EXPECT_EQ(entered[0] + entered[1] + entered[2] + entered[3] + entered[4], files.size());
+
+    std::vector<qint64> before;
+    for (const QString& table : tables)
+        before.push_back(count(table));
+    for (const QString& file : files)
+        import(file);
+    for (qsizetype i = 0; i < tables.size(); ++i)
+        EXPECT_EQ(count(tables[i]), before[size_t(i)]) << tables[i].toStdString();
+}
+
+TEST_F(ImportFileTest, DrawingLinksAreItsModelLinksInOrder)
+{
+    const QString a = document("a.par"), b = document("b.dft"), c = document("c.asm");
+    const QString drawing = document("z.dft", {a, b, c});
+    import(drawing);
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart ORDER BY rowid"), QStringList({a, c}));
+    EXPECT_EQ(column("SELECT DateinameAssembPart FROM VerbindungDraftPart ORDER BY rowid"),
+              QStringList({"a.par", "c.asm"}));
+    cad::DocumentFile relinked = cad::DocumentFile::load(drawing);
+    relinked.links().modelLinks = {c};
+    relinked.save(drawing);
+    import(drawing);
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList({c}));
+    EXPECT_EQ(count("DraftTabelle"), 1);
+
+    const QString onlyDrawings = document("y.dft", {b});
+    import(onlyDrawings);
+    EXPECT_EQ(events(70), 1);
+    EXPECT_EQ(count("DraftTabelle", "filename = ?", {onlyDrawings}), 1);
+    EXPECT_EQ(count("VerbindungDraftPart", "filenameDraft = ?", {onlyDrawings}), 0);
+}
+
+TEST_F(ImportFileTest, DrawingWithoutLinksIsEnteredWithOrWithoutItsEvent)
+{
+    for (const bool eventOn : {false, true}) {
+        settings.ChSolidEdgeDraft = eventOn;
+        const QString drawing = document(eventOn ? "ein.dft" : "aus.dft");
+        import(drawing);
+        EXPECT_EQ(events(70), eventOn ? 1 : 0);
+        EXPECT_EQ(count("DraftTabelle", "filename = ?", {drawing}), 1);
+    }
+    EXPECT_EQ(count("VerbindungDraftPart"), 0);
+}
+
+TEST_F(ImportFileTest, NetworkLinkIsStoredByItsLocalPath)
+{
+    const QString drawing = document("u.dft", {"//srv/cad/Teile/w.par"});
+    import(drawing);
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList({"/mnt/cad/Teile/w.par"}));
+}
+
+TEST_F(ImportFileTest, PartLinkedUnderThreeSpellingsWithAndWithoutTheDuplicateCheck)
+{
+    const std::vector<cad::Occurrence> occurrences = {{"/cad/Teil.par"}, {"/cad/TEIL.par"}, {"/cad/teil.PAR"}};
+    for (const bool check : {false, true}) {
+        settings.CheckDuplicateLinks = check;
+        const QString assembly = document(check ? "mit.asm" : "ohne.asm", {}, occurrences);
+        import(assembly);
+        EXPECT_EQ(count("ZusBauPart", "Assembfilename = ?", {assembly}), check ? 1 : 3);
+    }
+}
+
+TEST_F(ImportFileTest, AssemblyWithoutLinksIsRefusedAndARecursiveOneIsEntered)
+{
+    const QString empty = document("leer.asm");
+    import(empty);
+    EXPECT_EQ(events(81), 1);
+    EXPECT_EQ(count("AssembTabelle"), 0);
+
+    const QString sub = document("Sub/unter.asm", {}, {{rootPath("haupt.asm")}});
+    const QString top = document("haupt.asm", {}, {{sub, 1, true, true}});
+    import(top);
+    EXPECT_EQ(events(71), 1);
+    EXPECT_EQ(count("AssembTabelle", "filename = ?", {top}), 1);
+    EXPECT_EQ(column("SELECT Subassembly FROM ZusBauSubAss"), QStringList({sub}));
+}
+
+TEST_F(ImportFileTest, OverlongLinkIsEvent18AndTheOthersAreWritten)
+{
+    const QString longPath = "/cad/" + QString(247, u'x') + ".par";
+    ASSERT_EQ(longPath.size(), 256);
+    const QString drawing = document("lang.dft", {longPath, "/cad/kurz.par"});
+    import(drawing);
+    EXPECT_EQ(events(18), 1);
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList({"/cad/kurz.par"}));
+}
+
+TEST_F(ImportFileTest, RefusedDrawingGetsNoLinkRows)
+{
+    const QString drawing = document("r.dft", {"/cad/m.par"});
+    cad::DocumentFile file = cad::DocumentFile::load(drawing);
+    file.properties().item(QString::fromUtf16(cad::sets::Project)).item(0).setValue(QString(101, u'N'));
+    file.save(drawing);
+    import(drawing);
+    EXPECT_EQ(events(1), 1);
+    EXPECT_EQ(count("DraftTabelle"), 0);
+    EXPECT_EQ(count("VerbindungDraftPart"), 0);
+}
+
+TEST_F(ImportFileTest, LockedFileIsEvent60WithAnUnknownName)
+{
+    const QString part = document("gesperrt.par");
+    cad::FileProperties elsewhere;
+    elsewhere.open(part, false);
+    import(part);
+    EXPECT_EQ(events(60), 1);
+    EXPECT_TRUE(protocol().contains("Ereignis: 60\r\nDie Datei konnte nicht ge"));
+    EXPECT_TRUE(protocol().contains("\r\nunbekannt\r\n"));
+    EXPECT_EQ(count("PartTabelle"), 0);
+}
+
+TEST_F(ImportFileTest, DrawingForTheFirstSpecialTableLeavesSilently)
+{
+    settings.naming.saveTable = dbimport::SaveTable::Special1;
+    const QString drawing = document("s.dft");
+    const qsizetype before = protocol().size();
+    import(drawing);
+    EXPECT_EQ(protocol().size(), before);
+    EXPECT_EQ(count("STbl1Tabelle"), 0);
+}
+
+TEST_F(ImportFileTest, CancelInAnEventRollsTheFileBackAndLeavesItUnchanged)
+{
+    log.EventMode = 1;
+    const QString longPath = "/cad/" + QString(247, u'x') + ".par";
+    const QString drawing = document("abbruch.dft", {longPath});
+    cad::DocumentFile file = cad::DocumentFile::load(drawing);
+    file.properties().item(QString::fromUtf16(cad::sets::Project)).item(1).setValue("");
+    file.save(drawing);
+    QFile original(drawing);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    ui.expectBoxContaining("Ereignis18", "255 Zeichen", ui::Answer::Cancel);
+    import(drawing);
+    EXPECT_TRUE(log.RunAbortRequested);
+    EXPECT_EQ(count("DraftTabelle"), 0);
+    EXPECT_EQ(count("VerbindungDraftPart"), 0);
+    EXPECT_EQ(entered[1], 0);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), bytes);
+}
+
+}  // namespace
