@@ -1,0 +1,177 @@
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/worklist/WorkListTable.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class ImportRunTest : public FrmKVinoutTest {
+protected:
+    void SetUp() override
+    {
+        FrmKVinoutTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
+        prepareDatabase();
+        for (const char* word : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
+            addRow("!KV_Ini", "WriteDB", word, "01.01.20 00:00:00");
+        start();
+        window->OpEreignisB[2]->setChecked(true);
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        FrmKVinoutTest::TearDown();
+    }
+
+    // A part or drawing file at name in the test root; a drawing links nothing.
+    QString document(const QString& name)
+    {
+        const QString path = rootPath(name);
+        cad::DocumentFile file(cad::documentTypeOfPath(path));
+        file.properties().item(QString::fromUtf16(cad::sets::Project)).item(0).setValue(name.left(name.size() - 4));
+        file.save(path);
+        return path;
+    }
+    void list(const QStringList& paths)
+    {
+        for (const QString& path : paths)
+            worklist::appendWorkListRow(*state.IntermediateTable, path.section('/', -1), path);
+    }
+    void run()
+    {
+        ui.queueModal(int(QDialog::Accepted));
+        window->CmEintragDB_Click();
+    }
+    QStringList listed()
+    {
+        QStringList paths;
+        db::Recordset& table = *state.IntermediateTable;
+        for (table.moveFirst(); !table.eof(); table.moveNext())
+            paths.append(table["ZWfilename"].textOrEmpty());
+        return paths;
+    }
+    QString protocol() const
+    {
+        QFile file(state.events.EventProtocolPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    qint64 rows(const QString& table)
+    {
+        return connection.firstRow("SELECT COUNT(*) FROM " + table)->at(0).toLongLong();
+    }
+    QString changeTime(const char* word)
+    {
+        return groupRows("WriteDB").filter(QString::fromLatin1(word) + "|").value(0);
+    }
+};
+
+TEST_F(ImportRunTest, EmptyListWritesTheSectionTitleOnly)
+{
+    run();
+    EXPECT_TRUE(protocol().contains("Eintragen der Solid Edge-Dateien in Datenbank"));
+    EXPECT_FALSE(protocol().contains("Beginn Eintrag in Datenbank"));
+    for (int number : {81, 87, 84, 92})
+        EXPECT_EQ(window->Label[number]->text(), "0");
+    EXPECT_EQ(window->ProgressBar1->value(), 0);
+}
+
+TEST_F(ImportRunTest, FilesEnterTheDatabaseAndOtherRowsLeaveSilently)
+{
+    const QString part = document("Welle.par"), drawing = document("Welle.dft");
+    list({part, rootPath("liste.txt"), drawing});
+    run();
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(rows("PartTabelle"), 1);
+    EXPECT_EQ(rows("DraftTabelle"), 1);
+    const QString text = protocol();
+    const qsizetype begin = text.indexOf("      Beginn Eintrag in Datenbank");
+    const qsizetype end = text.indexOf("        Ende Eintrag in Datenbank");
+    ASSERT_GT(begin, 0);
+    EXPECT_GT(end, begin);
+    EXPECT_EQ(text.mid(begin, end - begin).count("Ereignis"), 0);
+    EXPECT_EQ(window->LblEinGelInfo[0]->text(), "1");
+    EXPECT_EQ(window->LblEinGelInfo[1]->text(), "1");
+    EXPECT_EQ(window->Label[92]->text(), "2");
+    EXPECT_EQ(window->Label[84]->text(), "3");
+    EXPECT_EQ(changeTime("PART"), QString("!KV_Ini|PART|06.05.2026 07:09:09|-"));
+    EXPECT_EQ(changeTime("DRAFT"), QString("!KV_Ini|DRAFT|06.05.2026 07:09:09|-"));
+    EXPECT_EQ(changeTime("ASSEMB"), QString("!KV_Ini|ASSEMB|01.01.20 00:00:00|-"));
+    EXPECT_FALSE(window->CmEintragDB->isEnabled());
+}
+
+TEST_F(ImportRunTest, MissingFileIsLoggedOrEndsTheRunOnNo)
+{
+    const QString part = document("Welle.par");
+    list({rootPath("fehlt.par"), part});
+    run();
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_TRUE(protocol().contains(rootPath("fehlt.par") + "\r\n\r\nDatei ist im Verzeichnis nicht vorhanden!\r\n\r\n" +
+                                    QString(59, u'=')));
+    EXPECT_EQ(rows("PartTabelle"), 1);
+
+    window->OpEreignisB[1]->setChecked(true);
+    list({rootPath("fehlt.par"), part});
+    ui.expectBoxContaining("Eintrag Zwischentabelle", "Datei ist im Verzeichnis nicht vorhanden!", ui::Answer::No);
+    run();
+    EXPECT_EQ(listed(), QStringList({rootPath("fehlt.par"), part}));
+    EXPECT_TRUE(protocol().endsWith("        Ende Eintrag in Datenbank\r\n" + QString(43, u'#') + "'\r\n\r\n"));
+}
+
+TEST_F(ImportRunTest, EscEmptiesTheListAndWritesTheChangeTimesSoFar)
+{
+    list({document("a.par"), document("b.dft")});
+    ui.queueEscape({false, true});
+    run();
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(rows("PartTabelle"), 1);
+    EXPECT_EQ(rows("DraftTabelle"), 0);
+    EXPECT_TRUE(protocol().contains("        Ende Eintrag in Datenbank"));
+    EXPECT_EQ(changeTime("PART"), QString("!KV_Ini|PART|06.05.2026 07:09:09|-"));
+    EXPECT_EQ(changeTime("DRAFT"), QString("!KV_Ini|DRAFT|01.01.20 00:00:00|-"));
+}
+
+TEST_F(ImportRunTest, CancelInAnEventPausesWithTheFileFirstAndTheNextClickCarriesOn)
+{
+    window->OpEreignisB[1]->setChecked(true);
+    window->ChSolidEdgeDraft->setChecked(true);
+    const QString part = document("a.par"), drawing = document("b.dft"), second = document("c.par");
+    list({part, drawing, second});
+    ui.expectBoxContaining("Ereignis70", "Die Links zum Modell konnten nicht gelesen werden!", ui::Answer::Cancel);
+    run();
+    EXPECT_EQ(listed(), QStringList({drawing, second}));
+    EXPECT_TRUE(state.ImportRunPaused);
+    EXPECT_EQ(rows("DraftTabelle"), 0);
+    EXPECT_FALSE(protocol().contains("Ende Eintrag in Datenbank"));
+    EXPECT_EQ(window->LblEinGelInfo[0]->text(), "1");
+
+    window->ChSolidEdgeDraft->setChecked(false);
+    run();
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(rows("DraftTabelle"), 1);
+    EXPECT_EQ(window->LblEinGelInfo[0]->text(), "2");
+    EXPECT_EQ(window->Label[92]->text(), "3");
+    EXPECT_FALSE(state.ImportRunPaused);
+}
+
+TEST_F(ImportRunTest, CheckListSourcesRefuseToStart)
+{
+    window->OpNoUseDrawing->setChecked(true);
+    list({document("a.par")});
+    ui.expectBox("Modelle ohne Zeichnung", "Es wurden die Modelle ohne Zeichnung eingelesen!");
+    window->CmEintragDB_Click();
+    EXPECT_EQ(rows("PartTabelle"), 0);
+}
+
+}  // namespace
