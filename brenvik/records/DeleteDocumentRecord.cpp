@@ -3,6 +3,7 @@
 #include "brenvik/records/ConflictLines.h"
 #include "brenvik/records/DocumentRows.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/records/DocumentSatellites.h"
 #include "common/records/DocumentTables.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
@@ -15,24 +16,12 @@ namespace records {
 
 namespace {
 
-
 void deleteWhere(const db::Connection& connection, const QString& table, const QString& condition,
                  const QVariantList& values)
 {
     connection.execute(QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table)
                            + QStringLiteral(" WHERE ") + condition,
                        values);
-}
-
-// The links kept under the document's path: its additional documents and the structure
-// links it holds as assembly, drawing or weldment.
-void deletePathSatellites(const db::Connection& connection, const QString& path)
-{
-    deleteWhere(connection, kVerbindungPartZusDoku, QStringLiteral("Dokufilename = ?"), {path});
-    deleteWhere(connection, kZusBauPart, QStringLiteral("Assembfilename = ?"), {path});
-    deleteWhere(connection, kZusBauSubAss, QStringLiteral("Assembfilename = ?"), {path});
-    deleteWhere(connection, kVerbindungDraftPart, QStringLiteral("filenameDraft = ?"), {path});
-    deleteWhere(connection, kVerbindungWeldAssemb, QStringLiteral("filenameWeld = ?"), {path});
 }
 
 // Deletes in one transaction; true when the document's row was found.
@@ -55,8 +44,7 @@ bool deleteWithSatellites(BrenvikState& state)
         connection.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + kPathCondition,
                            {document.filename});
     if (row)
-        deleteWhere(connection, userPropertyTableOf(state.CurrentTableName), kKeyCondition,
-                    {row->DokuBez, row->RevBez});
+        deleteUserPropertyRows(connection, state.CurrentTableName, row->DokuBez, row->RevBez);
     if (!document.filename.isEmpty())
         deletePathSatellites(connection, document.filename);
     transaction.commit();

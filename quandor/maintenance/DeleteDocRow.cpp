@@ -1,0 +1,143 @@
+#include "quandor/maintenance/DeleteDocRow.h"
+
+#include "common/fileprops/PropertyNames.h"
+#include "common/records/DocumentSatellites.h"
+#include "common/startup/Failure.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/DocNameLookups.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/import/ReportEvent.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace maintenance {
+
+namespace delete_doc_row {
+
+// Positions of the document number and the revision in "ProjectInformation".
+constexpr quint32 kNumberId = 2;
+constexpr quint32 kRevisionId = 3;
+
+void reportDeletionFailure(EventLog& log, const QString& title, const QString& text, const std::exception& caught)
+{
+    log.EventLoggedForFile = true;
+    if (log.EventMode == 1)
+        log.ui->inform(title, text, ui::Icon::Warning);
+    dbimport::writeFailureEntry(log, text);
+    if (log.ShowModuleErrorBox)
+        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+}
+
+// Deletes the row of rowid in table with its satellites, in one transaction; the path's
+// links go only when no other row of the table keeps the path.
+void deleteWithSatellites(const db::Connection& connection, const QString& table, const QVariantList& row)
+{
+    const QString quoted = db::Connection::quoteIdentifier(table);
+    const QString path = row.at(3).toString();
+    db::Transaction deleting(connection);
+    connection.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted), {row.at(0)});
+    records::deleteUserPropertyRows(connection, table, row.at(1).toString(), row.at(2).toString());
+    if (!path.isEmpty() &&
+        !connection.firstRow(QStringLiteral("SELECT 1 FROM %1 WHERE filename = ? LIMIT 1").arg(quoted), {path}))
+        records::deletePathSatellites(connection, path);
+    deleting.commit();
+}
+
+const QString kRowColumns = QStringLiteral("SELECT rowid, DokuBez, RevBez, filename FROM %1 WHERE ");
+
+// Reads the document number and revision of the file open in properties; a failure is
+// reported and gives false.
+bool ReadDocNameRevFromFile(EventLog& log, cad::FileProperties& properties, QString& number, QString& revision)
+{
+    number.clear();
+    revision.clear();
+    try {
+        cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
+        number = fileprops::valueText(project.itemById(kNumberId).value());
+        revision = fileprops::valueText(project.itemById(kRevisionId).value());
+        return true;
+    } catch (const std::exception& caught) {
+        reportDeletionFailure(
+            log, QStringLiteral("Lesen Eigenschaften"),
+            QStringList{QStringLiteral("Dokumentname: ") + number, QStringLiteral("Revision:            ") + revision,
+                        QStringLiteral("Pfad- u. Dateiname:"), log.CurrentFullName, QString(),
+                        QStringLiteral("Fehler beim Lesen der Eigenschaften im zugehörigen Teil!")}
+                .join(QStringLiteral("\r\n")),
+            caught);
+        return false;
+    }
+}
+
+void DeleteDocRowByFileProperties(RowDeletion& deletion, const QString& path, const QString& table)
+{
+    EventLog& log = deletion.log;
+    try {
+        deletion.properties.open(path, true);
+    } catch (const std::exception&) {
+        deletion.properties.close();
+        dbimport::ReportEvent(log,
+                              QStringLiteral("Der zugehörige Dokumentname und\r\nRevision konnte nicht gelesen werden."),
+                              QStringLiteral("60"));
+        return;
+    }
+    QString number, revision;
+    const bool read = ReadDocNameRevFromFile(log, deletion.properties, number, revision);
+    deletion.properties.close();
+    if (!read || number.isEmpty() || revision.isEmpty())
+        return;
+    try {
+        int docType = 0;
+        dbimport::SetFileTypeFlags(path, deletion.flags, docType);
+        const auto row = deletion.connection.firstRow(
+            kRowColumns.arg(db::Connection::quoteIdentifier(table)) +
+                QStringLiteral("DokuBez = ? AND RevBez = ? ORDER BY rowid LIMIT 1"),
+            {number, revision});
+        if (!row)
+            return;
+        const QString storedPath = row->at(3).toString();
+        if (!storedPath.isEmpty() && QFileInfo::exists(storedPath))
+            return;
+        deleteWithSatellites(deletion.connection, table, *row);
+        dbimport::countFileType(deletion.flags, deletion.entered);
+    } catch (const std::exception& caught) {
+        reportDeletionFailure(log, QStringLiteral("Löschen über Dokumentname und Revision"),
+                              QStringLiteral("Fehler beim Löschen über Dokumentname und Revision!"), caught);
+    }
+}
+
+}  // namespace delete_doc_row
+
+using namespace delete_doc_row;
+
+void DeleteDocRowByPath(RowDeletion& deletion, const QString& path)
+{
+    QString table;
+    try {
+        table = dbimport::docNameTableOf(path, deletion.saveTable);
+        if (table.isEmpty())
+            throw runtime::Error(startup::kProgramErrorNumber, deletion.log.ui->programName(),
+                                 QStringLiteral("Falsche Datei-Endung!"));
+        const auto row = deletion.connection.firstRow(
+            kRowColumns.arg(db::Connection::quoteIdentifier(table)) + QStringLiteral("filename = ? ORDER BY rowid LIMIT 1"),
+            {path});
+        if (row) {
+            deleteWithSatellites(deletion.connection, table, *row);
+            dbimport::countFileType(deletion.flags, deletion.entered);
+            return;
+        }
+    } catch (const std::exception& caught) {
+        reportDeletionFailure(deletion.log, QStringLiteral("Fehler beim Löschen"),
+                              QStringLiteral("Fehler beim Löschen aus Datenbank über den Pfad-u. Dateinamen!"), caught);
+        return;
+    }
+    DeleteDocRowByFileProperties(deletion, path, table);
+}
+
+}  // namespace maintenance

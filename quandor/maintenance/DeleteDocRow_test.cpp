@@ -1,0 +1,132 @@
+#include "quandor/maintenance/DeleteDocRow.h"
+
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QFile>
+
+namespace {
+
+class DeleteDocRowTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ui.setProgramName(QStringLiteral("Quandor"));
+        log.ui = &ui;
+        log.EventMode = 2;
+        log.PrioDocumentsFolder = root();
+        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
+        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
+    }
+
+    // A part file at name carrying number and revision.
+    QString part(const QString& name, const QString& number, const QString& revision)
+    {
+        const QString path = rootPath(name);
+        cad::DocumentFile file(cad::DocumentType::Part);
+        cad::PropertySet& project = file.properties().item(QString::fromUtf16(cad::sets::Project));
+        project.item(0).setValue(number);
+        project.item(1).setValue(revision);
+        file.save(path);
+        return path;
+    }
+    // A row of PartTabelle with a user property and an additional-document link.
+    void row(const QString& name, const QString& revision, const QString& path)
+    {
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES (?, ?, ?)",
+                           {name, revision, path});
+        connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert) VALUES (?, ?, 'Farbe', 'rot')",
+                           {name, revision});
+        connection.execute("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename) VALUES (?, '/d/a.pdf')",
+                           {path});
+    }
+    void remove(const QString& path)
+    {
+        log.CurrentFullName = path;
+        maintenance::RowDeletion deletion{log, connection, dbimport::SaveTable::Standard, flags, entered, properties};
+        dbimport::SetFileTypeFlags(path, flags, docType);
+        maintenance::DeleteDocRowByPath(deletion, path);
+    }
+    qint64 count(const QString& table)
+    {
+        return connection.firstRow("SELECT COUNT(*) FROM " + table)->at(0).toLongLong();
+    }
+    QString protocol() const
+    {
+        QFile file(log.EventProtocolPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    ui::ScriptedUi ui;
+    EventLog log;
+    dbimport::TypeFlags flags;
+    int docType = 0;
+    worklist::TypeCounts entered{};
+    cad::FileProperties properties;
+    QStringList errorBoxes;
+};
+
+TEST_F(DeleteDocRowTest, RowOfThePathGoesWithItsSatellitesWithoutOpeningTheFile)
+{
+    const QString path = rootPath("Welle.par");
+    QFile unreadable(path);
+    ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
+    unreadable.write("kein Dokument");
+    unreadable.close();
+    row("4711", "A", path);
+    remove(path);
+    EXPECT_EQ(count("PartTabelle"), 0);
+    EXPECT_EQ(count("PartTabelleBenutzDef"), 0);
+    EXPECT_EQ(count("VerbindungPartZusDoku"), 0);
+    EXPECT_EQ(entered[0], 1);
+    EXPECT_FALSE(protocol().contains("Ereignis"));
+}
+
+TEST_F(DeleteDocRowTest, OneOfTwoRowsWithTheSamePathAndItsLinksStayForTheOther)
+{
+    const QString path = rootPath("Welle.par");
+    row("4711", "A", path);
+    row("4711", "B", path);
+    remove(path);
+    EXPECT_EQ(count("PartTabelle"), 1);
+    EXPECT_EQ(count("PartTabelleBenutzDef"), 1);
+    EXPECT_EQ(count("VerbindungPartZusDoku"), 2);
+}
+
+TEST_F(DeleteDocRowTest, MovedFileIsFoundByTheNumberAndRevisionItCarries)
+{
+    row("4711", "B", "/alt/4711-B.par");
+    remove(part("4711-B.par", "4711", "B"));
+    EXPECT_EQ(count("PartTabelle"), 0);
+    EXPECT_EQ(count("PartTabelleBenutzDef"), 0);
+    EXPECT_EQ(count("VerbindungPartZusDoku"), 0);
+    EXPECT_EQ(entered[0], 1);
+}
+
+TEST_F(DeleteDocRowTest, NothingGoesForEmptyValuesOrACopyWhoseOriginalExists)
+{
+    row("", "", "/alt/leer.par");
+    remove(part("leer.par", "", ""));
+    const QString original = part("Original.par", "4711", "A");
+    row("4711", "A", original);
+    remove(part("Kopie.par", "4711", "A"));
+    EXPECT_EQ(count("PartTabelle"), 2);
+    EXPECT_EQ(entered[0], 0);
+}
+
+TEST_F(DeleteDocRowTest, FileThatCannotBeReadIsEvent60)
+{
+    row("4711", "A", "/alt/a.par");
+    remove(rootPath("fehlt.par"));
+    EXPECT_TRUE(protocol().contains("Ereignis: 60\r\nDer zugeh"));
+    EXPECT_EQ(count("PartTabelle"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "quandor/maintenance/LinkRepair.h"
+
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/maintenance/MissingLinks.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class LinkRepairTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ui.setProgramName(QStringLiteral("Quandor"));
+        log.ui = &ui;
+        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
+        list = maintenance::newLinkCheckList();
+        newPart = document("neu/Teil2.par");
+        oldPart = rootPath("alt/Teil.par");
+    }
+    QString document(const QString& name, const QStringList& modelLinks = {},
+                     const std::vector<cad::Occurrence>& occurrences = {})
+    {
+        const QString path = rootPath(name);
+        QDir().mkpath(path.section('/', 0, -2));
+        cad::DocumentFile file(cad::documentTypeOfPath(path));
+        file.links().modelLinks = modelLinks;
+        file.links().occurrences = occurrences;
+        file.save(path);
+        return path;
+    }
+    void listRow(const QString& file, const QString& oldPath, const QString& newPath)
+    {
+        list->addNew();
+        (*list)["ZWfilename"].setValue(file);
+        (*list)["ZWfilenamePart"].setValue(oldPath);
+        (*list)["ZWReplacePart"].setValue(newPath);
+        (*list)["ZWStatusReplace"].setValue(newPath.isEmpty() ? "Kein Ersatz" : "Offen");
+        list->update();
+    }
+    void repair()
+    {
+        maintenance::LinkRepair repairing{log, connection, automation, uncToDrive, byName,
+                                          [this](int replaced) { replacedCount = replaced; }};
+        maintenance::ReplaceMissingLinks(repairing, *list);
+    }
+    QStringList statuses()
+    {
+        QStringList texts;
+        for (list->moveFirst(); !list->eof(); list->moveNext())
+            texts.append((*list)["ZWStatusReplace"].textOrEmpty());
+        return texts;
+    }
+    QStringList links(const QString& path)
+    {
+        const cad::DocumentFile file = cad::DocumentFile::load(path);
+        QStringList paths = file.links().modelLinks;
+        for (const cad::Occurrence& occurrence : file.links().occurrences)
+            paths.append(occurrence.fileName);
+        return paths;
+    }
+    QStringList column(const QString& sql)
+    {
+        QStringList texts;
+        for (const QVariantList& row : connection.allRows(sql))
+            texts.append(row.at(0).toString());
+        return texts;
+    }
+
+    ui::ScriptedUi ui;
+    EventLog log;
+    QStringList errorBoxes;
+    cad::AutomationFactory automation;
+    std::function<QString(const QString&)> uncToDrive = [](const QString& path) {
+        return path.startsWith("//srv/cad/") ? "/mnt/cad/" + path.mid(10) : path;
+    };
+    bool byName = false;
+    int replacedCount = 0;
+    std::shared_ptr<db::Recordset> list;
+    QString newPart;
+    QString oldPart;
+};
+
+TEST_F(LinkRepairTest, AssemblyAndDrawingLinksAreReplacedAndEveryMatchingRowCorrected)
+{
+    const QString assembly = document("bg.asm", {}, {{oldPart}, {rootPath("da.par")}});
+    const QString drawing = document("z.dft", {oldPart + "!Master"});
+    for (int i = 0; i < 2; ++i)
+        connection.execute("INSERT INTO ZusBauPart (Part, Assembfilename) VALUES (?, ?)", {oldPart, assembly});
+    connection.execute("INSERT INTO VerbindungDraftPart (PfadAssembPart, filenameDraft) VALUES (?, ?)",
+                       {oldPart, drawing});
+    listRow(assembly, oldPart, newPart);
+    listRow(drawing, oldPart, "");
+    listRow(drawing, oldPart, newPart);
+    repair();
+    EXPECT_EQ(statuses(), QStringList({"OK", "Kein Ersatz", "OK"}));
+    EXPECT_EQ(replacedCount, 2);
+    EXPECT_EQ(links(assembly), QStringList({newPart, rootPath("da.par")}));
+    EXPECT_EQ(links(drawing), QStringList({newPart}));
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList({newPart, newPart}));
+    EXPECT_EQ(column("SELECT DateinameAssembPart FROM VerbindungDraftPart"), QStringList({"Teil2.par"}));
+
+    repair();
+    EXPECT_EQ(statuses(), QStringList({"OK SE/Fehler DB", "Kein Ersatz", "OK SE/Fehler DB"}));
+}
+
+TEST_F(LinkRepairTest, NetworkLinkAndTheNameMode)
+{
+    const QString unc = document("unc.asm", {}, {{"//srv/cad/Teil.par"}});
+    listRow(unc, "/mnt/cad/Teil.par", newPart);
+    const QString moved = document("anders.asm", {}, {{rootPath("woanders/Teil.par")}});
+    listRow(moved, oldPart, newPart);
+    ui.expectBoxContaining("Teil ersetzen", "Das Dokument konnte nicht ersetzt werden!", ui::Answer::Yes);
+    repair();
+    EXPECT_EQ(statuses(), QStringList({"OK SE/Fehler DB", "Fehler"}));
+    EXPECT_EQ(links(unc), QStringList({newPart}));
+
+    byName = true;
+    repair();
+    EXPECT_EQ(links(moved), QStringList({newPart}));
+}
+
+TEST_F(LinkRepairTest, NoAfterAFailedFileEndsTheRun)
+{
+    const QString broken = rootPath("kaputt.asm");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kein Dokument");
+    file.close();
+    listRow(broken, oldPart, newPart);
+    listRow(document("bg.asm", {}, {{oldPart}}), oldPart, newPart);
+    ui.expectBoxContaining("Teil ersetzen", "Teil vorhanden:\r\n" + oldPart, ui::Answer::No);
+    repair();
+    EXPECT_EQ(statuses(), QStringList({"Offen", "Offen"}));
+}
+
+TEST_F(LinkRepairTest, RefusalsEndTheRunBeforeTheFileIsTouched)
+{
+    const QString assembly = document("bg.asm", {}, {{oldPart}});
+    listRow(rootPath("fehlt.asm"), oldPart, newPart);
+    ui.expectBox("Baugruppe/Zeichnung: fehlt.asm ist im Verzeichnis nicht vorhanden!",
+                 rootPath("fehlt.asm") + "\r\n\r\nDie Datei, in der ersetzt werden soll, ist im Verzeichnis nicht "
+                                         "vorhanden!");
+    repair();
+
+    list = maintenance::newLinkCheckList();
+    listRow(assembly, oldPart, rootPath("fehlt.par"));
+    ui.expectBoxContaining("Neue Datei: fehlt.par ist im Verzeichnis nicht vorhanden!", "mit der ersetzt werden soll");
+    repair();
+
+    list = maintenance::newLinkCheckList();
+    const QString back = document("alt/Teil2.par");
+    listRow(assembly, back, newPart);
+    ui.expectBoxContaining("Dateiname ist identisch: Teil2.par", "Der Name des neuen Vorkommens");
+    repair();
+    EXPECT_EQ(links(assembly), QStringList({oldPart}));
+}
+
+}  // namespace
