@@ -12,6 +12,7 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Transaction.h"
 #include "platform/os/Folders.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmKVinout.h"
@@ -69,6 +70,7 @@ public:
         state_.events.PrioDocumentsFolder = home_.path();
         window_ = std::make_unique<frmKVinout>(state_);
         window_->OpSaveTable[0]->setChecked(true);
+        window_->StatusBarDatei->addPanels(1);  // the file panel the window's start adds
     }
 
     // A fresh database and the documents in the work list.
