@@ -1,6 +1,6 @@
 #pragma once
-// The procedures of the offline orders, the order overview and copy and send that
-// Quandor's main window calls. Until those parts bring their own, each hook records
+// The procedures of the offline orders, the order overview, copy and send and the
+// maintenance runs that Quandor's main window calls. Until those parts bring their own, each hook records
 // its call in calls ("CollectOrderFiles") and does nothing else.
 // A test replaces a single hook to see or steer it.
 
@@ -19,6 +19,11 @@ struct QuandorHooks {
     std::function<void(int option)> OptOrderStatusClick;  // 0 "Offen", 1 "Erledigt", 2 "Archiv"
     std::function<void()> MapiLogoff;
     std::function<void()> SelectOrderFromFileList;  // an order file chosen in the file list
+    std::function<void()> FillUserPropNames;  // the user-property names of sub-page 3
+    std::function<void()> CmWritePropertyClick;  // writing standard properties in bulk
+    std::function<void()> CmDeleteDokuRevClick;  // deleting names and revisions in the files
+    std::function<void()> CmDeleteEigenClick;  // deleting properties in files and database
+    std::function<void()> CmDeleteDBClick;  // deleting the work list's documents from the database
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

@@ -31,6 +31,7 @@ class Recordset;
 class RecordsetTableModel;
 }  // namespace db
 namespace dbimport { struct ImportSettings; }
+namespace maintenance { struct MissingCheck; }
 namespace mainwindow { class FixedWindowSize; }
 namespace ui {
 class DirListBox;
@@ -154,9 +155,47 @@ public:
     QPushButton* CmDeleteZw = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
+    // The page "Verweise / Inhalt": a change of sub-page prepares the one now in front.
+    void SSTabLinkContent_Click(int subPage);
+    // Option index of the property table: PropertyTable, its label and the value lists.
+    void OpEigenTabelle_Click(int index);
+    // Rebuilds the seven value lists of the standard properties from PropertyTable
+    // (Material from the table Material).
+    void ComboListenEigenschaft();
+    // A value chosen in list index (area 0 the drop-down button) goes into its text box.
+    void DataComboEigen_Click(int index, int area);
+    // CmMissingFolder(index): 0 lists the documents whose file is missing, 1 the links
+    // whose target is missing, 2 empties the work list.
+    void FindMissingFiles(int index);
+    // A file-check option empties the work list (plain layout).
+    void OpFolder_Click();
+    // A link-check option empties the work list (link layout).
+    void OpFolderLink_Click();
+    // The search by file name enables the repair controls.
+    void ChSearchFile_Click();
+    // Repairs the listed links that have a replacement.
+    void ReplaceMissingLinks();
+
     // Tab 2 "Verweise / Inhalt".
     QTabWidget* SSTabLinkContent = nullptr;
-    std::array<QRadioButton*, 8> OpFolder{};
+    std::array<QRadioButton*, 9> OpFolder{};
+    std::array<QPushButton*, 3> CmMissingFolder{};
+    QProgressBar* PrgBarFolder = nullptr;
+    QCheckBox* ChSearchFile = nullptr;
+    std::array<QRadioButton*, 2> OpFolderLink{};
+    std::array<QRadioButton*, 3> OpViewColumn{};
+    QGroupBox* Frame34 = nullptr;  // "'Ersetzen' über"
+    std::array<QRadioButton*, 2> OpReplaceBase{};
+    QPushButton* CmReplaceFolder = nullptr;
+    QProgressBar* PrgBarDelete = nullptr;
+    QProgressBar* PrgBarWrite = nullptr;
+    std::array<QLineEdit*, 7> TxtEigenSE{};
+    std::array<QCheckBox*, 7> ChEigenDelete{};
+    std::array<QComboBox*, 7> DataComboEigen{};
+    std::array<QLabel*, 7> LblAnzEigen{};
+    QCheckBox* ChReceiver = nullptr;
+    QPushButton* CmEditBenutzDef = nullptr;
+    QProgressBar* PrgBarWriteBenutzDef = nullptr;
     std::array<QLabel*, 7> LblEigenMitte{};
     QCheckBox* ChProjekt = nullptr;
     QCheckBox* ChMaterial = nullptr;
@@ -238,6 +277,7 @@ public:
     bool OfflineSolidEdgeReady = false;
     QString PropertyTable;
     QString PropertyTableLabel;
+    QString UserPropertyTable;  // the user-property table of the last sub-page 3
 
 protected:
     // The unload: the CAD application released, the mail logon signed off, the work list
@@ -295,6 +335,16 @@ private:
     void pauseImport();
     void finishImport();
     void reportImportFailure(const std::exception& caught);
+
+    // The page "Verweise / Inhalt".
+    void buildLinkCheckPage(QWidget* page);
+    void buildPropertyEditPage(QWidget* page);
+    void connectLinkContentHandlers();
+    void fillProgressOfRows(QProgressBar* bar, QPushButton* start, int rows);
+    void resetLinkCounters();
+    void showFileCheckList(const QString& nameCaption, const QString& pathCaption);
+    void endMissingFileCheck();
+    maintenance::MissingCheck missingCheck(db::Recordset& list);
 
     // The tab branches.
     void enterWorkListTab();

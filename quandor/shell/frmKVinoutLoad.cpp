@@ -314,11 +314,11 @@ void frmKVinout::fillOfflineLists()
                             QStringLiteral("' (STbl3Tabelle): Es werden ALLE Dateitypen einschl. Zeichnungen eingelesen"));
     OpSaveTable[0]->setChecked(true);
     OpWorkOnFile[0]->setChecked(true);
-    Label[29]->setText(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"));
     OpReplaceRow[0]->setChecked(true);
+    OpEigenTabelle[0]->setChecked(true);
     PropertyTableLabel = QStringLiteral("Bauteile");
     PropertyTable = QStringLiteral("PartTabelle");
-    OpEigenTabelle[0]->setChecked(true);
+    Label[29]->setText(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"));
     TxtPlotVersandFolder->setText(state_.OrderDirectory);
 }
 

@@ -153,64 +153,6 @@ void frmKVinout::buildWorkListTabs()
     store->setRowStretch(5, 1);
 }
 
-void frmKVinout::buildLinkContentTab()
-{
-    auto* frame = new QVBoxLayout(FrameBasis[2]);
-    SSTabLinkContent = new QTabWidget(FrameBasis[2]);
-    frame->addWidget(SSTabLinkContent);
-    const QStringList subTabs{QStringLiteral("Verweise prüfen/ersetzen"), QStringLiteral("Eigenschaften/Merkmale löschen "),
-                              QStringLiteral("Eigenschaften editieren"),
-                              QStringLiteral("Benutzerdef. Eigenschaften editieren")};
-    std::array<QWidget*, 4> pages{};
-    for (size_t i = 0; i < pages.size(); ++i) {
-        pages[i] = new QWidget(SSTabLinkContent);
-        SSTabLinkContent->addTab(pages[i], subTabs[int(i)]);
-    }
-    auto* links = new QHBoxLayout(pages[0]);
-    links->addWidget(optionGroup(pages[0], QStringLiteral("Prüfen:"), OpFolder, QStringList()));
-    auto* counts = new QFormLayout;
-    const char* countCaptions[] = {"Anzahl fehlender Dateien:", "Anzahl der Verweise mit fehlenden Dateien:",
-                                   "Anzahl gefundener Dateien:", "Anzahl ersetzter Dateien:"};
-    for (size_t i = 0; i < 4; ++i) {
-        LabelAnz[i] = new QLabel(QStringLiteral("0"), pages[0]);
-        counts->addRow(QString::fromUtf8(countCaptions[i]), LabelAnz[i]);
-    }
-    links->addLayout(counts);
-    Label[29] = new QLabel(pages[0]);
-    links->addWidget(optionGroup(pages[0], QStringLiteral("Bearbeiten:"), OpWorkOnFile,
-                                 {QStringLiteral("Datei"), QStringLiteral("Datenbank")}));
-    links->addWidget(optionGroup(pages[0], QStringLiteral("Ersetzen:"), OpReplaceRow,
-                                 {QStringLiteral("Zeile"), QStringLiteral("Alle")}));
-    links->addWidget(Label[29], 1);
-
-    auto* deletion = new QGridLayout(pages[1]);
-    QCheckBox** boxes[] = {&ChProjekt, &ChMaterial, &ChTitel, &ChThema, &ChManager, &ChFirma, &ChKategorie};
-    for (size_t i = 0; i < LblEigenMitte.size(); ++i) {
-        LblEigenMitte[i] = new QLabel(pages[1]);
-        *boxes[i] = new QCheckBox(pages[1]);
-        deletion->addWidget(LblEigenMitte[i], int(i), 0);
-        deletion->addWidget(*boxes[i], int(i), 1);
-    }
-    CmDeleteDB[0] = new QPushButton(QStringLiteral("Löschen aus Datenbank"), pages[1]);
-    CmDeleteDB[1] = new QPushButton(QStringLiteral("Löschen aus Datenbank (Zwischentabelle)"), pages[1]);
-    CmDeleteDokuRev = new QPushButton(QStringLiteral("&Löschen aus      Solid Edge-Datei"), pages[1]);
-    CmDeleteEigen = new QPushButton(QStringLiteral("Lö&schen aus DB u.Solid Edge-Datei"), pages[1]);
-    QPushButton* deleteButtons[] = {CmDeleteDB[0], CmDeleteDB[1], CmDeleteDokuRev, CmDeleteEigen};
-    for (int i = 0; i < 4; ++i)
-        deletion->addWidget(deleteButtons[i], i, 2);
-
-    const QStringList tableCaptions{QStringLiteral("Bauteile"), QStringLiteral("Zeichnungen"),
-                                    QStringLiteral("Baugruppen"), QStringLiteral("Blechteile"),
-                                    QStringLiteral("Schweißteile"), QString(), QString(), QString()};
-    auto* edit = new QHBoxLayout(pages[2]);
-    edit->addWidget(optionGroup(pages[2], QStringLiteral("Tabelle:"), OpEigenTabelle, tableCaptions));
-    CmWriteProperty = new QPushButton(QStringLiteral("Eigenschaften schreiben"), pages[2]);
-    edit->addWidget(CmWriteProperty, 0, Qt::AlignBottom);
-    auto* userProps = new QHBoxLayout(pages[3]);
-    userProps->addWidget(optionGroup(pages[3], QStringLiteral("Tabelle:"), OpBenutzDefTabelle, tableCaptions));
-    userProps->addStretch();
-}
-
 void frmKVinout::buildOfflineTab()
 {
     auto* frame = new QHBoxLayout(FrameBasis[3]);

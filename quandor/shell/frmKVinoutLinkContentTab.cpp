@@ -1,0 +1,245 @@
+// The controls of frmKVinout's page "Verweise / Inhalt" and its four sub-pages, laid out
+// by Qt's layouts, and the connection of their handlers.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace link_content_tab {
+
+// A group of option buttons with these captions.
+template <size_t N>
+QGroupBox* linkOptionGroup(QWidget* parent, const QString& title, std::array<QRadioButton*, N>& options,
+                           const QStringList& captions)
+{
+    auto* group = new QGroupBox(title, parent);
+    auto* column = new QVBoxLayout(group);
+    for (size_t i = 0; i < N; ++i) {
+        options[i] = new QRadioButton(captions.value(int(i)), group);
+        column->addWidget(options[i]);
+    }
+    return group;
+}
+
+const QStringList kTableCaptions{QStringLiteral("Bauteile"),    QStringLiteral("Blechteile"),
+                                 QStringLiteral("Baugruppen"),  QStringLiteral("Zeichnungen"),
+                                 QStringLiteral("Schweißteile"), QStringLiteral("Sondertabelle1"),
+                                 QStringLiteral("Sondertabelle2"), QStringLiteral("Sondertabelle3")};
+
+}  // namespace link_content_tab
+
+using namespace link_content_tab;
+
+void frmKVinout::buildLinkContentTab()
+{
+    auto* frame = new QVBoxLayout(FrameBasis[2]);
+    SSTabLinkContent = new QTabWidget(FrameBasis[2]);
+    frame->addWidget(SSTabLinkContent);
+    const QStringList subTabs{QStringLiteral("Verweise prüfen/ersetzen"), QStringLiteral("Eigenschaften/Merkmale löschen "),
+                              QStringLiteral("Eigenschaften editieren"),
+                              QStringLiteral("Benutzerdef. Eigenschaften editieren")};
+    std::array<QWidget*, 4> pages{};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = new QWidget(SSTabLinkContent);
+        SSTabLinkContent->addTab(pages[i], subTabs[int(i)]);
+    }
+    buildLinkCheckPage(pages[0]);
+
+    auto* deletion = new QGridLayout(pages[1]);
+    PrgBarDelete = new QProgressBar(pages[1]);
+    deletion->addWidget(PrgBarDelete, 0, 0, 1, 3);
+    QCheckBox** boxes[] = {&ChProjekt, &ChMaterial, &ChTitel, &ChThema, &ChManager, &ChFirma, &ChKategorie};
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        *boxes[i] = new QCheckBox(pages[1]);
+        deletion->addWidget(*boxes[i], int(i) + 1, 1);
+    }
+    CmDeleteDB[0] = new QPushButton(QStringLiteral("Löschen aus Datenbank"), pages[1]);
+    CmDeleteDokuRev = new QPushButton(QStringLiteral("&Löschen aus      Solid Edge-Datei"), pages[1]);
+    CmDeleteEigen = new QPushButton(QStringLiteral("Lö&schen aus DB u.Solid Edge-Datei"), pages[1]);
+    QPushButton* deleteButtons[] = {CmDeleteDB[0], CmDeleteDokuRev, CmDeleteEigen};
+    for (int i = 0; i < 3; ++i)
+        deletion->addWidget(deleteButtons[i], i + 1, 2);
+
+    buildPropertyEditPage(pages[2]);
+
+    auto* userProps = new QVBoxLayout(pages[3]);
+    userProps->addWidget(linkOptionGroup(pages[3], QStringLiteral("Tabelle:"), OpBenutzDefTabelle, kTableCaptions));
+    ChReceiver = new QCheckBox(QStringLiteral("Nur die Empfänger von Dokumenten zur Auswahl anzeigen (Versendet an)"),
+                               pages[3]);
+    PrgBarWriteBenutzDef = new QProgressBar(pages[3]);
+    CmEditBenutzDef = new QPushButton(QStringLiteral("Editieren"), pages[3]);
+    Label[80] = new QLabel(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"), pages[3]);
+    for (QWidget* widget : std::initializer_list<QWidget*>{ChReceiver, PrgBarWriteBenutzDef, CmEditBenutzDef, Label[80]})
+        userProps->addWidget(widget);
+    userProps->addStretch();
+    connectLinkContentHandlers();
+}
+
+void frmKVinout::buildLinkCheckPage(QWidget* page)
+{
+    auto* column = new QVBoxLayout(page);
+    PrgBarFolder = new QProgressBar(page);
+    column->addWidget(PrgBarFolder);
+
+    auto* first = new QGroupBox(QStringLiteral("1. Arbeitsschritt: Datei im Verzeichnis vorhanden?"), page);
+    auto* firstRow = new QHBoxLayout(first);
+    firstRow->addWidget(linkOptionGroup(first, QString(), OpFolder,
+                                        {QStringLiteral("Bauteile prüfen"), QStringLiteral("Blechteile prüfen"),
+                                         QStringLiteral("Baugruppen prüfen"), QStringLiteral("Zeichnungen prüfen"),
+                                         QStringLiteral("Schweißteile prüfen"), QString(), QString(), QString(),
+                                         QStringLiteral("Alle Tabellen prüfen")}));
+    for (size_t i = 0; i < CmMissingFolder.size(); ++i)
+        CmMissingFolder[i] = new QPushButton(page);
+    CmMissingFolder[0]->setText(QStringLiteral("Prüfen"));
+    firstRow->addWidget(CmMissingFolder[0]);
+    const char* countCaptions[] = {"Anzahl fehlender Dateien:", "Anzahl der Verweise mit fehlenden Dateien:",
+                                   "Anzahl gefundener Dateien:", "Anzahl ersetzter Dateien:"};
+    for (size_t i = 0; i < 4; ++i)
+        LabelAnz[i] = new QLabel(QStringLiteral("0"), page);
+    auto* firstCount = new QFormLayout;
+    firstCount->addRow(QString::fromUtf8(countCaptions[0]), LabelAnz[0]);
+    firstRow->addLayout(firstCount);
+    column->addWidget(first);
+
+    auto* second = new QGroupBox(QStringLiteral("2. Arbeitsschritt: Eintrag in Datenbank löschen"), page);
+    auto* secondRow = new QHBoxLayout(second);
+    CmDeleteDB[1] = new QPushButton(QStringLiteral("Löschen aus Datenbank"), second);
+    secondRow->addWidget(CmDeleteDB[1]);
+    column->addWidget(second);
+
+    auto* third = new QGroupBox(QStringLiteral("3. Arbeitsschritt: Verweise im Verzeichnis vorhanden?"), page);
+    auto* thirdGrid = new QGridLayout(third);
+    ChSearchFile = new QCheckBox(
+        QStringLiteral("Nach fehlenden Teilen/Modellen über den Dateinamen in der Datenbank suchen."), third);
+    thirdGrid->addWidget(ChSearchFile, 0, 0, 1, 3);
+    thirdGrid->addWidget(linkOptionGroup(third, QString(), OpFolderLink,
+                                         {QStringLiteral("Teile der Baugruppen prüfen"),
+                                          QStringLiteral("Modelle der Zeichnungen prüfen")}),
+                         1, 0);
+    thirdGrid->addWidget(linkOptionGroup(third, QStringLiteral("Pfad- u. Dateiname anzeigen"), OpViewColumn,
+                                         {QStringLiteral("Alle anzeigen"), QStringLiteral("Die beiden letzten Spalten"),
+                                          QStringLiteral("Nur die letzte Spalte")}),
+                         1, 1);
+    Frame34 = linkOptionGroup(third, QStringLiteral("'Ersetzen' über"), OpReplaceBase,
+                              {QStringLiteral("Empfehlung:       Pfad- u. Dateiname"),
+                               QStringLiteral("Sondervorgang: Nur über Dateiname")});
+    thirdGrid->addWidget(Frame34, 1, 2);
+    CmMissingFolder[1]->setText(QStringLiteral("Prüfen"));
+    CmReplaceFolder = new QPushButton(QStringLiteral("Ersetzen"), third);
+    Label[39] = new QLabel(QStringLiteral("Für die in der Zwischentabelle stehenden Baugruppen/Zeichnungen werden die "
+                                          "fehlenden Verweise durch die gefundenen Verweise ersetzt. Gleichzeitig "
+                                          "werden die Einträge in der DB korrigiert."),
+                           third);
+    Label[39]->setWordWrap(true);
+    Label[56] = new QLabel(QStringLiteral("Ersetzen:"), third);
+    Label[62] = new QLabel(QString::fromUtf8(countCaptions[3]), third);
+    auto* thirdCounts = new QFormLayout;
+    thirdCounts->addRow(QString::fromUtf8(countCaptions[1]), LabelAnz[1]);
+    thirdCounts->addRow(QString::fromUtf8(countCaptions[2]), LabelAnz[2]);
+    thirdCounts->addRow(Label[62], LabelAnz[3]);
+    thirdGrid->addWidget(CmMissingFolder[1], 2, 0);
+    thirdGrid->addLayout(thirdCounts, 2, 1);
+    thirdGrid->addWidget(Label[56], 3, 0);
+    thirdGrid->addWidget(CmReplaceFolder, 3, 1);
+    thirdGrid->addWidget(Label[39], 4, 0, 1, 3);
+    column->addWidget(third);
+
+    auto* clear = new QGroupBox(QStringLiteral("Zwischentabelle löschen"), page);
+    auto* clearRow = new QHBoxLayout(clear);
+    CmMissingFolder[2]->setText(QStringLiteral("Löschen"));
+    clearRow->addWidget(CmMissingFolder[2]);
+    column->addWidget(clear);
+    column->addStretch();
+    OpFolder[8]->setChecked(true);
+    OpFolderLink[0]->setChecked(true);
+    OpViewColumn[0]->setChecked(true);
+    OpReplaceBase[0]->setChecked(true);
+}
+
+void frmKVinout::buildPropertyEditPage(QWidget* page)
+{
+    auto* column = new QVBoxLayout(page);
+    Label[29] = new QLabel(page);
+    PrgBarWrite = new QProgressBar(page);
+    column->addWidget(Label[29]);
+    column->addWidget(PrgBarWrite);
+    auto* options = new QHBoxLayout;
+    options->addWidget(
+        linkOptionGroup(page, QStringLiteral("Eigenschaften der Datenbank"), OpEigenTabelle, kTableCaptions));
+    options->addWidget(linkOptionGroup(page, QStringLiteral("Bearbeiten von"), OpWorkOnFile,
+                                       {QStringLiteral("Dateien in der Zwischentabelle"),
+                                        QStringLiteral("Dokumente in der Datenbank")}));
+    options->addWidget(linkOptionGroup(page, QStringLiteral("Ersetzen von"), OpReplaceRow,
+                                       {QStringLiteral("Wert in der rechten Spalte durch Wert in der linkenSpalte."),
+                                        QStringLiteral("Alle Werte durch den Wert in der linken Spalte.")}));
+    column->addLayout(options);
+    auto* properties =
+        new QGroupBox(QStringLiteral("Geänderte oder neue Eigenschaften in Solid Edge-Datei und Datenbank schreiben"), page);
+    auto* grid = new QGridLayout(properties);
+    grid->addWidget(new QLabel(QStringLiteral("Linke Spalte*"), properties), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Rechte Spalte"), properties), 0, 3);
+    for (size_t i = 0; i < TxtEigenSE.size(); ++i) {
+        const int row = int(i) + 1;
+        TxtEigenSE[i] = new QLineEdit(properties);
+        ChEigenDelete[i] = new QCheckBox(properties);
+        LblEigenMitte[i] = new QLabel(properties);
+        DataComboEigen[i] = new QComboBox(properties);
+        DataComboEigen[i]->setEditable(true);
+        LblAnzEigen[i] = new QLabel(properties);
+        grid->addWidget(TxtEigenSE[i], row, 0);
+        grid->addWidget(ChEigenDelete[i], row, 1);
+        grid->addWidget(LblEigenMitte[i], row, 2);
+        grid->addWidget(DataComboEigen[i], row, 3);
+        grid->addWidget(LblAnzEigen[i], row, 4);
+    }
+    Label[72] = new QLabel(QStringLiteral("(aus Tabelle 'Material')"), properties);
+    grid->addWidget(Label[72], 2, 5);
+    column->addWidget(properties);
+    auto* counts = new QFormLayout;
+    Label[112] = new QLabel(QStringLiteral("0"), page);
+    Label[113] = new QLabel(QStringLiteral("0"), page);
+    counts->addRow(QStringLiteral("Zwischenspeicher:"), Label[112]);
+    counts->addRow(QStringLiteral("eingetragen/überarbeit./gelöscht:"), Label[113]);
+    column->addLayout(counts);
+    CmWriteProperty = new QPushButton(QStringLiteral("Editieren"), page);
+    column->addWidget(CmWriteProperty, 0, Qt::AlignLeft);
+    column->addStretch();
+}
+
+void frmKVinout::connectLinkContentHandlers()
+{
+    connect(SSTabLinkContent, &QTabWidget::currentChanged, this, &frmKVinout::SSTabLinkContent_Click);
+    for (size_t i = 0; i < OpEigenTabelle.size(); ++i)
+        connect(OpEigenTabelle[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                OpEigenTabelle_Click(int(i));
+        });
+    for (size_t i = 0; i < DataComboEigen.size(); ++i)
+        connect(DataComboEigen[i], &QComboBox::activated, this, [this, i] { DataComboEigen_Click(int(i), 2); });
+    for (size_t i = 0; i < CmMissingFolder.size(); ++i)
+        connect(CmMissingFolder[i], &QPushButton::clicked, this, [this, i] { FindMissingFiles(int(i)); });
+    for (QRadioButton* option : OpFolder)
+        connect(option, &QRadioButton::clicked, this, &frmKVinout::OpFolder_Click);
+    for (QRadioButton* option : OpFolderLink)
+        connect(option, &QRadioButton::clicked, this, &frmKVinout::OpFolderLink_Click);
+    connect(ChSearchFile, &QCheckBox::toggled, this, &frmKVinout::ChSearchFile_Click);
+    connect(CmReplaceFolder, &QPushButton::clicked, this, &frmKVinout::ReplaceMissingLinks);
+    connect(CmWriteProperty, &QPushButton::clicked, this, [this] { hooks.CmWritePropertyClick(); });
+    connect(CmDeleteDokuRev, &QPushButton::clicked, this, [this] { hooks.CmDeleteDokuRevClick(); });
+    connect(CmDeleteEigen, &QPushButton::clicked, this, [this] { hooks.CmDeleteEigenClick(); });
+    for (QPushButton* button : CmDeleteDB)
+        connect(button, &QPushButton::clicked, this, [this] { hooks.CmDeleteDBClick(); });
+    ChSearchFile_Click();
+}

@@ -1,0 +1,135 @@
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/db/Recordset.h"
+#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/worklist/WorkListTable.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+class LinkContentTest : public FrmKVinoutTest {
+protected:
+    void SetUp() override
+    {
+        FrmKVinoutTest::SetUp();
+        prepareDatabase();
+        start();
+    }
+    QString header(int column) const
+    {
+        return window->DataGridZT->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QStringList listed(const QString& field)
+    {
+        QStringList texts;
+        db::Recordset& table = *state.IntermediateTable;
+        for (table.moveFirst(); !table.eof(); table.moveNext())
+            texts.append(table[field].textOrEmpty());
+        return texts;
+    }
+};
+
+TEST_F(LinkContentTest, SubPagesPrepareTheirBarsButtonsAndValueLists)
+{
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Projekt, Titel) VALUES ('1', '0', 'P1', ''), "
+                       "('2', '0', 'P2', NULL), ('3', '0', 'P1', 'Welle')");
+    connection.execute("INSERT INTO WeldTabelle (DokuBez, RevBez, Projekt) VALUES ('4', '0', 'Rahmen')");
+    connection.execute("INSERT INTO Material (Material) VALUES ('S235'), ('42CrMo4')");
+    window->CmWriteProperty->setEnabled(false);
+    window->SSTabLinkContent->setCurrentIndex(2);
+    EXPECT_EQ(window->PrgBarWrite->value(), 0);
+    EXPECT_FALSE(window->CmWriteProperty->isEnabled());
+    EXPECT_EQ(window->LblAnzEigen[0]->text(), "2");
+    EXPECT_EQ(window->LblAnzEigen[1]->text(), "2");
+    EXPECT_EQ(window->LblAnzEigen[2]->text(), "1");
+    EXPECT_EQ(window->DataComboEigen[2]->currentText(), "Welle");
+
+    window->OpEigenTabelle[4]->setChecked(true);
+    EXPECT_EQ(window->PropertyTable, "WeldTabelle");
+    EXPECT_EQ(window->Label[29]->text(), "Achtung: Vorgang gilt für die Dokumente der Schweißteile!");
+    EXPECT_EQ(window->LblAnzEigen[0]->text(), "1");
+    EXPECT_EQ(window->LblAnzEigen[1]->text(), "2");
+    window->DataComboEigen_Click(0, 0);
+    EXPECT_TRUE(window->TxtEigenSE[0]->text().isEmpty());
+    window->DataComboEigen_Click(0, 2);
+    EXPECT_EQ(window->TxtEigenSE[0]->text(), "Rahmen");
+
+    for (int i = 0; i < 12; ++i)
+        worklist::appendWorkListRow(*state.IntermediateTable, "t.par", QStringLiteral("/cad/t%1.par").arg(i));
+    window->SSTabLinkContent->setCurrentIndex(0);
+    window->SSTabLinkContent->setCurrentIndex(2);
+    EXPECT_EQ(window->PropertyTable, "PartTabelle");
+    EXPECT_EQ(window->PrgBarWrite->maximum(), 12);
+    EXPECT_EQ(window->PrgBarWrite->value(), 12);
+    EXPECT_TRUE(window->CmWriteProperty->isEnabled());
+    window->SSTabLinkContent->setCurrentIndex(3);
+    EXPECT_TRUE(window->hooks.calls.contains("FillUserPropNames"));
+    EXPECT_TRUE(window->CmEditBenutzDef->isEnabled());
+}
+
+TEST_F(LinkContentTest, FileCheckListsMissingFilesAndKeepsItsCountersOverASubPageSwitch)
+{
+    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
+                       "('1', '0', 'weg.dft', '/weg/weg.dft')");
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
+                       "('2', '0', 'weg.par', '/weg/weg.par')");
+    window->OpFolder[3]->setChecked(true);
+    window->FindMissingFiles(0);
+    EXPECT_EQ(listed("ZWfilename"), QStringList({"/weg/weg.dft"}));
+    EXPECT_EQ(header(0), "Dateiname fehlende Zeichnung");
+    EXPECT_EQ(window->LabelAnz[0]->text(), "1");
+    EXPECT_TRUE(state.ZtHoldsMissingEntries && state.ZtFromFileCheck && !state.ZtHasLinkLayout);
+    window->SSTabLinkContent->setCurrentIndex(1);
+    window->SSTabLinkContent->setCurrentIndex(0);
+    EXPECT_EQ(window->LabelAnz[0]->text(), "1");
+
+    window->OpFolder[8]->click();
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
+    EXPECT_EQ(window->LabelAnz[0]->text(), "0");
+    window->FindMissingFiles(0);
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 2);
+    window->FindMissingFiles(2);
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
+    EXPECT_FALSE(state.ZtHoldsMissingEntries);
+    EXPECT_TRUE(state.ZtFromFileCheck);
+}
+
+TEST_F(LinkContentTest, LinkCheckWithTheSearchShowsItsColumnsAndEnablesTheRepair)
+{
+    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
+                       "('1', '0', 'z.dft', '/cad/z.dft')");
+    connection.execute("INSERT INTO VerbindungDraftPart (PfadAssembPart, filenameDraft) VALUES "
+                       "('/weg/T.par', '/cad/z.dft'), ('/weg/U.par', '/cad/z.dft')");
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
+                       "('2', '0', 'T.par', '/neu/T.par')");
+    window->ChSearchFile->setChecked(false);
+    EXPECT_FALSE(window->CmReplaceFolder->isEnabled());
+    window->ChSearchFile->setChecked(true);
+    EXPECT_TRUE(window->CmReplaceFolder->isEnabled());
+    window->OpFolderLink[1]->setChecked(true);
+    window->OpViewColumn[2]->setChecked(true);
+    window->FindMissingFiles(1);
+    EXPECT_EQ(listed("ZWStatusReplace"), QStringList({"Offen", "Kein Ersatz"}));
+    EXPECT_EQ(window->LabelAnz[1]->text(), "2");
+    EXPECT_EQ(window->LabelAnz[2]->text(), "1");
+    EXPECT_EQ(header(3), "Dateiname fehlendes Modell");
+    const bool hidden[] = {false, false, true, false, true, false};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(window->DataGridZT->isColumnHidden(column), hidden[column]) << column;
+    EXPECT_TRUE(state.ZtHasLinkLayout);
+
+    ui.expectBoxContaining("Verweise prüfen/ersetzen", "fehlende Dateien oder fehlende Verweise");
+    window->CmEintragDB_Click();
+}
+
+}  // namespace
