@@ -276,7 +276,6 @@ void frmKVinout::finishImport()
     CmEintragDBZw->setEnabled(false);
     tbrInputZT->setButtonEnabled(1, true);
     tbrInputZT->setButtonEnabled(2, true);
-    DataGridZT->setEnabled(true);
     for (int i = 0; i < worklist::kFileTypes; ++i) {
         if (state_.Progress.EnteredTypeCount[size_t(i)] > 0)
             dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kTypeWords[i]), log);

@@ -165,6 +165,21 @@ TEST_F(ImportRunTest, CancelInAnEventPausesWithTheFileFirstAndTheNextClickCarrie
     EXPECT_FALSE(state.ImportRunPaused);
 }
 
+TEST_F(ImportRunTest, LogOnlyProtocolOfARun)
+{
+    window->ChSolidEdgeDraft->setChecked(true);
+    list({document("Welle.par"), rootPath("fehlt.par"), document("Welle.dft")});
+    run();
+    QString text = protocol();
+    text.replace(rootPath(""), "<ROOT>");
+    QFile golden(QStringLiteral(QUANDOR_SHELL_TESTDATA "/ImportProtocol.txt"));
+    if (qEnvironmentVariableIsSet("KELVANA_WRITE_GOLDEN") && golden.open(QIODevice::WriteOnly))
+        golden.write(text.toLatin1());
+    golden.close();
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text, QString::fromLatin1(golden.readAll()));
+}
+
 TEST_F(ImportRunTest, CheckListSourcesRefuseToStart)
 {
     window->OpNoUseDrawing->setChecked(true);
