@@ -1,7 +1,6 @@
 #include "common/fileprops/LinkRows.h"
 
 #include "common/records/PathParts.h"
-#include "platform/db/Recordset.h"
 #include "platform/runtime/Text.h"
 
 namespace fileprops {
@@ -39,35 +38,37 @@ void removeDuplicateLinks(LinkList& entries, Qt::CaseSensitivity sensitivity)
 void rewriteLinkRows(const db::Connection& connection, const LinkTable& table, const LinkOwner& owner,
                      LinkList& entries, const QString& kind)
 {
-    db::Recordset rows(connection,
-                       QStringLiteral("SELECT * FROM ") + table.table + QStringLiteral(" WHERE ") + table.dokuBez
-                           + QStringLiteral(" = ? AND ") + table.revBez + QStringLiteral(" = ?"),
-                       {owner.DokuBez, owner.RevBez});
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const QString stored = rows[table.linkedPath].textOrEmpty();
+    const QString quoted = db::Connection::quoteIdentifier(table.table);
+    const QList<QVariantList> stored = connection.allRows(
+        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY rowid")
+            .arg(table.linkedPath, quoted, table.dokuBez, table.revBez),
+        {owner.DokuBez, owner.RevBez});
+    for (const QVariantList& row : stored) {
+        const QString path = row.at(1).toString();
         bool linked = false;
         for (LinkEntry& entry : entries) {
-            if (!entry.path.isEmpty() && runtime::equalsNoCase(entry.path, stored)) {
+            if (!entry.path.isEmpty() && runtime::equalsNoCase(entry.path, path)) {
                 entry.path.clear();
                 linked = true;
                 break;
             }
         }
         if (!linked)
-            rows.deleteRow();
+            connection.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted), {row.at(0)});
     }
+    QStringList columns{table.dokuBez, table.revBez, table.linkedPath, table.dateiname, table.filename};
+    if (!table.linkedName.isEmpty())
+        columns.append(table.linkedName);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quoted, columns.join(QStringLiteral(", ")),
+                                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     for (const LinkEntry& entry : entries) {
         if (entry.path.isEmpty() || entry.kind != kind)
             continue;
-        rows.addNew();
-        rows[table.dokuBez].setValue(owner.DokuBez);
-        rows[table.revBez].setValue(owner.RevBez);
-        rows[table.linkedPath].setValue(entry.path);
-        rows[table.dateiname].setValue(owner.Dateiname);
-        rows[table.filename].setValue(owner.filename);
+        QVariantList values{owner.DokuBez, owner.RevBez, entry.path, owner.Dateiname, owner.filename};
         if (!table.linkedName.isEmpty())
-            rows[table.linkedName].setValue(records::FileNameOfPath(entry.path));
-        rows.update();
+            values.append(records::FileNameOfPath(entry.path));
+        connection.execute(insert, values);
     }
 }
 
