@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace dbimport {
 
 namespace doc_name_lookups {

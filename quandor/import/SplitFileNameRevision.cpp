@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace dbimport {
 
 namespace split_file_name_revision {

@@ -15,6 +15,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace dbimport {
 
 namespace unique_doc_name {

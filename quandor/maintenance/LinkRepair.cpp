@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace maintenance {
 
 namespace link_repair {
