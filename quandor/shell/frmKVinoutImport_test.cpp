@@ -180,6 +180,18 @@ TEST_F(ImportRunTest, LogOnlyProtocolOfARun)
     EXPECT_EQ(text, QString::fromLatin1(golden.readAll()));
 }
 
+TEST_F(ImportRunTest, AFailingFileIsLoggedAndTheRunGoesOn)
+{
+    connection.execute("DROP TABLE PartTabelle");
+    list({document("a.par"), document("b.dft")});
+    run();
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(rows("DraftTabelle"), 1);
+    const QString text = protocol();
+    EXPECT_TRUE(text.contains("Fehler Nr. "));
+    EXPECT_TRUE(text.contains("        Ende Eintrag in Datenbank"));
+}
+
 TEST_F(ImportRunTest, CheckListSourcesRefuseToStart)
 {
     window->OpNoUseDrawing->setChecked(true);
