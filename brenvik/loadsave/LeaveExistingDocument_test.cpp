@@ -1,5 +1,7 @@
 #include "brenvik/loadsave/LeaveExistingDocument.h"
 
+#include "brenvik/attributes/AttributeRegisters.h"
+
 #include "brenvik/loadsave/AddLastUsedDocument.h"
 #include "brenvik/loadsave/ClearNewDocumentEntries.h"
 #include "brenvik/loadsave/ClearTextEntries.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -136,6 +139,9 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheTextEntriesDoesNotRunTheStatusChang
     workbench->OpStatusBestand[2]->setChecked(true);
     workbench->TxtEigenSE[3]->setText(QStringLiteral("Thema"));
     workbench->TxtHW[0]->setText(QStringLiteral("12,5"));
+    auto* registers = new attributes::AttributeRegisters(state, *workbench);
+    registers->DcDimNameMerk[2]->setEditText(QStringLiteral("Breite"));
+    registers->DcDimNameIni[6]->setEditText(QStringLiteral("Höhe"));
     bool statusHandled = false;
     QObject::connect(workbench->OpStatusBestand[0], &QRadioButton::toggled, workbench.get(),
                      [&] { statusHandled = !state.StatusOptionLoading; });
@@ -145,6 +151,8 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheTextEntriesDoesNotRunTheStatusChang
     EXPECT_FALSE(state.StatusOptionLoading);
     EXPECT_TRUE(workbench->TxtEigenSE[3]->text().isEmpty());
     EXPECT_TRUE(workbench->TxtHW[0]->text().isEmpty());
+    EXPECT_TRUE(registers->DcDimNameMerk[2]->currentText().isEmpty());
+    EXPECT_TRUE(registers->DcDimNameIni[6]->currentText().isEmpty());
 }
 
 TEST_F(LeaveExistingDocumentTest, AnotherDatabaseStartsFromAClearDocumentState)
