@@ -155,6 +155,15 @@ public:
     QPushButton* CmViewOrder = nullptr;
     std::array<QRadioButton*, 5> OpBenutzDefTabelle{};
     QString BenutzDefListTable;                 // the table of the name and value lists
+    // Register 6.
+    QCheckBox* ChZusDokuSendTo = nullptr;       // in FrmArray(22) "Senden"
+    QPushButton* CmInsertZusDoku = nullptr;
+    QPushButton* CmDeleteZusDoku = nullptr;
+    QCheckBox* ChDeleteZusDokuFile = nullptr;   // with LabelDoku(21)
+    QPushButton* CmStartZusDoku = nullptr;
+    QPushButton* CmGetLinksAsZusDoku = nullptr;  // with LabelDoku(79) and LabelDoku(80)
+    QString SelectedZusDokuNr;                  // Nr and path of the row last selected
+    QString SelectedZusDokuFile;
     // Register 5.
     QGroupBox* FrmStichwort = nullptr;          // FrmArray(31)
     std::array<QRadioButton*, 2> OpKeywordTable{};
@@ -201,6 +210,20 @@ public:
     void CmViewOrder_Click();
     // Opens path in the application the desktop associates with its type; a failure is told.
     void StartAssociatedApplication(const QString& path);
+
+    // The current row of the additional documents was chosen: remembered, its date
+    // refreshed and its send mark shown.
+    void SelectZusDokuRow();
+    // Adds the saved file's links that are no models, marked to be sent.
+    void CmGetLinksAsZusDoku_Click();
+    // Opens the selected additional document: CAD files in the CAD system, others in
+    // their application; a missing file is told first.
+    void CmStartZusDoku_Click();
+    // The send mark of the current row, written to its link rows at once.
+    void ChZusDokuSendTo_Click();
+    // Deletes the selected entry after asking, with its link rows (and a drawing's own
+    // TIFF row), and the file itself when ChDeleteZusDokuFile is checked and confirmed.
+    void CmDeleteZusDoku_Click();
     // Later work called by name: the take-over of one group of data from a drawing's model.
     std::function<bool(int mode)> GetModelData;
     QStringList calls;  // the calls of the recording hooks above, in order
@@ -211,6 +234,7 @@ private:
     void createMainValueRegister();
     void createKeywordRegister();
     void createUserPropertyRegister();
+    void createAdditionalDocumentRegister();
     void createTakeOverButtons();
     void showTakeOverButtons(bool drawing);
     void switchSteps(int index);
@@ -221,6 +245,9 @@ private:
     void prepareUserPropertyRegister();
     void setUserPropertyName(const QString& name);
     void showUserProperties();
+    void prepareAdditionalDocumentRegister();
+    void showAdditionalDocuments();
+    void deleteAdditionalFile(const QString& path, const QString& fileName);
     void buildPropertyList(int i, const QString& table);
     void buildLevel(QStandardItem* parent, const QList<std::pair<QString, QString>>& pairs, int level);
     void tidyKeywords();
@@ -229,6 +256,7 @@ private:
     BrenvikState& state_;
     FormDozezazAZ& form_;
     QPointer<frmViewVorlage> preview_;  // the template preview while it is open
+    bool suppressSendToClick_ = false;  // the row selection sets ChZusDokuSendTo
 };
 
 // Clears every list flag of the registers, so that each list is read again (after

@@ -91,6 +91,7 @@ AttributeRegisters::AttributeRegisters(BrenvikState& state, FormDozezazAZ& form)
     createMainValueRegister();
     createKeywordRegister();
     createUserPropertyRegister();
+    createAdditionalDocumentRegister();
     createTakeOverButtons();
     GetModelData = [this](int mode) {
         calls << QStringLiteral("GetModelData %1").arg(mode);
@@ -329,6 +330,51 @@ void AttributeRegisters::createUserPropertyRegister()
         SelectBenutzDefRow();
     });
     connect(rows, &QTableView::doubleClicked, this, [this] { DataGridBenutzDef_DblClick(); });
+}
+
+void AttributeRegisters::createAdditionalDocumentRegister()
+{
+    QWidget* page = form_.SSTabDataGrid->widget(6);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(form_.DataGridZusDoku);
+    auto* send = new QGroupBox(QStringLiteral("Senden"), page);
+    ChZusDokuSendTo = new QCheckBox(QStringLiteral("Mit Versand- auftrag versenden"), send);
+    (new QVBoxLayout(send))->addWidget(ChZusDokuSendTo);
+    CmInsertZusDoku = new QPushButton(QStringLiteral("Hinzufügen..."), page);
+    CmInsertZusDoku->setToolTip(QStringLiteral("Auswahl zum Hinzufügen eines zusätzl. Dokuments wird geöffnet..."));
+    CmDeleteZusDoku = new QPushButton(QStringLiteral("Löschen"), page);
+    CmDeleteZusDoku->setToolTip(QStringLiteral("Löschen des markierten zusätzlichen Dokuments aus der Tabelle"));
+    ChDeleteZusDokuFile = new QCheckBox(QStringLiteral("Löschen Datei im Verzeichnis und Eintrag in DB."), page);
+    CmStartZusDoku = new QPushButton(QStringLiteral("Bearbeiten"), page);
+    CmStartZusDoku->setToolTip(QStringLiteral("Das zusätzliche Dokument wird mit der zugeordeten Anwendung geöffnet."));
+    CmGetLinksAsZusDoku = new QPushButton(QStringLiteral("Einlesen*"), page);
+    auto* linksLabel = new QLabel(QStringLiteral("Zusätzl. Links als zusätzl. Dokumente eintragen."), page);
+    auto* saveFirst = new QLabel(QStringLiteral("* Bei einem neuen Eintrag zuerst in SE \"Speichern\"."), page);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(send, 0, 0);
+    buttons->addWidget(form_.CboFilterZusDoku, 0, 1);
+    buttons->addWidget(CmInsertZusDoku, 0, 2);
+    buttons->addWidget(ChDeleteZusDokuFile, 1, 0);
+    buttons->addWidget(CmDeleteZusDoku, 1, 2);
+    buttons->addWidget(CmStartZusDoku, 2, 2);
+    buttons->addWidget(linksLabel, 3, 0);
+    buttons->addWidget(CmGetLinksAsZusDoku, 3, 2);
+    buttons->addWidget(saveFirst, 4, 0, 1, 3);
+    layout->addLayout(buttons);
+
+    QTableView* rows = form_.DataGridZusDoku;
+    connect(rows, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (db::Recordset* list = state_.ZusDokuRecordset.get(); list && index.isValid())
+            list->setAbsolutePosition(index.row() + 1);
+        SelectZusDokuRow();
+    });
+    connect(rows, &QTableView::doubleClicked, this, [this] { CmStartZusDoku_Click(); });
+    connect(form_.CboFilterZusDoku, &QComboBox::activated, this,
+            [this] { state_.ZusDokuFilter = form_.CboFilterZusDoku->currentText(); });
+    connect(ChZusDokuSendTo, &QCheckBox::clicked, this, [this] { ChZusDokuSendTo_Click(); });
+    connect(CmDeleteZusDoku, &QPushButton::clicked, this, [this] { CmDeleteZusDoku_Click(); });
+    connect(CmStartZusDoku, &QPushButton::clicked, this, [this] { CmStartZusDoku_Click(); });
+    connect(CmGetLinksAsZusDoku, &QPushButton::clicked, this, [this] { CmGetLinksAsZusDoku_Click(); });
 }
 
 void AttributeRegisters::createTakeOverButtons()

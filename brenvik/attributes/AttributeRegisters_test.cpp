@@ -1,6 +1,7 @@
 #include "brenvik/attributes/AttributeRegisters.h"
 
 #include "brenvik/fileprops/PropertyLists.h"
+#include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
@@ -584,6 +585,72 @@ TEST_F(UserPropertiesTest, ProtocolOpensAtOnceAskingOnlyForTheLocalFolderOrTheAr
             EXPECT_EQ(ui.boxes().last().title, c.lastTitle);
         }
     }
+}
+
+TEST_F(AttributeRegistersTest, SendMarkAndDeletionChangeTheLinkRowsAtOnce)
+{
+    const QString document = rootPath(QStringLiteral("Z100.dft"));
+    const QString tiff = rootPath(QStringLiteral("z100.TIF"));
+    const QString sheet = rootPath(QStringLiteral("Liste.xls"));
+    const QString elsewhere = QStringLiteral("/anderswo/Liste.xls");
+    for (const QString& file : {tiff, sheet})
+        QFile(file).open(QIODevice::WriteOnly);
+    state.CurrentDocument.DocType = 2;
+    state.CurrentDocument.filename = document;
+    form->Txtfilename->setText(document);
+    form->TxtDateiName->setText(QStringLiteral("Z100.dft"));
+    state.ZusDokuRecordset = fileprops::newZusDokuList();
+    for (const QString& file : {tiff, sheet})
+        ASSERT_TRUE(records::AddZusDokuRow(state, file, false, false));
+    insert(QStringLiteral("INSERT INTO TIFFTabelle (Dateiname, filename) VALUES ('z100.TIF', '%1')").arg(tiff));
+    for (const QString& link : QStringList{sheet, sheet + "/J", elsewhere, tiff})
+        connection.execute(QStringLiteral("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename, "
+                                          "ZusDokuDateiname) VALUES (?, ?, 'x')"),
+                           {document, link});
+    const auto links = [&] {
+        QStringList stored;
+        db::Recordset rows(connection, QStringLiteral("SELECT ZusDokufilename FROM VerbindungPartZusDoku ORDER BY 1"),
+                           {}, db::LockType::ReadOnly);
+        for (int row = 0; row < rows.recordCount(); ++row)
+            stored << rows.valueAt(row, 0).toString();
+        return stored;
+    };
+    openRegister(6);
+    EXPECT_EQ(registers->SelectedZusDokuFile, tiff);
+
+    // The send mark: the two rows of the sheet become one, with and without "/J".
+    state.ZusDokuRecordset->setAbsolutePosition(2);
+    registers->SelectZusDokuRow();
+    EXPECT_FALSE(registers->ChZusDokuSendTo->isChecked());
+    for (bool send : {true, false}) {
+        registers->ChZusDokuSendTo->setChecked(send);
+        registers->ChZusDokuSendTo_Click();
+        EXPECT_EQ(links(), (QStringList{elsewhere, sheet + (send ? "/J" : ""), tiff})) << send;
+    }
+
+    // Deleting the sheet keeps the same-named file's link elsewhere.
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmDeleteZusDoku_Click();
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Datensatz löschen?"), QStringLiteral("Dateiname:   Liste.xls")));
+    EXPECT_EQ(links(), (QStringList{elsewhere, tiff}));
+    EXPECT_TRUE(registers->SelectedZusDokuFile.isEmpty());
+
+    // The drawing's own TIFF leaves the TIFF table too; the file goes after a second question.
+    state.ZusDokuRecordset->setAbsolutePosition(1);
+    registers->SelectZusDokuRow();
+    registers->ChDeleteZusDokuFile->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmDeleteZusDoku_Click();
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Datensatz löschen?"), QStringLiteral("z100.TIF")));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Zusätzliches Dokument im Verzeichnis löschen?"), tiff));
+    EXPECT_EQ(links(), QStringList{elsewhere});
+    db::Recordset tiffRows(connection, QStringLiteral("SELECT * FROM TIFFTabelle"), {}, db::LockType::ReadOnly);
+    EXPECT_EQ(tiffRows.recordCount(), 0);
+    EXPECT_FALSE(QFile::exists(tiff));
+    EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 0);
+    EXPECT_TRUE(state.EntriesChanged);
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace

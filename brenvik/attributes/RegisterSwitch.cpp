@@ -11,6 +11,7 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -81,6 +82,9 @@ void AttributeRegisters::switchSteps(int index)
         break;
     case 5:
         prepareKeywordRegister();
+        break;
+    case 6:
+        prepareAdditionalDocumentRegister();
         break;
     default:
         break;
@@ -253,6 +257,20 @@ void AttributeRegisters::prepareUserPropertyRegister()
     ComboBenutzDefWert->setEditText(QString());
     CmViewOrder->setEnabled(false);
     CmAddBenutzDef->setText(QStringLiteral("Hinzufügen"));
+}
+
+void AttributeRegisters::prepareAdditionalDocumentRegister()
+{
+    ChDeleteZusDokuFile->setChecked(false);
+    try {
+        db::Recordset* rows = state_.ZusDokuRecordset.get();
+        if (!rows || rows->recordCount() == 0)
+            return;
+        rows->moveFirst();
+        SelectedZusDokuFile = rows->field(QStringLiteral("filename")).textOrEmpty();
+    } catch (const std::exception&) {
+        // An unreadable list leaves the selection as it was.
+    }
 }
 
 void AttributeRegisters::prepareKeywordRegister()
