@@ -8,6 +8,7 @@
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/frmZusDoKInsert.h"
 #include "common/records/FileDates.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
@@ -73,6 +74,20 @@ void AttributeRegisters::SelectZusDokuRow()
                                QStringLiteral("Fehler bei Auswahl des zusätzlichen Dokuments!\r\n\r\nMögliche Ursache:"
                                               "\r\n- falscher Pfad- und/oder Dateiname\r\n- die Datei ist geöffnet."),
                                caught);
+    }
+}
+
+void AttributeRegisters::CmInsertZusDoku_Click()
+{
+    try {
+        auto* picker = new frmZusDoKInsert(state_, form_, &form_);
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->load();
+        picker->show();
+        state_.EntriesChanged = true;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, &form_, QStringLiteral("DA-Zada: Einsammeln von Dokumenten"),
+                               QStringLiteral("Fehler beim Aufruf der Form zum Einsammeln von Dokumenten!"), caught);
     }
 }
 

@@ -214,6 +214,8 @@ public:
     // The current row of the additional documents was chosen: remembered, its date
     // refreshed and its send mark shown.
     void SelectZusDokuRow();
+    // Shows the picker of additional documents without waiting for it.
+    void CmInsertZusDoku_Click();
     // Adds the saved file's links that are no models, marked to be sent.
     void CmGetLinksAsZusDoku_Click();
     // Opens the selected additional document: CAD files in the CAD system, others in

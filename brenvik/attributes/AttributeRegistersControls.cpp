@@ -372,6 +372,7 @@ void AttributeRegisters::createAdditionalDocumentRegister()
     connect(form_.CboFilterZusDoku, &QComboBox::activated, this,
             [this] { state_.ZusDokuFilter = form_.CboFilterZusDoku->currentText(); });
     connect(ChZusDokuSendTo, &QCheckBox::clicked, this, [this] { ChZusDokuSendTo_Click(); });
+    connect(CmInsertZusDoku, &QPushButton::clicked, this, [this] { CmInsertZusDoku_Click(); });
     connect(CmDeleteZusDoku, &QPushButton::clicked, this, [this] { CmDeleteZusDoku_Click(); });
     connect(CmStartZusDoku, &QPushButton::clicked, this, [this] { CmStartZusDoku_Click(); });
     connect(CmGetLinksAsZusDoku, &QPushButton::clicked, this, [this] { CmGetLinksAsZusDoku_Click(); });
