@@ -125,7 +125,7 @@ void FormNeuSE::typeOptionClick(const TypeMember& member)
                        false);
             return;
         }
-        const bool inPlace = active == 3 && FrameSENew[1]->isVisible();
+        const bool inPlace = active == 3 && !FrameSENew[1]->isHidden();
         if (active != 0 && active != member.docType) {
             if (drawing && inPlace) {
                 refuseType(QStringLiteral("SE-Neu:  Wechsel der Vorlage"),
