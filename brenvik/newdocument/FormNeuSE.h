@@ -17,7 +17,8 @@ class QLineEdit;
 class QRadioButton;
 class QToolButton;
 struct BrenvikState;
-namespace ui { class PanelStatusBar; }
+class QPushButton;
+namespace ui { class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
 class FormNeuSE : public QWidget {
     Q_OBJECT
@@ -63,6 +64,31 @@ public:
     // A drawing's folder option: the model's folder (0) or the drawings' working folder (1).
     void OpFolderDraw_Click(int index);
 
+    // The tick box couples the document name to the file name (ticked) or frees it.
+    void CheckDatei_DokuBez_Click();
+    // While the names are coupled the document name is not typed: the focus moves on.
+    void TxtDokuBez_GotFocus();
+    // The file name changed: kept to the chosen type's extension (a name without a type
+    // chosen is refused), the document name derived, the drawing-folder options set.
+    void TxtDateiNameNeu_Change();
+    // True when type, document name, file name and folder are given (or the naming
+    // assistant handed the names over); then NewDokuBez, NewRevBez, NewDateiname and
+    // NewFilePath hold the new document's key. Otherwise the missing entry is told.
+    bool CheckCompleteNeuSE();
+
+    // The template picker: a clicked file of a CAD type becomes that type's standard
+    // template (and the selected type's template for the next creation).
+    void FileTemplate_Click(const QString& fileName);
+    // The folder list changed: the file list follows (while the page loads, both go to
+    // the folder of the first standard template set).
+    void DirTemplate_Change();
+    // The drive list changed: the folder list goes to it.
+    void DriveTemplate_Change();
+    // One folder up, not above a drive's root.
+    void TbUpTemp_Click();
+    // Leaves the picker for the information frame.
+    void CmTemplate_Click();
+
     NewDocumentHooks hooks;
     bool PageLoading = false;             // the load runs
     bool TypePresetByEvent = false;       // the CAD events select the type: no boxes, no template
@@ -84,10 +110,20 @@ public:
     QLabel* LblTempWertKIZ;
     QGroupBox* FrameInfoNew;
     QGroupBox* FrameSpeichernIn;          // the storage-location picker's frame
+    QGroupBox* FrameTemplate;             // the template picker
+    ui::DriveListBox* DriveTemplate;
+    ui::DirListBox* DirTemplate;
+    ui::FileListBox* FileTemplate;
+    ui::ToolBar* TbUpTemp;
+    QLabel* LblTempInfo;                  // the template picked last: type word and file name
+    QLabel* LblTempWertInfo;
+    QPushButton* CmTemplate;
 
 private:
     struct TypeMember;
     void createSetUpControls();
+    void createTemplatePicker();
+    void deriveDocumentName();
     void SetupNewDocStatusBar();
     void typeOptionClick(const TypeMember& member);
     void refuseType(const QString& title, const QString& text, bool evenWhenPreset);
@@ -96,4 +132,5 @@ private:
     void focusNameEntry();
 
     BrenvikState& state_;
+    bool changingFileName_ = false;  // the change handling writes the file name itself
 };

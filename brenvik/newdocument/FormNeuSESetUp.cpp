@@ -10,6 +10,7 @@
 #include "platform/ui/PanelStatusBar.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,23 @@ QString typeWordOfTemplate(const QString& path)
             return QString::fromLatin1(kTemplateTypeWords[slot]);
     return QString();
 }
+
+// Runs a handler whenever the watched widget gets the focus.
+class FocusInFilter : public QObject {
+public:
+    FocusInFilter(std::function<void()> handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            handler_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler_;
+};
 
 }  // namespace
 
@@ -88,6 +108,7 @@ void FormNeuSE::createSetUpControls()
     FrameInfoNew->hide();
     FrameSpeichernIn = new QGroupBox(QStringLiteral("Auswahl Speicherort der neuen Solid Edge-Datei:"), this);
     FrameSpeichernIn->hide();
+    createTemplatePicker();
 
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     int at = layout->indexOf(FrameSENew[0]);
@@ -101,7 +122,8 @@ void FormNeuSE::createSetUpControls()
         layout->insertWidget(at++, widget);
     at = layout->indexOf(FrameSENew[0]) + 1;
     for (QWidget* widget : {static_cast<QWidget*>(FrameSpeicherortDraw), static_cast<QWidget*>(FrmTemplate),
-                            static_cast<QWidget*>(FrameInfoNew), static_cast<QWidget*>(FrameSpeichernIn)})
+                            static_cast<QWidget*>(FrameInfoNew), static_cast<QWidget*>(FrameSpeichernIn),
+                            static_cast<QWidget*>(FrameTemplate)})
         layout->insertWidget(at++, widget);
 
     const std::pair<QRadioButton*, void (FormNeuSE::*)()> options[] = {
@@ -110,6 +132,9 @@ void FormNeuSE::createSetUpControls()
         {OptSEDraft, &FormNeuSE::OptSEDraft_Click}};
     for (const auto& [option, handler] : options)
         connect(option, &QRadioButton::clicked, this, handler);
+    connect(CheckDatei_DokuBez, &QCheckBox::clicked, this, [this] { CheckDatei_DokuBez_Click(); });
+    connect(TxtDateiNameNeu, &QLineEdit::textEdited, this, [this] { TxtDateiNameNeu_Change(); });
+    TxtDokuBez->installEventFilter(new FocusInFilter([this] { TxtDokuBez_GotFocus(); }, this));
 }
 
 void FormNeuSE::SetupNewDocStatusBar()

@@ -150,6 +150,7 @@ void FormNeuSE::typeOptionClick(const TypeMember& member)
             TxtRevBez00->clear();
         }
         TxtDateiNameNeuKIZ->setText(TxtDateiNameNeu->text());
+        TxtDateiNameNeu_Change();
         if (drawing) {
             const QString modelFolder = active == 2 ? records::PathOfFile(hooks.DrawingNameFromModel()) : QString();
             const int folderOption = modelFolder.isEmpty() ? 1 : 0;

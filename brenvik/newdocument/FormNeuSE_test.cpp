@@ -4,16 +4,19 @@
 #include "brenvik/startup/TemplateZipSettings.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/DirListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -46,6 +49,17 @@ protected:
     {
         page.reset();
         DatabaseTest::TearDown();
+    }
+    // Selects the option of docType and runs its handler, as the user's click does.
+    void choose(int16_t docType)
+    {
+        const std::pair<QRadioButton*, void (FormNeuSE::*)()> options[] = {
+            {page->OptSEPart, &FormNeuSE::OptSEPart_Click}, {page->OptSEDraft, &FormNeuSE::OptSEDraft_Click},
+            {page->OptSEAssemb, &FormNeuSE::OptSEAssemb_Click}, {page->OptSESheetM, &FormNeuSE::OptSESheetM_Click},
+            {page->OptSEWeld, &FormNeuSE::OptSEWeld_Click}};
+        const auto& [option, handler] = options[docType == 6 ? 4 : docType - 1];
+        option->setChecked(true);
+        ((*page).*handler)();
     }
     QStringList templateRows()
     {
@@ -140,13 +154,7 @@ TEST_F(FormNeuSETest, TypeOptionsPresetOrRefuseByTheActiveDocument)
         page->TypePresetByEvent = c.preset;
         if (!c.boxTitle.isEmpty())
             ui.queueAnswer(ui::Answer::Ok);
-        switch (c.option) {
-        case 1: page->OptSEPart_Click(); break;
-        case 2: page->OptSEDraft_Click(); break;
-        case 3: page->OptSEAssemb_Click(); break;
-        case 4: page->OptSESheetM_Click(); break;
-        default: page->OptSEWeld_Click(); break;
-        }
+        choose(c.option);
         if (!c.boxTitle.isEmpty()) {
             EXPECT_TRUE(boxShownContaining(c.boxTitle, "")) << c.what;
         }
@@ -165,7 +173,7 @@ TEST_F(FormNeuSETest, AChosenTypeShowsItsTemplateAndRevisionZero)
 {
     state.ShowRevNull = true;
     state.RevSeparator = "_";
-    page->OptSEAssemb_Click();
+    choose(3);
     EXPECT_EQ(page->TxtDateiNameNeu->text(), "_0.asm");
     EXPECT_EQ(page->TxtDateiNameNeuKIZ->text(), "_0.asm");
     EXPECT_EQ(page->TxtRevBez00->text(), "0");
@@ -176,7 +184,7 @@ TEST_F(FormNeuSETest, AChosenTypeShowsItsTemplateAndRevisionZero)
     EXPECT_TRUE(state.NewDocTaskPending && state.AssistantAllowed);
 
     page->DraftPresetByAssistant = true;
-    page->OptSEDraft_Click();
+    choose(2);
     EXPECT_EQ(state.NewDocType, 3);
 }
 
@@ -185,11 +193,86 @@ TEST_F(FormNeuSETest, ADrawingTakesItsModelsFolder)
     state.SEActiveDocType = 2;
     state.SERunning = true;
     page->hooks.DrawingNameFromModel = [] { return QStringLiteral("/modelle/welle/Welle.par"); };
-    page->OptSEDraft_Click();
+    choose(2);
     EXPECT_TRUE(page->OpFolderDraw[0]->isChecked());
     EXPECT_EQ(page->TxtPfad->text(), "/modelle/welle");
     page->OpFolderDraw_Click(1);
     EXPECT_EQ(page->TxtPfadKIZ->text(), "/arbeit/2");
+}
+
+TEST_F(FormNeuSETest, PickedTemplatesGoToTheTypeOfTheirExtension)
+{
+    QFile(templates + "/Neu.DFT").open(QIODevice::WriteOnly);
+    choose(1);
+    page->DirTemplate->setPath(templates);
+    page->FileTemplate_Click("Neu.DFT");
+    EXPECT_EQ(state.TemplatePaths[1], (std::array<QString, 2>{"Neu.DFT", templates + "/Neu.DFT"}));
+    EXPECT_EQ(page->LblTempInfo->text(), "Zeichnung");
+    EXPECT_EQ(page->SelectedTemplate, templates + "/Normal.par");
+    page->FileTemplate_Click("Normal.asm");
+    page->FileTemplate_Click("Anders.par");
+    EXPECT_EQ(page->SelectedTemplate, templates + "/Anders.par");
+    EXPECT_EQ(state.TemplatePaths[2][1], templates + "/Normal.asm");
+    page->FileTemplate_Click("liesmich.txt");
+    EXPECT_EQ(page->LblTempWertInfo->text(), "Anders.par");
+}
+
+TEST_F(FormNeuSETest, FileNamesFollowTheTypeAndTheCheckRefusesInOrder)
+{
+    const auto type = [&](const QString& name) {
+        page->TxtDateiNameNeu->setText(name);
+        page->TxtDateiNameNeu_Change();
+    };
+    ui.queueAnswer(ui::Answer::Ok);
+    type("W");
+    EXPECT_TRUE(boxShown("Eingabe Dateiname", "Es ist kein Dateityp ausgewählt!"));
+    EXPECT_TRUE(page->TxtDateiNameNeu->text().isEmpty());
+
+    struct Step {
+        std::function<void()> entry;
+        QString title;  // empty: the check passes
+    };
+    const Step steps[] = {
+        {[] {}, "SE-Neu: Dateityp auswählen"},
+        {[&] { choose(1); }, "SE-Neu: Dokumentname"},
+        {[&] {
+             type("Welle-A");
+             page->TxtPfad->clear();
+         },
+         "SE-Neu: Speicherort angeben"},
+        {[&] {
+             page->CheckDatei_DokuBez->setChecked(false);
+             page->CheckDatei_DokuBez_Click();
+             page->TxtDateiNameNeu->clear();
+         },
+         "SE-Neu: Dateiname fehlt"},
+        {[&] {
+             type("Welle-A.par");
+             page->TxtPfad->setText("/arbeit/teile");
+         },
+         ""},
+    };
+    for (const Step& step : steps) {
+        step.entry();
+        if (!step.title.isEmpty())
+            ui.queueAnswer(ui::Answer::Ok);
+        EXPECT_EQ(page->CheckCompleteNeuSE(), step.title.isEmpty()) << step.title.toStdString();
+        if (!step.title.isEmpty()) {
+            EXPECT_TRUE(boxShownContaining(step.title, "")) << step.title.toStdString();
+        }
+        if (step.title == "SE-Neu: Speicherort angeben") {
+            EXPECT_EQ(state.NewDokuBez, "Welle");  // set before the refusal
+            EXPECT_EQ(page->TxtRevBez->text(), "A");
+            EXPECT_EQ(state.NewDateiname, "Welle-A.par");
+        }
+    }
+    EXPECT_EQ(state.NewRevBez, "0");
+    EXPECT_EQ(state.NewFilePath, "/arbeit/teile/Welle-A.par");
+
+    state.NewDocType = 0;
+    state.AssistantDrawingName = true;
+    EXPECT_TRUE(page->CheckCompleteNeuSE());
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace
