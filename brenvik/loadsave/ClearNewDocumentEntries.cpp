@@ -39,6 +39,8 @@ void ClearNewDocumentEntries(BrenvikState& state, FormNeuSE& page)
     for (QRadioButton* option : page.OpFolderDraw)
         option->setEnabled(false);
     page.LblSpeicherort->setText(QStringLiteral("Speicherort (Unterstützung durch Assistent)"));
+    page.FrameTemplate->hide();
+    page.FrameInfoNew->show();
     state.NameFromModel = false;
     state.AssistantDrawingName = false;
     page.TxtPfad->clear();

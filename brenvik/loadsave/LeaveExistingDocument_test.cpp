@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -112,6 +113,9 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheNewDocumentPageGivesBackThePendingR
     page.load();
     page.OptSEDraft->setChecked(true);
     page.TxtDokuBez->setText(QStringLiteral("KV-5000"));
+    page.SelectedTemplate = QStringLiteral("/vorlagen/Normal.dft");
+    page.FrmTemplate->show();
+    page.FrameSpeicherortDraw->setEnabled(true);
     state.NewDocType = 2;
     state.NewDocTaskPending = true;
     state.AssistantHandOver = true;
@@ -126,6 +130,9 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheNewDocumentPageGivesBackThePendingR
     EXPECT_FALSE(page.OptSEDraft->isChecked());
     EXPECT_TRUE(page.TxtDokuBez->text().isEmpty());
     EXPECT_EQ(page.LabelDAZadaNeu[0]->text(), QStringLiteral(" Neues Solid Edge-Dokument:"));
+    EXPECT_TRUE(page.SelectedTemplate.isEmpty());
+    EXPECT_TRUE(page.FrmTemplate->isHidden());
+    EXPECT_FALSE(page.FrameSpeicherortDraw->isEnabled());
 
     // A reservation a created document took over stays.
     reserve(QStringLiteral("C"));
