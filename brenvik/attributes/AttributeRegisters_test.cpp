@@ -4,6 +4,8 @@
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DocumentFile.h"
 #include "platform/db/Recordset.h"
 #include "testing/database/DatabaseTest.h"
 
@@ -651,6 +653,36 @@ TEST_F(AttributeRegistersTest, SendMarkAndDeletionChangeTheLinkRowsAtOnce)
     EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 0);
     EXPECT_TRUE(state.EntriesChanged);
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(AttributeRegistersTest, LinkReadInTakesDrawingsAndOtherFilesButNoModelsOnce)
+{
+    const QString document = rootPath(QStringLiteral("Getriebe.asm"));
+    const QString drawing = rootPath(QStringLiteral("Welle.dft"));
+    const QString sheet = rootPath(QStringLiteral("Liste.xls"));
+    cad::DocumentFile file(cad::DocumentType::Assembly);
+    file.links().modelLinks = {rootPath(QStringLiteral("Welle.par")), drawing, sheet, rootPath(QStringLiteral("Blech.PSM")),
+                               drawing};
+    file.save(document);
+    cad::AutomationFactory factory;
+    state.automation = &factory;
+    form->Txtfilename->setText(document);
+    state.ZusDokuRecordset = fileprops::newZusDokuList();
+    ASSERT_TRUE(records::AddZusDokuRow(state, sheet, false, false));
+    registers->CmGetLinksAsZusDoku_Click();
+    QStringList rows;
+    for (int row = 0; row < state.ZusDokuRecordset->recordCount(); ++row)
+        rows << state.ZusDokuRecordset->valueAt(row, 4).toString() + u'|'
+                    + state.ZusDokuRecordset->valueAt(row, 3).toString();
+    EXPECT_EQ(rows, (QStringList{sheet + "|Nein", drawing + "|Ja"}));
+    EXPECT_TRUE(state.EntriesChanged);
+
+    cad::DocumentFile empty(cad::DocumentType::Assembly);
+    empty.save(document);
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmGetLinksAsZusDoku_Click();
+    EXPECT_TRUE(boxShown(QStringLiteral("Zusätzlichen Links als zusätzliche Dokumente"),
+                         QStringLiteral("Es sind keine zusätzlichen Links eingetragen!")));
 }
 
 }  // namespace
