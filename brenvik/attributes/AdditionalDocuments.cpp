@@ -103,7 +103,8 @@ void AttributeRegisters::CmGetLinksAsZusDoku_Click()
             return;
         }
         for (int i = 1; i <= linked.count(); ++i) {
-            const QString path = records::UncToDrive(linked.item(i).fullName(), *state_.ui, state_.MainWindow);
+            const QString path =
+                records::UncToDrive(linked.item(i).fullName(), *state_.ui, state_.MainWindow, state_.mounts());
             if (isModelEnding(typeEnding(path)))
                 continue;  // models stay structure links
             if (records::AddZusDokuRow(state_, path, true, true))

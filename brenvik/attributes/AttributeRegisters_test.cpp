@@ -7,6 +7,7 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/MountTable.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
@@ -655,14 +656,16 @@ TEST_F(AttributeRegistersTest, SendMarkAndDeletionChangeTheLinkRowsAtOnce)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-TEST_F(AttributeRegistersTest, LinkReadInTakesDrawingsAndOtherFilesButNoModelsOnce)
+TEST_F(AttributeRegistersTest, LinkReadInTakesDrawingsAndOtherFilesButNoModelsOnceAndLocally)
 {
     const QString document = rootPath(QStringLiteral("Getriebe.asm"));
     const QString drawing = rootPath(QStringLiteral("Welle.dft"));
     const QString sheet = rootPath(QStringLiteral("Liste.xls"));
     cad::DocumentFile file(cad::DocumentType::Assembly);
+    // The drawing is linked twice, once over the share the root is mounted from.
     file.links().modelLinks = {rootPath(QStringLiteral("Welle.par")), drawing, sheet, rootPath(QStringLiteral("Blech.PSM")),
-                               drawing};
+                               QStringLiteral("//srv/cad/Welle.dft")};
+    state.mounts = [&] { return os::MountTable::fromText("//srv/cad " + root() + " cifs rw 0 0\n"); };
     file.save(document);
     cad::AutomationFactory factory;
     state.automation = &factory;
