@@ -4,6 +4,7 @@
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/WorkbenchCadTest.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/db/Recordset.h"
@@ -686,6 +687,27 @@ TEST_F(AttributeRegistersTest, LinkReadInTakesDrawingsAndOtherFilesButNoModelsOn
     registers->CmGetLinksAsZusDoku_Click();
     EXPECT_TRUE(boxShown(QStringLiteral("Zusätzlichen Links als zusätzliche Dokumente"),
                          QStringLiteral("Es sind keine zusätzlichen Links eingetragen!")));
+}
+
+class MainValueVariablesTest : public WorkbenchCadTest {};
+
+TEST_F(MainValueVariablesTest, ReadValuesAreKeptWhenABoxIsLeft)
+{
+    auto* registers = new attributes::AttributeRegisters(state, *workbench);
+    session().open(sample(QStringLiteral("Welle.par")));
+    state.SEApplication = connector.attachRunning();
+    workbench->TxtHW[2]->setText(QStringLiteral("5,000"));
+    state.MainValueNumbers[2] = 5;
+    registers->CmVarWerte_Click();
+    EXPECT_EQ(workbench->TxtHW[0]->text(), "25,500");
+    EXPECT_EQ(workbench->TxtHW[2]->text(), "0.000");  // the document has no variable hwc
+    EXPECT_DOUBLE_EQ(state.MainValueNumbers[0], 25.5);
+    EXPECT_DOUBLE_EQ(state.MainValueNumbers[2], 0);
+    EXPECT_TRUE(state.EntriesChanged);
+    registers->TxtHW_LostFocus(0);
+    registers->TxtHW_LostFocus(2);
+    EXPECT_EQ(workbench->TxtHW[0]->text(), "25,500");
+    EXPECT_EQ(workbench->TxtHW[2]->text(), "0,000");
 }
 
 }  // namespace
