@@ -1,7 +1,8 @@
 // The workbench's value lists on large tables: the seven property lists over a
-// 100,000-row document table (5,000 distinct values per column) and level C of the
-// structure tree over a 20,000-row structure table, each against the same SELECT
-// DISTINCT statements stepped directly on SQLite. Prints both ratios at the end.
+// 100,000-row document table (5,000 distinct values per column), level C of the
+// structure tree over a 20,000-row structure table, and the template walk of a document
+// classified C to G without a template over a 100,000-row drawing table, each against
+// the same statements stepped directly on SQLite. Prints the ratios at the end.
 
 #include "bench/RateReporter.h"
 #include "brenvik/attributes/AttributeRegisters.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,25 @@ const char* const kPropertyStatements[] = {
     "SELECT DISTINCT \"Firma\" FROM \"PartTabelle\" WHERE \"Firma\" NOT LIKE '' AND \"Firma\" NOT LIKE ' '",
     "SELECT DISTINCT \"Kategorie\" FROM \"PartTabelle\" WHERE \"Kategorie\" NOT LIKE '' AND \"Kategorie\" NOT LIKE ' '"};
 const char* const kLevelCStatement = "SELECT DISTINCT Hauptmerkmal_C FROM \"PartStrukturMerkmale\"";
+const char* const kLevelColumns[] = {"Hauptmerkmal_C", "Hauptmerkmal_D", "Hauptmerkmal_E", "Hauptmerkmal_F",
+                                     "Hauptmerkmal_G"};
+const char* const kClassification[] = {"C7", "D7", "E7", "F7", "G7"};  // no template has it
+
+// The statements of the template walk from level 5 up to level 1, as the lookup makes them.
+std::vector<std::string> templateWalkStatements()
+{
+    std::vector<std::string> statements;
+    for (int level = 5; level >= 1; --level)
+        for (int emptyLevels = 5 - level; emptyLevels >= 0; --emptyLevels) {
+            std::string sql = "SELECT DISTINCT filename FROM DraftTabelle WHERE Kategorie = ?";
+            for (int i = 0; i < level; ++i)
+                sql += std::string(" AND ") + kLevelColumns[i] + " = ?";
+            for (int deeper = level; deeper < level + emptyLevels; ++deeper)
+                sql += std::string(" AND ") + kLevelColumns[deeper] + " = ''";
+            statements.push_back(sql + " ORDER BY filename");
+        }
+    return statements;
+}
 
 struct Fixture {
     Fixture()
@@ -52,6 +74,15 @@ struct Fixture {
                                "Kategorie) VALUES (?, '0', ?, ?, ?, ?, ?, ?)"),
                 {QStringLiteral("DOC-%1").arg(i), value, value, value, value, value, value});
         }
+        // Drawings classified C to G, every tenth a template of another classification.
+        for (int i = 0; i < kDocuments; ++i)
+            state.DbConnection.execute(
+                QStringLiteral("INSERT INTO DraftTabelle (DokuBez, RevBez, Kategorie, filename, Hauptmerkmal_C, "
+                               "Hauptmerkmal_D, Hauptmerkmal_E, Hauptmerkmal_F, Hauptmerkmal_G) "
+                               "VALUES (?, '0', ?, ?, ?, ?, ?, '', '')"),
+                {QStringLiteral("DRW-%1").arg(i), i % 10 == 0 ? QStringLiteral("KV_Vorlage") : QStringLiteral("Zeichnung"),
+                 QStringLiteral("/zeichnungen/DRW-%1.dft").arg(i), QStringLiteral("C%1").arg(i % 7),
+                 QStringLiteral("D%1").arg(i % 50), QStringLiteral("E%1").arg(i % 500)});
         for (int i = 0; i < kDistinct; ++i)
             state.DbConnection.execute(QStringLiteral("INSERT INTO Material (Material) VALUES (?)"),
                                        {QStringLiteral("Werkstoff %1").arg(i)});
@@ -83,8 +114,8 @@ Fixture& fixture()
     return instance;
 }
 
-// Steps the statements directly and touches every value, as a list needs them.
-void stepDirectly(benchmark::State& state, const char* const* statements, int count)
+// The fixture's database opened directly on SQLite.
+sqlite3* openDirectly()
 {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(fixture().path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
@@ -96,6 +127,13 @@ void stepDirectly(benchmark::State& state, const char* const* statements, int co
                                                                      static_cast<const char*>(b), std::min(n1, n2));
                                  return common != 0 ? common : n1 - n2;
                              });
+    return handle;
+}
+
+// Steps the statements directly and touches every value, as a list needs them.
+void stepDirectly(benchmark::State& state, const char* const* statements, int count)
+{
+    sqlite3* handle = openDirectly();
     for (auto _ : state) {
         int64_t rows = 0;
         for (int s = 0; s < count; ++s) {
@@ -152,6 +190,43 @@ void LevelC(benchmark::State& state)
 }
 BENCHMARK(LevelC)->Unit(benchmark::kMillisecond);
 
+void TemplateWalkDirect(benchmark::State& state)
+{
+    sqlite3* handle = openDirectly();
+    const std::vector<std::string> statements = templateWalkStatements();
+    for (auto _ : state) {
+        int64_t rows = 0;
+        for (const std::string& sql : statements) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+            sqlite3_bind_text(statement, 1, "KV_Vorlage", -1, SQLITE_STATIC);
+            for (int i = 1; i < sqlite3_bind_parameter_count(statement); ++i)
+                sqlite3_bind_text(statement, i + 1, kClassification[i - 1], -1, SQLITE_STATIC);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
+                ++rows;
+            }
+            sqlite3_finalize(statement);
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    sqlite3_close(handle);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(TemplateWalkDirect)->Unit(benchmark::kMillisecond);
+
+void TemplateWalk(benchmark::State& state)
+{
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 0; i < 5; ++i)
+        pairs.append({QString::fromLatin1(kLevelColumns[i]), QString::fromLatin1(kClassification[i])});
+    for (auto _ : state)
+        for (int level = 5; level >= 1; --level)
+            benchmark::DoNotOptimize(fixture().registers->FVorlage(level, pairs.mid(0, level)));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(TemplateWalk)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -162,8 +237,8 @@ int main(int argc, char** argv)
     fixture();
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::pair<const char*, const char*> pairs[] = {{"PropertyLists", "PropertyListsDirect"},
-                                                         {"LevelC", "LevelCDirect"}};
+    const std::pair<const char*, const char*> pairs[] = {
+        {"PropertyLists", "PropertyListsDirect"}, {"LevelC", "LevelCDirect"}, {"TemplateWalk", "TemplateWalkDirect"}};
     for (const auto& [lists, direct] : pairs) {
         const double ours = reporter.rate(lists);
         const double bare = reporter.rate(direct);

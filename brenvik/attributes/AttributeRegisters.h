@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@
 #include <utility>
 
 class FormDozezazAZ;
+class frmViewVorlage;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -97,6 +99,9 @@ public:
     // Empties the shown text of the fourteen name lists (part of emptying the workbench).
     void clearNameListTexts();
 
+    // The registers created on workbench, nullptr when there are none.
+    static AttributeRegisters* of(FormDozezazAZ& workbench);
+
     // Register 1.
     std::array<QLabel*, 7> LblAnzEigen{};
     std::array<QRadioButton*, 5> OpEigenTabelle{};
@@ -123,6 +128,42 @@ public:
     QRadioButton* OpDimMerk = nullptr;
     QRadioButton* OpDimIni = nullptr;
     QLineEdit* TxtPfadDateiVorlage = nullptr;
+    QLabel* LabelPfadVorlage = nullptr;         // LabelDoku(64)
+    QLabel* LabelVorlageEbene = nullptr;        // LabelDoku(62): the level of the last template lookup
+    // The take-over buttons "Übernehmen" of registers 2 to 6, with their labels.
+    QPushButton* CmMerkABVomTeil = nullptr;
+    QPushButton* CmMerkCGVomTeil = nullptr;
+    QPushButton* CmMerkWertVomTeil = nullptr;
+    QLabel* LabelMerkWertVomTeil = nullptr;     // LabelDoku(70)
+    QPushButton* CmBenutzDefVomTeil = nullptr;
+    QLabel* LabelBenutzDefVomTeil = nullptr;    // LabelDoku(57)
+    QCheckBox* ChBenutzDefWert = nullptr;
+    QPushButton* CmStichVomTeil = nullptr;
+    QLabel* LabelStichVomTeil = nullptr;        // LabelDoku(67)
+    QPushButton* CmKommVomTeil = nullptr;
+    QLabel* LabelKommVomTeil = nullptr;         // LabelDoku(61)
+    QPushButton* CmZusDokuVomTeil = nullptr;
+    QLabel* LabelZusDokuVomTeil = nullptr;      // LabelDoku(72)
+    // Register 4.
+    std::array<QRadioButton*, 2> OpBenutzDefTable{};   // "Vorgegeben", "Verwendet"
+    QComboBox* ComboBenutzDefName = nullptr;
+    QLabel* LblAnzBenutzDefName = nullptr;      // LabelDoku(53)
+    QComboBox* ComboBenutzDefWert = nullptr;
+    QLabel* LblAnzBenutzDefWert = nullptr;      // LabelDoku(54)
+    QPushButton* CmAddBenutzDef = nullptr;
+    QPushButton* CmDeleteBenutzDef = nullptr;
+    QPushButton* CmViewOrder = nullptr;
+    std::array<QRadioButton*, 5> OpBenutzDefTabelle{};
+    QString BenutzDefListTable;                 // the table of the name and value lists
+    // Register 6.
+    QCheckBox* ChZusDokuSendTo = nullptr;       // in FrmArray(22) "Senden"
+    QPushButton* CmInsertZusDoku = nullptr;
+    QPushButton* CmDeleteZusDoku = nullptr;
+    QCheckBox* ChDeleteZusDokuFile = nullptr;   // with LabelDoku(21)
+    QPushButton* CmStartZusDoku = nullptr;
+    QPushButton* CmGetLinksAsZusDoku = nullptr;  // with LabelDoku(79) and LabelDoku(80)
+    QString SelectedZusDokuNr;                  // Nr and path of the row last selected
+    QString SelectedZusDokuFile;
     // Register 5.
     QGroupBox* FrmStichwort = nullptr;          // FrmArray(31)
     std::array<QRadioButton*, 2> OpKeywordTable{};
@@ -132,21 +173,83 @@ public:
     QPushButton* CmStichwDelete = nullptr;
     std::array<QRadioButton*, 5> OpStichTabelle{};
 
-    // Later work called by name: the template lookup and the user-defined properties.
-    std::function<QString(int level, const QList<std::pair<QString, QString>>& pairs)> FVorlage;
-    std::function<void(int docType)> BenutzerDefNameTabelle;
-    QStringList calls;  // the calls of the two recording hooks above, in order
+    // The path of the template drawing for the classification pairs (column, value) of
+    // levels 1 (C) to level; empty when there is none or on a failure, which is reported.
+    QString FVorlage(int level, const QList<std::pair<QString, QString>>& pairs);
+    // Opens the template preview, or closes it while it is open; a missing file is told.
+    void CmViewVorlage_Click();
+    // A checked "Vorlage" makes the Kategorie "KV_Vorlage".
+    void ChVorlage_Click();
+
+    // Lists the names of docType's predefined user-defined properties.
+    void BenutzerDefNameTabelle(int docType);
+    // Lists the names docType's documents use, without the recipients of dispatch stamps.
+    void BenutzerDefUsedTabelle(int docType);
+    // Lists the values of name in table, without the empty text and a single blank.
+    void BenutzerDefWertTabelle(const QString& table, const QString& name);
+    // The list source: 0 "Vorgegeben", 1 "Verwendet", for the document's type.
+    void OpBenutzDefTable_Click(int i);
+    // The type option i of the user-defined property lists.
+    void OpBenutzDefTabelle_Click(int i);
+    // The name box changed: finds the document's row of that name (case-blind) and
+    // sets the add button to "Ändern" or "Hinzufügen".
+    void ComboBenutzDefName_Change();
+    // A name was picked: its values are listed.
+    void ComboBenutzDefName_Click();
+    // Adds the property of the two boxes (replacing the current row on "Ändern"); refused
+    // when a box is empty or the 100 names are taken.
+    void CmAddBenutzDef_Click();
+    // Deletes the current row and its name slots.
+    void CmDeleteBenutzDef_Click();
+    // Shows the current row in the boxes; a dispatch stamp enables only "Anschauen".
+    void SelectBenutzDefRow();
+    // Opens the dispatch protocol of the selected stamp while "Anschauen" is enabled.
+    void DataGridBenutzDef_DblClick();
+    // Opens the dispatch protocol the value box names, searching the order archive when
+    // it is missing.
+    void CmViewOrder_Click();
+    // Opens path in the application the desktop associates with its type; a failure is told.
+    void StartAssociatedApplication(const QString& path);
+
+    // The current row of the additional documents was chosen: remembered, its date
+    // refreshed and its send mark shown.
+    void SelectZusDokuRow();
+    // Shows the picker of additional documents without waiting for it.
+    void CmInsertZusDoku_Click();
+    // Adds the saved file's links that are no models, marked to be sent.
+    void CmGetLinksAsZusDoku_Click();
+    // Opens the selected additional document: CAD files in the CAD system, others in
+    // their application; a missing file is told first.
+    void CmStartZusDoku_Click();
+    // The send mark of the current row, written to its link rows at once.
+    void ChZusDokuSendTo_Click();
+    // Deletes the selected entry after asking, with its link rows (and a drawing's own
+    // TIFF row), and the file itself when ChDeleteZusDokuFile is checked and confirmed.
+    void CmDeleteZusDoku_Click();
+    // Later work called by name: the take-over of one group of data from a drawing's model.
+    std::function<bool(int mode)> GetModelData;
+    QStringList calls;  // the calls of the recording hooks above, in order
 
 private:
     void createPropertyRegister();
     void createCharacteristicRegister();
     void createMainValueRegister();
     void createKeywordRegister();
+    void createUserPropertyRegister();
+    void createAdditionalDocumentRegister();
+    void createTakeOverButtons();
+    void showTakeOverButtons(bool drawing);
     void switchSteps(int index);
     void preparePropertyRegister();
     void prepareCharacteristicRegister();
     void prepareMainValueRegister();
     void prepareKeywordRegister();
+    void prepareUserPropertyRegister();
+    void setUserPropertyName(const QString& name);
+    void showUserProperties();
+    void prepareAdditionalDocumentRegister();
+    void showAdditionalDocuments();
+    void deleteAdditionalFile(const QString& path, const QString& fileName);
     void buildPropertyList(int i, const QString& table);
     void buildLevel(QStandardItem* parent, const QList<std::pair<QString, QString>>& pairs, int level);
     void tidyKeywords();
@@ -154,6 +257,8 @@ private:
 
     BrenvikState& state_;
     FormDozezazAZ& form_;
+    QPointer<frmViewVorlage> preview_;  // the template preview while it is open
+    bool suppressSendToClick_ = false;  // the row selection sets ChZusDokuSendTo
 };
 
 // Clears every list flag of the registers, so that each list is read again (after

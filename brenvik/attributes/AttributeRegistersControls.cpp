@@ -5,6 +5,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/db/Recordset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -53,6 +55,21 @@ private:
     int index_;
 };
 
+QPushButton* takeOverButton(const QString& toolTip, QWidget* parent)
+{
+    auto* button = new QPushButton(QStringLiteral("Übernehmen"), parent);
+    button->setToolTip(toolTip);
+    return button;
+}
+
+// The page's vertical layout, made when the page has none yet.
+QVBoxLayout* pageLayout(QWidget* page)
+{
+    if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
+        return layout;
+    return new QVBoxLayout(page);
+}
+
 QGroupBox* typeOptions(const QString& title, std::array<QRadioButton*, 5>& options, QWidget* parent)
 {
     auto* frame = new QGroupBox(title, parent);
@@ -73,11 +90,13 @@ AttributeRegisters::AttributeRegisters(BrenvikState& state, FormDozezazAZ& form)
     createCharacteristicRegister();
     createMainValueRegister();
     createKeywordRegister();
-    FVorlage = [this](int level, const QList<std::pair<QString, QString>>&) {
-        calls << QStringLiteral("FVorlage %1").arg(level);
-        return QString();
+    createUserPropertyRegister();
+    createAdditionalDocumentRegister();
+    createTakeOverButtons();
+    GetModelData = [this](int mode) {
+        calls << QStringLiteral("GetModelData %1").arg(mode);
+        return false;
     };
-    BenutzerDefNameTabelle = [this](int docType) { calls << QStringLiteral("BenutzerDefNameTabelle %1").arg(docType); };
     connect(form_.SSTabDataGrid, &QTabWidget::currentChanged, this, [this] { SSTabDataGrid_Click(); });
 }
 
@@ -104,6 +123,7 @@ void AttributeRegisters::createPropertyRegister()
     ChVorlage = new QCheckBox(QStringLiteral("Vorlage"), page);
     LabelEigenVomTeil = new QLabel(QStringLiteral("Eigenschaften vom   1. Teil übernehmen."), page);
     CmEigenVomTeil = new QPushButton(page);
+    connect(ChVorlage, &QCheckBox::clicked, this, [this] { ChVorlage_Click(); });
     for (QWidget* widget : {static_cast<QWidget*>(FrmStatus), static_cast<QWidget*>(ChVorlage),
                             static_cast<QWidget*>(LabelEigenVomTeil), static_cast<QWidget*>(CmEigenVomTeil)})
         layout->addWidget(widget);
@@ -126,6 +146,8 @@ void AttributeRegisters::createCharacteristicRegister()
     CmDeleteMerkAB = new QPushButton(QStringLiteral("Löschen"), page);
     CmDeleteMerkAB->setToolTip(QStringLiteral("Kategorisierung A und B löschen"));
     ab->addWidget(CmDeleteMerkAB);
+    CmMerkABVomTeil = takeOverButton(QStringLiteral("Kategorisierung A und B wird vom Modell übernommen"), page);
+    ab->addWidget(CmMerkABVomTeil);
     connect(CmDeleteMerkAB, &QPushButton::clicked, this, [this] { CmDeleteMerkAB_Click(); });
     layout->addLayout(ab);
 
@@ -142,6 +164,8 @@ void AttributeRegisters::createCharacteristicRegister()
     CmDeleteMerkCG = new QPushButton(QStringLiteral("Löschen"), page);
     CmDeleteMerkCG->setToolTip(QStringLiteral("Katergoriesierung C bis G löschen."));
     treeLayout->addWidget(CmDeleteMerkCG);
+    CmMerkCGVomTeil = takeOverButton(QStringLiteral("Kategorisierung C bis G wird vom Modell übernommen"), tree);
+    treeLayout->addWidget(CmMerkCGVomTeil);
     connect(CmDeleteMerkCG, &QPushButton::clicked, this, [this] { CmDeleteMerkCG_Click(); });
     layout->addWidget(tree);
     layout->addWidget(typeOptions(
@@ -185,6 +209,14 @@ void AttributeRegisters::createMainValueRegister()
     CmDeleteVarWerte->setToolTip(QStringLiteral("Es werden die Variablenwerte in der SE-Datei u. der DB gelöscht"));
     TxtPfadDateiVorlage = new QLineEdit(page);
     TxtPfadDateiVorlage->setReadOnly(true);
+    LabelPfadVorlage = new QLabel(QStringLiteral("Pfad- und Dateiname Vorlage:"), page);
+    LabelVorlageEbene = new QLabel(page);
+    form_.CmViewVorlage->setParent(page);
+    form_.CmViewVorlage->setToolTip(QStringLiteral("Es wird die Vorlage angezeigt"));
+    connect(form_.CmViewVorlage, &QPushButton::clicked, this, [this] { CmViewVorlage_Click(); });
+    LabelMerkWertVomTeil = new QLabel(QStringLiteral("Variablenwerte vom 1. Teil übernehmen."), page);
+    CmMerkWertVomTeil =
+        takeOverButton(QStringLiteral("Es werden die Variablenwerte hwa bis hwg vom Modell übernommen"), page);
     connect(CmVarWerte, &QPushButton::clicked, this, [this] { CmVarWerte_Click(); });
     connect(CmDeleteVarWerte, &QPushButton::clicked, this, [this] { CmDeleteVarWerte_Click(); });
     layout->addWidget(OpDimMerk, 7, 0);
@@ -192,7 +224,12 @@ void AttributeRegisters::createMainValueRegister()
     layout->addWidget(LabelVarWerte, 8, 0);
     layout->addWidget(CmVarWerte, 8, 1);
     layout->addWidget(CmDeleteVarWerte, 8, 2);
-    layout->addWidget(TxtPfadDateiVorlage, 9, 0, 1, 3);
+    layout->addWidget(LabelMerkWertVomTeil, 9, 0);
+    layout->addWidget(CmMerkWertVomTeil, 9, 1);
+    layout->addWidget(LabelPfadVorlage, 10, 0);
+    layout->addWidget(LabelVorlageEbene, 10, 1);
+    layout->addWidget(form_.CmViewVorlage, 10, 2);
+    layout->addWidget(TxtPfadDateiVorlage, 11, 0, 1, 3);
 }
 
 void AttributeRegisters::createKeywordRegister()
@@ -215,6 +252,13 @@ void AttributeRegisters::createKeywordRegister()
                             static_cast<QWidget*>(CmStichwAdd), static_cast<QWidget*>(CmStichwDelete)})
         entry->addWidget(widget);
     layout->addWidget(FrmStichwort);
+    LabelStichVomTeil = new QLabel(QStringLiteral("Stichwörter vom      1. Teil übernehmen."), page);
+    CmStichVomTeil = takeOverButton(QStringLiteral("Übernehmen der Stichwörter vom 1. Modell der Zeichnung"), page);
+    LabelKommVomTeil = new QLabel(QStringLiteral("Kommentar vom      1. Teil übernehmen."), page);
+    CmKommVomTeil = takeOverButton(QStringLiteral("Übernehmen Kommentar vom 1. Modell der Zeichnung"), page);
+    for (QWidget* widget : {static_cast<QWidget*>(LabelStichVomTeil), static_cast<QWidget*>(CmStichVomTeil),
+                            static_cast<QWidget*>(LabelKommVomTeil), static_cast<QWidget*>(CmKommVomTeil)})
+        layout->addWidget(widget);
     layout->addWidget(typeOptions(
         QStringLiteral("Stichwörter der Stichworttabelle (zur Übernahme von Stichwörtern aus anderen Tabellen):"),
         OpStichTabelle, page));
@@ -227,6 +271,143 @@ void AttributeRegisters::createKeywordRegister()
     connect(CmStichwDelete, &QPushButton::clicked, this, [this] { CmStichwDelete_Click(); });
     connect(form_.TxtStich, &QLineEdit::textEdited, this, [this] { state_.EntriesChanged = true; });
     connect(form_.TxtKomm, &QLineEdit::textEdited, this, [this] { state_.EntriesChanged = true; });
+}
+
+void AttributeRegisters::createUserPropertyRegister()
+{
+    QWidget* page = form_.SSTabDataGrid->widget(4);
+    auto* layout = new QVBoxLayout(page);
+    auto* lists = new QGroupBox(
+        QStringLiteral("In der Tabelle vorhandene benutzerdefinierte Eigenschaften und Werte:"), page);
+    auto* grid = new QGridLayout(lists);
+    OpBenutzDefTable[0] = new QRadioButton(QStringLiteral("Vorgegeben"), lists);
+    OpBenutzDefTable[1] = new QRadioButton(QStringLiteral("Verwendet"), lists);
+    ComboBenutzDefName = new QComboBox(lists);
+    ComboBenutzDefWert = new QComboBox(lists);
+    for (QComboBox* list : {ComboBenutzDefName, ComboBenutzDefWert})
+        list->setEditable(true);
+    LblAnzBenutzDefName = new QLabel(lists);
+    LblAnzBenutzDefWert = new QLabel(lists);
+    grid->addWidget(OpBenutzDefTable[0], 0, 0);
+    grid->addWidget(OpBenutzDefTable[1], 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Name:"), lists), 1, 0);
+    grid->addWidget(ComboBenutzDefName, 1, 1);
+    grid->addWidget(LblAnzBenutzDefName, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Wert:"), lists), 2, 0);
+    grid->addWidget(ComboBenutzDefWert, 2, 1);
+    grid->addWidget(LblAnzBenutzDefWert, 2, 2);
+    layout->addWidget(lists);
+    layout->addWidget(form_.DataGridBenutzDef);
+    CmAddBenutzDef = new QPushButton(QStringLiteral("Hinzufügen"), page);
+    CmAddBenutzDef->setToolTip(QStringLiteral("Hinzufügen / Ändern einer benutzerdef. Eigenschaft"));
+    CmDeleteBenutzDef = new QPushButton(QStringLiteral("Löschen"), page);
+    CmDeleteBenutzDef->setToolTip(QStringLiteral("Löschen einer benutzerdef. Eigenschaft"));
+    CmViewOrder = new QPushButton(QStringLiteral("Anschauen"), page);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {CmAddBenutzDef, CmDeleteBenutzDef, CmViewOrder})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    layout->addWidget(typeOptions(
+        QStringLiteral("Eigenschaften derTabelle (zur Übernahme von Namen u. Werten aus anderen Tabellen)"),
+        OpBenutzDefTabelle, page));
+
+    for (int i = 0; i < 2; ++i)
+        connect(OpBenutzDefTable[i], &QRadioButton::clicked, this, [this, i] { OpBenutzDefTable_Click(i); });
+    for (int i = 0; i < 5; ++i)
+        connect(OpBenutzDefTabelle[i], &QRadioButton::clicked, this, [this, i] { OpBenutzDefTabelle_Click(i); });
+    connect(ComboBenutzDefName->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBenutzDefName_Change(); });
+    connect(ComboBenutzDefName, &QComboBox::activated, this, [this] {
+        ComboBenutzDefName_Change();
+        ComboBenutzDefName_Click();
+    });
+    connect(CmAddBenutzDef, &QPushButton::clicked, this, [this] { CmAddBenutzDef_Click(); });
+    connect(CmDeleteBenutzDef, &QPushButton::clicked, this, [this] { CmDeleteBenutzDef_Click(); });
+    connect(CmViewOrder, &QPushButton::clicked, this, [this] { CmViewOrder_Click(); });
+    QTableView* rows = form_.DataGridBenutzDef;
+    connect(rows, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (db::Recordset* list = state_.CustomPropsRecordset.get(); list && index.isValid())
+            list->setAbsolutePosition(index.row() + 1);
+        SelectBenutzDefRow();
+    });
+    connect(rows, &QTableView::doubleClicked, this, [this] { DataGridBenutzDef_DblClick(); });
+}
+
+void AttributeRegisters::createAdditionalDocumentRegister()
+{
+    QWidget* page = form_.SSTabDataGrid->widget(6);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(form_.DataGridZusDoku);
+    auto* send = new QGroupBox(QStringLiteral("Senden"), page);
+    ChZusDokuSendTo = new QCheckBox(QStringLiteral("Mit Versand- auftrag versenden"), send);
+    (new QVBoxLayout(send))->addWidget(ChZusDokuSendTo);
+    CmInsertZusDoku = new QPushButton(QStringLiteral("Hinzufügen..."), page);
+    CmInsertZusDoku->setToolTip(QStringLiteral("Auswahl zum Hinzufügen eines zusätzl. Dokuments wird geöffnet..."));
+    CmDeleteZusDoku = new QPushButton(QStringLiteral("Löschen"), page);
+    CmDeleteZusDoku->setToolTip(QStringLiteral("Löschen des markierten zusätzlichen Dokuments aus der Tabelle"));
+    ChDeleteZusDokuFile = new QCheckBox(QStringLiteral("Löschen Datei im Verzeichnis und Eintrag in DB."), page);
+    CmStartZusDoku = new QPushButton(QStringLiteral("Bearbeiten"), page);
+    CmStartZusDoku->setToolTip(QStringLiteral("Das zusätzliche Dokument wird mit der zugeordeten Anwendung geöffnet."));
+    CmGetLinksAsZusDoku = new QPushButton(QStringLiteral("Einlesen*"), page);
+    auto* linksLabel = new QLabel(QStringLiteral("Zusätzl. Links als zusätzl. Dokumente eintragen."), page);
+    auto* saveFirst = new QLabel(QStringLiteral("* Bei einem neuen Eintrag zuerst in SE \"Speichern\"."), page);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(send, 0, 0);
+    buttons->addWidget(form_.CboFilterZusDoku, 0, 1);
+    buttons->addWidget(CmInsertZusDoku, 0, 2);
+    buttons->addWidget(ChDeleteZusDokuFile, 1, 0);
+    buttons->addWidget(CmDeleteZusDoku, 1, 2);
+    buttons->addWidget(CmStartZusDoku, 2, 2);
+    buttons->addWidget(linksLabel, 3, 0);
+    buttons->addWidget(CmGetLinksAsZusDoku, 3, 2);
+    buttons->addWidget(saveFirst, 4, 0, 1, 3);
+    layout->addLayout(buttons);
+
+    QTableView* rows = form_.DataGridZusDoku;
+    connect(rows, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (db::Recordset* list = state_.ZusDokuRecordset.get(); list && index.isValid())
+            list->setAbsolutePosition(index.row() + 1);
+        SelectZusDokuRow();
+    });
+    connect(rows, &QTableView::doubleClicked, this, [this] { CmStartZusDoku_Click(); });
+    connect(form_.CboFilterZusDoku, &QComboBox::activated, this,
+            [this] { state_.ZusDokuFilter = form_.CboFilterZusDoku->currentText(); });
+    connect(ChZusDokuSendTo, &QCheckBox::clicked, this, [this] { ChZusDokuSendTo_Click(); });
+    connect(CmInsertZusDoku, &QPushButton::clicked, this, [this] { CmInsertZusDoku_Click(); });
+    connect(CmDeleteZusDoku, &QPushButton::clicked, this, [this] { CmDeleteZusDoku_Click(); });
+    connect(CmStartZusDoku, &QPushButton::clicked, this, [this] { CmStartZusDoku_Click(); });
+    connect(CmGetLinksAsZusDoku, &QPushButton::clicked, this, [this] { CmGetLinksAsZusDoku_Click(); });
+}
+
+void AttributeRegisters::createTakeOverButtons()
+{
+    QWidget* userPage = form_.SSTabDataGrid->widget(4);
+    LabelBenutzDefVomTeil =
+        new QLabel(QStringLiteral("Benutzerdefinierte Eigenschaften vom   1. Teil übernehmen."), userPage);
+    CmBenutzDefVomTeil = takeOverButton(
+        QStringLiteral("Übernehmen der benutzdef. Eigenschaften vom 1. Modell der Zeichnung"), userPage);
+    ChBenutzDefWert = new QCheckBox(QStringLiteral("Nur Eigenschaften mit vorh. 'Wert' übernehmen."), userPage);
+    QWidget* documentsPage = form_.SSTabDataGrid->widget(6);
+    LabelZusDokuVomTeil = new QLabel(QStringLiteral("Zusätzliche Dokumente vom   1. Teil übernehmen."), documentsPage);
+    CmZusDokuVomTeil = takeOverButton(
+        QStringLiteral("Übernehmen der zusätzlichen Dokumente vom 1. Modell der Zeichnung"), documentsPage);
+    for (QWidget* widget : {static_cast<QWidget*>(LabelBenutzDefVomTeil), static_cast<QWidget*>(CmBenutzDefVomTeil),
+                            static_cast<QWidget*>(ChBenutzDefWert)})
+        pageLayout(userPage)->addWidget(widget);
+    pageLayout(documentsPage)->addWidget(LabelZusDokuVomTeil);
+    pageLayout(documentsPage)->addWidget(CmZusDokuVomTeil);
+
+    // Each button takes one group of data over from the model of the shown drawing.
+    const std::pair<QPushButton*, int> modes[] = {{CmMerkABVomTeil, 3}, {CmMerkCGVomTeil, 4},
+                                                  {CmMerkWertVomTeil, 5}, {CmBenutzDefVomTeil, 6},
+                                                  {CmStichVomTeil, 7},   {CmKommVomTeil, 8},
+                                                  {CmZusDokuVomTeil, 9}};
+    for (const auto& [button, mode] : modes)
+        connect(button, &QPushButton::clicked, this, [this, mode] { GetModelData(mode); });
+}
+
+AttributeRegisters* AttributeRegisters::of(FormDozezazAZ& workbench)
+{
+    return workbench.findChild<AttributeRegisters*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace attributes

@@ -1,13 +1,23 @@
 #include "brenvik/attributes/AttributeRegisters.h"
 
+#include "brenvik/fileprops/PropertyLists.h"
+#include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/MountTable.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -317,6 +327,387 @@ TEST_F(AttributeRegistersTest, GeneralNamesAreBuiltOnceAndMissingRowsWarnOnce)
     EXPECT_TRUE(boxShownContaining(QStringLiteral("Modul: Falscher Eintrag Ini-Tabelle"),
                                    QStringLiteral("Falscher Eintrag bei 'Dimension' in der Ini-Tabelle!")));
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(AttributeRegistersTest, TakeOverButtonsShowForDrawingsAndPassTheirGroup)
+{
+    for (int docType : {2, 1}) {
+        state.CurrentDocument.DocType = docType;
+        openRegister(3);
+        for (QWidget* widget : {static_cast<QWidget*>(registers->CmMerkABVomTeil),
+                                static_cast<QWidget*>(registers->CmMerkWertVomTeil),
+                                static_cast<QWidget*>(registers->LabelMerkWertVomTeil),
+                                static_cast<QWidget*>(registers->ChBenutzDefWert),
+                                static_cast<QWidget*>(registers->LabelZusDokuVomTeil)})
+            EXPECT_EQ(!widget->isHidden(), docType == 2) << docType;
+    }
+    registers->CmMerkABVomTeil->click();
+    registers->CmZusDokuVomTeil->click();
+    EXPECT_EQ(registers->calls, (QStringList{"GetModelData 3", "GetModelData 9"}));
+}
+
+TEST_F(AttributeRegistersTest, TemplateLookupFindsTheDeepestFittingTemplate)
+{
+    insert(QStringLiteral(
+        "INSERT INTO DraftTabelle (DokuBez, RevBez, Kategorie, filename, Hauptmerkmal_C, Hauptmerkmal_D,"
+        " Hauptmerkmal_E, Hauptmerkmal_F, Hauptmerkmal_G) VALUES"
+        " ('T1', '0', 'KV_Vorlage', '/v/ab.dft', 'A1', 'B2', '', '', ''),"
+        " ('T2', '0', 'kv_vorlage', '/v/a.dft', 'A1', '', '', '', ''),"
+        " ('T3', '0', 'KV_Vorlage', '/v/deep.dft', 'K1', 'L2', 'X9', '', ''),"
+        " ('T4', '0', 'KV_Vorlage', '/v/null.dft', 'M''1', 'N2', NULL, NULL, NULL),"
+        " ('T5', '0', 'Zeichnung', '/v/other.dft', 'Z1', '', '', '', ''),"
+        " ('T6', '0', 'KVxVorlage', '/v/like.dft', 'Z2', '', '', '', '')"));
+    struct Case {
+        QStringList levels;  // C to G
+        QString path;
+        QString label;
+    };
+    const Case cases[] = {
+        {{"A1", "B2", "C3", "", ""}, "/v/ab.dft", "Ebene D2"},
+        {{"A1", "B9", "", "", ""}, "/v/a.dft", "Ebene C1"},
+        {{"Q1", "Q2", "Q3", "Q4", "Q5"}, "", "Ebene C1"},
+        {{"K1", "L2", "", "", ""}, "/v/deep.dft", "Ebene D2"},  // only the level's last statement
+        {{"M'1", "N2", "", "", ""}, "/v/null.dft", "Ebene D2"},
+        {{"A1", "B2", "", "F1", ""}, "/v/ab.dft", "Ebene D2"},  // a gap ends the chain
+        {{"Z1", "", "", "", ""}, "", "Ebene C1"},
+        {{"Z2", "", "", "", ""}, "", "Ebene C1"},
+        {{"", "B2", "", "", ""}, "", "Ebene C1"},  // nothing looked up: the label stays
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < 5; ++i)
+            form->TxtMerkA_G5[i + 2]->setText(c.levels[qsizetype(i)]);
+        openRegister(3);
+        EXPECT_EQ(registers->TxtPfadDateiVorlage->text(), c.path) << c.levels.join(',').toStdString();
+        EXPECT_EQ(registers->LabelVorlageEbene->text(), c.label) << c.levels.join(',').toStdString();
+    }
+    EXPECT_TRUE(registers->FVorlage(2, {}).isEmpty());
+
+    registers->ChVorlage->setChecked(true);
+    registers->ChVorlage_Click();
+    EXPECT_EQ(form->TxtEigenSE[6]->text(), "KV_Vorlage");
+}
+
+TEST_F(AttributeRegistersTest, TemplateButtonTellsAMissingFileAndSwitchesBack)
+{
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmViewVorlage_Click();
+    EXPECT_TRUE(boxShown(QStringLiteral("Vorlage"), QStringLiteral("Es ist keine Vorlage vorhanden!")));
+
+    const QString gone = rootPath(QStringLiteral("gone.dft"));
+    registers->TxtPfadDateiVorlage->setText(gone);
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmViewVorlage_Click();
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("DA-Zada: Datei im Verzeichnis nicht vorhanden"),
+                                   QStringLiteral("ist im Verzeichnis nicht vorhanden!")));
+    EXPECT_EQ(form->CmViewVorlage->text(), "Bezeichn.");
+    EXPECT_TRUE(state.TemplatePreviewOpen);
+    registers->CmViewVorlage_Click();
+    EXPECT_EQ(form->CmViewVorlage->text(), "Vorlage");
+    EXPECT_FALSE(state.TemplatePreviewOpen);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+class UserPropertiesTest : public AttributeRegistersTest {
+protected:
+    void SetUp() override
+    {
+        AttributeRegistersTest::SetUp();
+        insert(QStringLiteral("INSERT INTO Adresstabelle (Kennung) VALUES ('KUNDE1')"));
+        insert(QStringLiteral("INSERT INTO PartBenutzDefMerkmale (Name, Wert) VALUES ('Farbe', 'rot'), "
+                              "('Farbe', 'blau'), ('Farbe', ''), ('Farbe', ' '), ('', 'x')"));
+        insert(QStringLiteral("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert) VALUES "
+                              "('P1', '0', 'Gewicht', '5'), ('P1', '0', 'KUNDE1', '/p/prot.txt')"));
+        state.CustomPropsRecordset = fileprops::newCustomPropsList();
+        addRow(QStringLiteral("Farbe"), QStringLiteral("gelb"));
+        addRow(QStringLiteral("KUNDE1"), rootPath(QStringLiteral("prot.txt")));
+        state.EditedDocument.BenutzDef[0].Name = QStringLiteral("Farbe");
+        state.EditedDocument.BenutzDef[1].Name = QStringLiteral("KUNDE1");
+        openRegister(4);
+    }
+    void addRow(const QString& name, const QString& value)
+    {
+        db::Recordset& rows = *state.CustomPropsRecordset;
+        rows.addNew();
+        rows.setValue(0, name);
+        rows.setValue(1, value);
+        rows.setValue(2, QStringLiteral("Text"));
+        rows.update();
+    }
+    void typeName(const QString& name)
+    {
+        registers->ComboBenutzDefName->setEditText(name);
+        registers->ComboBenutzDefName_Change();
+    }
+    void selectRow(int row)
+    {
+        state.CustomPropsRecordset->setAbsolutePosition(row);
+        registers->SelectBenutzDefRow();
+    }
+    QStringList names()
+    {
+        QStringList result;
+        for (int row = 0; row < state.CustomPropsRecordset->recordCount(); ++row)
+            result << state.CustomPropsRecordset->valueAt(row, 0).toString();
+        return result;
+    }
+    // Add, delete and view button: enabled, and the add button's caption.
+    QString buttons() const
+    {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(registers->CmAddBenutzDef->isEnabled())
+            .arg(registers->CmDeleteBenutzDef->isEnabled())
+            .arg(registers->CmViewOrder->isEnabled())
+            .arg(registers->CmAddBenutzDef->text());
+    }
+};
+
+TEST_F(UserPropertiesTest, ListsOfferPredefinedOrUsedNamesWithoutStampsAndNoEmptyValues)
+{
+    EXPECT_EQ(registers->LblAnzBenutzDefName->text(), "2");  // the empty name is listed too
+    EXPECT_TRUE(registers->OpBenutzDefTabelle[0]->isChecked());
+    EXPECT_EQ(buttons(), "0 1 0 Hinzufügen");
+
+    registers->OpBenutzDefTable[1]->setChecked(true);
+    registers->OpBenutzDefTable_Click(1);
+    EXPECT_EQ(registers->LblAnzBenutzDefName->text(), "1");
+    EXPECT_EQ(registers->ComboBenutzDefName->itemText(0), "Gewicht");
+
+    registers->OpBenutzDefTable[0]->setChecked(true);
+    registers->OpBenutzDefTable_Click(0);
+    typeName(QStringLiteral("farbe"));
+    EXPECT_EQ(registers->LblAnzBenutzDefWert->text(), "2");
+    EXPECT_EQ(buttons(), "1 1 0 Ändern");
+    typeName(QStringLiteral("Neu"));
+    EXPECT_EQ(buttons(), "1 1 0 Hinzufügen");
+
+    state.CurrentDocument.DocType = 5;
+    registers->OpBenutzDefTable_Click(1);
+    EXPECT_EQ(registers->ComboBenutzDefName->itemText(0), "Farbe");  // nothing built for type 5
+}
+
+TEST_F(UserPropertiesTest, ButtonsFollowTheSituation)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+        QString buttons;
+        QStringList names;
+    };
+    const QStringList start{"Farbe", "KUNDE1"};
+    const Step steps[] = {
+        {"ordinary row", [&] { selectRow(1); }, "1 1 0 Ändern", start},
+        {"stamp row", [&] { selectRow(2); }, "0 1 1 Ändern", start},
+        {"typing after a stamp empties the box", [&] { typeName(QStringLiteral("x")); }, "0 1 0 Ändern", start},
+        {"name differing in case replaces its row",
+         [&] {
+             typeName(QStringLiteral("FARBE"));
+             registers->ComboBenutzDefWert->setEditText(QStringLiteral("grün"));
+             registers->CmAddBenutzDef_Click();
+         },
+         "0 1 0 Ändern", {"KUNDE1", "FARBE"}},
+        {"read-only row", [&] { state.CurrentReadOnly = true; selectRow(2); }, "0 0 0 Ändern", {"KUNDE1", "FARBE"}},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        EXPECT_EQ(buttons(), step.buttons) << step.what;
+        EXPECT_EQ(names(), step.names) << step.what;
+    }
+    EXPECT_TRUE(state.CustomPropsChanged && state.EntriesChanged);
+    EXPECT_EQ(state.EditedDocument.BenutzDef[0].Name, "FARBE");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(UserPropertiesTest, IncompleteEntriesAndTheHundredFirstNameAreRefused)
+{
+    typeName(QStringLiteral("Neu"));
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmAddBenutzDef_Click();
+    EXPECT_TRUE(boxShown(QStringLiteral("DA-Zada: Fehler"), QStringLiteral("Angaben sind unvollständig!")));
+
+    for (int i = 2; i < 100; ++i)
+        state.EditedDocument.BenutzDef[size_t(i)].Name = QStringLiteral("N%1").arg(i);
+    typeName(QStringLiteral("Neu"));
+    registers->ComboBenutzDefWert->setEditText(QStringLiteral("1"));
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmAddBenutzDef_Click();
+    EXPECT_TRUE(boxShown(QStringLiteral("DA-Zada: Speicher gefüllt"), QStringLiteral("Der Speicher für 'Name' ist gefüllt!")));
+    EXPECT_EQ(names(), (QStringList{"Farbe", "KUNDE1"}));
+
+    // Replacing a row frees its own slot.
+    typeName(QStringLiteral("farbe"));
+    registers->ComboBenutzDefWert->setEditText(QStringLiteral("grün"));
+    registers->CmAddBenutzDef_Click();
+    EXPECT_EQ(names(), (QStringList{"KUNDE1", "farbe"}));
+
+    for (int left : {1, 0}) {
+        selectRow(1);
+        registers->CmDeleteBenutzDef_Click();
+        EXPECT_EQ(state.CustomPropsRecordset->recordCount(), left);
+    }
+    EXPECT_EQ(buttons(), "0 0 0 Ändern");
+    EXPECT_TRUE(state.EditedDocument.BenutzDef[0].Name.isEmpty() && state.EditedDocument.BenutzDef[1].Name.isEmpty());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(UserPropertiesTest, ProtocolOpensAtOnceAskingOnlyForTheLocalFolderOrTheArchive)
+{
+    const QString orders = rootPath(QStringLiteral("orders"));
+    ASSERT_TRUE(QDir().mkpath(orders + QStringLiteral("/Auftragsarchiv/2026/leer")));
+    const QString archived = orders + QStringLiteral("/Auftragsarchiv/2026/PROT.TXT");
+    QFile(archived).open(QIODevice::WriteOnly);
+    const QString present = rootPath(QStringLiteral("present.txt"));
+    QFile(present).open(QIODevice::WriteOnly);
+    state.OrderDirectory = orders;
+
+    struct Case {
+        QString path;
+        bool local;
+        QList<ui::Answer> answers;
+        QString opened;  // empty: nothing opened
+        QString lastTitle;
+    };
+    const Case cases[] = {
+        {present, false, {}, present, ""},
+        {present, true, {ui::Answer::No}, "", "Lokales Auftragsverzeichnis?"},
+        {present, true, {ui::Answer::Yes}, present, "Lokales Auftragsverzeichnis?"},
+        {QStringLiteral("/alt/prot.txt"), false, {ui::Answer::Yes}, archived, "Im Archiv nach der Datei suchen?"},
+        {QStringLiteral("/alt/prot.txt"), false, {ui::Answer::Cancel}, "", "Im Archiv nach der Datei suchen?"},
+        {QStringLiteral("/alt/weg.txt"), false, {ui::Answer::Yes, ui::Answer::Ok}, "", "Im Archiv nicht vorhanden"},
+    };
+    for (const Case& c : cases) {
+        state.LocalOrdersOn = c.local;
+        const qsizetype openedBefore = ui.openedDocuments().size();
+        const qsizetype boxesBefore = ui.boxes().size();
+        for (ui::Answer answer : c.answers)
+            ui.queueAnswer(answer);
+        registers->ComboBenutzDefWert->setEditText(c.path);
+        registers->CmViewOrder_Click();
+        EXPECT_EQ(ui.openedDocuments().mid(openedBefore), c.opened.isEmpty() ? QStringList() : QStringList{c.opened})
+            << c.path.toStdString();
+        EXPECT_EQ(ui.boxes().size() - boxesBefore, c.answers.size()) << c.path.toStdString();
+        if (!c.lastTitle.isEmpty()) {
+            EXPECT_EQ(ui.boxes().last().title, c.lastTitle);
+        }
+    }
+}
+
+TEST_F(AttributeRegistersTest, SendMarkAndDeletionChangeTheLinkRowsAtOnce)
+{
+    const QString document = rootPath(QStringLiteral("Z100.dft"));
+    const QString tiff = rootPath(QStringLiteral("z100.TIF"));
+    const QString sheet = rootPath(QStringLiteral("Liste.xls"));
+    const QString elsewhere = QStringLiteral("/anderswo/Liste.xls");
+    for (const QString& file : {tiff, sheet})
+        QFile(file).open(QIODevice::WriteOnly);
+    state.CurrentDocument.DocType = 2;
+    state.CurrentDocument.filename = document;
+    form->Txtfilename->setText(document);
+    form->TxtDateiName->setText(QStringLiteral("Z100.dft"));
+    state.ZusDokuRecordset = fileprops::newZusDokuList();
+    for (const QString& file : {tiff, sheet})
+        ASSERT_TRUE(records::AddZusDokuRow(state, file, false, false));
+    insert(QStringLiteral("INSERT INTO TIFFTabelle (Dateiname, filename) VALUES ('z100.TIF', '%1')").arg(tiff));
+    for (const QString& link : QStringList{sheet, sheet + "/J", elsewhere, tiff})
+        connection.execute(QStringLiteral("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename, "
+                                          "ZusDokuDateiname) VALUES (?, ?, 'x')"),
+                           {document, link});
+    const auto links = [&] {
+        QStringList stored;
+        db::Recordset rows(connection, QStringLiteral("SELECT ZusDokufilename FROM VerbindungPartZusDoku ORDER BY 1"),
+                           {}, db::LockType::ReadOnly);
+        for (int row = 0; row < rows.recordCount(); ++row)
+            stored << rows.valueAt(row, 0).toString();
+        return stored;
+    };
+    openRegister(6);
+    EXPECT_EQ(registers->SelectedZusDokuFile, tiff);
+
+    // The send mark: the two rows of the sheet become one, with and without "/J".
+    state.ZusDokuRecordset->setAbsolutePosition(2);
+    registers->SelectZusDokuRow();
+    EXPECT_FALSE(registers->ChZusDokuSendTo->isChecked());
+    for (bool send : {true, false}) {
+        registers->ChZusDokuSendTo->setChecked(send);
+        registers->ChZusDokuSendTo_Click();
+        EXPECT_EQ(links(), (QStringList{elsewhere, sheet + (send ? "/J" : ""), tiff})) << send;
+    }
+
+    // Deleting the sheet keeps the same-named file's link elsewhere.
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmDeleteZusDoku_Click();
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Datensatz löschen?"), QStringLiteral("Dateiname:   Liste.xls")));
+    EXPECT_EQ(links(), (QStringList{elsewhere, tiff}));
+    EXPECT_TRUE(registers->SelectedZusDokuFile.isEmpty());
+
+    // The drawing's own TIFF leaves the TIFF table too; the file goes after a second question.
+    state.ZusDokuRecordset->setAbsolutePosition(1);
+    registers->SelectZusDokuRow();
+    registers->ChDeleteZusDokuFile->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmDeleteZusDoku_Click();
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Datensatz löschen?"), QStringLiteral("z100.TIF")));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Zusätzliches Dokument im Verzeichnis löschen?"), tiff));
+    EXPECT_EQ(links(), QStringList{elsewhere});
+    db::Recordset tiffRows(connection, QStringLiteral("SELECT * FROM TIFFTabelle"), {}, db::LockType::ReadOnly);
+    EXPECT_EQ(tiffRows.recordCount(), 0);
+    EXPECT_FALSE(QFile::exists(tiff));
+    EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 0);
+    EXPECT_TRUE(state.EntriesChanged);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(AttributeRegistersTest, LinkReadInTakesDrawingsAndOtherFilesButNoModelsOnceAndLocally)
+{
+    const QString document = rootPath(QStringLiteral("Getriebe.asm"));
+    const QString drawing = rootPath(QStringLiteral("Welle.dft"));
+    const QString sheet = rootPath(QStringLiteral("Liste.xls"));
+    cad::DocumentFile file(cad::DocumentType::Assembly);
+    // The drawing is linked twice, once over the share the root is mounted from.
+    file.links().modelLinks = {rootPath(QStringLiteral("Welle.par")), drawing, sheet, rootPath(QStringLiteral("Blech.PSM")),
+                               QStringLiteral("//srv/cad/Welle.dft")};
+    state.mounts = [&] { return os::MountTable::fromText("//srv/cad " + root() + " cifs rw 0 0\n"); };
+    file.save(document);
+    cad::AutomationFactory factory;
+    state.automation = &factory;
+    form->Txtfilename->setText(document);
+    state.ZusDokuRecordset = fileprops::newZusDokuList();
+    ASSERT_TRUE(records::AddZusDokuRow(state, sheet, false, false));
+    registers->CmGetLinksAsZusDoku_Click();
+    QStringList rows;
+    for (int row = 0; row < state.ZusDokuRecordset->recordCount(); ++row)
+        rows << state.ZusDokuRecordset->valueAt(row, 4).toString() + u'|'
+                    + state.ZusDokuRecordset->valueAt(row, 3).toString();
+    EXPECT_EQ(rows, (QStringList{sheet + "|Nein", drawing + "|Ja"}));
+    EXPECT_TRUE(state.EntriesChanged);
+
+    cad::DocumentFile empty(cad::DocumentType::Assembly);
+    empty.save(document);
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmGetLinksAsZusDoku_Click();
+    EXPECT_TRUE(boxShown(QStringLiteral("Zusätzlichen Links als zusätzliche Dokumente"),
+                         QStringLiteral("Es sind keine zusätzlichen Links eingetragen!")));
+}
+
+class MainValueVariablesTest : public WorkbenchCadTest {};
+
+TEST_F(MainValueVariablesTest, ReadValuesAreKeptWhenABoxIsLeft)
+{
+    auto* registers = new attributes::AttributeRegisters(state, *workbench);
+    session().open(sample(QStringLiteral("Welle.par")));
+    state.SEApplication = connector.attachRunning();
+    workbench->TxtHW[2]->setText(QStringLiteral("5,000"));
+    state.MainValueNumbers[2] = 5;
+    registers->CmVarWerte_Click();
+    EXPECT_EQ(workbench->TxtHW[0]->text(), "25,500");
+    EXPECT_EQ(workbench->TxtHW[2]->text(), "0.000");  // the document has no variable hwc
+    EXPECT_DOUBLE_EQ(state.MainValueNumbers[0], 25.5);
+    EXPECT_DOUBLE_EQ(state.MainValueNumbers[2], 0);
+    EXPECT_TRUE(state.EntriesChanged);
+    registers->TxtHW_LostFocus(0);
+    registers->TxtHW_LostFocus(2);
+    EXPECT_EQ(workbench->TxtHW[0]->text(), "25,500");
+    EXPECT_EQ(workbench->TxtHW[2]->text(), "0,000");
 }
 
 }  // namespace

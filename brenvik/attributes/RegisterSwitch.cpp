@@ -11,6 +11,7 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -65,6 +66,7 @@ void AttributeRegisters::switchSteps(int index)
     form_.LabelDoku[65]->setVisible(drawing && !allData);
     form_.LabelDoku[52]->setVisible(drawing && allData);
     form_.CmRevisionenVomTeil->setVisible(drawing);
+    showTakeOverButtons(drawing);
     switch (index) {
     case 1:
         preparePropertyRegister();
@@ -76,15 +78,29 @@ void AttributeRegisters::switchSteps(int index)
         prepareMainValueRegister();
         break;
     case 4:
-        if (optionOfDocType(state_.CurrentDocument.DocType) >= 0)
-            BenutzerDefNameTabelle(state_.CurrentDocument.DocType);
+        prepareUserPropertyRegister();
         break;
     case 5:
         prepareKeywordRegister();
         break;
+    case 6:
+        prepareAdditionalDocumentRegister();
+        break;
     default:
         break;
     }
+}
+
+void AttributeRegisters::showTakeOverButtons(bool drawing)
+{
+    for (QWidget* widget :
+         {static_cast<QWidget*>(CmMerkABVomTeil), static_cast<QWidget*>(CmMerkCGVomTeil),
+          static_cast<QWidget*>(CmBenutzDefVomTeil), static_cast<QWidget*>(LabelBenutzDefVomTeil),
+          static_cast<QWidget*>(ChBenutzDefWert), static_cast<QWidget*>(CmStichVomTeil),
+          static_cast<QWidget*>(LabelStichVomTeil), static_cast<QWidget*>(CmKommVomTeil),
+          static_cast<QWidget*>(LabelKommVomTeil), static_cast<QWidget*>(CmZusDokuVomTeil),
+          static_cast<QWidget*>(LabelZusDokuVomTeil)})
+        widget->setVisible(drawing);
 }
 
 void AttributeRegisters::preparePropertyRegister()
@@ -194,13 +210,16 @@ void AttributeRegisters::prepareMainValueRegister()
         state_.GeneralNameListLoaded = true;
     }
     TxtPfadDateiVorlage->clear();
+    form_.CmViewVorlage->setIcon(form_.ImageList[2].value(2));
     if (!form_.TxtMerkA_G5[2]->text().isEmpty()) {
         QList<std::pair<QString, QString>> pairs;
         for (size_t level = 2; level < 7 && !form_.TxtMerkA_G5[level]->text().isEmpty(); ++level)
             pairs.append({QStringLiteral("Hauptmerkmal_") + QChar(char16_t(u'A' + level)),
                           form_.TxtMerkA_G5[level]->text()});
-        for (int level = int(pairs.size()); level >= 1 && TxtPfadDateiVorlage->text().isEmpty(); --level)
+        for (int level = int(pairs.size()); level >= 1 && TxtPfadDateiVorlage->text().isEmpty(); --level) {
             TxtPfadDateiVorlage->setText(FVorlage(level, pairs.mid(0, level)));
+            LabelVorlageEbene->setText(QStringLiteral("Ebene %1%2").arg(QChar(char16_t(u'B' + level))).arg(level));
+        }
     }
     const int special = state_.TargetTable;
     const int option = optionOfDocType(document.DocType);
@@ -212,6 +231,8 @@ void AttributeRegisters::prepareMainValueRegister()
         setOnlyFlag(state_.MainValueNameListsLoaded, option);
     }
     clearNameListTexts();
+    LabelMerkWertVomTeil->setVisible(document.DocType == 2);
+    CmMerkWertVomTeil->setVisible(document.DocType == 2);
     const bool assembly = document.DocType == 3;
     LabelVarWerte->setVisible(!assembly);
     CmVarWerte->setVisible(!assembly);
@@ -220,6 +241,35 @@ void AttributeRegisters::prepareMainValueRegister()
             CmVarWerte->setEnabled(false);
         else if (!state_.CurrentReadOnly)
             CmVarWerte->setEnabled(true);
+    }
+}
+
+void AttributeRegisters::prepareUserPropertyRegister()
+{
+    OpBenutzDefTable[0]->setChecked(true);
+    const int docType = state_.CurrentDocument.DocType;
+    const int option = optionOfDocType(docType);
+    if (option >= 0) {
+        BenutzerDefNameTabelle(docType);
+        OpBenutzDefTabelle[size_t(option)]->setChecked(true);
+    }
+    setUserPropertyName(QString());
+    ComboBenutzDefWert->setEditText(QString());
+    CmViewOrder->setEnabled(false);
+    CmAddBenutzDef->setText(QStringLiteral("Hinzufügen"));
+}
+
+void AttributeRegisters::prepareAdditionalDocumentRegister()
+{
+    ChDeleteZusDokuFile->setChecked(false);
+    try {
+        db::Recordset* rows = state_.ZusDokuRecordset.get();
+        if (!rows || rows->recordCount() == 0)
+            return;
+        rows->moveFirst();
+        SelectedZusDokuFile = rows->field(QStringLiteral("filename")).textOrEmpty();
+    } catch (const std::exception&) {
+        // An unreadable list leaves the selection as it was.
     }
 }
 

@@ -31,6 +31,16 @@ void ClearNewDocumentEntries(BrenvikState& state, FormNeuSE& page)
     // The entry boxes lie over the assistant's read-only fields at the same places.
     for (QLineEdit* box : {page.TxtDokuBez, page.TxtRevBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ})
         box->raise();
+    // What the type options and the templates set.
+    page.SelectedTemplate.clear();
+    page.TxtRevBez00->clear();
+    page.FrmTemplate->hide();
+    page.FrameSpeicherortDraw->setEnabled(false);
+    for (QRadioButton* option : page.OpFolderDraw)
+        option->setEnabled(false);
+    page.LblSpeicherort->setText(QStringLiteral("Speicherort (Unterstützung durch Assistent)"));
+    page.FrameTemplate->hide();
+    page.FrameInfoNew->show();
     state.NameFromModel = false;
     state.AssistantDrawingName = false;
     page.TxtPfad->clear();

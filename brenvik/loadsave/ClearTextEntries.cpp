@@ -1,5 +1,6 @@
 #include "brenvik/loadsave/ClearTextEntries.h"
 
+#include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 
@@ -23,6 +24,8 @@ void ClearTextEntries(BrenvikState& state, FormDozezazAZ& workbench)
     for (const auto& boxes : {workbench.TxtMerkA_G5, workbench.TxtHW, workbench.TxtDimName})
         for (QLineEdit* box : boxes)
             box->clear();
+    if (attributes::AttributeRegisters* registers = attributes::AttributeRegisters::of(workbench))
+        registers->clearNameListTexts();
 }
 
 }  // namespace loadsave

@@ -1,5 +1,7 @@
 #include "brenvik/loadsave/LeaveExistingDocument.h"
 
+#include "brenvik/attributes/AttributeRegisters.h"
+
 #include "brenvik/loadsave/AddLastUsedDocument.h"
 #include "brenvik/loadsave/ClearNewDocumentEntries.h"
 #include "brenvik/loadsave/ClearTextEntries.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -109,6 +113,9 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheNewDocumentPageGivesBackThePendingR
     page.load();
     page.OptSEDraft->setChecked(true);
     page.TxtDokuBez->setText(QStringLiteral("KV-5000"));
+    page.SelectedTemplate = QStringLiteral("/vorlagen/Normal.dft");
+    page.FrmTemplate->show();
+    page.FrameSpeicherortDraw->setEnabled(true);
     state.NewDocType = 2;
     state.NewDocTaskPending = true;
     state.AssistantHandOver = true;
@@ -123,6 +130,9 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheNewDocumentPageGivesBackThePendingR
     EXPECT_FALSE(page.OptSEDraft->isChecked());
     EXPECT_TRUE(page.TxtDokuBez->text().isEmpty());
     EXPECT_EQ(page.LabelDAZadaNeu[0]->text(), QStringLiteral(" Neues Solid Edge-Dokument:"));
+    EXPECT_TRUE(page.SelectedTemplate.isEmpty());
+    EXPECT_TRUE(page.FrmTemplate->isHidden());
+    EXPECT_FALSE(page.FrameSpeicherortDraw->isEnabled());
 
     // A reservation a created document took over stays.
     reserve(QStringLiteral("C"));
@@ -136,6 +146,9 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheTextEntriesDoesNotRunTheStatusChang
     workbench->OpStatusBestand[2]->setChecked(true);
     workbench->TxtEigenSE[3]->setText(QStringLiteral("Thema"));
     workbench->TxtHW[0]->setText(QStringLiteral("12,5"));
+    auto* registers = new attributes::AttributeRegisters(state, *workbench);
+    registers->DcDimNameMerk[2]->setEditText(QStringLiteral("Breite"));
+    registers->DcDimNameIni[6]->setEditText(QStringLiteral("Höhe"));
     bool statusHandled = false;
     QObject::connect(workbench->OpStatusBestand[0], &QRadioButton::toggled, workbench.get(),
                      [&] { statusHandled = !state.StatusOptionLoading; });
@@ -145,6 +158,8 @@ TEST_F(LeaveExistingDocumentTest, ClearingTheTextEntriesDoesNotRunTheStatusChang
     EXPECT_FALSE(state.StatusOptionLoading);
     EXPECT_TRUE(workbench->TxtEigenSE[3]->text().isEmpty());
     EXPECT_TRUE(workbench->TxtHW[0]->text().isEmpty());
+    EXPECT_TRUE(registers->DcDimNameMerk[2]->currentText().isEmpty());
+    EXPECT_TRUE(registers->DcDimNameIni[6]->currentText().isEmpty());
 }
 
 TEST_F(LeaveExistingDocumentTest, AnotherDatabaseStartsFromAClearDocumentState)

@@ -4,6 +4,7 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
@@ -34,6 +35,8 @@ void MDIBrenvik::unload()
         formStart_->unload();
     if (formDozezazAZ_)
         formDozezazAZ_->unload();
+    if (formNeuSE_)
+        formNeuSE_->unload();
     try {
         unloadSteps();
     } catch (const std::exception& caught) {

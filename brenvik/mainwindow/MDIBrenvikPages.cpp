@@ -99,6 +99,8 @@ FormNeuSE& MDIBrenvik::formNeuSE()
 {
     if (!formNeuSE_) {
         formNeuSE_ = new FormNeuSE(state_);
+        formNeuSE_->hooks.CmEventSEaufON = [this] { CmEventSEaufON_Click(); };
+        formNeuSE_->hooks.ClearNewDocumentEntries = [this] { hooks.ClearNewDocumentEntries(); };
         placePage(formNeuSE_);
         formNeuSE_->load();
     }

@@ -1,6 +1,7 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "common/startup/Failure.h"
 #include "platform/ui/PanelStatusBar.h"
 
 #include <QFormLayout>
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace {
 
@@ -24,6 +27,7 @@ ui::ImageList newDocumentImages()
     images.add(ui::themeIcon(QStringLiteral("applications-engineering"), QStyle::SP_DriveHDIcon));
     images.add(ui::themeIcon(QStringLiteral("dialog-warning"), QStyle::SP_MessageBoxWarning));
     images.add(ui::themeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
+    images.add(ui::themeIcon(QStringLiteral("edit-paste"), QStyle::SP_FileDialogListView));
     return images;
 }
 
@@ -76,9 +80,30 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     layout->addWidget(CmErstellenNeu);
     layout->addStretch();
     layout->addWidget(StatusBarNeuSE);
+    createSetUpControls();
 }
 
 void FormNeuSE::load()
 {
     state_.NewDocPageLoaded = true;
+    PageLoading = true;
+    try {
+        state_.NewDocType = 0;
+        state_.NewRevBez = state_.RevNullBez;
+        for (QLineEdit* box : {TxtDokuBez, TxtDateiNameNeu, TxtRevBez00, TxtDateiNameNeuKIZ, TxtPfad, TxtPfadKIZ})
+            box->clear();
+        for (QLineEdit* box : {TxtDokuBez, TxtDateiNameNeu, TxtDateiNameNeuKIZ})
+            box->raise();
+        state_.NewFilePath.clear();
+        lblTrenn00->setVisible(state_.ShowRevNull);
+        TxtRevBez00->setVisible(state_.ShowRevNull);
+        lblTrenn00->setText(state_.RevSeparator);
+        showTemplates();
+        SetupNewDocStatusBar();
+        FrameInfoNew->show();
+        PageLoading = false;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, this, QStringLiteral("SE-Neu: Fehler"),
+                               QStringLiteral("Fehler beim Laden der Form!"), caught);
+    }
 }

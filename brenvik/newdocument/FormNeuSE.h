@@ -3,19 +3,22 @@
 // file name and storage folder. It holds the controls the main window's page switches
 // and the database switch set.
 
+#include "brenvik/newdocument/NewDocumentHooks.h"
 #include "platform/ui/ImageList.h"
 
 #include <QWidget>
 
 #include <array>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
 struct BrenvikState;
-namespace ui { class PanelStatusBar; }
+class QPushButton;
+namespace ui { class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
 class FormNeuSE : public QWidget {
     Q_OBJECT
@@ -44,6 +47,90 @@ public:
     // 2 to 6 the types Part, Draft, Assemb, SheetM, Weld; 7 a missing template; 8 the create button.
     ui::ImageList ImageListCm;
 
+    // The page's set-up, its template store and its type options.
+    // The unload: the user's standard templates go into the settings rows (nothing
+    // without a database); a failure is reported.
+    void unload();
+    // Gives each type option the picture of its type, or the missing-template picture
+    // when its standard template is no file.
+    void showTemplates();
+    // The type options: each checks the choice against the CAD application's active
+    // document and prepares the page for its type, or refuses and empties the page.
+    void OptSEPart_Click();
+    void OptSESheetM_Click();
+    void OptSEAssemb_Click();
+    void OptSEWeld_Click();
+    void OptSEDraft_Click();
+    // A drawing's folder option: the model's folder (0) or the drawings' working folder (1).
+    void OpFolderDraw_Click(int index);
+
+    // The tick box couples the document name to the file name (ticked) or frees it.
+    void CheckDatei_DokuBez_Click();
+    // While the names are coupled the document name is not typed: the focus moves on.
+    void TxtDokuBez_GotFocus();
+    // The file name changed: kept to the chosen type's extension (a name without a type
+    // chosen is refused), the document name derived, the drawing-folder options set.
+    void TxtDateiNameNeu_Change();
+    // True when type, document name, file name and folder are given (or the naming
+    // assistant handed the names over); then NewDokuBez, NewRevBez, NewDateiname and
+    // NewFilePath hold the new document's key. Otherwise the missing entry is told.
+    bool CheckCompleteNeuSE();
+
+    // The template picker: a clicked file of a CAD type becomes that type's standard
+    // template (and the selected type's template for the next creation).
+    void FileTemplate_Click(const QString& fileName);
+    // The folder list changed: the file list follows (while the page loads, both go to
+    // the folder of the first standard template set).
+    void DirTemplate_Change();
+    // The drive list changed: the folder list goes to it.
+    void DriveTemplate_Change();
+    // One folder up, not above a drive's root.
+    void TbUpTemp_Click();
+    // Leaves the picker for the information frame.
+    void CmTemplate_Click();
+
+    NewDocumentHooks hooks;
+    bool PageLoading = false;             // the load runs
+    bool TypePresetByEvent = false;       // the CAD events select the type: no boxes, no template
+    bool DraftPresetByAssistant = false;  // the naming assistant selects the drawing option itself
+    QString SelectedTemplate;             // the template a new document is copied from
+    QLabel* lblTrenn00;                   // revision separator, shown with revision zero in names
+    QLineEdit* TxtRevBez00;
+    QCheckBox* CheckDatei_DokuBez;        // "Dokumentename = Dateiname (ohne Dateiendung)"
+    QLineEdit* TxtDokuBezAssis;           // the naming assistant's values, below the entry boxes
+    QLineEdit* TxtDateinameAssis;
+    QLabel* LblSpeicherort;
+    QGroupBox* FrameSpeicherortDraw;      // FrameSENew(2) "Speicherort" of a drawing
+    std::array<QRadioButton*, 2> OpFolderDraw{};
+    QGroupBox* FrmTemplate;               // "Standardtemplate" with the type word and the file name
+    QLabel* LblTemp;
+    QLabel* LblTempWert;
+    QGroupBox* FrmTemplateKIZ;
+    QLabel* LblTempKIZ;
+    QLabel* LblTempWertKIZ;
+    QGroupBox* FrameInfoNew;
+    QGroupBox* FrameSpeichernIn;          // the storage-location picker's frame
+    QGroupBox* FrameTemplate;             // the template picker
+    ui::DriveListBox* DriveTemplate;
+    ui::DirListBox* DirTemplate;
+    ui::FileListBox* FileTemplate;
+    ui::ToolBar* TbUpTemp;
+    QLabel* LblTempInfo;                  // the template picked last: type word and file name
+    QLabel* LblTempWertInfo;
+    QPushButton* CmTemplate;
+
 private:
+    struct TypeMember;
+    void createSetUpControls();
+    void createTemplatePicker();
+    void deriveDocumentName();
+    void SetupNewDocStatusBar();
+    void typeOptionClick(const TypeMember& member);
+    void refuseType(const QString& title, const QString& text, bool evenWhenPreset);
+    void emptyChoice(QRadioButton* option);
+    void setFolder(const QString& folder);
+    void focusNameEntry();
+
     BrenvikState& state_;
+    bool changingFileName_ = false;  // the change handling writes the file name itself
 };

@@ -195,14 +195,14 @@ void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QStr
     }
 }
 
-void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const QString& fileName)
+void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const QString& additionalPath)
 {
     try {
         QString sql = QStringLiteral("DELETE FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?");
         QVariantList values{documentPath};
-        if (!fileName.isEmpty()) {
-            sql += QStringLiteral(" AND ZusDokuDateiname = ?");
-            values.append(fileName);
+        if (!additionalPath.isEmpty()) {
+            sql += QStringLiteral(" AND (ZusDokufilename = ? OR ZusDokufilename = ?)");
+            values << additionalPath << QString(additionalPath + QStringLiteral("/J"));
         }
         state.DbConnection.execute(sql, values);
     } catch (const std::exception& caught) {

@@ -51,9 +51,10 @@ void DeleteZusDokuLinkRows(BrenvikState& state, const QString& workbenchPath);
 // both texts are stored as passed. A failure is reported.
 void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QString& additionalPath);
 
-// Deletes the links of the additional document named fileName (file name without folder),
-// or every link of the document when fileName is empty. A failure is reported.
-void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const QString& fileName);
+// Deletes the links of the additional document at additionalPath (stored bare or with the
+// send mark "/J"), or every link of the document when additionalPath is empty. A failure
+// is reported.
+void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const QString& additionalPath);
 
 // Registers a TIFF file in rowSource (TIFFTabelle) with file name and full path as
 // passed; true when it is registered afterwards (also when it was already). False after

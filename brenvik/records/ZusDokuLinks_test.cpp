@@ -102,14 +102,20 @@ TEST_F(ZusDokuLinksTest, AnEmptyListKeepsTheStoredLinks)
     EXPECT_TRUE(links().isEmpty());
 }
 
-TEST_F(ZusDokuLinksTest, SingleLinksAreAddedOnceAndDeletedByFileName)
+TEST_F(ZusDokuLinksTest, SingleLinksAreAddedOnceAndDeletedByFullPath)
 {
     records::AddZusDokuToDb(state, kDocument, "//srv/cad/A100.pdf");
     records::AddZusDokuToDb(state, kDocument, "//srv/cad/A100.pdf");
-    records::AddZusDokuToDb(state, kDocument, "/mnt/cad/O'Neil.txt");
-    EXPECT_EQ(links(), (QStringList{"//srv/cad/A100.pdf | A100.pdf", "/mnt/cad/O'Neil.txt | O'Neil.txt"}));
+    state.DbConnection.execute("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename, ZusDokuDateiname) "
+                               "VALUES (?, '/mnt/cad/O''Neil.txt/J', 'O''Neil.txt')",
+                               {kDocument});
+    records::AddZusDokuToDb(state, kDocument, "/mnt/alt/O'Neil.txt");
+    EXPECT_EQ(links(), (QStringList{"//srv/cad/A100.pdf | A100.pdf", "/mnt/cad/O'Neil.txt/J | O'Neil.txt",
+                                    "/mnt/alt/O'Neil.txt | O'Neil.txt"}));
 
-    records::DeleteZusDokuLink(state, kDocument, "o'neil.txt");
+    records::DeleteZusDokuLink(state, kDocument, "/mnt/cad/o'neil.txt");  // the send mark's row too
+    EXPECT_EQ(links(), (QStringList{"//srv/cad/A100.pdf | A100.pdf", "/mnt/alt/O'Neil.txt | O'Neil.txt"}));
+    records::DeleteZusDokuLink(state, kDocument, "//srv/cad/A100.pdf");
     EXPECT_EQ(links().size(), 1);
     records::DeleteZusDokuLink(state, kDocument, "");
     EXPECT_TRUE(links().isEmpty());

@@ -213,6 +213,9 @@ struct BrenvikState : DatabaseSettings {
     bool AssistantDrawingName = false;   // the assistant handed over a complete drawing name
     bool NameFromModel = false;          // the new drawing's names come from its first model
     QString NewFilePath;                 // full path of the file to be created
+    QString NewDokuBez;                  // name, revision and file name of the document to be created
+    QString NewRevBez;
+    QString NewDateiname;
     bool SmartViewOpen = false;          // the viewer window is open
     bool TemplatePreviewOpen = false;    // the template preview is shown
     bool StatusWriteInProgress = false;  // a status change is saving the document

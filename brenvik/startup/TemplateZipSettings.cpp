@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace startup {
 
 void ReadTemplatePaths(BrenvikState& state)
@@ -21,12 +23,15 @@ void ReadTemplatePaths(BrenvikState& state)
             entry.fill(QString());
         return;
     }
+    // A type's first row holds its path: the store empties any further row of the type.
+    std::array<bool, 5> read{};
     for (; !rows.eof(); rows.moveNext()) {
         if (rows["Feld4"].isNull())
             continue;
         const qsizetype entry = typeWords.indexOf(rows["Feld4"].text());
-        if (entry < 0)
+        if (entry < 0 || read[size_t(entry)])
             continue;
+        read[size_t(entry)] = true;
         const QString path = rows["Feld5"].text();
         state.TemplatePaths[size_t(entry)] = {records::FileNameOfPath(path), path};
     }

@@ -45,6 +45,7 @@ TEST_F(TemplateZipSettingsTest, TemplatesByExactTypeWord)
     addRow(state.UserName, "Template", "Pfadname", "Part", "/vorlagen/Norm Teil.par");
     addRow(state.UserName, "Template", "Pfadname", "Weld", "schweiss.pwd");
     addRow(state.UserName, "Template", "Pfadname", "part", "/falsch/klein.par");
+    addRow(state.UserName, "Template", "Pfadname", "Part", "");  // a further row of the type, emptied by the store
     addRow(state.UserName, "Template", "Pfadname", "Assembly", "/falsch/bg.asm");
     addRow(state.UserName, "Template", "Pfadname", QVariant(), QVariant());
     addRow(state.UserName, "Template", "Pfadname", "SheetM", "C:\\Vorlagen\\blech.psm");
@@ -54,7 +55,7 @@ TEST_F(TemplateZipSettingsTest, TemplatesByExactTypeWord)
     EXPECT_EQ(state.TemplatePaths[2], (std::array<QString, 2>{"", ""}));
     EXPECT_EQ(state.TemplatePaths[3], (std::array<QString, 2>{"blech.psm", "C:\\Vorlagen\\blech.psm"}));
     EXPECT_EQ(state.TemplatePaths[4], (std::array<QString, 2>{"schweiss.pwd", "schweiss.pwd"}));
-    EXPECT_EQ(groupRows("Template").size(), 6);
+    EXPECT_EQ(groupRows("Template").size(), 7);
 
     addRow(state.UserName, "Template", "Pfadname", "Draft", QVariant());
     queueErrorExitAnswers();

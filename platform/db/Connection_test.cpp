@@ -83,7 +83,7 @@ TEST_F(ConnectionTest, UsesTheRollbackJournalEvenForAFileInWalMode)
 
 TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
 {
-    for (const char* value : {"ÄRGER", "ärger", "Ärger", "Zebra", "apfel", "Öl", "ÖL", "Straße"})
+    for (const char* value : {"ÄRGER", "ärger", "Ärger", "Zebra", "apfel", "Öl", "ÖL", "Straße", "abÄ", "ABz", "abäx"})
         connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {QString::fromUtf8(value)});
 
     const struct {
@@ -91,9 +91,12 @@ TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
         const char* value;
         int count;
     } cases[] = {
-        {"Feld1 = ?", "ärger", 3},     {"Feld1 = ?", "öl", 2},       {"Feld1 <> ?", "ÄRGER", 5},
+        {"Feld1 = ?", "ärger", 3},     {"Feld1 = ?", "öl", 2},       {"Feld1 <> ?", "ÄRGER", 8},
+        {"Feld1 = ?", "ABä", 1},       {"Feld1 = ?", "abz", 1},      {"Feld1 > ?", "abz", 10},
+        {"Feld1 LIKE ?", "zebra", 1},  {"Feld1 LIKE ?", "Zebr", 0},  {"Feld1 NOT LIKE ?", "", 11},
+        {"Feld1 LIKE ?", "straSSe", 0}, {"Feld1 LIKE ?", "ÖL", 2},
         {"Feld1 LIKE ?", "ÄR*", 3},    {"Feld1 LIKE ?", "är%", 3},   {"Feld1 LIKE ?", "?RGER", 3},
-        {"Feld1 LIKE ?", "_l", 2},     {"Feld1 LIKE ?", "*ß*", 1},   {"Feld1 NOT LIKE ?", "*r*", 3},
+        {"Feld1 LIKE ?", "_l", 2},     {"Feld1 LIKE ?", "*ß*", 1},   {"Feld1 NOT LIKE ?", "*r*", 6},
         {"Feld1 LIKE ?", "STRASSE", 0}, {"Feld1 IN (SELECT ?)", "zebra", 1},
     };
     for (const auto& c : cases) {
@@ -102,11 +105,11 @@ TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
             << c.condition << " " << c.value;
     }
 
-    EXPECT_EQ(firstColumn(connection, "SELECT count(*) FROM (SELECT DISTINCT Feld1 FROM Ini)"), QStringList{"5"});
+    EXPECT_EQ(firstColumn(connection, "SELECT count(*) FROM (SELECT DISTINCT Feld1 FROM Ini)"), QStringList{"8"});
     const QStringList ordered = firstColumn(connection, "SELECT Feld1 FROM Ini ORDER BY Feld1");
     for (qsizetype i = 1; i < ordered.size(); ++i)
         EXPECT_LE(ordered[i - 1].compare(ordered[i], Qt::CaseInsensitive), 0) << ordered.join(", ").toStdString();
-    EXPECT_EQ(ordered.first(), "apfel");
+    EXPECT_EQ(ordered.first(), "ABz");
 }
 
 TEST_F(ConnectionTest, ExecuteBindsValuesAndCountsRows)

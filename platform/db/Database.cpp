@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include <sqlite3.h>
@@ -18,11 +20,28 @@ namespace db {
 
 namespace {
 
-// Text comparison of the database: German text without regard to letter case.
+unsigned char asciiFolded(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+// Text comparison of the database: German text without regard to letter case. Sorting
+// and DISTINCT call it for nearly every pair of rows, so the common ASCII prefix is
+// compared on the UTF-8 bytes in place; only from the first other character on are the
+// rests decoded for the full Unicode comparison, whose order the ASCII steps share.
 int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    return runtime::compareNoCase(QString::fromUtf8(static_cast<const char*>(a), lengthA),
-                                  QString::fromUtf8(static_cast<const char*>(b), lengthB));
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    const int common = std::min(lengthA, lengthB);
+    int i = 0;
+    for (; i < common && (x[i] | y[i]) < 0x80; ++i)
+        if (x[i] != y[i] && asciiFolded(x[i]) != asciiFolded(y[i]))
+            return asciiFolded(x[i]) - asciiFolded(y[i]);
+    if (i == common)  // one text is the other's beginning
+        return lengthA - lengthB;
+    return runtime::compareNoCase(QString::fromUtf8(reinterpret_cast<const char*>(x + i), lengthA - i),
+                                  QString::fromUtf8(reinterpret_cast<const char*>(y + i), lengthB - i));
 }
 
 // Waits for another connection's lock in short naps of 1 to 3 ms, so that a waiting
@@ -43,9 +62,45 @@ QString valueText(sqlite3_value* value)
     return QString::fromUtf8(text, sqlite3_value_bytes(value));
 }
 
+// A Like pattern as decoded once per statement. A pattern of ASCII characters without
+// any wildcard (the list conditions NOT LIKE '' and NOT LIKE ' ') keeps its bytes, so an
+// ASCII text is matched on its bytes without being decoded.
+struct LikePattern {
+    QString text;
+    QByteArray plainAscii;
+    bool plain = false;
+};
+
+LikePattern* newLikePattern(sqlite3_value* value)
+{
+    auto* pattern = new LikePattern{valueText(value), {}, false};
+    const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    pattern->plain = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && !QByteArrayView("*?#[%_").contains(c);
+    });
+    if (pattern->plain)
+        pattern->plainAscii = bytes.toByteArray();
+    return pattern;
+}
+
 void deletePattern(void* pattern)
 {
-    delete static_cast<QString*>(pattern);
+    delete static_cast<LikePattern*>(pattern);
+}
+
+// Whether an ASCII text equals a plain ASCII pattern ignoring case; nullopt when the
+// text is not ASCII (it may still fold to the pattern).
+std::optional<bool> plainAsciiMatch(const QByteArray& pattern, sqlite3_value* value)
+{
+    const auto* text = sqlite3_value_text(value);
+    const int length = sqlite3_value_bytes(value);
+    bool same = length == pattern.size();
+    for (int i = 0; i < length; ++i) {
+        if (text[i] >= 0x80)
+            return std::nullopt;
+        same = same && asciiFolded(text[i]) == asciiFolded(static_cast<unsigned char>(pattern[i]));
+    }
+    return same;
 }
 
 // like(pattern, text) behind "text LIKE pattern": the programs' wildcards ("*", "?",
@@ -57,16 +112,23 @@ void like(sqlite3_context* context, int, sqlite3_value** args)
         sqlite3_result_null(context);
         return;
     }
-    auto* pattern = static_cast<QString*>(sqlite3_get_auxdata(context, 0));
+    std::unique_ptr<LikePattern> dropped;
+    auto* pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(context, 0));
     if (!pattern) {
-        pattern = new QString(valueText(args[0]));
+        pattern = newLikePattern(args[0]);
         sqlite3_set_auxdata(context, 0, pattern, deletePattern);
-        // SQLite may have dropped it at once; then read it again for this row.
-        pattern = static_cast<QString*>(sqlite3_get_auxdata(context, 0));
+        // SQLite may have dropped it at once; then this row decodes its own.
+        if (!sqlite3_get_auxdata(context, 0)) {
+            pattern = newLikePattern(args[0]);
+            dropped.reset(pattern);
+        }
     }
-    const QString text = valueText(args[1]);
-    const bool matches = pattern ? runtime::likeMatch(text, *pattern, runtime::LikeForm::Any)
-                                 : runtime::likeMatch(text, valueText(args[0]), runtime::LikeForm::Any);
+    if (pattern->plain)
+        if (const std::optional<bool> matches = plainAsciiMatch(pattern->plainAscii, args[1])) {
+            sqlite3_result_int(context, *matches ? 1 : 0);
+            return;
+        }
+    const bool matches = runtime::likeMatch(valueText(args[1]), pattern->text, runtime::LikeForm::Any);
     sqlite3_result_int(context, matches ? 1 : 0);
 }
 
