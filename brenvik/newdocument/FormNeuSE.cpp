@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 ui::ImageList newDocumentImages()
@@ -42,12 +44,15 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
       TxtDateiNameNeuKIZ(new QLineEdit(this)),
       TxtPfad(new QLineEdit(this)),
       TxtPfadKIZ(new QLineEdit(this)),
+      LblTempKIZ(new QLabel(this)),
+      LblTempWertKIZ(new QLabel(this)),
       CmErstellenNeu(new QToolButton(this)),
       StatusBarNeuSE(new ui::PanelStatusBar(this)),
       ImageListCm(newDocumentImages()),
       state_(state)
 {
     setObjectName(QStringLiteral("FormNeuSE"));
+    recordNewDocPageHookCalls(hooks);
     LabelDAZadaNeu[0] = new QLabel(QStringLiteral(" Neues Solid Edge-Dokument"), this);
     FrameSENew[0] = new QGroupBox(this);
     FrameSENew[1] = new QGroupBox(this);
@@ -55,8 +60,17 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     StatusBarNeuSE->addPanels(3);
 
     auto* types = new QVBoxLayout;
-    for (QRadioButton* option : {OptSEPart, OptSESheetM, OptSEAssemb, OptSEDraft, OptSEWeld})
+    const std::pair<QRadioButton*, const char*> options[] = {
+        {OptSEPart, "OptSEPart"}, {OptSESheetM, "OptSESheetM"}, {OptSEAssemb, "OptSEAssemb"},
+        {OptSEDraft, "OptSEDraft"}, {OptSEWeld, "OptSEWeld"}};
+    for (const auto& [option, name] : options) {
         types->addWidget(option);
+        // The handler runs whenever the option becomes selected, by a click or by code.
+        connect(option, &QRadioButton::toggled, this, [this, name](bool on) {
+            if (on)
+                hooks.OptionSelected(QString::fromUtf8(name));
+        });
+    }
     auto* entries = new QFormLayout;
     entries->addRow(QStringLiteral("Dokumentname:"), TxtDokuBez);
     entries->addRow(QStringLiteral("Revision:"), TxtRevBez);
@@ -66,6 +80,7 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     auto* inPlace = new QFormLayout(FrameSENew[1]);
     inPlace->addRow(QStringLiteral("Dateiname:"), TxtDateiNameNeuKIZ);
     inPlace->addRow(QStringLiteral("Pfad:"), TxtPfadKIZ);
+    inPlace->addRow(LblTempKIZ, LblTempWertKIZ);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelDAZadaNeu[0]);

@@ -3,6 +3,7 @@
 // file name and storage folder. It holds the controls the main window's page switches
 // and the database switch set.
 
+#include "brenvik/newdocument/NewDocPageHooks.h"
 #include "platform/ui/ImageList.h"
 
 #include <QWidget>
@@ -38,11 +39,15 @@ public:
     QLineEdit* TxtPfad;
     QLineEdit* TxtPfadKIZ;
     std::array<QLabel*, 1> LabelDAZadaNeu{};
+    QLabel* LblTempKIZ;      // template of a part created in place: caption and value
+    QLabel* LblTempWertKIZ;
     std::array<QGroupBox*, 2> FrameSENew{};  // 0: storage place of a new file; 1: a part created in place
     QToolButton* CmErstellenNeu;
     ui::PanelStatusBar* StatusBarNeuSE;
     // 2 to 6 the types Part, Draft, Assemb, SheetM, Weld; 7 a missing template; 8 the create button.
     ui::ImageList ImageListCm;
+
+    NewDocPageHooks hooks;
 
 private:
     BrenvikState& state_;
