@@ -22,7 +22,7 @@ class SideBarImage;
 class SideBarLabel;
 class SideBarPanel;
 struct TormidaState;
-namespace cad { class EventHook; }
+namespace cad { class Application; class Document; class EventHook; }
 namespace ui {
 class PanelStatusBar;
 class ToolBar;
@@ -67,6 +67,15 @@ public:
     // Attaches to a running CAD application (never starts one); with ActiveFinderFlag 1
     // also hooks its application and file-interface events. Silent on failure.
     void ConnectSolidEdge();
+    // The hidden button "StartSE" (only while the browser is shown): the browser's selected
+    // document to the CAD system, refused with a warning when the application has it open
+    // already; in a view-only installation into the viewer window instead.
+    void CmMDIStartSE_Click();
+    // Opens the selected document in the CAD application, starting one when none runs: an
+    // editable document gets this user's work row, a read-only one loses it (after the
+    // status question or the in-use notice), another user's document in work is closed
+    // again. Every road ends with the application released; failures are reported.
+    void EditWithSolidEdge();
     // The type of the active CAD document: 0 when not attached or when none is active.
     int16_t ActiveDocTypeOrZero() const;
     // Drops the CAD link: SERunning off, both event links and the application released.
@@ -95,6 +104,7 @@ public:
     QPushButton* CmEventSEaufON;
     QPushButton* CmEventSEaufOFF;
     QPushButton* CmFilterEigenMerkBenutzDef;
+    QString StartSEViewerFile;  // the file "StartSE" last handed to the viewer window
 
     MainWindowHooks hooks;
 
@@ -121,6 +131,14 @@ private:
     void startWatches();
     void reconcileAtStart();
     void unhookSolidEdgeEvents();
+    // Binds both event sinks to application; a failing binding is passed over.
+    void hookSolidEdgeEvents(cad::Application& application);
+    // The view-only road of "StartSE": the selected file into the viewer window.
+    void showInViewer(const QString& selected);
+    // ConnectSolidEdge, else a new application placed and shown; false after its warning.
+    bool attachOrStartSolidEdge();
+    // The steps of EditWithSolidEdge from the reconciliation on; they may throw.
+    void editSteps(std::shared_ptr<cad::Document>& opened);
     void SolidEdgeBeforeQuit();
     void setBrowserPicture(bool following);
 

@@ -27,6 +27,12 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.FormSEFilternShown = question("FormSEFilternShown");
     hooks.OpenFilterDialog = plain("OpenFilterDialog");
     hooks.CmFilterEigenMerkBenutzDef_Click = plain("CmFilterEigenMerkBenutzDef_Click");
-    hooks.CmMDIStartSE_Click = plain("CmMDIStartSE_Click");
+    hooks.DetachViewers = plain("DetachViewers");
+    hooks.ShowSmartView = plain("ShowSmartView");
+    hooks.UnloadSmartView = plain("UnloadSmartView");
+    hooks.MessageUserWork = [record](int16_t& kind, const QString& path) {
+        record(QStringLiteral("MessageUserWork(%1,%2)").arg(kind).arg(path));
+        return false;
+    };
     hooks.OnPlacePartUI = [record](QString&) { record(QStringLiteral("OnPlacePartUI")); };
 }
