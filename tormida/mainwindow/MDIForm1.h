@@ -14,6 +14,7 @@
 #include <memory>
 
 class FormDB;
+class frmSmartView;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
@@ -47,6 +48,8 @@ public:
     QMdiArea* mdiArea() const { return mdiArea_; }
     // The start page; the first access creates and loads it (hidden).
     FormDB& formDB();
+    // The viewer window; the first access creates it (not loaded).
+    frmSmartView& smartView();
     // True once the start page has been loaded.
     bool formDBLoaded() const { return formDB_ != nullptr; }
     // True when the start page has been loaded and is shown.
@@ -145,6 +148,7 @@ private:
     TormidaState& state_;
     QMdiArea* mdiArea_;
     FormDB* formDB_ = nullptr;
+    frmSmartView* smartView_ = nullptr;
     QMdiSubWindow* formDBWindow_ = nullptr;
     SolidEdgeEvents solidEdgeEvents_;
     std::unique_ptr<cad::EventHook> objSEAppEvents;

@@ -17,6 +17,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "tormida/mainwindow/FinderWorkflowContext.h"
+#include "tormida/mainwindow/frmSmartView.h"
 #include "tormida/startup/InstanceChecks.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -125,10 +126,18 @@ void MDIForm1::showInViewer(const QString& selected)
                           mdiform1editwithsolidedge::missingFileText(selected), ui::Icon::Warning);
         return;
     }
-    if (!StartSEViewerFile.isEmpty() && StartSEViewerFile != selected)
-        hooks.UnloadSmartView();
+    // Another file reloads the window; the same file only brings it up.
+    if (!StartSEViewerFile.isEmpty() && StartSEViewerFile != selected && state_.SmartViewOpen)
+        smartView().close();
     StartSEViewerFile = selected;
-    hooks.ShowSmartView();
+    smartView().open();
+}
+
+frmSmartView& MDIForm1::smartView()
+{
+    if (!smartView_)
+        smartView_ = new frmSmartView(state_, this);
+    return *smartView_;
 }
 
 void MDIForm1::EditWithSolidEdge()

@@ -28,8 +28,6 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.OpenFilterDialog = plain("OpenFilterDialog");
     hooks.CmFilterEigenMerkBenutzDef_Click = plain("CmFilterEigenMerkBenutzDef_Click");
     hooks.DetachViewers = plain("DetachViewers");
-    hooks.ShowSmartView = plain("ShowSmartView");
-    hooks.UnloadSmartView = plain("UnloadSmartView");
     hooks.MessageUserWork = [record](int16_t& kind, const QString& path) {
         record(QStringLiteral("MessageUserWork(%1,%2)").arg(kind).arg(path));
         return false;

@@ -28,10 +28,8 @@ struct MainWindowHooks {
     std::function<void()> OpenFilterDialog;     // prepares the dialog for the current table and shows it
     // The hidden buttons' work of other windows.
     std::function<void()> CmFilterEigenMerkBenutzDef_Click;  // applies the dialog's filter to the browser
-    // The viewers and the in-use notice of the hand-over to the CAD system.
+    // The viewer clearing and the in-use notice of the hand-over to the CAD system.
     std::function<void()> DetachViewers;    // empties every viewer and deletes their review rows
-    std::function<void()> ShowSmartView;    // shows the viewer window with StartSEViewerFile, loading it when needed
-    std::function<void()> UnloadSmartView;  // unloads the viewer window, which removes its review rows
     // Tells who has the file in work; true when a work row exists, kind then holds the answer (9: Cancel).
     std::function<bool(int16_t& kind, const QString& path)> MessageUserWork;
     std::function<void(QString& fileName)> OnPlacePartUI;    // answers the CAD system's place-part request

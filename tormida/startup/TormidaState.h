@@ -160,4 +160,5 @@ struct TormidaState : FinderSettings, TypeTables {
     // The link to the running CAD application, held only for short (see MDIForm1).
     std::shared_ptr<cad::Application> SolidEdgeApp;
     bool SERunning = false;
+    bool SmartViewOpen = false;  // the viewer window frmSmartView is loaded
 };
