@@ -153,6 +153,9 @@ struct TormidaState : FinderSettings, TypeTables {
 
     bool LocalOrdersOn = false;  // orders go to the local dispatch folder ("Aufträge lokal speichern")
     QString MessageComment;  // the comment of the workflow message in hand
+    QString MessageTitle;    // the message dialog's title line and message
+    QString MessageText;
+    bool MessageAccepted = false;  // the message dialog was left with its OK
     // The documents whose end of work or review the user waits for.
     mainwindow::WatchList WatchListInWork;
     mainwindow::WatchList WatchListInReview;
