@@ -41,6 +41,11 @@ FinderWindows::FinderWindows(TormidaState& state)
     hooks.ShowUsageLabels = [this](bool shown) { ShowUsageLabels(shown); };
     hooks.FillForwardUserList = [this] { FillForwardUserList(); };
     hooks.UnloadFormDAZada = [this] { UnloadFormDAZada(); };
+    hooks.CmStartPartVonDB = [this] {
+        if (!browser_)
+            ShowFormDAZada();
+        browser_->CmStartPartVonDBClick();
+    };
 }
 
 FinderWindows::~FinderWindows() = default;

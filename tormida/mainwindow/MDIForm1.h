@@ -84,6 +84,8 @@ public:
     // Drops the CAD link: SERunning off, both event links and the application released.
     void releaseSolidEdge();
 
+    // Starts the two watches with WriteDbInterval (the check-in/out watch by its switch).
+    void startWatches();
     // The timers' ticks and the hidden buttons' clicks.
     void TimerDBUpdate_Timer();
     void TimerCheckInOut_Timer();
@@ -131,7 +133,6 @@ private:
     void buildToolbar();
     void showPage(FormDB& page);
     void setupChangePanels();
-    void startWatches();
     void reconcileAtStart();
     void unhookSolidEdgeEvents();
     // Binds both event sinks to application; a failing binding is passed over.

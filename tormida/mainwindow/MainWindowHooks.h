@@ -33,6 +33,14 @@ struct MainWindowHooks {
     // Tells who has the file in work; true when a work row exists, kind then holds the answer (9: Cancel).
     std::function<bool(int16_t& kind, const QString& path)> MessageUserWork;
     std::function<void(QString& fileName)> OnPlacePartUI;    // answers the CAD system's place-part request
+    // The browser's and the filter dialog's part of a database switch.
+    std::function<void()> CmStartPartVonDB;        // the browser, loaded when needed, in its initial state for DbPath
+    std::function<void()> CreateFilterRecordsets;  // new filter-information and main-value recordsets, grids bound
+    std::function<void()> ShowDatabaseNames;       // special-table tab captions and property labels from the settings
+    std::function<void(const QString& legend)> ShowAccessLegend;  // the rights legend on the browser
+    std::function<void()> SelectFirstTabs;         // tab 0 of the browser and, when loaded, of the filter dialog
+    std::function<void()> ShowNotificationInterval;  // the workflow watch's caption and timer by the settings
+    std::function<void()> ShowForwardingToggles;     // notification toggles, lamps and users' buttons by the settings
 
     QStringList calls;  // the calls of the recording hooks, in order
 };
