@@ -4,6 +4,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "tormida/app/ViewerClearing.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
@@ -41,6 +42,7 @@ FinderWindows::FinderWindows(TormidaState& state)
     hooks.ShowUsageLabels = [this](bool shown) { ShowUsageLabels(shown); };
     hooks.FillForwardUserList = [this] { FillForwardUserList(); };
     hooks.UnloadFormDAZada = [this] { UnloadFormDAZada(); };
+    hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
     hooks.CmStartPartVonDB = [this] {
         if (!browser_)
             ShowFormDAZada();
@@ -70,6 +72,7 @@ void FinderWindows::wireBrowserHooks()
 {
     browser::BrowserHooks& hooks = browser_->hooks;
     MDIForm1* window = mainWindow_.get();
+    hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
     hooks.SetMainWindowCaption = [window](const QString& caption) { window->setWindowTitle(caption); };
     hooks.SetUpdatePanelText = [window](int panel, const QString& text) {
         window->StatusBarUpdate->setPanelText(panel, text);
