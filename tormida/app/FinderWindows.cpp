@@ -8,6 +8,7 @@
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
+#include "tormida/workflow/InUseNotices.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,6 +44,9 @@ FinderWindows::FinderWindows(TormidaState& state)
     hooks.FillForwardUserList = [this] { FillForwardUserList(); };
     hooks.UnloadFormDAZada = [this] { UnloadFormDAZada(); };
     hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    hooks.MessageUserWork = [this](int16_t& kind, const QString& path) {
+        return workflow::MessageUserWork(state_, kind, path, browser_ && browser_->CmListBenutzer->isEnabled());
+    };
     hooks.CmStartPartVonDB = [this] {
         if (!browser_)
             ShowFormDAZada();

@@ -156,6 +156,7 @@ struct TormidaState : FinderSettings, TypeTables {
     QString MessageTitle;    // the message dialog's title line and message
     QString MessageText;
     bool MessageAccepted = false;  // the message dialog was left with its OK
+    QString ReviewNoticeText;      // the review notice built by the last MessageUserReview
     // The documents whose end of work or review the user waits for.
     mainwindow::WatchList WatchListInWork;
     mainwindow::WatchList WatchListInReview;
