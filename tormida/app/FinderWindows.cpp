@@ -9,6 +9,7 @@
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/InUseNotices.h"
+#include "tormida/workflow/WorkflowWatch.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -77,6 +78,16 @@ void FinderWindows::wireBrowserHooks()
     browser::BrowserHooks& hooks = browser_->hooks;
     MDIForm1* window = mainWindow_.get();
     hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    workflowControls_ = std::make_unique<workflow::WorkflowControls>();
+    workflow::WorkflowControls& watch = *workflowControls_;
+    watch.TggBtForward = {browser_->TggBtForward[0], browser_->TggBtForward[1]};
+    watch.LblMsgForward = {browser_->LblMsgForward[0], browser_->LblMsgForward[1]};
+    watch.lampOn = browser_->images.ImgForward.icon(7);
+    watch.lampOff = browser_->images.ImgForward.icon(8);
+    watch.TimerWorkflow = browser_->TimerWorkflow;
+    watch.loading = [this] { return browser_->Loading; };
+    hooks.TimerWorkflow = [this] { workflow::TimerWorkflow_Timer(state_, *workflowControls_); };
+    hooks.TggBtForwardChanged = [this](int index) { workflow::TggBtForward_Click(state_, *workflowControls_, index); };
     hooks.SetMainWindowCaption = [window](const QString& caption) { window->setWindowTitle(caption); };
     hooks.SetUpdatePanelText = [window](int panel, const QString& text) {
         window->StatusBarUpdate->setPanelText(panel, text);
