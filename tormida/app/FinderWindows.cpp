@@ -88,6 +88,14 @@ void FinderWindows::wireBrowserHooks()
     watch.loading = [this] { return browser_->Loading; };
     hooks.TimerWorkflow = [this] { workflow::TimerWorkflow_Timer(state_, *workflowControls_); };
     hooks.TggBtForwardChanged = [this](int index) { workflow::TggBtForward_Click(state_, *workflowControls_, index); };
+    for (QToolButton* label : browser_->LblUser) {
+        QObject::connect(label, &QToolButton::clicked, browser_, [this, label, window] {
+            browser_->FrmInfoToUser->hide();
+            window->ToolbarMidiFrm->setStyle(finderwindows::kForwardButton, ui::ButtonStyle::DropDown);
+            window->ToolbarMidiFrm->setValue(finderwindows::kForwardButton, false);
+            workflow::ForwardToUser(state_, label->text(), *browser_->TimerWorkflow, browser_);
+        });
+    }
     hooks.SetMainWindowCaption = [window](const QString& caption) { window->setWindowTitle(caption); };
     hooks.SetUpdatePanelText = [window](int panel, const QString& text) {
         window->StatusBarUpdate->setPanelText(panel, text);

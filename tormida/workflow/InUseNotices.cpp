@@ -10,6 +10,7 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QList>
+#include <QTimer>
 
 #include <exception>
 
@@ -181,6 +182,31 @@ bool NoticeForRecipient(TormidaState& state, const QString& recipient)
                                QStringLiteral("Fehler Info über bereitgestellte Nachricht"), caught);
         return false;
     }
+}
+
+void ForwardToUser(TormidaState& state, const QString& recipient, QTimer& timerWorkflow, QWidget* browserWindow)
+{
+    const SelectedDocumentRecord& selected = state.SelectedDocument;
+    if (selected.filename.isEmpty())
+        return;
+    int16_t mode = notice::QueryOnly;
+    if (MessageUserWork(state, mode, selected.filename, false)) {
+        state.ui->focus(browserWindow);
+        const QString question = QStringLiteral("Dokumentname:   ") + selected.DokuBez
+                                 + QStringLiteral("\r\nRevision:              ") + selected.RevBez
+                                 + QStringLiteral("\r\nDateiname:           ") + selected.Dateiname + QStringLiteral("\r\n")
+                                 + selected.filename
+                                 + QStringLiteral("\r\n\r\nIst zur Bearbeitung geöffnet\r\n\r\nMöchten Sie fortfahren?");
+        if (!state.ui->askYesNo(QStringLiteral("In Bearbeitung"), question))
+            return;
+    }
+    timerWorkflow.stop();
+    const bool confirmed = NoticeForRecipient(state, recipient);
+    if (state.WriteDbInterval > 0)
+        timerWorkflow.start(state.WriteDbInterval);
+    if (confirmed)
+        RegisterForwarding(mainwindow::finderContext(state), 91, selected.DokuBez, selected.RevBez, selected.Dateiname,
+                           recipient, selected.filename);
 }
 
 }  // namespace workflow

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class QTimer;
+class QWidget;
 struct TormidaState;
 
 namespace workflow {
@@ -37,5 +39,11 @@ bool MessageUserReview(TormidaState& state, int16_t mode, const QString& path, b
 // preloaded with the comments of a message to this user for the file; true when the user
 // confirmed it. A failure is reported and gives false.
 bool NoticeForRecipient(TormidaState& state, const QString& recipient);
+
+// Forwards the selected document to recipient (the click of a user label of the forward
+// panel, once the panel is closed): nothing without a selected file; a file in work is
+// forwarded only after Yes; the workflow timer rests while the dialog is open and runs
+// again while WriteDbInterval is above 0; a confirmed dialog registers the forward (91).
+void ForwardToUser(TormidaState& state, const QString& recipient, QTimer& timerWorkflow, QWidget* browserWindow);
 
 }  // namespace workflow

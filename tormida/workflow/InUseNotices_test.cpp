@@ -8,6 +8,7 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -141,6 +142,30 @@ TEST_F(FinderNoticesTest, TheForwardDialogIsPreparedAndItsAnswerReturned)
     EXPECT_TRUE(state.MessageText.endsWith("Datum:      07.03.05 09:00:00\r\n\r\n"
                                            "Zeitintervall = 0. Es erfolgt keine Benachrichtigung."));
     EXPECT_TRUE(state.MessageComment.endsWith("<mueller/>"));
+}
+
+TEST_F(FinderNoticesTest, AForwardAsksForAFileInWorkAndRegistersAConfirmedDialog)
+{
+    QTimer timer;
+    workflow::ForwardToUser(state, "schulz", timer, nullptr);  // no document selected
+    EXPECT_TRUE(rows().isEmpty());
+
+    state.SelectedDocument.filename = kFile;
+    state.SelectedDocument.DokuBez = "KV-1";
+    addUse(1, "maier", "CAD-5");
+    ui.expectBoxContaining("In Bearbeitung", "Ist zur Bearbeitung geöffnet\r\n\r\nMöchten Sie fortfahren?", ui::Answer::No);
+    workflow::ForwardToUser(state, "schulz", timer, nullptr);
+    EXPECT_EQ(rows(), QStringList{"1|maier"});
+
+    state.WriteDbInterval = 0;
+    ui.queueAnswer(ui::Answer::Yes);
+    ui.queueModal([](QDialog& dialog) {
+        static_cast<frmMessageForward&>(dialog).CmEnde->click();
+        return 1;
+    });
+    workflow::ForwardToUser(state, "schulz", timer, nullptr);
+    EXPECT_EQ(rows(), (QStringList{"1|maier", "91|mueller"}));
+    EXPECT_FALSE(timer.isActive());
 }
 
 }  // namespace

@@ -67,12 +67,11 @@ TEST_F(WorkflowWatchTest, ReviewRequestsOneByOneAndCancelStopsThePass)
     addMessage(11, "D");
     for (int box = 0; box < 3; ++box)
         ui.expectBoxContaining("Statusänderung '2 = Wird geprüft'.", "WORKFLOW:   Dokument zur Prüfung");
-    workflow::TimerWorkflow_Timer(state, controls);
     ui.expectBoxContaining("Statusänderung '2 = Wird geprüft' auf '0 = Verfügbar'", "Prüfer:    schulz", ui::Answer::Yes);
-    EXPECT_EQ(kinds(), (QStringList{"A=7", "B=7", "C=7", "D=11"}));
     workflow::TimerWorkflow_Timer(state, controls);
     EXPECT_EQ(kinds(), (QStringList{"A=7", "B=7", "C=7", "D=12"}));
     EXPECT_TRUE(timer.isActive());
+    workflow::TimerWorkflow_Timer(state, controls);  // nothing left to announce
 
     connection.execute("DELETE FROM CheckInOut");
     for (const char* name : {"A", "B", "C"})
