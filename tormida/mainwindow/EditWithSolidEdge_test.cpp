@@ -174,4 +174,22 @@ TEST_F(EditWithSolidEdgeTest, AReadOnlyFileIsToldAndBrenvikStopsTheReconciliatio
     EXPECT_EQ(checkInOutRows(), QStringList{"1|mueller|KONSTRUKTION-07"});
 }
 
+TEST_F(EditWithSolidEdgeTest, TheToolbarEditsAndViewsTheSelectedDocument)
+{
+    ui::ToolBar& bar = *window->ToolbarMidiFrm;
+    bar.click(bar.indexOf("Bearbeiten"));
+    const std::shared_ptr<cad::Session> session = connector.running();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->activeDocument()->fullName(), sample("Passfeder.par"));
+
+    // Open in the CAD system: the viewer refuses it.
+    ui.expectBoxContaining("Geöffnetes Dokument", "ist eines der geöffneten Dokumente!");
+    bar.click(bar.indexOf("SmartViewer"));
+    EXPECT_FALSE(state.SmartViewOpen);
+    session->activeDocument()->close();
+    bar.click(bar.indexOf("SmartViewer"));
+    EXPECT_TRUE(state.SmartViewOpen);
+    EXPECT_EQ(window->ToolbarViewerFile, sample("Passfeder.par"));
+}
+
 }  // namespace

@@ -74,6 +74,10 @@ public:
     // document to the CAD system, refused with a warning when the application has it open
     // already; in a view-only installation into the viewer window instead.
     void CmMDIStartSE_Click();
+    // The main toolbar's "Bearbeiten" (as "StartSE" without the viewer road) and
+    // "SmartViewer" (the selected file into the viewer window unless the CAD system has it
+    // open); only while the browser is shown. Other captions are left to their commands.
+    void ToolbarMidiFrm_ButtonClick(int index);
     // Opens the selected document in the CAD application, starting one when none runs: an
     // editable document gets this user's work row, a read-only one loses it (after the
     // status question or the in-use notice), another user's document in work is closed
@@ -110,6 +114,7 @@ public:
     QPushButton* CmEventSEaufOFF;
     QPushButton* CmFilterEigenMerkBenutzDef;
     QString StartSEViewerFile;  // the file "StartSE" last handed to the viewer window
+    QString ToolbarViewerFile;  // the file "SmartViewer" last handed to the viewer window
 
     MainWindowHooks hooks;
 
@@ -137,8 +142,11 @@ private:
     void unhookSolidEdgeEvents();
     // Binds both event sinks to application; a failing binding is passed over.
     void hookSolidEdgeEvents(cad::Application& application);
-    // The view-only road of "StartSE": the selected file into the viewer window.
-    void showInViewer(const QString& selected);
+    // The selected file to the CAD system unless the application has it open already.
+    void editUnlessOpen();
+    // The selected file into the viewer window (its warning for a missing file); another
+    // file than lastFile reloads an open window, the same only brings it up.
+    void showInViewer(const QString& selected, QString& lastFile);
     // ConnectSolidEdge, else a new application placed and shown; false after its warning.
     bool attachOrStartSolidEdge();
     // The steps of EditWithSolidEdge from the reconciliation on; they may throw.

@@ -17,6 +17,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "tormida/mainwindow/FinderWorkflowContext.h"
+#include "tormida/mainwindow/IsOpenInSolidEdge.h"
 #include "tormida/mainwindow/frmSmartView.h"
 #include "tormida/startup/InstanceChecks.h"
 #include "tormida/startup/TormidaState.h"
@@ -79,9 +80,32 @@ void MDIForm1::CmMDIStartSE_Click()
         return;
     const QString selected = state_.SelectedDocument.filename;
     if (!ToolbarMidiFrm->buttonVisible(kEditButton)) {
-        showInViewer(selected);
+        showInViewer(selected, StartSEViewerFile);
         return;
     }
+    editUnlessOpen();
+}
+
+void MDIForm1::ToolbarMidiFrm_ButtonClick(int index)
+{
+    using namespace mdiform1editwithsolidedge;
+    if (!hooks.FormDAZadaShown())
+        return;
+    const QString caption = ToolbarMidiFrm->caption(index);
+    if (caption == u"Bearbeiten") {
+        editUnlessOpen();
+    } else if (caption == u"SmartViewer") {
+        const QString selected = state_.SelectedDocument.filename;
+        if (QFileInfo::exists(selected) && mainwindow::IsOpenInSolidEdge(state_, selected, true))
+            return;
+        showInViewer(selected, ToolbarViewerFile);
+    }
+}
+
+void MDIForm1::editUnlessOpen()
+{
+    using namespace mdiform1editwithsolidedge;
+    const QString selected = state_.SelectedDocument.filename;
     ConnectSolidEdge();
     if (ActiveDocTypeOrZero() == 0) {
         EditWithSolidEdge();
@@ -118,7 +142,7 @@ void MDIForm1::CmMDIStartSE_Click()
     releaseSolidEdge();
 }
 
-void MDIForm1::showInViewer(const QString& selected)
+void MDIForm1::showInViewer(const QString& selected, QString& lastFile)
 {
     if (!QFileInfo::exists(selected)) {
         state_.ui->focus(this);
@@ -127,9 +151,9 @@ void MDIForm1::showInViewer(const QString& selected)
         return;
     }
     // Another file reloads the window; the same file only brings it up.
-    if (!StartSEViewerFile.isEmpty() && StartSEViewerFile != selected && state_.SmartViewOpen)
+    if (!lastFile.isEmpty() && lastFile != selected && state_.SmartViewOpen)
         smartView().close();
-    StartSEViewerFile = selected;
+    lastFile = selected;
     smartView().open();
 }
 
