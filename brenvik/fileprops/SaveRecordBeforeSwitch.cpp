@@ -67,6 +67,9 @@ void writeRows(BrenvikState& state, const records::DocumentRowWrite& row, const 
     const std::vector<records::PreparedLink> links =
         records::PrepareUserPropsAndZusDoku(state, edited, edited.filename);
     bool rowWritten = false;
+    // The writers fill in Erstellt and work the user-defined list in place; a rollback gives both back.
+    const QDateTime erstellt = edited.Erstellt;
+    const auto benutzDef = edited.BenutzDef;
     const bool written = records::writeInOneTransaction(state, kMainFormErrorTitle, kSaveFailure, [&] {
         records::WriteDocumentRow(state, row, edited);
         rowWritten = true;
@@ -78,15 +81,19 @@ void writeRows(BrenvikState& state, const records::DocumentRowWrite& row, const 
             records::DeleteZusDokuLinkRows(state, workbenchPath);
         startup::WriteChangeTimeRow(state, int16_t(edited.DocType));
     });
-    if (written)
+    if (written) {
         state.AuthorStampPending = false;
-    else if (!rowWritten)
+        return;
+    }
+    edited.Erstellt = erstellt;
+    edited.BenutzDef = benutzDef;
+    if (!rowWritten)
         state.NewDocTaskPending = false;
 }
 
 }  // namespace
 
-void SaveDocumentRecordBeforeSwitch(BrenvikState& state)
+std::optional<records::DocumentRowWrite> PrepareDocumentRecordBeforeSwitch(BrenvikState& state)
 {
     records::DocumentRecord& edited = state.EditedDocument;
     try {
@@ -96,25 +103,39 @@ void SaveDocumentRecordBeforeSwitch(BrenvikState& state)
         edited.RevBez = (state.DocumentInDatabase ? form.TxtRevBezVorh : form.TxtRevBezNeu)->text();
         if (edited.RevBez.isEmpty() || edited.DokuBez.isEmpty()) {
             emptyWorkbench(state, form);
-            return;
+            return std::nullopt;
         }
         if (!CollectFormProperties(state))
-            return;
+            return std::nullopt;
         edited.ZusDoku.fill(QString());
         zusDokuListIntoRecord(state, edited);
         fillBenutzDefList(state, edited);
-        const std::optional<records::DocumentRowWrite> row =
+        std::optional<records::DocumentRowWrite> row =
             records::CheckDocumentRecord(state, state.CurrentTableName, edited, true);
-        if (!row) {
+        if (!row)
             state.NewDocTaskPending = false;
-            return;
-        }
-        writeRows(state, *row, form.Txtfilename->text());
+        return row;
     } catch (const std::exception& caught) {
         state.ZusDokuListBusy = false;
         state.CustomPropsBusy = false;
         startup::reportFailure(*state.ui, state.MainWindow, kMainFormErrorTitle, kSaveFailure, caught);
+        return std::nullopt;
     }
+}
+
+void WritePreparedDocumentRecord(BrenvikState& state, const records::DocumentRowWrite& row)
+{
+    try {
+        writeRows(state, row, loadedWorkbench(state).Txtfilename->text());
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, kMainFormErrorTitle, kSaveFailure, caught);
+    }
+}
+
+void SaveDocumentRecordBeforeSwitch(BrenvikState& state)
+{
+    if (const std::optional<records::DocumentRowWrite> row = PrepareDocumentRecordBeforeSwitch(state))
+        WritePreparedDocumentRecord(state, *row);
 }
 
 }  // namespace fileprops

@@ -1,4 +1,7 @@
 #include "brenvik/mainwindow/FormStart.h"
+#include "platform/cad/EventHook.h"
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionConnector.h"
 
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "platform/db/Recordset.h"
@@ -109,20 +112,26 @@ TEST_F(FormStartTest, EventsToggleSwitchesTheFollowingOfTheCadEvents)
 {
     withDatabase();
     state.WriteDbInterval = 5000;
+    cad::SessionConnector connector;
+    connector.setRunning(std::make_shared<cad::Session>());
+    state.solidEdge = &connector;
     MDIBrenvik& main = open();
     FormStart& start = main.formStart();
+    EXPECT_TRUE(main.objSEAppEvents);
     main.TimerActiveSE->start();
 
     start.TggBtActiveSE->click();
     EXPECT_EQ(state.EventsActive, 0);
     EXPECT_FALSE(main.TimerActiveSE->isActive());
-    EXPECT_EQ(main.hooks.calls.last(), "ReleaseApplicationEvents");
+    EXPECT_FALSE(main.objSEAppEvents);
     EXPECT_EQ(start.LblActiveSE->text(), "Ereignisse werden NICHT ausgewertet.");
 
     start.TggBtActiveSE->click();
     EXPECT_EQ(state.EventsActive, 1);
-    EXPECT_EQ(main.hooks.calls.last(), "HookSolidEdgeEvents");
+    EXPECT_TRUE(main.objSEAppEvents);
     EXPECT_EQ(start.LblActiveSE->text(), "Ereignisse werden ausgewertet.");
+    window.reset();
+    state.solidEdge = nullptr;
 }
 
 TEST_F(FormStartTest, OptionsSetTargetTablePlotProgramAndOrderDirectory)

@@ -4,6 +4,7 @@
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/mainwindow/PageSwitches.h"
+#include "brenvik/mainwindow/SolidEdgeEventSink.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/CheckAlreadyRunning.h"
@@ -19,6 +20,7 @@
 #include "common/startup/Failure.h"
 #include "common/startup/WindowTitle.h"
 #include "platform/cad/Document.h"
+#include "platform/cad/EventHook.h"
 #include "platform/os/WindowTitleWatcher.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
@@ -80,7 +82,8 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
       TimerDBUpdate(new QTimer(this)),
       TimerCheckInOut(new QTimer(this)),
       state_(state),
-      client_(new QWidget)
+      client_(new QWidget),
+      eventSink_(std::make_unique<SolidEdgeEventSink>(*this))
 {
     setObjectName(QStringLiteral("MDIBrenvik"));
     setWindowIcon(ImageList1.icon(1));
@@ -117,7 +120,11 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
     new os::WindowTitleWatcher(this, QStringLiteral("Brenvik"));
 }
 
-MDIBrenvik::~MDIBrenvik() = default;
+MDIBrenvik::~MDIBrenvik()
+{
+    objSEAppEvents.reset();
+    objSEFileUIEvents.reset();
+}
 
 void MDIBrenvik::buildSideBar()
 {
@@ -278,7 +285,7 @@ void MDIBrenvik::chooseFirstPage()
         state_.WorkbenchTaskPending = false;
         state_.AssistantAllowed = true;
         if (state_.SERunning)
-            hooks.DocSolidEdgeActiveDocNew();
+            DocSolidEdgeActiveDocNew();
         if (state_.CheckInOutOn == 1 || state_.ForwardOn == 1)
             hooks.ReconcileCheckOuts(QStringLiteral("IN"));
         hooks.DeleteInReviewEntriesOfMachine();
@@ -332,11 +339,20 @@ void MDIBrenvik::setCaption(const QString& dbPath)
 void MDIBrenvik::TimerActiveSE_Timer()
 {
     TimerActiveSE->stop();
-    if (hooks.HookSolidEdgeEvents() || state_.WriteDbInterval <= 0 || state_.EventsActive != 1)
-        return;
-    // No CAD system to follow yet: poll for it.
-    TimerActiveSE->setInterval(state_.WriteDbInterval);
-    TimerActiveSE->start();
+    try {
+        if (HookSolidEdgeEvents() || state_.WriteDbInterval <= 0 || state_.EventsActive != 1)
+            return;
+        // No CAD system to follow yet: poll for it.
+        TimerActiveSE->setInterval(state_.WriteDbInterval);
+        TimerActiveSE->start();
+    } catch (const std::exception& caught) {
+        // The timer stays stopped until the next start of the program, as the warning says.
+        startup::reportFailure(*state_.ui, this, QStringLiteral("Hauptform: Fehler"),
+                               QStringLiteral("Fehler bei der Überprüfung, ob Solid Edge aktiv ist!\r\n\r\n"
+                                              "Die Überprüfung wird eingestellt und erst\r\n"
+                                              "nach Neustart von Brenvik wieder aufgenommen."),
+                               caught);
+    }
 }
 
 void MDIBrenvik::CmEventSEaufON_Click()
@@ -346,7 +362,7 @@ void MDIBrenvik::CmEventSEaufON_Click()
 
 void MDIBrenvik::CmEventSEaufOFF_Click()
 {
-    hooks.ReleaseApplicationEvents();
+    ReleaseApplicationEvents();
 }
 
 QIcon MDIBrenvik::eventsPicture(bool following) const

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class FormAssistentSE;
 class FormDozezazAZ;
@@ -22,7 +23,9 @@ class QTimer;
 class SideBarImage;
 class SideBarLabel;
 class SideBarPanel;
+class SolidEdgeEventSink;
 struct BrenvikState;
+namespace cad { class Document; class EventHook; }
 namespace ui { class PanelStatusBar; }
 
 class MDIBrenvik : public QMainWindow, public StartPageHost {
@@ -50,6 +53,38 @@ public:
     void TimerCheckInOut_Timer();
     void CmEventSEaufON_Click();
     void CmEventSEaufOFF_Click();
+
+    // The hook step's work: releases the application events, attaches to the CAD
+    // application and, while events are followed (EventsActive 1) and it runs, hooks the
+    // application and file-interface events; true when hooked. May throw.
+    bool HookSolidEdgeEvents();
+    // Releases the application events; the file-interface events stay hooked.
+    void ReleaseApplicationEvents();
+    // Prepares the new-document page and the workbench for the unsaved active document of
+    // type SEActiveDocType (nothing for 0) and shows the page; a failure is reported.
+    void DocSolidEdgeActiveDocNew();
+
+    // The handlers of the CAD application's events; each traps and reports its failures.
+    // Another document became active: its type preselected on the new-document page, the
+    // workbench's editable document with waiting data saved through the CAD system.
+    void objSEAppEvents_AfterActiveDocumentChange();
+    // Once per announced change: the active document onto the workbench (a saved file) or
+    // the new-document page (never saved).
+    void objSEAppEvents_AfterWindowActivate();
+    // The workbench's document is finished when the CAD system closes it.
+    void objSEAppEvents_BeforeDocumentClose(const std::shared_ptr<cad::Document>& document);
+    // The workbench's document is brought in line with its row before the CAD system writes it.
+    void objSEAppEvents_BeforeDocumentSave(const std::shared_ptr<cad::Document>& document);
+    // The CAD system ends: the records emptied, the application released, polling resumed.
+    void objSEAppEvents_BeforeQuit();
+    // A part is created inside the assembly: the new-document page without the drawing option.
+    void objSEFileUIEvents_OnCreateInPlacePartUI();
+    // A new file is started: a revision or copy task is left, the new-document page shown.
+    void objSEFileUIEvents_OnFileNewUI();
+
+    // The hooked event sinks; destroying one releases it.
+    std::unique_ptr<cad::EventHook> objSEAppEvents;
+    std::unique_ptr<cad::EventHook> objSEFileUIEvents;
 
     // The pages; the first access creates and loads a page (hidden).
     FormStart& formStart();
@@ -120,6 +155,16 @@ private:
     void SaveWorkingFolder(int typeIndex, const QString& typeWord, const QString& typeCaption);
     void unloadSteps();
     void placePage(QWidget* page);
+    // Finishes the workbench's document at its close: links, check-out row, messages,
+    // last-used list, emptied boxes; a failure is reported and ends it.
+    void StoreDocumentBeforeSwitch(const QString& path);
+    void storeDocumentSteps(const QString& path);
+    // The steps of the handlers; they may throw.
+    void afterWindowActivateSteps();
+    void readActivatedDocument();
+    void beforeDocumentCloseSteps(const std::shared_ptr<cad::Document>& document);
+    void beforeDocumentSaveSteps(cad::Document& document);
+    void activeDocNewSteps();
 
     BrenvikState& state_;
     QWidget* client_;
@@ -128,4 +173,5 @@ private:
     FormNeuSE* formNeuSE_ = nullptr;
     FormAssistentSE* formAssistentSE_ = nullptr;
     bool unloaded_ = false;
+    std::unique_ptr<SolidEdgeEventSink> eventSink_;
 };

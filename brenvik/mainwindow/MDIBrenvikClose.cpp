@@ -9,6 +9,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "platform/cad/EventHook.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 
@@ -44,7 +45,8 @@ void MDIBrenvik::unload()
                                    ui::Buttons::Ok, 0});
         startup::ShowErrorBox(*state_.ui, startup::errorOf(caught, state_.ui->programName()));
     }
-    hooks.ReleaseApplicationEvents();
+    ReleaseApplicationEvents();
+    objSEFileUIEvents.reset();
     state_.ActiveSEDocument.reset();
     state_.SEApplication.reset();
     state_.SERunning = false;

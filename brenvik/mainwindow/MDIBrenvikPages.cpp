@@ -4,6 +4,9 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/attributes/AttributeRegisters.h"
+#include "brenvik/loadsave/AddLastUsedDocument.h"
+#include "brenvik/loadsave/LoadDocumentFromFile.h"
+#include "brenvik/loadsave/ReadActiveDocument.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
 #include "brenvik/loadsave/SondertabelleLayout.h"
@@ -70,6 +73,9 @@ void MDIBrenvik::connectWorkbenchLayout()
     w.hooks.ResetTopToolbarButtons = [&w] { loadsave::ResetTopToolbarButtons(w); };
     w.hooks.ResetRevisionGrid = [this, &w] { loadsave::ResetRevisionGrid(state_, w); };
     w.hooks.SwitchTaskFrame = [&w](const QString& task) { loadsave::SwitchTaskFrame(w, task); };
+    w.hooks.LoadDocumentFromFile = [this, &w] { loadsave::LoadDocumentFromFile(state_, w); };
+    w.hooks.ReadActiveDocument = [this, &w] { loadsave::ReadActiveDocument(state_, w); };
+    w.hooks.AddLastUsedDocument = [this, &w](const QString& path) { loadsave::AddLastUsedDocument(state_, w, path); };
 }
 
 FormDozezazAZ& MDIBrenvik::formDozezazAZ()

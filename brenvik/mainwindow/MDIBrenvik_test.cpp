@@ -36,7 +36,8 @@ TEST_F(MDIBrenvikTest, WithoutADatabaseItOpensOnTheStartPage)
     EXPECT_EQ(main.size(), QSize(ui::twipsToPixels(11100), ui::twipsToPixels(7800)));
     EXPECT_EQ(main.formStart().LabelDB[0]->text(), " Datenbank: ");
     EXPECT_EQ(main.StatusBarZustandDB->panelText(1), "Änderung DB (0,0 Sek-Takt):");
-    EXPECT_EQ(main.hooks.calls, QStringList{"HookSolidEdgeEvents"});
+    EXPECT_TRUE(main.hooks.calls.isEmpty());
+    EXPECT_FALSE(main.objSEAppEvents);  // no CAD system runs
     EXPECT_FALSE(main.TimerDBUpdate->isActive());
     EXPECT_TRUE(noFurtherBoxes());
 }
@@ -51,7 +52,7 @@ TEST_F(MDIBrenvikTest, WithADatabaseAndNoActiveDocumentItOpensOnTheNewDocumentPa
     EXPECT_EQ(main.windowTitle(), startup::mainWindowTitle(databasePath(), "Brenvik"));
     EXPECT_TRUE(state.AssistantAllowed);
     EXPECT_FALSE(state.NewDocTaskPending);
-    EXPECT_EQ(main.hooks.calls, QStringList{"HookSolidEdgeEvents"});
+    EXPECT_TRUE(main.hooks.calls.isEmpty());
 }
 
 TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
@@ -117,12 +118,12 @@ TEST_F(MDIBrenvikTest, TimersShareTheIntervalOfTheSettings)
         state.WriteDbInterval = c.interval;
         state.EventsActive = c.eventsActive;
         state.CheckInOutOn = c.checkInOut;
+        cad::SessionConnector connector;
+        if (c.cadRunning)
+            connector.setRunning(std::make_shared<cad::Session>());
+        state.solidEdge = &connector;
         window = std::make_unique<MDIBrenvik>(state);
         MDIBrenvik& main = *window;
-        main.hooks.HookSolidEdgeEvents = [&main, &c] {
-            main.hooks.calls.append("HookSolidEdgeEvents");
-            return c.cadRunning;
-        };
         main.load();
         main.show();
         EXPECT_EQ(main.TimerActiveSE->isActive(), c.activeSE) << c.interval;
@@ -131,7 +132,9 @@ TEST_F(MDIBrenvikTest, TimersShareTheIntervalOfTheSettings)
         if (c.dbUpdate) {
             EXPECT_EQ(main.TimerDBUpdate->interval(), c.interval);
         }
-        EXPECT_EQ(main.hooks.calls.contains("HookSolidEdgeEvents"), c.eventsActive == 1);
+        EXPECT_EQ(main.objSEAppEvents != nullptr, c.eventsActive == 1 && c.cadRunning);
+        window.reset();
+        state.solidEdge = nullptr;
     }
 }
 

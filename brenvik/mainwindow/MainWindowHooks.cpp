@@ -18,12 +18,6 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.ClearNewDocumentEntries = plain("ClearNewDocumentEntries");
     hooks.ClearTextEntries = plain("ClearTextEntries");
     hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
-    hooks.DocSolidEdgeActiveDocNew = plain("DocSolidEdgeActiveDocNew");
     hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
     hooks.DeleteInReviewEntriesOfMachine = plain("DeleteInReviewEntriesOfMachine");
-    hooks.HookSolidEdgeEvents = [h] {
-        h->calls.append(QStringLiteral("HookSolidEdgeEvents"));
-        return false;
-    };
-    hooks.ReleaseApplicationEvents = plain("ReleaseApplicationEvents");
 }

@@ -17,15 +17,12 @@ struct MainWindowHooks {
     std::function<void()> ClearNewDocumentEntries;
     std::function<void()> ClearTextEntries;
     std::function<void(const QString& path)> OpenInSolidEdge;  // opens a file in the CAD system
-    std::function<void()> DocSolidEdgeActiveDocNew;            // takes an unsaved active CAD document over
     std::function<void(const QString& mode)> ReconcileCheckOuts;  // "IN" at start and switch, "OUT" at exit
     std::function<void()> DeleteInReviewEntriesOfMachine;
-    std::function<bool()> HookSolidEdgeEvents;                 // hooks the CAD events; true when hooked
-    std::function<void()> ReleaseApplicationEvents;            // no CAD application event reaches a handler
 
     QStringList calls;  // the calls of the recording hooks, in order
 };
 
 // Points every hook of hooks at a recorder of its call; LoadExistingDocument then
-// reports that nothing was loaded, HookSolidEdgeEvents that no CAD system runs. hooks must not move afterwards.
+// reports that nothing was loaded. hooks must not move afterwards.
 void recordHookCalls(MainWindowHooks& hooks);

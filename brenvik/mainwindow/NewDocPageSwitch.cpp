@@ -141,7 +141,7 @@ void fillOrResetNewDocumentPage(MDIBrenvik& window)
             if (state.ActiveDocFolder.isEmpty()) {
                 state.CurrentDocument.DocumentSource = 2;
                 state.EditedDocument.DocumentSource = 2;
-                window.hooks.DocSolidEdgeActiveDocNew();
+                window.DocSolidEdgeActiveDocNew();
                 window.formNeuSE().show();
                 return;
             }

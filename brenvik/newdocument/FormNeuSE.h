@@ -61,6 +61,10 @@ public:
     void OptSEAssemb_Click();
     void OptSEWeld_Click();
     void OptSEDraft_Click();
+    // Selects the option of a CAD document type (1 to 4, 6) as the CAD events do: the
+    // option checked and its handler run as preset, without boxes or template; other types
+    // leave the page alone.
+    void selectTypeByEvent(int docType);
     // A drawing's folder option: the model's folder (0) or the drawings' working folder (1).
     void OpFolderDraw_Click(int index);
 

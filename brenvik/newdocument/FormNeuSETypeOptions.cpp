@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include <exception>
@@ -46,6 +47,31 @@ const QString kNoTypeStorageCaption = QStringLiteral("Speicherort (Unterstützun
 const QString kNoTypePickerCaption = QStringLiteral("Auswahl Speicherort der neuen Solid Edge-Datei:");
 
 }  // namespace
+
+void FormNeuSE::selectTypeByEvent(int docType)
+{
+    struct EventPreset {
+        int docType;
+        QRadioButton* FormNeuSE::*option;
+        void (FormNeuSE::*handler)();
+    };
+    static const EventPreset presets[] = {
+        {1, &FormNeuSE::OptSEPart, &FormNeuSE::OptSEPart_Click},
+        {2, &FormNeuSE::OptSEDraft, &FormNeuSE::OptSEDraft_Click},
+        {3, &FormNeuSE::OptSEAssemb, &FormNeuSE::OptSEAssemb_Click},
+        {4, &FormNeuSE::OptSESheetM, &FormNeuSE::OptSESheetM_Click},
+        {6, &FormNeuSE::OptSEWeld, &FormNeuSE::OptSEWeld_Click},
+    };
+    for (const EventPreset& preset : presets) {
+        if (preset.docType != docType)
+            continue;
+        (this->*preset.option)->setChecked(true);
+        TypePresetByEvent = true;
+        const auto reset = qScopeGuard([this] { TypePresetByEvent = false; });
+        (this->*preset.handler)();
+        return;
+    }
+}
 
 void FormNeuSE::OptSEPart_Click()
 {

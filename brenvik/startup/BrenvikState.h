@@ -222,5 +222,12 @@ struct BrenvikState : DatabaseSettings {
     bool SavingRevisionOrCopy = false;   // a new revision or copy is being saved
     bool BenutzDefReading = false;       // guards of the user-defined properties' grid
     bool BenutzDefDeleting = false;
+
+    // Following the CAD application's events.
+    bool EventsSuppressed = false;     // the mail dispatch drives the CAD application itself; handlers stay out
+    bool ActiveDocChanged = false;     // a change of the active document was announced and not yet read
+    bool SaveEventSeen = false;        // the workbench's document passed a before-save event
+    bool SaveAsRunning = false;        // the new-document page saves the active document under its new name
+    bool PendingFirstPartFolderChoice = false;  // the naming assistant's "Verzeichnis vom ersten plaziertenTeil."
     std::array<QString, 10> LastUsedList;  // the documents used last in this run, oldest first
 };

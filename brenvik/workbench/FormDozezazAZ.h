@@ -103,10 +103,21 @@ public:
     // "Auswahl" of the file browser: back to the replacement frame when the browser chose
     // a replacement part, else to the information frame with "Bearbeiten von" released.
     void CmSelectDatei_Click();
+    // The file browser "Bearbeiten von": the pattern of the file list from the five type
+    // boxes ("*.*" when none is ticked); the drive, folder and up handlers move the lists
+    // and CurrentSaveFolder; a clicked file is loaded (or, while PickExchangeTarget is set,
+    // handed to the part replacement). Failures are reported.
+    void CheckFormat();
+    void DriveZurBearbSE_Change();
+    void DirZurBearbSE_Change();
+    void DirZurBearbSE_Click();
+    void TbUpZurBearb_ButtonClick();
+    void FileZurBearbSE_Click();
 
     // Window-level state.
     bool WorkbenchLoading = false;               // from the start of the load to its end
     bool PickExchangeTarget = false;             // the file browser chooses a replacement part
+    bool BrowserFolderClicked = false;           // a folder of the browser was clicked; the next change moves the files
     os::Hive PdfWriterRootKey = os::Hive::CurrentUser;  // root of the PDF writer's values
     std::shared_ptr<db::Recordset> rsFavoriten;  // favourites of the shown type: DokuBez, RevBez, Dateiname, filename
 
@@ -316,6 +327,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The task menu closed and its selection button released.
     void closeTaskMenu();
+    // Shows CurrentSaveFolder in the status bar's panel 4 and in Txtfilename.
+    void showBrowserFolder();
     // Shows the overwrite warning when the image's name exists beside the document.
     void showOverwriteWarning(const QString& name);
     // Sets the lamp of notification toggle index.

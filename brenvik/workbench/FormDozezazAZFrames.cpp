@@ -126,12 +126,17 @@ void FormDozezazAZ::createFrames()
     browserLayout->addWidget(DirZurBearbSE, 1, 0);
     browserLayout->addWidget(FileZurBearbSE, 0, 1, 2, 1);
     auto* filters = new QVBoxLayout;
-    const char* const types[] = {"*.par", "*.dft", "*.asm", "*.psm", "*.pwd"};
+    const char* const types[] = {"Bauteil (*.par)", "Zeichnung (*.dft)", "Baugruppe (*.asm)", "Blechteil (*.psm)",
+                                 "Schweißteil (*.pwd)"};
     for (size_t i = 0; i < CheckFilter.size(); ++i) {
         CheckFilter[i] = new QCheckBox(QString::fromUtf8(types[i]), browser);
-        connect(CheckFilter[i], &QCheckBox::stateChanged, this, [this] { hooks.CheckFormat(); });
+        connect(CheckFilter[i], &QCheckBox::stateChanged, this, [this] { CheckFormat(); });
         filters->addWidget(CheckFilter[i]);
     }
+    connect(DriveZurBearbSE, &ui::DriveListBox::changed, this, [this] { DriveZurBearbSE_Change(); });
+    connect(DirZurBearbSE, &ui::DirListBox::changed, this, [this] { DirZurBearbSE_Change(); });
+    connect(DirZurBearbSE, &QListWidget::itemClicked, this, [this] { DirZurBearbSE_Click(); });
+    connect(FileZurBearbSE, &ui::FileListBox::fileClicked, this, [this] { FileZurBearbSE_Click(); });
     browserLayout->addLayout(filters, 0, 2, 2, 1);
     CmSelectDatei = actionButton(FrmTask[4]);
     connect(CmSelectDatei, &QPushButton::clicked, this, [this] { CmSelectDatei_Click(); });

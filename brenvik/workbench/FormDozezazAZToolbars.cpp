@@ -86,6 +86,7 @@ void FormDozezazAZ::createFrameToolbars()
         return toolbar;
     };
     TbUpZurBearb = bar(FrmTask[4], folderUpToolbar());
+    connect(TbUpZurBearb, &ui::ToolBar::buttonClicked, this, [this] { TbUpZurBearb_ButtonClick(); });
     TbUpSpeichernIn = bar(FrmTask[3], folderUpToolbar());
     TbUpSpeichernInPDF_TIFF[0] = bar(FrmTask[11], folderUpToolbar());
     TbUpSpeichernInPDF_TIFF[1] = bar(FrmTask[12], folderUpToolbar());

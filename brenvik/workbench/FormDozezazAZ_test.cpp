@@ -7,6 +7,7 @@
 #include "common/startup/ForwardUserList.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ChoiceList.h"
+#include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -157,7 +158,7 @@ TEST_F(FormDozezazAZTest, LoadLaysOutTheWindowAndTakesTheSettings)
         EXPECT_EQ(workbench.ChEigen[i]->checkState(), marks[i]) << i;
 
     // Lists, filters and the favourites.
-    EXPECT_EQ(workbench.hooks.calls.count("CheckFormat"), 5);
+    EXPECT_EQ(workbench.FileZurBearbSE->pattern(), "*.dft;*.par;*.asm;*.psm;*.pwd");
     EXPECT_EQ(workbench.CboFilterZusDoku->count(), 5);
     EXPECT_EQ(state.ZusDokuFilter, "*.doc;*.xls;*.ppt;*.mdb;*.txt");
     ASSERT_TRUE(workbench.rsFavoriten);

@@ -8,7 +8,6 @@ void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
         h->calls.append(special ? QStringLiteral("LayoutForSpecialTable(True)")
                                 : QStringLiteral("LayoutForSpecialTable(False)"));
     };
-    hooks.CheckFormat = plain("CheckFormat");
     hooks.TimerWorkflow = plain("TimerWorkflow");
     hooks.TggBtForward = [h](int index) { h->calls.append(QStringLiteral("TggBtForward(%1)").arg(index)); };
     hooks.CmOKImgRes = plain("CmOKImgRes");
@@ -27,6 +26,9 @@ void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
     hooks.ResetRevisionGrid = plain("ResetRevisionGrid");
     hooks.SwitchTaskFrame = withText("SwitchTaskFrame");
     hooks.LoadDocumentFromFile = plain("LoadDocumentFromFile");
+    hooks.ReadActiveDocument = plain("ReadActiveDocument");
+    hooks.AddLastUsedDocument = withText("AddLastUsedDocument");
+    hooks.ReadExchangeFile = withText("ReadExchangeFile");
     hooks.CloseCompanionWindows = plain("CloseCompanionWindows");
     hooks.HideNewDocumentPages = plain("HideNewDocumentPages");
     hooks.OpenInSolidEdge = withText("OpenInSolidEdge");

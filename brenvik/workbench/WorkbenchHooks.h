@@ -1,8 +1,8 @@
 #pragma once
-// The procedures of later work the workbench calls: the special-table layout, the file
-// browser's filter, the workflow timer and notification toggles, the image points, the
+// The procedures of later work the workbench calls: the special-table layout, the
+// loaders and the part replacement behind the file browser, the workflow timer and notification toggles, the image points, the
 // main window's check of the CAD system and the reconciliation of check-outs. Until that work brings its own, each hook records
-// its call in calls ("CheckFormat") and does nothing else; the main window points
+// its call in calls ("TimerWorkflow") and does nothing else; the main window points
 // ReconcileCheckOuts, LayoutForSpecialTable and CmEventSEaufON at the real procedures.
 // A test replaces a single hook to steer it.
 
@@ -13,7 +13,6 @@
 
 struct WorkbenchHooks {
     std::function<void(bool special)> LayoutForSpecialTable;
-    std::function<void()> CheckFormat;                  // a filter box of the "Bearbeiten von" browser changed
     std::function<void()> TimerWorkflow;                // the workflow timer's tick
     std::function<void(int index)> TggBtForward;        // a notification toggle changed
     std::function<void()> CmOKImgRes;                   // the image's points follow the resolution
@@ -26,6 +25,9 @@ struct WorkbenchHooks {
     std::function<void()> ResetRevisionGrid;
     std::function<void(const QString& task)> SwitchTaskFrame;
     std::function<void()> LoadDocumentFromFile;     // reads CurrentDocument's closed file onto the workbench
+    std::function<void()> ReadActiveDocument;       // reads the CAD application's active document onto the workbench
+    std::function<void(const QString& path)> AddLastUsedDocument;  // puts the path into the last-used list
+    std::function<void(const QString& path)> ReadExchangeFile;     // takes the file as the replacement part
     std::function<void()> CloseCompanionWindows;    // bill of materials, exchange wizard, viewer, picker
     std::function<void()> HideNewDocumentPages;     // hides the new-document page and the naming assistant
     std::function<void(const QString& path)> OpenInSolidEdge;  // opens a file in the CAD system

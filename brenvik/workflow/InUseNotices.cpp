@@ -2,15 +2,10 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/RowKey.h"
-#include "platform/db/Transaction.h"
-#include "platform/runtime/DateText.h"
+#include "common/workflow/UseRows.h"
 #include "platform/ui/Ui.h"
 
 #include <QList>
-
-#include <algorithm>
 
 namespace workflow {
 
@@ -20,45 +15,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kWatchTitle = QStringLiteral("Benachrichtigen wenn Dokument verfügbar?");
 constexpr qsizetype kWatchSlots = 100;
 
-struct UseRow {
-    qint64 rowKey = 0;
-    QString dokuBez;
-    QString revBez;
-    QString dateiname;
-    QString user;
-    QString computer;
-    QString started;
-    QString path;
-};
-
-QList<UseRow> useRows(const BrenvikState& state, int kind, const QString& filename)
-{
-    db::Recordset rows(state.DbConnection,
-                       QStringLiteral("SELECT ") + db::kRowKey
-                           + QStringLiteral(" AS RowKey, * FROM CheckInOut WHERE ADNutzer = ? "
-                                            "AND filenameNutzer = ? ORDER BY ")
-                           + db::kRowKey,
-                       {kind, filename}, db::LockType::ReadOnly);
-    QList<UseRow> result;
-    for (; !rows.eof(); rows.moveNext())
-        result.append({rows["RowKey"].integer(), rows["DokuBezNutzer"].textOrEmpty(),
-                       rows["RevBezNutzer"].textOrEmpty(), rows["DateinameNutzer"].textOrEmpty(),
-                       rows["AnwenderNutzer"].textOrEmpty(), rows["RechnerNutzer"].textOrEmpty(),
-                       rows["DateTimeNutzer"].isNull() ? QString()
-                                                       : runtime::generalDateText(rows["DateTimeNutzer"].dateTime()),
-                       rows["filenameNutzer"].textOrEmpty()});
-    return result;
-}
-
 bool isOwn(const BrenvikState& state, const UseRow& row, const QString& filename)
 {
     return row.user == state.UserName && row.computer == state.ComputerName && row.path == filename;
-}
-
-QString holderLines(const UseRow& row)
-{
-    return QStringLiteral("Anwender:  ") + row.user + kCrLf + QStringLiteral("Rechner:    ") + row.computer + kCrLf
-           + QStringLiteral("Beginn:      ") + row.started;
 }
 
 void warn(BrenvikState& state, const QString& title, const QString& text)
@@ -69,28 +28,15 @@ void warn(BrenvikState& state, const QString& title, const QString& text)
 // Deletes every row but the first of each exact user, computer and path; the rows left.
 QList<UseRow> removeTwins(BrenvikState& state, const QList<UseRow>& rows)
 {
-    QList<UseRow> kept;
     QList<qint64> twins;
-    for (const UseRow& row : rows) {
-        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const UseRow& k) {
-            return k.user == row.user && k.computer == row.computer && k.path == row.path;
-        });
-        if (seen)
-            twins.append(row.rowKey);
-        else
-            kept.append(row);
-    }
+    const QList<UseRow> kept = withoutTwins(rows, twins);
     if (twins.isEmpty())
         return kept;
     state.ui->focus(state.MainWindow);
     warn(state, QStringLiteral("Fehler MessageUserWork"),
          QStringLiteral("Fehler bei Nachricht 'In Bearbeitung'!\r\n\r\nDas Dokument ist ") + QString::number(rows.size())
              + QStringLiteral("-fach als geöffnet eingetragen.\r\n\r\nDie Einträge werden gelöscht."));
-    db::Transaction transaction(state.DbConnection);
-    for (const qint64 rowKey : twins)
-        state.DbConnection.execute(
-            QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"), {rowKey});
-    transaction.commit();
+    deleteUseRows(state.DbConnection, twins);
     return kept;
 }
 
@@ -119,7 +65,7 @@ bool tellWork(BrenvikState& state, WorkNotice& mode, const QString& filename, bo
 {
     if (state.CheckInOutOn != 1)
         return false;
-    QList<UseRow> rows = useRows(state, 1, filename);
+    QList<UseRow> rows = useRows(state.DbConnection, 1, filename);
     if (rows.isEmpty())
         return false;
     if (rows.size() > 1)
@@ -180,9 +126,9 @@ bool MessageUserReview(BrenvikState& state, const QString& filename)
     QString& notice = state.DocumentUsersText;
     notice.clear();
     try {
-        if (!useRows(state, 1, filename).isEmpty())
+        if (!useRows(state.DbConnection, 1, filename).isEmpty())
             return false;
-        for (const UseRow& row : useRows(state, 2, filename)) {
+        for (const UseRow& row : useRows(state.DbConnection, 2, filename)) {
             if (isOwn(state, row, filename))
                 continue;
             if (notice.isEmpty())

@@ -1,7 +1,7 @@
 #include "brenvik/workflow/frmMessageForward.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "platform/runtime/Clock.h"
+#include "common/workflow/MessageComment.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -58,9 +58,7 @@ frmMessageForward::frmMessageForward(BrenvikState& state, QWidget* parent)
     TitelMessageForm->setText(state_.MessageTitle);
     NachrichtMessageForm->setText(state_.MessageText);
     incomingComment_ = state_.MessageComment;
-    const QString header = QStringLiteral("<von: ") + state_.UserName + QStringLiteral(" am: ")
-                           + runtime::Clock::now().toString(QStringLiteral("dd.MM.yy hh:mm")) + QStringLiteral(">\r\n");
-    state_.MessageComment = state_.MessageComment.isEmpty() ? header : state_.MessageComment + QStringLiteral("\r\n") + header;
+    state_.MessageComment = workflow::commentWithHeader(state_.MessageComment, state_.UserName);
     setComment(TxtKommMessageForm, state_.MessageComment);
     QTextCursor caret = TxtKommMessageForm->textCursor();
     caret.setPosition(std::min(kCaretPosition, static_cast<int>(TxtKommMessageForm->document()->characterCount() - 1)));
@@ -107,8 +105,7 @@ void frmMessageForward::CmStempel_Click()
 void frmMessageForward::CmEnde_Click()
 {
     state_.MessageConfirmed = true;
-    state_.MessageComment = commentOf(TxtKommMessageForm) + QStringLiteral("\r\n<") + state_.UserName
-                            + QStringLiteral("/>");
+    state_.MessageComment = workflow::acceptedComment(commentOf(TxtKommMessageForm), state_.UserName);
     accept();
 }
 

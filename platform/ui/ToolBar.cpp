@@ -75,6 +75,11 @@ QString ToolBar::caption(int index) const
     return at(index).action->text();
 }
 
+void ToolBar::setCaption(int index, const QString& caption)
+{
+    at(index).action->setText(caption);
+}
+
 ButtonStyle ToolBar::style(int index) const
 {
     return at(index).style;

@@ -39,6 +39,8 @@ public:
 
     // The caption of button index.
     QString caption(int index) const;
+    // Sets the caption of button index.
+    void setCaption(int index, const QString& caption);
     // The style of button index.
     ButtonStyle style(int index) const;
     // Gives button index a style; a plain button is released.

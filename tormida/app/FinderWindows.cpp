@@ -4,9 +4,12 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "tormida/app/ViewerClearing.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
+#include "tormida/workflow/InUseNotices.h"
+#include "tormida/workflow/WorkflowWatch.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +44,15 @@ FinderWindows::FinderWindows(TormidaState& state)
     hooks.ShowUsageLabels = [this](bool shown) { ShowUsageLabels(shown); };
     hooks.FillForwardUserList = [this] { FillForwardUserList(); };
     hooks.UnloadFormDAZada = [this] { UnloadFormDAZada(); };
+    hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    hooks.MessageUserWork = [this](int16_t& kind, const QString& path) {
+        return workflow::MessageUserWork(state_, kind, path, browser_ && browser_->CmListBenutzer->isEnabled());
+    };
+    hooks.CmStartPartVonDB = [this] {
+        if (!browser_)
+            ShowFormDAZada();
+        browser_->CmStartPartVonDBClick();
+    };
 }
 
 FinderWindows::~FinderWindows() = default;
@@ -65,6 +77,25 @@ void FinderWindows::wireBrowserHooks()
 {
     browser::BrowserHooks& hooks = browser_->hooks;
     MDIForm1* window = mainWindow_.get();
+    hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    workflowControls_ = std::make_unique<workflow::WorkflowControls>();
+    workflow::WorkflowControls& watch = *workflowControls_;
+    watch.TggBtForward = {browser_->TggBtForward[0], browser_->TggBtForward[1]};
+    watch.LblMsgForward = {browser_->LblMsgForward[0], browser_->LblMsgForward[1]};
+    watch.lampOn = browser_->images.ImgForward.icon(7);
+    watch.lampOff = browser_->images.ImgForward.icon(8);
+    watch.TimerWorkflow = browser_->TimerWorkflow;
+    watch.loading = [this] { return browser_->Loading; };
+    hooks.TimerWorkflow = [this] { workflow::TimerWorkflow_Timer(state_, *workflowControls_); };
+    hooks.TggBtForwardChanged = [this](int index) { workflow::TggBtForward_Click(state_, *workflowControls_, index); };
+    for (QToolButton* label : browser_->LblUser) {
+        QObject::connect(label, &QToolButton::clicked, browser_, [this, label, window] {
+            browser_->FrmInfoToUser->hide();
+            window->ToolbarMidiFrm->setStyle(finderwindows::kForwardButton, ui::ButtonStyle::DropDown);
+            window->ToolbarMidiFrm->setValue(finderwindows::kForwardButton, false);
+            workflow::ForwardToUser(state_, label->text(), *browser_->TimerWorkflow, browser_);
+        });
+    }
     hooks.SetMainWindowCaption = [window](const QString& caption) { window->setWindowTitle(caption); };
     hooks.SetUpdatePanelText = [window](int panel, const QString& text) {
         window->StatusBarUpdate->setPanelText(panel, text);

@@ -11,6 +11,9 @@ struct TormidaState;
 namespace browser {
 class FormDAZada;
 }
+namespace workflow {
+struct WorkflowControls;
+}
 
 namespace app {
 
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<MDIForm1> mainWindow_;
     browser::FormDAZada* browser_ = nullptr;  // owned by its MDI sub-window
     QMdiSubWindow* browserWindow_ = nullptr;
+    std::unique_ptr<workflow::WorkflowControls> workflowControls_;  // the browser's workflow watch
 };
 
 }  // namespace app

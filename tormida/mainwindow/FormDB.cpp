@@ -175,6 +175,8 @@ void FormDB::buildLayout()
 void FormDB::connectControls()
 {
     connect(TbUpDB, &ui::ToolBar::buttonClicked, this, [this] { TbUpDB_ButtonClick(); });
+    connect(FileDB, &ui::FileListBox::fileClicked, this, &FormDB::FileDB_Click);
+    connect(ToolbarDB, &ui::ToolBar::buttonClicked, this, &FormDB::ToolbarDB_ButtonClick);
     connect(DriveDB, &ui::DriveListBox::changed, this, &FormDB::DriveDB_Change);
     connect(DirDB, &ui::DirListBox::changed, this, &FormDB::DirDB_Change);
     connect(TggBtActiveSE, &QToolButton::clicked, this, &FormDB::TggBtActiveSE_Click);

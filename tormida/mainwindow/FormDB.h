@@ -54,6 +54,13 @@ public:
     void DriveDB_Change();
     void DirDB_Change();
     void TbUpDB_ButtonClick();
+    // A click in the file list: refused while Brenvik or Quandor runs; the file becomes the
+    // chosen database and, once the user confirms the switch, no database counts as open.
+    void FileDB_Click();
+    // "Öffnen" opens the chosen database and brings the finder into line with it (a failed
+    // opening keeps the database in use); "Verlassen" goes back to the browser, or offers
+    // to end the program when no database is set. Other captions do nothing.
+    void ToolbarDB_ButtonClick(int index);
 
     ui::ToolBar* ToolbarDB;
     QLabel* LblAuswahlDB;
@@ -87,6 +94,11 @@ private:
     void loadSteps();
     void showEventsState(bool following);
     void unloadSteps();
+    // The CAD installation's folder and version on the page; a viewer-only installation
+    // switches the events off and hides their frame.
+    void showInstallation();
+    void openChosenDatabase();
+    void leavePage();
 
     TormidaState& state_;
     MDIForm1& mainWindow_;

@@ -85,7 +85,13 @@ void FormDB::loadSteps()
         startup::reportFailure(*state_.ui, this, QStringLiteral("Einrichten der Statusbar"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar 'Start'!"), caught);
     }
+    showInstallation();
+    ShowStartSettings();
+    ShowTreeviewOptions();
+}
 
+void FormDB::showInstallation()
+{
     QString installationFolder;
     LblSolidEdgePfad->setText(startup::GetSolidEdgePathName(installationFolder, startup::kFinderSolidEdgeVersions)
                                   ? installationFolder
@@ -102,8 +108,6 @@ void FormDB::loadSteps()
         LblSolidEdgeVersion->setText(QStringLiteral(" Solid Edge Version?"));
     else
         LblSolidEdgeVersion->setText((viewerOnly ? QStringLiteral("SmartView ") : QStringLiteral("Solid Edge ")) + build);
-    ShowStartSettings();
-    ShowTreeviewOptions();
 }
 
 void FormDB::ShowStartSettings()

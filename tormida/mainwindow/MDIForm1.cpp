@@ -81,7 +81,8 @@ MDIForm1::MDIForm1(TormidaState& state, QWidget* parent)
 
     for (QPushButton* button : {CmMDIStartSE, CmEventSEaufON, CmEventSEaufOFF, CmFilterEigenMerkBenutzDef})
         button->hide();
-    connect(CmMDIStartSE, &QPushButton::clicked, this, [this] { hooks.CmMDIStartSE_Click(); });
+    connect(CmMDIStartSE, &QPushButton::clicked, this, [this] { CmMDIStartSE_Click(); });
+    connect(ToolbarMidiFrm, &ui::ToolBar::buttonClicked, this, &MDIForm1::ToolbarMidiFrm_ButtonClick);
     connect(CmEventSEaufON, &QPushButton::clicked, this, &MDIForm1::CmEventSEaufON_Click);
     connect(CmEventSEaufOFF, &QPushButton::clicked, this, &MDIForm1::CmEventSEaufOFF_Click);
     connect(CmFilterEigenMerkBenutzDef, &QPushButton::clicked, this, [this] { hooks.CmFilterEigenMerkBenutzDef_Click(); });

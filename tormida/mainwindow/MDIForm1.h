@@ -14,6 +14,7 @@
 #include <memory>
 
 class FormDB;
+class frmSmartView;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
@@ -22,7 +23,7 @@ class SideBarImage;
 class SideBarLabel;
 class SideBarPanel;
 struct TormidaState;
-namespace cad { class EventHook; }
+namespace cad { class Application; class Document; class EventHook; }
 namespace ui {
 class PanelStatusBar;
 class ToolBar;
@@ -47,6 +48,8 @@ public:
     QMdiArea* mdiArea() const { return mdiArea_; }
     // The start page; the first access creates and loads it (hidden).
     FormDB& formDB();
+    // The viewer window; the first access creates it (not loaded).
+    frmSmartView& smartView();
     // True once the start page has been loaded.
     bool formDBLoaded() const { return formDB_ != nullptr; }
     // True when the start page has been loaded and is shown.
@@ -67,11 +70,26 @@ public:
     // Attaches to a running CAD application (never starts one); with ActiveFinderFlag 1
     // also hooks its application and file-interface events. Silent on failure.
     void ConnectSolidEdge();
+    // The hidden button "StartSE" (only while the browser is shown): the browser's selected
+    // document to the CAD system, refused with a warning when the application has it open
+    // already; in a view-only installation into the viewer window instead.
+    void CmMDIStartSE_Click();
+    // The main toolbar's "Bearbeiten" (as "StartSE" without the viewer road) and
+    // "SmartViewer" (the selected file into the viewer window unless the CAD system has it
+    // open); only while the browser is shown. Other captions are left to their commands.
+    void ToolbarMidiFrm_ButtonClick(int index);
+    // Opens the selected document in the CAD application, starting one when none runs: an
+    // editable document gets this user's work row, a read-only one loses it (after the
+    // status question or the in-use notice), another user's document in work is closed
+    // again. Every road ends with the application released; failures are reported.
+    void EditWithSolidEdge();
     // The type of the active CAD document: 0 when not attached or when none is active.
     int16_t ActiveDocTypeOrZero() const;
     // Drops the CAD link: SERunning off, both event links and the application released.
     void releaseSolidEdge();
 
+    // Starts the two watches with WriteDbInterval (the check-in/out watch by its switch).
+    void startWatches();
     // The timers' ticks and the hidden buttons' clicks.
     void TimerDBUpdate_Timer();
     void TimerCheckInOut_Timer();
@@ -95,6 +113,8 @@ public:
     QPushButton* CmEventSEaufON;
     QPushButton* CmEventSEaufOFF;
     QPushButton* CmFilterEigenMerkBenutzDef;
+    QString StartSEViewerFile;  // the file "StartSE" last handed to the viewer window
+    QString ToolbarViewerFile;  // the file "SmartViewer" last handed to the viewer window
 
     MainWindowHooks hooks;
 
@@ -118,15 +138,26 @@ private:
     void buildToolbar();
     void showPage(FormDB& page);
     void setupChangePanels();
-    void startWatches();
     void reconcileAtStart();
     void unhookSolidEdgeEvents();
+    // Binds both event sinks to application; a failing binding is passed over.
+    void hookSolidEdgeEvents(cad::Application& application);
+    // The selected file to the CAD system unless the application has it open already.
+    void editUnlessOpen();
+    // The selected file into the viewer window (its warning for a missing file); another
+    // file than lastFile reloads an open window, the same only brings it up.
+    void showInViewer(const QString& selected, QString& lastFile);
+    // ConnectSolidEdge, else a new application placed and shown; false after its warning.
+    bool attachOrStartSolidEdge();
+    // The steps of EditWithSolidEdge from the reconciliation on; they may throw.
+    void editSteps(std::shared_ptr<cad::Document>& opened);
     void SolidEdgeBeforeQuit();
     void setBrowserPicture(bool following);
 
     TormidaState& state_;
     QMdiArea* mdiArea_;
     FormDB* formDB_ = nullptr;
+    frmSmartView* smartView_ = nullptr;
     QMdiSubWindow* formDBWindow_ = nullptr;
     SolidEdgeEvents solidEdgeEvents_;
     std::unique_ptr<cad::EventHook> objSEAppEvents;

@@ -26,15 +26,19 @@ void MDIForm1::ConnectSolidEdge()
     }
     state_.SolidEdgeApp = application;
     state_.SERunning = application != nullptr;
-    if (!application || state_.ActiveFinderFlag != 1)
-        return;
+    if (application && state_.ActiveFinderFlag == 1)
+        hookSolidEdgeEvents(*application);
+}
+
+void MDIForm1::hookSolidEdgeEvents(cad::Application& application)
+{
     try {
-        objSEAppEvents = application->hookApplicationEvents(solidEdgeEvents_);
+        objSEAppEvents = application.hookApplicationEvents(solidEdgeEvents_);
     } catch (const std::exception&) {
         objSEAppEvents.reset();
     }
     try {
-        objSEFileUIEvents = application->hookFileUIEvents(solidEdgeEvents_);
+        objSEFileUIEvents = application.hookFileUIEvents(solidEdgeEvents_);
     } catch (const std::exception&) {
         objSEFileUIEvents.reset();
     }

@@ -27,6 +27,17 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.FormSEFilternShown = question("FormSEFilternShown");
     hooks.OpenFilterDialog = plain("OpenFilterDialog");
     hooks.CmFilterEigenMerkBenutzDef_Click = plain("CmFilterEigenMerkBenutzDef_Click");
-    hooks.CmMDIStartSE_Click = plain("CmMDIStartSE_Click");
+    hooks.DetachViewers = plain("DetachViewers");
+    hooks.CmStartPartVonDB = plain("CmStartPartVonDB");
+    hooks.CreateFilterRecordsets = plain("CreateFilterRecordsets");
+    hooks.ShowDatabaseNames = plain("ShowDatabaseNames");
+    hooks.ShowAccessLegend = [record](const QString& legend) { record(QStringLiteral("ShowAccessLegend(") + legend + u')'); };
+    hooks.SelectFirstTabs = plain("SelectFirstTabs");
+    hooks.ShowNotificationInterval = plain("ShowNotificationInterval");
+    hooks.ShowForwardingToggles = plain("ShowForwardingToggles");
+    hooks.MessageUserWork = [record](int16_t& kind, const QString& path) {
+        record(QStringLiteral("MessageUserWork(%1,%2)").arg(kind).arg(path));
+        return false;
+    };
     hooks.OnPlacePartUI = [record](QString&) { record(QStringLiteral("OnPlacePartUI")); };
 }

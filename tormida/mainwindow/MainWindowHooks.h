@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 struct MainWindowHooks {
@@ -27,8 +28,19 @@ struct MainWindowHooks {
     std::function<void()> OpenFilterDialog;     // prepares the dialog for the current table and shows it
     // The hidden buttons' work of other windows.
     std::function<void()> CmFilterEigenMerkBenutzDef_Click;  // applies the dialog's filter to the browser
-    std::function<void()> CmMDIStartSE_Click;                // opens the selected document in the CAD system
+    // The viewer clearing and the in-use notice of the hand-over to the CAD system.
+    std::function<void()> DetachViewers;    // empties every viewer and deletes their review rows
+    // Tells who has the file in work; true when a work row exists, kind then holds the answer (9: Cancel).
+    std::function<bool(int16_t& kind, const QString& path)> MessageUserWork;
     std::function<void(QString& fileName)> OnPlacePartUI;    // answers the CAD system's place-part request
+    // The browser's and the filter dialog's part of a database switch.
+    std::function<void()> CmStartPartVonDB;        // the browser, loaded when needed, in its initial state for DbPath
+    std::function<void()> CreateFilterRecordsets;  // new filter-information and main-value recordsets, grids bound
+    std::function<void()> ShowDatabaseNames;       // special-table tab captions and property labels from the settings
+    std::function<void(const QString& legend)> ShowAccessLegend;  // the rights legend on the browser
+    std::function<void()> SelectFirstTabs;         // tab 0 of the browser and, when loaded, of the filter dialog
+    std::function<void()> ShowNotificationInterval;  // the workflow watch's caption and timer by the settings
+    std::function<void()> ShowForwardingToggles;     // notification toggles, lamps and users' buttons by the settings
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

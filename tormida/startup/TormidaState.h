@@ -153,6 +153,10 @@ struct TormidaState : FinderSettings, TypeTables {
 
     bool LocalOrdersOn = false;  // orders go to the local dispatch folder ("Aufträge lokal speichern")
     QString MessageComment;  // the comment of the workflow message in hand
+    QString MessageTitle;    // the message dialog's title line and message
+    QString MessageText;
+    bool MessageAccepted = false;  // the message dialog was left with its OK
+    QString ReviewNoticeText;      // the review notice built by the last MessageUserReview
     // The documents whose end of work or review the user waits for.
     mainwindow::WatchList WatchListInWork;
     mainwindow::WatchList WatchListInReview;
@@ -160,4 +164,5 @@ struct TormidaState : FinderSettings, TypeTables {
     // The link to the running CAD application, held only for short (see MDIForm1).
     std::shared_ptr<cad::Application> SolidEdgeApp;
     bool SERunning = false;
+    bool SmartViewOpen = false;  // the viewer window frmSmartView is loaded
 };

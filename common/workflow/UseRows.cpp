@@ -1,0 +1,64 @@
+#include "common/workflow/UseRows.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/DateText.h"
+
+#include <algorithm>
+
+namespace workflow {
+
+QList<UseRow> useRows(const db::Connection& connection, int kind, const QString& filename)
+{
+    db::Recordset rows(connection,
+                       QStringLiteral("SELECT ") + db::kRowKey
+                           + QStringLiteral(" AS RowKey, * FROM CheckInOut WHERE ADNutzer = ? "
+                                            "AND filenameNutzer = ? ORDER BY ")
+                           + db::kRowKey,
+                       {kind, filename}, db::LockType::ReadOnly);
+    QList<UseRow> result;
+    for (; !rows.eof(); rows.moveNext())
+        result.append({rows["RowKey"].integer(), rows["DokuBezNutzer"].textOrEmpty(),
+                       rows["RevBezNutzer"].textOrEmpty(), rows["DateinameNutzer"].textOrEmpty(),
+                       rows["AnwenderNutzer"].textOrEmpty(), rows["RechnerNutzer"].textOrEmpty(),
+                       rows["DateTimeNutzer"].isNull() ? QString()
+                                                       : runtime::generalDateText(rows["DateTimeNutzer"].dateTime()),
+                       rows["filenameNutzer"].textOrEmpty(), rows["KommentarNutzer"].textOrEmpty()});
+    return result;
+}
+
+QString holderLines(const UseRow& row)
+{
+    return QStringLiteral("Anwender:  ") + row.user + QStringLiteral("\r\nRechner:    ") + row.computer
+           + QStringLiteral("\r\nBeginn:      ") + row.started;
+}
+
+QList<UseRow> withoutTwins(const QList<UseRow>& rows, QList<qint64>& twinKeys)
+{
+    QList<UseRow> kept;
+    for (const UseRow& row : rows) {
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const UseRow& k) {
+            return k.user == row.user && k.computer == row.computer && k.path == row.path;
+        });
+        if (seen)
+            twinKeys.append(row.rowKey);
+        else
+            kept.append(row);
+    }
+    return kept;
+}
+
+void deleteUseRows(const db::Connection& connection, const QList<qint64>& rowKeys)
+{
+    if (rowKeys.isEmpty())
+        return;
+    db::Transaction transaction(connection);
+    for (const qint64 rowKey : rowKeys)
+        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"),
+                           {rowKey});
+    transaction.commit();
+}
+
+}  // namespace workflow

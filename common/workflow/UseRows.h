@@ -1,0 +1,38 @@
+#pragma once
+// The in-work and review rows of one file as both programs' in-use notices read them, the
+// holder lines the notices show, and the removal of exact twins (rows of the same user,
+// computer and path).
+
+#include <QList>
+#include <QString>
+
+namespace db { class Connection; }
+
+namespace workflow {
+
+// One CheckInOut row of a file, the start time in the general date-and-time text.
+struct UseRow {
+    qint64 rowKey = 0;
+    QString dokuBez;
+    QString revBez;
+    QString dateiname;
+    QString user;
+    QString computer;
+    QString started;
+    QString path;
+    QString comment;
+};
+
+// The rows of that kind whose path equals filename, in the table's order.
+QList<UseRow> useRows(const db::Connection& connection, int kind, const QString& filename);
+
+// "Anwender:", "Rechner:" and "Beginn:" of the row, on three lines.
+QString holderLines(const UseRow& row);
+
+// The rows without the later twins of an earlier row; twinKeys receives the row keys left out.
+QList<UseRow> withoutTwins(const QList<UseRow>& rows, QList<qint64>& twinKeys);
+
+// Deletes the rows of those keys in one transaction.
+void deleteUseRows(const db::Connection& connection, const QList<qint64>& rowKeys);
+
+}  // namespace workflow

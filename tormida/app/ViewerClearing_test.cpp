@@ -1,0 +1,114 @@
+#include "tormida/app/ViewerClearing.h"
+
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionConnector.h"
+#include "platform/cad/viewer/DocumentViewer.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "testing/database/IniTest.h"
+#include "tormida/browser/FormDAZada.h"
+#include "tormida/mainwindow/IsOpenInSolidEdge.h"
+#include "tormida/mainwindow/frmSmartView.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+// The browser (not loaded) and the viewer window of a finder that shows sample documents.
+class ViewerClearingTest : public IniTest {
+protected:
+    void SetUp() override
+    {
+        IniTest::SetUp();
+        ui.setProgramName(QStringLiteral("Tormida"));
+        state.ui = &ui;
+        state.solidEdge = &connector;
+        state.UserName = QStringLiteral("mueller");
+        state.ComputerName = QStringLiteral("KONSTRUKTION-07");
+        state.DbConnection = connection;
+        state.DatabaseOpen = true;
+        state.CheckInOutOn = 1;
+        samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
+        browser = std::make_unique<browser::FormDAZada>(state);
+        browser->StatusBarDatei->addPanels(3);  // as the browser's load lays them out
+        viewer = std::make_unique<frmSmartView>(state);
+    }
+    void TearDown() override
+    {
+        viewer.reset();
+        browser.reset();
+        IniTest::TearDown();
+    }
+    QString sample(const QString& name) const { return samples.folder + u'/' + name; }
+    // Shows the file in the viewer with its review row, as the viewers do.
+    void review(cad::DocumentViewer& control, const QString& name)
+    {
+        control.setFileName(sample(name));
+        connection.execute("INSERT INTO CheckInOut (ADNutzer, AnwenderNutzer, RechnerNutzer, filenameNutzer) "
+                           "VALUES (2, 'mueller', 'KONSTRUKTION-07', ?)",
+                           {sample(name)});
+    }
+    int reviewRows()
+    {
+        db::Recordset rows(connection, "SELECT ADNutzer FROM CheckInOut WHERE ADNutzer = 2", {}, db::LockType::ReadOnly);
+        return rows.recordCount();
+    }
+
+    TormidaState state;
+    cad::SessionConnector connector;
+    cad::SampleSet samples;
+    std::unique_ptr<browser::FormDAZada> browser;
+    std::unique_ptr<frmSmartView> viewer;
+};
+
+TEST_F(ViewerClearingTest, DetachingEmptiesEveryViewerAndEndsTheReviews)
+{
+    review(*browser->SEDraftXSmartView, "Welle.dft");
+    browser->SEPartX1->setFileName(sample("Welle.par"));
+    state.SelectedDocument.Dateiname = "Welle.par";
+    state.SelectedDocument.filename = sample("Welle.par");
+    state.SelectedDocument.Status = 2;
+    browser->ToolbarSEDokTop->setStyle(4, ui::ButtonStyle::Check);
+    browser->FrmDokuSmartView_SmartView->show();
+    // The viewer window is not loaded: its viewers stay as they are.
+    viewer->SEpartXSmV->setFileName(sample("Passfeder.par"));
+
+    app::DetachViewers(state, browser.get(), *viewer);
+    EXPECT_TRUE(browser->SEDraftXSmartView->fileName().isEmpty());
+    EXPECT_TRUE(browser->SEPartX1->fileName().isEmpty());
+    EXPECT_EQ(reviewRows(), 0);
+    EXPECT_FALSE(viewer->SEpartXSmV->fileName().isEmpty());
+    EXPECT_TRUE(browser->FrmDokuSmartView_SmartView->isHidden());
+    EXPECT_EQ(browser->ToolbarSEDokTop->style(4), ui::ButtonStyle::Default);
+    EXPECT_EQ(browser->StatusBarDatei->panelText(2), "Welle.par");
+    EXPECT_EQ(browser->LblKopfStatus->text(), " Status 2");
+    EXPECT_TRUE(browser->ToolbarSEDokTop->buttonVisible(14));
+
+    // A loaded viewer window is emptied too; without check-in/out the users' button stays hidden.
+    state.CheckInOutOn = 0;
+    state.SmartViewOpen = true;
+    review(*viewer->SEpartXSmV, "Passfeder.par");
+    browser->ToolbarSEDokTop->setStyle(4, ui::ButtonStyle::Check);
+    app::DetachViewers(state, browser.get(), *viewer);
+    EXPECT_TRUE(viewer->SEpartXSmV->fileName().isEmpty());
+    EXPECT_FALSE(browser->ToolbarSEDokTop->buttonVisible(14));
+}
+
+TEST_F(ViewerClearingTest, TheOpenTestIgnoresLetterCase)
+{
+    EXPECT_FALSE(mainwindow::IsOpenInSolidEdge(state, sample("Welle.par"), true));
+    auto session = std::make_shared<cad::Session>();
+    connector.setRunning(session);
+    session->open(sample("Welle.par"));
+    EXPECT_TRUE(mainwindow::IsOpenInSolidEdge(state, sample("Welle.par").toUpper(), false));
+    ui.expectBoxContaining("Geöffnetes Dokument", "ist eines der geöffneten Dokumente!");
+    EXPECT_TRUE(mainwindow::IsOpenInSolidEdge(state, sample("Welle.par"), true));
+    EXPECT_FALSE(mainwindow::IsOpenInSolidEdge(state, sample("Passfeder.par"), true));
+    session->quit();
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The start page's database switch: a file chosen in the file list, then "Öffnen". The
+// chosen database is opened and its settings loaded into a fresh connection and settings;
+// only when that succeeded does the finder take them, write the database path file and
+// bring its browser, main window and watches into line. A failed opening leaves the
+// database in use, its settings and the path file as they were.
+
+#include "tormida/mainwindow/FormDB.h"
+
+#include "common/records/PathParts.h"
+#include "common/startup/DatabasePathFile.h"
+#include "common/startup/Failure.h"
+#include "common/startup/InstanceDetection.h"
+#include "common/startup/WindowTitle.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Ui.h"
+#include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/startup/SettingsLoader.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include <exception>
+
+namespace formdbopen {
+
+const QString kDatabaseBand = QStringLiteral("  Datenbank:  ");
+
+// The rights legend: all statuses, or the visible ones; status 3 alone (or with 5) has its own words.
+QString accessLegend(const TormidaState& state)
+{
+    if (state.RightsClause.isEmpty())
+        return QStringLiteral("Zugriffsberechtigung:             Alle Stati von 0 bis 5");
+    const char* const items[] = {" 0=Verfügbar;", " 1=In Arbeit;", " 2=Wird geprüft;",
+                                 " 3=Freigegeben;", " 4=Festgeschr.;", " 5=Ungültig;"};
+    const auto& visible = state.StatusVisible;
+    QString legend = QStringLiteral("Berechtigung:");
+    for (size_t status = 0; status < visible.size(); ++status) {
+        if (visible[status] != 1)
+            continue;
+        legend += QString::fromUtf8(items[status]);
+        if (status == 3 && visible[0] != 1 && visible[1] != 1 && visible[2] != 1 && visible[4] != 1)
+            legend = QStringLiteral("Zugriffsberechtigung:             3=Freigegeben");
+    }
+    return legend;
+}
+
+void clearWatchList(mainwindow::WatchList& list)
+{
+    list = mainwindow::WatchList{};
+}
+
+}  // namespace formdbopen
+
+void FormDB::FileDB_Click()
+{
+    using namespace formdbopen;
+    try {
+        if (startup::CheckOthersBeforeDbSwitch(*state_.ui, &mainWindow_, QStringLiteral("Brenvik"),
+                                               QStringLiteral("Quandor")))
+            return;
+        ChosenDatabasePath = DirDB->path() + u'/' + FileDB->fileName();
+        const QString question = QStringList{QStringLiteral("Nach Drücken der Schaltfläche <Öffnen> wechselt die Datenbank"),
+                                             QString(), QStringLiteral("von:    ") + state_.DbPath,
+                                             QStringLiteral("nach:  ") + ChosenDatabasePath, QString(),
+                                             QStringLiteral("Möchten Sie fortfahren?")}
+                                     .join(QStringLiteral("\r\n"));
+        if (!state_.ui->askYesNo(QStringLiteral("Wechsel der Datenbank"), question))
+            return;
+        // From here until a successful "Öffnen" no database counts as open: the watches stop at
+        // their next tick and the page stores nothing at unload.
+        state_.DatabaseOpen = false;
+        StatusBarDB->setPanelText(2, FileDB->fileName());
+        StatusBarDB->setPanelText(4, DirDB->path());
+        mainWindow_.setWindowTitle(startup::mainWindowTitle(QString(), QStringLiteral("Tormida")));
+        LabelDB[0]->setText(kDatabaseBand);
+    } catch (const std::exception& caught) {
+        state_.DatabaseOpen = false;
+        startup::reportFailure(*state_.ui, this, QStringLiteral("Auswahl der Datenbank"),
+                               QStringLiteral("Fehler bei Auswahl der Datenbank!"), caught);
+    }
+}
+
+void FormDB::ToolbarDB_ButtonClick(int index)
+{
+    const QString caption = ToolbarDB->caption(index);
+    if (caption == u"Öffnen")
+        openChosenDatabase();
+    else if (caption == u"Verlassen")
+        leavePage();
+}
+
+void FormDB::openChosenDatabase()
+{
+    using namespace formdbopen;
+    if (state_.BrowserLoaded)
+        mainWindow_.hooks.DetachViewers();
+    if (ChosenDatabasePath.isEmpty()) {
+        state_.ui->focus(this);
+        state_.ui->inform(QStringLiteral("Start: Name der Datenbank"), QStringLiteral("Es wurde keine Datenbank ausgewählt"),
+                          ui::Icon::Warning);
+        return;
+    }
+    LabelDB[0]->setText(kDatabaseBand + records::FileNameOfPath(ChosenDatabasePath));
+    // The loader takes the new connection and settings only when every step succeeded.
+    if (!startup::OpenDatabaseAndLoadSettings(state_, ChosenDatabasePath)) {
+        LabelDB[0]->setText(kDatabaseBand + records::FileNameOfPath(state_.DbPath));
+        return;
+    }
+    startup::WriteIniDatabasePath(*state_.ui, state_.DatabasePathFolder, state_.DbPath);
+    state_.TypeMode.fill(0);
+    ShowStartSettings();
+    ShowTreeviewOptions();
+    MainWindowHooks& hooks = mainWindow_.hooks;
+    hooks.CmStartPartVonDB();
+    state_.DatabaseOpen = true;
+    hooks.CreateFilterRecordsets();
+    clearWatchList(state_.WatchListInWork);
+    clearWatchList(state_.WatchListInReview);
+    hooks.ShowDatabaseNames();
+    state_.AccessCaption = accessLegend(state_);
+    hooks.ShowAccessLegend(state_.AccessCaption);
+    hooks.SelectFirstTabs();
+    hide();
+    hooks.HideFormSEFiltern();
+    hooks.ShowFormDAZada();
+    mainWindow_.updateCaption();
+    hooks.ShowNotificationInterval();
+    showInstallation();
+    const auto& visible = state_.StatusVisible;
+    const bool seesWork = visible[0] != 0 && visible[1] != 0 && visible[2] != 0;
+    if (!seesWork) {
+        state_.ActiveFinderFlag = 0;
+        state_.ForwardOn = 0;
+    }
+    FrmActiveSE->setEnabled(seesWork);
+    mainWindow_.applyToolbarLayout();
+    if (seesWork)
+        hooks.ShowForwardingToggles();
+    mainWindow_.startWatches();
+}
+
+void FormDB::leavePage()
+{
+    if (!state_.DbPath.isEmpty()) {
+        hide();
+        mainWindow_.hooks.ShowFormDAZada();
+        return;
+    }
+    state_.ui->focus(this);
+    if (!state_.ui->askYesNo(QStringLiteral("Auswahl Datenbank"),
+                             QStringLiteral("Es wurde keine Datenbank ausgewählt!\r\n\r\nMöchten Sie Tormida beenden?\r\n")))
+        return;
+    mainWindow_.close();
+    state_.ui->endProgram();
+}

@@ -1,0 +1,128 @@
+#include "tormida/workflow/WorkflowWatch.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/RowKey.h"
+#include "testing/database/IniTest.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class WorkflowWatchTest : public IniTest {
+protected:
+    void SetUp() override
+    {
+        IniTest::SetUp();
+        ui.setProgramName(QStringLiteral("Tormida"));
+        state.ui = &ui;
+        state.UserName = QStringLiteral("mueller");
+        state.DbConnection = connection;
+        state.DatabaseOpen = true;
+        state.WriteDbInterval = 5000;
+        for (size_t i = 0; i < 2; ++i) {
+            toggles[i].setCheckable(true);
+            toggles[i].setChecked(true);
+            controls.TggBtForward[i] = &toggles[i];
+            controls.LblMsgForward[i] = &lamps[i];
+            QObject::connect(&toggles[i], &QToolButton::toggled,
+                             [this, i] { workflow::TggBtForward_Click(state, controls, int(i)); });
+        }
+        controls.TimerWorkflow = &timer;
+        controls.loading = [this] { return loading; };
+        addRow("mueller", "Nachricht", "Workflow", "Tormida", "1");
+        addRow("mueller", "Nachricht", "Weiterleiten", "Tormida", "1");
+    }
+    void addMessage(int kind, const QString& name)
+    {
+        connection.execute("INSERT INTO CheckInOut (DokuBezNutzer, RevBezNutzer, DateinameNutzer, ADNutzer, AnwenderNutzer, "
+                           "RechnerNutzer, filenameNutzer) VALUES (?, 'A', 'x.par', ?, 'schulz', 'mueller', '/cad/x.par')",
+                           {name, kind});
+    }
+    QStringList kinds()
+    {
+        db::Recordset rows(connection, "SELECT DokuBezNutzer, ADNutzer FROM CheckInOut ORDER BY " + db::kRowKey, {},
+                           db::LockType::ReadOnly);
+        QStringList result;
+        for (; !rows.eof(); rows.moveNext())
+            result << rows["DokuBezNutzer"].text() + '=' + rows["ADNutzer"].text();
+        return result;
+    }
+    QString stored(const QString& word) { return groupRows("Nachricht").filter(word).join(u';'); }
+
+    TormidaState state;
+    std::array<QToolButton, 2> toggles;
+    std::array<QToolButton, 2> lamps;
+    QTimer timer;
+    bool loading = true;
+    workflow::WorkflowControls controls;
+};
+
+TEST_F(WorkflowWatchTest, ReviewRequestsOneByOneAndCancelStopsThePass)
+{
+    for (const char* name : {"A", "B", "C"})
+        addMessage(6, name);
+    addMessage(11, "D");
+    for (int box = 0; box < 3; ++box)
+        ui.expectBoxContaining("Statusänderung '2 = Wird geprüft'.", "WORKFLOW:   Dokument zur Prüfung");
+    ui.expectBoxContaining("Statusänderung '2 = Wird geprüft' auf '0 = Verfügbar'", "Prüfer:    schulz", ui::Answer::Yes);
+    workflow::TimerWorkflow_Timer(state, controls);
+    EXPECT_EQ(kinds(), (QStringList{"A=7", "B=7", "C=7", "D=12"}));
+    EXPECT_TRUE(timer.isActive());
+    workflow::TimerWorkflow_Timer(state, controls);  // nothing left to announce
+
+    connection.execute("DELETE FROM CheckInOut");
+    for (const char* name : {"A", "B", "C"})
+        addMessage(6, name);
+    addMessage(31, "D");
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Cancel);
+    workflow::TimerWorkflow_Timer(state, controls);
+    EXPECT_EQ(kinds(), (QStringList{"A=7", "B=6", "C=6", "D=31"}));
+    EXPECT_FALSE(toggles[1].isChecked());
+    EXPECT_TRUE(stored("Workflow").endsWith("|0"));
+}
+
+TEST_F(WorkflowWatchTest, OneAnswerAPassAndItsCancelGivesTheCodeBack)
+{
+    addMessage(41, "A");
+    addMessage(51, "B");
+    ui.queueAnswer(ui::Answer::No);
+    workflow::TimerWorkflow_Timer(state, controls);
+    EXPECT_EQ(kinds(), QStringList{"B=51"});
+    ui.expectBoxContaining("Statusänderung '2 = Wird geprüft' auf '5 = Ungültig'", " auf '5 = Ungültig' gesetzt.",
+                           ui::Answer::Cancel);
+    workflow::TimerWorkflow_Timer(state, controls);
+    EXPECT_EQ(kinds(), QStringList{"B=51"});
+    EXPECT_FALSE(toggles[1].isChecked());
+
+    addMessage(91, "C");
+    ui.expectBoxContaining("Weitergeleitetes Dokument", "Absender:    schulz", ui::Answer::Cancel);
+    workflow::TimerWorkflow_Timer(state, controls);
+    EXPECT_EQ(kinds(), (QStringList{"B=51", "C=91"}));
+    EXPECT_FALSE(toggles[0].isChecked());
+    EXPECT_TRUE(stored("Weiterleiten").endsWith("|0"));
+}
+
+TEST_F(WorkflowWatchTest, ASwitchRefusesWhileBrenvikGivesTheNotices)
+{
+    toggles[1].setChecked(false);
+    addRow("mueller", "Nachricht", "Workflow", "Brenvik", "1");
+    ui.expectBox("Sofort benachrichtigen", "Die sofortige Nachricht zum Workflow wird bereits über Brenvik ausgegeben!");
+    toggles[1].setChecked(true);
+    EXPECT_FALSE(toggles[1].isChecked());
+    EXPECT_TRUE(stored("Workflow").contains("Tormida|0"));
+
+    // After the load a switch waits before it looks.
+    loading = false;
+    controls.switchWaitMs = 0;
+    toggles[0].setChecked(false);
+    toggles[0].setChecked(true);
+    EXPECT_TRUE(stored("Weiterleiten").endsWith("|0"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stored("Weiterleiten").endsWith("|1"));
+}
+
+}  // namespace
