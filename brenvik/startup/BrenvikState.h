@@ -26,6 +26,7 @@
 class FormDozezazAZ;
 class QWidget;
 namespace cad { class Application; class ApplicationConnector; class AutomationFactory; class Document; }
+namespace cad { class RevisionManager; }
 namespace db { class Recordset; }
 namespace ui { class Ui; }
 
@@ -220,4 +221,8 @@ struct BrenvikState : DatabaseSettings {
     bool BenutzDefReading = false;       // guards of the user-defined properties' grid
     bool BenutzDefDeleting = false;
     std::array<QString, 10> LastUsedList;  // the documents used last in this run, oldest first
+    std::shared_ptr<cad::RevisionManager> RevisionManagerApp;  // created by the replacement task, kept
+    QString ExchangeNextDocument;       // the document the workbench loads when the exchange wizard closes
+    bool ExchangeNextOpenDirect = false;  // open it in the CAD system at once
+    bool PlotWithDispatch = false;      // the workbench's next plot order is a plot-dispatch order
 };
