@@ -9,6 +9,7 @@
 #include "brenvik/loadsave/SondertabelleLayout.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
+#include "brenvik/mainwindow/ConnectWorkbenchProcedures.h"
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
@@ -88,6 +89,7 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
                 if (page)
                     page->hide();
         };
+        mainwindow::connectWorkbenchProcedures(state_, *formDozezazAZ_);
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
         new attributes::AttributeRegisters(state_, *formDozezazAZ_);  // owned by the workbench

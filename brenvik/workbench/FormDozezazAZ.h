@@ -291,6 +291,7 @@ public:
     double TitleBlockOffsetX = 0.0;
     double TitleBlockOffsetY = 0.0;
     QString TitleBlockTableName;
+    bool NameFromFileInProgress = false;  // ChDokuEqualDatei writes the name boxes
     // The replacement part: named through the favourites, its status and editor as last read.
     bool FavouritesForExchange = false;
     int ReplacementStatus = 0;

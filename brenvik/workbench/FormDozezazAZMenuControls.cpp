@@ -72,6 +72,11 @@ void FormDozezazAZ::createMenuControls()
                             {QStringLiteral("Dateiname"), QStringLiteral("Dateiname")},
                             {QStringLiteral("filename"), QStringLiteral("Pfad- und Dateiname")}});
 
+    // The take-over from a drawing's first model: one caption at a time, by "Alle Daten".
+    LabelDoku[65]->setText(QStringLiteral("Änderungsdaten vom   1. Teil übernehmen."));
+    LabelDoku[52]->setText(QStringLiteral("Alle Eigenschaften und Merkmale vom   1. Teil übernehmen."));
+    CmRevisionenVomTeil->setText(QStringLiteral("Übernehmen"));
+
     // Messages: the list, the detail frame "Nachricht von:" and the preparation box.
     DGForward = new QTableView(FrmArray[12]);
     auto* messages = new db::RecordsetTableModel(DGForward);
