@@ -260,6 +260,8 @@ void TbarForwardVerw_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
         messages::showSwitchPicture(workbench, 14);
         if (!list || list->recordCount() == 0)
             return;
+        // The list's row moves while rows go; that shows no message.
+        workbench.ForwardListBinding = true;
         try {
             if (caption == u"Alle löschen") {
                 QList<MessageKey> all;
@@ -277,6 +279,7 @@ void TbarForwardVerw_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
         } catch (const std::exception& caught) {
             reportRowFailure(context, QStringLiteral("Fehler beim Löschen Nachricht!"), caught);
         }
+        workbench.ForwardListBinding = false;
     } else if (caption == u"Verlassen") {
         workbench.TbarForwardVerw->hide();
         workbench.TbarForwardVerl->raise();

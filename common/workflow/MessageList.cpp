@@ -83,11 +83,15 @@ void markMessagesRead(const db::Connection& connection, const QString& user, con
 
 void deleteMessages(const db::Connection& connection, const QString& user, const QList<MessageKey>& messages)
 {
+    static const QList<int> unread{6, 11, 31, 41, 91};
     db::Transaction transaction(connection);
-    for (const MessageKey& message : messages)
-        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND AnwenderNutzer = ? "
+    for (const MessageKey& message : messages) {
+        // The list keeps the kind it read; showing a message has marked it read since.
+        const int read = unread.contains(message.kind) ? message.kind + 1 : message.kind;
+        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer IN (?, ?) AND AnwenderNutzer = ? "
                                           "AND RechnerNutzer = ? AND filenameNutzer = ?"),
-                           {message.kind, message.sender, user, message.filename});
+                           {message.kind, read, message.sender, user, message.filename});
+    }
     transaction.commit();
 }
 

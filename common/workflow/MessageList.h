@@ -38,7 +38,8 @@ void appendMessages(const db::Connection& connection, const QString& user, db::R
 // 7, 12, 32, 42 and 92, whoever sent them; rows to other users stay.
 void markMessagesRead(const db::Connection& connection, const QString& user, const QString& filename);
 
-// Deletes the user's messages of these keys, all in one transaction.
+// Deletes the user's messages of these keys, an unread kind also in its read form (the
+// list keeps the kind it read), all in one transaction.
 void deleteMessages(const db::Connection& connection, const QString& user, const QList<MessageKey>& messages);
 
 }  // namespace workflow
