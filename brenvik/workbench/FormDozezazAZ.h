@@ -273,6 +273,9 @@ public:
     // the task's frame and shows it, or tells the user why not and closes the menu. A click
     // that matches no entry of its index does nothing; any failure closes the menu.
     void LblSelectTask_Click(int index);
+    // "Auswahl" of the top toolbar: opens the task menu under it, or closes it (and the
+    // extracts) back to the information frame; without a file it says so.
+    void SelectionButton_Click();
     // The document-source toolbar: its button index, told apart by caption, opens or closes
     // its pane or loads a document; other captions do nothing; a failure is reported.
     void ToolbarBestandA_ButtonClick(int index);

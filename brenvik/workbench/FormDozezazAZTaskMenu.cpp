@@ -21,9 +21,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +87,33 @@ void FormDozezazAZ::LblSelectTask_Click(int index)
         startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler bei Auswahl einer Aufgabe!"), caught);
     }
+}
+
+void FormDozezazAZ::SelectionButton_Click()
+{
+    constexpr int selection = 5;
+    // The menu is open, or the extracts it started are shown: the button is pressed.
+    const bool pressed = !FrmArray[19]->isHidden() || !FrmTask[7]->isHidden();
+    FrmArray[19]->hide();
+    ToolbarBestandTop->setStyle(selection, ui::ButtonStyle::DropDown);
+    if (pressed) {
+        state_.ContainingAssemblies.reset();
+        state_.ContainingDrawings.reset();
+        ShowTaskFrame(QStringLiteral("InfoBestand"));
+        return;
+    }
+    if (TxtDateiName->text().isEmpty()) {
+        state_.ui->focus(state_.MainWindow);
+        state_.ui->inform(QStringLiteral("DA-Zada: Keine Datei ausgewählt"), QStringLiteral("Es ist keine Datei ausgewählt!"),
+                          ui::Icon::Warning);
+        ToolbarBestandTop->setValue(selection, false);
+        return;
+    }
+    ToolbarBestandTop->setValue(selection, true);
+    FrmArray[19]->move(ui::twipsToPixels(2100), ui::twipsToPixels(300));
+    FrmArray[19]->show();
+    FrmArray[19]->raise();
+    ToolbarBestandTop->raise();
 }
 
 void FormDozezazAZ::refuseTask(QWidget* focusWindow, const QString& title, const QString& text)

@@ -240,6 +240,25 @@ TEST_F(TaskMenuTest, PdfAndTiffTickTheirStoragePlacesAndAnUnsetPlaceBecomesBoth)
     }
 }
 
+TEST_F(TaskMenuTest, TheSelectionButtonOpensAndClosesTheMenu)
+{
+    show("Welle.par", kModelMenu);
+    workbench->FrmArray[19]->hide();
+    const int selection = workbench->ToolbarBestandTop->indexOf("Auswahl");
+    workbench->ToolbarBestandTop->click(selection);
+    EXPECT_TRUE(menuOpen());
+    EXPECT_TRUE(workbench->ToolbarBestandTop->value(selection));
+    workbench->ToolbarBestandTop->click(selection);
+    EXPECT_FALSE(menuOpen());
+    EXPECT_FALSE(workbench->ToolbarBestandTop->value(selection));
+    EXPECT_EQ(shownFrames(), "0");
+
+    workbench->TxtDateiName->clear();
+    ui.expectBox("DA-Zada: Keine Datei ausgewählt", "Es ist keine Datei ausgewählt!");
+    workbench->ToolbarBestandTop->click(selection);
+    EXPECT_FALSE(menuOpen());
+}
+
 class TitleBlockTaskTest : public TaskMenuTest {
 protected:
     void SetUp() override
