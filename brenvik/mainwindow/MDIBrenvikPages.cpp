@@ -4,14 +4,13 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/attributes/AttributeRegisters.h"
-#include "brenvik/loadsave/AddLastUsedDocument.h"
 #include "brenvik/loadsave/LoadDocumentFromFile.h"
-#include "brenvik/loadsave/ReadActiveDocument.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
 #include "brenvik/loadsave/SondertabelleLayout.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
+#include "brenvik/mainwindow/ConnectWorkbenchProcedures.h"
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
@@ -74,8 +73,6 @@ void MDIBrenvik::connectWorkbenchLayout()
     w.hooks.ResetRevisionGrid = [this, &w] { loadsave::ResetRevisionGrid(state_, w); };
     w.hooks.SwitchTaskFrame = [&w](const QString& task) { loadsave::SwitchTaskFrame(w, task); };
     w.hooks.LoadDocumentFromFile = [this, &w] { loadsave::LoadDocumentFromFile(state_, w); };
-    w.hooks.ReadActiveDocument = [this, &w] { loadsave::ReadActiveDocument(state_, w); };
-    w.hooks.AddLastUsedDocument = [this, &w](const QString& path) { loadsave::AddLastUsedDocument(state_, w, path); };
 }
 
 FormDozezazAZ& MDIBrenvik::formDozezazAZ()
@@ -94,6 +91,7 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
                 if (page)
                     page->hide();
         };
+        mainwindow::connectWorkbenchProcedures(state_, *formDozezazAZ_);
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
         new attributes::AttributeRegisters(state_, *formDozezazAZ_);  // owned by the workbench

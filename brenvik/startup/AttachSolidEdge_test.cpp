@@ -91,6 +91,10 @@ struct FakeApplication : cad::Application {
     QString activeWindowCaption() const override { unused(); }
     int activeWindowState() const override { unused(); }
     void setActiveWindowState(int) override { unused(); }
+    void fitActiveWindow() override { unused(); }
+    void fitActiveWindowEx(int) override { unused(); }
+    bool interactive() const override { unused(); }
+    void setInteractive(bool) override { unused(); }
     int documentCount() const override { unused(); }
     std::shared_ptr<cad::Document> document(int) override { unused(); }
     std::shared_ptr<cad::Document> open(const QString&, bool) override { unused(); }

@@ -26,6 +26,7 @@
 class FormDozezazAZ;
 class QWidget;
 namespace cad { class Application; class ApplicationConnector; class AutomationFactory; class Document; }
+namespace cad { class RevisionManager; }
 namespace db { class Recordset; }
 namespace ui { class Ui; }
 
@@ -230,4 +231,8 @@ struct BrenvikState : DatabaseSettings {
     bool SaveAsRunning = false;        // the new-document page saves the active document under its new name
     bool PendingFirstPartFolderChoice = false;  // the naming assistant's "Verzeichnis vom ersten plaziertenTeil."
     std::array<QString, 10> LastUsedList;  // the documents used last in this run, oldest first
+    std::shared_ptr<cad::RevisionManager> RevisionManagerApp;  // created by the replacement task, kept
+    QString ExchangeNextDocument;       // the document the workbench loads when the exchange wizard closes
+    bool ExchangeNextOpenDirect = false;  // open it in the CAD system at once
+    bool PlotWithDispatch = false;      // the workbench's next plot order is a plot-dispatch order
 };

@@ -67,6 +67,7 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createTaskControls();
     createStorageControls();
     createDispatchControls();
+    createMenuControls();
 }
 
 FormDozezazAZ::~FormDozezazAZ()

@@ -31,7 +31,7 @@ class QTableView;
 class QTimer;
 class QToolButton;
 struct BrenvikState;
-namespace db { class Recordset; }
+namespace db { class Recordset; class RecordsetBinder; }
 namespace ui { class ChoiceList; class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
 namespace orderfiles { struct SendLists; }
@@ -280,6 +280,59 @@ public:
     // is enabled) and its address.
     void CBPlotSendTo_Click(int index);
 
+    // The task menu: a click on entry index (0 to 8) checks its task's conditions, prepares
+    // the task's frame and shows it, or tells the user why not and closes the menu. A click
+    // that matches no entry of its index does nothing; any failure closes the menu.
+    void LblSelectTask_Click(int index);
+    // "Auswahl" of the top toolbar: opens the task menu under it, or closes it (and the
+    // extracts) back to the information frame; without a file it says so.
+    void SelectionButton_Click();
+    // The document-source toolbar: its button index, told apart by caption, opens or closes
+    // its pane or loads a document; other captions do nothing; a failure is reported.
+    void ToolbarBestandA_ButtonClick(int index);
+    // The type word of the chosen favourite type option ("Part", "SheetM", "Assemb",
+    // "Draft", "Weld", tested in this order); empty when none is chosen.
+    QString chosenFavouriteType() const;
+    // Gives button index of bar the plain style and releases it.
+    static void releaseButton(ui::ToolBar& bar, int index);
+    // Appends the user's favourites of the type word to list, each with the path its table
+    // holds now; nothing for another word. A failure is reported; the list keeps what was read.
+    void ReadFavourites(const QString& typeWord, db::Recordset& list);
+    // Shows rsFavoriten in DGFavoriten; the grid's current row and the recordset's follow each other.
+    void showFavourites();
+
+    // The task menu's title-block data: offsets (metres) and the table name as read.
+    double TitleBlockOffsetX = 0.0;
+    double TitleBlockOffsetY = 0.0;
+    QString TitleBlockTableName;
+    bool NameFromFileInProgress = false;  // ChDokuEqualDatei writes the name boxes
+    // The replacement part: named through the favourites, its status and editor as last read.
+    bool FavouritesForExchange = false;
+    int ReplacementStatus = 0;
+    QString ReplacementEditor;
+    // The message list: its recordset and the guard while it is bound to DGForward.
+    std::shared_ptr<db::Recordset> ForwardRecordset;
+    bool ForwardListBinding = false;
+
+    // The favourites frame's type options, the messages panel and the replacement fields.
+    QRadioButton* OptSEPart = nullptr;
+    QRadioButton* OptSESheetM = nullptr;
+    QRadioButton* OptSEAssemb = nullptr;
+    QRadioButton* OptSEDraft = nullptr;
+    QRadioButton* OptSEWeld = nullptr;
+    QTableView* DGForward = nullptr;
+    QCheckBox* ChForwardAll = nullptr;         // "Auch Nachrichten anzeigen, die sich in Vorbereitung befinden."
+    std::array<QLabel*, 7> LblInfoMessage{};   // 1 sender, 3 date and time, 5 file name of the chosen message
+    QLineEdit* TxtMessageKomm = nullptr;
+    std::array<QLineEdit*, 4> TxtExch{};       // replacement: name, revision, file name, full path
+    // What the task menu switches on the task frames.
+    QTabWidget* SSTabMail = nullptr;           // 0 "Senden" or "Versandauftrag", 1 zip and password
+    QTabWidget* SSTabPDF = nullptr;
+    QTabWidget* SSTabTIFF = nullptr;
+    std::array<QLabel*, 3> lblAutor{};         // the title block's time stamp FrmArray(24)
+    std::array<QLineEdit*, 3> txtAutor{};
+    QPushButton* CmChangeAutor = nullptr;
+
 private:
     // Creates the three main toolbars, the data tabs and the status bars.
     void createPageControls();
@@ -311,6 +364,27 @@ private:
     void createOutputPages();
     // Creates the dispatch controls on the mail task and the plot page.
     void createDispatchControls();
+    // Creates the controls the task menu switches, the favourites' type options, the
+    // messages panel's controls and the replacement fields.
+    void createMenuControls();
+    // The steps of a task-menu click; may throw.
+    void taskMenuSteps(int index);
+    // The title-block task; may throw.
+    void titleBlockTask();
+    // The dispatch tasks' shared checks and the local-order question; false after a refusal.
+    bool dispatchAllowed(const QString& chosenTitle, const QString& chosenText);
+    // The replacement task's checks, then its frame; may throw.
+    void replacementTask();
+    // A refusal of the task menu: focusWindow (when given) gets the focus, the warning, the menu closes.
+    void refuseTask(QWidget* focusWindow, const QString& title, const QString& text);
+    // ShowTaskFrame(name), the top toolbar's buttons reset, the menu hidden.
+    void startTaskFrame(const QString& name);
+    // The time-stamp frame of the title-block task.
+    void showTimeStampFrame();
+    // The steps of a document-source toolbar click; may throw.
+    void sourceToolbarSteps(const QString& caption, QString& step);
+    // Closes the source toolbar's panes other than keep (a button index).
+    void closeSourcePanes(int keep);
     // The picture lists of the window.
     void createImageLists();
     // The load's steps after the registry key; may throw.
@@ -337,4 +411,5 @@ private:
 
     BrenvikState& state_;
     std::unique_ptr<orderfiles::SendLists> sendLists_;
+    db::RecordsetBinder* favouritesBinder_ = nullptr;  // owned by DGFavoriten
 };

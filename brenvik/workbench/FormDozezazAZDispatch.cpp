@@ -7,6 +7,7 @@
 #include "brenvik/orderfiles/SendLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/orders/AddressTable.h"
+#include "platform/ui/PanelStatusBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace formdozezazazdispatch {
@@ -55,7 +57,16 @@ void FormDozezazAZ::createDispatchControls()
     mailLayout->addRow(QStringLiteral("Versandart:"), listWithCount(CBSendType, LabelDoku[55], mail));
     for (QCheckBox* option : {ChZusDoku[1], ChZip[1], ChMailQuerFormat, ChQuerformat[0]})
         mailLayout->addRow(option);
-    static_cast<QVBoxLayout*>(FrmTask[8]->layout())->addWidget(mail);
+    // The dispatch group scrolls with the task's content, under its progress bar.
+    auto* scroll = FrmTask[8]->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget* area = scroll ? scroll->widget() : FrmTask[8];
+    auto* areaLayout = qobject_cast<QVBoxLayout*>(area->layout());
+    if (!areaLayout) {
+        areaLayout = new QVBoxLayout(area);
+        areaLayout->addWidget(StatBarSendto[0]);
+        areaLayout->addStretch();
+    }
+    areaLayout->insertWidget(areaLayout->count() - 1, mail);
     ChZusDoku[0]->hide();
     ChZip[0]->hide();
 }

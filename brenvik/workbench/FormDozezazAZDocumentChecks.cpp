@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -124,5 +125,11 @@ bool FormDozezazAZ::eventFilter(QObject* watched, QEvent* event)
         Txtfilename_DblClick();
         return true;
     }
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (size_t i = 0; i < LblSelectTask.size(); ++i)
+            if (watched == LblSelectTask[i]) {
+                LblSelectTask_Click(static_cast<int>(i));
+                return true;
+            }
     return QWidget::eventFilter(watched, event);
 }

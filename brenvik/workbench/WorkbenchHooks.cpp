@@ -33,4 +33,18 @@ void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
     hooks.HideNewDocumentPages = plain("HideNewDocumentPages");
     hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
     hooks.CmEventSEaufON = plain("CmEventSEaufON");
+    hooks.ReadDocumentFile = plain("ReadDocumentFile");
+    hooks.CreateRecordsetForward = plain("CreateRecordsetForward");
+    hooks.CheckActiveDocumentMatches = [h] {
+        h->calls.append(QStringLiteral("CheckActiveDocumentMatches"));
+        return true;
+    };
+    hooks.CollectEditedDocument = plain("CollectEditedDocument");
+    hooks.FindHighestRevision = plain("FindHighestRevision");
+    hooks.frmManageOrders = plain("frmManageOrders");
+    hooks.frmExchange = plain("frmExchange");
+    hooks.GetModelData = [h](int mode) {
+        h->calls.append(QStringLiteral("GetModelData(%1)").arg(mode));
+        return false;
+    };
 }

@@ -32,6 +32,19 @@ struct WorkbenchHooks {
     std::function<void()> HideNewDocumentPages;     // hides the new-document page and the naming assistant
     std::function<void(const QString& path)> OpenInSolidEdge;  // opens a file in the CAD system
     std::function<void()> CmEventSEaufON;           // the main window hooks the CAD events again
+    // Bringing documents onto the workbench and the lists beside it.
+    std::function<void()> ReadDocumentFile;         // loads CurrentDocument's filename
+    std::function<void()> CreateRecordsetForward;   // builds and binds the message list
+    // The task menu's helpers: the shown document is the active one (false after the
+    // reason was told; the recorder answers true), the record of the title block, the
+    // replacement part's proposals, the order manager and the model-data take-over
+    // (mode 1 the change data, 10 all data; the recorder answers false).
+    std::function<bool()> CheckActiveDocumentMatches;
+    std::function<void()> CollectEditedDocument;
+    std::function<void()> FindHighestRevision;
+    std::function<void()> frmManageOrders;
+    std::function<void()> frmExchange;
+    std::function<bool(int mode)> GetModelData;
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

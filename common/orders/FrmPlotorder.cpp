@@ -2,6 +2,7 @@
 
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderContext.h"
+#include "common/startup/Failure.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace orders {
 
@@ -47,6 +50,7 @@ FrmPlotorder::FrmPlotorder(OrderContext& context, OrderCheck& check, QWidget* pa
     grid->addWidget(TxtMessage, 5, 1);
 
     auto* buttons = new QGroupBox(QStringLiteral("Auftrag"), this);
+    Frame1 = buttons;
     auto* row = new QHBoxLayout(buttons);
     CmViewPlotOrder = new QPushButton(QStringLiteral("Anschauen"), buttons);
     CmPlotOrderDelete = new QPushButton(QStringLiteral("Löschen"), buttons);
@@ -55,13 +59,42 @@ FrmPlotorder::FrmPlotorder(OrderContext& context, OrderCheck& check, QWidget* pa
     for (QPushButton* button : {CmViewPlotOrder, CmPlotOrderDelete, CmPlotOrderOK})
         row->addWidget(button);
 
+    FrmSourceData = new QGroupBox(QStringLiteral("Ausgangsdaten"), this);
+    CmDeleteRecords = new QPushButton(QStringLiteral("Löschen"), FrmSourceData);
+    (new QHBoxLayout(FrmSourceData))->addWidget(CmDeleteRecords);
+    FrmSourceData->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(FrmSourceData);
+    bottom->addWidget(buttons, 1);
+    layout->addLayout(bottom);
 
     connect(CmPlotOrderOK, &QPushButton::clicked, this, &FrmPlotorder::CmPlotOrderOK_Click);
     connect(CmPlotOrderDelete, &QPushButton::clicked, this, &FrmPlotorder::CmPlotOrderDelete_Click);
     connect(CmViewPlotOrder, &QPushButton::clicked, this, &FrmPlotorder::CmViewPlotOrder_Click);
+    connect(CmDeleteRecords, &QPushButton::clicked, this, &FrmPlotorder::CmDeleteRecords_Click);
+}
+
+void FrmPlotorder::offerSourceDataDeletion(std::function<void()> deleteSourceData)
+{
+    deleteSourceData_ = std::move(deleteSourceData);
+    Frame1->setTitle(QStringLiteral("Offline-Auftrag"));
+    FrmSourceData->show();
+}
+
+void FrmPlotorder::CmDeleteRecords_Click()
+{
+    if (!deleteSourceData_)
+        return;
+    try {
+        deleteSourceData_();
+        answered_ = true;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(context_.ui, this, QStringLiteral("Überprüfen des Auftrags"),
+                               QStringLiteral("Fehler beim Löschen der Ausgangsdaten!"), caught);
+    }
 }
 
 void FrmPlotorder::CmPlotOrderOK_Click()

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +29,11 @@ public:
     void CmPlotOrderDelete_Click();
     // Opens the protocol; the dialog stays.
     void CmViewPlotOrder_Click();
+    // Shows the frame "Ausgangsdaten" whose "Löschen" runs deleteSourceData.
+    void offerSourceDataDeletion(std::function<void()> deleteSourceData);
+    // Deletes the source data of the order; the dialog counts as answered but stays open
+    // and the release is not touched. A failure is reported.
+    void CmDeleteRecords_Click();
 
     QLabel* LblPlotauftrag = nullptr;
     QLabel* LblPlotDateiendung = nullptr;
@@ -36,6 +44,9 @@ public:
     QPushButton* CmViewPlotOrder = nullptr;
     QPushButton* CmPlotOrderDelete = nullptr;
     QPushButton* CmPlotOrderOK = nullptr;
+    QGroupBox* Frame1 = nullptr;          // the order's buttons
+    QGroupBox* FrmSourceData = nullptr;   // "Ausgangsdaten", shown for the finder's plot list
+    QPushButton* CmDeleteRecords = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +58,7 @@ private:
     OrderContext& context_;
     OrderCheck& check_;
     bool answered_ = false;
+    std::function<void()> deleteSourceData_;
 };
 
 }  // namespace orders

@@ -49,6 +49,10 @@ namespace offline_order {
         case OfflineKind::Tiff:
             return {QStringLiteral("TIF_KVT"), QStringLiteral("kvt"), QStringLiteral("T I F F - A U F T R A G  "),
                     QStringLiteral("TIFF-Auftrag"), QStringLiteral("Liste der TIFF-Daten und Pfad-u. Dateinamen")};
+        case OfflineKind::Extract:
+            return {QStringLiteral("StckLst"), QStringLiteral("kvt"),
+                    QStringLiteral("A U F T R A G  F Ü R  A U S Z Ü G E  "), QStringLiteral("Auszugsauftrag"),
+                    QStringLiteral("Liste der Auszugsdaten und Pfad-u. Dateinamen")};
         case OfflineKind::Export:
             break;
         }
@@ -63,7 +67,7 @@ namespace offline_order {
 
     bool isNarrow(OfflineKind kind)
     {
-        return kind == OfflineKind::Tiff || kind == OfflineKind::Export;
+        return kind == OfflineKind::Tiff || kind == OfflineKind::Export || kind == OfflineKind::Extract;
     }
 
     void writeHeading(ProtocolTable& table, const QString& heading)

@@ -15,8 +15,9 @@ struct OrderContext;
 
 // Who writes the order: the texts of the protocol differ slightly.
 enum class OrderOrigin { Workbench, Report, PlotList };
-// Plot, plot then send, PDF, the workbench's TIFF (a plot kind), TIFF and export files.
-enum class OfflineKind { Plot, PlotDispatch, Pdf, WorkbenchTiff, Tiff, Export };
+// Plot, plot then send, PDF, the workbench's TIFF (a plot kind), TIFF and export files,
+// bill-of-materials extracts.
+enum class OfflineKind { Plot, PlotDispatch, Pdf, WorkbenchTiff, Tiff, Export, Extract };
 
 // One output row of a plot, PDF or workbench TIFF order.
 struct PlotRow {
@@ -28,7 +29,7 @@ struct PlotRow {
     QString path;
     QString outputFolder;  // storage places 2 and 3
 };
-// One row of a TIFF or export order.
+// One row of a TIFF, export or extract order.
 struct JobRow {
     QString format, job;
     int rank = 9;
@@ -50,7 +51,7 @@ struct OfflineOrderRequest {
     int storagePlace = 0;     // PDF and TIFF: 1 the drawing's folder, 2 the output folder, 3 both
     QString recipient;        // the Kennung of a plot dispatch
     bool landscape = false;   // "Protokoll im Querformat"
-    QString middleHeading;    // TIFF and export tables: "Auflösung" or "Export-Format"
+    QString middleHeading;    // TIFF, export and extract tables: "Auflösung", "Export-Format", …
     QList<PlotRow> plotRows;
     QList<JobRow> jobRows;
 };

@@ -140,4 +140,32 @@ TEST_F(OfflineOrderTest, DrucklanGetsAListOfDrawings)
     EXPECT_EQ(sep.readAll(), os::toWindows1252(drawing) + "\r\n");
 }
 
+TEST_F(OfflineOrderTest, AnExtractOrderOfThePlotListIsReleasedAsKvtEvenForDrucklan)
+{
+    settings.OfflinePlotProgram = QStringLiteral("Drucklan");
+    const QString assembly = rootPath(QStringLiteral("Getriebe.asm"));
+    QFile(assembly).open(QIODevice::WriteOnly);
+    orders::OfflineOrderRequest request;
+    request.origin = orders::OrderOrigin::PlotList;
+    request.kind = orders::OfflineKind::Extract;
+    request.middleHeading = QStringLiteral("Auszugsart");
+    request.jobRows = {{QStringLiteral("(1)"), QStringLiteral("Auszugsart = Excel/StckLstMenge/ev"), 3, assembly}};
+    answerCheck("OK");
+    const auto result = write(request);
+    EXPECT_EQ(result.releasedPath, orderDirectory + QStringLiteral("/StckLst260304050607.kvt"));
+    ASSERT_TRUE(result.released);
+    QFile protocol(result.protocolPath);
+    ASSERT_TRUE(protocol.open(QIODevice::ReadOnly));
+    const QStringList lines = os::fromWindows1252(protocol.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("RECHNER/anna/RECHNER, anna/KVT/Inhaus/0"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("A U F T R A G  F Ü R  A U S Z Ü G E  StckLst260304050607.kvt")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("||") + assembly));
+    bool dataLine = false;
+    for (const QString& line : lines)
+        dataLine = dataLine || (line.startsWith(QStringLiteral("||(1)")) && line.contains(QStringLiteral("StckLstMenge/ev")));
+    EXPECT_TRUE(dataLine);
+    EXPECT_TRUE(shownMessage.startsWith(
+        QStringLiteral("Mit der Taste <OK> wird der Auszugsauftrag zur Offlinebearbeitung bereitgestellt. ")));
+}
+
 }  // namespace

@@ -11,7 +11,8 @@
 
 namespace orders {
 
-bool ShowOrderCheck(OrderContext& context, OrderCheck& check, const OrderCheckLabels& labels)
+bool ShowOrderCheck(OrderContext& context, OrderCheck& check, const OrderCheckLabels& labels,
+                    const std::function<void()>& deleteSourceData)
 {
     check.OrderReleaseFlag = false;
     FrmPlotorder dialog(context, check, context.focusWindow);
@@ -25,6 +26,8 @@ bool ShowOrderCheck(OrderContext& context, OrderCheck& check, const OrderCheckLa
     dialog.LblPlotTextdatei->setText(protocol.fileName());
     dialog.LblPlotPfadTextdatei->setText(QDir::toNativeSeparators(protocol.path()));
     dialog.TxtMessage->setPlainText(check.OrderCheckMessage);
+    if (deleteSourceData)
+        dialog.offerSourceDataDeletion(deleteSourceData);
     context.ui.runModal(dialog);
     return check.OrderReleaseFlag;
 }

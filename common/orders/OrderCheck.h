@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 namespace ui { class Ui; }
 
@@ -25,8 +27,11 @@ struct OrderCheckLabels {
 };
 
 // Shows the order check dialog modally for the order in check; returns OrderReleaseFlag,
-// which is false unless "OK" was pressed in this showing.
-bool ShowOrderCheck(OrderContext& context, OrderCheck& check, const OrderCheckLabels& labels);
+// which is false unless "OK" was pressed in this showing. deleteSourceData (the finder's
+// plot list: clears the list and deletes its work file, throwing on failure) is offered
+// as "Ausgangsdaten" / "Löschen" when given.
+bool ShowOrderCheck(OrderContext& context, OrderCheck& check, const OrderCheckLabels& labels,
+                    const std::function<void()>& deleteSourceData = {});
 
 // Opens path in its registered application; says so when the file is missing or none opens it.
 void StartAssociatedApplication(ui::Ui& ui, QWidget* window, const QString& path);

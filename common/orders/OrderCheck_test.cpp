@@ -2,11 +2,15 @@
 
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/OrderContext.h"
+#include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -58,6 +62,46 @@ TEST_F(OrderCheckTest, ViewOpensTheProtocolOrSaysWhyNot)
     orders::StartAssociatedApplication(ui, nullptr, protocol);
     EXPECT_TRUE(boxShownContaining(QStringLiteral("Starten der zugehörigen Anwendung"),
                                    QStringLiteral("Es gibt kein zugehöriges Programm zu diesem Datei-Typ.")));
+}
+
+TEST_F(OrderCheckTest, TheFindersSourceDataAreDeletedWithoutClosingOrReleasing)
+{
+    auto ctx = context();
+    orders::OrderCheck check;
+    check.OrderProtocolPath = rootPath(QStringLiteral("PlotKVP1.txt"));
+    int deletions = 0;
+    bool failOnce = true;
+    const std::function<void()> deleteSourceData = [&] {
+        if (std::exchange(failOnce, false))
+            throw runtime::Error(70, QStringLiteral("Tormida"), QStringLiteral("Zugriff verweigert"));
+        ++deletions;
+    };
+    bool shown = false;
+    QString buttonFrame;
+    ui.expectBox(QStringLiteral("Überprüfen des Auftrags"), QStringLiteral("Fehler beim Löschen der Ausgangsdaten!"));
+    ui.queueAnswer(ui::Answer::Ok);  // the error box
+    ui.queueModal([&](QDialog& dialog) {
+        auto& form = dynamic_cast<orders::FrmPlotorder&>(dialog);
+        shown = !form.FrmSourceData->isHidden();
+        buttonFrame = form.Frame1->title();
+        form.CmDeleteRecords->click();
+        form.CmDeleteRecords->click();
+        const bool open = form.isVisible() || form.result() == 0;
+        form.close();  // answered by the deletion: no "Der Auftrag wird gelöscht!"
+        return open ? 0 : 1;
+    });
+    EXPECT_FALSE(orders::ShowOrderCheck(ctx, check, {}, deleteSourceData));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(buttonFrame, QStringLiteral("Offline-Auftrag"));
+    EXPECT_EQ(deletions, 1);
+
+    // Brenvik's dialog has no such frame.
+    ui.queueModal([&](QDialog& dialog) {
+        shown = !dynamic_cast<orders::FrmPlotorder&>(dialog).FrmSourceData->isHidden();
+        return 0;
+    });
+    orders::ShowOrderCheck(ctx, check, {});
+    EXPECT_FALSE(shown);
 }
 
 }  // namespace

@@ -69,6 +69,15 @@ public:
     virtual int activeWindowState() const = 0;
     // Sets the state of the active document window.
     virtual void setActiveWindowState(int state) = 0;
+    // Fits the active window's view to its whole content; InvalidCall without an active window.
+    virtual void fitActiveWindow() = 0;
+    // Fits the active window's view in the given way (1: the whole sheet); InvalidCall
+    // without an active window.
+    virtual void fitActiveWindowEx(int mode) = 0;
+    // Whether the application takes input and redraws as the user works.
+    virtual bool interactive() const = 0;
+    // Switches the interactive mode on or off.
+    virtual void setInteractive(bool on) = 0;
 
     // The number of open documents.
     virtual int documentCount() const = 0;

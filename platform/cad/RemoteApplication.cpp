@@ -145,6 +145,26 @@ void RemoteApplication::setActiveWindowState(int state)
     call(QStringLiteral("setActiveWindowState"), {state});
 }
 
+void RemoteApplication::fitActiveWindow()
+{
+    call(QStringLiteral("fitActiveWindow"));
+}
+
+void RemoteApplication::fitActiveWindowEx(int mode)
+{
+    call(QStringLiteral("fitActiveWindowEx"), {mode});
+}
+
+bool RemoteApplication::interactive() const
+{
+    return call(QStringLiteral("interactive")).toBool();
+}
+
+void RemoteApplication::setInteractive(bool on)
+{
+    call(QStringLiteral("setInteractive"), {on});
+}
+
 int RemoteApplication::documentCount() const
 {
     return call(QStringLiteral("documentCount")).toInt();

@@ -35,6 +35,10 @@ public:
     QString activeWindowCaption() const override;
     int activeWindowState() const override;
     void setActiveWindowState(int state) override;
+    void fitActiveWindow() override;
+    void fitActiveWindowEx(int mode) override;
+    bool interactive() const override;
+    void setInteractive(bool on) override;
 
     int documentCount() const override;
     std::shared_ptr<Document> document(int index) override;

@@ -143,6 +143,20 @@ TEST_F(RemoteSessionTest, OpeningInAProgramMakesTheDocumentActiveInCadhostAndRai
     EXPECT_THROW(document->name(), runtime::Error);
 }
 
+TEST_F(RemoteSessionTest, FittingTheActiveWindowAndTheInteractiveModeReachCadhost)
+{
+    EXPECT_THROW(application->fitActiveWindowEx(1), runtime::Error);
+    application->open(sample(QStringLiteral("Welle.dft")));
+    application->fitActiveWindowEx(1);
+    application->fitActiveWindow();
+    application->setInteractive(false);
+    const std::shared_ptr<Application> other = connector->attachRunning();
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->interactive());
+    other->setInteractive(true);
+    EXPECT_TRUE(application->interactive());
+}
+
 TEST_F(RemoteSessionTest, ASaveHandlerWritesPropertiesThroughNestedCallsAndTheSaveGoesOn)
 {
     hook = application->hookApplicationEvents(recorder);

@@ -200,6 +200,32 @@ void Session::setActiveWindowState(int state)
     notifyChanged();
 }
 
+void Session::fitActiveWindow()
+{
+    fitActiveWindowEx(0);
+}
+
+void Session::fitActiveWindowEx(int mode)
+{
+    checkCall(QStringLiteral("ActiveWindow"));
+    if (!active_)
+        failApplication(errors::InvalidCall, QStringLiteral("Es ist kein Fenster aktiv."));
+    lastFit_ = mode;
+    notifyChanged();
+}
+
+bool Session::interactive() const
+{
+    checkCall(QStringLiteral("Interactive"));
+    return interactive_;
+}
+
+void Session::setInteractive(bool on)
+{
+    checkCall(QStringLiteral("Interactive"));
+    interactive_ = on;
+}
+
 int Session::documentCount() const
 {
     checkCall(QStringLiteral("Documents"));
@@ -267,6 +293,7 @@ void Session::makeActive(const std::shared_ptr<SessionDocument>& document)
         return;
     active_ = document;
     visible_ = true;
+    lastFit_ = -1;
     notifyChanged();
     raiseAfterActiveDocumentChange();
     raiseAfterWindowActivate();

@@ -45,6 +45,13 @@ public:
     QString activeWindowCaption() const override;
     int activeWindowState() const override;
     void setActiveWindowState(int state) override;
+    void fitActiveWindow() override;
+    void fitActiveWindowEx(int mode) override;
+    bool interactive() const override;
+    void setInteractive(bool on) override;
+    // The way the active window's view was fitted last: 0 plain, a mode of the extended
+    // fit, -1 not since the window became active.
+    int lastFit() const { return lastFit_; }
 
     int documentCount() const override;
     std::shared_ptr<Document> document(int index) override;
@@ -117,6 +124,8 @@ private:
     bool visible_ = false;
     int windowState_ = 0;
     int activeWindowState_ = 2;
+    int lastFit_ = -1;
+    bool interactive_ = true;
     WindowGeometry geometry_{20, 20, 550, 700};
     QString defaultFilePath_;
     bool editingInPlace_ = false;

@@ -71,6 +71,14 @@ QVariant SessionCalls::serveApplication(const QString& name, const QVariantList&
         return s.activeWindowState();
     if (name == QLatin1String("setActiveWindowState"))
         return s.setActiveWindowState(argument(args, 0).toInt()), QVariant();
+    if (name == QLatin1String("fitActiveWindow"))
+        return s.fitActiveWindow(), QVariant();
+    if (name == QLatin1String("fitActiveWindowEx"))
+        return s.fitActiveWindowEx(argument(args, 0).toInt()), QVariant();
+    if (name == QLatin1String("interactive"))
+        return s.interactive();
+    if (name == QLatin1String("setInteractive"))
+        return s.setInteractive(argument(args, 0).toBool()), QVariant();
     if (name == QLatin1String("documentCount"))
         return s.documentCount();
     if (name == QLatin1String("document"))

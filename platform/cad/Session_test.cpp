@@ -342,5 +342,22 @@ TEST(SessionConnectorTest, AttachesOnlyToARunningSessionAndStartsOneUnlessSwitch
     EXPECT_EQ(connector.attachRunning(), nullptr);
 }
 
+TEST_F(SessionTest, TheActiveWindowIsFittedAndTheInteractiveModeSwitches)
+{
+    EXPECT_THROW(session->fitActiveWindow(), runtime::Error);
+    session->open(sample(QStringLiteral("Welle.dft")));
+    EXPECT_EQ(session->lastFit(), -1);
+    session->fitActiveWindowEx(1);
+    EXPECT_EQ(session->lastFit(), 1);
+    session->fitActiveWindow();
+    EXPECT_EQ(session->lastFit(), 0);
+    session->open(sample(QStringLiteral("Welle.par")));
+    EXPECT_EQ(session->lastFit(), -1);
+
+    EXPECT_TRUE(session->interactive());
+    session->setInteractive(false);
+    EXPECT_FALSE(session->interactive());
+}
+
 }  // namespace
 }  // namespace cad

@@ -1,9 +1,14 @@
 #include "platform/ui/QtUi.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/ui/EscapeKeyFilter.h"
 #include "platform/ui/MessageBoxFactory.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QDialog>
 #include <QDesktopServices>
 #include <QDir>
@@ -141,6 +146,36 @@ bool QtUi::openDocument(const QString& path)
     if (!file.isFile() || file.isExecutable() || refusedSuffixes.contains(file.suffix().toLower()))
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+QString QtUi::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtUi::setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtUi::clearClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtUi::wait(int milliseconds)
+{
+    const qint64 until = runtime::Clock::monotonicMs() + milliseconds;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, until] {
+        if (runtime::Clock::monotonicMs() >= until)
+            loop.quit();
+    });
+    poll.start();
+    if (runtime::Clock::monotonicMs() < until)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtUi::endProgram(int exitCode)

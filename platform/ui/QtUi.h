@@ -22,6 +22,10 @@ public:
     bool openDocument(const QString& path) override;
     // Ends the process at once with std::_Exit: no handler runs, nothing is flushed.
     [[noreturn]] void endProgram(int exitCode = 0) override;
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    void clearClipboard() override;
+    void wait(int milliseconds) override;
 
 private:
     QString titleOr(const QString& title) const;

@@ -90,3 +90,17 @@ TEST(QtUi, DesktopOpenerRefusesMissingFilesProgramsScriptsAndDesktopEntries)
     EXPECT_FALSE(qtUi.openDocument(make(QStringLiteral("start.sh"), false)));
     EXPECT_FALSE(qtUi.openDocument(make(QStringLiteral("eintrag.Desktop"), false)));
 }
+
+TEST(QtUi, ClipboardRoundTripAndWaitLetsTimersRun)
+{
+    ui::QtUi qtUi;
+    qtUi.setClipboardText(QStringLiteral("/daten/Welle.par"));
+    EXPECT_EQ(qtUi.clipboardText(), QStringLiteral("/daten/Welle.par"));
+    qtUi.clearClipboard();
+    EXPECT_TRUE(qtUi.clipboardText().isEmpty());
+
+    bool ticked = false;
+    QTimer::singleShot(10, [&ticked] { ticked = true; });
+    qtUi.wait(60);
+    EXPECT_TRUE(ticked);
+}

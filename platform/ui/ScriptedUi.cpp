@@ -158,6 +158,26 @@ void ScriptedUi::endProgram(int exitCode)
     throw ProgramEnded{exitCode};
 }
 
+QString ScriptedUi::clipboardText()
+{
+    return clipboard_;
+}
+
+void ScriptedUi::setClipboardText(const QString& text)
+{
+    clipboard_ = text;
+}
+
+void ScriptedUi::clearClipboard()
+{
+    clipboard_.clear();
+}
+
+void ScriptedUi::wait(int milliseconds)
+{
+    waits_.append(milliseconds);
+}
+
 void ScriptedUi::queueAnswer(Answer answer)
 {
     answers_.enqueue(ExpectedBox{answer, std::nullopt, std::nullopt, false});

@@ -36,6 +36,12 @@ public:
     bool openDocument(const QString& path) override;
     // Records the request, then throws ProgramEnded.
     [[noreturn]] void endProgram(int exitCode = 0) override;
+    // The clipboard is kept in memory.
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    void clearClipboard() override;
+    // Records the wait and returns at once.
+    void wait(int milliseconds) override;
 
     // Answers the next box, whatever it shows.
     void queueAnswer(Answer answer);
@@ -76,6 +82,8 @@ public:
     int escapePolls() const { return escapePolls_; }
     // The exit code of the first endProgram request, if there was one.
     std::optional<int> endedWith() const { return endedWith_; }
+    // Every wait asked for, in milliseconds, in order.
+    const QList<int>& waits() const { return waits_; }
     // Every problem reported so far.
     const QStringList& problems() const { return problems_; }
     // Descriptions of queued answers nobody asked for.
@@ -111,6 +119,8 @@ private:
     QList<QWidget*> focusCalls_;
     QStringList windowStates_;
     int escapePolls_ = 0;
+    QString clipboard_;
+    QList<int> waits_;
     std::optional<int> endedWith_;
     QStringList problems_;
     FailureHandler failureHandler_;

@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptedUi.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/ui/ProgramEnded.h"
 #include "platform/ui/UnexpectedUi.h"
 
@@ -135,4 +136,19 @@ TEST(ScriptedUi, RecordsBusyAndFocus)
     scripted.setBusy(false);
     EXPECT_EQ(scripted.busyCalls(), QList<bool>({true, false}));
     EXPECT_EQ(scripted.focusCalls(), QList<QWidget*>({&window}));
+}
+
+TEST(ScriptedUi, KeepsTheClipboardAndRecordsWaitsWithoutWaiting)
+{
+    ui::ScriptedUi scripted;
+    EXPECT_TRUE(scripted.clipboardText().isEmpty());
+    scripted.setClipboardText("/daten/teil.par\r\n");
+    EXPECT_EQ(scripted.clipboardText(), "/daten/teil.par\r\n");
+    scripted.clearClipboard();
+    EXPECT_TRUE(scripted.clipboardText().isEmpty());
+
+    const qint64 before = runtime::Clock::monotonicMs();
+    scripted.wait(3000);
+    EXPECT_LT(runtime::Clock::monotonicMs() - before, 1000);
+    EXPECT_EQ(scripted.waits(), QList<int>({3000}));
 }

@@ -63,6 +63,14 @@ public:
     virtual bool openDocument(const QString& path) = 0;
     // Ends the program at once: no window is unloaded, nothing is saved.
     virtual void endProgram(int exitCode = 0) = 0;
+    // The clipboard's text; empty when it holds none.
+    virtual QString clipboardText() = 0;
+    // Replaces the clipboard's content by text.
+    virtual void setClipboardText(const QString& text) = 0;
+    // Empties the clipboard.
+    virtual void clearClipboard() = 0;
+    // Lets milliseconds pass on the runtime clock; windows keep painting, user input waits.
+    virtual void wait(int milliseconds) = 0;
 
     // The program's name, used as the title of an untitled box.
     QString programName() const { return programName_; }

@@ -1,6 +1,9 @@
 #include "scripts/dbtool/ConsoleUi.h"
 
 #include <QDialog>
+#include <QThread>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +66,26 @@ bool ConsoleUi::openDocument(const QString&)
 bool ConsoleUi::escapePressed()
 {
     return false;
+}
+
+QString ConsoleUi::clipboardText()
+{
+    return clipboard_;
+}
+
+void ConsoleUi::setClipboardText(const QString& text)
+{
+    clipboard_ = text;
+}
+
+void ConsoleUi::clearClipboard()
+{
+    clipboard_.clear();
+}
+
+void ConsoleUi::wait(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(std::max(milliseconds, 0)));
 }
 
 void ConsoleUi::endProgram(int exitCode)

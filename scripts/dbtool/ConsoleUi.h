@@ -32,6 +32,15 @@ public:
     bool openDocument(const QString& path) override;
     // Ends the tool with the exit code.
     [[noreturn]] void endProgram(int exitCode) override;
+    // The tools keep their own clipboard in memory.
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    void clearClipboard() override;
+    // Sleeps.
+    void wait(int milliseconds) override;
+
+private:
+    QString clipboard_;
 };
 
 }  // namespace tools

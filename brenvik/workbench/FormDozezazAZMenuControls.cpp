@@ -1,0 +1,153 @@
+// The controls the task menu switches on the task frames, the favourites' type options,
+// the messages panel's list and detail, and the replacement part's fields.
+
+#include "brenvik/workbench/FormDozezazAZ.h"
+
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace formdozezazazmenucontrols {
+
+// The content widget of a task frame's scroll area, which createFrames gave every frame it fills.
+QWidget* frameContent(QFrame* frame)
+{
+    auto* scroll = frame->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    return scroll ? scroll->widget() : frame;
+}
+
+// Adds a tab strip of these captions at the top of the frame's content.
+QTabWidget* tabStrip(QFrame* frame, std::initializer_list<const char*> captions)
+{
+    QWidget* area = frameContent(frame);
+    auto* tabs = new QTabWidget(area);
+    for (const char* caption : captions)
+        tabs->addTab(new QWidget(tabs), QString::fromUtf8(caption));
+    if (auto* layout = qobject_cast<QBoxLayout*>(area->layout()))
+        layout->insertWidget(0, tabs);
+    return tabs;
+}
+
+}  // namespace formdozezazazmenucontrols
+
+void FormDozezazAZ::createMenuControls()
+{
+    using namespace formdozezazazmenucontrols;
+    for (QLabel* entry : LblSelectTask)
+        entry->installEventFilter(this);
+    connect(ToolbarBestandA, &ui::ToolBar::buttonClicked, this, [this](int index) { ToolbarBestandA_ButtonClick(index); });
+    connect(ToolbarBestandTop, &ui::ToolBar::buttonClicked, this, [this](int index) {
+        if (ToolbarBestandTop->caption(index) == u"Auswahl")
+            SelectionButton_Click();
+    });
+    // Favourites: the five type options in FrmArray(4).
+    FrmArray[4]->setParent(FrmArray[11]);
+    FrmArray[4]->setGeometry(ui::twipsRect(60, 480, 5280, 400));
+    auto* types = new QHBoxLayout(FrmArray[4]);
+    types->setContentsMargins(0, 0, 0, 0);
+    const auto option = [this, types](const char* caption) {
+        auto* button = new QRadioButton(QString::fromUtf8(caption), FrmArray[4]);
+        types->addWidget(button);
+        return button;
+    };
+    OptSEPart = option("Part");
+    OptSEAssemb = option("Assembly");
+    OptSEDraft = option("Draft");
+    OptSESheetM = option("Sheet Metal");
+    OptSEWeld = option("Weldment");
+    FrmArray[4]->show();
+    auto* favourites = static_cast<db::RecordsetTableModel*>(DGFavoriten->model());
+    favourites->setColumns({{QStringLiteral("DokuBez"), QStringLiteral("Dokumentenbezeichnung")},
+                            {QStringLiteral("RevBez"), QStringLiteral("Revision")},
+                            {QStringLiteral("Dateiname"), QStringLiteral("Dateiname")},
+                            {QStringLiteral("filename"), QStringLiteral("Pfad- und Dateiname")}});
+
+    // The take-over from a drawing's first model: one caption at a time, by "Alle Daten".
+    LabelDoku[65]->setText(QStringLiteral("Änderungsdaten vom   1. Teil übernehmen."));
+    LabelDoku[52]->setText(QStringLiteral("Alle Eigenschaften und Merkmale vom   1. Teil übernehmen."));
+    CmRevisionenVomTeil->setText(QStringLiteral("Übernehmen"));
+
+    // Messages: the list, the detail frame "Nachricht von:" and the preparation box.
+    DGForward = new QTableView(FrmArray[12]);
+    auto* messages = new db::RecordsetTableModel(DGForward);
+    messages->setColumns({{QStringLiteral("ArtForward"), QStringLiteral("Aufgabe")},
+                          {QStringLiteral("DokuBezForward"), QStringLiteral("Dokumentname")},
+                          {QStringLiteral("RevBezForward"), QStringLiteral("Revision")},
+                          {QStringLiteral("SenderForward"), QStringLiteral("Sender")},
+                          {QStringLiteral("DateTimeForward"), QStringLiteral("Datum/Uhrzeit")},
+                          {QStringLiteral("DateinameForward"), QStringLiteral("Dateiname ")},
+                          {QStringLiteral("KommentarForward"), QStringLiteral("Kommentar ")},
+                          {QStringLiteral("filenameForward"), QStringLiteral("Pfad- und Dateiname")}});
+    DGForward->setModel(messages);
+    DGForward->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DGForward->setGeometry(ui::twipsRect(60, 1200, 5280, 2205));
+    ChForwardAll = new QCheckBox(QStringLiteral("Auch Nachrichten anzeigen, die sich in Vorbereitung befinden."),
+                                 FrmArray[12]);
+    ChForwardAll->hide();
+    FrmArray[0]->setParent(FrmArray[12]);
+    FrmArray[0]->setTitle(QStringLiteral("Nachricht von:"));
+    auto* detail = new QFormLayout(FrmArray[0]);
+    const char* const captions[] = {"Sender", "Datum/Uhrzeit", "Dateiname", "Kommentar"};
+    for (size_t i = 0; i < LblInfoMessage.size(); ++i)
+        LblInfoMessage[i] = new QLabel(i % 2 == 0 ? QString::fromUtf8(captions[i / 2]) : QString(), FrmArray[0]);
+    TxtMessageKomm = new QLineEdit(FrmArray[0]);
+    TxtMessageKomm->setReadOnly(true);
+    for (size_t i = 0; i < 6; i += 2)
+        detail->addRow(LblInfoMessage[i], LblInfoMessage[i + 1]);
+    detail->addRow(LblInfoMessage[6], TxtMessageKomm);
+    FrmArray[0]->show();
+
+    // The replacement part in FrmTask(2).
+    QWidget* exchange = frameContent(FrmTask[2]);
+    auto* fields = new QFormLayout;
+    const char* const labels[] = {"Dokumentename:", "Revision:", "Dateiname:", "Pfad- und Dateiname der Solid Edge-Datei:"};
+    for (size_t i = 0; i < TxtExch.size(); ++i) {
+        TxtExch[i] = new QLineEdit(exchange);
+        TxtExch[i]->setReadOnly(true);
+        fields->addRow(QString::fromUtf8(labels[i]), TxtExch[i]);
+    }
+    if (auto* layout = qobject_cast<QBoxLayout*>(exchange->layout()))
+        layout->insertLayout(0, fields);
+    LabelDoku[50]->setText(QStringLiteral("Achtung:                      In der DB sind spätere   Revisionen eingetragen!"));
+    LabelDoku[50]->hide();
+    CmExchange->setText(QStringLiteral("Ersetzen 2 ..."));
+    CmExchange->setToolTip(QStringLiteral("Formular für Ersetzen wird geöffnet"));
+
+    // The tab strips of the mail, PDF and TIFF tasks.
+    SSTabMail = tabStrip(FrmTask[8], {"Senden", "Zip / Passwort"});
+    SSTabPDF = tabStrip(FrmTask[11], {"PDF", "Einstellungen"});
+    SSTabTIFF = tabStrip(FrmTask[12], {"TIFF", "Einstellungen"});
+
+    // The title block's time stamp FrmArray(24) and the extracts' warning.
+    QWidget* titleBlock = frameContent(FrmTask[6]);
+    FrmArray[24]->setParent(titleBlock);
+    FrmArray[24]->move(ui::twipsToPixels(5040), 0);
+    FrmArray[24]->setFixedWidth(ui::twipsToPixels(3000));
+    auto* stamp = new QFormLayout(FrmArray[24]);
+    for (size_t i = 0; i < lblAutor.size(); ++i) {
+        lblAutor[i] = new QLabel(FrmArray[24]);
+        txtAutor[i] = new QLineEdit(FrmArray[24]);
+        stamp->addRow(lblAutor[i], txtAutor[i]);
+    }
+    lblAutor[0]->setText(QStringLiteral("Autor"));
+    CmChangeAutor = new QPushButton(FrmArray[24]);
+    stamp->addRow(CmChangeAutor);
+    FrmArray[24]->show();
+    LabelDoku[63] = new QLabel(QStringLiteral("Achtung: Mengen prüfen! Die Baugruppe sollte in Solid Edge geöffnet sein."),
+                               frameContent(FrmTask[7]));
+    LabelDoku[63]->move(ui::twipsToPixels(240), ui::twipsToPixels(120));
+}

@@ -1,0 +1,381 @@
+#include "brenvik/workflow/Messages.h"
+
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentPath.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workflow/CommentNotices.h"
+#include "brenvik/workflow/CreatorWorkflow.h"
+#include "brenvik/workflow/InUseNotices.h"
+#include "common/startup/Failure.h"
+#include "common/workflow/FavouriteRows.h"
+#include "common/workflow/MessageList.h"
+#include "common/workflow/MessageRows.h"
+#include "common/workflow/NotificationRows.h"
+#include "common/workflow/RowSupport.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/db/RowKey.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include <exception>
+
+namespace workflow {
+
+namespace messages {
+
+const QString kErrorTitle = QStringLiteral("DA-Zada: Fehler");
+constexpr int kMessagesButton = 12;  // "Nachrichten..." of ToolbarBestandA
+constexpr int kSwitchTo = 8;         // "Wechseln zu" of TbarForwardVerl
+constexpr int kForwardButton = 13;   // "Weiterleit." of ToolbarBestandTop
+constexpr int kListHeight = 2205;
+constexpr int kManagementHeight = 4125;
+
+bool hasCurrentRow(const db::Recordset* list)
+{
+    return list && list->isOpen() && !list->bof() && !list->eof();
+}
+
+// Picture (of ImageList(7), from 1) of "Wechseln zu" for a file: its type, 12 for none.
+int typePicture(const QString& path)
+{
+    const QString ending = path.right(4).toLower();
+    const std::pair<const char*, int> pictures[] = {{".par", 7}, {".dft", 8}, {".asm", 9}, {".psm", 10}, {".pwd", 11}};
+    for (const auto& [extension, picture] : pictures)
+        if (ending == QLatin1String(extension))
+            return picture;
+    return 12;
+}
+
+void showSwitchPicture(FormDozezazAZ& w, int picture)
+{
+    w.TbarForwardVerl->setButtonIcon(kSwitchTo, QIcon(w.ImageList[7].value(picture - 1)));
+}
+
+void clearDetail(BrenvikState& state, FormDozezazAZ& w)
+{
+    for (size_t label : {1, 3, 5})
+        w.LblInfoMessage[label]->clear();
+    w.TxtMessageKomm->clear();
+    state.MessageComment.clear();
+}
+
+// The workflow timer runs again when there is an interval and forwarding is on.
+void restartTimer(const BrenvikState& state, FormDozezazAZ& w)
+{
+    if (state.WriteDbInterval > 0 && state.ForwardOn == 1)
+        w.TimerWorkflow->start(state.WriteDbInterval);
+}
+
+void closeList(FormDozezazAZ& w)
+{
+    FormDozezazAZ::releaseButton(*w.ToolbarBestandA, kMessagesButton);
+    w.FrmArray[12]->hide();
+}
+
+// Binds the list to DGForward; a row the user picks shows its message.
+void bindList(BrenvikState& state, FormDozezazAZ& w, const std::shared_ptr<db::Recordset>& list)
+{
+    auto* model = static_cast<db::RecordsetTableModel*>(w.DGForward->model());
+    model->setRecordset(list.get());
+    delete w.DGForward->findChild<db::RecordsetBinder*>(QString(), Qt::FindDirectChildrenOnly);
+    new db::RecordsetBinder(w.DGForward->selectionModel(), list.get(), w.DGForward);
+    BrenvikState* s = &state;
+    FormDozezazAZ* workbench = &w;
+    QObject::connect(list.get(), &db::Recordset::currentChanged, w.DGForward, [s, workbench] {
+        if (!workbench->ForwardListBinding)
+            ShowSelectedMessage(*s, *workbench);
+    });
+}
+
+}  // namespace messages
+
+void connectMessages(BrenvikState& state, FormDozezazAZ& workbench)
+{
+    BrenvikState* s = &state;
+    FormDozezazAZ* w = &workbench;
+    workbench.hooks.TggBtForward = [s, w](int index) { TggBtForward_Change(*s, *w, index); };
+    workbench.hooks.CreateRecordsetForward = [s, w] { CreateRecordsetForward(*s, *w); };
+    QObject::connect(workbench.TbarForwardVerl, &ui::ToolBar::buttonClicked, w,
+                     [s, w](int index) { TbarForwardVerl_ButtonClick(*s, *w, index); });
+    QObject::connect(workbench.TbarForwardVerw, &ui::ToolBar::buttonClicked, w,
+                     [s, w](int index) { TbarForwardVerw_ButtonClick(*s, *w, index); });
+    QObject::connect(workbench.DGForward, &QTableView::doubleClicked, w, [s, w] { OpenMessageDocument(*s, *w); });
+    for (size_t i = 0; i < workbench.LblUser.size(); ++i)
+        QObject::connect(workbench.LblUser[i], &QToolButton::clicked, w,
+                         [s, w, i] { LblUser_Click(*s, *w, static_cast<int>(i)); });
+}
+
+void TggBtForward_Change(BrenvikState& state, FormDozezazAZ& workbench, int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    const size_t i = static_cast<size_t>(index);
+    const QString kindWord = index == 0 ? QStringLiteral("Weiterleiten") : QStringLiteral("Workflow");
+    try {
+        const bool on = workbench.TggBtForward[i]->isChecked();
+        if (on) {
+            if (state.ForwardOn == 1 && !workbench.WorkbenchLoading)
+                state.ui->wait(3000);
+            const std::optional<int> finder =
+                readNotification(state.DbConnection, state.UserName, kindWord, QStringLiteral("Tormida"));
+            if (finder == 1) {
+                if (state.WriteDbInterval > 0)
+                    state.ui->inform(QStringLiteral("Sofort benachrichtigen"),
+                                     QStringLiteral("Die sofortige Nachricht zum ") + kindWord
+                                         + QStringLiteral(" wird bereits über Tormida ausgegeben!"),
+                                     ui::Icon::Warning);
+                // Switching off runs this handler again, which shows the lamp and stores '0'.
+                workbench.TggBtForward[i]->setChecked(false);
+                return;
+            }
+        }
+        workbench.LblMsgForward[i]->setPixmap(workbench.ImageList[7].value(on ? 2 : 3));
+        writeNotification(state.DbConnection, state.UserName, kindWord, QStringLiteral("Brenvik"), on);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, &workbench, messages::kErrorTitle,
+                               QStringLiteral("Fehler beim Speichern von 'Sofort benachrichtigen'!"), caught);
+    }
+}
+
+void CreateRecordsetForward(BrenvikState& state, FormDozezazAZ& workbench)
+{
+    try {
+        std::shared_ptr<db::Recordset> list = newMessageList();
+        appendMessages(state.DbConnection, state.UserName, *list);
+        workbench.ForwardRecordset = list;
+        workbench.ForwardListBinding = true;
+        messages::bindList(state, workbench, list);
+        if (list->recordCount() > 0)
+            list->moveFirst();
+        workbench.ForwardListBinding = false;
+        ShowSelectedMessage(state, workbench);
+    } catch (const std::exception& caught) {
+        workbench.ForwardListBinding = false;
+        startup::reportFailure(*state.ui, &workbench, QStringLiteral("Fehler: Nachricht bereitgestellt"),
+                               QStringLiteral("Fehler bei Erstellen Recordset für bereitgestellte Nachrichten!"), caught);
+    }
+}
+
+void ShowSelectedMessage(BrenvikState& state, FormDozezazAZ& workbench)
+{
+    try {
+        db::Recordset* list = workbench.ForwardRecordset.get();
+        if (!messages::hasCurrentRow(list)) {
+            messages::clearDetail(state, workbench);
+            messages::showSwitchPicture(workbench, 12);
+            return;
+        }
+        workbench.TimerWorkflow->stop();
+        const QString path = (*list)["filenameForward"].text();
+        markMessagesRead(state.DbConnection, state.UserName, path);
+        messages::showSwitchPicture(workbench, messages::typePicture(path));
+        workbench.LblInfoMessage[1]->setText((*list)["SenderForward"].text());
+        workbench.LblInfoMessage[3]->setText((*list)["DateTimeForward"].text());
+        workbench.LblInfoMessage[5]->setText((*list)["DateinameForward"].text());
+        state.MessageComment = (*list)["KommentarForward"].text();
+        workbench.TxtMessageKomm->setText(state.MessageComment);
+        state.CurrentDocument.filename = path;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, &workbench, messages::kErrorTitle, QStringLiteral("Fehler bei Auswahl Nachricht!"),
+                               caught);
+        messages::restartTimer(state, workbench);
+    }
+}
+
+void OpenMessageDocument(BrenvikState& state, FormDozezazAZ& workbench)
+{
+    messages::closeList(workbench);
+    const QString path = state.CurrentDocument.filename;
+    // Another user wrote the path: only an existing CAD file is opened.
+    if (QFileInfo(path).isFile() && favouriteTypeOfPath(path)) {
+        workbench.hooks.ReadDocumentFile();
+        workbench.hooks.AddLastUsedDocument(state.CurrentDocument.filename);
+    } else if (!path.isEmpty()) {
+        state.ui->focus(state.MainWindow);
+        state.ui->inform(QStringLiteral("DA-Zada: Datei nicht vorhanden"),
+                         QStringLiteral("Die Datei\r\n\r\n") + path
+                             + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!"),
+                         ui::Icon::Warning);
+    }
+    messages::restartTimer(state, workbench);
+}
+
+void TbarForwardVerl_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, int index)
+{
+    const QString caption = workbench.TbarForwardVerl->caption(index);
+    try {
+        if (caption == u"Verwalten.....") {
+            workbench.TbarForwardVerw->show();
+            workbench.TbarForwardVerw->raise();
+            workbench.FrmArray[13]->hide();
+            workbench.DGForward->setFixedHeight(ui::twipsToPixels(messages::kManagementHeight));
+            workbench.TbarForwardVerl->hide();
+            workbench.ChForwardAll->show();
+        } else if (caption == u"Pfad in ZSp") {
+            if (!messages::hasCurrentRow(workbench.ForwardRecordset.get())) {
+                state.ui->inform(QStringLiteral("Keine Nachricht ausgewählt"), QStringLiteral("Es ist keine Nachricht ausgewählt!"),
+                                 ui::Icon::Warning);
+                return;
+            }
+            state.ui->clearClipboard();
+            state.ui->setClipboardText((*workbench.ForwardRecordset)["filenameForward"].text());
+        } else if (caption == u"Verlassen") {
+            messages::closeList(workbench);
+            messages::restartTimer(state, workbench);
+        } else if (caption == u"Wechseln zu") {
+            OpenMessageDocument(state, workbench);
+        }
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, &workbench, messages::kErrorTitle, QStringLiteral("Fehler bei Auswahl Nachricht!"),
+                               caught);
+        messages::restartTimer(state, workbench);
+    }
+}
+
+void TbarForwardVerw_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, int index)
+{
+    const QString caption = workbench.TbarForwardVerw->caption(index);
+    db::Recordset* list = workbench.ForwardRecordset.get();
+    const Context context = creatorContext(state);
+    const auto keyOfCurrent = [list] {
+        return MessageKey{static_cast<int16_t>((*list)["ADForward"].integer()), (*list)["SenderForward"].text(),
+                          (*list)["filenameForward"].text()};
+    };
+    if (caption == u"Alle löschen" || caption == u"Zeile löschen") {
+        messages::clearDetail(state, workbench);
+        messages::showSwitchPicture(workbench, 14);
+        if (!list || list->recordCount() == 0)
+            return;
+        // The list's row moves while rows go; that shows no message.
+        workbench.ForwardListBinding = true;
+        try {
+            if (caption == u"Alle löschen") {
+                QList<MessageKey> all;
+                for (list->moveFirst(); !list->eof(); list->moveNext())
+                    all.append(keyOfCurrent());
+                deleteMessages(state.DbConnection, state.UserName, all);
+                for (list->moveFirst(); !list->eof(); list->moveFirst())
+                    list->deleteRow();
+            } else {
+                if (list->eof() || list->bof())
+                    list->moveFirst();
+                deleteMessages(state.DbConnection, state.UserName, {keyOfCurrent()});
+                list->deleteRow();
+            }
+        } catch (const std::exception& caught) {
+            reportRowFailure(context, QStringLiteral("Fehler beim Löschen Nachricht!"), caught);
+        }
+        workbench.ForwardListBinding = false;
+    } else if (caption == u"Verlassen") {
+        workbench.TbarForwardVerw->hide();
+        workbench.TbarForwardVerl->raise();
+        workbench.DGForward->setFixedHeight(ui::twipsToPixels(messages::kListHeight));
+        workbench.FrmArray[13]->show();
+        workbench.TbarForwardVerl->show();
+        workbench.ChForwardAll->hide();
+    }
+}
+
+void LblUser_Click(BrenvikState& state, FormDozezazAZ& workbench, int index)
+{
+    const QString recipient = workbench.LblUser.at(static_cast<size_t>(index))->text();
+    workbench.FrmArray[14]->hide();
+    workbench.ToolbarBestandTop->setStyle(messages::kForwardButton, ui::ButtonStyle::DropDown);
+    workbench.ToolbarBestandTop->setValue(messages::kForwardButton, false);
+    workbench.TimerWorkflow->stop();
+    const records::DocumentRecord& document = state.CurrentDocument;
+    try {
+        if (document.DocumentSource == 2) {
+            if (state.SEActiveDocHasPath && state.SEApplication) {
+                const QString active =
+                    workbench::localDocumentPath(state, state.SEApplication->activeDocument()->fullName());
+                if (active != document.filename) {
+                    state.ui->inform(QStringLiteral("Weiterleiten"),
+                                     QStringLiteral("Die Solid Edge-Datei\r\n") + document.filename
+                                         + QStringLiteral("\r\nist nicht das aktive Dokument!"),
+                                     ui::Icon::Warning);
+                    return messages::restartTimer(state, workbench);
+                }
+            }
+        } else {
+            WorkNotice mode = WorkNotice::QueryOnly;
+            if (MessageUserWork(state, mode, document.filename)
+                && !state.ui->askYesNo(QStringLiteral("Mit Dokument 'In Bearbeitung' fortfahren?"),
+                                       QStringLiteral("Doku-Bez:   ") + document.DokuBez + QStringLiteral("\r\nRev-Bez:    ")
+                                           + document.RevBez + QStringLiteral("\r\nDateiname: ") + document.Dateiname
+                                           + QStringLiteral("\r\n") + document.filename
+                                           + QStringLiteral("\r\n\r\nIst zur Bearbeitung geöffnet\r\n\r\n"
+                                                            "Möchten Sie fortfahren?")))
+                return messages::restartTimer(state, workbench);
+        }
+        if (NoticeForRecipient(state, recipient))
+            RegisterForwarding(creatorContext(state), kind::ForwardPrepared, document.DokuBez, document.RevBez,
+                               document.Dateiname, recipient, document.filename);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, &workbench, messages::kErrorTitle,
+                               QStringLiteral("Fehler beim Weiterleiten des Dokuments!"), caught);
+    }
+    messages::restartTimer(state, workbench);
+}
+
+void MessageInfoToUser(BrenvikState& state, FormDozezazAZ& workbench)
+{
+    try {
+        const std::optional<QVariantList> row = state.DbConnection.firstRow(
+            QStringLiteral("SELECT ") + db::kRowKey
+                + QStringLiteral(", DokuBezNutzer, RevBezNutzer, DateinameNutzer, filenameNutzer, AnwenderNutzer "
+                                 "FROM CheckInOut WHERE ADNutzer = 91 AND RechnerNutzer = ? ORDER BY ")
+                + db::kRowKey,
+            {state.UserName});
+        if (!row)
+            return;
+        const qint64 rowKey = row->at(0).toLongLong();
+        const auto setKind = [&state, rowKey](int kind) {
+            state.DbConnection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ? WHERE ") + db::kRowKey
+                                           + QStringLiteral(" = ?"),
+                                       {kind, rowKey});
+        };
+        const QString text = QStringLiteral("Dokument zur Information/Bearbeitung\r\n\r\nDoku-Bez:   ") + row->at(1).toString()
+                             + QStringLiteral("\r\nRev-Bez:    ") + row->at(2).toString() + QStringLiteral("\r\nDateiname: ")
+                             + row->at(3).toString() + QStringLiteral("\r\n") + row->at(4).toString()
+                             + QStringLiteral("\r\n\r\nAbsender:    ") + row->at(5).toString()
+                             + QStringLiteral("\r\n\r\n\r\nBitte überprüfen Sie die zusätzlichen Dokumente\r\n"
+                                              "hinsichtlich weiterer Informationen.\r\n\r\nNachricht beibehalten?\r\n\r\n"
+                                              "(Bei 'Abbrechen' wird Benachrichtigung eingestellt.)\r\n"
+                                              "(siehe auch Nachrichten..., Sofort benachrichtigen Ja/Nein)\r\n\r\n");
+        // The row is kept before the box shows, so that no other tick announces it again.
+        setKind(kind::ForwardRead);
+        state.ui->focus(state.MainWindow);
+        const ui::Answer answer = state.ui->message({QStringLiteral("Nachricht zu weitergeleitetem Dokument beibehalten?"),
+                                                     text, ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
+        if (answer == ui::Answer::No) {
+            state.DbConnection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"),
+                                       {rowKey});
+        } else if (answer == ui::Answer::Cancel) {
+            workbench.TggBtForward[0]->setChecked(false);
+            setKind(kind::ForwardDelivered);
+        }
+    } catch (const std::exception&) {
+        state.ui->focus(state.MainWindow);
+        if (state.ui->askYesNo(QStringLiteral("Meldungen zu weitergeleiteten Dokumenten einstellen?"),
+                               QStringLiteral("Fehler bei den Meldungen zu weitergeleiteten Dokumenten\r\n\r\n"
+                                              "Soll die Benachrichtigung eingestellt werden?\r\n(siehe auch 'Verwaltung')")))
+            workbench.TggBtForward[0]->setChecked(false);
+    }
+}
+
+}  // namespace workflow

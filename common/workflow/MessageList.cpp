@@ -1,0 +1,98 @@
+#include "common/workflow/MessageList.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+#include <QDateTime>
+
+namespace workflow {
+
+QString messageKindText(int kind)
+{
+    switch (kind) {
+    case 6:
+    case 7:
+        return QStringLiteral("Zur Prüfung");
+    case 91:
+        return QStringLiteral("Zur Info/Berarbtng.");
+    case 11:
+    case 12:
+        return QStringLiteral("Rückmeldung");
+    case 31:
+        return QStringLiteral("Freigegeben");
+    case 41:
+        return QStringLiteral("Festgeschrieben");
+    case 32:
+    case 42:
+    case 92:
+        return QStringLiteral("gesehen/bearbtet.");
+    default:
+        return QString();
+    }
+}
+
+std::shared_ptr<db::Recordset> newMessageList()
+{
+    auto list = std::make_shared<db::Recordset>();
+    list->appendField(QStringLiteral("ADForward"), db::FieldType::Integer);
+    for (const char* field : {"ArtForward", "DokuBezForward", "RevBezForward", "SenderForward", "DateTimeForward",
+                              "DateinameForward", "KommentarForward", "filenameForward"})
+        list->appendField(QString::fromLatin1(field), db::FieldType::Text);
+    list->open();
+    return list;
+}
+
+void appendMessages(const db::Connection& connection, const QString& user, db::Recordset& list)
+{
+    bool withComment = false;
+    for (const db::ColumnInfo& column : connection.columns(QStringLiteral("CheckInOut")))
+        withComment = withComment || column.name.compare(QLatin1String("KommentarNutzer"), Qt::CaseInsensitive) == 0;
+    db::Recordset rows(connection,
+                       QStringLiteral("SELECT ADNutzer, DokuBezNutzer, RevBezNutzer, AnwenderNutzer, DateTimeNutzer, "
+                                      "DateinameNutzer, filenameNutzer")
+                           + (withComment ? QStringLiteral(", KommentarNutzer") : QString())
+                           + QStringLiteral(" FROM CheckInOut WHERE ADNutzer IN (6, 7, 91, 92, 11, 12, 31, 32, 41, 42) "
+                                            "AND RechnerNutzer = ?"),
+                       {user}, db::LockType::ReadOnly);
+    for (; !rows.eof(); rows.moveNext()) {
+        const int kind = static_cast<int>(rows["ADNutzer"].integer());
+        list.addNew();
+        list["ADForward"].setValue(kind);
+        list["ArtForward"].setValue(messageKindText(kind));
+        list["DokuBezForward"].setValue(rows["DokuBezNutzer"].value());
+        list["RevBezForward"].setValue(rows["RevBezNutzer"].value());
+        list["SenderForward"].setValue(rows["AnwenderNutzer"].value());
+        list["DateTimeForward"].setValue(
+            rows["DateTimeNutzer"].value().toDateTime().toString(QStringLiteral("dd.MM.yy hh:mm")));
+        list["DateinameForward"].setValue(rows["DateinameNutzer"].value());
+        list["filenameForward"].setValue(rows["filenameNutzer"].value());
+        list["KommentarForward"].setValue(withComment ? rows["KommentarNutzer"].value()
+                                                      : QVariant(QStringLiteral("Kommentarspalte fehlt in 'CheckInOut'!")));
+        list.update();
+    }
+}
+
+void markMessagesRead(const db::Connection& connection, const QString& user, const QString& filename)
+{
+    db::Transaction transaction(connection);
+    connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ADNutzer + 1 WHERE ADNutzer IN (6, 11, 31, 41, 91) "
+                                      "AND RechnerNutzer = ? AND filenameNutzer = ?"),
+                       {user, filename});
+    transaction.commit();
+}
+
+void deleteMessages(const db::Connection& connection, const QString& user, const QList<MessageKey>& messages)
+{
+    static const QList<int> unread{6, 11, 31, 41, 91};
+    db::Transaction transaction(connection);
+    for (const MessageKey& message : messages) {
+        // The list keeps the kind it read; showing a message has marked it read since.
+        const int read = unread.contains(message.kind) ? message.kind + 1 : message.kind;
+        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer IN (?, ?) AND AnwenderNutzer = ? "
+                                          "AND RechnerNutzer = ? AND filenameNutzer = ?"),
+                           {message.kind, read, message.sender, user, message.filename});
+    }
+    transaction.commit();
+}
+
+}  // namespace workflow

@@ -1,0 +1,45 @@
+#pragma once
+// The list of messages addressed to a user (review requests and answers, forwarded
+// documents), their marking as read and their deletion. Failures are db::Errors.
+
+#include "platform/db/Connection.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace db { class Recordset; }
+
+namespace workflow {
+
+// One message as the list keys it: kind, sender and file.
+struct MessageKey {
+    int16_t kind = 0;
+    QString sender;
+    QString filename;
+};
+
+// The text of a kind in the column "Aufgabe"; empty for a kind the list does not show.
+QString messageKindText(int kind);
+
+// A new, open, empty list without connection: ADForward (integer), ArtForward,
+// DokuBezForward, RevBezForward, SenderForward, DateTimeForward ("dd.mm.yy hh:mm"),
+// DateinameForward, KommentarForward, filenameForward.
+std::shared_ptr<db::Recordset> newMessageList();
+
+// Appends the messages of kinds 6, 7, 91, 92, 11, 12, 31, 32, 41 and 42 addressed to user,
+// in the table's order. Without the comment column each comment reads
+// "Kommentarspalte fehlt in 'CheckInOut'!".
+void appendMessages(const db::Connection& connection, const QString& user, db::Recordset& list);
+
+// Marks the user's unread messages about the file as read: 6, 11, 31, 41 and 91 become
+// 7, 12, 32, 42 and 92, whoever sent them; rows to other users stay.
+void markMessagesRead(const db::Connection& connection, const QString& user, const QString& filename);
+
+// Deletes the user's messages of these keys, an unread kind also in its read form (the
+// list keeps the kind it read), all in one transaction.
+void deleteMessages(const db::Connection& connection, const QString& user, const QList<MessageKey>& messages);
+
+}  // namespace workflow
