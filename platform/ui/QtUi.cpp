@@ -4,6 +4,8 @@
 #include "platform/ui/MessageBoxFactory.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QDesktopServices>
 #include <QDir>
@@ -173,6 +175,18 @@ QString QtUi::fileName(const FileRequest& request, bool save)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+QString QtUi::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtUi::setClipboardText(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
 }
 
 }  // namespace ui

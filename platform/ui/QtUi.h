@@ -22,6 +22,8 @@ public:
     bool openDocument(const QString& path) override;
     // Ends the process at once with std::_Exit: no handler runs, nothing is flushed.
     [[noreturn]] void endProgram(int exitCode = 0) override;
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
 
 private:
     QString titleOr(const QString& title) const;

@@ -36,6 +36,9 @@ public:
     bool openDocument(const QString& path) override;
     // Records the request, then throws ProgramEnded.
     [[noreturn]] void endProgram(int exitCode = 0) override;
+    // A clipboard of the test's own, which it fills and reads.
+    QString clipboardText() override { return clipboard_; }
+    void setClipboardText(const QString& text) override { clipboard_ = text; }
 
     // Answers the next box, whatever it shows.
     void queueAnswer(Answer answer);
@@ -96,6 +99,7 @@ private:
     QString takeText(QQueue<QString>& queue, const QString& kind, const QString& what);
 
     QStringList openedDocuments_;
+    QString clipboard_;
     bool refuseDocuments_ = false;
     QQueue<ExpectedBox> answers_;
     QQueue<QString> inputs_;

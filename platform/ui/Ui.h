@@ -63,6 +63,10 @@ public:
     virtual bool openDocument(const QString& path) = 0;
     // Ends the program at once: no window is unloaded, nothing is saved.
     virtual void endProgram(int exitCode = 0) = 0;
+    // The plain text on the clipboard; empty when it holds none.
+    virtual QString clipboardText() = 0;
+    // Replaces what the clipboard holds by a plain text.
+    virtual void setClipboardText(const QString& text) = 0;
 
     // The program's name, used as the title of an untitled box.
     QString programName() const { return programName_; }

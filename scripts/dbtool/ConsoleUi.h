@@ -32,6 +32,9 @@ public:
     bool openDocument(const QString& path) override;
     // Ends the tool with the exit code.
     [[noreturn]] void endProgram(int exitCode) override;
+    // No clipboard: always empty.
+    QString clipboardText() override { return {}; }
+    void setClipboardText(const QString&) override {}
 };
 
 }  // namespace tools

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace app {
 
@@ -75,6 +76,21 @@ void FinderWindows::wireBrowserHooks()
     hooks.SetMainToolbarPicture = [window](int picture) {
         window->ToolbarMidiFrm->setButtonIcon(2, window->ImgListMDI.icon(picture));
     };
+    hooks.CmFilterEigenMerkBenutzDef = [window] { window->CmFilterEigenMerkBenutzDef->click(); };
+
+    MainWindowHooks& run = window->hooks;
+    browser::FormDAZada* documents = browser_;
+    run.BrowserShownTab = [documents] { return documents->SSTabDGDoku->currentIndex(); };
+    run.ShowFilterResult = [documents](int tableIndex, db::Recordset* rows) {
+        documents->ShowFilterResult(tableIndex, rows);
+    };
+    run.OfferLiftingFilter = [documents] { documents->offerLiftingFilter(); };
+    // The viewer page without the review rows, which come with the information pages.
+    hooks.ShowTemplateInSmartView = [documents](const QString&, const QString&, const QString&,
+                                                const QString& filename) {
+        return documents->showFileInViewerPage(filename);
+    };
+    hooks.ClearSmartViewers = [documents] { documents->clearViewerPage(); };
 }
 
 void FinderWindows::HideFormDAZada()

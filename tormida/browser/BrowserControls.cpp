@@ -92,6 +92,7 @@ void FormDAZada::createControls()
     createOverlayPanels();
     createToolbars();
     createTableGrids();
+    connect(ToolbarSEDokTop, &ui::ToolBar::buttonClicked, this, &FormDAZada::ToolbarSEDokTopButtonClick);
     connect(ToolbarSEDok2, &ui::ToolBar::buttonClicked, this, &FormDAZada::ToolbarSEDok2ButtonClick);
     connect(ToolbarSEDok2, &ui::ToolBar::buttonDropDown, this, &FormDAZada::ToolbarSEDok2ButtonDropDown);
     connect(CmShowFilterwerte, &QPushButton::clicked, this, &FormDAZada::CmShowFilterwerteClick);

@@ -28,6 +28,11 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
         h->calls.append(QStringLiteral("ShowInSmartView"));
         return false;
     };
+    hooks.ShowTemplateInSmartView = [h](const QString&, const QString&, const QString&, const QString& filename) {
+        h->calls.append(QStringLiteral("ShowTemplateInSmartView(%1)").arg(filename));
+        return false;
+    };
+    hooks.ClearSmartViewers = plain("ClearSmartViewers");
     hooks.ClosePlotList = plain("ClosePlotList");
     hooks.SetMainToolbarPicture = withNumber("SetMainToolbarPicture");
     hooks.FillPlotChoiceLists = plain("FillPlotChoiceLists");

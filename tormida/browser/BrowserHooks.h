@@ -19,6 +19,11 @@ struct BrowserHooks {
     std::function<void()> ClearGeneralPage;
     std::function<void(int tableIndex, const QString& table)> FillGeneralPage;  // from BrowserDocumentRecord
     std::function<bool(const QString& fileName)> ShowInSmartView;  // false when the viewer cannot show it
+    // The viewer page shows the document; false when it cannot (reported there).
+    std::function<bool(const QString& DokuBez, const QString& RevBez, const QString& Dateiname,
+                       const QString& filename)>
+        ShowTemplateInSmartView;
+    std::function<void()> ClearSmartViewers;  // the viewer page's two viewers emptied
     std::function<void()> ClosePlotList;  // closes an open plot or dispatch list, storing it
     std::function<void()> FillPlotChoiceLists;
     std::function<void()> DetachViewers;
@@ -45,8 +50,8 @@ struct BrowserHooks {
     QStringList calls;  // the calls of the recording hooks, in order
 };
 
-// Points every hook of hooks at a recorder of its call (FormDBLoaded, ShowInSmartView and
-// ListSavedFilters answer false, UpdatePanelText and FilterStringOfName the empty text).
+// Points every hook of hooks at a recorder of its call (FormDBLoaded, ShowInSmartView,
+// ShowTemplateInSmartView and ListSavedFilters answer false, UpdatePanelText and FilterStringOfName the empty text).
 // hooks must not move afterwards.
 void recordBrowserHookCalls(BrowserHooks& hooks);
 

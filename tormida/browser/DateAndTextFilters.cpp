@@ -36,12 +36,6 @@ constexpr int16_t kTwoTextsGiven = 99;
 
 }  // namespace dateandtextfilters
 
-void FormDAZada::offerLiftingFilter()
-{
-    ToolbarSEDok2->setButtonIcon(8, images.ImgListDoku.icon(11));
-    ToolbarSEDok2->setButtonToolTip(8, QStringLiteral("Filterung aufheben, alle Dokumente anzeigen"));
-}
-
 void FormDAZada::CmHeuteClick()
 {
     offerLiftingFilter();

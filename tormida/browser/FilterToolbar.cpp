@@ -1,10 +1,12 @@
 // The filter toolbar of the browser's left half: the search and date panels open and
-// close in the place above the grids, the list of saved filters drops over them, and the
-// filter-values panel is uncovered by shortening the tab control.
+// close in the place above the grids, the list of saved filters drops over them, the
+// filter-values panel is uncovered by shortening the tab control, and "Zurück" offers
+// lifting a filter that a run put on a grid.
 
 #include "tormida/browser/FormDAZada.h"
 
 #include "common/startup/Failure.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -73,6 +75,23 @@ void FormDAZada::ToolbarSEDok2ButtonClick(int index)
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Auswahl linke Toolbar"),
                                QStringLiteral("Fehler bei Auswahl linke Toolbar!"), caught);
     }
+}
+
+void FormDAZada::offerLiftingFilter()
+{
+    ToolbarSEDok2->setButtonIcon(8, images.ImgListDoku.icon(11));
+    ToolbarSEDok2->setButtonToolTip(8, QStringLiteral("Filterung aufheben, alle Dokumente anzeigen"));
+}
+
+void FormDAZada::ShowFilterResult(int tableIndex, db::Recordset* rows)
+{
+    bindGridTo(tableIndex, rows);
+    if (!(rows->bof() && rows->eof()))
+        rows->moveFirst();
+    const size_t entry = size_t(tableIndex - 1);
+    LabelDAZada->setText(countCaptionOf(tableIndex, state_.SpecialTableNames)
+                         + QString::number(state_.TypeRecordCount[entry]) + QStringLiteral("; Filteranzahl: ")
+                         + QString::number(rows->recordCount()));
 }
 
 void FormDAZada::ToolbarSEDok2ButtonDropDown(int index)

@@ -168,6 +168,32 @@ public:
     // a third text or a text after a date filter is refused with a message.
     void CmDokuDateiFilternClick();
 
+    // Button 8 of ToolbarSEDok2 offers lifting the filter.
+    void offerLiftingFilter();
+
+    // Shows the document of a full path in its table's tab (a special table when
+    // LinkedDocSpecialTable names one, which then becomes 0): the table loaded when needed,
+    // a filter that may hide the row liftable, the row found by its path in any letter
+    // case, else a rebuild offered. False for a drawing, an unknown type or no row.
+    bool GoToDocument(const QString& fileName);
+    // Asks whether the filter of the table of tab shall be lifted, and lifts it.
+    void GoToDocumentLiftingFilter(const QString& tableCaption, int tabIndex);
+    // Asks whether the table (DocTableIndex) shall be rebuilt; on Yes reads it afresh and
+    // looks for the path once more. No, or no row: its change panel emptied and false.
+    bool GoToDocumentWithRebuild(int tableIndex, const QString& fileName, int tabIndex);
+    // The viewer page shows the file in the viewer of its type; false when it cannot.
+    bool showFileInViewerPage(const QString& fileName);
+    // Both viewers of the viewer page emptied.
+    void clearViewerPage();
+    // The top toolbar ToolbarSEDokTop, told apart by caption: "Neuaufbau" reads the shown
+    // table afresh on the document it showed, "Pfad in ZwSp" puts the chosen document's
+    // path on the clipboard, "Pfad aus ZwSp" goes to the document of the clipboard's path,
+    // "Anschauen" switches the viewer mode.
+    void ToolbarSEDokTopButtonClick(int index);
+    // A filter run's rows (the table's recordset or its filter result) in the grid of the
+    // table (DocTableIndex) on their first row, under the count caption with "; Filteranzahl: ".
+    void ShowFilterResult(int tableIndex, db::Recordset* rows);
+
     // The click rule of the PDF storage-place boxes ChSavePDF(0) and (1).
     void ChSavePDFClick();
 
@@ -185,6 +211,7 @@ public:
     bool SearchFromStart = false;  // the next find starts at the first row
     bool SearchReachedEnd = false;  // the last find ran past the last row
     bool PlotNoticeShown = false;
+    int16_t LinkedDocSpecialTable = 0;  // 1 to 3: the next document to go to lies in that special table
     QString DraftDateClause;  // the date criterion last applied to the drawing table, month first
     std::array<int16_t, 8> InfoPageMode{};  // by DocTableIndex − 1: 1 the general page, 2 the viewer
     std::array<int16_t, 6> InfoPageMarks{};  // the information pages' remembered marks
@@ -384,8 +411,6 @@ private:
     void switchFilterPanel(int button);
     // No panel, no list: buttons 2, 4 and 6 up in their resting styles, the tabs in front.
     void closeFilterPanels();
-    // Button 8 of ToolbarSEDok2 offers lifting the filter.
-    void offerLiftingFilter();
     // The focus after a search-panel event.
     void applySearchFocusRule();
     // The column the search panel selects ("DokuBez", "Dateiname", "filename") and its caption.
@@ -393,6 +418,18 @@ private:
     QString searchFieldCaption() const;
     // The recordset a table's grid shows (its filter result in TypeMode 11).
     db::Recordset* shownRecordsetOf(int tab) const;
+    // The tab of a DocType's file table (drawings included); -1 for any other type.
+    static int tabOfDocType(int docType);
+    // The caption of a tab's table in messages: the tab's word or the special table's name.
+    QString tableCaptionOfTab(int tab) const;
+    // The open recordset of a tab's table; an error when it is not open.
+    db::Recordset& openTableOfTab(int tab);
+    // Selects tab, or, when it is shown already, shows its current row again.
+    void showTabOnCurrentRow(int tab);
+    // The top toolbar's commands.
+    void rebuildShownTable();
+    void goToPathOnClipboard();
+    void switchViewerMode();
     // Appends a row to the filter-information list FilterInfoRecordset.
     void appendFilterInfo(const QString& field, const QString& caption, const QString& value);
     // RegisterSwitch's steps for a table (DocTableIndex) by its TypeMode.
@@ -401,6 +438,7 @@ private:
     void showDocumentOfTable(int tableIndex);
     void showCountCaption(int tableIndex);
     void bindGrid(int tableIndex);
+    void bindGridTo(int tableIndex, db::Recordset* recordset);
 
     TormidaState& state_;
     std::array<db::RecordsetTableModel*, 8> gridModels_{};

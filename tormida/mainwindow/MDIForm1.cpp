@@ -84,7 +84,7 @@ MDIForm1::MDIForm1(TormidaState& state, QWidget* parent)
     connect(CmMDIStartSE, &QPushButton::clicked, this, [this] { hooks.CmMDIStartSE_Click(); });
     connect(CmEventSEaufON, &QPushButton::clicked, this, &MDIForm1::CmEventSEaufON_Click);
     connect(CmEventSEaufOFF, &QPushButton::clicked, this, &MDIForm1::CmEventSEaufOFF_Click);
-    connect(CmFilterEigenMerkBenutzDef, &QPushButton::clicked, this, [this] { hooks.CmFilterEigenMerkBenutzDef_Click(); });
+    connect(CmFilterEigenMerkBenutzDef, &QPushButton::clicked, this, &MDIForm1::CmFilterEigenMerkBenutzDef_Click);
     connect(TimerDBUpdate, &QTimer::timeout, this, &MDIForm1::TimerDBUpdate_Timer);
     connect(TimerCheckInOut, &QTimer::timeout, this, &MDIForm1::TimerCheckInOut_Timer);
 

@@ -26,7 +26,16 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
     hooks.FormSEFilternShown = question("FormSEFilternShown");
     hooks.OpenFilterDialog = plain("OpenFilterDialog");
-    hooks.CmFilterEigenMerkBenutzDef_Click = plain("CmFilterEigenMerkBenutzDef_Click");
+    hooks.BrowserShownTab = [record] {
+        record(QStringLiteral("BrowserShownTab"));
+        return -1;
+    };
+    hooks.ShowFilterResult = [record](int tableIndex, db::Recordset*) {
+        record(QStringLiteral("ShowFilterResult(%1)").arg(tableIndex));
+    };
+    hooks.OfferLiftingFilter = plain("OfferLiftingFilter");
+    hooks.CmFilternMDIGridClick = plain("CmFilternMDIGridClick");
+    hooks.CmChangeStar = plain("CmChangeStar");
     hooks.CmMDIStartSE_Click = plain("CmMDIStartSE_Click");
     hooks.OnPlacePartUI = [record](QString&) { record(QStringLiteral("OnPlacePartUI")); };
 }

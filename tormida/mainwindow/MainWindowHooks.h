@@ -2,13 +2,17 @@
 // The procedures of the document browser, the filter dialog and the hand-over to the CAD
 // system that the finder's main window and its start page call. Until those windows
 // bring their own, each hook records its call in calls ("ShowFormDAZada") and does
-// nothing else (a question hook answers false); a test replaces a single hook to see or
-// steer it.
+// nothing else (a question hook answers false, BrowserShownTab -1); a test replaces a
+// single hook to see or steer it.
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+namespace db {
+class Recordset;
+}
 
 struct MainWindowHooks {
     // The document browser FormDAZada.
@@ -25,8 +29,14 @@ struct MainWindowHooks {
     std::function<void()> HideFormSEFiltern;    // hides it when it has been loaded
     std::function<bool()> FormSEFilternShown;   // loaded and visible
     std::function<void()> OpenFilterDialog;     // prepares the dialog for the current table and shows it
+    // The browser's share of a filter run.
+    std::function<int()> BrowserShownTab;  // the tab it shows, 0 to 7; -1 while it is not loaded
+    // The table's (DocTableIndex) grid shows rows, under its count caption with the rows' count.
+    std::function<void(int tableIndex, db::Recordset* rows)> ShowFilterResult;
+    std::function<void()> OfferLiftingFilter;  // its "Zurück" button lifts the filter
+    std::function<void()> CmFilternMDIGridClick;  // it shows the current row of a filter result
     // The hidden buttons' work of other windows.
-    std::function<void()> CmFilterEigenMerkBenutzDef_Click;  // applies the dialog's filter to the browser
+    std::function<void()> CmChangeStar;  // the filter dialog writes its wildcard values into the slots
     std::function<void()> CmMDIStartSE_Click;                // opens the selected document in the CAD system
     std::function<void(QString& fileName)> OnPlacePartUI;    // answers the CAD system's place-part request
 
