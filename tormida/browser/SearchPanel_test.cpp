@@ -3,7 +3,9 @@
 #include "platform/db/Recordset.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,6 +137,20 @@ TEST_F(SearchPanelTest, TypingSearchesAtOnceAndHandsItsTextBackToTheCombo)
     EXPECT_TRUE(browser().TextDocuBez->isHidden());
     EXPECT_TRUE(browser().CmDokuDateiFiltern->isEnabled());
     EXPECT_EQ(browser().CombSuchStr->count(), 0) << "typing remembers nothing";
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(SearchPanelTest, EnterOnARememberedWordSearchesOnce)
+{
+    browser().load();
+    parts = state.TypeRecordset[0].get();
+    browser().RememberSearchWord("KV-10");
+    browser().OptSuchPos[0]->setChecked(true);
+    browser().SearchFromStart = false;
+    browser().CombSuchStr->setEditText("KV-10");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(browser().CombSuchStr->lineEdit(), &enter);
+    EXPECT_EQ(current(), "KV-1001") << "one step from the first row, not two";
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -3,6 +3,8 @@
 #include "common/records/PathParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Text.h"
 #include "tormida/filterengine/FilterModel.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace filterengine {
 
@@ -61,12 +64,15 @@ struct DocumentKey {
     bool operator==(const DocumentKey&) const = default;
 };
 
+// The columns read of a user-defined-property table, in this order.
+enum UserDefColumn { kDokuBez, kRevBez, kName, kWert, kProjekt, kAutor, kBearbeiter, kMaterial };
+
 // A text column of a user-defined row that must not be Null.
-QString requiredText(db::Recordset& rows, const QString& column)
+QString requiredText(db::Recordset& rows, UserDefColumn column)
 {
-    db::Field field = rows[column];
+    db::Field field = rows.field(int(column));
     if (field.isNull())
-        throw db::Error(db::Error::Kind::InvalidNull, QStringLiteral("Ungültige Verwendung von Null: ") + column);
+        throw db::Error(db::Error::Kind::InvalidNull, QStringLiteral("Ungültige Verwendung von Null: ") + field.name());
     return field.text();
 }
 
@@ -75,24 +81,28 @@ bool extraValueMeets(const QString& wanted, const QString& stored)
     return wanted.isEmpty() || runtime::lower(wanted) == runtime::lower(stored);
 }
 
-// Appends the document's row of the table's document table; a document missing there is
-// left out. Failures are reported here and the run goes on.
-void appendDocument(FilterModel& model, const db::Connection& connection, const DocumentKey& key,
-                    db::Recordset& result)
+// The run's look-up of a document's row in the table's document table: one prepared
+// query, and the document columns of the result's columns, found at the first row.
+struct DocumentLookUp {
+    db::Query query;
+    std::vector<int> columns;
+};
+
+// Appends the document's row to the result; a document missing from its table is left
+// out. Failures are reported here and the run goes on.
+void appendDocument(FilterModel& model, DocumentLookUp& lookUp, const DocumentKey& key, db::Recordset& result)
 {
     try {
-        const QString table = QString::fromLatin1(kTypeWords.at(size_t(model.CurrentTableIndex - 1)))
-                              + QStringLiteral("Tabelle");
         db::Recordset document;
-        document.open(connection, QStringLiteral("SELECT DISTINCT * FROM ") + table
-                                      + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
-                      {key.dokuBez, key.revBez}, db::LockType::ReadOnly);
+        document.open(lookUp.query, {key.dokuBez, key.revBez});
         if (document.bof() && document.eof())
             return;
+        if (lookUp.columns.empty())
+            for (const ResultColumn& column : resultColumns())
+                lookUp.columns.push_back(document.fieldIndex(QString::fromLatin1(column.name)));
         result.addNew();
-        int index = 0;
-        for (const ResultColumn& column : resultColumns())
-            result.setValue(index++, document[QString::fromLatin1(column.name)].value());
+        for (size_t index = 0; index < lookUp.columns.size(); ++index)
+            result.setValue(int(index), document.value(lookUp.columns[index]));
         result.update();
     } catch (const std::exception& caught) {
         reportModuleFailure(*model.ui, model.MainWindow, QStringLiteral("SE-ModFiltern: Erstellen der Filtertabelle BenutzDef"),
@@ -160,49 +170,60 @@ void FilterByUserDefProperties(FilterModel& model, const db::Connection& connect
             knownTable = knownTable || userDefTable == userDefTableOf(table);
         if (!knownTable)
             throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Unbekannte Tabelle: ") + userDefTable);
+        // One shared lock for the pass and its look-ups, which also see one state of the file.
+        const db::ReadSnapshot snapshot(connection);
         db::Recordset rows;
         rows.open(connection,
-                  QStringLiteral("SELECT * FROM ") + userDefTable + rightsClause + QStringLiteral(" ORDER BY DokuBez, RevBez "),
+                  QStringLiteral("SELECT DokuBez, RevBez, Name, Wert, Projekt, Autor, Bearbeiter, Material FROM ")
+                      + userDefTable + rightsClause + QStringLiteral(" ORDER BY DokuBez, RevBez "),
                   {}, db::LockType::ReadOnly);
         if (rows.bof() && rows.eof())
             return;
         int remaining = rows.recordCount();
         if (model.windows.setUserDefProgress)
             model.windows.setUserDefProgress(remaining, remaining);
+        const QString documentTable =
+            QString::fromLatin1(kTypeWords.at(entry)) + QStringLiteral("Tabelle");
+        DocumentLookUp lookUp{db::Query(connection, QStringLiteral("SELECT DISTINCT * FROM ") + documentTable
+                                                        + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?")),
+                              {}};
+        std::vector<QString> pairNames;
+        for (int slot = 0; slot < count; ++slot)
+            pairNames.push_back(runtime::lower(slots[size_t(slot)][1].toString()));
         int met = 0;
         DocumentKey lastCounted;
         DocumentKey lastAppended;
-        const std::array<std::pair<const QString*, QString>, 4> extraColumns{
-            {{&extras.ZusBenutzDefProjekt, QStringLiteral("Projekt")},
-             {&extras.ZusBenutzDefAutor, QStringLiteral("Autor")},
-             {&extras.ZusBenutzDefBearbeiter, QStringLiteral("Bearbeiter")},
-             {&extras.ZusBenutzDefMaterial, QStringLiteral("Material")}}};
+        const std::array<std::pair<const QString*, UserDefColumn>, 4> extraColumns{
+            {{&extras.ZusBenutzDefProjekt, kProjekt},
+             {&extras.ZusBenutzDefAutor, kAutor},
+             {&extras.ZusBenutzDefBearbeiter, kBearbeiter},
+             {&extras.ZusBenutzDefMaterial, kMaterial}}};
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            const DocumentKey key{requiredText(rows, QStringLiteral("DokuBez")), requiredText(rows, QStringLiteral("RevBez"))};
-            const QString name = requiredText(rows, QStringLiteral("Name"));
-            const QString value = requiredText(rows, QStringLiteral("Wert"));
+            const DocumentKey key{requiredText(rows, kDokuBez), requiredText(rows, kRevBez)};
+            const QString name = requiredText(rows, kName);
+            const QString value = requiredText(rows, kWert);
             bool extrasMet = true;
             for (const auto& [wanted, column] : extraColumns)
-                extrasMet = extrasMet && extraValueMeets(*wanted, rows[column].textOrEmpty());
+                extrasMet = extrasMet && (wanted->isEmpty() || extraValueMeets(*wanted, rows.field(int(column)).textOrEmpty()));
             if (extrasMet) {
                 if (!(key == lastCounted))
                     met = 0;
                 if (count == 0) {
                     if (!(key == lastAppended)) {
-                        appendDocument(model, connection, key, result);
+                        appendDocument(model, lookUp, key, result);
                         lastAppended = key;
                     }
                 } else {
+                    const QString lowerName = runtime::lower(name);
                     for (int slot = 0; slot < count; ++slot) {
-                        const FilterSlot& pair = slots[size_t(slot)];
-                        if (runtime::lower(pair[1].toString()) == runtime::lower(name)
-                            && userDefValueMeets(pair[2].toString(), value)) {
+                        if (pairNames[size_t(slot)] == lowerName
+                            && userDefValueMeets(slots[size_t(slot)][2].toString(), value)) {
                             ++met;
                             lastCounted = key;
                         }
                     }
                     if (met != 0 && met == count && !(key == lastAppended)) {
-                        appendDocument(model, connection, key, result);
+                        appendDocument(model, lookUp, key, result);
                         lastAppended = key;
                     }
                 }
