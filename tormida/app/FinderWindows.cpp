@@ -13,7 +13,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace app {
 
@@ -91,6 +93,13 @@ void FinderWindows::wireBrowserHooks()
         return documents->showFileInViewerPage(filename);
     };
     hooks.ClearSmartViewers = [documents] { documents->clearViewerPage(); };
+    // The chosen document follows the current row; its tree comes with the structure view.
+    hooks.ShowTypeRow = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
+    hooks.BuildDocumentTree = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
+    for (int tableIndex = 1; tableIndex <= 8; ++tableIndex)
+        QObject::connect(documents->DataGrid[size_t(tableIndex - 1)]->selectionModel(),
+                         &QItemSelectionModel::currentRowChanged, documents,
+                         [documents, tableIndex] { documents->GridRowChange(tableIndex); }, Qt::QueuedConnection);
 }
 
 void FinderWindows::HideFormDAZada()

@@ -165,6 +165,29 @@ TEST_F(FinderWindowsTest, ClosingTheMainWindowUnloadsTheBrowserWhileTheDatabaseI
     EXPECT_TRUE(noFurtherBoxes()) << "the browser's unload wrote before the connection closed";
 }
 
+TEST_F(FinderWindowsTest, TheChosenDocumentFollowsTheCurrentRowOfTheShownTable)
+{
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    EXPECT_EQ(state.SelectedDocument.DokuBez, "W-1");
+    documents.SSTabDGDoku->setCurrentIndex(3);
+    EXPECT_EQ(state.SelectedDocument.filename, "/cad/Z-1.par");
+    EXPECT_EQ(state.SelectedDocument.FileType, 2);
+
+    documents.SSTabDGDoku->setCurrentIndex(0);
+    state.TypeRecordset[0]->moveLast();
+    documents.GridRowChange(1);
+    EXPECT_EQ(state.SelectedDocument.DokuBez, "W-2");
+    EXPECT_EQ(documents.StatusBarDatei->panelText(2), "W-2.par");
+    state.TypeRecordset[0]->moveNext();
+    documents.GridRowChange(1);
+    EXPECT_TRUE(documents.SearchReachedEnd) << "behind the last row: the first";
+    EXPECT_EQ(state.SelectedDocument.DokuBez, "W-1");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 TEST_F(FinderWindowsTest, AFilterRunNarrowsTheShownTableByTheDialogsPage)
 {
     for (int i = 2; i <= 120; ++i)

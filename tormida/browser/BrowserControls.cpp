@@ -122,7 +122,7 @@ void FormDAZada::createDocumentColumn()
     createDatePanel();
     createSavedFilterList();
 
-    FrmFilterInfoDoku = stackedFrame(QStringLiteral("Filterwerte"), page);
+    FrmFilterInfoDoku = stackedFrame(QString(), page);
     DataGridFilterEigenMerk = listGrid(FrmFilterInfoDoku);
     DGFilternWerte = listGrid(FrmFilterInfoDoku);
     LblFilterwerte = new QLabel(QStringLiteral("     Filterwerte"), FrmFilterInfoDoku);

@@ -106,14 +106,17 @@ void FormDAZada::createSearchPanel()
     CmDokuDateiFiltern = tipped(new QPushButton(QStringLiteral("Filtern"), panel),
                                 QStringLiteral("Nur Dokumente anzeigen, die Suchbegriff enthalten."));
 
+    QFont compact = panel->font();
+    compact.setPointSizeF(compact.pointSizeF() * 0.9);
+    panel->setFont(compact);
     auto* layout = new QGridLayout(panel);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->setVerticalSpacing(2);
-    layout->addWidget(FrmKopfSuchenFiltern, 0, 0, 1, 3);
+    layout->setContentsMargins(4, 1, 4, 1);
+    layout->setVerticalSpacing(0);
+    layout->addWidget(FrmKopfSuchenFiltern, 0, 0);
     layout->addWidget(OptSuchPos[0], 1, 0);
     layout->addWidget(OptSuchPos[1], 2, 0);
-    layout->addWidget(ChDynSuchen, 3, 0, 1, 2);
-    layout->addWidget(FrmDokuDatei, 1, 1, 2, 2);
+    layout->addWidget(ChDynSuchen, 3, 0);
+    layout->addWidget(FrmDokuDatei, 0, 1, 4, 2);
     layout->addWidget(CombSuchStr, 4, 0, 1, 3);
     layout->addWidget(TextDocuBez, 4, 0, 1, 3);
     layout->addWidget(CmBeginnSuchen, 5, 0);

@@ -181,6 +181,12 @@ public:
     // Asks whether the table (DocTableIndex) shall be rebuilt; on Yes reads it afresh and
     // looks for the path once more. No, or no row: its change panel emptied and false.
     bool GoToDocumentWithRebuild(int tableIndex, const QString& fileName, int tabIndex);
+    // The current row of a table (DocTableIndex) into its BrowserDocumentRecord and
+    // SelectedDocument, with the file status bar and the status header.
+    void readCurrentDocument(int tableIndex);
+    // The row change of a table's grid: the current row shown through ShowTypeRow (from the
+    // first row when the recordset stands behind its last); ignored while a Filter changes.
+    void GridRowChange(int tableIndex);
     // The viewer page shows the file in the viewer of its type; false when it cannot.
     bool showFileInViewerPage(const QString& fileName);
     // Both viewers of the viewer page emptied.
