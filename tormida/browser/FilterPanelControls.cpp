@@ -133,7 +133,8 @@ void FormDAZada::createSearchPanel()
     connect(CmDokuDateiFiltern, &QPushButton::clicked, this, &FormDAZada::CmDokuDateiFilternClick);
     connect(CombSuchStr, &QComboBox::editTextChanged, this, &FormDAZada::CombSuchStrChange);
     connect(CombSuchStr, &QComboBox::activated, this, &FormDAZada::CombSuchStrChoose);
-    connect(CombSuchStr->lineEdit(), &QLineEdit::returnPressed, this, &FormDAZada::CombSuchStrEnter);
+    // Enter is taken before the combo sees it, which would also report it as a choice.
+    CombSuchStr->lineEdit()->installEventFilter(this);
     connect(TextDocuBez, &QLineEdit::textChanged, this, &FormDAZada::TextDocuBezChange);
     for (QRadioButton* option : OptSuchPos)
         connect(option, &QRadioButton::clicked, this, &FormDAZada::OptSuchPosClick);

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QDate;
+class QEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -368,6 +369,10 @@ public:
     QToolButton* LblDeleteDateiAndDB = nullptr;
 
     QTimer* TimerWorkflow = nullptr;
+
+protected:
+    // Enter in the search combo's text runs CombSuchStrEnter and goes no further.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();

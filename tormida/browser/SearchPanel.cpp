@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,6 +193,18 @@ void FormDAZada::CombSuchStrEnter()
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Auswahl Suchbegriff"),
                                QStringLiteral("Fehler bei Auswahl Suchbegriff!"), caught);
     }
+}
+
+bool FormDAZada::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CombSuchStr->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CombSuchStrEnter();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormDAZada::TextDocuBezChange()
