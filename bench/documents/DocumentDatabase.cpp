@@ -6,20 +6,23 @@
 #include <QDateTime>
 #include <QStringList>
 
-DocumentDatabase::DocumentDatabase(int rowCount)
+DocumentDatabase::DocumentDatabase(int rowCount, const QStringList& tables)
 {
     path = folder.filePath("Bench.kvdb");
     connection = schema::createDatabase(path);
-    QStringList columns, marks;
-    for (const db::ColumnInfo& column : connection.columns("PartTabelle")) {
-        columns.append(column.name);
-        marks.append("?");
+    for (const QString& table : tables) {
+        QStringList columns, marks;
+        for (const db::ColumnInfo& column : connection.columns(table)) {
+            columns.append(column.name);
+            marks.append("?");
+        }
+        const QString insert =
+            QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(", "), marks.join(", "));
+        db::Transaction transaction(connection);
+        for (int i = 0; i < rowCount; ++i)
+            connection.execute(insert, row(i));
+        transaction.commit();
     }
-    const QString insert = QString("INSERT INTO PartTabelle (%1) VALUES (%2)").arg(columns.join(", "), marks.join(", "));
-    db::Transaction transaction(connection);
-    for (int i = 0; i < rowCount; ++i)
-        connection.execute(insert, row(i));
-    transaction.commit();
 }
 
 QVariantList DocumentDatabase::row(int i)

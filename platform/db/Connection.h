@@ -89,6 +89,7 @@ public:
     void rollbackOpenTransaction() const;
 
 private:
+    friend class Query;
     friend class ReadSnapshot;
     friend class Recordset;
     friend class Transaction;

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Predicate.h"
+#include "platform/db/Query.h"
 #include "platform/db/RowSort.h"
 #include "platform/db/RowStore.h"
 #include "platform/db/RowWriter.h"
@@ -228,9 +229,47 @@ void Recordset::open(const Connection& connection, const QString& sql, const QVa
         state->writer.emplace(database, base, origins, state->store,
                               rowidQuery->distinct ? RowWriter::RowSource{rowidQuery->sql, parameters}
                                                    : RowWriter::RowSource{});
+    takeOpened(std::move(state));
+}
+
+void Recordset::open(Query& query, const QVariantList& parameters)
+{
+    close();
+    Statement& reader = *query.statement_;
+    reader.reset();
+    if (query.fieldNames_.isEmpty()) {
+        State described;
+        readFields(reader, described);
+        for (const FieldInfo& field : described.fields) {
+            query.fieldNames_.append(field.name);
+            query.fieldTypes_.push_back(field.type);
+        }
+    }
+    auto state = std::make_unique<State>();
+    for (qsizetype i = 0; i < query.fieldNames_.size(); ++i)
+        state->fields.push_back({query.fieldNames_[i], query.fieldTypes_[size_t(i)]});
+    reader.bindAll(parameters);
+    state->store = RowStore(reader.columnCount());
+    while (reader.step())
+        reader.readRow(state->store, 0);
+    reader.reset();
+    state->connection = query.connection_;
+    state->lock = LockType::ReadOnly;
+    takeOpened(std::move(state));
+}
+
+void Recordset::readFields(Statement& statement, State& state)
+{
+    for (int i = 0; i < statement.columnCount(); ++i)
+        state.fields.push_back({QString::fromUtf8(sqlite3_column_name(statement.handle(), i)),
+                                fieldTypeOfDeclared(QString::fromUtf8(sqlite3_column_decltype(statement.handle(), i)))});
+}
+
+void Recordset::takeOpened(std::unique_ptr<State> state)
+{
     Q_EMIT aboutToReset();
     d_ = std::move(state);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < int(d_->fields.size()); ++i)
         d_->byName.insert(d_->fields[size_t(i)].name, i);
     d_->rebuildOrder();
     d_->rows = d_->order;

@@ -28,6 +28,9 @@
 
 namespace db {
 
+class Query;
+class Statement;
+
 enum class LockType {
     ReadOnly,
     Optimistic,       // Update and Delete write the row at once
@@ -60,6 +63,8 @@ public:
               LockType lock = LockType::Optimistic);
     // Opens every row of a table named alone; fails with NoSuchTable when it does not exist.
     void openTable(const Connection& connection, const QString& table, LockType lock = LockType::Optimistic);
+    // Opens read-only the rows that a prepared query gives with these parameter values.
+    void open(Query& query, const QVariantList& parameters = {});
     // Appends a field to a closed recordset that has no connection.
     void appendField(const QString& name, FieldType type);
     // Opens a recordset without connection with its appended fields and no rows.
@@ -187,6 +192,10 @@ private:
     void requireField(int index) const;
     void moveTo(int index);
     void writeImmediately();
+    // The fields of a statement's result columns.
+    static void readFields(Statement& statement, State& state);
+    // Takes the opened state: names, order and rows, then the reset signals.
+    void takeOpened(std::unique_ptr<State> state);
     std::unique_ptr<State> d_;
 };
 

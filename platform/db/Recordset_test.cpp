@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/Query.h"
 #include "testing/core/ScopedTimeZone.h"
 #include "testing/database/DatabaseTest.h"
 
@@ -70,6 +71,24 @@ TEST_F(RecordsetTest, WalksRowsWithBofEofPositionsAndBookmarks)
     db::Recordset empty(connection, "SELECT * FROM Ini WHERE Feld1 = ?", {"niemand"});
     EXPECT_TRUE(empty.bof() && empty.eof());
     EXPECT_EQ(empty.recordCount(), 0);
+}
+
+TEST_F(RecordsetTest, APreparedQueryRunsAgainWithNewValuesIntoReadOnlyRows)
+{
+    for (const char* key : {"a", "b", "b"})
+        insertIni(connection, {"!KV_Ini", "Gruppe", key, "1", {}});
+    db::Query query(connection, "SELECT Feld3, Feld4 FROM Ini WHERE Feld3 = ?");
+    db::Recordset rows;
+    rows.open(query, {"B"});
+    EXPECT_EQ(rows.recordCount(), 2) << "the database compares without letter case";
+    EXPECT_EQ(rows["Feld3"].text(), "b");
+    EXPECT_FALSE(rows.isUpdatable());
+    rows.open(query, {"a"});
+    EXPECT_EQ(rows.recordCount(), 1);
+    rows.open(query, {"z"});
+    EXPECT_TRUE(rows.bof() && rows.eof());
+    EXPECT_EQ(rows.fieldCount(), 2);
+    EXPECT_EQ(failureOf([&] { rows.open(query, {}); }).kind(), db::Error::Kind::General) << "a value is missing";
 }
 
 TEST_F(RecordsetTest, NullReadsAsAnErrorOrAsTheEmptyText)

@@ -65,15 +65,15 @@ qsizetype skipEmptyClasses(QStringView pattern, qsizetype pi, LikeForm form)
     return pi;
 }
 
-bool inRangeIgnoringCase(char32_t c, char32_t low, char32_t high)
+bool inRange(char32_t c, char32_t low, char32_t high, Qt::CaseSensitivity cs)
 {
     const auto within = [&](char32_t x) { return low <= x && x <= high; };
-    return within(c) || within(QChar::toLower(c)) || within(QChar::toUpper(c));
+    return within(c) || (cs == Qt::CaseInsensitive && (within(QChar::toLower(c)) || within(QChar::toUpper(c))));
 }
 
 // The members of a class between its brackets: characters and ranges "a-z", all of
 // them negated by a leading "!"; a "-" first or last stands for itself.
-bool matchesClass(QStringView members, char32_t c)
+bool matchesClass(QStringView members, char32_t c, Qt::CaseSensitivity cs)
 {
     const bool negated = members.startsWith(u'!');
     if (negated)
@@ -87,14 +87,15 @@ bool matchesClass(QStringView members, char32_t c)
             high = characterAt(members, i + 1);
             i += 1 + high.length;
         }
-        found = inRangeIgnoringCase(c, low.value, high.value);
+        found = inRange(c, low.value, high.value, cs);
     }
     return found != negated;
 }
 
 // Whether the one-character element of the pattern at pi matches c; next is set behind
 // the element. An unclosed "[" stands for itself.
-bool matchesElement(QStringView pattern, qsizetype pi, char32_t c, LikeForm form, qsizetype& next)
+bool matchesElement(QStringView pattern, qsizetype pi, char32_t c, LikeForm form, Qt::CaseSensitivity cs,
+                    qsizetype& next)
 {
     const QChar p = pattern[pi];
     next = pi + 1;
@@ -106,12 +107,12 @@ bool matchesElement(QStringView pattern, qsizetype pi, char32_t c, LikeForm form
         const qsizetype close = pattern.indexOf(u']', pi + 1);
         if (close >= 0) {
             next = close + 1;
-            return matchesClass(pattern.sliced(pi + 1, close - pi - 1), c);
+            return matchesClass(pattern.sliced(pi + 1, close - pi - 1), c, cs);
         }
     }
     const Character literal = characterAt(pattern, pi);
     next = pi + literal.length;
-    return folded(literal.value) == folded(c);
+    return cs == Qt::CaseSensitive ? literal.value == c : folded(literal.value) == folded(c);
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ bool equalsNoCase(const QString& a, const QString& b)
     return compareNoCase(a, b) == 0;
 }
 
-bool likeMatch(const QString& text, const QString& pattern, LikeForm form)
+bool likeMatch(const QString& text, const QString& pattern, LikeForm form, Qt::CaseSensitivity cs)
 {
     // Greedy matching that returns to the last run wildcard on a mismatch and lets it
     // take one more character: linear steps per wildcard, never exponential.
@@ -155,7 +156,7 @@ bool likeMatch(const QString& text, const QString& pattern, LikeForm form)
             break;
         const Character c = characterAt(t, ti);
         qsizetype next = 0;
-        if (pi < p.size() && matchesElement(p, pi, c.value, form, next)) {
+        if (pi < p.size() && matchesElement(p, pi, c.value, form, cs, next)) {
             pi = next;
             ti += c.length;
         } else if (runPi >= 0) {

@@ -22,7 +22,9 @@ enum class LikeForm {
     Any,       // both sets at once (the database's Like, which takes what callers write)
 };
 
-// Like matching ignoring letter case (umlauts included); the whole text must match.
-bool likeMatch(const QString& text, const QString& pattern, LikeForm form = LikeForm::Programs);
+// Like matching, ignoring letter case (umlauts included) unless cs says otherwise; the
+// whole text must match.
+bool likeMatch(const QString& text, const QString& pattern, LikeForm form = LikeForm::Programs,
+               Qt::CaseSensitivity cs = Qt::CaseInsensitive);
 
 }  // namespace runtime

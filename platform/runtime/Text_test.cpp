@@ -85,6 +85,20 @@ TEST(Text, LikeMatching)
     }
 }
 
+TEST(Text, LikeMatchingCanRespectLetterCase)
+{
+    const auto sensitive = [](const char* text, const char* pattern) {
+        return runtime::likeMatch(QString::fromUtf8(text), QString::fromUtf8(pattern), runtime::LikeForm::Programs,
+                                  Qt::CaseSensitive);
+    };
+    EXPECT_TRUE(sensitive("abcd", "*bc*"));
+    EXPECT_FALSE(sensitive("ABCD", "*bc*"));
+    EXPECT_FALSE(sensitive("Äpfel", "äpf*"));
+    EXPECT_TRUE(sensitive("a7", "[a-c]#"));
+    EXPECT_FALSE(sensitive("A7", "[a-c]#"));
+    EXPECT_TRUE(sensitive("B", "[!a-c]"));
+}
+
 TEST(Text, LikeMatchingStaysFastOnManyRuns)
 {
     // Trying every split of the text among the runs would take years here.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,25 @@ TEST(ToolBar, ButtonsByIndexWithStyleAndPressedState)
     bar.setButtonVisible(1, false);
     EXPECT_FALSE(bar.buttonVisible(1));
     EXPECT_THROW(bar.caption(4), std::out_of_range);
+}
+
+TEST(ToolBar, TheArrowOfADropDownButtonReportsItselfAndNotAClick)
+{
+    ui::ToolBar bar;
+    bar.addButton(QStringLiteral("Filtern Favo."), {}, ui::ButtonStyle::DropDown);
+    QList<int> clicked, dropped;
+    QObject::connect(&bar, &ui::ToolBar::buttonClicked, [&](int index) { clicked.append(index); });
+    QObject::connect(&bar, &ui::ToolBar::buttonDropDown, [&](int index) { dropped.append(index); });
+    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(bar.actions().constFirst()));
+    ASSERT_NE(button, nullptr);
+    button->showMenu();  // the user's click on the arrow; the empty menu closes again
+    EXPECT_EQ(dropped, QList<int>{1});
+    EXPECT_TRUE(clicked.isEmpty());
+    bar.clickArrow(1);
+    EXPECT_EQ(dropped, QList<int>({1, 1}));
+    bar.setValue(1, true);
+    bar.click(1);
+    EXPECT_TRUE(bar.value(1)) << "a pressed drop-down button stays pressed until the program releases it";
 }
 
 TEST(ToolBar, PlaceholderIsAFixedGapCountedLikeAButton)

@@ -58,6 +58,15 @@ TEST(QtUi, EscapePollSeesEscapeOnceAndSwallowsOtherInput)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(QtUi, TheClipboardHoldsTheLastPlainText)
+{
+    ui::QtUi qtUi;
+    qtUi.setClipboardText(QStringLiteral("/cad/Welle.par"));
+    EXPECT_EQ(qtUi.clipboardText(), "/cad/Welle.par");
+    qtUi.setClipboardText(QString());
+    EXPECT_EQ(qtUi.clipboardText(), "");
+}
+
 TEST(QtUi, BusyPointerIsSwitchedOnceEachWay)
 {
     ui::QtUi qtUi;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QWidget>
 
@@ -24,7 +25,15 @@ int ToolBar::addButton(const QString& caption, const QString& toolTip, ButtonSty
     action->setToolTip(toolTip.isEmpty() ? caption : toolTip);
     buttons_.push_back({action, ButtonStyle::Default});
     const int index = buttonCount();
-    connect(action, &QAction::triggered, this, [this, index] { Q_EMIT buttonClicked(index); });
+    connect(action, &QAction::triggered, this, [this, index, action] {
+        // Only a check button toggles on a click; the pressed look of any other button is
+        // the program's to set.
+        if (at(index).style != ButtonStyle::Check && action->isCheckable()) {
+            const QSignalBlocker quiet(action);
+            action->setChecked(!action->isChecked());
+        }
+        Q_EMIT buttonClicked(index);
+    });
     setStyle(index, style);
     return index;
 }
@@ -94,8 +103,15 @@ void ToolBar::setStyle(int index, ButtonStyle style)
     action->setCheckable(style == ButtonStyle::Check);
     if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(action))) {
         if (style == ButtonStyle::DropDown) {
-            if (!action->menu())
-                action->setMenu(new QMenu(this));
+            if (!action->menu()) {
+                auto* menu = new QMenu(this);
+                action->setMenu(menu);
+                // The arrow only reports its click; the button's own menu stays empty.
+                connect(menu, &QMenu::aboutToShow, this, [this, index, menu] {
+                    Q_EMIT buttonDropDown(index);
+                    QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+                });
+            }
             tool->setPopupMode(QToolButton::MenuButtonPopup);
         } else {
             tool->setPopupMode(QToolButton::DelayedPopup);
@@ -146,6 +162,12 @@ void ToolBar::setButtonIcon(int index, const QIcon& icon)
 void ToolBar::click(int index)
 {
     at(index).action->trigger();
+}
+
+void ToolBar::clickArrow(int index)
+{
+    if (at(index).style == ButtonStyle::DropDown)
+        Q_EMIT buttonDropDown(index);
 }
 
 int ToolBar::indexOf(const QString& caption) const

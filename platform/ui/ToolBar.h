@@ -59,14 +59,19 @@ public:
     bool buttonEnabled(int index) const;
     // Gives button index a picture.
     void setButtonIcon(int index, const QIcon& icon);
-    // Clicks button index as the user does: a check button toggles, then buttonClicked runs.
+    // Clicks button index as the user does: a check button toggles (no other button
+    // changes its pressed state), then buttonClicked runs.
     void click(int index);
+    // Clicks the arrow of drop-down button index as the user does: buttonDropDown runs.
+    void clickArrow(int index);
     // The index of the first button with that caption; 0 when there is none.
     int indexOf(const QString& caption) const;
 
 Q_SIGNALS:
     // Button index was clicked.
     void buttonClicked(int index);
+    // The arrow of drop-down button index was clicked.
+    void buttonDropDown(int index);
 
 private:
     struct Button {

@@ -16,6 +16,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QItemSelectionModel>
+#include <QTabWidget>
+#include <QTableView>
 
 namespace app {
 
@@ -106,6 +109,28 @@ void FinderWindows::wireBrowserHooks()
     hooks.SetMainToolbarPicture = [window](int picture) {
         window->ToolbarMidiFrm->setButtonIcon(2, window->ImgListMDI.icon(picture));
     };
+    hooks.CmFilterEigenMerkBenutzDef = [window] { window->CmFilterEigenMerkBenutzDef->click(); };
+
+    MainWindowHooks& run = window->hooks;
+    browser::FormDAZada* documents = browser_;
+    run.BrowserShownTab = [documents] { return documents->SSTabDGDoku->currentIndex(); };
+    run.ShowFilterResult = [documents](int tableIndex, db::Recordset* rows) {
+        documents->ShowFilterResult(tableIndex, rows);
+    };
+    run.OfferLiftingFilter = [documents] { documents->offerLiftingFilter(); };
+    // The viewer page without the review rows, which come with the information pages.
+    hooks.ShowTemplateInSmartView = [documents](const QString&, const QString&, const QString&,
+                                                const QString& filename) {
+        return documents->showFileInViewerPage(filename);
+    };
+    hooks.ClearSmartViewers = [documents] { documents->clearViewerPage(); };
+    // The chosen document follows the current row; its tree comes with the structure view.
+    hooks.ShowTypeRow = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
+    hooks.BuildDocumentTree = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
+    for (int tableIndex = 1; tableIndex <= 8; ++tableIndex)
+        QObject::connect(documents->DataGrid[size_t(tableIndex - 1)]->selectionModel(),
+                         &QItemSelectionModel::currentRowChanged, documents,
+                         [documents, tableIndex] { documents->GridRowChange(tableIndex); }, Qt::QueuedConnection);
 }
 
 void FinderWindows::HideFormDAZada()

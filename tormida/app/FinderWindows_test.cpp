@@ -1,12 +1,15 @@
 #include "tormida/app/FinderWindows.h"
 
 #include "platform/cad/SessionConnector.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
+#include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/mainwindow/FormDB.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
@@ -160,6 +163,108 @@ TEST_F(FinderWindowsTest, ClosingTheMainWindowUnloadsTheBrowserWhileTheDatabaseI
     }
     EXPECT_EQ(groupRows("Starttabelle"), QStringList({"mueller|Zeichnungen|-|-"}));
     EXPECT_TRUE(noFurtherBoxes()) << "the browser's unload wrote before the connection closed";
+}
+
+TEST_F(FinderWindowsTest, TheChosenDocumentFollowsTheCurrentRowOfTheShownTable)
+{
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    EXPECT_EQ(state.SelectedDocument.DokuBez, "W-1");
+    documents.SSTabDGDoku->setCurrentIndex(3);
+    EXPECT_EQ(state.SelectedDocument.filename, "/cad/Z-1.par");
+    EXPECT_EQ(state.SelectedDocument.FileType, 2);
+
+    documents.SSTabDGDoku->setCurrentIndex(0);
+    state.TypeRecordset[0]->moveLast();
+    documents.GridRowChange(1);
+    EXPECT_EQ(state.SelectedDocument.DokuBez, "W-2");
+    EXPECT_EQ(documents.StatusBarDatei->panelText(2), "W-2.par");
+    state.TypeRecordset[0]->moveNext();
+    documents.GridRowChange(1);
+    EXPECT_TRUE(documents.SearchReachedEnd) << "behind the last row: the first";
+    EXPECT_EQ(state.SelectedDocument.DokuBez, "W-1");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FinderWindowsTest, AFilterRunNarrowsTheShownTableByTheDialogsPage)
+{
+    for (int i = 2; i <= 120; ++i)
+        addDocument("DraftTabelle", QStringLiteral("Z-%1").arg(i, 3, 10, QChar(u'0')));
+    connection.execute("UPDATE DraftTabelle SET Projekt = 'Anlage 7' WHERE DokuBez >= 'Z-002' AND DokuBez <= 'Z-008'");
+    state.SpecialTableNames = {"Sonder1", "Sonder2", "Vorrichtungen"};
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    documents.SSTabDGDoku->setCurrentIndex(3);
+    filterengine::FilterModel& filter = state.Filter;
+    filterengine::CreateFilterInfoRecordsets(filter, filter.FilterInfoRecordset);  // the dialog's list
+    filter.windows.SSTabDGFilterTab = 0;
+    filter.FilterArray[3][0] = {"Projekt", "Anlage*", 0};
+    filter.FilterCount[3] = 1;
+    window.CmFilterEigenMerkBenutzDef->click();
+    EXPECT_EQ(documents.LabelDAZada->text(), "  Solid Edge - Dokumente, Zeichnungen, Anzahl: 120; Filteranzahl: 7");
+    EXPECT_EQ(state.TypeMode[3], kModeFiltered);
+    EXPECT_EQ(filter.TypeFilterCriterion[3], "Projekt Like 'Anlage*'");
+    EXPECT_EQ(documents.ToolbarSEDok2->buttonToolTip(8), "Filterung aufheben, alle Dokumente anzeigen");
+
+    filter.FilterCount[3] = filterengine::kFilterCountFull;
+    ui.expectBox("Anzahl Filter", "Alle Filter sind gefüllt!");
+    state.TypeMode[3] = kModeRows;
+    window.FilterEigenMerkBenutzDef();
+    EXPECT_TRUE(boxShown("Anzahl Filter", "Alle Filter sind gefüllt!"));
+    EXPECT_EQ(state.TypeMode[3], kModeRows) << "a refused count leaves the list as it was";
+    EXPECT_TRUE(documents.LabelDAZada->text().endsWith("; Filteranzahl: 7"));
+
+    documents.LoadSTbl3Table();
+    documents.SSTabDGDoku->setCurrentIndex(7);
+    filter.FilterArray[7][0] = {"Projekt", "x*", 0};
+    filter.FilterCount[7] = 1;
+    for (const int page : {0, 1}) {
+        filter.windows.SSTabDGFilterTab = page;
+        window.FilterEigenMerkBenutzDef();
+        EXPECT_EQ(documents.LabelDAZada->text(), "  Solid Edge - Dokumente, Vorrichtungen, Anzahl: 0; Filteranzahl: 0");
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FinderWindowsTest, AUserDefinedRunShowsItsOwnResultEmptyOrNotAndNeverTwice)
+{
+    connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Status) "
+                       "VALUES ('W-2', '01', 'Farbe', 'rot', 0)");
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    filterengine::FilterModel& filter = state.Filter;
+    filterengine::CreateFilterInfoRecordsets(filter, filter.FilterInfoRecordset);  // the dialog's list
+    filter.windows.SSTabDGFilterTab = 2;
+    filter.FilterArray[0][0] = {QString(), "Farbe", "blau"};
+    filter.FilterCount[0] = 1;
+    filter.UserDefFilter.ZusBenutzDefAutor = "niemand";
+    filter.windows.UserDefNamesUnlocked = false;
+    window.CmFilterEigenMerkBenutzDef->click();
+    EXPECT_EQ(documents.LabelDAZada->text(), "  Solid Edge - Dokumente, Bauteile, Anzahl: 2; Filteranzahl: 0");
+    EXPECT_EQ(state.TypeMode[0], kModeUserDefResult) << "the part table shows its empty result too";
+    EXPECT_EQ(documents.gridModel(1)->recordset(), filter.FilterResultRecordset[0].get());
+    EXPECT_EQ(filter.CurrentFilterTable, "PartTabelleBenutzDef");
+    EXPECT_EQ(filter.UserDefFilter.ZusBenutzDefAutor, "");
+    EXPECT_TRUE(filter.windows.UserDefNamesUnlocked);
+
+    filter.FilterArray[0][0] = {QString(), "Farbe", "rot"};
+    window.FilterEigenMerkBenutzDef();
+    window.FilterEigenMerkBenutzDef();
+    EXPECT_EQ(filter.FilterResultRecordset[0]->recordCount(), 1) << "a second run adds no duplicate";
+    EXPECT_EQ((*filter.FilterResultRecordset[0])["DokuBez"].text(), "W-2");
+
+    filter.windows.SSTabDGFilterTab = 0;
+    filter.FilterArray[0][0] = {"DokuBez", "W*", 0};
+    window.FilterEigenMerkBenutzDef();
+    EXPECT_EQ(documents.gridModel(1)->recordset(), state.TypeRecordset[0].get()) << "page 0 shows the table again";
+    EXPECT_EQ(state.TypeMode[0], kModeFiltered);
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace

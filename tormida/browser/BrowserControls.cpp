@@ -5,6 +5,7 @@
 
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -91,6 +92,10 @@ void FormDAZada::createControls()
     createOverlayPanels();
     createToolbars();
     createTableGrids();
+    connect(ToolbarSEDokTop, &ui::ToolBar::buttonClicked, this, &FormDAZada::ToolbarSEDokTopButtonClick);
+    connect(ToolbarSEDok2, &ui::ToolBar::buttonClicked, this, &FormDAZada::ToolbarSEDok2ButtonClick);
+    connect(ToolbarSEDok2, &ui::ToolBar::buttonDropDown, this, &FormDAZada::ToolbarSEDok2ButtonDropDown);
+    connect(CmShowFilterwerte, &QPushButton::clicked, this, &FormDAZada::CmShowFilterwerteClick);
 
     TimerWorkflow = new QTimer(this);
     TimerWorkflow->setInterval(12000);
@@ -113,35 +118,20 @@ void FormDAZada::createDocumentColumn()
     SSTabDGDoku = new QTabWidget(page);
     CmShowFilterwerte = new QPushButton(page);
 
-    FrmSuchenFiltern = stackedFrame(QStringLiteral("Suchen / Filtern"), page);
-    CombSuchStr = new QComboBox(FrmSuchenFiltern);
-    CombSuchStr->setEditable(true);
-    LblFilterStep1 = new QLabel(FrmSuchenFiltern);
-    LblFilterStep1->setWordWrap(true);
-    CmBeginnSuchen = commandButton(QStringLiteral("Vom Beginn"), FrmSuchenFiltern);
-    CmWeiterSuchen = commandButton(QStringLiteral("Weiter"), FrmSuchenFiltern);
-    CmDokuDateiFiltern = commandButton(QStringLiteral("Filtern"), FrmSuchenFiltern);
-    auto* search = new QGridLayout(FrmSuchenFiltern);
-    search->addWidget(CombSuchStr, 0, 0, 1, 3);
-    search->addWidget(LblFilterStep1, 1, 0, 1, 3);
-    search->addWidget(CmBeginnSuchen, 2, 0);
-    search->addWidget(CmWeiterSuchen, 2, 1);
-    search->addWidget(CmDokuDateiFiltern, 2, 2);
-    placeTwips(FrmSuchenFiltern, 0, 675, 6195, 1800);
-    FrmSuchenFiltern->hide();
+    createSearchPanel();
+    createDatePanel();
+    createSavedFilterList();
 
-    FrmFilternDatum = stackedFrame(QStringLiteral("Filtern Datum"), page);
-    CmHeute = commandButton(QStringLiteral("Heute"), FrmFilternDatum);
-    (new QHBoxLayout(FrmFilternDatum))->addWidget(CmHeute);
-    placeTwips(FrmFilternDatum, 0, 675, 6195, 1200);
-    FrmFilternDatum->hide();
-
-    FrmFilterInfoDoku = stackedFrame(QStringLiteral("Filterwerte"), page);
+    FrmFilterInfoDoku = stackedFrame(QString(), page);
     DataGridFilterEigenMerk = listGrid(FrmFilterInfoDoku);
     DGFilternWerte = listGrid(FrmFilterInfoDoku);
-    auto* info = new QHBoxLayout(FrmFilterInfoDoku);
-    info->addWidget(DataGridFilterEigenMerk, 3);
-    info->addWidget(DGFilternWerte, 2);
+    LblFilterwerte = new QLabel(QStringLiteral("     Filterwerte"), FrmFilterInfoDoku);
+    auto* info = new QGridLayout(FrmFilterInfoDoku);
+    info->addWidget(LblFilterwerte, 0, 0, 1, 2);
+    info->addWidget(DataGridFilterEigenMerk, 1, 0);
+    info->addWidget(DGFilternWerte, 1, 1);
+    info->setColumnStretch(0, 3);
+    info->setColumnStretch(1, 2);
     FrmFilterInfoDoku->hide();
 }
 
@@ -171,12 +161,10 @@ void FormDAZada::createSingleDocumentPanel()
     LblNichtVorhanden[0] = new QLabel(QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!"), general);
     LblAchtungRev = new QLabel(QStringLiteral("Achtung: Es gibt eine höhere Revision!"), general);
     LblAchtungRev->hide();
-    CmNeu = commandButton(QStringLiteral("Neu"), general);
     CmViewVorlage = commandButton(QStringLiteral("Vorlage"), general);
     LblNichtVorhanden[0]->hide();
     grid->addWidget(LblNichtVorhanden[0], 21, 0, 1, 2);
     grid->addWidget(LblAchtungRev, 22, 0, 1, 2);
-    grid->addWidget(CmNeu, 23, 0);
     grid->addWidget(CmViewVorlage, 23, 1);
     grid->setVerticalSpacing(0);
 

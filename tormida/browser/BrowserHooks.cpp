@@ -28,6 +28,11 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
         h->calls.append(QStringLiteral("ShowInSmartView"));
         return false;
     };
+    hooks.ShowTemplateInSmartView = [h](const QString&, const QString&, const QString&, const QString& filename) {
+        h->calls.append(QStringLiteral("ShowTemplateInSmartView(%1)").arg(filename));
+        return false;
+    };
+    hooks.ClearSmartViewers = plain("ClearSmartViewers");
     hooks.ClosePlotList = plain("ClosePlotList");
     hooks.SetMainToolbarPicture = withNumber("SetMainToolbarPicture");
     hooks.FillPlotChoiceLists = plain("FillPlotChoiceLists");
@@ -44,6 +49,19 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
     hooks.FormDBLoaded = [] { return false; };
     hooks.HideFormDB = plain("HideFormDB");
     hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
+    hooks.LoadFormSEFiltern = plain("LoadFormSEFiltern");
+    hooks.CmFilterEigenMerkBenutzDef = plain("CmFilterEigenMerkBenutzDef");
+    hooks.ListSavedFilters = [h](int tableIndex) {
+        h->calls.append(QStringLiteral("ListSavedFilters(%1)").arg(tableIndex));
+        return false;
+    };
+    hooks.FilterStringOfName = [h](int tableIndex, const QString& name) {
+        h->calls.append(QStringLiteral("FilterStringOfName(%1,%2)").arg(tableIndex).arg(name));
+        return QString();
+    };
+    hooks.RestoreFilterFromString = [h](const QString& filterString) {
+        h->calls.append(QStringLiteral("RestoreFilterFromString(%1)").arg(filterString));
+    };
 }
 
 }  // namespace browser

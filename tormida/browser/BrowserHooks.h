@@ -19,11 +19,22 @@ struct BrowserHooks {
     std::function<void()> ClearGeneralPage;
     std::function<void(int tableIndex, const QString& table)> FillGeneralPage;  // from BrowserDocumentRecord
     std::function<bool(const QString& fileName)> ShowInSmartView;  // false when the viewer cannot show it
+    // The viewer page shows the document; false when it cannot (reported there).
+    std::function<bool(const QString& DokuBez, const QString& RevBez, const QString& Dateiname,
+                       const QString& filename)>
+        ShowTemplateInSmartView;
+    std::function<void()> ClearSmartViewers;  // the viewer page's two viewers emptied
     std::function<void()> ClosePlotList;  // closes an open plot or dispatch list, storing it
     std::function<void()> FillPlotChoiceLists;
     std::function<void()> DetachViewers;
     std::function<void()> TimerWorkflow;  // the workflow timer's tick
     std::function<void(int index)> TggBtForwardChanged;  // a message switch changed
+    // The saved filters of a table (DocTableIndex) into LblFilter; false when it has none.
+    std::function<bool(int tableIndex)> ListSavedFilters;
+    // The stored text of a table's saved filter of that name (case-blind); "" when none.
+    std::function<QString(int tableIndex, const QString& name)> FilterStringOfName;
+    // The filter model and the filter dialog's controls rebuilt from a saved filter's text.
+    std::function<void(const QString& filterString)> RestoreFilterFromString;
 
     // The main window and its companions.
     std::function<void(const QString& caption)> SetMainWindowCaption;
@@ -33,12 +44,14 @@ struct BrowserHooks {
     std::function<bool()> FormDBLoaded;
     std::function<void()> HideFormDB;
     std::function<void()> HideFormSEFiltern;
+    std::function<void()> LoadFormSEFiltern;  // loads the filter dialog without showing it
+    std::function<void()> CmFilterEigenMerkBenutzDef;  // the main window's hidden button "Filtern"
 
     QStringList calls;  // the calls of the recording hooks, in order
 };
 
-// Points every hook of hooks at a recorder of its call (FormDBLoaded and ShowInSmartView
-// answer false, UpdatePanelText the empty text).
+// Points every hook of hooks at a recorder of its call (FormDBLoaded, ShowInSmartView,
+// ShowTemplateInSmartView and ListSavedFilters answer false, UpdatePanelText and FilterStringOfName the empty text).
 // hooks must not move afterwards.
 void recordBrowserHookCalls(BrowserHooks& hooks);
 

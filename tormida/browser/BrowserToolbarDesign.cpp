@@ -7,6 +7,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QGroupBox>
+#include <QLayout>
 
 #include <initializer_list>
 
@@ -97,6 +98,9 @@ void FormDAZada::createToolbars()
          dropDown(QStringLiteral("Filtern Favo."), QStringLiteral("Liste der gespeicherte Filterfavoriten anzeigen.")),
          push(QStringLiteral("Zurück"), QStringLiteral("Filterung aufheben, alle Dokumente anzeigen"))},
         false);
+    // Narrow buttons keep "Zurück" clear of the task toolbars that begin at the right half.
+    ToolbarSEDok2->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
+    ToolbarSEDok2->layout()->setSpacing(0);
     const QString auftragsliste = QStringLiteral("Auftragsliste");
     const QString auftragslisteTip = QStringLiteral("Auftragsart oder Bearbeitung des Auftrags wählen.");
     ToolbarSEDok3 = designToolBar(

@@ -33,4 +33,14 @@ void returnToDocument(db::Recordset& rows, const std::optional<DocumentKey>& key
     rows.moveFirst();
 }
 
+bool findDocumentByPath(db::Recordset& rows, const QString& path)
+{
+    if (rows.bof() && rows.eof())
+        return false;
+    if (rows.find(QStringLiteral("filename = ") + currentdocument::quotedCriterionValue(path), db::FindStart::FirstRow))
+        return true;
+    rows.moveFirst();
+    return false;
+}
+
 }  // namespace browser

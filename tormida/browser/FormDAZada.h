@@ -6,6 +6,7 @@
 #include "common/startup/ForwardUserList.h"
 #include "platform/ui/ImageList.h"
 #include "tormida/browser/BrowserHooks.h"
+#include "tormida/filterengine/FilterModel.h"
 #include "tormida/startup/TypeTables.h"
 
 #include <QWidget>
@@ -16,12 +17,15 @@
 
 class QCheckBox;
 class QComboBox;
+class QDate;
+class QEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -124,6 +128,79 @@ public:
     // distinct words, oldest first; an empty or known word (case counts) changes nothing.
     void RememberSearchWord(const QString& text);
 
+    // The filter toolbar ToolbarSEDok2, told apart by caption: "Suche/Filtern" and "Filtern
+    // Datum" open or close their panel, lifting every filter; "Filtern Favo." toggles the
+    // saved-filter list; "Zurück" lifts the shown table's filters.
+    void ToolbarSEDok2ButtonClick(int index);
+    // The arrow of a drop-down button of ToolbarSEDok2: "Filtern Favo." toggles the list.
+    void ToolbarSEDok2ButtonDropDown(int index);
+    // Shows the shown table's saved filters after lifting its filters, or hides the shown
+    // list; a table without saved filters gets a message naming it.
+    void ToggleFavouriteList();
+    // Shows or hides the filter-values panel, keeping the search or date panel.
+    void CmShowFilterwerteClick();
+    // Applies the saved filter of LblFilter(index) to the shown table through the filter
+    // dialog (loaded hidden when needed); an empty label gets a message.
+    void LblFilterClick(int index);
+
+    // The search panel's events; each ends with the panel's focus rule.
+    void CmBeginnSuchenClick();  // from the first row, remembered, one filter-information row
+    void CmWeiterSuchenClick();  // from the row after the current one, remembered
+    void CombSuchStrChange();  // searches while "Während der Texteingabe suchen." is ticked
+    void CombSuchStrChoose();  // a remembered word chosen
+    void CombSuchStrEnter();  // Enter in the combo
+    void TextDocuBezChange();  // searches on every change of the typing box
+    void OptSuchPosClick();
+    // Switches between the combo and the typing box, handing the text over.
+    void ChDynSuchenClick();
+    // Searches the shown tab's table with the column and position the panel selects.
+    void SearchInShownTable(const QString& text);
+
+    // The date filter: the shown table's documents created, or changed, from date on,
+    // only the user's with "Meine Dokumente"; described in the filter information.
+    void ApplyDateFilter(const QDate& date);
+    void CmHeuteClick();  // from today
+    void CmNeuClick();  // from the slider's number of days back
+    // The first count (1 or 2) quick-filter entries as the filter of tab (0 to 7): the
+    // filter caption with the count, TypeMode 3; a date on the drawing table also into
+    // DraftDateClause. Any other tab does nothing.
+    void ApplyQuickFilter(int count, const filterengine::QuickFilters& filters, int tab);
+    // The text filter: the combo's text narrows the shown table once, then a second time;
+    // a third text or a text after a date filter is refused with a message.
+    void CmDokuDateiFilternClick();
+
+    // Button 8 of ToolbarSEDok2 offers lifting the filter.
+    void offerLiftingFilter();
+
+    // Shows the document of a full path in its table's tab (a special table when
+    // LinkedDocSpecialTable names one, which then becomes 0): the table loaded when needed,
+    // a filter that may hide the row liftable, the row found by its path in any letter
+    // case, else a rebuild offered. False for a drawing, an unknown type or no row.
+    bool GoToDocument(const QString& fileName);
+    // Asks whether the filter of the table of tab shall be lifted, and lifts it.
+    void GoToDocumentLiftingFilter(const QString& tableCaption, int tabIndex);
+    // Asks whether the table (DocTableIndex) shall be rebuilt; on Yes reads it afresh and
+    // looks for the path once more. No, or no row: its change panel emptied and false.
+    bool GoToDocumentWithRebuild(int tableIndex, const QString& fileName, int tabIndex);
+    // The current row of a table (DocTableIndex) into its BrowserDocumentRecord and
+    // SelectedDocument, with the file status bar and the status header.
+    void readCurrentDocument(int tableIndex);
+    // The row change of a table's grid: the current row shown through ShowTypeRow (from the
+    // first row when the recordset stands behind its last); ignored while a Filter changes.
+    void GridRowChange(int tableIndex);
+    // The viewer page shows the file in the viewer of its type; false when it cannot.
+    bool showFileInViewerPage(const QString& fileName);
+    // Both viewers of the viewer page emptied.
+    void clearViewerPage();
+    // The top toolbar ToolbarSEDokTop, told apart by caption: "Neuaufbau" reads the shown
+    // table afresh on the document it showed, "Pfad in ZwSp" puts the chosen document's
+    // path on the clipboard, "Pfad aus ZwSp" goes to the document of the clipboard's path,
+    // "Anschauen" switches the viewer mode.
+    void ToolbarSEDokTopButtonClick(int index);
+    // A filter run's rows (the table's recordset or its filter result) in the grid of the
+    // table (DocTableIndex) on their first row, under the count caption with "; Filteranzahl: ".
+    void ShowFilterResult(int tableIndex, db::Recordset* rows);
+
     // The click rule of the PDF storage-place boxes ChSavePDF(0) and (1).
     void ChSavePDFClick();
 
@@ -141,6 +218,8 @@ public:
     bool SearchFromStart = false;  // the next find starts at the first row
     bool SearchReachedEnd = false;  // the last find ran past the last row
     bool PlotNoticeShown = false;
+    int16_t LinkedDocSpecialTable = 0;  // 1 to 3: the next document to go to lies in that special table
+    QString DraftDateClause;  // the date criterion last applied to the drawing table, month first
     std::array<int16_t, 8> InfoPageMode{};  // by DocTableIndex − 1: 1 the general page, 2 the viewer
     std::array<int16_t, 6> InfoPageMarks{};  // the information pages' remembered marks
     // By DocTableIndex − 1: the document each table shows, read by its row display.
@@ -170,15 +249,40 @@ public:
     QTabWidget* SSTabDGDoku = nullptr;
     std::array<QTableView*, 8> DataGrid{};  // PartDataGrid … STbl3DataGrid by DocTableIndex − 1
     QPushButton* CmShowFilterwerte = nullptr;
-    QGroupBox* FrmSuchenFiltern = nullptr;
+    // The search panel, which also carries the text filter.
+    QFrame* FrmSuchenFiltern = nullptr;
+    QFrame* FrmKopfSuchenFiltern = nullptr;
+    QLabel* LblSuchenFiltern = nullptr;
+    std::array<QRadioButton*, 2> OptSuchPos{};  // (0) at the start of the field, (1) anywhere in it
+    QCheckBox* ChDynSuchen = nullptr;
+    QGroupBox* FrmDokuDatei = nullptr;
+    QRadioButton* OpDokuBez = nullptr;
+    QRadioButton* OpDatei = nullptr;
+    QRadioButton* OpPfadDatei = nullptr;
     QComboBox* CombSuchStr = nullptr;
+    QLineEdit* TextDocuBez = nullptr;  // takes the combo's place while searching during typing
     QLabel* LblFilterStep1 = nullptr;
     QPushButton* CmBeginnSuchen = nullptr;
     QPushButton* CmWeiterSuchen = nullptr;
     QPushButton* CmDokuDateiFiltern = nullptr;
-    QGroupBox* FrmFilternDatum = nullptr;
+    QLineEdit* TextFocus = nullptr;  // only takes the focus
+    // The date filter panel.
+    QFrame* FrmFilternDatum = nullptr;
+    QFrame* FrmKopfFilternDatum = nullptr;
+    QLabel* LblFilternDatum = nullptr;
+    QGroupBox* FrmErstAend = nullptr;
+    std::array<QRadioButton*, 2> OpErstAend{};  // (0) "Erstellt.", (1) "Geändert."
+    QCheckBox* ChAnwender = nullptr;
+    QSlider* SliderTage = nullptr;
+    QLabel* LblZeitRaum = nullptr;
     QPushButton* CmHeute = nullptr;
+    QPushButton* CmNeu = nullptr;
+    // The list of saved filters.
+    QFrame* FrmInfoFilter = nullptr;
+    std::array<QToolButton*, 25> LblFilter{};
+    // The filter-values panel.
     QGroupBox* FrmFilterInfoDoku = nullptr;
+    QLabel* LblFilterwerte = nullptr;
     QTableView* DataGridFilterEigenMerk = nullptr;
     QTableView* DGFilternWerte = nullptr;
 
@@ -196,7 +300,6 @@ public:
     cad::DocumentViewer* SEDraftX1 = nullptr;
     cad::DocumentViewer* SEPartX1 = nullptr;
     QPushButton* CmViewVorlage = nullptr;
-    QPushButton* CmNeu = nullptr;
     QPushButton* CmStartZusDoku = nullptr;
     QPushButton* CmSendTo = nullptr;
     QCheckBox* ChDatReadOnly = nullptr;
@@ -267,6 +370,10 @@ public:
 
     QTimer* TimerWorkflow = nullptr;
 
+protected:
+    // Enter in the search combo's text runs CombSuchStrEnter and goes no further.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
     void createDocumentColumn();
@@ -303,12 +410,46 @@ private:
     void resetTableOfFilter(int tableIndex);
     // LblFilterStep1 with its design text, plain and black.
     void showFilterStepHint();
+    // The controls of the search panel, the date panel and the saved-filter list.
+    void createSearchPanel();
+    void createDatePanel();
+    void createSavedFilterList();
+    // The tab control's top and height and every grid's height, in twips.
+    void placeResultTabs(int top, int height, int gridHeight);
+    // CmShowFilterwerte at the place and caption of hidden filter values, the panel hidden.
+    void markFilterValuesHidden();
+    // Opens the search (button 2) or date (button 4) panel, or closes the open one.
+    void switchFilterPanel(int button);
+    // No panel, no list: buttons 2, 4 and 6 up in their resting styles, the tabs in front.
+    void closeFilterPanels();
+    // The focus after a search-panel event.
+    void applySearchFocusRule();
+    // The column the search panel selects ("DokuBez", "Dateiname", "filename") and its caption.
+    QString searchField() const;
+    QString searchFieldCaption() const;
+    // The recordset a table's grid shows (its filter result in TypeMode 11).
+    db::Recordset* shownRecordsetOf(int tab) const;
+    // The tab of a DocType's file table (drawings included); -1 for any other type.
+    static int tabOfDocType(int docType);
+    // The caption of a tab's table in messages: the tab's word or the special table's name.
+    QString tableCaptionOfTab(int tab) const;
+    // The open recordset of a tab's table; an error when it is not open.
+    db::Recordset& openTableOfTab(int tab);
+    // Selects tab, or, when it is shown already, shows its current row again.
+    void showTabOnCurrentRow(int tab);
+    // The top toolbar's commands.
+    void rebuildShownTable();
+    void goToPathOnClipboard();
+    void switchViewerMode();
+    // Appends a row to the filter-information list FilterInfoRecordset.
+    void appendFilterInfo(const QString& field, const QString& caption, const QString& value);
     // RegisterSwitch's steps for a table (DocTableIndex) by its TypeMode.
     void switchToTable(int tableIndex);
     void clearShownDocument(int tableIndex);
     void showDocumentOfTable(int tableIndex);
     void showCountCaption(int tableIndex);
     void bindGrid(int tableIndex);
+    void bindGridTo(int tableIndex, db::Recordset* recordset);
 
     TormidaState& state_;
     std::array<db::RecordsetTableModel*, 8> gridModels_{};

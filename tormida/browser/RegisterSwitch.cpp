@@ -13,6 +13,7 @@
 #include "tormida/browser/TableDesigns.h"
 #include "tormida/startup/TormidaState.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -43,6 +44,7 @@ constexpr int kDraftTab = 3;
 
 void FormDAZada::SSTabDGDokuClick()
 {
+    ChDynSuchen->setChecked(false);
     state_.Filter.windows.StructureTabPrepared = false;
     LblKopfStatus->clear();
     LblKopfStatus->setFrameShape(QFrame::NoFrame);
@@ -57,6 +59,7 @@ void FormDAZada::RegisterSwitch()
 {
     using namespace registerswitch;
     try {
+        ChDynSuchen->setChecked(false);
         for (const int button : {12, 14}) {
             ToolbarSEDokTop->setStyle(button, ui::ButtonStyle::Default);
             ToolbarSEDokTop->setValue(button, false);
@@ -65,6 +68,7 @@ void FormDAZada::RegisterSwitch()
         FrmNutzer->hide();
         ToolbarSEDok2->setStyle(6, ui::ButtonStyle::DropDown);
         ToolbarSEDok2->setValue(6, false);
+        FrmInfoFilter->hide();
         InfoPageMarks.fill(0);
         state_.Filter.QuickFilterArray = {};
         const int tab = SSTabDGDoku->currentIndex();

@@ -19,6 +19,7 @@
 #include "tormida/mainwindow/OpenTypeRecordset.h"
 #include "tormida/startup/TormidaState.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTableView>
@@ -40,6 +41,7 @@ void FormDAZada::ResetTypeFilters(int tableIndex)
             dialog.showStatusGrid(nullptr);
         ToolbarSEDok2->setStyle(6, ui::ButtonStyle::DropDown);
         ToolbarSEDok2->setValue(6, false);
+        FrmInfoFilter->hide();
         dialog.StructureTabPrepared = false;
         dialog.StructureTreeUnlocked = true;
         dialog.UserDefNamesUnlocked = true;

@@ -2,7 +2,13 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -68,6 +74,84 @@ TEST_F(SearchPanelTest, TheListKeepsTheLastEightDistinctWordsOldestFirst)
     EXPECT_EQ(browser().CombSuchStr->count(), 8);
     EXPECT_EQ(browser().CombSuchStr->itemText(7), "W2");
     EXPECT_EQ(browser().CombSuchStr->currentText(), "W2");
+}
+
+TEST_F(SearchPanelTest, ThePanelSearchesTheShownTableWithItsColumnAndPosition)
+{
+    browser().load();
+    parts = state.TypeRecordset[0].get();
+    browser().CmBeginnSuchenClick();
+    db::Recordset* info = state.Filter.FilterInfoRecordset.get();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->recordCount(), 1) << "an empty text: one row with an empty value";
+    EXPECT_EQ((*info)["Wert"].text(), "");
+    EXPECT_EQ(browser().CombSuchStr->count(), 0) << "nothing remembered";
+
+    browser().OptSuchPos[0]->setChecked(true);
+    browser().CombSuchStr->setEditText("KV-10");
+    browser().CmBeginnSuchenClick();
+    EXPECT_EQ(current(), "KV-1000");
+    info = state.Filter.FilterInfoRecordset.get();
+    EXPECT_EQ((*info)["Feldname"].text() + "|" + (*info)["Benennung"].text() + "|" + (*info)["Wert"].text(),
+              "DokuBez|Dokumentname|KV-10");
+    browser().CmWeiterSuchenClick();
+    EXPECT_EQ(current(), "KV-1001");
+    browser().CmWeiterSuchenClick();
+    EXPECT_EQ(current(), "KV-1000") << "past the last match: the first row, no box";
+    browser().CmWeiterSuchenClick();
+    EXPECT_EQ(current(), "KV-1001") << "then from the second row";
+    EXPECT_EQ(browser().CombSuchStr->count(), 1) << "the word is remembered once";
+
+    browser().OptSuchPos[1]->setChecked(true);
+    browser().OpDatei->setChecked(true);
+    browser().CombSuchStr->setEditText("Neil.par");
+    browser().CombSuchStrEnter();
+    EXPECT_EQ(current(), "O'Neil");
+    browser().CombSuchStr->setEditText("");
+    browser().CombSuchStrEnter();
+    EXPECT_EQ(current(), "O'Neil") << "Enter with an empty combo does nothing";
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(SearchPanelTest, TypingSearchesAtOnceAndHandsItsTextBackToTheCombo)
+{
+    browser().load();
+    parts = state.TypeRecordset[0].get();
+    browser().SearchFromStart = true;
+    browser().CombSuchStr->setEditText("Wel");
+    browser().ChDynSuchen->setChecked(true);
+    EXPECT_EQ(browser().TextDocuBez->text(), "Wel");
+    EXPECT_EQ(current(), "Welle") << "the copied text is searched at once";
+    EXPECT_FALSE(browser().CmDokuDateiFiltern->isEnabled());
+    EXPECT_FALSE(browser().TextDocuBez->isHidden());
+
+    browser().TextDocuBez->setText("Lager");
+    EXPECT_EQ(current(), "Lager KV-1000");
+    browser().TextDocuBez->setText("");
+    EXPECT_EQ(current(), "Lager KV-1000") << "an empty text leaves the row";
+
+    browser().TextDocuBez->setText("KV-1001");
+    browser().SSTabDGDoku->setCurrentIndex(1);
+    EXPECT_FALSE(browser().ChDynSuchen->isChecked()) << "a tab switch unticks the box";
+    EXPECT_EQ(browser().CombSuchStr->currentText(), "KV-1001");
+    EXPECT_TRUE(browser().TextDocuBez->isHidden());
+    EXPECT_TRUE(browser().CmDokuDateiFiltern->isEnabled());
+    EXPECT_EQ(browser().CombSuchStr->count(), 0) << "typing remembers nothing";
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(SearchPanelTest, EnterOnARememberedWordSearchesOnce)
+{
+    browser().load();
+    parts = state.TypeRecordset[0].get();
+    browser().RememberSearchWord("KV-10");
+    browser().OptSuchPos[0]->setChecked(true);
+    browser().SearchFromStart = false;
+    browser().CombSuchStr->setEditText("KV-10");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(browser().CombSuchStr->lineEdit(), &enter);
+    EXPECT_EQ(current(), "KV-1001") << "one step from the first row, not two";
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace

@@ -50,8 +50,12 @@ void FormDAZada::createTableGrids()
 
 void FormDAZada::bindGrid(int tableIndex)
 {
+    bindGridTo(tableIndex, state_.TypeRecordset[size_t(tableIndex - 1)].get());
+}
+
+void FormDAZada::bindGridTo(int tableIndex, db::Recordset* recordset)
+{
     const size_t entry = size_t(tableIndex - 1);
-    db::Recordset* recordset = state_.TypeRecordset[entry].get();
     gridBinders_[entry].reset();
     gridModels_[entry]->setRecordset(recordset);
     gridBinders_[entry] = std::make_unique<db::RecordsetBinder>(DataGrid[entry]->selectionModel(), recordset);

@@ -47,6 +47,7 @@ struct FilterWindows {
     std::function<bool(int box)> statusBoxTicked;  // ChFilterStat(10·tab + status)
     std::function<void(int box, bool ticked)> setStatusBox;  // ticks or unticks ChFilterStat(box)
     std::function<void(db::Recordset*)> showStatusGrid;  // DataGridStatus bound and shown; null hides it
+    std::function<void(int maximum, int value)> setUserDefProgress;  // the progress bar PrgBarBenutzDef
 
     // The dialog's choice locks: true while its lists may still take a choice.
     bool StructureTreeUnlocked = true;  // the structure tree C to G
@@ -65,6 +66,15 @@ struct QuickFilterEntry {
     int16_t kind = 0;
 };
 using QuickFilters = std::array<QuickFilterEntry, 3>;
+
+// The additional values of the user-defined-property filter (each compared with its
+// column of a user-defined-property table; empty when not set).
+struct UserDefFilterRecord {
+    QString ZusBenutzDefAutor;
+    QString ZusBenutzDefBearbeiter;
+    QString ZusBenutzDefMaterial;
+    QString ZusBenutzDefProjekt;
+};
 
 struct FilterModel {
     ui::Ui* ui = nullptr;
@@ -88,6 +98,9 @@ struct FilterModel {
     std::array<int16_t, kDocTables> UserDefExtraCount{};  // additional user-defined values chosen, at most 2
     std::array<QString, kDocTables> TypeFilterCriterion;
     std::array<MainValueRanges, kDocTables> FilterValueArray{};
+    std::array<bool, kDocTables> MainValueRangeSet{};  // the dialog set main-value ranges for the table
+    UserDefFilterRecord UserDefFilter;
+    QString CurrentFilterTable;  // the user-defined-property table of the last run on that page
 
     std::array<TableSlots, kDocTables> FilterArraySaved;
     std::array<int16_t, kDocTables> FilterCountSaved{};

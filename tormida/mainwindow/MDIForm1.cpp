@@ -85,7 +85,7 @@ MDIForm1::MDIForm1(TormidaState& state, QWidget* parent)
     connect(ToolbarMidiFrm, &ui::ToolBar::buttonClicked, this, &MDIForm1::ToolbarMidiFrm_ButtonClick);
     connect(CmEventSEaufON, &QPushButton::clicked, this, &MDIForm1::CmEventSEaufON_Click);
     connect(CmEventSEaufOFF, &QPushButton::clicked, this, &MDIForm1::CmEventSEaufOFF_Click);
-    connect(CmFilterEigenMerkBenutzDef, &QPushButton::clicked, this, [this] { hooks.CmFilterEigenMerkBenutzDef_Click(); });
+    connect(CmFilterEigenMerkBenutzDef, &QPushButton::clicked, this, &MDIForm1::CmFilterEigenMerkBenutzDef_Click);
     connect(TimerDBUpdate, &QTimer::timeout, this, &MDIForm1::TimerDBUpdate_Timer);
     connect(TimerCheckInOut, &QTimer::timeout, this, &MDIForm1::TimerCheckInOut_Timer);
 

@@ -24,6 +24,9 @@ class SideBarLabel;
 class SideBarPanel;
 struct TormidaState;
 namespace cad { class Application; class Document; class EventHook; }
+namespace db {
+class Recordset;
+}
 namespace ui {
 class PanelStatusBar;
 class ToolBar;
@@ -95,6 +98,14 @@ public:
     void TimerCheckInOut_Timer();
     void CmEventSEaufON_Click();
     void CmEventSEaufOFF_Click();
+    // The hidden button "Filtern": the browser's "Zurück" lifts the filter, the dialog's
+    // wildcard values go into the slots, then the filter run.
+    void CmFilterEigenMerkBenutzDef_Click();
+    // Filters the browser's shown table by the kind of the filter dialog's shown page: the
+    // property stages (page 0), the characteristic stages with the main-value ranges
+    // (page 1) or the user-defined-property filter into the table's result (page 2), and
+    // shows the outcome with the filter information. A failure shows its box and the error box.
+    void FilterEigenMerkBenutzDef();
 
     SideBarPanel* Picture0;
     SideBarImage* ImgStart;
@@ -153,6 +164,8 @@ private:
     void editSteps(std::shared_ptr<cad::Document>& opened);
     void SolidEdgeBeforeQuit();
     void setBrowserPicture(bool following);
+    // Shows the rows of a filter run in the table's grid with the filter information.
+    void showFilterRunResult(int tableIndex, db::Recordset& rows);
 
     TormidaState& state_;
     QMdiArea* mdiArea_;

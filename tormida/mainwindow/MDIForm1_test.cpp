@@ -157,7 +157,8 @@ TEST_F(MDIForm1Test, PageSwitchesShowOnePageAtATime)
     window.hooks.FormSEFilternShown = [&] { return filterShown; };
     window.ShowBrowserPage();
     EXPECT_EQ(window.hooks.calls,
-              QStringList({"FormDAZadaShown", "CmFilterEigenMerkBenutzDef_Click", "HideFormSEFiltern", "ShowFormDAZada"}));
+              QStringList({"FormDAZadaShown", "OfferLiftingFilter", "CmChangeStar", "BrowserShownTab", "HideFormSEFiltern",
+                           "ShowFormDAZada"}));
     EXPECT_FALSE(window.formDBShown());
 
     window.hooks.calls.clear();

@@ -26,7 +26,6 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
     hooks.FormSEFilternShown = question("FormSEFilternShown");
     hooks.OpenFilterDialog = plain("OpenFilterDialog");
-    hooks.CmFilterEigenMerkBenutzDef_Click = plain("CmFilterEigenMerkBenutzDef_Click");
     hooks.DetachViewers = plain("DetachViewers");
     hooks.CmStartPartVonDB = plain("CmStartPartVonDB");
     hooks.CreateFilterRecordsets = plain("CreateFilterRecordsets");
@@ -39,5 +38,15 @@ void recordHookCalls(MainWindowHooks& hooks)
         record(QStringLiteral("MessageUserWork(%1,%2)").arg(kind).arg(path));
         return false;
     };
+    hooks.BrowserShownTab = [record] {
+        record(QStringLiteral("BrowserShownTab"));
+        return -1;
+    };
+    hooks.ShowFilterResult = [record](int tableIndex, db::Recordset*) {
+        record(QStringLiteral("ShowFilterResult(%1)").arg(tableIndex));
+    };
+    hooks.OfferLiftingFilter = plain("OfferLiftingFilter");
+    hooks.CmFilternMDIGridClick = plain("CmFilternMDIGridClick");
+    hooks.CmChangeStar = plain("CmChangeStar");
     hooks.OnPlacePartUI = [record](QString&) { record(QStringLiteral("OnPlacePartUI")); };
 }

@@ -2,14 +2,18 @@
 // The procedures of the document browser, the filter dialog and the hand-over to the CAD
 // system that the finder's main window and its start page call. Until those windows
 // bring their own, each hook records its call in calls ("ShowFormDAZada") and does
-// nothing else (a question hook answers false); a test replaces a single hook to see or
-// steer it.
+// nothing else (a question hook answers false, BrowserShownTab -1); a test replaces a
+// single hook to see or steer it.
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+
+namespace db {
+class Recordset;
+}
 
 struct MainWindowHooks {
     // The document browser FormDAZada.
@@ -26,12 +30,18 @@ struct MainWindowHooks {
     std::function<void()> HideFormSEFiltern;    // hides it when it has been loaded
     std::function<bool()> FormSEFilternShown;   // loaded and visible
     std::function<void()> OpenFilterDialog;     // prepares the dialog for the current table and shows it
+    // The browser's share of a filter run.
+    std::function<int()> BrowserShownTab;  // the tab it shows, 0 to 7; -1 while it is not loaded
+    // The table's (DocTableIndex) grid shows rows, under its count caption with the rows' count.
+    std::function<void(int tableIndex, db::Recordset* rows)> ShowFilterResult;
+    std::function<void()> OfferLiftingFilter;  // its "Zurück" button lifts the filter
+    std::function<void()> CmFilternMDIGridClick;  // it shows the current row of a filter result
     // The hidden buttons' work of other windows.
-    std::function<void()> CmFilterEigenMerkBenutzDef_Click;  // applies the dialog's filter to the browser
     // The viewer clearing and the in-use notice of the hand-over to the CAD system.
     std::function<void()> DetachViewers;    // empties every viewer and deletes their review rows
     // Tells who has the file in work; true when a work row exists, kind then holds the answer (9: Cancel).
     std::function<bool(int16_t& kind, const QString& path)> MessageUserWork;
+    std::function<void()> CmChangeStar;  // the filter dialog writes its wildcard values into the slots
     std::function<void(QString& fileName)> OnPlacePartUI;    // answers the CAD system's place-part request
     // The browser's and the filter dialog's part of a database switch.
     std::function<void()> CmStartPartVonDB;        // the browser, loaded when needed, in its initial state for DbPath

@@ -1,0 +1,57 @@
+// The document of a table's current row: what the browser knows of it (the table's
+// BrowserDocumentRecord and SelectedDocument, the file status bar and the status header),
+// and the grids' row change that follows the current row.
+
+#include "tormida/browser/FormDAZada.h"
+
+#include "common/records/PathParts.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "tormida/startup/TormidaState.h"
+
+namespace browser {
+
+namespace showndocument {
+
+// The FileType of each table's documents by DocTableIndex − 1.
+constexpr int16_t kFileTypes[8] = {1, 4, 3, 2, 1, 1, 1, 1};
+
+}  // namespace showndocument
+
+void FormDAZada::readCurrentDocument(int tableIndex)
+{
+    db::Recordset* rows = shownRecordsetOf(tableIndex - 1);
+    if (!rows || rows->bof() || rows->eof())
+        return;
+    SelectedDocumentRecord& document = BrowserDocumentRecord[size_t(tableIndex - 1)];
+    document.FileType = showndocument::kFileTypes[tableIndex - 1];
+    document.DokuBez = (*rows)["DokuBez"].textOrEmpty();
+    document.RevBez = (*rows)["RevBez"].textOrEmpty();
+    document.Dateiname = (*rows)["Dateiname"].textOrEmpty();
+    document.filename = (*rows)["filename"].textOrEmpty();
+    document.Status = int16_t((*rows)["Status"].isNull() ? 0 : (*rows)["Status"].integer());
+    document.Erstellt = (*rows)["Erstellt"].value().toDateTime();
+    document.Geaendert = (*rows)["Geaendert"].value().toDateTime();
+    document.Autor = (*rows)["Autor"].textOrEmpty();
+    document.Bearbeiter = (*rows)["Bearbeiter"].textOrEmpty();
+    state_.SelectedDocument = document;
+    StatusBarDatei->setPanelText(2, document.Dateiname);
+    StatusBarDatei->setPanelText(4, records::PathOfFile(document.filename));
+    SetStatusColour(document.Status, document.Bearbeiter);
+}
+
+void FormDAZada::GridRowChange(int tableIndex)
+{
+    if (state_.Filter.FilterChanging)
+        return;
+    db::Recordset* rows = shownRecordsetOf(tableIndex - 1);
+    if (!rows || !rows->isOpen() || (rows->bof() && rows->eof()))
+        return;
+    if (rows->eof()) {
+        SearchReachedEnd = true;
+        rows->moveFirst();
+    }
+    hooks.ShowTypeRow(tableIndex);
+}
+
+}  // namespace browser

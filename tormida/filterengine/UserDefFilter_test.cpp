@@ -1,0 +1,130 @@
+#include "tormida/filterengine/UserDefFilter.h"
+
+#include "platform/db/Recordset.h"
+#include "testing/database/DatabaseTest.h"
+#include "tormida/filterengine/FilterModel.h"
+
+namespace {
+
+using namespace filterengine;
+
+TEST(UserDefValue, WantedValuesMeetStoredValuesByTheirStars)
+{
+    const QString versand = QStringLiteral("/daten/auftraege/2024/maerz/Versand_4711_Kunde.zip");
+    ASSERT_GT(versand.size(), 31);
+    struct Case {
+        QString wanted;
+        QString stored;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"*", "beliebig", true},
+        {"Ab*", "abc", true},
+        {"Ab*", "ABX", true},
+        {"Ab*", "xab", false},
+        {"*bc*", "abcd", true},
+        {"*bc*", "ABCD", false},
+        {"*cd", "abcd", false},
+        {"*cd", "*CD", true},
+        {"stahl", "Stahl", true},
+        {"stahl", "Stahlblech", false},
+        {"*versand_4711_kunde.zip*", versand, true},
+        {"*Kunde.zip", versand, false},
+        {"*/2024/*", versand, false},
+        {versand.toUpper(), versand, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(userDefValueMeets(c.wanted, c.stored), c.meets) << c.wanted.toStdString() << " / " << c.stored.toStdString();
+}
+
+// Parts with user-defined rows; the model works on the part table.
+class UserDefFilterTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ui.setProgramName(QStringLiteral("Tormida"));
+        model.ui = &ui;
+        for (const char* name : {"D-1", "D-2", "D-3"})
+            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Status) VALUES (?, '01', 0)", {name});
+        property("D-1", "Farbe", "rot", "Meier");
+        property("D-1", "Form", "rund", "Meier");
+        property("D-2", "Farbe", "rot", "Mei*");
+        property("D-3", "Farbe", "Rot", "Schulz");
+        property("D-3", "Form", "rund", "Schulz");
+        property("D-9", "Farbe", "rot", "Meier");  // no row in the part table
+        property("D-9", "Form", "rund", "Meier");
+        CreateUserDefRecordset(model, result);
+    }
+    void property(const QString& name, const QString& property, const QString& value, const QString& author)
+    {
+        connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Status, Autor) "
+                           "VALUES (?, '01', ?, ?, 0, ?)",
+                           {name, property, value, author});
+    }
+    void pairs(std::initializer_list<std::pair<QString, QString>> wanted)
+    {
+        size_t slot = 0;
+        for (const auto& [name, value] : wanted)
+            model.FilterArray[0][slot++] = {QString(), name, value};
+        model.FilterCount[0] = int16_t(wanted.size());
+    }
+    QStringList found()
+    {
+        QStringList names;
+        for (result->moveFirst(); !result->eof(); result->moveNext())
+            names.append((*result)["DokuBez"].text());
+        return names;
+    }
+    void run(const UserDefFilterRecord& extras = {})
+    {
+        CreateUserDefRecordset(model, result);
+        FilterByUserDefProperties(model, connection, QString(), userDefTableOf(1), *result, extras);
+    }
+
+    FilterModel model;
+    std::shared_ptr<db::Recordset> result;
+};
+
+TEST_F(UserDefFilterTest, ADocumentIsTakenOnceWhenItMeetsEveryPair)
+{
+    EXPECT_EQ(result->fieldCount(), 42);
+    pairs({{"farbe", "rot"}, {"Form", "rund"}});
+    run();
+    EXPECT_EQ(found(), QStringList({"D-1", "D-3"})) << "both pairs, in any case; a document gone from its table skipped";
+
+    pairs({{"Farbe", "rot"}});
+    UserDefFilterRecord byAuthor;
+    byAuthor.ZusBenutzDefAutor = "meier";
+    run(byAuthor);
+    EXPECT_EQ(found(), QStringList({"D-1"})) << "the author in any case";
+    byAuthor.ZusBenutzDefAutor = "Mei*";
+    run(byAuthor);
+    EXPECT_EQ(found(), QStringList({"D-2"})) << "no wildcard in the additional values";
+
+    model.FilterArray[0][0] = {};
+    run();
+    EXPECT_TRUE(found().isEmpty()) << "no property named: nothing";
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(UserDefFilterTest, TheRightsClauseHoldsAndANullEndsTheRunInTheBoxes)
+{
+    connection.execute("UPDATE PartTabelleBenutzDef SET Status = 5 WHERE DokuBez = 'D-3'");
+    pairs({{"Form", "rund"}});
+    CreateUserDefRecordset(model, result);
+    FilterByUserDefProperties(model, connection, " WHERE ( Status = 0)", userDefTableOf(1), *result, {});
+    EXPECT_EQ(found(), QStringList({"D-1"}));
+
+    connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Status) "
+                       "VALUES ('D-0', '01', 'Form', NULL, 0)");
+    ui.expectBox("SE-ModFiltern: Filtern BenutzDef", "Fehler beim Filtern BenutzDef");
+    ui.expectBoxContaining("Fehlermeldung", "Null");
+    run();
+    EXPECT_TRUE(boxShown("SE-ModFiltern: Filtern BenutzDef", "Fehler beim Filtern BenutzDef"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Null"));
+    EXPECT_TRUE(found().isEmpty()) << "D-0 comes first";
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
