@@ -7,10 +7,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
 
 #include <exception>
 
@@ -28,34 +24,16 @@ QString dateText(const QDateTime& date)
 }  // namespace frmsmartview
 
 frmSmartView::frmSmartView(BrenvikState& state, Services services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      SEpartXSmV(new cad::DocumentViewer(this)),
-      SEDraftXSmV(new cad::DocumentViewer(this)),
+    : SmartViewWindow(parent),
       StatusBar1(new ui::PanelStatusBar(this)),
       state_(state),
       services_(std::move(services))
 {
-    setObjectName(QStringLiteral("frmSmartView"));
-    setWindowTitle(QStringLiteral("SmartView"));
-    SEDraftXSmV->hide();
 }
 
-void frmSmartView::open()
+bool frmSmartView::isOpen() const
 {
-    if (!state_.SmartViewOpen) {
-        load();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
-cad::DocumentViewer* frmSmartView::viewerFor(const QString& filename) const
-{
-    return filename.right(3).toLower() == u"dft" ? SEDraftXSmV : SEpartXSmV;
+    return state_.SmartViewOpen;
 }
 
 void frmSmartView::load()
@@ -74,11 +52,8 @@ void frmSmartView::load()
     resize(ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(height));
     StatusBar1->setGeometry(0, ui::twipsToPixels(height - kStatusBarTwips), ui::twipsToPixels(kWidthTwips),
                             ui::twipsToPixels(kStatusBarTwips));
-    cad::DocumentViewer* viewer = viewerFor(document.filename);
-    cad::DocumentViewer* other = viewer == SEDraftXSmV ? SEpartXSmV : SEDraftXSmV;
-    viewer->setGeometry(0, 0, ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(height - kStatusBarTwips));
-    other->hide();
-    viewer->show();
+    cad::DocumentViewer* viewer = showViewerFor(
+        document.filename, QRect(0, 0, ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(height - kStatusBarTwips)));
 
     state_.ui->setBusy(true);
     viewer->setFileName(QString());
@@ -88,20 +63,10 @@ void frmSmartView::load()
     if (ready >= cad::DocumentViewer::Complete) {
         shownFile_ = document.filename;
         services_.RegisterInReview(document.DokuBez, document.RevBez, document.Dateiname, document.filename);
-        StatusBar1->addPanels(4);
-        const struct {
-            int width;
-            QString text;
-        } panels[] = {{2500, document.DokuBez},
-                      {500, document.RevBez},
-                      {2500, document.Dateiname},
-                      {1500, document.LastSaveDate.isNull() ? QStringLiteral("Erstellt: ") + created
-                                                            : QStringLiteral("Geändert: ") + saved},
-                      {kWidthTwips - 7410, document.filename}};
-        for (int i = 0; i < 5; ++i) {
-            StatusBar1->setPanelWidth(i + 1, panels[i].width);
-            StatusBar1->setPanelText(i + 1, panels[i].text);
-        }
+        fillDocumentPanels(*StatusBar1, kWidthTwips, document.DokuBez, document.RevBez, document.Dateiname,
+                           document.LastSaveDate.isNull() ? QStringLiteral("Erstellt: ") + created
+                                                          : QStringLiteral("Geändert: ") + saved,
+                           document.filename);
         ViewLoading = false;
         return;
     }
@@ -142,25 +107,4 @@ void frmSmartView::unload()
     } catch (const std::exception&) {
         state_.ui->inform(QString(), QStringLiteral("Fehler beim Unload SmartView!"), ui::Icon::Warning);
     }
-}
-
-void frmSmartView::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyReleaseEvent(event);
-}
-
-void frmSmartView::closeEvent(QCloseEvent* event)
-{
-    if (state_.SmartViewOpen)
-        unload();
-    event->accept();
-}
-
-void frmSmartView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    Form_Resize();
 }

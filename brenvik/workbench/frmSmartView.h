@@ -3,16 +3,16 @@
 // drawing viewer and every other file in the part viewer, with a status bar naming the
 // document. While it shows a file, the file stands as "In Durchsicht" for this user.
 
+#include "common/mainwindow/SmartViewWindow.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
 struct BrenvikState;
-namespace cad { class DocumentViewer; }
 namespace ui { class PanelStatusBar; }
 
-class frmSmartView : public QWidget {
+class frmSmartView : public SmartViewWindow {
     Q_OBJECT
 
 public:
@@ -27,30 +27,20 @@ public:
 
     frmSmartView(BrenvikState& state, Services services, QWidget* parent = nullptr);
 
-    // Loads and shows the window for CurrentDocument; while it is loaded only brings it to the front.
-    void open();
     // The load: size, the viewer by the file's ending, the file; a shown file gets its
     // review row and five status panels, one that does not load the in-work notice or a warning.
-    void load();
+    void load() override;
     // The unload: the viewers are emptied and the review row of the file shown at load is deleted.
-    void unload();
+    void unload() override;
     // The viewer shown follows the window's size, except while the load is not done.
-    void Form_Resize();
+    void Form_Resize() override;
 
-    cad::DocumentViewer* SEpartXSmV;
-    cad::DocumentViewer* SEDraftXSmV;
     ui::PanelStatusBar* StatusBar1;
-    bool ViewLoading = false;  // from the load's start until the file was shown
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool isOpen() const override;
 
 private:
-    // The viewer for the file: the drawing viewer for a name ending in "dft".
-    cad::DocumentViewer* viewerFor(const QString& filename) const;
-
     BrenvikState& state_;
     Services services_;
     QString shownFile_;  // the file shown at load, whose review row the unload deletes

@@ -8,10 +8,6 @@
 #include "tormida/mainwindow/FinderWorkflowContext.h"
 #include "tormida/startup/TormidaState.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
 
 #include <exception>
 
@@ -21,11 +17,6 @@ constexpr int kWidthTwips = 14085;
 constexpr int kHeightTwips = 10800;
 constexpr int kBelowViewerTwips = 780;
 
-bool isDrawing(const QString& path)
-{
-    return path.right(3).toLower() == u"dft";
-}
-
 QString dateText(const QDateTime& date)
 {
     return date.toString(QStringLiteral("dd.MM.yy"));
@@ -34,28 +25,15 @@ QString dateText(const QDateTime& date)
 }  // namespace finderviewer
 
 frmSmartView::frmSmartView(TormidaState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      SEpartXSmV(new cad::DocumentViewer(this)),
-      SEDraftXSmV(new cad::DocumentViewer(this)),
+    : SmartViewWindow(parent),
       StatusBarSmartView(new ui::PanelStatusBar(this)),
       state_(state)
 {
-    setObjectName(QStringLiteral("frmSmartView"));
-    setWindowTitle(QStringLiteral("SmartView"));
-    SEDraftXSmV->hide();
 }
 
-void frmSmartView::open()
+bool frmSmartView::isOpen() const
 {
-    if (!state_.SmartViewOpen) {
-        load();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-        show();
-    }
-    raise();
-    activateWindow();
+    return state_.SmartViewOpen;
 }
 
 void frmSmartView::emptyViewers()
@@ -90,11 +68,8 @@ void frmSmartView::load()
     } catch (const std::exception&) {
         // The load goes on with the viewers as they are.
     }
-    cad::DocumentViewer* viewer = isDrawing(document.filename) ? SEDraftXSmV : SEpartXSmV;
-    cad::DocumentViewer* other = viewer == SEDraftXSmV ? SEpartXSmV : SEDraftXSmV;
-    viewer->setGeometry(0, 0, ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(viewerHeight));
-    other->hide();
-    viewer->show();
+    cad::DocumentViewer* viewer =
+        showViewerFor(document.filename, QRect(0, 0, ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(viewerHeight)));
 
     state_.ui->setBusy(true);
     viewer->setFileName(document.filename);
@@ -115,21 +90,10 @@ void frmSmartView::load()
     } catch (const std::exception&) {
         // The file is shown without its review row.
     }
-    StatusBarSmartView->addPanels(4);
     const QString date = document.Geaendert.isNull() ? QStringLiteral("Erstellt: ") + dateText(document.Erstellt)
                                                      : QStringLiteral("Geändert: ") + dateText(document.Geaendert);
-    const struct {
-        int width;
-        QString text;
-    } panels[] = {{2500, document.DokuBez},
-                  {500, document.RevBez},
-                  {2500, document.Dateiname},
-                  {1500, date},
-                  {kWidthTwips - 7410, document.filename}};
-    for (int i = 0; i < 5; ++i) {
-        StatusBarSmartView->setPanelWidth(i + 1, panels[i].width);
-        StatusBarSmartView->setPanelText(i + 1, panels[i].text);
-    }
+    fillDocumentPanels(*StatusBarSmartView, kWidthTwips, document.DokuBez, document.RevBez, document.Dateiname, date,
+                       document.filename);
     ViewLoading = false;
 }
 
@@ -137,7 +101,7 @@ void frmSmartView::Form_Resize()
 {
     if (ViewLoading)
         return;
-    cad::DocumentViewer* viewer = finderviewer::isDrawing(shownFile_) ? SEDraftXSmV : SEpartXSmV;
+    cad::DocumentViewer* viewer = viewerFor(shownFile_);
     viewer->setGeometry(0, 0, width(), height() - ui::twipsToPixels(finderviewer::kBelowViewerTwips));
     viewer->refresh();
 }
@@ -151,25 +115,4 @@ void frmSmartView::unload()
         state_.ui->inform(QStringLiteral("Unload SmartView"), QStringLiteral("Fehler beim Unload SmartView!"),
                           ui::Icon::Warning);
     }
-}
-
-void frmSmartView::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyReleaseEvent(event);
-}
-
-void frmSmartView::closeEvent(QCloseEvent* event)
-{
-    if (state_.SmartViewOpen)
-        unload();
-    event->accept();
-}
-
-void frmSmartView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    Form_Resize();
 }

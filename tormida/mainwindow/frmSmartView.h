@@ -4,39 +4,32 @@
 // with a status bar naming the document. While it shows a file, the file stands as
 // "In Durchsicht" in the finder for this user and computer.
 
+#include "common/mainwindow/SmartViewWindow.h"
+
 #include <QString>
-#include <QWidget>
 
 struct TormidaState;
-namespace cad { class DocumentViewer; }
 namespace ui { class PanelStatusBar; }
 
-class frmSmartView : public QWidget {
+class frmSmartView : public SmartViewWindow {
     Q_OBJECT
 
 public:
     explicit frmSmartView(TormidaState& state, QWidget* parent = nullptr);
 
-    // Loads and shows the window (centred) unless it is loaded; then only brings it up.
-    void open();
     // The load: size, the viewers emptied (their review rows deleted), the selected file in
     // the viewer of its kind; a shown file gets its review row and five status panels, one
     // that does not load the warning "Anzeigen im Viewer". Failing steps are passed over.
-    void load();
+    void load() override;
     // The unload: SmartViewOpen off, both viewers emptied and their review rows deleted.
-    void unload();
+    void unload() override;
     // Lays out the viewer of the shown file, except while the load is not done.
-    void Form_Resize();
+    void Form_Resize() override;
 
-    cad::DocumentViewer* SEpartXSmV;
-    cad::DocumentViewer* SEDraftXSmV;
     ui::PanelStatusBar* StatusBarSmartView;
-    bool ViewLoading = false;  // from the load's start until the file was shown
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool isOpen() const override;
 
 private:
     // Empties the viewers, the drawing viewer first, deleting the review row of each file.

@@ -1,0 +1,83 @@
+#include "common/mainwindow/SmartViewWindow.h"
+
+#include "platform/cad/viewer/DocumentViewer.h"
+#include "platform/ui/PanelStatusBar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+SmartViewWindow::SmartViewWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      SEpartXSmV(new cad::DocumentViewer(this)),
+      SEDraftXSmV(new cad::DocumentViewer(this))
+{
+    setObjectName(QStringLiteral("frmSmartView"));
+    setWindowTitle(QStringLiteral("SmartView"));
+    SEDraftXSmV->hide();
+}
+
+void SmartViewWindow::open()
+{
+    if (!isOpen()) {
+        load();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+cad::DocumentViewer* SmartViewWindow::viewerFor(const QString& filename) const
+{
+    return filename.right(3).toLower() == u"dft" ? SEDraftXSmV : SEpartXSmV;
+}
+
+cad::DocumentViewer* SmartViewWindow::showViewerFor(const QString& filename, const QRect& area)
+{
+    cad::DocumentViewer* viewer = viewerFor(filename);
+    cad::DocumentViewer* other = viewer == SEDraftXSmV ? SEpartXSmV : SEDraftXSmV;
+    viewer->setGeometry(area);
+    other->hide();
+    viewer->show();
+    return viewer;
+}
+
+void SmartViewWindow::fillDocumentPanels(ui::PanelStatusBar& bar, int widthTwips, const QString& dokuBez,
+                                         const QString& revBez, const QString& dateiname, const QString& date,
+                                         const QString& filename)
+{
+    const struct {
+        int width;
+        QString text;
+    } panels[] = {{2500, dokuBez}, {500, revBez}, {2500, dateiname}, {1500, date}, {widthTwips - 7410, filename}};
+    bar.addPanels(4);
+    for (int i = 0; i < 5; ++i) {
+        bar.setPanelWidth(i + 1, panels[i].width);
+        bar.setPanelText(i + 1, panels[i].text);
+    }
+}
+
+void SmartViewWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+void SmartViewWindow::closeEvent(QCloseEvent* event)
+{
+    if (isOpen())
+        unload();
+    event->accept();
+}
+
+void SmartViewWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
