@@ -192,6 +192,8 @@ Database::~Database()
 Statement& Database::prepared(const QString& sql)
 {
     auto found = prepared_.find(sql);
+    if (found == prepared_.end() && prepared_.size() >= kMaxKeptStatements)
+        prepared_.clear();
     if (found == prepared_.end())
         found = prepared_.emplace(sql, std::make_unique<Statement>(*this, sql)).first;
     found->second->reset();
@@ -209,8 +211,10 @@ void Database::configure()
             != SQLITE_OK)
         fail();
     // The rollback journal works on network file systems, where WAL's shared memory does
-    // not; reading the catalogue also tells a file that is no database.
-    run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // not. A commit empties the journal instead of deleting it: as durable as deleting,
+    // without creating the file and syncing its folder anew for every transaction. Reading
+    // the catalogue also tells a file that is no database.
+    run(QStringLiteral("PRAGMA journal_mode=TRUNCATE"));
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     installDateRule();
 }
