@@ -72,13 +72,17 @@ TEST_F(ConnectionTest, LockedFileFailsAsLocked)
     }
 }
 
-TEST_F(ConnectionTest, UsesTheRollbackJournalEvenForAFileInWalMode)
+TEST_F(ConnectionTest, UsesTheRollbackJournalEvenForAFileInWalModeAndLeavesNoneBehind)
 {
     connection.execute("PRAGMA journal_mode = WAL");
     EXPECT_EQ(firstColumn(connection, "PRAGMA journal_mode"), QStringList{"wal"});
     connection.close();
-    const db::Connection reopened = db::Connection::open(databasePath());
+    db::Connection reopened = db::Connection::open(databasePath());
     EXPECT_EQ(firstColumn(reopened, "PRAGMA journal_mode"), QStringList{"truncate"});
+    reopened.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"x"});
+    EXPECT_TRUE(QFile::exists(databasePath() + "-journal"));
+    reopened.close();
+    EXPECT_FALSE(QFile::exists(databasePath() + "-journal"));
 }
 
 TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)

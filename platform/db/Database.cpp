@@ -186,6 +186,9 @@ Database::~Database()
 {
     rollback();
     prepared_.clear();
+    // Back to deleting the journal, which removes the emptied one left beside the file
+    // (only when no other user is writing); nothing stays behind a closed database.
+    sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
 }
 
