@@ -28,6 +28,8 @@ public:
     void open(const QString& path, bool readOnly);
     // True while a file is open.
     bool isOpen() const { return storage_ != nullptr; }
+    // True while a file is open for writing.
+    bool isWritable() const { return storage_ != nullptr && !readOnly_; }
     // The path of the open file.
     QString path() const;
 

@@ -5,6 +5,25 @@
 
 namespace db {
 
+namespace connection_statements {
+
+// Leaves a kept statement reset when its use ends, also by a failure, so that it holds
+// no lock and no bound value until its next use.
+class ResetAtEnd {
+public:
+    explicit ResetAtEnd(Statement& statement) : statement_(statement) {}
+    ~ResetAtEnd() { statement_.reset(); }
+    ResetAtEnd(const ResetAtEnd&) = delete;
+    ResetAtEnd& operator=(const ResetAtEnd&) = delete;
+
+private:
+    Statement& statement_;
+};
+
+}  // namespace connection_statements
+
+using connection_statements::ResetAtEnd;
+
 Connection Connection::open(const QString& path, const ConnectionOptions& options)
 {
     return Connection(std::make_shared<Database>(path, Database::Mode::OpenExisting, options.busyTimeoutMs));
@@ -40,7 +59,8 @@ Database& Connection::database() const
 
 qint64 Connection::execute(const QString& sql, const QVariantList& parameters) const
 {
-    Statement statement(database(), sql);
+    Statement& statement = database().prepared(sql);
+    const ResetAtEnd done(statement);
     statement.bindAll(parameters);
     return statement.execute();
 }
@@ -48,22 +68,21 @@ qint64 Connection::execute(const QString& sql, const QVariantList& parameters) c
 std::optional<QVariantList> Connection::firstRow(const QString& sql, const QVariantList& parameters) const
 {
     Statement& statement = database().prepared(sql);
+    const ResetAtEnd done(statement);
     statement.bindAll(parameters);
     if (!statement.step())
         return std::nullopt;
-    QVariantList row = statement.row();
-    statement.reset();
-    return row;
+    return statement.row();
 }
 
 QList<QVariantList> Connection::allRows(const QString& sql, const QVariantList& parameters) const
 {
     Statement& statement = database().prepared(sql);
+    const ResetAtEnd done(statement);
     statement.bindAll(parameters);
     QList<QVariantList> rows;
     while (statement.step())
         rows.append(statement.row());
-    statement.reset();
     return rows;
 }
 

@@ -51,6 +51,7 @@ public:
     // bound to its parameters; returns the number of rows it changed. A value written into
     // a date column is stored as ISO text by the rule of the recordsets' date fields (date
     // texts "dd.mm.yy hh:mm:ss", day numbers), or the statement fails with TypeMismatch.
+    // The statement is kept for later calls with the same text, as firstRow() keeps its.
     qint64 execute(const QString& sql, const QVariantList& parameters = {}) const;
     // The first row of a query (its columns' values, Null an invalid QVariant), nothing
     // when it gives no row. The statement is prepared at its first use and kept with the

@@ -72,13 +72,17 @@ TEST_F(ConnectionTest, LockedFileFailsAsLocked)
     }
 }
 
-TEST_F(ConnectionTest, UsesTheRollbackJournalEvenForAFileInWalMode)
+TEST_F(ConnectionTest, UsesTheRollbackJournalEvenForAFileInWalModeAndLeavesNoneBehind)
 {
     connection.execute("PRAGMA journal_mode = WAL");
     EXPECT_EQ(firstColumn(connection, "PRAGMA journal_mode"), QStringList{"wal"});
     connection.close();
-    const db::Connection reopened = db::Connection::open(databasePath());
-    EXPECT_EQ(firstColumn(reopened, "PRAGMA journal_mode"), QStringList{"delete"});
+    db::Connection reopened = db::Connection::open(databasePath());
+    EXPECT_EQ(firstColumn(reopened, "PRAGMA journal_mode"), QStringList{"truncate"});
+    reopened.execute("INSERT INTO Ini (Feld1) VALUES (?)", {"x"});
+    EXPECT_TRUE(QFile::exists(databasePath() + "-journal"));
+    reopened.close();
+    EXPECT_FALSE(QFile::exists(databasePath() + "-journal"));
 }
 
 TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
@@ -316,6 +320,27 @@ TEST_F(ConnectionTest, FirstRowKeepsItsStatementAndSeesLaterWrites)
     EXPECT_EQ(c.firstRow(sql, {"/daten/Welle.par"})->at(0).toString(), "B");
     EXPECT_THROW(c.firstRow(sql, {}), db::Error);
     EXPECT_EQ(c.firstRow(sql, {"/daten/Welle.par"})->at(0).toString(), "B");
+}
+
+TEST_F(ConnectionTest, ExecuteKeepsItsStatementAndAFailedWriteHoldsNoLock)
+{
+    const QString insert = QStringLiteral("INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)");
+    connection.setStatementLog(true);
+    for (const char* name : {"A-1", "A-2"})
+        EXPECT_EQ(connection.execute(insert, {name, "01"}), 1);
+    EXPECT_THROW(connection.execute(insert, {"a-1", "01"}), db::Error);
+    EXPECT_EQ(connection.statementLog(), QStringList{insert});
+
+    // Neither the kept statement nor its failure holds the file: another user writes at once.
+    const db::Connection other = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    EXPECT_EQ(other.execute(insert, {"B-1", "01"}), 1);
+    EXPECT_EQ(connection.execute(insert, {"A-3", "01"}), 1);
+
+    // Past the kept texts' limit the statements are made anew and still run.
+    for (int i = 0; i < 300; ++i)
+        connection.execute(QStringLiteral("UPDATE Ini SET Feld2 = ? WHERE Feld2 = %1").arg(i), {i});
+    EXPECT_EQ(connection.execute(insert, {"A-4", "01"}), 1);
+    EXPECT_EQ(firstColumn(connection, "SELECT count(*) FROM PartTabelle"), QStringList{"5"});
 }
 
 TEST_F(ConnectionTest, AReadSnapshotHoldsWritersOffUntilRenewed)

@@ -248,12 +248,17 @@ Database::~Database()
 {
     rollback();
     prepared_.clear();
+    // Back to deleting the journal, which removes the emptied one left beside the file
+    // (only when no other user is writing); nothing stays behind a closed database.
+    sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
 }
 
 Statement& Database::prepared(const QString& sql)
 {
     auto found = prepared_.find(sql);
+    if (found == prepared_.end() && prepared_.size() >= kMaxKeptStatements)
+        prepared_.clear();
     if (found == prepared_.end())
         found = prepared_.emplace(sql, std::make_unique<Statement>(*this, sql)).first;
     found->second->reset();
@@ -271,8 +276,10 @@ void Database::configure()
             != SQLITE_OK)
         fail();
     // The rollback journal works on network file systems, where WAL's shared memory does
-    // not; reading the catalogue also tells a file that is no database.
-    run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // not. A commit empties the journal instead of deleting it: as durable as deleting,
+    // without creating the file and syncing its folder anew for every transaction. Reading
+    // the catalogue also tells a file that is no database.
+    run(QStringLiteral("PRAGMA journal_mode=TRUNCATE"));
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     installDateRule();
 }

@@ -70,8 +70,9 @@ public:
     bool beginRead();
     // Ends the transaction that beginRead() began; never throws.
     void endRead() noexcept;
-    // The statement of sql, prepared at its first use and kept until the file closes;
-    // reset and without bindings when handed out.
+    // The statement of sql, prepared at its first use and kept for later uses;
+    // reset and without bindings when handed out. A caller uses it only until its next
+    // call here: past kMaxKeptStatements texts the kept ones are dropped and prepared anew.
     Statement& prepared(const QString& sql);
     // Every statement text prepared on this database while the log is on, in order.
     QStringList statementLog;
@@ -90,6 +91,7 @@ private:
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
     int depth_ = 0;
+    static constexpr size_t kMaxKeptStatements = 256;
     std::map<QString, std::unique_ptr<Statement>> prepared_;  // by statement text
 };
 

@@ -69,6 +69,10 @@ XlsxWorkbook::XlsxWorkbook(const QString& path) : impl_(std::make_unique<Impl>()
     if (!reserved.open())
         fail(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(path));
     impl_->partial = reserved.fileName();
+    // The reserved name is private to its owner; the finished sheet is an ordinary
+    // document that others may read.
+    reserved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                            | QFileDevice::ReadOther);
     reserved.close();
     impl_->workbook = workbook_new(QFile::encodeName(impl_->partial).constData());
     if (impl_->workbook)

@@ -5,6 +5,7 @@
 #include "testing/spreadsheet/XlsxReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 using XlsxWorkbookTest = KelvanaTest;
@@ -59,6 +60,7 @@ TEST_F(XlsxWorkbookTest, CellsFormatsAndWidthsReadBack)
     EXPECT_EQ(sheet.columnWidths.at(1), 30);
     EXPECT_EQ(sheet.columnWidths.at(2), 120);
     EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), QStringList({"Liste.xlsx"}));
+    EXPECT_TRUE(QFileInfo(rootPath("Liste.xlsx")).permissions().testFlag(QFileDevice::ReadOther));
 }
 
 TEST_F(XlsxWorkbookTest, AnUnsavedOrFailedWorkbookLeavesTheOldFile)

@@ -18,6 +18,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace dbimport {
 
 namespace import_file {
@@ -59,7 +61,7 @@ public:
         ClearImportRecord(record_);
         showKey();
         try {
-            properties_.open(path, true);
+            openOnce(path);
         } catch (const std::exception&) {
             record_.DokuBez = QStringLiteral("unbekannt");
             showKey();
@@ -74,6 +76,8 @@ public:
         SettledDocName settled;
         QString table;
         bool tableAllowed = false;
+        // The look-ups that settle the name and the rows written for it form one transaction.
+        writing_.emplace(context_.connection);
         if (log_.FileEntryOk) {
             DocNaming naming{log_, context_.connection, context_.settings.naming, record_};
             settled = MakeUniqueDocName(naming, properties_, path);
@@ -82,19 +86,37 @@ public:
                 tableAllowed = TableOfExtension(path, context_.settings.naming.saveTable, table, context_.flags,
                                                 record_.DocType);
         }
-        // The revision manager reads the links under the file's shared lock.
-        properties_.close();
         if (!tableAllowed)
             log_.FileEntryOk = false;
         const bool standard = context_.settings.naming.saveTable == SaveTable::Standard;
-        if (standard)
+        if (standard && log_.FileEntryOk && hasLinks()) {
+            // The revision manager reads the links under the file's shared lock.
+            properties_.close();
             collectLinks();
+        }
         if (!log_.FileEntryOk)
             return;
         writeRows(table, standard, settled);
     }
 
 private:
+    // Opens the file for writing, so that the settled name can be written through the same
+    // open; a file that cannot be written is read all the same, and the naming reports it.
+    void openOnce(const QString& path)
+    {
+        try {
+            properties_.open(path, false);
+        } catch (const std::exception&) {
+            properties_.open(path, true);
+        }
+    }
+
+    bool hasLinks() const
+    {
+        const TypeFlags& flags = context_.flags;
+        return flags.IsDraft || flags.IsAssembly || flags.IsWeldment;
+    }
+
     // The key the event reports show.
     void showKey()
     {
@@ -108,13 +130,13 @@ private:
         const LinkSources sources{context_.revisions, context_.UncToDrive, context_.settings.ChSolidEdgeDraft,
                                   context_.settings.CheckDuplicateLinks};
         const TypeFlags& flags = context_.flags;
-        if (flags.IsDraft && log_.FileEntryOk) {
+        if (flags.IsDraft) {
             links_.DraftLinksPending = true;
             CollectDraftLinks(log_, sources, links_);
-        } else if (flags.IsAssembly && log_.FileEntryOk) {
+        } else if (flags.IsAssembly) {
             CollectAssemblyLinks(log_, sources, links_);
             assemblyCollected_ = true;
-        } else if (flags.IsWeldment && log_.FileEntryOk) {
+        } else if (flags.IsWeldment) {
             links_.WeldLinksPending = true;
             CollectWeldLinks(log_, sources, links_);
         }
@@ -123,7 +145,6 @@ private:
     void writeRows(const QString& table, bool standard, const SettledDocName& settled)
     {
         const db::Connection& connection = context_.connection;
-        db::Transaction writing(connection);
         RowTarget target{connection, table, standard, context_.settings.UserName, context_.flags, context_.entered};
         worklist::TypeCounts enteredBefore = context_.entered;
         CheckFileBeforeEntry(log_, record_, target, context_.settings.check);
@@ -146,7 +167,7 @@ private:
             log_.FileEntryOk = false;
             return;
         }
-        writing.commit();
+        writing_->commit();
     }
 
     ImportContext& context_;
@@ -155,6 +176,7 @@ private:
     cad::FileProperties& properties_;
     FileLinks links_;
     bool assemblyCollected_ = false;
+    std::optional<db::Transaction> writing_;
 };
 
 }  // namespace import_file

@@ -178,6 +178,13 @@ private:
     QString revision_;  // the revision taken so far, for the failure report
 };
 
+// Opens the file for writing unless the caller has it open for writing already.
+void openForWriting(cad::FileProperties& properties, const QString& path)
+{
+    if (!properties.isWritable() || properties.path() != path)
+        properties.open(path, false);
+}
+
 }  // namespace unique_doc_name
 
 using namespace unique_doc_name;
@@ -186,7 +193,7 @@ SettledDocName MakeUniqueDocName(DocNaming& naming, cad::FileProperties& propert
 {
     EventLog& log = naming.log;
     try {
-        properties.open(path, false);
+        openForWriting(properties, path);
     } catch (const std::exception&) {
         properties.close();
         ReportEvent(log, fileNotOpenedEvent(), QStringLiteral("60"));
@@ -218,7 +225,7 @@ bool WriteSettledDocName(EventLog& log, cad::FileProperties& properties, const Q
     if (!settled.writeIntoFile)
         return true;
     try {
-        properties.open(path, false);
+        openForWriting(properties, path);
         cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
         project.item(kNumberItem).setValue(settled.number);
         project.item(kRevisionItem).setValue(settled.revision);

@@ -20,15 +20,17 @@ struct SettledDocName {
     QString revision;  // written into the revision entry
 };
 
-// Opens the file at path for writing through properties (so a file that cannot take
-// its name is known before its rows are written) and settles its name and revision into naming.record (DokuBez, RevBez). A file that cannot
+// Opens the file at path for writing through properties unless it is open for writing
+// there already (so a file that cannot take its name is known before its rows are
+// written) and settles its name and revision into naming.record (DokuBez, RevBez). A file that cannot
 // be opened is event 60; a pair held by another file is event 21 (Option1) or 22
 // (Option2). When no pair can be made the failure is reported (box unless log-only,
 // protocol), the file is released unchanged, the record's pair emptied and FileEntryOk
 // cleared. Nothing is written into the file here.
 SettledDocName MakeUniqueDocName(DocNaming& naming, cad::FileProperties& properties, const QString& path);
 
-// Opens the file at path for writing through properties, writes the settled number,
+// Opens the file at path for writing through properties unless it is open for writing
+// there already, writes the settled number,
 // then the revision, into its "ProjectInformation", saves and closes it; nothing when no
 // write is due. A failure is reported like a failed naming (box unless log-only,
 // protocol) and gives false; the file then stays as it was.

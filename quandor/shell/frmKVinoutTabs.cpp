@@ -127,7 +127,8 @@ void frmKVinout::buildWorkListTabs()
         Label[number] = new QLabel(QStringLiteral("0"), total);
         totalRows->addRow(QString::fromUtf8(caption), Label[number]);
     }
-    store->addWidget(total, 1, 2);
+    // Four rows: the box takes the room beside "Dateien aus:" too, so no row is squeezed.
+    store->addWidget(total, 1, 2, 2, 1);
     auto* twins = new QGroupBox(QStringLiteral("Dateien aus:"), FrameBasis[1]);
     auto* twinColumn = new QVBoxLayout(twins);
     optSelectedSp = new QRadioButton(optSelected->text(), twins);
