@@ -118,6 +118,13 @@ void FinderWindows::wireBrowserHooks()
         documents->ShowFilterResult(tableIndex, rows);
     };
     run.OfferLiftingFilter = [documents] { documents->offerLiftingFilter(); };
+    // The browser's share of a database switch.
+    run.CreateFilterRecordsets = [documents] { documents->CreateFilterRecordsets(); };
+    run.ShowDatabaseNames = [documents] { documents->SetupBrowserTabs(); };
+    run.ShowAccessLegend = [documents](const QString& legend) { documents->setAccessHeader(legend); };
+    run.SelectFirstTabs = [documents] { documents->SelectFirstTabs(); };
+    run.ShowNotificationInterval = [documents] { documents->startWorkflowTimer(); };
+    run.ShowForwardingToggles = [documents] { documents->ShowForwardingToggles(); };
     // The viewer page without the review rows, which come with the information pages.
     hooks.ShowTemplateInSmartView = [documents](const QString&, const QString&, const QString&,
                                                 const QString& filename) {

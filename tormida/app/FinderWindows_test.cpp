@@ -1,12 +1,16 @@
 #include "tormida/app/FinderWindows.h"
 
+#include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/SessionConnector.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "schema/Schema.h"
 #include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/filterengine/FilterRecordsets.h"
@@ -14,8 +18,10 @@
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -268,3 +274,60 @@ TEST_F(FinderWindowsTest, AUserDefinedRunShowsItsOwnResultEmptyOrNotAndNeverTwic
 }
 
 }  // namespace
+
+TEST_F(FinderWindowsTest, ASecondDatabaseBringsTheBrowserIntoLineWithItsSettings)
+{
+    const QLocale previousLocale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    state.DatabasePathFolder = rootPath("Datenbank_Pfad");
+    QDir().mkpath(state.DatabasePathFolder);
+    const QString secondPath = QDir(state.DatabasePathFolder).filePath("Zweite.kvdb");
+    {
+        db::Connection second = schema::createDatabase(secondPath);
+        for (int status = 0; status <= 5; ++status)
+            second.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES ('mueller', 'Berechtigung', ?, '1', '0')",
+                           {QVariant(QString::number(status) + "_Status")});
+        secrets::installZipDefaults(second);
+        second.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'OnOff', 'CheckInOut', '0')");
+        second.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'OnOff', 'Forward', '1')");
+        second.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'WriteDB', 'Zeitinterval', '12000')");
+        second.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES "
+                       "('mueller', 'Nachricht', 'Weiterleiten', 'Tormida', '0'), "
+                       "('mueller', 'Nachricht', 'Workflow', 'Tormida', '1')");
+    }
+    state.NotifyImmediately = {true, false};
+    state.CheckInOutOn = 1;
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    documents.SSTabDGDoku->setCurrentIndex(3);
+    const db::Recordset* oldFilterInfo = state.Filter.TypeFilterInfoRecordset[0].get();
+    state.WatchListInReview[0][2] = "/cad/alt.par";
+
+    FormDB& page = window.formDB();
+    page.DirDB->setPath(state.DatabasePathFolder);
+    page.FileDB->setPath(state.DatabasePathFolder);
+    page.DirDB_Change();
+    ui.queueAnswer(ui::Answer::Yes);
+    page.FileDB->clickFile("Zweite.kvdb");
+    for (int box = 0; box < 3; ++box)
+        ui.queueAnswer(ui::Answer::Ok);  // the loader's boxes on the empty name and path groups
+    page.ToolbarDB_ButtonClick(page.ToolbarDB->indexOf("Öffnen"));
+
+    EXPECT_EQ(state.DbPath, secondPath);
+    EXPECT_EQ(documents.FrmForwardMessage->title(), "Innerhalb 12,0 Sek. benachrichtigen Ja/Nein.");
+    EXPECT_TRUE(documents.TimerWorkflow->isActive());
+    EXPECT_EQ(documents.TimerWorkflow->interval(), 12000);
+    EXPECT_EQ(documents.LblZugriffDAZada->text(), "Zugriffsberechtigung:             Alle Stati von 0 bis 5");
+    EXPECT_EQ(documents.SSTabDGDoku->currentIndex(), 0);
+    EXPECT_NE(state.Filter.TypeFilterInfoRecordset[0].get(), oldFilterInfo) << "new filter recordsets";
+    EXPECT_TRUE(state.WatchListInReview[0][2].isEmpty());
+    EXPECT_FALSE(documents.TggBtForward[0]->isChecked());
+    EXPECT_TRUE(documents.TggBtForward[1]->isChecked());
+    EXPECT_FALSE(documents.ToolbarSEDokTop->buttonVisible(14)) << "no check-in/out in the second database";
+    EXPECT_TRUE(window.ToolbarMidiFrm->buttonVisible(12));
+    EXPECT_TRUE(window.TimerDBUpdate->isActive());
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    QLocale::setDefault(previousLocale);
+}

@@ -75,6 +75,22 @@ public:
     void ResetBrowserToStart();
     // The hidden button "Unsicht2" that the database form presses after opening a database.
     void CmStartPartVonDBClick();
+    // The browser's share of a database switch, after the new settings were loaded.
+    // New empty filter-information and main-value recordsets for the eight tables and the
+    // filter dialog; DGFilternWerte shows table 1's.
+    void CreateFilterRecordsets();
+    // The special tables' tab captions and pictures and the property labels' captions from
+    // the settings.
+    void SetupBrowserTabs();
+    // The access header in its neutral colour with caption.
+    void setAccessHeader(const QString& caption);
+    // Tab 0 shown, and the filter dialog's first page when it has been loaded.
+    void SelectFirstTabs();
+    // The workflow watch's caption, and its timer started, by WriteDbInterval and ForwardOn.
+    void startWorkflowTimer();
+    // With ForwardOn 1 the notification toggles (without running their switch) and lamps by
+    // NotifyImmediately; the top toolbar's users' buttons by CheckInOutOn.
+    void ShowForwardingToggles();
     // The window's unload: detaches the viewers, releases the table recordsets and, with a
     // database open, stores the search words, the start table and the order choices.
     void unload();
@@ -386,13 +402,12 @@ private:
 
     void SetUpToolbarsAndImages();
     void setUpMessagePanel();
+    void showForwardingLamps();  // LblMsgForward's pictures by their toggles
     void setUpOrderKindPanels();
     void setUpPdfStoragePlace();
     void SetupFileStatusBar();
     void LayoutBrowser();
-    void SetupBrowserTabs();
 
-    void startWorkflowTimer();
     void fillSearchList();
     void showStartTable();
     void showAccessCaption();
@@ -400,8 +415,6 @@ private:
 
     // The steps every loader shares, for the table of DocTableIndex tableIndex.
     void loadTypeTable(int tableIndex);
-    // The access header in its neutral colour with caption.
-    void setAccessHeader(const QString& caption);
     // The status header in its restricted colour with caption.
     void setRestrictedHeader(const QString& caption);
     // ResetFilters' work on one table (DocTableIndex).

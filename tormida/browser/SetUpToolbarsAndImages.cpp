@@ -138,6 +138,11 @@ void FormDAZada::setUpMessagePanel()
     setPicture(TggBtForward[1], images.ImgForward, 6);
     for (size_t i = 0; i < TggBtForward.size(); ++i)
         TggBtForward[i]->setChecked(state_.NotifyImmediately[i]);
+    showForwardingLamps();
+}
+
+void FormDAZada::showForwardingLamps()
+{
     for (size_t i = 0; i < LblMsgForward.size(); ++i)
         setPicture(LblMsgForward[i], images.ImgForward, TggBtForward[i]->isChecked() ? 7 : 8);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/mainwindow/ViewerInstallation.h"
 #include "tormida/startup/SettingsLoader.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -137,6 +138,11 @@ void FormDB::openChosenDatabase()
         state_.ForwardOn = 0;
     }
     FrmActiveSE->setEnabled(seesWork);
+    // A full installation shows the whole toolbar again, which the new rights then narrow:
+    // a database with fewer rights before may have hidden buttons.
+    if (!mainwindow::isViewerFolder(LblSolidEdgePfad->text()))
+        for (int button = 2; button <= 15; ++button)
+            mainWindow_.ToolbarMidiFrm->setButtonVisible(button, true);
     mainWindow_.applyToolbarLayout();
     if (seesWork)
         hooks.ShowForwardingToggles();

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
+#include "platform/ui/ScriptedUi.h"
 #include "testing/database/IniTest.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -9,7 +10,21 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
+
+// A scripted ui that runs a step while each box is shown, as another user's program would.
+class BusyNeighbourUi : public ui::ScriptedUi {
+public:
+    ui::Answer message(const ui::Box& box) override
+    {
+        if (whileShown)
+            whileShown();
+        return ScriptedUi::message(box);
+    }
+    std::function<void()> whileShown;
+};
 
 class WorkflowWatchTest : public IniTest {
 protected:
@@ -123,6 +138,28 @@ TEST_F(WorkflowWatchTest, ASwitchRefusesWhileBrenvikGivesTheNotices)
     EXPECT_TRUE(stored("Weiterleiten").endsWith("|0"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(stored("Weiterleiten").endsWith("|1"));
+}
+
+TEST_F(WorkflowWatchTest, AnAnswerIsMarkedShownAndItsRowStaysFreeWhileTheBoxWaits)
+{
+    BusyNeighbourUi neighbourUi;
+    neighbourUi.setProgramName(QStringLiteral("Tormida"));
+    neighbourUi.setFailureHandler([](const QString& problem) { ADD_FAILURE() << problem.toStdString(); });
+    state.ui = &neighbourUi;
+    const db::Connection neighbour = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    neighbourUi.whileShown = [&neighbour] {
+        EXPECT_NO_THROW(neighbour.execute("UPDATE CheckInOut SET RechnerNutzer = 'CAD-9'"));
+    };
+    const std::pair<int, const char*> cases[] = {{31, "A=32"}, {41, "A=42"}, {51, "A=52"}, {91, "A=92"}};
+    for (const auto& [kind, after] : cases) {
+        SCOPED_TRACE(kind);
+        connection.execute("DELETE FROM CheckInOut");
+        addMessage(kind, "A");
+        neighbourUi.queueAnswer(ui::Answer::Yes);
+        workflow::TimerWorkflow_Timer(state, controls);
+        EXPECT_EQ(kinds(), QStringList{after});
+    }
+    EXPECT_TRUE(neighbourUi.unusedAnswers().isEmpty());
 }
 
 }  // namespace
