@@ -6,6 +6,7 @@
 #include "brenvik/loadsave/NameAreaHandlers.h"
 #include "brenvik/loadsave/ReadActiveDocument.h"
 #include "brenvik/loadsave/WriteProtection.h"
+#include "brenvik/revisions/DocumentDeletion.h"
 #include "brenvik/revisions/PartReplacement.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -30,6 +31,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workflow::connectFavourites(state, workbench);
     workflow::connectMessages(state, workbench);
     revisions::connectPartReplacement(state, workbench);
+    revisions::connectDocumentDeletion(state, workbench);
 }
 
 }  // namespace mainwindow

@@ -129,6 +129,8 @@ public:
     std::array<QToolButton*, 26> LblUser{};    // the users to forward to, inside FrmArray(14)
     std::array<QList<QPixmap>, 10> ImageList;  // pictures by list; the first of ImageList(7) is the user symbol
     std::array<QGroupBox*, 14> FrmSaveImg{};   // frames of the output pages; 8: "Zeichnungsrahmen"
+    QToolButton* LblDeleteRecordDB = nullptr;   // the deletions in the pop-up FrmArray(7) of "Extras"
+    QToolButton* LblDeleteDateiAndDB = nullptr;
 
     // The document's key, file and properties.
     QLineEdit* TxtDokuBezVorh = nullptr;  // name and revision of a document that has a row

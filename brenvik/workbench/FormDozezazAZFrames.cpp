@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace formdozezazazframes {
 
 // The content area of a task frame below its toolbar, scrolled where it outgrows the frame.
@@ -210,6 +212,16 @@ void FormDozezazAZ::createFrames()
         line = new QFrame(FrmArray[19]);
         line->setFrameShape(QFrame::HLine);
         line->hide();
+    }
+    // The pop-up of "Extras": deleting the shown document's entry, or its file with the entry.
+    auto* deletions = new QVBoxLayout(FrmArray[7]);
+    for (auto [label, caption] : {std::pair{&LblDeleteRecordDB, "Löschen Eintrag in Datenbank."},
+                                  {&LblDeleteDateiAndDB, "Löschen Datei im Verzeichnis u. Eintrag in DB."}}) {
+        *label = new QToolButton(FrmArray[7]);
+        (*label)->setAutoRaise(true);
+        (*label)->setText(QString::fromUtf8(caption));
+        (*label)->setToolTip(QStringLiteral("Löschen Eintrag des aktuellen Dokuments aus der Datenbank"));
+        deletions->addWidget(*label);
     }
 
     TimerWorkflow = new QTimer(this);
