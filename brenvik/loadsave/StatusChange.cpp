@@ -277,7 +277,9 @@ struct Change {
 
 void OpStatusBestand_Click(BrenvikState& state, FormDozezazAZ& workbench, int index)
 {
-    if (state.CurrentDocument.DocumentSource == 1 || state.StatusOptionLoading || state.StatusOptionGuard)
+    // Choosing the status the document has is no change (code re-selecting it, or a re-read).
+    if (state.CurrentDocument.DocumentSource == 1 || state.StatusOptionLoading || state.StatusOptionGuard
+        || index == state.CurrentDocument.Status)
         return;
     try {
         statuschange::Change change{state,

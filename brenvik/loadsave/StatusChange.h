@@ -11,7 +11,8 @@ namespace loadsave {
 // the review request or answer, the status is written into the active CAD document and
 // saved, and the option, records, label and write protection show the status the CAD
 // system keeps. A refusal puts the option back on the previous status and writes nothing;
-// a document from a closed file or a status chosen by code changes nothing.
+// a document from a closed file, a status chosen by code or the document's own status
+// changes nothing.
 void OpStatusBestand_Click(BrenvikState& state, FormDozezazAZ& workbench, int index);
 
 // Connects the status options to OpStatusBestand_Click.

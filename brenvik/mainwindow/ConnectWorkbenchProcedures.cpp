@@ -19,6 +19,7 @@
 #include "brenvik/workflow/InUseNotices.h"
 #include "brenvik/workflow/Messages.h"
 #include "brenvik/workflow/WorkflowAnnouncements.h"
+#include "common/workflow/CheckInOutRows.h"
 
 #include <QPointer>
 
