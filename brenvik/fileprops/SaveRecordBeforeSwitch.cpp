@@ -59,7 +59,7 @@ void fillBenutzDefList(BrenvikState& state, records::DocumentRecord& edited)
 
 // Writes the checked row, its satellite rows and the change time in one transaction;
 // the deletes empty the satellites whose workbench list has no row.
-void writeRows(BrenvikState& state, const records::DocumentRowWrite& row, const QString& workbenchPath)
+bool writeRows(BrenvikState& state, const records::DocumentRowWrite& row, const QString& workbenchPath)
 {
     records::DocumentRecord& edited = state.EditedDocument;
     const bool additional = rowsOf(state.ZusDokuRecordset) > 0;
@@ -82,13 +82,14 @@ void writeRows(BrenvikState& state, const records::DocumentRowWrite& row, const 
         startup::WriteChangeTimeRow(state, int16_t(edited.DocType));
     });
     if (written) {
-        state.AuthorStampPending = false;
-        return;
+        state.TimeStampPending = false;
+        return true;
     }
     edited.Erstellt = erstellt;
     edited.BenutzDef = benutzDef;
     if (!rowWritten)
         state.NewDocTaskPending = false;
+    return false;
 }
 
 }  // namespace
@@ -123,12 +124,13 @@ std::optional<records::DocumentRowWrite> PrepareDocumentRecordBeforeSwitch(Brenv
     }
 }
 
-void WritePreparedDocumentRecord(BrenvikState& state, const records::DocumentRowWrite& row)
+bool WritePreparedDocumentRecord(BrenvikState& state, const records::DocumentRowWrite& row)
 {
     try {
-        writeRows(state, row, loadedWorkbench(state).Txtfilename->text());
+        return writeRows(state, row, loadedWorkbench(state).Txtfilename->text());
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, kMainFormErrorTitle, kSaveFailure, caught);
+        return false;
     }
 }
 

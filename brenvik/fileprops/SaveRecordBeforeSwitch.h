@@ -26,7 +26,7 @@ void SaveDocumentRecordBeforeSwitch(BrenvikState& state);
 std::optional<records::DocumentRowWrite> PrepareDocumentRecordBeforeSwitch(BrenvikState& state);
 
 // The second half: writes the prepared row, its satellite rows and the change time in one
-// transaction, as SaveDocumentRecordBeforeSwitch does.
-void WritePreparedDocumentRecord(BrenvikState& state, const records::DocumentRowWrite& row);
+// transaction, as SaveDocumentRecordBeforeSwitch does; true when they were committed.
+bool WritePreparedDocumentRecord(BrenvikState& state, const records::DocumentRowWrite& row);
 
 }  // namespace fileprops

@@ -167,7 +167,7 @@ TEST_F(SaveRecordBeforeSwitchTest, AFailedChangeTimeLeavesTheRowAndItsSatellites
 {
     addAdditionalDocument("0", "/d/neu.pdf", "Ja");
     connection.execute("CREATE TRIGGER refuse BEFORE UPDATE ON Ini BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    state.AuthorStampPending = true;
+    state.TimeStampPending = true;
     state.NewDocTaskPending = true;
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
@@ -180,7 +180,7 @@ TEST_F(SaveRecordBeforeSwitchTest, AFailedChangeTimeLeavesTheRowAndItsSatellites
     EXPECT_TRUE(rows("PartTabelle", {"DokuBez"}).isEmpty());
     EXPECT_TRUE(rows("PartTabelleBenutzDef", {"Name"}).isEmpty());
     EXPECT_TRUE(rows("VerbindungPartZusDoku", {"ZusDokufilename"}).isEmpty());
-    EXPECT_TRUE(state.AuthorStampPending);
+    EXPECT_TRUE(state.TimeStampPending);
     EXPECT_TRUE(state.NewDocTaskPending);
     EXPECT_FALSE(connection.inTransaction());
 }
@@ -299,7 +299,7 @@ TEST_F(SaveRecordBeforeSwitchTest, AFailedSatelliteWriteLeavesTheRowAndItsSatell
         connection.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 "
                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                .arg(c.refusingTable));
-        state.AuthorStampPending = true;
+        state.TimeStampPending = true;
         state.NewDocTaskPending = true;
         ui.queueAnswer(ui::Answer::Ok);
         ui.queueAnswer(ui::Answer::Ok);
@@ -313,7 +313,7 @@ TEST_F(SaveRecordBeforeSwitchTest, AFailedSatelliteWriteLeavesTheRowAndItsSatell
             << c.refusingTable;
         EXPECT_EQ(rows("PartTabelleBenutzDef", {"Name", "Wert"}), QStringList({"Kostenstelle|1"})) << c.refusingTable;
         EXPECT_EQ(rows("VerbindungPartZusDoku", {"ZusDokufilename"}), QStringList({"/d/alt.pdf"})) << c.refusingTable;
-        EXPECT_TRUE(state.AuthorStampPending);  // the stamp waits for a row that is written
+        EXPECT_TRUE(state.TimeStampPending);  // the stamp waits for a row that is written
         EXPECT_TRUE(state.NewDocTaskPending);   // the row itself was not refused
         EXPECT_TRUE(changeTimes().isEmpty()) << c.refusingTable;
         EXPECT_FALSE(connection.inTransaction());

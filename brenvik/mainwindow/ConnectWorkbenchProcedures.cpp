@@ -2,16 +2,29 @@
 
 #include "brenvik/fileprops/CollectFormProperties.h"
 #include "brenvik/fileprops/CustomRewrite.h"
+#include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/loadsave/AddLastUsedDocument.h"
+#include "brenvik/loadsave/LeaveExistingDocument.h"
 #include "brenvik/loadsave/NameAreaHandlers.h"
 #include "brenvik/loadsave/ReadActiveDocument.h"
+#include "brenvik/loadsave/SaveBeforeChange.h"
+#include "brenvik/loadsave/StatusChange.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/revisions/DocumentDeletion.h"
 #include "brenvik/revisions/PartReplacement.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/frmSmartView.h"
+#include "brenvik/workflow/CreatorWorkflow.h"
 #include "brenvik/workflow/Favourites.h"
+#include "brenvik/workflow/InUseNotices.h"
 #include "brenvik/workflow/Messages.h"
+#include "brenvik/workflow/WorkflowAnnouncements.h"
+#include "common/workflow/CheckInOutRows.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace mainwindow {
 
@@ -27,9 +40,35 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
         fileprops::CollectFormProperties(*s);
         fileprops::ReadCustomRecordset(*s, s->EditedDocument);
     };
+    workbench.hooks.LeaveExistingDocument = [s, w] { loadsave::LeaveExistingDocument(*s, *w); };
+    workbench.hooks.CheckDocNameAndRevision = [s, w] { return loadsave::CheckDocNameAndRevision(*s, *w); };
+    workbench.hooks.CollectFormProperties = [s] { return fileprops::CollectFormProperties(*s); };
+    // One viewer window at a time; open() brings a loaded one to the front.
+    auto viewer = std::make_shared<QPointer<frmSmartView>>();
+    workbench.hooks.ShowSmartView = [s, viewer] {
+        if (!*viewer) {
+            frmSmartView::Services services;
+            services.RegisterInReview = [s](const QString& d, const QString& r, const QString& n, const QString& f) {
+                workflow::RegisterInReview(workflow::creatorContext(*s), d, r, n, f);
+            };
+            services.DeleteInReviewEntry = [s](const QString& f) {
+                return workflow::DeleteInReviewEntry(workflow::creatorContext(*s), f);
+            };
+            services.MessageUserWork = [s](const QString& f) {
+                workflow::WorkNotice mode = workflow::WorkNotice::Show;
+                return workflow::MessageUserWork(*s, mode, f);
+            };
+            *viewer = new frmSmartView(*s, services);
+            (*viewer)->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        (*viewer)->open();
+    };
+    loadsave::connectActionToolbar(state, workbench);
+    loadsave::connectStatusOptions(state, workbench);
     loadsave::connectNameArea(state, workbench);
     workflow::connectFavourites(state, workbench);
     workflow::connectMessages(state, workbench);
+    workflow::connectWorkflowTimer(state, workbench);
     revisions::connectPartReplacement(state, workbench);
     revisions::connectDocumentDeletion(state, workbench);
 }

@@ -16,6 +16,7 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
 
 namespace {
@@ -85,6 +86,11 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
         };
         connectWorkbenchLayout();
         formDozezazAZ_->hooks.CmEventSEaufON = [this] { CmEventSEaufON_Click(); };
+        formDozezazAZ_->hooks.UnloadMainWindow = [this] { close(); };
+        formDozezazAZ_->hooks.ClearChangeDatePanels = [this] {
+            for (int panel : {3, 5, 7, 9, 11})
+                StatusBarZustandDB->setPanelText(panel, QString());
+        };
         formDozezazAZ_->hooks.OpenInSolidEdge = [this](const QString& path) { hooks.OpenInSolidEdge(path); };
         formDozezazAZ_->hooks.HideNewDocumentPages = [this] {
             for (QWidget* page : {static_cast<QWidget*>(formNeuSE_), static_cast<QWidget*>(formAssistentSE_)})

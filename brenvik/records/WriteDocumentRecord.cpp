@@ -95,7 +95,7 @@ bool WriteDocumentRecord(BrenvikState& state, const QString& table, DocumentReco
         || !writeInOneTransaction(state, startup::kModuleErrorTitle, kEntryFailure,
                                   [&] { WriteDocumentRow(state, *write, record); }))
         return false;
-    state.AuthorStampPending = false;
+    state.TimeStampPending = false;
     return true;
 }
 
@@ -112,7 +112,7 @@ std::optional<DocumentRowWrite> CheckDocumentRecord(BrenvikState& state, const Q
             showRecordConflict(state, *conflict, record, focusMainWindow);
             return std::nullopt;
         }
-        return DocumentRowWrite{table, localPath, state.AuthorStampPending};
+        return DocumentRowWrite{table, localPath, state.TimeStampPending};
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle, kEntryFailure, caught);
         return std::nullopt;

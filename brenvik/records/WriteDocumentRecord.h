@@ -14,7 +14,7 @@ namespace records { struct DocumentRecord; }
 namespace records {
 
 // A row that passed the checks: its table, the record's path in local form and whether
-// the pending author stamp (AuthorStampPending) goes into it.
+// the pending author stamp (TimeStampPending) goes into it.
 struct DocumentRowWrite {
     QString table;
     QString localPath;
@@ -35,7 +35,7 @@ std::optional<DocumentRowWrite> CheckDocumentRecord(BrenvikState& state, const Q
 
 // Writes the checked row inside the caller's transaction and shows no box; a failure,
 // also a conflict that came up since the check, leaves as a WriteFailure with
-// WriteDocumentRecord's warning. The caller ends AuthorStampPending once it committed.
+// WriteDocumentRecord's warning. The caller ends TimeStampPending once it committed.
 void WriteDocumentRow(BrenvikState& state, const DocumentRowWrite& write, DocumentRecord& record);
 
 }  // namespace records

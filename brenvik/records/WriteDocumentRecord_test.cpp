@@ -136,14 +136,14 @@ TEST_F(WriteDocumentRecordTest, SheetInformationAndAPendingAuthorStampAreWritten
     records::DocumentRecord record = recordOf("Welle", "A", "Welle-A.par");
     plantSaved("PartTabelle", "Welle", "A", record.filename);
     state.SheetInfoText = "A3 quer";
-    state.AuthorStampPending = true;
+    state.TimeStampPending = true;
 
     ASSERT_TRUE(records::WriteDocumentRecord(state, "PartTabelle", record, true));
 
     EXPECT_EQ(column("Welle", "A", "F_05_leer").toString(), "A3 quer");
     EXPECT_EQ(column("Welle", "A", "Autor").toString(), "maier");
     EXPECT_EQ(column("Welle", "A", "Erstellt").toDateTime(), kWriteNow);
-    EXPECT_FALSE(state.AuthorStampPending);
+    EXPECT_FALSE(state.TimeStampPending);
 }
 
 TEST_F(WriteDocumentRecordTest, MaterialIsEmptyForDrawingsAndAssemblies)
@@ -265,7 +265,7 @@ TEST_F(WriteDocumentRecordTest, AFileThatCannotBeReadLeavesNoRowAndThePendingSta
 {
     records::DocumentRecord record = recordOf("Welle", "A", "Welle-A.par");
     record.filename = rootPath("share/Teile/fehlt.par");
-    state.AuthorStampPending = true;
+    state.TimeStampPending = true;
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
 
@@ -275,7 +275,7 @@ TEST_F(WriteDocumentRecordTest, AFileThatCannotBeReadLeavesNoRowAndThePendingSta
                                           "- Datei ist mehrfach vorhanden.\r\n- Brenvik ist mehrfach geöffnet."));
     EXPECT_TRUE(boxShownContaining("Fehlermeldung", "fehlt.par"));
     EXPECT_EQ(rowCount("PartTabelle"), 0);
-    EXPECT_TRUE(state.AuthorStampPending);
+    EXPECT_TRUE(state.TimeStampPending);
     EXPECT_FALSE(connection.inTransaction());
 }
 

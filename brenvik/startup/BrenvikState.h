@@ -117,7 +117,7 @@ struct BrenvikState : DatabaseSettings {
 
     QWidget* MainWindow = nullptr;  // MDIBrenvik: gets the focus before warnings and questions
     QString SheetInfoText;          // sheet information of the active drawing
-    bool AuthorStampPending = false;
+    bool TimeStampPending = false;
 
     FormDozezazAZ* Workbench = nullptr;        // the workbench while it is loaded
     std::shared_ptr<db::Recordset> RevisionRecordset;     // the workbench's lists: revisions,

@@ -184,7 +184,12 @@ public:
     std::array<QToolButton*, 10> LblLastUsed{};  // last-used documents: file name beside the type's picture
     std::array<QFrame*, 3> LinePlot{};         // separator lines of a drawing's task menu
     std::array<QLabel*, 1> LblHeadForward{};   // " Nachrichten für Anwender: <user>"
+    QLineEdit* TxtDokuBezNewRev = nullptr;     // name of a new revision
     QLineEdit* TxtRevBezNewRev = nullptr;      // revision of a new revision
+    QLineEdit* TxtDateinameNewRev = nullptr;   // its file name
+    QLineEdit* TxtAenderung = nullptr;         // text of the change
+    std::array<QRadioButton*, 2> OpFolderRev{};   // 0 "Wie Original", 1 "Standard-Arbeitsverzeichnis"
+    std::array<QRadioButton*, 2> OpFolderCopy{};  // the same for a copy
     QLineEdit* TxtPfadDateiNewRev = nullptr;   // its folder
     QLineEdit* TxtPfadCopy = nullptr;          // folder of a copy
     QLineEdit* TxtDokuBezCopy = nullptr;       // the copy's name, revision and file name
@@ -286,6 +291,13 @@ public:
     // the task's frame and shows it, or tells the user why not and closes the menu. A click
     // that matches no entry of its index does nothing; any failure closes the menu.
     void LblSelectTask_Click(int index);
+    // The top toolbar: a click on the body of button index runs the command of its caption,
+    // after asking whether a running revision or copy task shall be left; a failure is
+    // reported with the command's context and ends that task.
+    void ToolbarBestandTop_ButtonClick(int index);
+    // The arrow of drop-down button index of the top toolbar opens or closes its pane; a
+    // failure is reported.
+    void ToolbarBestandTop_ButtonDropDown(int index);
     // "Auswahl" of the top toolbar: opens the task menu under it, or closes it (and the
     // extracts) back to the information frame; without a file it says so.
     void SelectionButton_Click();
@@ -383,6 +395,21 @@ private:
     void startTaskFrame(const QString& name);
     // The time-stamp frame of the title-block task.
     void showTimeStampFrame();
+    // The steps of a top toolbar click after the guard; context names the running step; may throw.
+    void topToolbarSteps(const QString& caption, QString& context);
+    // Opens the file named in Txtfilename in the CAD system unless it is the active
+    // document, the box is empty (then the file browser) or the file is missing.
+    void openShownFile();
+    // The shared start of "Revision" (true) or "Kopie SE": true when the task goes on.
+    bool startRevisionOrCopy(bool revision);
+    void startRevision();
+    void startCopy();
+    // Ends a start that stopped after the task was set running: the flag and tabs back.
+    void abandonTaskStart();
+    // Opens pane at left twips under the top toolbar.
+    void openTopPane(QGroupBox* pane, int leftTwips);
+    // The forwarding list: opened (after the information frame) or closed, by button 13's state.
+    void toggleForwardList();
     // The steps of a document-source toolbar click; may throw.
     void sourceToolbarSteps(const QString& caption, QString& step);
     // Closes the source toolbar's panes other than keep (a button index).

@@ -6,6 +6,7 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/ActiveDocumentPath.h"
+#include "brenvik/workbench/WorkbenchTexts.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -69,10 +70,15 @@ bool FormDozezazAZ::CheckPlotSendDocument()
 
 void FormDozezazAZ::Txtfilename_DblClick()
 {
+    Txtfilename->setCursorPosition(formdozezazazdocumentchecks::kFullPathCaret);
+    openShownFile();
+}
+
+void FormDozezazAZ::openShownFile()
+{
     using namespace formdozezazazdocumentchecks;
     ui::Ui& dialogs = *state_.ui;
     const QString path = Txtfilename->text();
-    Txtfilename->setCursorPosition(kFullPathCaret);
     startup::AttachSolidEdge(state_);
     if (state_.SEHasActiveDocument && workbench::activeDocumentPath(state_).toUpper() == path.toUpper()) {
         dialogs.focus(this);
@@ -94,12 +100,7 @@ void FormDozezazAZ::Txtfilename_DblClick()
     }
     if (!QFileInfo(path).isFile()) {
         dialogs.focus(state_.MainWindow);
-        dialogs.message({QStringLiteral("DA-Zada: Datei nicht vorhanden"),
-                    QStringList{QStringLiteral("Die Datei"), QString(), path, QString(),
-                                QStringLiteral("ist im Verzeichnis nicht vorhanden!"), QString(),
-                                QStringLiteral("Mögliche Ursache:"), QStringLiteral("- Falscher Pfad- und/oder Dateiname."),
-                                QStringLiteral("- Datei wurde im Verzeichnis gelöscht.")}
-                        .join(QStringLiteral("\r\n")),
+        dialogs.message({QStringLiteral("DA-Zada: Datei nicht vorhanden"), workbench::fileMissingText(path),
                     ui::Icon::Warning, ui::Buttons::Ok, 0});
         return;
     }

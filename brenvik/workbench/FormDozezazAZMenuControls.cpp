@@ -50,10 +50,9 @@ void FormDozezazAZ::createMenuControls()
     for (QLabel* entry : LblSelectTask)
         entry->installEventFilter(this);
     connect(ToolbarBestandA, &ui::ToolBar::buttonClicked, this, [this](int index) { ToolbarBestandA_ButtonClick(index); });
-    connect(ToolbarBestandTop, &ui::ToolBar::buttonClicked, this, [this](int index) {
-        if (ToolbarBestandTop->caption(index) == u"Auswahl")
-            SelectionButton_Click();
-    });
+    connect(ToolbarBestandTop, &ui::ToolBar::buttonClicked, this, [this](int index) { ToolbarBestandTop_ButtonClick(index); });
+    connect(ToolbarBestandTop, &ui::ToolBar::buttonDropDown, this,
+            [this](int index) { ToolbarBestandTop_ButtonDropDown(index); });
     // Favourites: the five type options in FrmArray(4).
     FrmArray[4]->setParent(FrmArray[11]);
     FrmArray[4]->setGeometry(ui::twipsRect(60, 480, 5280, 400));

@@ -43,6 +43,18 @@ void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
     hooks.FindHighestRevision = plain("FindHighestRevision");
     hooks.frmManageOrders = plain("frmManageOrders");
     hooks.frmExchange = plain("frmExchange");
+    auto answeringTrue = [h](const char* name) {
+        return [h, name] {
+            h->calls.append(QString::fromUtf8(name));
+            return true;
+        };
+    };
+    hooks.LeaveExistingDocument = plain("LeaveExistingDocument");
+    hooks.CheckDocNameAndRevision = answeringTrue("CheckDocNameAndRevision");
+    hooks.CollectFormProperties = answeringTrue("CollectFormProperties");
+    hooks.ShowSmartView = plain("ShowSmartView");
+    hooks.UnloadMainWindow = plain("UnloadMainWindow");
+    hooks.ClearChangeDatePanels = plain("ClearChangeDatePanels");
     hooks.GetModelData = [h](int mode) {
         h->calls.append(QStringLiteral("GetModelData(%1)").arg(mode));
         return false;

@@ -45,6 +45,15 @@ struct WorkbenchHooks {
     std::function<void()> frmManageOrders;
     std::function<void()> frmExchange;
     std::function<bool(int mode)> GetModelData;
+    // The top toolbar's procedures: leaving the shown document, the name-and-revision check
+    // and collecting the workbench into EditedDocument (false after a told reason; the
+    // recorder answers true), the viewer window and the end of the program.
+    std::function<void()> LeaveExistingDocument;
+    std::function<bool()> CheckDocNameAndRevision;
+    std::function<bool()> CollectFormProperties;
+    std::function<void()> ShowSmartView;
+    std::function<void()> UnloadMainWindow;
+    std::function<void()> ClearChangeDatePanels;  // the main window's change dates of the five tables emptied
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

@@ -1,0 +1,220 @@
+#include "brenvik/loadsave/StatusChange.h"
+
+#include "brenvik/loadsave/LoadExistingDocument.h"
+#include "brenvik/loadsave/LoadSaveTest.h"
+#include "brenvik/workflow/frmMessageForward.h"
+#include "platform/cad/ApplicationEvents.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/EventHook.h"
+#include "platform/db/Recordset.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class SaveCounter : public cad::ApplicationEvents {
+public:
+    int saves = 0;
+    void beforeDocumentSave(const std::shared_ptr<cad::Document>&) override { ++saves; }
+};
+
+class StatusChangeTest : public LoadSaveTest {
+protected:
+    void SetUp() override
+    {
+        LoadSaveTest::SetUp();
+        state.Workbench = workbench.get();
+        for (const char* user : {"Schulz", "maier"})
+            connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES (?, 'Nachricht', 'Sofort', '1')",
+                               {QString::fromUtf8(user)});
+    }
+
+    // Loads the sample file as the active document at status.
+    void load(const QString& fileName, int status)
+    {
+        path = sample(fileName);
+        setProperty(path, QStringLiteral("ExtendedSummaryInformation"), QStringLiteral("Status"), status);
+        activate(path);
+        ASSERT_TRUE(loadsave::LoadExistingDocument(state, *workbench));
+        state.CurrentDocument.Status = status;
+        workbench->hooks.calls.clear();
+    }
+    // The user chooses option index.
+    void choose(int index)
+    {
+        state.StatusOptionGuard = true;
+        workbench->OpStatusBestand[static_cast<size_t>(index)]->setChecked(true);
+        state.StatusOptionGuard = false;
+        loadsave::OpStatusBestand_Click(state, *workbench, index);
+    }
+    void workflowOn()
+    {
+        state.ForwardOn = 1;
+        workbench->CheckWorkflow->setChecked(true);
+    }
+    // The next comment dialog is confirmed.
+    void confirmComment()
+    {
+        ui.queueModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<frmMessageForward&>(dialog);
+            form.CmEnde->click();
+            return form.result();
+        });
+    }
+    void addReviewRow(int kind, const QString& sender, const QString& addressee)
+    {
+        connection.execute("INSERT INTO CheckInOut (ADNutzer, AnwenderNutzer, RechnerNutzer, filenameNutzer, DateinameNutzer) "
+                           "VALUES (?, ?, ?, ?, ?)",
+                           {kind, sender, addressee, path, QStringLiteral("x")});
+    }
+    // The review rows as "kind>addressee".
+    QStringList reviewRows()
+    {
+        db::Recordset rows(connection, "SELECT ADNutzer, RechnerNutzer FROM CheckInOut WHERE ADNutzer >= 5 ORDER BY ADNutzer");
+        QStringList result;
+        for (; !rows.eof(); rows.moveNext())
+            result << rows["ADNutzer"].text() + u'>' + rows["RechnerNutzer"].textOrEmpty();
+        return result;
+    }
+    int chosenOption() const
+    {
+        for (int i = 0; i < 6; ++i)
+            if (workbench->OpStatusBestand[static_cast<size_t>(i)]->isChecked())
+                return i;
+        return -1;
+    }
+
+    QString path;
+};
+
+TEST_F(StatusChangeTest, OutsideTheWorkflowConfirmationsDecide)
+{
+    struct Case {
+        int from;
+        int to;
+        ui::Answer answer;  // Ok: no confirmation asked
+        int expected;
+    };
+    const Case cases[] = {{0, 1, ui::Answer::Ok, 1},  {1, 0, ui::Answer::Ok, 0},  {0, 2, ui::Answer::Ok, 2},
+                          {1, 3, ui::Answer::No, 1},  {1, 3, ui::Answer::Yes, 3}, {0, 4, ui::Answer::Yes, 4},
+                          {2, 5, ui::Answer::No, 2},  {2, 5, ui::Answer::Yes, 5}, {4, 0, ui::Answer::Ok, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.from).arg(c.to).toStdString());
+        if (session().documentCount() > 0)
+            session().activeDocument()->close();
+        load(QStringLiteral("Passfeder.par"), c.from);
+        if (c.answer != ui::Answer::Ok)
+            ui.expectBoxContaining(c.to == 3   ? QStringLiteral("Status auf '3 = Freigegeben'?")
+                                   : c.to == 4 ? QStringLiteral("Status auf '4 = Festgeschrieben'?")
+                                               : QStringLiteral("Status auf '5 = Ungültig'?"),
+                                   QStringLiteral("ist das Dokument schreibgeschützt!"), c.answer);
+        choose(c.to);
+        EXPECT_EQ(session().activeDocument()->status(), c.expected);
+        EXPECT_EQ(state.CurrentDocument.Status, c.expected);
+        EXPECT_EQ(chosenOption(), c.expected);
+        EXPECT_EQ(workbench->hooks.calls.contains("ShowToolbarBestandB(NO)"), c.expected > 2 && c.expected != c.from);
+        EXPECT_TRUE(reviewRows().isEmpty());
+    }
+}
+
+TEST_F(StatusChangeTest, AClosedFileOrAStatusChosenByCodeChangesNothing)
+{
+    load(QStringLiteral("Passfeder.par"), 0);
+    state.CurrentDocument.DocumentSource = 1;
+    choose(3);
+    state.CurrentDocument.DocumentSource = 2;
+    state.StatusOptionLoading = true;
+    choose(1);
+    state.StatusOptionLoading = false;
+    EXPECT_EQ(session().activeDocument()->status(), 0);
+    EXPECT_EQ(state.CurrentDocument.Status, 0);
+}
+
+TEST_F(StatusChangeTest, ADrawingOnItsWayToReleaseIsSavedTwice)
+{
+    load(QStringLiteral("Welle.dft"), 1);
+    SaveCounter counter;
+    const auto hook = session().hookApplicationEvents(counter);
+    ui.expectBoxContaining(QStringLiteral("Status auf '3 = Freigegeben'?"), QStringLiteral("schreibgeschützt"),
+                           ui::Answer::Yes);
+    choose(3);
+    EXPECT_EQ(session().activeDocument()->status(), 3);
+    // The data first, then the way over 0, then the status itself.
+    EXPECT_GE(counter.saves, 2);
+}
+
+TEST_F(StatusChangeTest, TheEditorsRequestGoesToTheReviewerAsIniWritesHim)
+{
+    workflowOn();
+    struct Case {
+        const char* manager;
+        ui::Answer answer;  // Ok: no box expected
+        const char* box;
+        int expected;
+        QStringList rows;
+    };
+    const Case cases[] = {{"schulz", ui::Answer::Ok, nullptr, 2, {"5>Schulz"}},
+                          {"Unbekannt", ui::Answer::Ok, "ist bei Kelvana nicht angemeldet.", 2, {}},
+                          {"Unbekannt", ui::Answer::Cancel, "ist bei Kelvana nicht angemeldet.", 0, {}},
+                          {"", ui::Answer::Ok, "kein Name eingetragen.", 2, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manager);
+        connection.execute("DELETE FROM CheckInOut");
+        if (session().documentCount() > 0)
+            session().activeDocument()->close();
+        load(QStringLiteral("Passfeder.par"), 0);
+        workbench->TxtEigenSE[4]->setText(QString::fromUtf8(c.manager));
+        if (c.box)
+            ui.expectBoxContaining(QStringLiteral("Statusänderung auf 2 = Wird geprüft?"), QString::fromUtf8(c.box), c.answer);
+        else
+            confirmComment();
+        choose(2);
+        EXPECT_EQ(state.CurrentDocument.Status, c.expected);
+        EXPECT_EQ(reviewRows(), c.rows);
+    }
+}
+
+TEST_F(StatusChangeTest, LeavingReviewAndWriteProtectedDocuments)
+{
+    workflowOn();
+    // A request never delivered: warned, withdrawn, the status changes.
+    load(QStringLiteral("Passfeder.par"), 2);
+    addReviewRow(5, "maier", "Schulz");
+    ui.expectBoxContaining(QStringLiteral("Workflow wird abgebrochen"), QStringLiteral("Unstimmigkeiten in der Reihenfolge"));
+    choose(0);
+    EXPECT_EQ(state.CurrentDocument.Status, 0);
+    EXPECT_TRUE(reviewRows().isEmpty());
+
+    // A third user is asked; No keeps status 2.
+    session().activeDocument()->close();
+    load(QStringLiteral("Passfeder.par"), 2);
+    addReviewRow(6, "hahn", "Schulz");
+    ui.expectBoxContaining(QStringLiteral("Mit dem Workflow fortfahren?"), QStringLiteral("Schulz"), ui::Answer::No);
+    choose(0);
+    EXPECT_EQ(state.CurrentDocument.Status, 2);
+    EXPECT_EQ(chosenOption(), 2);
+
+    // The reviewer may not choose 1, and answers 0 with kind 10 to the editor.
+    state.UserName = QStringLiteral("Schulz");
+    ui.expectBoxContaining(QStringLiteral("Statusänderung '1 = In Arbeit' nicht zulässig"), QStringLiteral("nicht zulässig"));
+    choose(1);
+    EXPECT_EQ(chosenOption(), 2);
+    confirmComment();
+    choose(0);
+    EXPECT_EQ(state.CurrentDocument.Status, 0);
+    EXPECT_EQ(reviewRows(), QStringList{"10>hahn"});
+
+    // At 4 any choice re-selects 4 and silently deletes kept requests.
+    session().activeDocument()->close();
+    load(QStringLiteral("Passfeder.par"), 4);
+    connection.execute("DELETE FROM CheckInOut");
+    addReviewRow(7, "hahn", "Schulz");
+    choose(0);
+    EXPECT_EQ(chosenOption(), 4);
+    EXPECT_TRUE(reviewRows().isEmpty());
+}
+
+}  // namespace

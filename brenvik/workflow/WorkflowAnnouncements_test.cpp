@@ -1,0 +1,77 @@
+#include "brenvik/workflow/WorkflowAnnouncements.h"
+
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workflow/WorkflowStateTest.h"
+
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class WorkflowAnnouncementsTest : public WorkflowStateTest {
+protected:
+    void SetUp() override
+    {
+        WorkflowStateTest::SetUp();
+        workbench = std::make_unique<FormDozezazAZ>(state);
+        state.Workbench = workbench.get();
+        workbench->TggBtForward[0]->setChecked(false);
+        workbench->TggBtForward[1]->setChecked(true);
+    }
+    void TearDown() override
+    {
+        workbench.reset();
+        WorkflowStateTest::TearDown();
+    }
+    void tick() { workflow::TimerWorkflow_Timer(state, *workbench); }
+    // The kinds of the rows, in table order.
+    QStringList kinds() const
+    {
+        QStringList result;
+        for (const QString& row : rows())
+            result << row.section(u' ', 0, 0);
+        return result;
+    }
+
+    std::unique_ptr<FormDozezazAZ> workbench;
+};
+
+TEST_F(WorkflowAnnouncementsTest, TheTickAnnouncesRequestsAndAnswersToTheirAddressee)
+{
+    addRow(6, "schulz", "mueller", "/cad/a.par");
+    addRow(31, "schulz", "mueller", "/cad/b.par");
+    addRow(6, "schulz", "hahn", "/cad/c.par");
+    ui.expectBoxContaining(QStringLiteral("Statusänderung auf '2 = Wird geprüft'?"),
+                           QStringLiteral("WORKFLOW:   Dokument zur Prüfung"), ui::Answer::Ok);
+    ui.expectBoxContaining(QStringLiteral("Statusänderung von '2 = Wird geprüft' auf '3 = Freigeben'?"),
+                           QStringLiteral("WORKFLOW:   Dokument freigegeben"), ui::Answer::Yes);
+    tick();
+    EXPECT_EQ(kinds(), (QStringList{"7", "32", "6"}));
+    EXPECT_TRUE(workbench->TimerWorkflow->isActive());
+}
+
+TEST_F(WorkflowAnnouncementsTest, CancelAndNoOfTheAnnouncements)
+{
+    struct Case {
+        int kind;
+        ui::Answer answer;
+        QStringList kindsAfter;
+        bool toggleDown;
+    };
+    const Case cases[] = {{6, ui::Answer::Cancel, {"6"}, false},
+                          {11, ui::Answer::Cancel, {"11"}, false},
+                          {41, ui::Answer::No, {}, true},
+                          {51, ui::Answer::Yes, {"52"}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        connection.execute(QStringLiteral("DELETE FROM CheckInOut"));
+        workbench->TggBtForward[1]->setChecked(true);
+        addRow(c.kind, "schulz", "mueller", "/cad/a.par");
+        ui.queueAnswer(c.answer);
+        tick();
+        EXPECT_EQ(kinds(), c.kindsAfter);
+        EXPECT_EQ(workbench->TggBtForward[1]->isChecked(), c.toggleDown);
+    }
+}
+
+}  // namespace
