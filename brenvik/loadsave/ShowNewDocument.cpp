@@ -69,15 +69,16 @@ void ShowNewDocument(BrenvikState& state, FormDozezazAZ& workbench, int imageNo,
     state.NoDocumentBound = false;
     const QString typeWord = workbench.LblDAZadaBestand[0]->text();
     const QString header = document.CaptionText.isEmpty()
-                               ? QStringLiteral(" Bestehendes Dokument ") + typeWord + QLatin1Char(' ')
-                               : QLatin1Char(' ') + document.CaptionText + QLatin1Char(' ') + typeWord + QLatin1Char(' ');
+                               ? QString(QStringLiteral(" Bestehendes Dokument ") + typeWord + QLatin1Char(' '))
+                               : QString(QLatin1Char(' ') + document.CaptionText + QLatin1Char(' ') + typeWord +
+                                         QLatin1Char(' '));
     workbench.LblDAZadaBestand[0]->setText(header + document.DokuBez + QStringLiteral(" Rev. ") + document.RevBez);
     workbench.ChDokuEqualDatei->setEnabled(false);
     workbench.StatusBarDozezazAZ->setPanelText(2, document.Dateiname);
     workbench.StatusBarDozezazAZ->setPanelText(4, document.Folder);
     workbench.LblKopfStatus[0]->setFrameShape(QFrame::Box);
     ShowStatusLabel(state, workbench, 0, 0, QString());
-    workbench.FileZurBearbSE->refresh();
+    workbench.FileZurBearbSE->setPath(workbench.FileZurBearbSE->path());
     workbench.hooks.HideNewDocumentPages();
     workbench.show();
 }

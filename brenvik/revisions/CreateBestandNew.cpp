@@ -188,7 +188,6 @@ void completeOnWorkbench(BrenvikState& state, FormDozezazAZ& workbench, const Ne
     QString revBez = key.revBez;
     workflow::RegisterInWork(context, dokuBez, revBez, key.dateiname, key.path);
     workbench.FileZurBearbSE->setPath(edited.Folder);
-    workbench.FileZurBearbSE->refresh();
     state.DocumentInDatabase = true;
     workbench.ChDokuEqualDatei->setEnabled(false);
     workbench.TxtDokuBezVorh->setText(key.dokuBez);

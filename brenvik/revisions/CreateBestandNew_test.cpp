@@ -1,5 +1,6 @@
 #include "brenvik/revisions/CreateBestandNew.h"
 
+#include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/FileProperties.h"
@@ -30,6 +31,7 @@ protected:
         state.CurrentDocument.RevBez = "A";
         state.CurrentDocument.filename = loaded;
         workbench->Txtfilename->setText(loaded);
+        loadsave::ResetRevisionGrid(state, *workbench);
     }
     revisions::NewDocumentKey key(const QString& dokuBez, const QString& revBez)
     {
@@ -96,8 +98,9 @@ TEST_F(CreateBestandNewTest, TheThreeWaysMakeFileAndRowAndMoveTheWorkbenchOrNot)
         }
         if (c.active)
             session().activeDocument()->close(false);
-        if (!c.active || !c.result)
+        if (!c.active || !c.result) {
             EXPECT_EQ(property(k.path, "ProjectInformation", "Revision"), k.revBez) << c.name;
+        }
     }
 }
 
