@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -118,6 +119,12 @@ public:
     // A clicked file offers to leave for the workbench's file browser.
     void FileVerzSENew_Click();
 
+    // The in-place frame: the file name, checked against type, revision suffix, forbidden
+    // characters, the table and the folder (the assistant's reserved name unchecked), or
+    // the folder goes to the clipboard and the main window is minimized.
+    void CmClipBoardDateiKIZ_Click();
+    void CmClipBoardPfadKIZ_Click();
+
     NewDocumentHooks hooks;
     bool PageLoading = false;             // the load runs
     bool TypePresetByEvent = false;       // the CAD events select the type: no boxes, no template
@@ -153,12 +160,17 @@ public:
     ui::ToolBar* TbUpSpeicherNeu;
     QPushButton* CmSpeichernIn;
     bool FolderListClicked = false;       // the user clicked into the folder list
+    QLineEdit* TxtDateinameAssisKIZ;      // the in-place frame: the assistant's file name and the clipboard buttons
+    QPushButton* CmClipBoardDateiKIZ;
+    QPushButton* CmClipBoardPfadKIZ;
 
 private:
     struct TypeMember;
     void createSetUpControls();
     void createTemplatePicker();
     void createStoragePicker();
+    void createInPlaceButtons(QFormLayout& frame);
+    bool refuseInPlaceName(const QString& title, const QString& text);
     bool storageTypeChosen();
     void showWorkingFolderOnWorkbench(const QString& folder);
     void deriveDocumentName();

@@ -251,7 +251,7 @@ void FormNeuSE::emptyPage()
     TxtDokuBez->raise();
     TxtDateiNameNeu->raise();
     TxtDateiNameNeuKIZ->raise();
-    for (QLineEdit* box : {TxtDokuBezAssis, TxtDateinameAssis, TxtPfad, TxtPfadKIZ})
+    for (QLineEdit* box : {TxtDokuBezAssis, TxtDateinameAssis, TxtDateinameAssisKIZ, TxtPfad, TxtPfadKIZ})
         box->clear();
     for (QRadioButton* option : {OptSEPart, OptSESheetM, OptSEAssemb, OptSEDraft, OptSEWeld}) {
         if (option->isChecked()) {

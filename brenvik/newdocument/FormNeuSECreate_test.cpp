@@ -358,4 +358,46 @@ TEST_F(FormNeuSECreateTest, StoragePickerFileClickOffersTheFileBrowser)
     }
 }
 
+TEST_F(FormNeuSECreateTest, InPlaceFileNameChecks)
+{
+    struct Case {
+        QString name;
+        const char* title;  // empty: accepted
+        bool assistant = false;
+    };
+    const Case cases[] = {
+        {"Teil.PAR", ""},
+        {".par", "Unvollständige Angaben"},
+        {"Welle-A.par", "Datei vor Ort erstellen"},
+        {"Welle-01.par", "Datei vor Ort erstellen"},
+        {"Welle-.par", "Datei vor Ort erstellen"},
+        {"Wel-le10.par", ""},
+        {"We|le.par", "Unzulässiges Zeichen"},
+        {"Welle.dft", "Falsche Dateiendung"},
+        {"Vorhanden.par", "Datei vor Ort erstellen"},
+        {"x", "", true},
+    };
+    addRow("PartTabelle", "Vorhanden", "0", "anders.par");
+    state.RevSeparator = "-";
+    page->OptSEPart->setChecked(true);
+    page->TxtPfadKIZ->setText(folder);
+    page->TxtDateinameAssisKIZ->setText("Assi.par");
+    for (const Case& c : cases) {
+        state.AssistantReserved = c.assistant;
+        page->TxtDateiNameNeuKIZ->setText(c.name);
+        page->TxtDateiNameNeu->clear();
+        ui.setClipboardText("alt");
+        if (*c.title)
+            ui.expectBoxContaining(c.title, QString());
+
+        page->CmClipBoardDateiKIZ_Click();
+
+        EXPECT_TRUE(ui.unusedAnswers().isEmpty()) << c.name.toStdString();
+        const QString expected = c.assistant ? "Assi.par" : *c.title ? QString() : c.name;
+        EXPECT_EQ(ui.clipboardText(), expected) << c.name.toStdString();
+        EXPECT_EQ(page->TxtDateiNameNeu->text(), *c.title || c.assistant ? QString() : c.name) << c.name.toStdString();
+    }
+    EXPECT_TRUE(rows("PartTabelle", "Teil").isEmpty());
+}
+
 }  // namespace
