@@ -4,12 +4,16 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/attributes/AttributeRegisters.h"
+#include "brenvik/loadsave/ClearTextEntries.h"
 #include "brenvik/loadsave/LoadDocumentFromFile.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
+#include "brenvik/loadsave/ShowNewDocument.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
+#include "brenvik/loadsave/ShowWorkbenchFileBrowser.h"
 #include "brenvik/loadsave/SondertabelleLayout.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
+#include "brenvik/loadsave/WorkbenchTypeTable.h"
 #include "brenvik/mainwindow/ConnectWorkbenchProcedures.h"
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/naming/FormAssistentSE.h"
@@ -18,6 +22,9 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -111,6 +118,30 @@ FormNeuSE& MDIBrenvik::formNeuSE()
         formNeuSE_ = new FormNeuSE(state_);
         formNeuSE_->hooks.CmEventSEaufON = [this] { CmEventSEaufON_Click(); };
         formNeuSE_->hooks.ClearNewDocumentEntries = [this] { hooks.ClearNewDocumentEntries(); };
+        formNeuSE_->hooks.ClearTextEntries = [this] { loadsave::ClearTextEntries(state_, formDozezazAZ()); };
+        formNeuSE_->hooks.ShowTypeWord = [this](const QString& typeWord) {
+            formDozezazAZ().LblDAZadaBestand[0]->setText(typeWord);
+        };
+        formNeuSE_->hooks.ShowNewDocument = [this](int imageNo, int docType) {
+            loadsave::ShowNewDocument(state_, formDozezazAZ(), imageNo, docType);
+        };
+        formNeuSE_->hooks.ShowWorkingFolder = [this](const QString& folder) {
+            for (QLineEdit* box : formDozezazAZ().TxtWorkingFolder)
+                box->setText(folder);
+        };
+        formNeuSE_->hooks.ShowFileBrowser = [this] {
+            for (QWidget* page : {static_cast<QWidget*>(formStart_), static_cast<QWidget*>(formAssistentSE_)})
+                if (page)
+                    page->hide();
+            loadsave::ShowWorkbenchFileBrowser(state_, formDozezazAZ());
+        };
+        // The header the creation wrote stays; the type table would put its bare type word there.
+        formNeuSE_->hooks.LayoutWorkbenchForType = [this](int docType) {
+            FormDozezazAZ& workbench = formDozezazAZ();
+            const QString header = workbench.LblDAZadaBestand[0]->text();
+            loadsave::WorkbenchTypeTable(state_, workbench, docType);
+            workbench.LblDAZadaBestand[0]->setText(header);
+        };
         placePage(formNeuSE_);
         formNeuSE_->load();
     }

@@ -70,6 +70,7 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     auto* inPlace = new QFormLayout(FrameSENew[1]);
     inPlace->addRow(QStringLiteral("Dateiname:"), TxtDateiNameNeuKIZ);
     inPlace->addRow(QStringLiteral("Pfad:"), TxtPfadKIZ);
+    createInPlaceButtons(*inPlace);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelDAZadaNeu[0]);

@@ -9,8 +9,10 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 
 class QCheckBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +20,7 @@ class QRadioButton;
 class QToolButton;
 struct BrenvikState;
 class QPushButton;
+namespace cad { class Document; }
 namespace ui { class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
 class FormNeuSE : public QWidget {
@@ -80,6 +83,18 @@ public:
     // NewFilePath hold the new document's key. Otherwise the missing entry is told.
     bool CheckCompleteNeuSE();
 
+    // Creates the checked new document: refuses a name taken in the folder or the table
+    // (a failed look-up refuses too), makes the file (the active unsaved document saved
+    // under the new name, else the template copied), reserves its row unless the naming
+    // assistant did, reads its properties and hands it to the workbench; the page is
+    // emptied. False after the reason was told; a file or row this call made is removed
+    // again, or the user is told what is left open in the CAD system.
+    bool CreateDateiNew(const QString& strSETemplate, const QString& strSETypeTabelle, const QString& strSENewDokuBez,
+                        const QString& strSENewRevBez, int16_t intImageNo, int16_t intDateiTyp);
+    // The create button: the chosen type's document created and the workbench laid out
+    // for it; a part made inside an assembly only goes to the clipboard as typed.
+    void CmErstellenNeu_Click();
+
     // The template picker: a clicked file of a CAD type becomes that type's standard
     // template (and the selected type's template for the next creation).
     void FileTemplate_Click(const QString& fileName);
@@ -92,6 +107,23 @@ public:
     void TbUpTemp_Click();
     // Leaves the picker for the information frame.
     void CmTemplate_Click();
+
+    // The storage-location picker; each action but the file click needs a chosen type
+    // (else it only warns). A changed drive becomes the storage folder; a folder the
+    // user opened also becomes the type's working folder and moves the file list.
+    void DriveVerzSENew_Change();
+    void DirVerzSENew_Click();
+    void DirVerzSENew_Change();
+    // One folder up (not above a drive's root); it becomes the type's working folder.
+    void TbUpSpeicherNeu_Click();
+    // A clicked file offers to leave for the workbench's file browser.
+    void FileVerzSENew_Click();
+
+    // The in-place frame: the file name, checked against type, revision suffix, forbidden
+    // characters, the table and the folder (the assistant's reserved name unchecked), or
+    // the folder goes to the clipboard and the main window is minimized.
+    void CmClipBoardDateiKIZ_Click();
+    void CmClipBoardPfadKIZ_Click();
 
     NewDocumentHooks hooks;
     bool PageLoading = false;             // the load runs
@@ -122,11 +154,25 @@ public:
     QLabel* LblTempInfo;                  // the template picked last: type word and file name
     QLabel* LblTempWertInfo;
     QPushButton* CmTemplate;
+    ui::DriveListBox* DriveVerzSENew;     // the storage-location picker
+    ui::DirListBox* DirVerzSENew;
+    ui::FileListBox* FileVerzSENew;
+    ui::ToolBar* TbUpSpeicherNeu;
+    QPushButton* CmSpeichernIn;
+    bool FolderListClicked = false;       // the user clicked into the folder list
+    QLineEdit* TxtDateinameAssisKIZ;      // the in-place frame: the assistant's file name and the clipboard buttons
+    QPushButton* CmClipBoardDateiKIZ;
+    QPushButton* CmClipBoardPfadKIZ;
 
 private:
     struct TypeMember;
     void createSetUpControls();
     void createTemplatePicker();
+    void createStoragePicker();
+    void createInPlaceButtons(QFormLayout& frame);
+    bool refuseInPlaceName(const QString& title, const QString& text);
+    bool storageTypeChosen();
+    void showWorkingFolderOnWorkbench(const QString& folder);
     void deriveDocumentName();
     void SetupNewDocStatusBar();
     void typeOptionClick(const TypeMember& member);
@@ -134,6 +180,13 @@ private:
     void emptyChoice(QRadioButton* option);
     void setFolder(const QString& folder);
     void focusNameEntry();
+    bool refuseCreation(const QString& title, const QString& text);
+    bool nameIsFree(const QString& table, const QString& dokuBez, const QString& revBez);
+    bool saveActiveUnderNewName(cad::Document& document, const QString& dokuBez, const QString& revBez);
+    bool copyTemplate(const QString& templatePath, const QString& dokuBez, const QString& revBez);
+    bool readNewProperties(bool savePath, int16_t docType);
+    void tellFileLeftOpen();
+    void emptyPage();
 
     BrenvikState& state_;
     bool changingFileName_ = false;  // the change handling writes the file name itself

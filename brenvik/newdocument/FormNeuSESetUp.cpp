@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -108,6 +109,7 @@ void FormNeuSE::createSetUpControls()
     FrameInfoNew->hide();
     FrameSpeichernIn = new QGroupBox(QStringLiteral("Auswahl Speicherort der neuen Solid Edge-Datei:"), this);
     FrameSpeichernIn->hide();
+    createStoragePicker();
     createTemplatePicker();
 
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -134,6 +136,7 @@ void FormNeuSE::createSetUpControls()
         connect(option, &QRadioButton::clicked, this, handler);
     connect(CheckDatei_DokuBez, &QCheckBox::clicked, this, [this] { CheckDatei_DokuBez_Click(); });
     connect(TxtDateiNameNeu, &QLineEdit::textEdited, this, [this] { TxtDateiNameNeu_Change(); });
+    connect(CmErstellenNeu, &QToolButton::clicked, this, [this] { CmErstellenNeu_Click(); });
     TxtDokuBez->installEventFilter(new FocusInFilter([this] { TxtDokuBez_GotFocus(); }, this));
 }
 

@@ -4,6 +4,14 @@ NewDocumentHooks::NewDocumentHooks()
 {
     CmEventSEaufON = [this] { calls << QStringLiteral("CmEventSEaufON"); };
     ClearNewDocumentEntries = [this] { calls << QStringLiteral("ClearNewDocumentEntries"); };
+    ClearTextEntries = [this] { calls << QStringLiteral("ClearTextEntries"); };
+    ShowTypeWord = [this](const QString& typeWord) { calls << QStringLiteral("ShowTypeWord ") + typeWord; };
+    ShowNewDocument = [this](int imageNo, int docType) {
+        calls << QStringLiteral("ShowNewDocument %1 %2").arg(imageNo).arg(docType);
+    };
+    LayoutWorkbenchForType = [this](int docType) { calls << QStringLiteral("LayoutWorkbenchForType %1").arg(docType); };
+    ShowWorkingFolder = [this](const QString& folder) { calls << QStringLiteral("ShowWorkingFolder ") + folder; };
+    ShowFileBrowser = [this] { calls << QStringLiteral("ShowFileBrowser"); };
     DrawingNameFromModel = [this] {
         calls << QStringLiteral("DrawingNameFromModel");
         return QString();

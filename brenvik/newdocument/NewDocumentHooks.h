@@ -15,5 +15,15 @@ struct NewDocumentHooks {
     std::function<void()> ClearNewDocumentEntries;  // empties the page's entries
     // Fills the name boxes from the active drawing's first model; that model's full path.
     std::function<QString()> DrawingNameFromModel;
+    std::function<void()> ClearTextEntries;         // empties the workbench's text entries
+    std::function<void(const QString& typeWord)> ShowTypeWord;  // the workbench header's type word
+    // Shows the created document (CurrentDocument) on the workbench: key boxes, header
+    // after its type word, toolbars with the type's picture, register 0 and status 0.
+    std::function<void(int imageNo, int docType)> ShowNewDocument;
+    // Lays the workbench's task menu, table and document type out for docType.
+    std::function<void(int docType)> LayoutWorkbenchForType;
+    std::function<void(const QString& folder)> ShowWorkingFolder;  // into the workbench's working-folder boxes
+    // Leaves the page for the workbench's file browser with an empty document.
+    std::function<void()> ShowFileBrowser;
     QStringList calls;  // the stand-ins' calls, in order
 };

@@ -1,0 +1,281 @@
+#include "brenvik/revisions/CreateBestandNew.h"
+
+#include "brenvik/fileprops/StampWriters.h"
+#include "brenvik/loadsave/ShowStatusLabel.h"
+#include "brenvik/loadsave/WriteProtection.h"
+#include "brenvik/records/CheckDokuBezRevBez.h"
+#include "brenvik/records/DocumentLookups.h"
+#include "brenvik/records/FieldLengths.h"
+#include "brenvik/records/ReserveDocumentRecord.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/WriteChangeTime.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workflow/CreatorWorkflow.h"
+#include "common/records/PathParts.h"
+#include "common/records/UncToDrive.h"
+#include "common/startup/ErrorBox.h"
+#include "common/workflow/CheckInOutRows.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/CadError.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/cad/RevisionManager.h"
+#include "platform/os/ReadOnlyAttribute.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace revisions {
+
+namespace createbestandnew {
+
+enum class Way { RevisionManager, DiskCopy, SaveAs };
+
+bool refuse(BrenvikState& state, FormDozezazAZ& workbench, const QString& title, const QString& text)
+{
+    state.ui->focus(&workbench);
+    state.ui->inform(title, text, ui::Icon::Warning);
+    return false;
+}
+
+// The duplicate and length checks, before any file is made.
+bool keyIsFree(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentKey& key)
+{
+    if (QFileInfo::exists(key.path))
+        return refuse(state, workbench, QStringLiteral("DA-Zada: Datei bereits vorhanden"),
+                      QStringLiteral("Im angegebenen Verzeichnis ist eine Datei\r\nmit diesem Pfad- u. Dateinamen bereits "
+                                     "vorhanden!"));
+    if (!state.AssistantReserved) {
+        const std::optional<bool> keyTaken = records::CheckDokuBezRevBez(state, key.table, key.dokuBez, key.revBez, {});
+        if (!keyTaken)
+            return false;
+        if (*keyTaken)
+            return refuse(state, workbench, QStringLiteral("DA-Zada: Dokumentname und Revision"),
+                          QStringLiteral("In der Datenbank ist eine Datei mit diesem\r\nDokumentnamen u. Revision bereits "
+                                         "vorhanden!"));
+        const std::optional<bool> fileTaken = records::DateinameExists(state, key.table, key.dateiname);
+        if (!fileTaken)
+            return false;
+        if (*fileTaken)
+            return refuse(state, workbench, QStringLiteral("DA-Zada: Dateiname"),
+                          QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateinamen bereits vorhanden!"));
+    }
+    return !records::RefuseOverlongKey(*state.ui, key.path, key.dokuBez, key.revBez, key.dateiname);
+}
+
+// The active document's path in local form without a "!Master" suffix; empty without one.
+QString activeDocumentPath(BrenvikState& state, std::shared_ptr<cad::Document>& active)
+{
+    try {
+        if (!state.SEApplication)
+            return {};
+        active = state.SEApplication->activeDocument();
+        return records::CutMasterSuffix(records::UncToDrive(active->fullName(), *state.ui, state.MainWindow));
+    } catch (const runtime::Error&) {
+        active.reset();
+        return {};
+    }
+}
+
+// The history stamps of a file made by a copy, written through its file properties.
+bool stampCopiedFile(BrenvikState& state, const NewDocumentKey& key, Way way)
+{
+    cad::FileProperties file;
+    file.open(key.path, false);
+    const fileprops::PropertyTarget target = fileprops::fileTarget(file);
+    const bool revision = state.CurrentDocument.NewIsRevision;
+    bool written = false;
+    if (way == Way::DiskCopy)
+        written = fileprops::WriteNumberRevisionStatus(state, target, key.dokuBez, key.revBez, revision);
+    else
+        written = revision ? fileprops::AddRevisionEntry(state, target, key.revBez, key.changeNote)
+                           : fileprops::DeleteRevisionHistoryOnCopy(state, target);
+    if (written && !revision && key.path.endsWith(QLatin1String(".dft"), Qt::CaseInsensitive)) {
+        fileprops::WriteCreatedProperties(state, file.propertySets());
+        file.save();
+    }
+    file.close();
+    return written;
+}
+
+// Saves the active document under the new path and stamps it; the save guard is set
+// only around the calls that raise the save events.
+bool saveActiveAs(BrenvikState& state, FormDozezazAZ& workbench, cad::Document& active, const NewDocumentKey& key)
+{
+    struct SaveGuard {
+        bool& flag;
+        explicit SaveGuard(bool& f) : flag(f) { flag = true; }
+        ~SaveGuard() { flag = false; }
+    };
+    state.SaveAsRunning = false;
+    const SaveGuard guard(state.SavingRevisionOrCopy);
+    active.saveAs(key.path);
+    os::setReadOnly(key.path, false);
+    state.CurrentReadOnly = false;
+    loadsave::ApplyWriteProtection(state, workbench, false);
+    const bool revision = state.CurrentDocument.NewIsRevision;
+    if (!fileprops::WriteNumberIntoActiveFile(state, active, key.dokuBez, key.revBez, revision, key.changeNote))
+        return false;
+    active.setStatus(0);
+    if (!revision && key.path.endsWith(QLatin1String(".dft"), Qt::CaseInsensitive)) {
+        fileprops::WriteCreatedProperties(state, active.properties());
+        active.saveProperties();
+    }
+    active.save();
+    state.CurrentDocument.CaptionText =
+        state.SolidEdgeVersion >= 12
+            ? active.properties().item(QStringLiteral("ExtendedSummaryInformation")).item(2).value().toString()
+            : QString();
+    return true;
+}
+
+// Removes a file this call made, or tells that the CAD system holds it open.
+void undoFile(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentKey& key, Way way)
+{
+    if (way != Way::SaveAs) {
+        QFile::remove(key.path);
+        return;
+    }
+    refuse(state, workbench, QStringLiteral("DA-Zada: Fehler"),
+           QStringLiteral("Die neue Datei\r\n") + key.path +
+               QStringLiteral("\r\nbleibt in Solid Edge geöffnet, ohne Eintrag in der Datenbank."));
+}
+
+// Reserves the row unless the naming assistant did; writes the change time.
+bool reserve(BrenvikState& state, const NewDocumentKey& key)
+{
+    if (state.AssistantReserved) {
+        state.AssistantReserved = false;
+        return true;
+    }
+    if (!records::ReserveDocumentRecord(state, key.table, key.dokuBez, key.revBez, key.dateiname, key.path))
+        return false;
+    startup::WriteChangeTime(state, int16_t(state.CurrentDocument.DocType));
+    return true;
+}
+
+// The workbench moved onto the new document.
+void completeOnWorkbench(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentKey& key, int source)
+{
+    state.EditedDocument.CaptionText = state.CurrentDocument.CaptionText;
+    state.CurrentDocument.DocumentSource = source;
+    state.EditedDocument.DocumentSource = source;
+    const workflow::Context context = workflow::creatorContext(state);
+    workflow::DeleteInWorkEntry(context, state.CurrentDocument.filename);
+    records::DocumentRecord& edited = state.EditedDocument;
+    edited.DokuBez = key.dokuBez;
+    edited.RevBez = key.revBez;
+    edited.Folder = records::PathOfFile(key.path);
+    edited.Dateiname = key.dateiname;
+    edited.filename = key.path;
+    workbench.StatusBarDozezazAZ->setPanelText(2, key.dateiname);
+    workbench.StatusBarDozezazAZ->setPanelText(4, edited.Folder);
+    workbench.LblKopfStatus[0]->setFrameShape(QFrame::Box);
+    loadsave::ShowStatusLabel(state, workbench, 0, 0, QStringLiteral("xxxx"));
+    QString dokuBez = key.dokuBez;
+    QString revBez = key.revBez;
+    workflow::RegisterInWork(context, dokuBez, revBez, key.dateiname, key.path);
+    workbench.FileZurBearbSE->setPath(edited.Folder);
+    state.DocumentInDatabase = true;
+    workbench.ChDokuEqualDatei->setEnabled(false);
+    workbench.TxtDokuBezVorh->setText(key.dokuBez);
+    workbench.TxtRevBezVorh->setText(key.revBez);
+    workbench.TxtDokuBezVorh->raise();
+    workbench.TxtRevBezVorh->raise();
+    workbench.TxtDateiName->setText(key.dateiname);
+    workbench.Txtfilename->setText(key.path);
+    state.NoDocumentBound = false;
+    workbench.LabelDoku[51]->hide();
+    state.StatusOptionLoading = true;
+    workbench.OpStatusBestand[0]->setChecked(true);
+    state.CurrentDocument.Status = 0;
+    state.EditedDocument.Status = 0;
+    state.StatusOptionLoading = false;
+    workbench.ShowTaskFrame(QStringLiteral("InfoBestand"));
+}
+
+}  // namespace createbestandnew
+
+bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentKey& key)
+{
+    using namespace createbestandnew;
+    state.CurrentDocument.CaptionText.clear();
+    state.EditedDocument.CaptionText.clear();
+    if (!keyIsFree(state, workbench, key))
+        return false;
+
+    std::shared_ptr<cad::Document> active;
+    const QString activePath = activeDocumentPath(state, active);
+    Way way = Way::SaveAs;
+    if (activePath.compare(workbench.Txtfilename->text(), Qt::CaseInsensitive) != 0)
+        way = Way::RevisionManager;
+    else if (!state.CurrentDocument.NewIsRevision && !workbench.FrmTask[5]->isHidden() &&
+             !workbench.ChKopieAktuell->isChecked())
+        way = Way::DiskCopy;
+
+    bool fileMade = false;
+    try {
+        if (way == Way::RevisionManager) {
+            state.automation->createRevisionManager()->open(state.CurrentDocument.filename)->copy(key.path, key.revBez,
+                                                                                                  key.dokuBez);
+            fileMade = true;
+            os::setReadOnly(key.path, false);
+            state.CurrentReadOnly = false;
+            loadsave::ApplyWriteProtection(state, workbench, false);
+            if (!stampCopiedFile(state, key, way)) {
+                undoFile(state, workbench, key, way);
+                return false;
+            }
+        } else if (way == Way::DiskCopy) {
+            if (!QFile::copy(state.CurrentDocument.filename, key.path))
+                throw runtime::Error(cad::errors::FileExists, QStringLiteral("Brenvik"),
+                                     QStringLiteral("Die Datei konnte nicht kopiert werden."));
+            fileMade = true;
+            os::setReadOnly(key.path, false);
+            const bool done = stampCopiedFile(state, key, way) && reserve(state, key);
+            if (!done)
+                undoFile(state, workbench, key, way);
+            workbench.ShowTaskFrame(QStringLiteral("InfoBestand"));
+            state.TaskRunning = false;
+            state.SavingRevisionOrCopy = false;
+            return false;
+        } else {
+            fileMade = true;
+            if (!saveActiveAs(state, workbench, *active, key)) {
+                undoFile(state, workbench, key, way);
+                return false;
+            }
+        }
+        if (!reserve(state, key)) {
+            undoFile(state, workbench, key, way);
+            return false;
+        }
+        completeOnWorkbench(state, workbench, key, way == Way::SaveAs ? 2 : 1);
+        return true;
+    } catch (const runtime::Error& error) {
+        state.SavingRevisionOrCopy = false;
+        if (fileMade && QFileInfo::exists(key.path))
+            undoFile(state, workbench, key, way);
+        state.ui->focus(&workbench);
+        state.ui->inform(QStringLiteral("DA-Zada: Fehler"),
+                         QStringLiteral("Bestand:\r\n") + state.CurrentDocument.filename + QStringLiteral("\r\nNeu:\r\n") +
+                             key.path + QStringLiteral("\r\n\r\nFehler beim Erstellen einer Revison oder Kopie!"),
+                         ui::Icon::Warning);
+        startup::ShowErrorBox(*state.ui, error);
+        return false;
+    }
+}
+
+}  // namespace revisions

@@ -1,0 +1,140 @@
+#include "brenvik/revisions/CreateBestandNew.h"
+
+#include "brenvik/loadsave/ResetRevisionGrid.h"
+#include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/db/Recordset.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+
+namespace {
+
+class CreateBestandNewTest : public WorkbenchCadTest {
+protected:
+    void SetUp() override
+    {
+        WorkbenchCadTest::SetUp();
+        folder = rootPath("neu");
+        QDir().mkpath(folder);
+        loaded = folder + "/Welle.par";
+        QFile::copy(sample("Welle.par"), loaded);
+        state.CurrentDocument.DocType = 1;
+        state.CurrentDocument.DokuBez = "W1";
+        state.CurrentDocument.RevBez = "A";
+        state.CurrentDocument.filename = loaded;
+        workbench->Txtfilename->setText(loaded);
+        loadsave::ResetRevisionGrid(state, *workbench);
+    }
+    revisions::NewDocumentKey key(const QString& dokuBez, const QString& revBez)
+    {
+        const QString name = dokuBez + '-' + revBez + ".par";
+        return {folder + '/' + name, name, "PartTabelle", dokuBez, revBez, "neue Bohrung"};
+    }
+    int rowCount(const QString& dokuBez)
+    {
+        db::Recordset rows(connection, "SELECT DokuBez FROM PartTabelle WHERE DokuBez = ?", {dokuBez},
+                           db::LockType::ReadOnly);
+        return rows.recordCount();
+    }
+    QString property(const QString& path, const QString& set, const QString& item)
+    {
+        cad::FileProperties file;
+        file.open(path, true);
+        return file.item(set).item(item).value().toString();
+    }
+
+    QString folder;
+    QString loaded;
+};
+
+TEST_F(CreateBestandNewTest, TheThreeWaysMakeFileAndRowAndMoveTheWorkbenchOrNot)
+{
+    struct Case {
+        const char* name;
+        bool active;       // the loaded file is the CAD system's active document
+        bool revision;
+        bool copyFrame;    // the copy frame is shown with "Kopie wird aktuelle Datei" unticked
+        bool result;
+        int source;
+    };
+    const Case cases[] = {{"way A revision", false, true, false, true, 1},
+                          {"way A copy", false, false, true, true, 1},
+                          {"way B1 copy", true, false, true, false, 0},
+                          {"way B2 revision", true, true, false, true, 2}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const revisions::NewDocumentKey k = key(QStringLiteral("N%1").arg(++n), c.revision ? "B" : "0");
+        if (c.active) {
+            session().open(loaded)->activate();
+            state.SEApplication = connector.running();
+        } else {
+            state.SEApplication.reset();
+        }
+        workbench->Txtfilename->setText(loaded);
+        state.CurrentDocument.filename = loaded;
+        state.CurrentDocument.NewIsRevision = c.revision;
+        state.CurrentDocument.DocumentSource = 0;
+        workbench->FrmTask[5]->setHidden(!c.copyFrame);
+        workbench->ChKopieAktuell->setChecked(false);
+
+        EXPECT_EQ(revisions::CreateBestandNew(state, *workbench, k), c.result) << c.name;
+
+        ASSERT_TRUE(QFileInfo::exists(k.path)) << c.name;
+        EXPECT_EQ(rowCount(k.dokuBez), 1) << c.name;
+        EXPECT_FALSE(state.SavingRevisionOrCopy) << c.name;
+        EXPECT_EQ(workbench->Txtfilename->text(), c.result ? k.path : loaded) << c.name;
+        EXPECT_EQ(state.CurrentDocument.DocumentSource, c.source) << c.name;
+        if (c.result) {
+            EXPECT_EQ(state.EditedDocument.filename, k.path) << c.name;
+            EXPECT_EQ(state.EditedDocument.Status, 0) << c.name;
+        }
+        if (c.active)
+            session().activeDocument()->close(false);
+        if (!c.active || !c.result) {
+            EXPECT_EQ(property(k.path, "ProjectInformation", "Revision"), k.revBez) << c.name;
+        }
+    }
+}
+
+TEST_F(CreateBestandNewTest, RefusalsComeBeforeAnyFileIsMade)
+{
+    struct Case {
+        const char* name;
+        revisions::NewDocumentKey key;
+        std::function<void()> arrange;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"file exists", key("E1", "0"), [&] { QFile(folder + "/E1-0.par").open(QIODevice::WriteOnly); },
+         "DA-Zada: Datei bereits vorhanden"},
+        {"key in table", key("E2", "0"),
+         [&] {
+             connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                                "VALUES ('E2', '0', 'x.par', '/x/x.par', 0)");
+         },
+         "DA-Zada: Dokumentname und Revision"},
+        {"revision too long", key("E3", "ABCDEFGHIJK"), [] {}, ""},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        const bool existed = QFileInfo::exists(c.key.path);
+        if (*c.title)
+            ui.expectBoxContaining(c.title, QString());
+        else
+            ui.queueAnswer(ui::Answer::Ok);
+        EXPECT_FALSE(revisions::CreateBestandNew(state, *workbench, c.key)) << c.name;
+        EXPECT_EQ(QFileInfo::exists(c.key.path), existed) << c.name;
+        EXPECT_TRUE(ui.unusedAnswers().isEmpty()) << c.name;
+        EXPECT_EQ(workbench->Txtfilename->text(), loaded) << c.name;
+    }
+}
+
+}  // namespace
