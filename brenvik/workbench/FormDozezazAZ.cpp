@@ -100,10 +100,11 @@ void FormDozezazAZ::loadSteps()
     state_.Workbench = this;
     WorkbenchLoading = true;
     setGeometry(ui::twipsRect(0, 0, 9810, 7110));
-    for (QFrame* frame : FrmTask) {
-        frame->move(ui::twipsToPixels(120), ui::twipsToPixels(3150));
+    QWidget* taskLayer = FrmTask[0]->parentWidget();
+    taskLayer->move(ui::twipsToPixels(120), ui::twipsToPixels(3150));
+    taskLayer->raise();
+    for (QFrame* frame : FrmTask)
         frame->raise();
-    }
     for (size_t pane : {11, 12, 14, 16, 19})
         FrmArray[pane]->raise();
     SetupToolbarImages();

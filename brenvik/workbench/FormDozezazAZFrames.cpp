@@ -57,8 +57,11 @@ QPushButton* actionButton(QWidget* parent, const QString& toolTip = QString())
 void FormDozezazAZ::createFrames()
 {
     using namespace formdozezazazframes;
+    // The task frames lie on the "Dokument" tab: their common layer is shown with that tab only.
+    auto* taskLayer = new QWidget(this);
+    taskLayer->resize(ui::twipsToPixels(9570), ui::twipsToPixels(3600));
     for (QFrame*& frame : FrmTask) {
-        frame = new QFrame(this);
+        frame = new QFrame(taskLayer);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setAutoFillBackground(true);
         frame->resize(ui::twipsToPixels(9570), ui::twipsToPixels(3600));

@@ -52,6 +52,9 @@ void FormDozezazAZ::createPageControls()
                                 "Zusätzl. Doku."})
         SSTabDataGrid->addTab(new QWidget(SSTabDataGrid), QString::fromUtf8(caption));
     CboFilterZusDoku = new QComboBox(SSTabDataGrid->widget(6));
+    QWidget* taskLayer = FrmTask[0]->parentWidget();
+    connect(SSTabDataGrid, &QTabWidget::currentChanged, taskLayer,
+            [taskLayer](int index) { taskLayer->setVisible(index == 0); });
 
     LblDAZadaBestand[0] = new QLabel(QStringLiteral(" Bestehendes Solid Edge-Dokument "), document);
     LblDAZadaBestand[1] = new QLabel(QStringLiteral(" Bestehendes Solid Edge-Dokument "), this);

@@ -119,7 +119,13 @@ TEST_F(FormDozezazAZTest, LoadLaysOutTheWindowAndTakesTheSettings)
     EXPECT_FALSE(state.NoDocumentBound);
     EXPECT_EQ(workbench.geometry(), ui::twipsRect(0, 0, 9810, 7110));
     for (const QFrame* frame : workbench.FrmTask)
-        EXPECT_EQ(frame->pos(), QPoint(ui::twipsToPixels(120), ui::twipsToPixels(3150)));
+        EXPECT_EQ(frame->mapTo(&workbench, QPoint()), QPoint(ui::twipsToPixels(120), ui::twipsToPixels(3150)));
+    // The task frames belong to the "Dokument" tab: another tab hides them, coming back shows them again.
+    workbench.FrmTask[0]->show();
+    workbench.SSTabDataGrid->setCurrentIndex(2);
+    EXPECT_FALSE(workbench.FrmTask[0]->isVisibleTo(&workbench));
+    workbench.SSTabDataGrid->setCurrentIndex(0);
+    EXPECT_TRUE(workbench.FrmTask[0]->isVisibleTo(&workbench));
     EXPECT_EQ(workbench.SSTabDataGrid->geometry(), ui::twipsRect(0, 1020, 9810, 5775));
     EXPECT_TRUE(os::Registry(os::Hive::CurrentUser).keyExists(output::kPdfWriterKey));
 
