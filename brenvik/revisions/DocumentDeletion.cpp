@@ -150,28 +150,10 @@ void connectDocumentDeletion(BrenvikState& state, FormDozezazAZ& workbench)
 {
     BrenvikState* s = &state;
     FormDozezazAZ* w = &workbench;
-    QObject::connect(workbench.ToolbarBestandTop, &ui::ToolBar::buttonClicked, &workbench, [w](int index) {
-        if (w->ToolbarBestandTop->caption(index) == u"Extras")
-            Extras_Click(*w);
-    });
     QObject::connect(workbench.LblDeleteRecordDB, &QToolButton::clicked, &workbench,
                      [s, w] { LblDeleteRecordDB_Click(*s, *w); });
     QObject::connect(workbench.LblDeleteDateiAndDB, &QToolButton::clicked, &workbench,
                      [s, w] { LblDeleteDateiAndDB_Click(*s, *w); });
-}
-
-void Extras_Click(FormDozezazAZ& workbench)
-{
-    QGroupBox* popup = workbench.FrmArray[7];
-    if (!popup->isHidden()) {
-        documentdeletion::closePopup(workbench);
-        return;
-    }
-    workbench.ToolbarBestandTop->setValue(documentdeletion::kExtras, true);
-    popup->adjustSize();
-    popup->move(ui::twipsToPixels(4500), ui::twipsToPixels(300));
-    popup->show();
-    popup->raise();
 }
 
 void LblDeleteRecordDB_Click(BrenvikState& state, FormDozezazAZ& workbench)

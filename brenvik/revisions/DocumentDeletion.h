@@ -7,11 +7,8 @@ struct BrenvikState;
 
 namespace revisions {
 
-// Connects "Extras" of the top toolbar to the pop-up and its two labels to the deletions.
+// Connects the two labels of the "Extras" pop-up to the deletions.
 void connectDocumentDeletion(BrenvikState& state, FormDozezazAZ& workbench);
-
-// "Extras": opens the pop-up with the button pressed, or closes it when it is open.
-void Extras_Click(FormDozezazAZ& workbench);
 
 // Deletes the shown document's entry, without a question; the document stays shown as one
 // without a row. Without a file name only the warning. The pop-up closes.
