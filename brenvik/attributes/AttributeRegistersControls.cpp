@@ -103,7 +103,10 @@ AttributeRegisters::AttributeRegisters(BrenvikState& state, FormDozezazAZ& form)
 void AttributeRegisters::createPropertyRegister()
 {
     QWidget* page = form_.SSTabDataGrid->widget(1);
-    auto* layout = new QVBoxLayout(page);
+    // The workbench has put the property lists and the workflow frame on this page already.
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    if (!layout)
+        layout = new QVBoxLayout(page);
     auto* lists = new QGroupBox(QStringLiteral("In der Datenbank vorhandene Eigenschaften:"), page);
     auto* grid = new QGridLayout(lists);
     for (int i = 0; i < 7; ++i) {

@@ -115,12 +115,16 @@ void FormDozezazAZ::createPageControls()
     FrmArray[13]->show();
     FrmArray[20]->show();
 
+    // The property lists and the workflow frame belong to the tab "Eigenschaften", beside
+    // its status frame; the registers add their controls below them.
+    auto* propertyPage = new QVBoxLayout(SSTabDataGrid->widget(1));
+    propertyPage->addLayout(marks);
+    propertyPage->addWidget(FrmArray[20]);
+
     auto* details = new QHBoxLayout;
-    details->addLayout(marks);
     details->addLayout(separators);
     details->addWidget(FrmHauptMerk[0]);
     details->addWidget(FrmHauptMerk[1]);
-    details->addWidget(FrmArray[20]);
     auto* heads = new QHBoxLayout;
     for (QWidget* head : {static_cast<QWidget*>(LblDAZadaBestand[0]), static_cast<QWidget*>(LabelDoku[65]),
                           static_cast<QWidget*>(LabelDoku[52]), static_cast<QWidget*>(CmRevisionenVomTeil)})

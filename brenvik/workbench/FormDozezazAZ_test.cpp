@@ -126,6 +126,12 @@ TEST_F(FormDozezazAZTest, LoadLaysOutTheWindowAndTakesTheSettings)
     EXPECT_FALSE(workbench.FrmTask[0]->isVisibleTo(&workbench));
     workbench.SSTabDataGrid->setCurrentIndex(0);
     EXPECT_TRUE(workbench.FrmTask[0]->isVisibleTo(&workbench));
+    // The property lists and the notification toggles sit on "Eigenschaften", clear of the task frames.
+    QWidget* propertyTab = workbench.SSTabDataGrid->widget(1);
+    for (const QWidget* control : {static_cast<QWidget*>(workbench.DataComboEigen[0]),
+                                   static_cast<QWidget*>(workbench.ChEigen[6]),
+                                   static_cast<QWidget*>(workbench.TggBtForward[0])})
+        EXPECT_TRUE(propertyTab->isAncestorOf(control));
     EXPECT_EQ(workbench.SSTabDataGrid->geometry(), ui::twipsRect(0, 1020, 9810, 5775));
     EXPECT_TRUE(os::Registry(os::Hive::CurrentUser).keyExists(output::kPdfWriterKey));
 
