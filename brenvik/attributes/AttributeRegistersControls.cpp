@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -102,11 +103,9 @@ AttributeRegisters::AttributeRegisters(BrenvikState& state, FormDozezazAZ& form)
 
 void AttributeRegisters::createPropertyRegister()
 {
-    QWidget* page = form_.SSTabDataGrid->widget(1);
-    // The workbench has put the property lists and the workflow frame on this page already.
-    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
-    if (!layout)
-        layout = new QVBoxLayout(page);
+    // The tab scrolls; the workbench has put the property lists and the workflow frame on it already.
+    QWidget* page = static_cast<QScrollArea*>(form_.SSTabDataGrid->widget(1))->widget();
+    auto* layout = static_cast<QVBoxLayout*>(page->layout());
     auto* lists = new QGroupBox(QStringLiteral("In der Datenbank vorhandene Eigenschaften:"), page);
     auto* grid = new QGridLayout(lists);
     for (int i = 0; i < 7; ++i) {

@@ -48,8 +48,13 @@ void FormDozezazAZ::createPageControls()
     scroll->setWidgetResizable(true);
     scroll->setWidget(document);
     SSTabDataGrid->addTab(scroll, QStringLiteral("Dokument"));
-    for (const char* caption : {"Eigenschaften", "Hauptmerkmale", "Hauptwerte", "Benutzerdefin.", "Stichw./Komm.",
-                                "Zusätzl. Doku."})
+    // "Eigenschaften" holds more than the tab's height: it scrolls, as "Dokument" does.
+    auto* propertyContent = new QWidget;
+    auto* propertyScroll = new QScrollArea(SSTabDataGrid);
+    propertyScroll->setWidgetResizable(true);
+    propertyScroll->setWidget(propertyContent);
+    SSTabDataGrid->addTab(propertyScroll, QStringLiteral("Eigenschaften"));
+    for (const char* caption : {"Hauptmerkmale", "Hauptwerte", "Benutzerdefin.", "Stichw./Komm.", "Zusätzl. Doku."})
         SSTabDataGrid->addTab(new QWidget(SSTabDataGrid), QString::fromUtf8(caption));
     CboFilterZusDoku = new QComboBox(SSTabDataGrid->widget(6));
     QWidget* taskLayer = FrmTask[0]->parentWidget();
@@ -117,7 +122,7 @@ void FormDozezazAZ::createPageControls()
 
     // The property lists and the workflow frame belong to the tab "Eigenschaften", beside
     // its status frame; the registers add their controls below them.
-    auto* propertyPage = new QVBoxLayout(SSTabDataGrid->widget(1));
+    auto* propertyPage = new QVBoxLayout(propertyContent);
     propertyPage->addLayout(marks);
     propertyPage->addWidget(FrmArray[20]);
 
