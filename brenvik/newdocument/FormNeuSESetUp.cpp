@@ -143,19 +143,10 @@ void FormNeuSE::createSetUpControls()
 void FormNeuSE::SetupNewDocStatusBar()
 {
     try {
-        const struct {
-            int width;
-            ui::Bevel bevel;
-            const char* text;
-        } panels[] = {{840, ui::Bevel::None, "Dateiname"},
-                      {2100, ui::Bevel::Inset, ""},
-                      {870, ui::Bevel::None, "Pfadname*"},
-                      {5805, ui::Bevel::Inset, ""}};
-        for (int i = 0; i < 4; ++i) {
-            StatusBarNeuSE->setPanelWidth(i + 1, panels[i].width);
-            StatusBarNeuSE->setPanelBevel(i + 1, panels[i].bevel);
-            StatusBarNeuSE->setPanelText(i + 1, QString::fromLatin1(panels[i].text));
-        }
+        StatusBarNeuSE->setPanels({{840, ui::Bevel::None, QStringLiteral("Dateiname")},
+                                   {2100, ui::Bevel::Inset, QString()},
+                                   {870, ui::Bevel::None, QStringLiteral("Pfadname*")},
+                                   {5805, ui::Bevel::Inset, QString()}});
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, this, QStringLiteral("DA-Zada: Fehler"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar 'Bestand SE'!"), caught);

@@ -197,19 +197,10 @@ void FormDozezazAZ::SetupStatusBar()
 {
     try {
         StatusBarDozezazAZ->addPanels(3);
-        const struct {
-            int width;
-            ui::Bevel bevel;
-            const char* text;
-        } panels[] = {{840, ui::Bevel::None, "Dateiname"},
-                      {2100, ui::Bevel::Inset, ""},
-                      {840, ui::Bevel::None, "Pfadname"},
-                      {5010, ui::Bevel::Inset, ""}};
-        for (int i = 0; i < 4; ++i) {
-            StatusBarDozezazAZ->setPanelWidth(i + 1, panels[i].width);
-            StatusBarDozezazAZ->setPanelBevel(i + 1, panels[i].bevel);
-            StatusBarDozezazAZ->setPanelText(i + 1, QString::fromUtf8(panels[i].text));
-        }
+        StatusBarDozezazAZ->setPanels({{840, ui::Bevel::None, QStringLiteral("Dateiname")},
+                                       {2100, ui::Bevel::Inset, QString()},
+                                       {840, ui::Bevel::None, QStringLiteral("Pfadname")},
+                                       {5010, ui::Bevel::Inset, QString()}});
         StatusBarDozezazAZ->setGeometry(ui::twipsRect(0, 6810, 8880, 300));
         LblKopfStatus[0]->move(ui::twipsToPixels(8880), ui::twipsToPixels(6825));
         StatBarSendto[0]->setPanelKey(1, QStringLiteral("SessID"));

@@ -96,6 +96,17 @@ void PanelStatusBar::setPanelText(int index, const QString& text)
     at(index).label->setText(text);
 }
 
+void PanelStatusBar::setPanels(std::initializer_list<PanelDesign> designs)
+{
+    int index = 1;
+    for (const PanelDesign& design : designs) {
+        setPanelWidth(index, design.twips);
+        setPanelBevel(index, design.bevel);
+        setPanelText(index, design.text);
+        ++index;
+    }
+}
+
 QString PanelStatusBar::panelText(int index) const
 {
     return at(index).label->text();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 class QLabel;
@@ -12,6 +13,13 @@ class QLabel;
 namespace ui {
 
 enum class Bevel { None, Inset, Raised };
+
+// One panel as designed: its width in twips, bevel and text.
+struct PanelDesign {
+    int twips;
+    Bevel bevel;
+    QString text;
+};
 
 class PanelStatusBar : public QWidget {
     Q_OBJECT
@@ -42,6 +50,8 @@ public:
     void setPanelText(int index, const QString& text);
     // The text of panel index.
     QString panelText(int index) const;
+    // Gives panels 1, 2, … the designs in order; the bar holds at least as many panels.
+    void setPanels(std::initializer_list<PanelDesign> designs);
     // Shows or hides panel index.
     void setPanelVisible(int index, bool visible);
     // True unless panel index is hidden.

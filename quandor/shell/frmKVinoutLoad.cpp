@@ -351,12 +351,8 @@ void frmKVinout::SetupFileStatusBar()
 {
     try {
         StatusBarDatei->addPanels(1);
-        StatusBarDatei->setPanelWidth(1, 2400);
-        StatusBarDatei->setPanelBevel(1, ui::Bevel::None);
-        StatusBarDatei->setPanelText(1, QStringLiteral("Pfad- und Dateiname"));
-        StatusBarDatei->setPanelWidth(2, 12300);
-        StatusBarDatei->setPanelBevel(2, ui::Bevel::Inset);
-        StatusBarDatei->setPanelText(2, QString());
+        StatusBarDatei->setPanels(
+            {{2400, ui::Bevel::None, QStringLiteral("Pfad- und Dateiname")}, {12300, ui::Bevel::Inset, QString()}});
     } catch (const std::exception& caught) {
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Quandor"),
                              QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);

@@ -39,22 +39,11 @@ void moveLayout(QWidget* widget, int left, int top)
 void FormDAZada::SetupFileStatusBar()
 {
     try {
-        struct Panel {
-            int width;
-            ui::Bevel bevel;
-            QString text;
-        };
-        const std::array<Panel, 4> panels{{{840, ui::Bevel::None, QStringLiteral("Dateiname")},
-                                           {2700, ui::Bevel::Inset, QString()},
-                                           {840, ui::Bevel::None, QStringLiteral("Pfadname")},
-                                           {8100, ui::Bevel::Inset, QString()}}};
         StatusBarDatei->addPanels(3);
-        for (int panel = 1; panel <= 4; ++panel) {
-            const Panel& design = panels[size_t(panel - 1)];
-            StatusBarDatei->setPanelWidth(panel, design.width);
-            StatusBarDatei->setPanelBevel(panel, design.bevel);
-            StatusBarDatei->setPanelText(panel, design.text);
-        }
+        StatusBarDatei->setPanels({{840, ui::Bevel::None, QStringLiteral("Dateiname")},
+                                   {2700, ui::Bevel::Inset, QString()},
+                                   {840, ui::Bevel::None, QStringLiteral("Pfadname")},
+                                   {8100, ui::Bevel::Inset, QString()}});
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Einrichten der Statusbar"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);
