@@ -1,6 +1,7 @@
 #include "brenvik/workflow/frmMessageForward.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "common/mainwindow/CommentBox.h"
 #include "common/workflow/MessageComment.h"
 #include "platform/ui/Twips.h"
 
@@ -10,27 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextCursor>
-#include <QTextDocument>
 
-#include <algorithm>
-
-namespace {
-
-constexpr int kCaretPosition = 500;
-
-// The text box holds lines split by line feeds; messages split them by CR LF.
-void setComment(QPlainTextEdit* box, QString text)
-{
-    box->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-}
-
-QString commentOf(const QPlainTextEdit* box)
-{
-    return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-}  // namespace
 
 frmMessageForward::frmMessageForward(BrenvikState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
@@ -59,10 +40,7 @@ frmMessageForward::frmMessageForward(BrenvikState& state, QWidget* parent)
     NachrichtMessageForm->setText(state_.MessageText);
     incomingComment_ = state_.MessageComment;
     state_.MessageComment = workflow::commentWithHeader(state_.MessageComment, state_.UserName);
-    setComment(TxtKommMessageForm, state_.MessageComment);
-    QTextCursor caret = TxtKommMessageForm->textCursor();
-    caret.setPosition(std::min(kCaretPosition, static_cast<int>(TxtKommMessageForm->document()->characterCount() - 1)));
-    TxtKommMessageForm->setTextCursor(caret);
+    mainwindow::showOpeningComment(*TxtKommMessageForm, state_.MessageComment);
 }
 
 void frmMessageForward::placeControls()
@@ -96,16 +74,16 @@ void frmMessageForward::placeControls()
 
 void frmMessageForward::CmStempel_Click()
 {
-    QString text = commentOf(TxtKommMessageForm) + CmStempel->text();
+    QString text = mainwindow::commentOf(*TxtKommMessageForm) + CmStempel->text();
     if (ChStempel->isChecked())
         text += QStringLiteral(" (siehe 'Zusätzl. Doku.')");
-    setComment(TxtKommMessageForm, text);
+    mainwindow::setComment(*TxtKommMessageForm, text);
 }
 
 void frmMessageForward::CmEnde_Click()
 {
     state_.MessageConfirmed = true;
-    state_.MessageComment = workflow::acceptedComment(commentOf(TxtKommMessageForm), state_.UserName);
+    state_.MessageComment = workflow::acceptedComment(mainwindow::commentOf(*TxtKommMessageForm), state_.UserName);
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "tormida/mainwindow/frmMessageForward.h"
 
+#include "common/mainwindow/CommentBox.h"
 #include "common/workflow/MessageComment.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -12,15 +13,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTextCursor>
-#include <QTextDocument>
 
-#include <algorithm>
 #include <exception>
 
 namespace findermessageforward {
-
-constexpr int kCaretPosition = 500;
 
 // The banner's word for the kind of document, by the file's ending.
 QString kindWord(const QString& filename)
@@ -35,17 +31,6 @@ QString kindWord(const QString& filename)
     if (ending == u".pwd")
         return QStringLiteral("Schweißteil: ");
     return QStringLiteral("Bauteil: ");
-}
-
-// The text box holds lines split by line feeds; messages split them by CR LF.
-void setComment(QPlainTextEdit* box, QString text)
-{
-    box->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-}
-
-QString commentOf(const QPlainTextEdit* box)
-{
-    return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 }  // namespace findermessageforward
@@ -85,10 +70,7 @@ void frmMessageForward::loadSteps()
     NachrichtMessageForm->setText(state_.MessageText);
     incomingComment_ = state_.MessageComment;
     state_.MessageComment = workflow::commentWithHeader(state_.MessageComment, state_.UserName);
-    setComment(TxtKommMessageForm, state_.MessageComment);
-    QTextCursor caret = TxtKommMessageForm->textCursor();
-    caret.setPosition(std::min(kCaretPosition, static_cast<int>(TxtKommMessageForm->document()->characterCount() - 1)));
-    TxtKommMessageForm->setTextCursor(caret);
+    mainwindow::showOpeningComment(*TxtKommMessageForm, state_.MessageComment);
 }
 
 void frmMessageForward::placeControls()
@@ -123,7 +105,7 @@ void frmMessageForward::CmEnde_Click()
 {
     state_.MessageAccepted = true;
     state_.MessageComment =
-        workflow::acceptedComment(findermessageforward::commentOf(TxtKommMessageForm), state_.UserName);
+        workflow::acceptedComment(mainwindow::commentOf(*TxtKommMessageForm), state_.UserName);
     accept();
 }
 
