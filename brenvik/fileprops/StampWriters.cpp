@@ -6,11 +6,14 @@
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/cad/AutomationFactory.h"
+#include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+
+#include <QDateTime>
 
 #include <exception>
 
@@ -218,6 +221,19 @@ void AddZusDokuToFile(BrenvikState& state, const QString& filePath, const QStrin
         }
     } catch (const std::exception&) {
         // The file then holds no new item; the list on the workbench still names the document.
+    }
+}
+
+bool WriteCreationDate(BrenvikState& state, const QString& path, const QDateTime& moment)
+{
+    try {
+        std::unique_ptr<cad::FileProperties> file = state.automation->createFileProperties();
+        file->open(path, false);
+        file->item(QString::fromUtf16(cad::sets::Summary)).item(QStringLiteral("Creation Date")).setValue(moment);
+        file->save();
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -2,11 +2,13 @@
 // Writers that stamp a document's identity or history directly into its property sets:
 // number and revision of new documents, new revisions and copies, the revision entry of
 // a change, the removal of the revision history on a copy, an additional document, and
-// the creator stamp of a drawing.
+// the creator stamp of a drawing, and the creation date of a closed file.
 
 #include "common/fileprops/PropertyTarget.h"
 
 #include <QString>
+
+class QDateTime;
 
 struct BrenvikState;
 namespace cad { class Document; class PropertySets; }
@@ -40,5 +42,8 @@ void AddZusDokuToFile(BrenvikState& state, const QString& filePath, const QStrin
 // Sets or adds "Erstellt_Name" (UserName) and "Erstellt_Datum" (today, "dd.mm.yy"); the
 // caller saves. An item that can be neither set nor added is reported.
 void WriteCreatedProperties(BrenvikState& state, cad::PropertySets& sets);
+// Sets the creation date of the summary properties of the closed document at path to
+// moment and saves the file. False when the file cannot be opened, changed or saved. Silent.
+bool WriteCreationDate(BrenvikState& state, const QString& path, const QDateTime& moment);
 
 }  // namespace fileprops

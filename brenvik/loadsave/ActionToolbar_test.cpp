@@ -2,16 +2,21 @@
 
 #include "brenvik/loadsave/LoadExistingDocument.h"
 #include "brenvik/loadsave/LoadSaveTest.h"
+#include "brenvik/loadsave/ResetNewDocumentChoice.h"
+#include "brenvik/newdocument/FormNeuSE.h"
 #include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/EventHook.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileTimes.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
+#include "platform/ui/ProgramEnded.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -35,13 +40,23 @@ const QString kQuestion = QStringLiteral("Speichern und Schließen mit Brenvik?"
 
 class ActionToolbarTest : public LoadSaveTest {
 protected:
-    // Loads the part as the active document.
-    void loadPart()
+    // Loads the part, or the sample of that name, as the active document.
+    void loadPart(const QString& fileName = QStringLiteral("Passfeder.par"))
     {
-        part = sample(QStringLiteral("Passfeder.par"));
+        part = sample(fileName);
         activate(part);
         ASSERT_TRUE(loadsave::LoadExistingDocument(state, *workbench));
         workbench->hooks.calls.clear();
+    }
+    // "Schließen" answered Yes.
+    void closeAndStore()
+    {
+        ui.expectBoxContaining(kQuestion, QStringLiteral("speichern?"), ui::Answer::Yes);
+        click(QStringLiteral("Schließen"));
+    }
+    int rowCount(const QString& table)
+    {
+        return db::Recordset(connection, QStringLiteral("SELECT * FROM ") + table).recordCount();
     }
     void click(const QString& caption)
     {
@@ -72,6 +87,118 @@ TEST_F(ActionToolbarTest, CloseWritesFileAndRowItselfWhenTheEventsAreOff)
     EXPECT_TRUE(workbench->ToolbarBestandB->isHidden());
     EXPECT_TRUE(workbench->hooks.calls.contains("CmEventSEaufON"));
     EXPECT_EQ(state.CurrentDocument.DocumentSource, 0);
+}
+
+TEST_F(ActionToolbarTest, CloseStampsTheFileAndEmptiesTheNewDocumentChoice)
+{
+    loadPart();
+    state.EventsActive = 0;
+    FormNeuSE page(state);
+    page.OptSEDraft->setChecked(true);
+    for (QLineEdit* box : {page.TxtDokuBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ})
+        box->setText(QStringLiteral("Neu"));
+    state.NewDocPageLoaded = true;
+    state.NewDocType = 2;
+    workbench->hooks.ResetNewDocumentChoice = [&page] { loadsave::ResetNewDocumentChoice(page); };
+    runtime::Clock::set(QDateTime(QDate(2005, 3, 7), QTime(9, 17, 42)));
+    state.TimeStampPending = true;
+    closeAndStore();
+    runtime::Clock::reset();
+
+    const QDateTime minute(QDate(2005, 3, 7), QTime(9, 17));
+    EXPECT_EQ(property(part, QStringLiteral("SummaryInformation"), QStringLiteral("Creation Date")).toDateTime(), minute);
+    EXPECT_EQ(os::modificationTime(part), minute);
+    EXPECT_FALSE(page.OptSEDraft->isChecked());
+    for (QLineEdit* box : {page.TxtDokuBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ})
+        EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(state.NewDocType, 0);
+}
+
+TEST_F(ActionToolbarTest, CloseWritesTheLinksAndChangeTimeOfItsType)
+{
+    for (const char* key : {"Zeitinterval", "PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
+        connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'WriteDB', ?, 'alt')",
+                           {QString::fromUtf8(key)});
+    const auto changeTime = [&](const char* key) {
+        db::Recordset row(connection, "SELECT Feld4 FROM Ini WHERE Feld2 = 'WriteDB' AND Feld3 = ?", {QString::fromUtf8(key)});
+        return row["Feld4"].text();
+    };
+    struct Case {
+        const char* fileName;
+        const char* key;
+        const char* linkTable;  // null: a part has no links
+    };
+    const Case cases[] = {{"Passfeder.par", "PART", nullptr},
+                          {"Getriebe.asm", "ASSEMB", "ZusBauPart"},
+                          {"Welle.dft", "DRAFT", "VerbindungDraftPart"},
+                          {"Grundrahmen.pwd", "WELD", "VerbindungWeldAssemb"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        loadPart(QString::fromUtf8(c.fileName));
+        state.EventsActive = 0;
+        closeAndStore();
+        EXPECT_NE(changeTime(c.key), QStringLiteral("alt"));
+        for (const char* table : {"ZusBauPart", "VerbindungDraftPart", "VerbindungWeldAssemb"})
+            EXPECT_EQ(rowCount(QString::fromUtf8(table)) > 0, c.linkTable && qstrcmp(table, c.linkTable) == 0) << table;
+        connection.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(c.linkTable ? c.linkTable : "ZusBauPart"));
+    }
+}
+
+TEST_F(ActionToolbarTest, WithDocumentsStillOpenTheNowActiveOneIsLoaded)
+{
+    const QString other = sample(QStringLiteral("Welle.par"));
+    session().open(other);
+    loadPart();
+    state.EventsActive = 0;
+    closeAndStore();
+    EXPECT_EQ(session().documentCount(), 1);
+    EXPECT_EQ(workbench->Txtfilename->text(), other);
+    EXPECT_FALSE(workbench->ToolbarBestandB->isHidden());
+    EXPECT_EQ(ui.windowStates().last(), QStringLiteral("minimized"));
+    EXPECT_EQ(rowTitle(), property(part, QStringLiteral("SummaryInformation"), QStringLiteral("Title")).toString());
+}
+
+TEST_F(ActionToolbarTest, APartEditedInPlaceIsRefusedBeforeAnyQuestion)
+{
+    loadPart();
+    session().setEditingInPlace(true);
+    ui.expectBoxContaining(QStringLiteral("Schließen und zurück mit Solid Edge"),
+                           QStringLiteral("muss in Solid Edge über <Datei / Schließen und zurück> verlassen werden!"));
+    click(QStringLiteral("Schließen"));
+    EXPECT_EQ(session().documentCount(), 1);
+    EXPECT_EQ(workbench->Txtfilename->text(), part);
+}
+
+TEST_F(ActionToolbarTest, AFailingCadSaveEndsTheProgramAnyOtherFailureIsOnlyReported)
+{
+    struct Case {
+        const char* failingMember;
+        bool ends;
+    };
+    // The end of the program comes last: the scripted ui keeps it.
+    for (const Case& c : {Case{"Close", false}, Case{"Save", true}}) {
+        SCOPED_TRACE(c.failingMember);
+        loadPart();
+        state.EventsActive = 0;
+        session().failCall(QString::fromUtf8(c.failingMember), 70);
+        ui.expectBoxContaining(kQuestion, QStringLiteral("speichern?"), ui::Answer::Yes);
+        if (c.ends) {
+            ui.expectBoxContaining(QStringLiteral("Alle Anwendungen von Kelvana beenden"),
+                                   QStringLiteral("Die Anwendung 'Brenvik' wird beendet."));
+            EXPECT_THROW(click(QStringLiteral("Schließen")), ui::ProgramEnded);
+        } else {
+            ui.expectBox(QStringLiteral("DA-Zada: Fehler"),
+                         QStringLiteral("Fehler beim Bearbeiten eines bestehenden Dokuments!\r\n\r\n"
+                                        "Fehler beim Schließen der Solid Edge-Datei und Eintrag in Datenbank.\r\n"
+                                        "Speichern und Schließen über den Revisionmanager."));
+            ui.queueAnswer(ui::Answer::Ok);  // the error box
+            click(QStringLiteral("Schließen"));
+        }
+        EXPECT_EQ(workbench->hooks.calls.contains("UnloadMainWindow"), c.ends);
+        EXPECT_EQ(ui.endedWith().has_value(), c.ends);
+        session().clearFailures();
+        session().activeDocument()->close();
+    }
 }
 
 TEST_F(ActionToolbarTest, CancelChangesNothingAndNoClosesWithoutStoring)

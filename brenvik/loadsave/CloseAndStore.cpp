@@ -3,6 +3,7 @@
 #include "brenvik/fileprops/AssemblyLinks.h"
 #include "brenvik/fileprops/DraftLinks.h"
 #include "brenvik/fileprops/SaveRecordBeforeSwitch.h"
+#include "brenvik/fileprops/StampWriters.h"
 #include "brenvik/loadsave/AddLastUsedDocument.h"
 #include "brenvik/loadsave/LeaveExistingDocument.h"
 #include "brenvik/loadsave/ReadActiveDocument.h"
@@ -12,6 +13,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
+#include "common/records/DocumentTypes.h"
 #include "common/records/FileDates.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "common/workflow/ReviewRows.h"
@@ -175,6 +177,7 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress
     workbench.hooks.ResetRevisionGrid();
     if (state.NewDocPageLoaded) {
         state.WorkbenchTaskPending = false;
+        workbench.hooks.ResetNewDocumentChoice();
         state.NewDocType = 0;
     }
 }
@@ -231,8 +234,13 @@ void storeItself(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& p
 void StampFileTime(BrenvikState& state, const QString& path)
 {
     const QDateTime now = runtime::Clock::now();
-    if (!records::SetFileCreationDate(path, now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                                      now.time().minute()))
+    const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
+    // A CAD document carries the date in its summary properties too; saving them touches
+    // the file, so they are written before the file's time is set.
+    const bool inProperties = records::FileFormatFromExtension(path) == 0 || fileprops::WriteCreationDate(state, path, minute);
+    const bool onFile = records::SetFileCreationDate(path, now.date().year(), now.date().month(), now.date().day(),
+                                                     now.time().hour(), now.time().minute());
+    if (!inProperties || !onFile)
         state.ui->message({QStringLiteral("Änderung Erstelldatum auf 'Heute'"),
                            QStringLiteral("Das Erstelldatum konnte nicht geändert werden!"), ui::Icon::Warning,
                            ui::Buttons::Ok, 0});

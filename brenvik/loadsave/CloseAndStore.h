@@ -20,7 +20,8 @@ struct ClickProgress {
 // stores and closes. Refusals end it with their box and leave the document open; may throw.
 void CloseAndStore(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& progress);
 
-// Sets the file's time to this minute; a refusal is told in a warning box.
+// Sets the file's time, and a CAD document's creation date in its summary properties, to
+// this minute; a refusal is told in a warning box.
 void StampFileTime(BrenvikState& state, const QString& path);
 
 }  // namespace loadsave

@@ -1,17 +1,25 @@
 #include "brenvik/loadsave/StatusChange.h"
 
+#include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/loadsave/LoadExistingDocument.h"
 #include "brenvik/loadsave/LoadSaveTest.h"
+#include "brenvik/startup/AttachSolidEdge.h"
+#include "brenvik/workflow/WorkflowAnnouncements.h"
 #include "brenvik/workflow/frmMessageForward.h"
+#include "common/records/DocumentTypes.h"
+#include "common/records/PathParts.h"
 #include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/EventHook.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -19,6 +27,12 @@ class SaveCounter : public cad::ApplicationEvents {
 public:
     int saves = 0;
     void beforeDocumentSave(const std::shared_ptr<cad::Document>&) override { ++saves; }
+};
+
+// A CAD system that keeps status 1 whatever was chosen: its save puts it back.
+class StatusOneKeeper : public cad::ApplicationEvents {
+public:
+    void beforeDocumentSave(const std::shared_ptr<cad::Document>& document) override { document->setStatus(1); }
 };
 
 class StatusChangeTest : public LoadSaveTest {
@@ -33,22 +47,29 @@ protected:
     }
 
     // Loads the sample file as the active document at status.
-    void load(const QString& fileName, int status)
+    void load(const QString& fileName, int status) { load(state, *workbench, fileName, status); }
+    // The same on the workstation of that state and workbench.
+    void load(BrenvikState& station, FormDozezazAZ& bench, const QString& fileName, int status)
     {
         path = sample(fileName);
         setProperty(path, QStringLiteral("ExtendedSummaryInformation"), QStringLiteral("Status"), status);
-        activate(path);
-        ASSERT_TRUE(loadsave::LoadExistingDocument(state, *workbench));
-        state.CurrentDocument.Status = status;
-        workbench->hooks.calls.clear();
+        session().open(path);
+        startup::AttachSolidEdge(station);
+        station.CurrentDocument.filename = path;
+        station.CurrentDocument.Folder = records::PathOfFile(path);
+        station.CurrentDocument.DocType = records::FileFormatFromExtension(path);
+        ASSERT_TRUE(loadsave::LoadExistingDocument(station, bench));
+        station.CurrentDocument.Status = status;
+        bench.hooks.calls.clear();
     }
     // The user chooses option index.
-    void choose(int index)
+    void choose(int index) { choose(state, *workbench, index); }
+    static void choose(BrenvikState& station, FormDozezazAZ& bench, int index)
     {
-        state.StatusOptionGuard = true;
-        workbench->OpStatusBestand[static_cast<size_t>(index)]->setChecked(true);
-        state.StatusOptionGuard = false;
-        loadsave::OpStatusBestand_Click(state, *workbench, index);
+        station.StatusOptionGuard = true;
+        bench.OpStatusBestand[static_cast<size_t>(index)]->setChecked(true);
+        station.StatusOptionGuard = false;
+        loadsave::OpStatusBestand_Click(station, bench, index);
     }
     void workflowOn()
     {
@@ -177,6 +198,22 @@ TEST_F(StatusChangeTest, TheEditorsRequestGoesToTheReviewerAsIniWritesHim)
     }
 }
 
+TEST_F(StatusChangeTest, ARequestTheCadSystemDoesNotAcceptIsTakenBack)
+{
+    workflowOn();
+    load(QStringLiteral("Passfeder.par"), 1);
+    StatusOneKeeper keeper;
+    const auto hook = session().hookApplicationEvents(keeper);
+    workbench->TxtEigenSE[4]->setText(QStringLiteral("Schulz"));
+    confirmComment();
+    ui.expectBoxContaining(QStringLiteral("Änderung Status"), QStringLiteral("Der Status 2 kann in Brenvik durch das Programm"));
+    choose(2);
+    EXPECT_EQ(session().activeDocument()->status(), 1);
+    EXPECT_EQ(state.CurrentDocument.Status, 1);
+    EXPECT_EQ(chosenOption(), 1);
+    EXPECT_TRUE(reviewRows().isEmpty());
+}
+
 TEST_F(StatusChangeTest, LeavingReviewAndWriteProtectedDocuments)
 {
     workflowOn();
@@ -215,6 +252,107 @@ TEST_F(StatusChangeTest, LeavingReviewAndWriteProtectedDocuments)
     choose(0);
     EXPECT_EQ(chosenOption(), 4);
     EXPECT_TRUE(reviewRows().isEmpty());
+}
+
+// The reviewer "Schulz" works on a second workstation: its own state, connection and
+// workbench on the same database file; both reach the one CAD session in turn.
+class ReviewBetweenUsersTest : public StatusChangeTest {
+protected:
+    void SetUp() override
+    {
+        StatusChangeTest::SetUp();
+        runtime::Clock::set(requested);
+        reviewer.ui = &ui;
+        reviewer.DbConnection = db::Connection::open(databasePath());
+        reviewer.DatabaseOpen = true;
+        reviewer.UserName = QStringLiteral("Schulz");
+        reviewer.ComputerName = QStringLiteral("cad02");
+        reviewer.MainWindow = &mainWindow;
+        reviewer.automation = &factory;
+        reviewer.solidEdge = &connector;
+        reviewer.SolidEdgeVersion = 14;
+        reviewer.mounts = state.mounts;
+        reviewerBench = std::make_unique<FormDozezazAZ>(reviewer);
+        reviewerBench->load();
+        reviewer.Workbench = reviewerBench.get();
+        for (auto [station, bench] : {std::pair{&state, workbench.get()}, std::pair{&reviewer, reviewerBench.get()}}) {
+            station->ForwardOn = 1;
+            station->WriteDbInterval = 2000;
+            station->EventsActive = 0;
+            bench->CheckWorkflow->setChecked(true);
+            bench->TggBtForward[0]->setChecked(false);
+            bench->TggBtForward[1]->setChecked(true);
+        }
+    }
+    void TearDown() override
+    {
+        reviewerBench.reset();
+        runtime::Clock::reset();
+        StatusChangeTest::TearDown();
+    }
+    void later() { runtime::Clock::set(runtime::Clock::now().addSecs(600)); }
+    // "Schließen" answered Yes on that workstation.
+    void closeOn(BrenvikState& station, FormDozezazAZ& bench)
+    {
+        ui.expectBoxContaining(QStringLiteral("Speichern und Schließen mit Brenvik?"), QStringLiteral("speichern?"),
+                               ui::Answer::Yes);
+        loadsave::ToolbarBestandB_ButtonClick(station, bench, bench.ToolbarBestandB->indexOf(QStringLiteral("Schließen")));
+    }
+    // The review rows as "kind sender>addressee".
+    QStringList thread()
+    {
+        db::Recordset rows(connection, "SELECT ADNutzer, AnwenderNutzer, RechnerNutzer FROM CheckInOut WHERE ADNutzer >= 5");
+        QStringList result;
+        for (; !rows.eof(); rows.moveNext())
+            result << rows["ADNutzer"].text() + u' ' + rows["AnwenderNutzer"].text() + u'>' + rows["RechnerNutzer"].text();
+        return result;
+    }
+
+    const QDateTime requested = QDateTime(QDate(2005, 3, 7), QTime(9, 0));
+    BrenvikState reviewer;
+    std::unique_ptr<FormDozezazAZ> reviewerBench;
+};
+
+TEST_F(ReviewBetweenUsersTest, RequestAndReleaseReachTheOtherUserOnlyAfterClosing)
+{
+    // The editor asks for the review; nothing reaches the reviewer while the document is open.
+    load(QStringLiteral("Passfeder.par"), 0);
+    workbench->TxtEigenSE[4]->setText(QStringLiteral("schulz"));
+    confirmComment();
+    choose(2);
+    EXPECT_EQ(thread(), QStringList{"5 maier>Schulz"});
+    workflow::TimerWorkflow_Timer(reviewer, *reviewerBench);
+
+    later();
+    closeOn(state, *workbench);
+    EXPECT_EQ(thread(), QStringList{"6 maier>Schulz"});
+
+    // The reviewer's tick announces the request; OK keeps it.
+    later();
+    ui.expectBoxContaining(QStringLiteral("Statusänderung auf '2 = Wird geprüft'?"), QStringLiteral("Anwender:    maier"));
+    workflow::TimerWorkflow_Timer(reviewer, *reviewerBench);
+    EXPECT_EQ(thread(), QStringList{"7 maier>Schulz"});
+
+    // The reviewer releases; the answer waits for his close.
+    load(reviewer, *reviewerBench, QStringLiteral("Passfeder.par"), 2);
+    ui.expectBoxContaining(QStringLiteral("Status auf '3 = Freigegeben'?"), QStringLiteral("schreibgeschützt"), ui::Answer::Yes);
+    confirmComment();
+    choose(reviewer, *reviewerBench, 3);
+    EXPECT_EQ(reviewer.CurrentDocument.Status, 3);
+    EXPECT_EQ(thread(), QStringList{"30 Schulz>maier"});
+    workflow::TimerWorkflow_Timer(state, *workbench);
+
+    later();
+    closeOn(reviewer, *reviewerBench);
+    EXPECT_EQ(thread(), QStringList{"31 Schulz>maier"});
+
+    // The editor's tick tells him; Yes keeps the answer, which still carries the time of the request.
+    ui.expectBoxContaining(QStringLiteral("Statusänderung von '2 = Wird geprüft' auf '3 = Freigeben'?"),
+                           QStringLiteral("WORKFLOW:   Dokument freigegeben"), ui::Answer::Yes);
+    workflow::TimerWorkflow_Timer(state, *workbench);
+    EXPECT_EQ(thread(), QStringList{"32 Schulz>maier"});
+    db::Recordset row(connection, "SELECT DateTimeNutzer FROM CheckInOut");
+    EXPECT_EQ(row["DateTimeNutzer"].value().toDateTime(), requested);
 }
 
 }  // namespace

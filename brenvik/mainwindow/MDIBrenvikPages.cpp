@@ -6,6 +6,7 @@
 #include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/loadsave/ClearTextEntries.h"
 #include "brenvik/loadsave/LoadDocumentFromFile.h"
+#include "brenvik/loadsave/ResetNewDocumentChoice.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/ShowNewDocument.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
@@ -103,6 +104,10 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
             for (QWidget* page : {static_cast<QWidget*>(formNeuSE_), static_cast<QWidget*>(formAssistentSE_)})
                 if (page)
                     page->hide();
+        };
+        formDozezazAZ_->hooks.ResetNewDocumentChoice = [this] {
+            if (formNeuSE_)
+                loadsave::ResetNewDocumentChoice(*formNeuSE_);
         };
         mainwindow::connectWorkbenchProcedures(state_, *formDozezazAZ_);
         placePage(formDozezazAZ_);

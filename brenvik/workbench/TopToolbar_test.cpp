@@ -97,6 +97,7 @@ TEST_F(TopToolbarTest, EditOpensTheShownFileUnlessActiveEmptyOrMissing)
 TEST_F(TopToolbarTest, RevisionProposesTheNextRevisionAndFileName)
 {
     struct Case {
+        const char* dokuBez;
         const char* fileName;
         const char* revBez;
         bool showRevNull;
@@ -104,16 +105,19 @@ TEST_F(TopToolbarTest, RevisionProposesTheNextRevisionAndFileName)
         const char* newRev;
         const char* newFileName;
     };
-    const Case cases[] = {{"Welle.par", "0", false, false, "A", "Welle-A.par"},
-                          {"Welle.par", "0", true, false, "A", "Welle-A"},
-                          {"Welle-B.par", "B", false, false, "C", "Welle-C.par"},
-                          {"Welle-B.par", "A", false, true, "C", "Welle-C.par"}};
+    // The file name follows the file; a document name that differs from it is only warned about.
+    const Case cases[] = {{"Welle", "Welle.par", "0", false, false, "A", "Welle-A.par"},
+                          {"Welle", "Welle.par", "0", true, false, "A", "Welle-A"},
+                          {"Welle", "Welle-B.par", "B", false, false, "C", "Welle-C.par"},
+                          {"Welle", "Welle-B.par", "A", false, true, "C", "Welle-C.par"},
+                          {"Achse", "Welle-B.par", "B", false, true, "C", "Welle-C.par"},
+                          {"Achse", "Welle.par", "0", false, false, "A", "Welle-A.par"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fileName);
+        SCOPED_TRACE(std::string(c.dokuBez) + " " + c.fileName);
         state.TaskRunning = false;
         bar().setStyle(7, ui::ButtonStyle::Default);
         state.ShowRevNull = c.showRevNull;
-        showDocument(1, "Welle", QString::fromUtf8(c.revBez), QString::fromUtf8(c.fileName));
+        showDocument(1, QString::fromUtf8(c.dokuBez), QString::fromUtf8(c.revBez), QString::fromUtf8(c.fileName));
         state.MessageComment = "alt";
         if (c.nameWarning)
             ui.expectBoxContaining(QStringLiteral("Dokumentname nicht gleich Dateiname"), QStringLiteral("NICHT"));
@@ -138,13 +142,15 @@ TEST_F(TopToolbarTest, RevisionAndCopyRefuseWithoutFileOrRowAndEndTheTaskOnALate
         bool inDatabase;
         bool nameCheck;
         const char* title;
+        const char* text;
     };
-    const Case cases[] = {{"Revision", false, true, true, "DA-Zada: Keine Datei ausgewählt"},
-                          {"Kopie SE", false, true, true, "DA-Zada: Keine Datei ausgewählt"},
-                          {"Revision", true, false, true, "DA-Zada: Eintrag Datenbank"},
-                          {"Kopie SE", true, false, true, "DA-Zada: Eintrag Datenbank"},
-                          {"Revision", true, true, false, nullptr},
-                          {"Kopie SE", true, true, false, nullptr}};
+    const Case cases[] = {
+        {"Revision", false, true, true, "DA-Zada: Keine Datei ausgewählt", "Es ist keine Datei ausgewählt!"},
+        {"Kopie SE", false, true, true, "DA-Zada: Keine Datei ausgewählt", "Es ist keine Datei ausgewählt!"},
+        {"Revision", true, false, true, "DA-Zada: Eintrag Datenbank", "Eine neue Revision mit Brenvik kann nicht erstellt werden"},
+        {"Kopie SE", true, false, true, "DA-Zada: Eintrag Datenbank", "Eine Kopie mit Brenvik kann nicht erstellt werden"},
+        {"Revision", true, true, false, nullptr, nullptr},
+        {"Kopie SE", true, true, false, nullptr, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + (c.title ? c.title : " name check"));
         showDocument(1, "Welle", "0", "Welle.par");
@@ -153,7 +159,7 @@ TEST_F(TopToolbarTest, RevisionAndCopyRefuseWithoutFileOrRowAndEndTheTaskOnALate
             workbench->TxtDateiName->clear();
         workbench->hooks.CheckDocNameAndRevision = [&c] { return c.nameCheck; };
         if (c.title)
-            ui.expectBoxContaining(QString::fromUtf8(c.title), QString());
+            ui.expectBoxContaining(QString::fromUtf8(c.title), QString::fromUtf8(c.text));
         click(c.caption);
         EXPECT_FALSE(state.TaskRunning);
         EXPECT_EQ(bar().style(bar().indexOf(c.caption)), ui::ButtonStyle::Default);

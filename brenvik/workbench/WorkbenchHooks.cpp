@@ -31,6 +31,7 @@ void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
     hooks.ReadExchangeFile = withText("ReadExchangeFile");
     hooks.CloseCompanionWindows = plain("CloseCompanionWindows");
     hooks.HideNewDocumentPages = plain("HideNewDocumentPages");
+    hooks.ResetNewDocumentChoice = plain("ResetNewDocumentChoice");
     hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
     hooks.CmEventSEaufON = plain("CmEventSEaufON");
     hooks.ReadDocumentFile = plain("ReadDocumentFile");

@@ -30,6 +30,7 @@ struct WorkbenchHooks {
     std::function<void(const QString& path)> ReadExchangeFile;     // takes the file as the replacement part
     std::function<void()> CloseCompanionWindows;    // bill of materials, exchange wizard, viewer, picker
     std::function<void()> HideNewDocumentPages;     // hides the new-document page and the naming assistant
+    std::function<void()> ResetNewDocumentChoice;   // the new-document page's type and names emptied
     std::function<void(const QString& path)> OpenInSolidEdge;  // opens a file in the CAD system
     std::function<void()> CmEventSEaufON;           // the main window hooks the CAD events again
     // Bringing documents onto the workbench and the lists beside it.

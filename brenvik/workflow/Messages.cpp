@@ -6,6 +6,7 @@
 #include "brenvik/workflow/CommentNotices.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "brenvik/workflow/InUseNotices.h"
+#include "brenvik/workflow/WorkflowAnnouncements.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/FavouriteRows.h"
 #include "common/workflow/MessageList.h"
@@ -71,13 +72,6 @@ void clearDetail(BrenvikState& state, FormDozezazAZ& w)
         w.LblInfoMessage[label]->clear();
     w.TxtMessageKomm->clear();
     state.MessageComment.clear();
-}
-
-// The workflow timer runs again when there is an interval and forwarding is on.
-void restartTimer(const BrenvikState& state, FormDozezazAZ& w)
-{
-    if (state.WriteDbInterval > 0 && state.ForwardOn == 1)
-        w.TimerWorkflow->start(state.WriteDbInterval);
 }
 
 void closeList(FormDozezazAZ& w)
@@ -192,7 +186,7 @@ void ShowSelectedMessage(BrenvikState& state, FormDozezazAZ& workbench)
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, &workbench, messages::kErrorTitle, QStringLiteral("Fehler bei Auswahl Nachricht!"),
                                caught);
-        messages::restartTimer(state, workbench);
+        RestartWorkflowTimer(state, workbench);
     }
 }
 
@@ -211,7 +205,7 @@ void OpenMessageDocument(BrenvikState& state, FormDozezazAZ& workbench)
                              + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!"),
                          ui::Icon::Warning);
     }
-    messages::restartTimer(state, workbench);
+    RestartWorkflowTimer(state, workbench);
 }
 
 void TbarForwardVerl_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, int index)
@@ -235,14 +229,14 @@ void TbarForwardVerl_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
             state.ui->setClipboardText((*workbench.ForwardRecordset)["filenameForward"].text());
         } else if (caption == u"Verlassen") {
             messages::closeList(workbench);
-            messages::restartTimer(state, workbench);
+            RestartWorkflowTimer(state, workbench);
         } else if (caption == u"Wechseln zu") {
             OpenMessageDocument(state, workbench);
         }
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, &workbench, messages::kErrorTitle, QStringLiteral("Fehler bei Auswahl Nachricht!"),
                                caught);
-        messages::restartTimer(state, workbench);
+        RestartWorkflowTimer(state, workbench);
     }
 }
 
@@ -308,7 +302,7 @@ void LblUser_Click(BrenvikState& state, FormDozezazAZ& workbench, int index)
                                      QStringLiteral("Die Solid Edge-Datei\r\n") + document.filename
                                          + QStringLiteral("\r\nist nicht das aktive Dokument!"),
                                      ui::Icon::Warning);
-                    return messages::restartTimer(state, workbench);
+                    return RestartWorkflowTimer(state, workbench);
                 }
             }
         } else {
@@ -320,7 +314,7 @@ void LblUser_Click(BrenvikState& state, FormDozezazAZ& workbench, int index)
                                            + QStringLiteral("\r\n") + document.filename
                                            + QStringLiteral("\r\n\r\nIst zur Bearbeitung geöffnet\r\n\r\n"
                                                             "Möchten Sie fortfahren?")))
-                return messages::restartTimer(state, workbench);
+                return RestartWorkflowTimer(state, workbench);
         }
         if (NoticeForRecipient(state, recipient))
             RegisterForwarding(creatorContext(state), kind::ForwardPrepared, document.DokuBez, document.RevBez,
@@ -329,7 +323,7 @@ void LblUser_Click(BrenvikState& state, FormDozezazAZ& workbench, int index)
         startup::reportFailure(*state.ui, &workbench, messages::kErrorTitle,
                                QStringLiteral("Fehler beim Weiterleiten des Dokuments!"), caught);
     }
-    messages::restartTimer(state, workbench);
+    RestartWorkflowTimer(state, workbench);
 }
 
 void MessageInfoToUser(BrenvikState& state, FormDozezazAZ& workbench)

@@ -140,7 +140,13 @@ void TimerWorkflow_Timer(BrenvikState& state, FormDozezazAZ& workbench)
             return;
         }
     }
-    workbench.TimerWorkflow->start();
+    RestartWorkflowTimer(state, workbench);
+}
+
+void RestartWorkflowTimer(const BrenvikState& state, FormDozezazAZ& workbench)
+{
+    if (state.WriteDbInterval > 0 && state.ForwardOn == 1)
+        workbench.TimerWorkflow->start(state.WriteDbInterval);
 }
 
 void connectWorkflowTimer(BrenvikState& state, FormDozezazAZ& workbench)

@@ -17,8 +17,13 @@ void MessageWorkFlowManager(BrenvikState& state, FormDozezazAZ& workbench);
 void MessageWorkFlowUser(BrenvikState& state, FormDozezazAZ& workbench);
 
 // The tick of TimerWorkflow: the timer held while the announcers of the pressed toggles
-// run; a failure asks whether to stop, Yes leaving the timer off and both toggles released.
+// run, then restarted as RestartWorkflowTimer does; a failure asks whether to stop, Yes
+// leaving the timer off and both toggles released.
 void TimerWorkflow_Timer(BrenvikState& state, FormDozezazAZ& workbench);
+
+// Starts TimerWorkflow with the interval WriteDbInterval when that is above 0 and
+// forwarding is on; otherwise the timer stays off.
+void RestartWorkflowTimer(const BrenvikState& state, FormDozezazAZ& workbench);
 
 // Points the workbench's timer hook at TimerWorkflow_Timer.
 void connectWorkflowTimer(BrenvikState& state, FormDozezazAZ& workbench);

@@ -74,4 +74,23 @@ TEST_F(WorkflowAnnouncementsTest, CancelAndNoOfTheAnnouncements)
     }
 }
 
+TEST_F(WorkflowAnnouncementsTest, TheTickRestartsTheTimerOnlyWithAnIntervalAndForwarding)
+{
+    struct Case {
+        int32_t interval;
+        int16_t forwardOn;
+        bool running;
+    };
+    const Case cases[] = {{0, 1, false}, {2000, 0, false}, {2000, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        state.WriteDbInterval = c.interval;
+        state.ForwardOn = c.forwardOn;
+        tick();
+        EXPECT_EQ(workbench->TimerWorkflow->isActive(), c.running);
+        EXPECT_EQ(workbench->TimerWorkflow->interval(), c.running ? 2000 : 0);
+        workbench->TimerWorkflow->stop();
+    }
+}
+
 }  // namespace
