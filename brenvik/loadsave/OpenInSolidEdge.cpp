@@ -106,16 +106,19 @@ bool refusedAsOpen(BrenvikState& state, FormDozezazAZ& workbench, const QString&
 // user was told.
 bool openFile(BrenvikState& state, const QString& path)
 {
-    cad::Application& application = *state.SEApplication;
-    bool opened = true;
+    const std::shared_ptr<cad::Application> application = state.SEApplication;
+    bool opened = application != nullptr;
     try {
-        application.setDisplayAlerts(false);
-        application.open(path);
+        if (opened) {
+            application->setDisplayAlerts(false);
+            application->open(path);
+        }
     } catch (const std::exception&) {
         opened = false;
     }
     try {
-        application.setDisplayAlerts(true);
+        if (application)
+            application->setDisplayAlerts(true);
     } catch (const std::exception&) {
         // The alerts come back with the next attachment.
     }
@@ -201,15 +204,16 @@ bool keptAfterQuestions(BrenvikState& state, FormDozezazAZ& workbench, cad::Docu
 
 void openSteps(BrenvikState& state, FormDozezazAZ& workbench, const QString& path)
 {
-    cad::Application& application = *state.SEApplication;
     state.ui->setMinimized(state.MainWindow, true);
-    if (application.windowState() == 1)
-        application.setWindowState(0);
+    if (state.SEApplication->windowState() == 1)
+        state.SEApplication->setWindowState(0);
+    // Writing back attaches to the CAD application anew: the application is read again after it.
     if (!state.PropertiesOpenFailed)
         WriteDataToSolidEdge(state, workbench);
     if (!openFile(state, path))
         return;
-    const auto opened = application.activeDocument();
+    const std::shared_ptr<cad::Application> application = state.SEApplication;
+    const auto opened = application->activeDocument();
     state.ActiveDocFolder = records::UncToDrive(opened->path(), *state.ui, state.MainWindow, state.mounts());
     state.CurrentDocument.DocumentSource = 2;
     state.EditedDocument.DocumentSource = 2;
@@ -217,7 +221,7 @@ void openSteps(BrenvikState& state, FormDozezazAZ& workbench, const QString& pat
     if (!keptAfterQuestions(state, workbench, *opened, path))
         return;
     state.ui->setMinimized(state.MainWindow, true);
-    application.idle();
+    application->idle();
 }
 
 }  // namespace openinsolidedge
