@@ -157,6 +157,7 @@ FormAssistentSE& MDIBrenvik::formAssistentSE()
 {
     if (!formAssistentSE_) {
         formAssistentSE_ = new FormAssistentSE(state_);
+        formAssistentSE_->NewDocumentFolder = [this] { return formNeuSE().TxtPfad->text(); };
         placePage(formAssistentSE_);
         formAssistentSE_->load();
     }

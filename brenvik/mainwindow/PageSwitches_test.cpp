@@ -47,8 +47,7 @@ TEST_F(PageSwitchesTest, WithoutADatabaseOnlyTheStartPageAndTheAssistantAreReach
     Q_EMIT main.LabelNeuSE->clicked();
     EXPECT_EQ(shownPages(), "S");
 
-    // Not allowed: loaded (its lists need a database), shown and hidden again.
-    ui.expectBoxContaining("Brenvik", "Fehler beim Erstellen der Auswahlliste für Verzeichnis-Assistenten!");
+    // Not allowed: loaded (without a database its folder lists stay empty), shown and hidden again.
     Q_EMIT main.LabelAssistent->clicked();
     EXPECT_TRUE(state.AssistantPageLoaded);
     EXPECT_EQ(shownPages(), "S");

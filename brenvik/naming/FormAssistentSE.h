@@ -1,21 +1,27 @@
 #pragma once
-// The naming assistant FormAssistentSE: generates file names and reserves them. It holds
-// the directory assistant's lists of main and sub directories.
+// The page "Assistent" FormAssistentSE: finds the file name and the storage folder of a
+// CAD document about to be made (a new document, a copy or a new revision of the
+// workbench's document), on four tabs: free input, generated names, a drawing named
+// after its first part, and the user's working folders.
 
 #include "platform/ui/ImageList.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
 struct BrenvikState;
-namespace ui { class PanelStatusBar; }
+namespace ui { class PanelStatusBar; class ToolBar; }
 
 class FormAssistentSE : public QWidget {
     Q_OBJECT
@@ -23,26 +29,107 @@ class FormAssistentSE : public QWidget {
 public:
     explicit FormAssistentSE(BrenvikState& state, QWidget* parent = nullptr);
 
-    // The load event: the page counts as loaded; fills the directory assistant's lists.
+    // The load: presets of the running number, the revision separators, the folder lists
+    // and the target folder of the task that asked. A failure is reported and ends it.
     void load();
+    // The status bar's four panels: labels, offered file name, target folder.
+    void SetUpAssistantStatusBar();
 
+    // The tab shown changed (nothing while SuppressClickEvents is set).
+    void SSTabAssistent_Click();
+    // A first digit of the running number was chosen (1 to 9): range boxes and pattern.
+    void OpMaxMin_Click(int digit);
+    // The option handlers; each acts only when its option became selected.
+    void OpLfdSprech_Click();
+    void OpOrigin_Click();
+    void OpOriginPfad_Click();
+    void OpWorkingFolder_Click();
+    void OpZchOrgWrk_Click(int index);
+
+    // The generators of the tab "LfdNr./Arbeitsverz.": each offers a document name, file
+    // name and full path in the assistant state, or refuses with its message.
+    void CmLfdNr_Click();
+    void CmDatumLfdNr_Click();
+    void CmDatumUhr_Click();
+
+    // True while the workbench is loaded with its "Revision" or "Kopie SE" pressed.
+    bool copyOrRevisionTask() const;
+    // The folder the generators name: CurrentSaveFolder under "Wie Original", else the
+    // working folder of the assistant's type.
+    QString targetFolder() const;
+    // The extension of the assistant's type (".par" …); empty for other types.
+    QString typeExtension() const;
+
+    // The new-document page's folder box, loading the page when need be.
+    std::function<QString()> NewDocumentFolder;
+
+    std::array<QLabel*, 2> LabelDAZada{};
+    ui::ToolBar* ToolbarAssistentTop;        // "Reservieren", "Verlassen"
+    QTabWidget* SSTabAssistent;
+    ui::PanelStatusBar* StatusBarAssistent;  // panel 2 the offered file name, panel 4 the target folder
+    ui::ImageList ImageListAssis;            // the toolbar's pictures
+    ui::ImageList ImageListCm;               // 6: the check button
+
+    // "Frei/Verzeichnis"
+    QGroupBox* FrameFreiVerz;
+    QLineEdit* TxtDateiName;
+    QToolButton* CmCheckDateiname;           // "Prüfen"
+    QRadioButton* OpOrigin;                  // "Ursprungsname"
+    QRadioButton* OpLfdSprech;               // "von Lfd.Nr/Sprech.Bez."
+    QRadioButton* OpWorkingFolder;           // "Arbeitsverzeichnis"
+    QRadioButton* OpOriginPfad;              // "Wie Original"
+    std::array<QLineEdit*, 2> TxtRevTrenn{};
+    std::array<QLineEdit*, 3> TxtWorkingFolderAssi{};  // the same target folder on three tabs
+
+    // "LfdNr./Arbeitsverz."
+    QGroupBox* FrameLfdNr;
+    QToolButton* CmLfdNr;
+    QLabel* LblLfdNr;
+    QLineEdit* TxtLfdNrMin8;                 // "Mindestwert"
+    QLineEdit* TxtLfdNrMax8;                 // "Höchstwert"
+    std::array<QRadioButton*, 10> OpMaxMin{};  // 1 to 9: the first digit; 0 unused
+    QGroupBox* FrameDatumUhr;
+    QToolButton* CmDatumLfdNr;
+    QLabel* LblDatumLfdNr;
+    QToolButton* CmDatumUhr;
+    QLabel* LblDatumUhr;
+
+    // "1.Teil/Verzeichnis"
+    QGroupBox* Frame1TeilVerz;
+    QLineEdit* TxtDokuNameTeil;
+    QLineEdit* TxtRevNameTeil;
+    QLineEdit* TxtDateinameTeil;
+    QToolButton* CmCheckDateinameTeil;
+    std::array<QRadioButton*, 2> OpZchOrgWrk{};  // 0 the first part's folder, 1 the working folder
+
+    // "Speichern unter...."
     QComboBox* CbHauptVerz;      // main directories of the user
     QLabel* LblAnzHauptVerz;     // their count
     QComboBox* CbUnterVerz;      // sub directories of the chosen main directory
     QLabel* LblAnzUnterVerz;     // their count
+    QCheckBox* ChSEDefault;      // the CAD system's default folder follows the working folder
 
-    QToolButton* CmCheckDateiname;   // "Prüfen"
-    QLineEdit* TxtDateiName;         // the proposed file name
-    QRadioButton* OpWorkingFolder;   // "Arbeitsverzeichnis"
-    QRadioButton* OpLfdSprech;       // "von Lfd.Nr/Sprech.Bez."
-    std::array<QLineEdit*, 3> TxtWorkingFolderAssi{};
-    ui::PanelStatusBar* StatusBarAssistent;  // panel 2 the file name, panel 4 the folder
-    QTabWidget* SSTabAssistent;
-    ui::ImageList ImageListCm;       // 6: the check button
+    bool PageLoading = false;
+    QString RunningNumberPattern = QStringLiteral("1%%%%%%%");
 
 private:
-    // Creates the name and folder controls in a widget of their own.
-    QWidget* createNameControls();
+    QWidget* createTitleBand();
+    QWidget* createFreeTab();
+    QWidget* createNumberTab();
+    QWidget* createFirstPartTab();
+    QWidget* createFolderTab();
+    void connectHandlers();
+    void loadSteps();
+    // The target folder into the three boxes, panel 4 and, with the workbench loaded, its
+    // panel 4 (and its copy folder when withCopyFolder).
+    void showTargetFolder(const QString& folder, bool withCopyFolder);
+    // The offered file name into panel 2 and, with the workbench loaded, its panel 2.
+    void showFileName(const QString& fileName);
+    void warn(const QString& title, const QString& text);
+    // Empties the three result labels and unselects "von Lfd.Nr/Sprech.Bez.".
+    void clearResults();
+    // The generated name: document name, file name and path offered.
+    void offer(const QString& name);
 
     BrenvikState& state_;
 };

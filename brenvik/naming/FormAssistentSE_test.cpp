@@ -1,32 +1,179 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
-class FormAssistentSETest : public DatabaseTest {};
+class FormAssistentSETest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        state.ui = &ui;
+        ui.setProgramName(QStringLiteral("Brenvik"));
+        state.DbConnection = connection;
+        state.DbPath = databasePath();
+        state.UserName = QStringLiteral("mueller");
+        state.AssistantDocType = 1;
+        state.ReservedTable = QStringLiteral("PartTabelle");
+        state.WorkingFolder[1] = rootPath(QStringLiteral("Teile"));
+        QDir().mkpath(state.WorkingFolder[1]);
+        assistant = std::make_unique<FormAssistentSE>(state);
+        assistant->NewDocumentFolder = [] { return QStringLiteral("/neu"); };
+        assistant->load();
+    }
+    void TearDown() override
+    {
+        assistant.reset();
+        runtime::Clock::reset();
+        DatabaseTest::TearDown();
+    }
+    void addRow(const char* table, const char* dokuBez, const char* dateiname)
+    {
+        connection.execute(QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, Dateiname) VALUES (?, '0', ?)")
+                               .arg(QString::fromLatin1(table)),
+                           {QString::fromUtf8(dokuBez), QString::fromUtf8(dateiname)});
+    }
+
+    BrenvikState state;
+    std::unique_ptr<FormAssistentSE> assistant;
+};
+
+TEST_F(FormAssistentSETest, LoadPresetsTabsStatusBarAndTheNewDocumentsFolder)
+{
+    EXPECT_EQ(assistant->SSTabAssistent->count(), 4);
+    EXPECT_EQ(assistant->SSTabAssistent->tabText(3), QStringLiteral("Speichern unter...."));
+    const int widths[] = {840, 2100, 1350, 5400};
+    for (int panel = 1; panel <= 4; ++panel)
+        EXPECT_EQ(assistant->StatusBarAssistent->panelPixelWidth(panel), widths[panel - 1] / 15) << panel;
+    EXPECT_EQ(assistant->StatusBarAssistent->panelText(1), QStringLiteral("Dateiname"));
+    EXPECT_EQ(assistant->TxtLfdNrMin8->text(), QStringLiteral("10000001"));
+    EXPECT_EQ(assistant->TxtLfdNrMax8->text(), QStringLiteral("19999999"));
+    EXPECT_EQ(assistant->TxtRevTrenn[1]->text(), state.RevSeparator);
+    for (QLineEdit* folder : assistant->TxtWorkingFolderAssi)
+        EXPECT_EQ(folder->text(), QStringLiteral("/neu"));
+    EXPECT_TRUE(state.AssistantPageLoaded);
+
+    assistant->OpMaxMin[9]->setChecked(true);
+    EXPECT_EQ(assistant->TxtLfdNrMin8->text(), QStringLiteral("90000001"));
+    EXPECT_EQ(assistant->RunningNumberPattern, QStringLiteral("9%%%%%%%"));
+}
 
 TEST_F(FormAssistentSETest, LoadListsTheUsersMainDirectories)
 {
     connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES ('mueller', 'Verzeichnisse', '/projekte/2004'), "
                        "('mueller', 'Verzeichnisse', '/projekte/normteile')");
-    BrenvikState state;
-    state.ui = &ui;
-    ui.setProgramName(QStringLiteral("Brenvik"));
-    state.DbConnection = connection;
-    state.UserName = "mueller";
-    FormAssistentSE assistant(state);
+    FormAssistentSE page(state);
+    page.load();
+    EXPECT_EQ(page.CbHauptVerz->count(), 2);
+    EXPECT_EQ(page.CbHauptVerz->itemText(1), "/projekte/normteile");
+    EXPECT_EQ(page.CbHauptVerz->currentText(), "");
+    EXPECT_EQ(page.LblAnzHauptVerz->text(), "2");
+}
 
-    assistant.load();
+TEST_F(FormAssistentSETest, OriginalNameAndFolderOnlyForACopy)
+{
+    ui.expectBox(QStringLiteral("Assistent: Dateiname"), QStringLiteral("Der 'Ursprungsname' ist nur bei einer Kopie möglich!"));
+    assistant->OpOrigin->setChecked(true);
+    EXPECT_FALSE(assistant->OpOrigin->isChecked());
+    ui.expectBox(QStringLiteral("Assistent: Verzeichnis"), QStringLiteral("'Wie Original' ist nur bei einer Kopie möglich!"));
+    assistant->OpOriginPfad->setChecked(true);
+    EXPECT_FALSE(assistant->OpOriginPfad->isChecked());
 
-    EXPECT_EQ(assistant.CbHauptVerz->count(), 2);
-    EXPECT_EQ(assistant.CbHauptVerz->itemText(1), "/projekte/normteile");
-    EXPECT_EQ(assistant.CbHauptVerz->currentText(), "");
-    EXPECT_EQ(assistant.LblAnzHauptVerz->text(), "2");
+    // A generated name goes into the free input for editing and is no longer offered.
+    assistant->LblLfdNr->setText(QStringLiteral("10000007"));
+    state.ReservedFileName = QStringLiteral("10000007.par");
+    assistant->OpLfdSprech->setChecked(true);
+    EXPECT_EQ(assistant->TxtDateiName->text(), QStringLiteral("10000007"));
+    EXPECT_TRUE(state.ReservedFileName.isEmpty());
+}
+
+TEST_F(FormAssistentSETest, RunningNumbers)
+{
+    struct Case {
+        const char* minimum;
+        const char* maximum;
+        QStringList used;  // "table:name"
+        const char* title;  // null: offered
+        const char* text;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"10000001", "19999999", {}, nullptr, nullptr, "10000001"},
+        {"10000001", "19999999", {"PartTabelle:10000001", "PartTabelle:10000005"}, nullptr, nullptr, "10000006"},
+        {"10000001", "19999999", {"DraftTabelle:10000009", "STbl1Tabelle:10000020"}, nullptr, nullptr, "10000010"},
+        {"10000001", "10000003", {"PartTabelle:10000003"}, "Assistent: Lfd. Nummer",
+         "Die laufende Nummer liegt über dem 'Höchstwert'!", nullptr},
+        {"1000001", "19999999", {}, "Assistent: Lfd. Nummer", "'Mindestwert' muß acht Stellen lang sein!", nullptr},
+        {"0000001x", "19999999", {}, "Assistent: Lfd. Nummer", "'Mindestwert' ist kein Zahlenwert!", nullptr},
+        {"10000000", "19999999", {}, "Assistent: Lfd. Nummer", "Die erste Stelle darf nicht '0' sein!", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.used.join(u' ').toStdString() + " " + c.minimum + "-" + c.maximum);
+        for (const char* table : {"PartTabelle", "DraftTabelle", "STbl1Tabelle"})
+            connection.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        for (const QString& entry : c.used) {
+            const QString name = entry.section(u':', 1);
+            addRow(entry.section(u':', 0, 0).toLatin1().constData(), name.toUtf8().constData(),
+                   (name + QStringLiteral(".x")).toUtf8().constData());
+        }
+        assistant->TxtLfdNrMin8->setText(QString::fromUtf8(c.minimum));
+        assistant->TxtLfdNrMax8->setText(QString::fromUtf8(c.maximum));
+        if (c.title)
+            ui.expectBox(QString::fromUtf8(c.title), QString::fromUtf8(c.text));
+        assistant->CmLfdNr->click();
+        EXPECT_EQ(state.ReservedDokuBez, c.offered ? QString::fromUtf8(c.offered) : QString());
+        if (c.offered) {
+            EXPECT_EQ(state.ReservedFileName, QString::fromUtf8(c.offered) + QStringLiteral(".par"));
+            EXPECT_EQ(state.ReservedFullPath, state.WorkingFolder[1] + u'/' + state.ReservedFileName);
+            EXPECT_EQ(assistant->StatusBarAssistent->panelText(2), state.ReservedFileName);
+        }
+    }
+}
+
+TEST_F(FormAssistentSETest, ANameTakenInTheTableOrTheFolderIsShownButNotOffered)
+{
+    addRow("PartTabelle", "Anders", "10000001.par");
+    ui.expectBox(QStringLiteral("SE-Assistent: Dateiname"),
+                 QStringLiteral("Dateiname\r\n10000001.par\r\nist in der Datenbank bereits vorhanden!"));
+    assistant->CmLfdNr->click();
+    EXPECT_EQ(assistant->LblLfdNr->text(), QStringLiteral("10000001"));
+    EXPECT_TRUE(state.ReservedFileName.isEmpty());
+
+    runtime::Clock::set(QDateTime(QDate(2004, 3, 15), QTime(9, 30, 5)));
+    QFile(state.WorkingFolder[1] + QStringLiteral("/040315093005.par")).open(QIODevice::WriteOnly);
+    ui.expectBoxContaining(QStringLiteral("Assistent: Dateiname"), QStringLiteral("aber im Verzeichnis bereits vorhanden!"));
+    assistant->CmDatumUhr->click();
+    EXPECT_EQ(assistant->LblDatumUhr->text(), QStringLiteral("040315093005"));
+    EXPECT_TRUE(state.ReservedFileName.isEmpty());
+}
+
+TEST_F(FormAssistentSETest, DateNumbersCountEveryTypesNames)
+{
+    runtime::Clock::set(QDateTime(QDate(2004, 3, 15), QTime(9, 30, 5)));
+    addRow("DraftTabelle", "040315001", "040315001.dft");
+    assistant->CmDatumLfdNr->click();
+    EXPECT_EQ(assistant->LblDatumLfdNr->text(), QStringLiteral("040315002"));
+    EXPECT_EQ(state.ReservedFileName, QStringLiteral("040315002.par"));
+
+    connection.execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 999) "
+                       "INSERT INTO WeldTabelle (DokuBez, RevBez) SELECT printf('040315%03d', k), '0' FROM n");
+    ui.expectBox(QStringLiteral("Assistent: Dateiname aus Datum/LfdNr"),
+                 QStringLiteral("Fehler bei der Erstellung Dateiname aus Datum/LfdNr!"));
+    assistant->CmDatumLfdNr->click();
+    EXPECT_TRUE(state.ReservedFileName.isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+// The controls of the assistant's four tabs and the connections of their handlers.
+
+#include "brenvik/naming/FormAssistentSE.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace formassistentsetabs {
+
+const QString kSaveUnder = QStringLiteral("Speichern unter.......");
+
+QLineEdit* readOnlyBox(QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    return box;
+}
+
+QToolButton* commandButton(const QString& caption, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+// A frame holding an exclusive pair of options.
+QGroupBox* optionPair(const QString& title, QRadioButton* first, QRadioButton* second, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(frame);
+    for (QRadioButton* option : {first, second}) {
+        option->setParent(frame);
+        layout->addWidget(option);
+    }
+    return frame;
+}
+
+}  // namespace formassistentsetabs
+
+QWidget* FormAssistentSE::createFreeTab()
+{
+    using namespace formassistentsetabs;
+    auto* tab = new QWidget(this);
+    FrameFreiVerz = new QGroupBox(tab);
+    TxtDateiName = new QLineEdit(FrameFreiVerz);
+    CmCheckDateiname = commandButton(QStringLiteral("Prüfen"), FrameFreiVerz);
+    OpOrigin = new QRadioButton(QStringLiteral("Ursprungsname"));
+    OpLfdSprech = new QRadioButton(QStringLiteral("von Lfd.Nr/Sprech.Bez."));
+    OpWorkingFolder = new QRadioButton(QStringLiteral("Arbeitsverzeichnis"));
+    OpOriginPfad = new QRadioButton(QStringLiteral("Wie Original"));
+    TxtRevTrenn[0] = new QLineEdit(FrameFreiVerz);
+    TxtRevTrenn[0]->setMaxLength(1);
+    TxtWorkingFolderAssi[0] = readOnlyBox(FrameFreiVerz);
+    auto* layout = new QFormLayout(FrameFreiVerz);
+    layout->addRow(TxtDateiName, CmCheckDateiname);
+    layout->addRow(optionPair(QString(), OpOrigin, OpLfdSprech, FrameFreiVerz));
+    layout->addRow(optionPair(kSaveUnder, OpWorkingFolder, OpOriginPfad, FrameFreiVerz));
+    layout->addRow(QStringLiteral("Revisionstrennzeichen"), TxtRevTrenn[0]);
+    layout->addRow(new QLabel(QStringLiteral("Speicherort"), FrameFreiVerz));
+    layout->addRow(TxtWorkingFolderAssi[0]);
+    OpWorkingFolder->setChecked(true);
+    (new QVBoxLayout(tab))->addWidget(FrameFreiVerz);
+    return tab;
+}
+
+QWidget* FormAssistentSE::createNumberTab()
+{
+    using namespace formassistentsetabs;
+    auto* tab = new QWidget(this);
+    FrameLfdNr = new QGroupBox(tab);
+    CmLfdNr = commandButton(QStringLiteral("Laufende Nr."), FrameLfdNr);
+    LblLfdNr = new QLabel(FrameLfdNr);
+    TxtLfdNrMin8 = new QLineEdit(FrameLfdNr);
+    TxtLfdNrMax8 = new QLineEdit(FrameLfdNr);
+    auto* digits = new QGroupBox(QStringLiteral("1. Stelle"), FrameLfdNr);
+    auto* digitLayout = new QVBoxLayout(digits);
+    for (int digit = 1; digit <= 9; ++digit) {
+        QString caption = QStringLiteral("%1x.xxx.xxx").arg(digit);
+        if (digit == 1)
+            caption += QStringLiteral("           von (10.000.001 bis 19.999.999)");
+        else if (digit == 9)
+            caption += QStringLiteral("           von (90.000.001 bis 99.999.999)");
+        OpMaxMin[static_cast<size_t>(digit)] = new QRadioButton(caption, digits);
+        digitLayout->addWidget(OpMaxMin[static_cast<size_t>(digit)]);
+    }
+    OpMaxMin[1]->setChecked(true);
+    auto* numbers = new QFormLayout(FrameLfdNr);
+    numbers->addRow(CmLfdNr, LblLfdNr);
+    numbers->addRow(QStringLiteral("Mindestwert"), TxtLfdNrMin8);
+    numbers->addRow(QStringLiteral("Höchstwert"), TxtLfdNrMax8);
+    numbers->addRow(digits);
+
+    FrameDatumUhr = new QGroupBox(tab);
+    CmDatumLfdNr = commandButton(QStringLiteral("Datum/LfdNr"), FrameDatumUhr);
+    LblDatumLfdNr = new QLabel(FrameDatumUhr);
+    (new QFormLayout(FrameDatumUhr))->addRow(CmDatumLfdNr, LblDatumLfdNr);
+    auto* timeFrame = new QGroupBox(tab);
+    CmDatumUhr = commandButton(QStringLiteral("Datum/Uhrzeit"), timeFrame);
+    LblDatumUhr = new QLabel(timeFrame);
+    (new QFormLayout(timeFrame))->addRow(CmDatumUhr, LblDatumUhr);
+    TxtWorkingFolderAssi[1] = readOnlyBox(tab);
+
+    auto* layout = new QGridLayout(tab);
+    layout->addWidget(FrameLfdNr, 0, 0, 2, 1);
+    layout->addWidget(FrameDatumUhr, 0, 1);
+    layout->addWidget(timeFrame, 1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Speicherort"), tab), 2, 0, 1, 2);
+    layout->addWidget(TxtWorkingFolderAssi[1], 3, 0, 1, 2);
+    return tab;
+}
+
+QWidget* FormAssistentSE::createFirstPartTab()
+{
+    using namespace formassistentsetabs;
+    auto* tab = new QWidget(this);
+    Frame1TeilVerz = new QGroupBox(tab);
+    TxtDokuNameTeil = readOnlyBox(Frame1TeilVerz);
+    TxtRevNameTeil = readOnlyBox(Frame1TeilVerz);
+    TxtDateinameTeil = readOnlyBox(Frame1TeilVerz);
+    TxtRevTrenn[1] = new QLineEdit(Frame1TeilVerz);
+    TxtRevTrenn[1]->setMaxLength(1);
+    CmCheckDateinameTeil = commandButton(QStringLiteral("Prüfen"), Frame1TeilVerz);
+    OpZchOrgWrk[0] = new QRadioButton(QStringLiteral("Verzeichnis vom ersten plaziertenTeil."));
+    OpZchOrgWrk[1] = new QRadioButton(QStringLiteral("Arbeitsverzeichnis"));
+    auto* layout = new QFormLayout(Frame1TeilVerz);
+    layout->addRow(QStringLiteral("Dokumentname"), TxtDokuNameTeil);
+    layout->addRow(QStringLiteral("Revision"), TxtRevNameTeil);
+    layout->addRow(QStringLiteral("Dateiname"), TxtDateinameTeil);
+    layout->addRow(QStringLiteral("Revisionstrennzeichen"), TxtRevTrenn[1]);
+    layout->addRow(CmCheckDateinameTeil);
+    layout->addRow(optionPair(kSaveUnder, OpZchOrgWrk[0], OpZchOrgWrk[1], Frame1TeilVerz));
+    (new QVBoxLayout(tab))->addWidget(Frame1TeilVerz);
+    return tab;
+}
+
+QWidget* FormAssistentSE::createFolderTab()
+{
+    using namespace formassistentsetabs;
+    auto* tab = new QWidget(this);
+    auto* frame = new QGroupBox(kSaveUnder, tab);
+    CbHauptVerz = new QComboBox(frame);
+    CbHauptVerz->setEditable(true);
+    LblAnzHauptVerz = new QLabel(frame);
+    CbUnterVerz = new QComboBox(frame);
+    CbUnterVerz->setEditable(true);
+    LblAnzUnterVerz = new QLabel(frame);
+    ChSEDefault = new QCheckBox(QStringLiteral("Wechsel Standardverzeichnis Solid Edge auf Arbeitsverzeichnis"), frame);
+    ChSEDefault->setChecked(true);
+    auto* layout = new QFormLayout(frame);
+    layout->addRow(CbHauptVerz, LblAnzHauptVerz);
+    layout->addRow(CbUnterVerz, LblAnzUnterVerz);
+    layout->addRow(ChSEDefault);
+    TxtWorkingFolderAssi[2] = readOnlyBox(tab);
+    auto* tabLayout = new QVBoxLayout(tab);
+    tabLayout->addWidget(frame);
+    tabLayout->addWidget(new QLabel(QStringLiteral("Speicherort"), tab));
+    tabLayout->addWidget(TxtWorkingFolderAssi[2]);
+    return tab;
+}
+
+void FormAssistentSE::connectHandlers()
+{
+    connect(SSTabAssistent, &QTabWidget::currentChanged, this, [this] { SSTabAssistent_Click(); });
+    for (int digit = 1; digit <= 9; ++digit)
+        connect(OpMaxMin[static_cast<size_t>(digit)], &QRadioButton::toggled, this, [this, digit](bool on) {
+            if (on)
+                OpMaxMin_Click(digit);
+        });
+    const std::pair<QRadioButton*, void (FormAssistentSE::*)()> options[] = {
+        {OpLfdSprech, &FormAssistentSE::OpLfdSprech_Click},
+        {OpOrigin, &FormAssistentSE::OpOrigin_Click},
+        {OpOriginPfad, &FormAssistentSE::OpOriginPfad_Click},
+        {OpWorkingFolder, &FormAssistentSE::OpWorkingFolder_Click}};
+    for (const auto& [option, handler] : options)
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    for (int index = 0; index < 2; ++index)
+        connect(OpZchOrgWrk[static_cast<size_t>(index)], &QRadioButton::toggled, this, [this, index](bool on) {
+            if (on)
+                OpZchOrgWrk_Click(index);
+        });
+    connect(CmLfdNr, &QToolButton::clicked, this, [this] { CmLfdNr_Click(); });
+    connect(CmDatumLfdNr, &QToolButton::clicked, this, [this] { CmDatumLfdNr_Click(); });
+    connect(CmDatumUhr, &QToolButton::clicked, this, [this] { CmDatumUhr_Click(); });
+}
