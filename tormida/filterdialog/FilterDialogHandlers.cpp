@@ -4,8 +4,10 @@
 #include "tormida/filterdialog/FormSEFiltern.h"
 
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/ToolBar.h"
 #include "tormida/startup/TormidaState.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +20,9 @@ namespace filterdialog {
 
 void FormSEFiltern::connectHandlers()
 {
+    for (int n = 1; n <= 12; ++n)
+        connect(CbEigen[size_t(n)], &ui::DataCombo::clicked, this, [this, n](int area) { CbEigen_Click(n, area); });
+    connect(MonthViewEigen, &QCalendarWidget::clicked, this, [this](QDate date) { MonthViewEigen_DateClick(date); });
     connect(TreeViewStrukMerk, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { TreeViewStrukMerk_NodeClick(node); });
     connect(CbMaterialMW, &ui::DataCombo::clicked, this, [this](int area) { CbMaterialMW_Click(area); });
@@ -39,8 +44,12 @@ void FormSEFiltern::connectHandlers()
                 if (hooks.BuildStatusClause)
                     hooks.BuildStatusClause(tab);
             });
-    connect(SSTabDGFilter, &QTabWidget::currentChanged, this,
-            [this](int tab) { state_.Filter.windows.SSTabDGFilterTab = tab; });
+    connect(SSTabDGFilter, &QTabWidget::currentChanged, this, [this] { SSTabDGFilter_Click(); });
+    connect(ToolbarSEFilter, &ui::ToolBar::buttonClicked, this,
+            [this](int button) { ToolbarSEFilter_ButtonClick(button); });
+    connect(CmFilterSave, &QPushButton::clicked, this, [this] { CmFilterSave_Click(); });
+    connect(CmFilterUse, &QPushButton::clicked, this, [this] { CmFilterUse_Click(); });
+    connect(CmFilterDelete, &QPushButton::clicked, this, [this] { CmFilterDelete_Click(); });
 }
 
 void FormSEFiltern::connectFilterWindows()

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <array>
@@ -18,6 +19,8 @@
 #include <memory>
 
 class QCalendarWidget;
+class QIcon;
+class QDate;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -58,6 +61,16 @@ struct FilterDialogHooks {
     std::function<void()> UnloadBrowser;                 // a failed load: the browser unloaded
     std::function<void()> UnloadFormDB;                  // a failed load: the start page unloaded
     std::function<bool(const QString& name)> KennungExists;  // a recipient of dispatch orders
+    // The browser's share of opening and of the toolbar.
+    std::function<void()> CloseSavedFilterList;  // its saved-filter list closed, button 6 released
+    std::function<bool()> SearchPanelOpen;       // its search or date panel is open
+    std::function<void()> CloseSearchPanels;     // every filter lifted, the panels closed, start layout
+    std::function<QIcon(int picture)> TabPicture;  // the main window's type picture 1 to 6
+    std::function<void()> PressFilterButton;     // the main window's hidden button "Filtern"
+    std::function<void()> ShowBrowser;           // the start page hidden when loaded, this window hidden, the browser shown
+    std::function<void(const QString& caption)> ShowBrowserAccess;  // its access line in its normal colour
+    std::function<void(int tableIndex)> ShowTableRows;  // the table's grid shows its recordset again
+    std::function<void()> ShowLiftButtonPlain;   // its button "Zurück" back to "Zum Anfang der Tabelle"
 };
 
 // Which error box a list fill reports through: the window's own or the filter module's.
@@ -127,6 +140,29 @@ public:
     void DLstBenutzDefWert_Click();
     void CbEigenBenutzDef_Click(int index, int area);
     void ChReceiver_Click();
+
+    // A property value (combo 1 to 12) or a date becomes a slot and an information row.
+    void CbEigen_Click(int n, int area);
+    void MonthViewEigen_DateClick(const QDate& date);
+    // Shows a drawing (".dft" in any case) in the template viewer; a box when it cannot.
+    void ShowTemplateDrawing(const QString& fileName);
+
+    // Prepares the window for the browser's current table and the tab shown; the
+    // browser's saved-filter list and open panels closed first.
+    void OpenFilterDialog();
+    // The main-value combos and alias lists emptied with their counts.
+    void ClearValuesAndAliases();
+    // The tab change: a new filter of the area for the browser's table.
+    void SSTabDGFilter_Click();
+    // The toolbar's commands by caption: "Filtern", "Zurück", "Verlassen", "Vorlage", "Werte".
+    void ToolbarSEFilter_ButtonClick(int button);
+
+    // The saved-filter commands "Speichern", "Verwenden", "Löschen".
+    void CmFilterSave_Click();
+    void CmFilterUse_Click();
+    void CmFilterDelete_Click();
+    // The filter of the current table, its rows, boxes and tab rebuilt from a saved filter.
+    void RestoreFilterFromString(const QString& filterString);
 
     // Carries wildcard values of the filter information into the current table's slots.
     void CmChangeStar_Click();
@@ -247,10 +283,41 @@ private:
     void addInfoRow(const QString& field, const QString& name, const QString& value);
     void fillMainValueCombo(int index, const QString& condition);
     void fillAliasList(int index, const QString& condition);
+    // What the browser's current tab stands for.
+    struct TableChoice {
+        int tab = 0;         // 0 to 7
+        int index = 1;       // DocTableIndex
+        QString table;       // the document table
+        QString userDefTable;
+        QString rights;      // RightsAndClause, none for the special tables
+        QString access;      // the access line
+        QString title;       // the heading's table name
+        int picture = 1;
+    };
+    TableChoice browserTable() const;
+    // A new, empty filter information, shown.
+    void newFilterInfo();
+    // A new, empty filter information, not yet shown.
+    void replaceFilterInfo();
+    // The table's filter emptied: criterion, counts, slots and ranges.
+    void clearTableFilter(int tableIndex, bool criterionToo);
+    // The table's six status boxes unticked; quietly: without rebuilding the status condition.
+    void uncheckStatusBoxes(int tab, bool quietly);
+    void fillSavedFilterCombo(int tableIndex);
+    void prepareTab(int dialogTab, const TableChoice& table);
+    void filterCommand(const TableChoice& table);
+    void resetCommand(const TableChoice& table);
+    void leaveCommand(const TableChoice& table);
+    void valuesCommand(const TableChoice& table);
+    void templateCommand();
+    // Stores the table's saved filters at once.
+    void storeSavedFilters(int tableIndex);
     // The rights clause of the tree's lists: none for the special tables.
     QString treeRights() const;
     void showTemplateOf(int level, const QStringList& path, const QString& value);
     void chooseMaterialOrFirm(bool material, int area);
+    // Assigns a slot of the current table; true when it was taken.
+    bool takeSlot(const QVariant& value, const QString& field, int16_t op);
     void bindList(QListView* list, std::shared_ptr<db::Recordset> rows, const QString& field);
     QString listText(QListView* list) const;
     // The lock message of the user-defined names (values: with one more empty line).

@@ -156,14 +156,18 @@ void FormSEFiltern::buildPropertyTab()
         LblAnzEigen[size_t(n)] = label(FrmTabEigen, QString(), left + 3780, top + 30, 600);
     }
     MonthViewEigen = placed<QCalendarWidget>(FrmTabEigen, 120, 2880, 4000, 2160);
-    auto* dates = frame(FrmTabEigen, QStringLiteral("Datum"), 4230, 2880, 3525, 2160);
-    OpDat[0] = placed<QRadioButton>(dates, 240, 300, 3000, 285);
-    OpDat[1] = placed<QRadioButton>(dates, 240, 660, 3000, 285);
-    const std::array<const char*, 3> limits{">=", "=", "<="};
+    auto* dates = frame(FrmTabEigen, QStringLiteral("Datum"), 4230, 2880, 1700, 1100);
+    OpDat[0] = placed<QRadioButton>(dates, 120, 300, 1500, 285);
+    OpDat[1] = placed<QRadioButton>(dates, 120, 660, 1500, 285);
+    OpDat[1]->setChecked(true);
+    auto* limits = frame(FrmTabEigen, QStringLiteral("Datum-Begr."), 6050, 2880, 1700, 1400);
+    const std::array<const char*, 3> captions{">=", "=", "<="};
     for (size_t op = 0; op < OpDatBegr.size(); ++op) {
-        OpDatBegr[op] = placed<QRadioButton>(dates, 240 + int(op) * 1000, 1200, 900, 285);
-        OpDatBegr[op]->setText(QString::fromLatin1(limits[op]));
+        OpDatBegr[op] = placed<QRadioButton>(limits, 120, 300 + int(op) * 330, 1400, 285);
+        OpDatBegr[op]->setText(QString::fromLatin1(captions[op]));
     }
+    OpDatBegr[0]->setChecked(true);
+    label(FrmTabEigen, QStringLiteral("Mehrere Stichwörter gelten als ein Suchbegriff."), 7890, 2800, 4400);
     for (int group = 0; group < 8; ++group) {
         FrmStatLeg[size_t(group)] = frame(FrmTabEigen, QStringLiteral("Nur markierten Status anzeigen"), 4230, 240, 3525,
                                           2415);

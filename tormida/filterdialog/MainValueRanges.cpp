@@ -74,13 +74,9 @@ void FormSEFiltern::chooseMaterialOrFirm(bool material, int area)
     if (text.isEmpty())
         return;
     const QString column = material ? QStringLiteral("Material") : QStringLiteral("Firma");
-    const int table = filter.CurrentTableIndex;
-    const size_t entry = size_t(table - 1);
-    const int16_t before = filter.FilterCount[entry];
-    filterengine::AssignFilterSlot(filter, table, text, column, 0);
-    const int16_t after = filter.FilterCount[entry];
-    if (after != before + 1 || after > filterengine::kFilterSlots)
+    if (!takeSlot(text, column, 0))
         return;
+    const size_t entry = size_t(filter.CurrentTableIndex - 1);
     addInfoRow(QStringLiteral("StrukturMerk") + column, material ? materialName : firmName, text);
     growInfoGrids(filter.FilterCount[entry]);
     filter.windows.StructureTreeUnlocked = false;

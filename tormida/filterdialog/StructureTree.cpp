@@ -231,11 +231,7 @@ void FormSEFiltern::TreeViewStrukMerk_NodeClick(QTreeWidgetItem* node)
             return;
         }
         ChosenTreePath = fullPath;
-        const int table = filter.CurrentTableIndex;
-        const int16_t before = filter.FilterCount[size_t(table - 1)];
-        filterengine::AssignFilterSlot(filter, table, value, kLevelColumns[level - 1], 0);
-        const int16_t after = filter.FilterCount[size_t(table - 1)];
-        const bool taken = after == before + 1 && after <= filterengine::kFilterSlots;
+        const bool taken = takeSlot(value, kLevelColumns[level - 1], 0);
         if (level < 5) {
             if (node->childCount() > 0)
                 node->setExpanded(true);

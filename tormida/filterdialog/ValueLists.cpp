@@ -187,15 +187,21 @@ void FormSEFiltern::fillMaterialFirm(const ListQuery& query)
     }
 }
 
+void FormSEFiltern::replaceFilterInfo()
+{
+    auto info = std::make_shared<db::Recordset>();
+    for (const char* field : {"Feldname", "Benennung", "Wert"})
+        info->appendField(QString::fromLatin1(field), db::FieldType::Text);
+    info->open();
+    state_.Filter.FilterInfoRecordset = info;
+}
+
 void FormSEFiltern::BuildFilterInfoForDialog(db::Recordset* source)
 {
     filterengine::FilterModel& filter = state_.Filter;
     try {
-        auto info = std::make_shared<db::Recordset>();
-        for (const char* field : {"Feldname", "Benennung", "Wert"})
-            info->appendField(QString::fromLatin1(field), db::FieldType::Text);
-        info->open();
-        filter.FilterInfoRecordset = info;
+        replaceFilterInfo();
+        db::Recordset* info = filter.FilterInfoRecordset.get();
         if (source && source->isOpen() && source->recordCount() > 0) {
             for (source->moveFirst(); !source->eof(); source->moveNext()) {
                 info->addNew();
@@ -205,7 +211,7 @@ void FormSEFiltern::BuildFilterInfoForDialog(db::Recordset* source)
             }
             source->moveFirst();
         }
-        bindFilterInfo(info.get());
+        bindFilterInfo(info);
     } catch (const std::exception& caught) {
         filterengine::reportModuleFailure(*state_.ui, state_.MainWindow,
                                           QStringLiteral("MDI-Form: Erstellen der Filterinformationen"),
