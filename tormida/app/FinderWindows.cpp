@@ -1,17 +1,24 @@
 #include "tormida/app/FinderWindows.h"
 
+#include "common/orders/AddressTable.h"
+#include "common/orders/OrderContext.h"
 #include "common/startup/ForwardUserList.h"
+#include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "tormida/app/ViewerClearing.h"
 #include "tormida/browser/FormDAZada.h"
+#include "tormida/filterdialog/FormSEFiltern.h"
+#include "tormida/savedfilters/SavedFilterLists.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/InUseNotices.h"
 #include "tormida/workflow/WorkflowWatch.h"
 
+#include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,8 +35,11 @@ namespace finderwindows {
 constexpr int kExtrasButton = 10;
 constexpr int kForwardButton = 12;
 constexpr int kMessagesButton = 14;
-// The browser's toolbar button that opens its filter-information panel.
+// The browser's toolbar buttons: search and date panels, saved filters, lifting the filter.
+constexpr int kSearchButton = 2;
+constexpr int kDateButton = 4;
 constexpr int kFilterInfoButton = 6;
+constexpr int kLiftButton = 8;
 // The main window's picture of a user on the forwarding labels.
 constexpr int kUserSymbol = 7;
 
@@ -50,6 +60,18 @@ FinderWindows::FinderWindows(TormidaState& state)
     hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
     hooks.MessageUserWork = [this](int16_t& kind, const QString& path) {
         return workflow::MessageUserWork(state_, kind, path, browser_ && browser_->CmListBenutzer->isEnabled());
+    };
+    hooks.ShowFormSEFiltern = [this] { ShowFormSEFiltern(); };
+    hooks.HideFormSEFiltern = [this] { HideFormSEFiltern(); };
+    hooks.FormSEFilternShown = [this] { return FormSEFilternShown(); };
+    hooks.OpenFilterDialog = [this] { LoadFormSEFiltern().OpenFilterDialog(); };
+    hooks.UnloadFormSEFiltern = [this] {
+        if (filter_)
+            filter_->unload();
+    };
+    hooks.CmChangeStar = [this] {
+        if (filter_)
+            filter_->CmChangeStar_Click();
     };
     hooks.CmStartPartVonDB = [this] {
         if (!browser_)
@@ -110,6 +132,19 @@ void FinderWindows::wireBrowserHooks()
         window->ToolbarMidiFrm->setButtonIcon(2, window->ImgListMDI.icon(picture));
     };
     hooks.CmFilterEigenMerkBenutzDef = [window] { window->CmFilterEigenMerkBenutzDef->click(); };
+    hooks.HideFormSEFiltern = [this] { HideFormSEFiltern(); };
+    hooks.LoadFormSEFiltern = [this] { LoadFormSEFiltern(); };
+    hooks.ListSavedFilters = [this](int tableIndex) {
+        const std::shared_ptr<db::Recordset>& list = state_.SavedFilterRecordset[size_t(tableIndex - 1)];
+        return list && savedfilters::ListSavedFilters(*state_.ui, mainWindow_.get(), *list, browser_->LblFilter,
+                                                      *browser_->FrmInfoFilter, browser_->images.ImgNutzer.icon(7));
+    };
+    hooks.FilterStringOfName = [this](int tableIndex, const QString& name) {
+        return savedfilters::FilterStringOfName(state_.Filter, state_.SavedFilterRecordset, tableIndex, name);
+    };
+    hooks.RestoreFilterFromString = [this](const QString& filterString) {
+        LoadFormSEFiltern().RestoreFilterFromString(filterString);
+    };
 
     MainWindowHooks& run = window->hooks;
     browser::FormDAZada* documents = browser_;
@@ -138,6 +173,113 @@ void FinderWindows::wireBrowserHooks()
         QObject::connect(documents->DataGrid[size_t(tableIndex - 1)]->selectionModel(),
                          &QItemSelectionModel::currentRowChanged, documents,
                          [documents, tableIndex] { documents->GridRowChange(tableIndex); }, Qt::QueuedConnection);
+}
+
+filterdialog::FormSEFiltern& FinderWindows::LoadFormSEFiltern()
+{
+    if (!filter_) {
+        filter_ = new filterdialog::FormSEFiltern(state_);
+        wireFilterHooks();
+        filterWindow_ = mainWindow_->mdiArea()->addSubWindow(filter_, Qt::FramelessWindowHint);
+        filterWindow_->hide();
+        filter_->load();
+    }
+    return *filter_;
+}
+
+void FinderWindows::ShowFormSEFiltern()
+{
+    LoadFormSEFiltern();
+    filterWindow_->showMaximized();
+    filter_->show();
+    filterWindow_->raise();
+    mainWindow_->mdiArea()->setActiveSubWindow(filterWindow_);
+}
+
+void FinderWindows::HideFormSEFiltern()
+{
+    if (filterWindow_)
+        filterWindow_->hide();
+}
+
+bool FinderWindows::FormSEFilternShown() const
+{
+    return filterWindow_ && !filterWindow_->isHidden();
+}
+
+void FinderWindows::wireFilterHooks()
+{
+    filterdialog::FilterDialogHooks& hooks = filter_->hooks;
+    hooks.BrowserTab = [this] { return browser_ ? browser_->SSTabDGDoku->currentIndex() : 0; };
+    hooks.BuildStatusClause = [this](int tab) {
+        if (browser_)
+            browser_->BuildStatusClause(tab);
+    };
+    hooks.SetBrowserInfoHeight = [this](int twips) {
+        if (browser_)
+            browser_->DataGridFilterEigenMerk->setFixedHeight(ui::twipsToPixels(twips));
+    };
+    hooks.UnloadBrowser = [this] { UnloadFormDAZada(); };
+    hooks.UnloadFormDB = [this] { mainWindow_->hideFormDB(); };
+    hooks.CloseSavedFilterList = [this] {
+        if (!browser_)
+            return;
+        browser_->ToolbarSEDok2->setStyle(finderwindows::kFilterInfoButton, ui::ButtonStyle::DropDown);
+        browser_->ToolbarSEDok2->setValue(finderwindows::kFilterInfoButton, false);
+        browser_->FrmInfoFilter->hide();
+    };
+    hooks.SearchPanelOpen = [this] {
+        return browser_ && (browser_->ToolbarSEDok2->style(finderwindows::kSearchButton) == ui::ButtonStyle::Check
+                            || browser_->ToolbarSEDok2->style(finderwindows::kDateButton) == ui::ButtonStyle::Check);
+    };
+    hooks.CloseSearchPanels = [this] { CloseSearchPanels(); };
+    hooks.TabPicture = [this](int picture) {
+        return browser_ ? browser_->SSTabDGDoku->tabIcon(std::min(picture, 6) - 1) : QIcon();
+    };
+    hooks.PressFilterButton = [this] { mainWindow_->CmFilterEigenMerkBenutzDef->click(); };
+    hooks.ShowBrowser = [this] {
+        mainWindow_->hideFormDB();
+        HideFormSEFiltern();
+        ShowFormDAZada();
+    };
+    hooks.ShowBrowserAccess = [this](const QString& caption) {
+        if (browser_)
+            browser_->setAccessHeader(caption);
+    };
+    hooks.ShowTableRows = [this](int tableIndex) {
+        if (browser_)
+            browser_->gridModel(tableIndex)->setRecordset(state_.TypeRecordset[size_t(tableIndex - 1)].get());
+    };
+    hooks.ShowLiftButtonPlain = [this] {
+        if (!browser_)
+            return;
+        browser_->ToolbarSEDok2->setButtonIcon(finderwindows::kLiftButton, browser_->images.ImgListDoku.icon(15));
+        browser_->ToolbarSEDok2->setButtonToolTip(finderwindows::kLiftButton, QStringLiteral("Zum Anfang der Tabelle"));
+    };
+    hooks.KennungExists = [this](const QString& name) {
+        QString orderDirectory = state_.OrderDirectory;
+        orders::OrderContext context{*state_.ui,         mainWindow_.get(), &state_.DbConnection,
+                                     orders::Program::Tormida, state_.ComputerName, state_.UserName,
+                                     orderDirectory,     state_.OfflineDispatchFolder};
+        return orders::KennungExists(context, name);
+    };
+}
+
+void FinderWindows::CloseSearchPanels()
+{
+    using namespace finderwindows;
+    if (!browser_)
+        return;
+    browser_->ResetFilters();
+    browser_->SSTabDGDoku->setGeometry(browser_->SSTabDGDoku->x(), ui::twipsToPixels(675),
+                                       browser_->SSTabDGDoku->width(), ui::twipsToPixels(7135));
+    for (const int button : {kSearchButton, kDateButton}) {
+        browser_->ToolbarSEDok2->setStyle(button, ui::ButtonStyle::Default);
+        browser_->ToolbarSEDok2->setValue(button, false);
+    }
+    for (QTableView* grid : browser_->DataGrid)
+        grid->setFixedHeight(ui::twipsToPixels(6420));
+    browser_->SSTabDGDoku->raise();
 }
 
 void FinderWindows::HideFormDAZada()

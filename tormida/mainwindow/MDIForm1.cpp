@@ -251,6 +251,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
         unloaded_ = true;
         TimerDBUpdate->stop();
         TimerCheckInOut->stop();
+        hooks.UnloadFormSEFiltern();
         hooks.UnloadFormDAZada();
         if (formDB_)
             formDB_->unload();

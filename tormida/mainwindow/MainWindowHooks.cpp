@@ -26,6 +26,7 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
     hooks.FormSEFilternShown = question("FormSEFilternShown");
     hooks.OpenFilterDialog = plain("OpenFilterDialog");
+    hooks.UnloadFormSEFiltern = plain("UnloadFormSEFiltern");
     hooks.DetachViewers = plain("DetachViewers");
     hooks.CmStartPartVonDB = plain("CmStartPartVonDB");
     hooks.CreateFilterRecordsets = plain("CreateFilterRecordsets");

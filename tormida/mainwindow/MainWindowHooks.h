@@ -30,6 +30,7 @@ struct MainWindowHooks {
     std::function<void()> HideFormSEFiltern;    // hides it when it has been loaded
     std::function<bool()> FormSEFilternShown;   // loaded and visible
     std::function<void()> OpenFilterDialog;     // prepares the dialog for the current table and shows it
+    std::function<void()> UnloadFormSEFiltern;  // runs its unload when it has been loaded
     // The browser's share of a filter run.
     std::function<int()> BrowserShownTab;  // the tab it shows, 0 to 7; -1 while it is not loaded
     // The table's (DocTableIndex) grid shows rows, under its count caption with the rows' count.

@@ -1,0 +1,201 @@
+#include "tormida/filterdialog/FilterDialogTest.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/ToolBar.h"
+#include "tormida/savedfilters/SavedFilterStorage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogCommandsTest : public FilterDialogTest {
+protected:
+    void SetUp() override
+    {
+        FilterDialogTest::SetUp();
+        addDocument(kParts, {{"DokuBez", "a"}, {"Projekt", "P1"}, {"Titel", "Welle"}, {"Status", 1}});
+        addDocument(kParts, {{"DokuBez", "b"}, {"Projekt", "P2"}, {"Titel", "Achse"}, {"Status", 3}});
+        for (auto& list : state.SavedFilterRecordset)
+            list = savedfilters::newSavedFilterList();
+        state.AccessCaption = "Zugriffsberechtigung:             Alle Stati von 0 bis 5";
+        dialog->OpenFilterDialog();
+    }
+    void choose(int n, const QString& value)
+    {
+        dialog->CbEigen[size_t(n)]->setText(value);
+        dialog->CbEigen_Click(n, ui::ComboText);
+    }
+    void press(const QString& caption) { dialog->ToolbarSEFilter_ButtonClick(dialog->ToolbarSEFilter->indexOf(caption)); }
+    int count() const { return state.Filter.FilterCount[size_t(browserTab)]; }
+};
+
+TEST_F(DialogCommandsTest, OpeningHeadsTheWindowAndListsTheTable)
+{
+    EXPECT_EQ(dialog->LabelSEFilter[0]->text(), "    Solid Edge - Filterwerte für Bauteile");
+    EXPECT_EQ(entries(*dialog->CbEigen[1]), QStringList({"P1", "P2"}));
+    EXPECT_EQ(dialog->LblAnzFilterwerte->text(), "0");
+
+    bool searchClosed = false;
+    dialog->hooks.SearchPanelOpen = [] { return true; };
+    dialog->hooks.CloseSearchPanels = [&searchClosed] { searchClosed = true; };
+    state.SpecialTableNames = {"Normteile", "B", "C"};
+    browserTab = 5;
+    seeStates({3});
+    dialog->OpenFilterDialog();
+    EXPECT_TRUE(searchClosed);
+    EXPECT_EQ(dialog->LabelSEFilter[0]->text(), "    Solid Edge - Filterwerte für Normteile");
+    EXPECT_EQ(dialog->LblZugriffSEFiltern->text(), "Zugriffsberechtigung:             Alle Stati von 0 bis 5");
+    EXPECT_EQ(dialog->FilterTableName, "STbl1Tabelle");
+}
+
+TEST_F(DialogCommandsTest, PropertyAndDateChoicesTakeSlotsAndRows)
+{
+    dialog->CbEigen_Click(1, ui::ComboButton);
+    EXPECT_EQ(count(), 0);
+    choose(1, "P1");
+    dialog->OpDat[0]->setChecked(true);
+    dialog->OpDatBegr[2]->setChecked(true);
+    dialog->MonthViewEigen_DateClick(QDate(2024, 3, 5));
+    dialog->OpDat[1]->setChecked(true);
+    dialog->OpDatBegr[0]->setChecked(true);
+    dialog->MonthViewEigen_DateClick(QDate(2024, 3, 5));
+    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P1", "Kalender|Erstellt|<= 05.03.2024",
+                                       "Kalender|Geaendert|>= 05.03.2024"}));
+    EXPECT_EQ(state.Filter.FilterArray[0][1][2].toInt(), 22);
+    EXPECT_EQ(state.Filter.FilterArray[0][2][2].toInt(), 30);
+
+    choose(2, "Welle");
+    choose(2, "Achse");
+    ui.expectBox("Anzahl Filter", "Alle Filter sind gefüllt!");
+    choose(2, "Welle");
+    EXPECT_EQ(count(), 8);
+    EXPECT_EQ(infoRows().size(), 5);
+}
+
+TEST_F(DialogCommandsTest, TheToolbarResetsLeavesAndFilters)
+{
+    choose(1, "P1");
+    press("Verlassen");
+    EXPECT_EQ(count(), 0) << "the slots of the opening";
+
+    dialog->OpenFilterDialog();
+    dialog->ChFilterStat[1]->setChecked(true);
+    choose(1, "P1");
+    state.TypeRecordset[0] = std::make_shared<db::Recordset>(connection, "SELECT * FROM PartTabelle");
+    press("Zurück");
+    EXPECT_EQ(state.TypeMode[0], 2);
+    EXPECT_FALSE(dialog->ChFilterStat[1]->isChecked());
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(infoRows().isEmpty());
+
+    bool pressed = false;
+    dialog->hooks.PressFilterButton = [&pressed] { pressed = true; };
+    state.Filter.TypeFilterCriterion[0] = "Projekt Like 'P2*'";
+    press("Filtern");
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(entries(*dialog->CbEigen[2]), QStringList({"Achse"}));
+}
+
+TEST_F(DialogCommandsTest, ATabChangeStartsAnEmptyFilterOfTheArea)
+{
+    choose(1, "P1");
+    choose(2, "Welle");
+    dialog->ChFilterStat[3]->setChecked(true);
+    dialog->SSTabDGFilter->setCurrentIndex(1);
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(infoRows().isEmpty());
+    EXPECT_FALSE(dialog->ChFilterStat[3]->isChecked());
+    EXPECT_EQ(dialog->LblKopfFilterWerte->text(), "      Filterwerte");
+    EXPECT_TRUE(dialog->ToolbarSEFilter->buttonVisible(10));
+
+    state.Filter.FilterArray[0][0] = {"Hauptmerkmal_C", "Welle", 0};
+    state.Filter.FilterCount[0] = 1;
+    dialog->CbHW[0]->setText("5");
+    dialog->CmHwOK_Click(0);
+    press("Werte");
+    EXPECT_EQ(state.Filter.FilterValueArray[0][0][1], 0);
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(DialogCommandsTest, SavingRefusesAndStoresAtOnce)
+{
+    ui.expectBox("Filtername", "Es sind keine Filterwerte eingetragen!");
+    dialog->CmFilterSave_Click();
+    choose(1, "O'Neil*");
+    ui.expectBox("Filtername", "Es muss ein Name für den Filter angegeben werden!");
+    dialog->CmFilterSave_Click();
+    dialog->TxtFilterSave->setText(QString(51, 'x'));
+    ui.expectBox("Filtername", "Der Name für den Filter kann max. 50 Zeichen lang sein!");
+    dialog->CmFilterSave_Click();
+    dialog->TxtFilterSave->setText("Test");
+    dialog->CmFilterSave_Click();
+    EXPECT_EQ(groupRows("Filterwerte"), QStringList({"mueller|Part|Test|Projekt\\O'Neil*\\0\\Projekt|"}));
+    EXPECT_EQ(dialog->CbFilterSave->text(), "Test");
+    dialog->TxtFilterSave->setText("TEST");
+    ui.expectBox("Filtername", "Der Filtername 'TEST' ist bereits vorhanden!");
+    dialog->CmFilterSave_Click();
+
+    choose(2, "a|b");
+    dialog->TxtFilterSave->setText("Trenner");
+    ui.expectBox("Filtername", "Die Filterwerte dürfen die Zeichen '\\' und '|' nicht enthalten!");
+    dialog->CmFilterSave_Click();
+
+    dialog->CbFilterSave->setText("test");
+    dialog->CmFilterDelete_Click();
+    EXPECT_TRUE(groupRows("Filterwerte").isEmpty());
+    EXPECT_EQ(dialog->LblAnzFilterwerte->text(), "0");
+    EXPECT_EQ(dialog->CbFilterSave->text(), "");
+    ui.expectBox("Filterwerte", "Es ist kein Filterwert ausgewählt!");
+    dialog->CmFilterUse_Click();
+}
+
+TEST_F(DialogCommandsTest, ARestoreRebuildsSlotsRowsBoxesAndTab)
+{
+    choose(1, "O'Neil*");
+    dialog->MonthViewEigen_DateClick(QDate(2024, 3, 5));
+    dialog->ChFilterStat[1]->setChecked(true);
+    dialog->ChFilterStat[3]->setChecked(true);
+    dialog->TxtFilterSave->setText("Rund");
+    dialog->CmFilterSave_Click();
+    const QStringList rowsBefore = infoRows();
+    const filterengine::TableSlots slotsBefore = state.Filter.FilterArray[0];
+
+    state.Filter.FilterCount[3] = 2;
+    dialog->RestoreFilterFromString(QString());
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(state.Filter.FilterCount[3], 0);
+
+    dialog->CbFilterSave->setText("rund");
+    dialog->CmFilterUse_Click();
+    EXPECT_EQ(infoRows(), rowsBefore);
+    EXPECT_EQ(state.Filter.FilterArray[0][0], slotsBefore[0]);
+    EXPECT_EQ(state.Filter.FilterArray[0][1][1].toString(), "05.03.2024");
+    EXPECT_EQ(state.Filter.FilterArray[0][1][2].toInt(), 30);
+    EXPECT_TRUE(dialog->ChFilterStat[1]->isChecked() && dialog->ChFilterStat[3]->isChecked());
+    EXPECT_EQ(count(), 2);
+
+    const QString pair = "BenutzDef\\rot\\rot\\Farbe|";
+    dialog->RestoreFilterFromString(pair + "ZusBenutzDefAutor\\Ute\\\\Autor|" + pair);
+    dialog->RestoreFilterFromString(pair + "ZusBenutzDefAutor\\Ute\\\\Autor|" + pair);
+    EXPECT_EQ(dialog->SSTabDGFilter->currentIndex(), 2);
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(state.Filter.FilterArray[0][1][1].toString(), "");
+    EXPECT_EQ(state.Filter.FilterArray[0][2][1].toString(), "Farbe");
+    EXPECT_EQ(state.Filter.UserDefExtraCount[0], 1);
+    EXPECT_EQ(state.Filter.UserDefFilter.ZusBenutzDefAutor, "Ute");
+
+    dialog->RestoreFilterFromString("Titel\\x\\0\\Titel|Geheim\\y\\0\\y|");
+    EXPECT_EQ(dialog->SSTabDGFilter->currentIndex(), 0);
+    EXPECT_EQ(count(), 1);
+    dialog->RestoreFilterFromString("Kalender\\= 05.03.2024\\21\\Erstellt|");
+    EXPECT_EQ(state.Filter.FilterArray[0][0][1].toString(), "05.03.2024");
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The filter window's load and unload, its access line, status bar and captions, and
+// the helpers its procedures share.
+
+#include "tormida/filterdialog/FormSEFiltern.h"
+
+#include "common/startup/Failure.h"
+#include "platform/cad/viewer/DocumentViewer.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetListModel.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Ui.h"
+#include "tormida/filterengine/DocTables.h"
+#include "tormida/filterengine/FilterRecordsets.h"
+#include "tormida/savedfilters/SavedFilterStorage.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace filterdialog {
+
+namespace formsefiltern {
+
+constexpr std::array<const char*, 6> kStatusPieces{" 0=Verfügbar;", " 1=In Arbeit;", " 2=Wird geprüft;",
+                                                   " 3=Freigegeben;", " 4=Festgeschr.;", " 5=Ungültig;"};
+
+// True when of the six states only status alone is visible.
+bool onlyVisible(const std::array<int16_t, 6>& statusVisible, int status)
+{
+    for (int other = 0; other < 6; ++other)
+        if (other != status && statusVisible[size_t(other)] != 0)
+            return false;
+    return true;
+}
+
+}  // namespace formsefiltern
+
+FormSEFiltern::FormSEFiltern(TormidaState& state, QWidget* parent)
+    : QWidget(parent)
+    , state_(state)
+{
+    buildWindow();
+    connectHandlers();
+    hide();
+}
+
+FormSEFiltern::~FormSEFiltern() = default;
+
+QString FormSEFiltern::accessLineOf(const QString& rightsClause, const std::array<int16_t, 6>& statusVisible)
+{
+    using namespace formsefiltern;
+    if (rightsClause.isEmpty())
+        return QStringLiteral("Zugriffsberechtigung:             Alle Stati von 0 bis 5");
+    if (onlyVisible(statusVisible, 3) && statusVisible[3] == 1)
+        return QStringLiteral("Zugriffsberechtigung:             3=Freigegeben");
+    if (onlyVisible(statusVisible, 4) && statusVisible[4] == 1)
+        return QStringLiteral("Zugriffsberechtigung:             4=Festgeschr.");
+    QString line = QStringLiteral("Berechtigung:");
+    for (int status = 0; status < 6; ++status)
+        if (statusVisible[size_t(status)] == 1)
+            line += QString::fromUtf8(kStatusPieces[size_t(status)]);
+    return line;
+}
+
+void FormSEFiltern::load()
+{
+    state_.Filter.windows.FormSEFilternLoaded = true;
+    try {
+        connectFilterWindows();
+        move(0, 0);
+        MonthViewEigen->setSelectedDate(runtime::Clock::now().date());
+        AssignFilterImages();
+        SetupFilterStatusBar();
+        StatusBarDatei->setPanelText(2, state_.SelectedDocument.Dateiname);
+        StatusBarDatei->setPanelText(4, state_.SelectedDocument.filename);
+        PrgBarBenutzDef->setGeometry(ui::twipsRect(2790, 8760, 9900, 240));
+        PrgBarBenutzDef->setMinimum(0);
+        PrgBarBenutzDef->setValue(0);
+        LblProgBar->setGeometry(ui::twipsRect(0, 8790, 2775, 240));
+        PositionFilterForms();
+        filterengine::CreateMainValueRecordsets(state_.Filter, state_.Filter.MainValueRecordset);
+        SetFilterPropertyCaptions();
+        mainValueModel_->setRecordset(state_.Filter.MainValueRecordset.get());
+        for (QGroupBox* group : FrmStatLeg)
+            group->move(ui::twipsToPixels(4230), ui::twipsToPixels(240));
+        FrmStatLeg[0]->raise();
+        const std::array<QPushButton*, 3> buttons{CmFilterUse, CmFilterDelete, CmFilterSave};
+        for (size_t button = 0; button < buttons.size(); ++button)
+            buttons[button]->setIcon(ImageListCm.icon(int(button) + 1));
+    } catch (const std::exception& caught) {
+        failLoad(caught);
+    }
+}
+
+void FormSEFiltern::failLoad(const std::exception& caught)
+{
+    state_.Filter.windows.FormSEFilternLoaded = false;
+    hide();
+    if (state_.BrowserLoaded && hooks.UnloadBrowser)
+        hooks.UnloadBrowser();
+    if (state_.FormDBLoaded && hooks.UnloadFormDB)
+        hooks.UnloadFormDB();
+    startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Laden der Form 'SEFiltern'"),
+                           QStringLiteral("Fehler beim Laden der Form 'SEFiltern'!"), caught);
+    unload();
+    state_.ui->endProgram(0);
+}
+
+void FormSEFiltern::unload()
+{
+    try {
+        if (state_.DatabaseOpen) {
+            const savedfilters::SavedFilterContext context{state_.DbConnection, state_.UserName, *state_.ui,
+                                                           state_.MainWindow};
+            for (size_t table = 0; table < filterengine::kDocTableTypeWords.size(); ++table)
+                if (state_.SavedFilterRecordset[table])
+                    savedfilters::StoreSavedFilters(context, filterengine::kDocTableTypeWords[table],
+                                                    *state_.SavedFilterRecordset[table]);
+        }
+        for (std::shared_ptr<db::Recordset>& list : state_.SavedFilterRecordset)
+            list.reset();
+    } catch (const std::exception& caught) {
+        for (std::shared_ptr<db::Recordset>& list : state_.SavedFilterRecordset)
+            list.reset();
+        startup::reportFailure(*state_.ui, this, QStringLiteral("Speichern der Filterwerte in die Ini-Tabelle"),
+                               QStringLiteral("Fehler beim Speichern der Filterwerte in die Ini-Tabelle!"), caught);
+    }
+}
+
+void FormSEFiltern::AssignFilterImages()
+{
+    try {
+        for (int picture = 1; picture <= 5; ++picture)
+            ToolbarSEFilter->setButtonIcon(2 * picture, ImgListFilter.icon(picture));
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Zuordnen der Image-Werte"),
+                               QStringLiteral("Fehler beim Zuordnen der Image-Werte!"), caught);
+    }
+}
+
+void FormSEFiltern::SetupFilterStatusBar()
+{
+    try {
+        StatusBarDatei->addPanels(3);
+        StatusBarDatei->setPanels({{840, ui::Bevel::None, QStringLiteral("Dateiname")},
+                                   {2700, ui::Bevel::Inset, QString()},
+                                   {840, ui::Bevel::None, QStringLiteral("Pfadname")},
+                                   {8100, ui::Bevel::Inset, QString()}});
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Einrichten der Statusbar"),
+                               QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);
+    }
+}
+
+void FormSEFiltern::PositionFilterForms()
+{
+    try {
+        resize(ui::twipsToPixels(12765), ui::twipsToPixels(9030));
+        ToolbarSEFilter->raise();
+        TxtPfadDateiVorlage->raise();
+        FrmGesamtFilter->setGeometry(ui::twipsRect(15, 15, 12735, 9000));
+        FrmFilterSmart->setGeometry(ui::twipsRect(15, 375, 12735, 8400));
+        FrmFilterSmart->show();
+        FrmVorlageSmartViewDraft->setGeometry(ui::twipsRect(15, 375, 12735, 8400));
+        FrmVorlageSmartViewDraft->hide();
+        SSTabDGFilter->setGeometry(ui::twipsRect(0, 420, 12675, 5455));
+        SSTabDGFilter->raise();
+        StatusBarDatei->move(0, ui::twipsToPixels(8760));
+        LblZugriffSEFiltern->setText(accessLineOf(state_.RightsClause, state_.StatusVisible));
+        for (int group = 0; group < 8; ++group)
+            for (int status = 0; status < 6; ++status)
+                ChFilterStat[size_t(10 * group + status)]->setIcon(ImageListStatus.icon(status + 1));
+        FrmFilterInfoFilter->setGeometry(ui::twipsRect(0, 5850, 6195, 2595));
+        SEDraftVorlage->setGeometry(ui::twipsRect(0, 0, 12735, 8400));
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Positionieren der Formulare"),
+                               QStringLiteral("Fehler beim Positionieren der Formulare!"), caught);
+    }
+}
+
+void FormSEFiltern::SetFilterPropertyCaptions()
+{
+    const std::array<std::pair<QWidget*, int>, 17> captions{{
+        {LblEigen[1], FinderNameProjekt},         {LblEigen[2], FinderNameTitel},
+        {LblEigen[3], FinderNameThema},           {LblEigen[4], FinderNameFirma},
+        {LblEigen[5], FinderNameKategorie},       {LblEigen[6], FinderNameMaterial},
+        {LblEigen[7], FinderNameAutor},           {LblEigen[8], FinderNameManager},
+        {LblEigen[9], FinderNameBearbeiter},      {LblEigen[10], FinderNameHauptmerkmalA},
+        {LblEigen[11], FinderNameHauptmerkmalB},  {OpDat[0], FinderNameErstellt},
+        {OpDat[1], FinderNameGeaendert},          {LblMaterialMW, FinderNameMaterial},
+        {LblFirmaMW, FinderNameFirma},            {LblEigenBenutzDef[0], FinderNameAutor},
+        {LblEigenBenutzDef[1], FinderNameBearbeiter},
+    }};
+    for (const auto& [control, property] : captions) {
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(displayName(property));
+        else if (auto* option = qobject_cast<QRadioButton*>(control))
+            option->setText(displayName(property));
+    }
+    LblEigenBenutzDef[2]->setText(displayName(FinderNameMaterial));
+}
+
+void FormSEFiltern::bindFilterInfo(db::Recordset* rows)
+{
+    filterInfoModel_->setRecordset(rows);
+}
+
+void FormSEFiltern::showStatusGrid(db::Recordset* rows)
+{
+    statusModel_->setRecordset(rows);
+    DataGridStatus->setVisible(rows != nullptr);
+}
+
+void FormSEFiltern::growInfoGrids(int rows)
+{
+    const int twips = rows == 6 ? 1680 : rows == 7 ? 1920 : 0;
+    if (twips == 0)
+        return;
+    DataGridFilterEigenMerk->setFixedHeight(ui::twipsToPixels(twips));
+    if (hooks.SetBrowserInfoHeight)
+        hooks.SetBrowserInfoHeight(twips);
+}
+
+void FormSEFiltern::addInfoRow(const QString& field, const QString& name, const QString& value)
+{
+    db::Recordset& info = *state_.Filter.FilterInfoRecordset;
+    info.addNew();
+    info["Feldname"].setValue(field);
+    info["Benennung"].setValue(name);
+    info["Wert"].setValue(value);
+    info.update();
+    bindFilterInfo(&info);
+}
+
+void FormSEFiltern::bindList(QListView* list, std::shared_ptr<db::Recordset> rows, const QString& field)
+{
+    auto* model = new db::RecordsetListModel(field, list);
+    model->setRecordset(rows.get());
+    QAbstractItemModel* former = list->model();
+    list->setModel(model);
+    if (former && former->parent() == list)
+        former->deleteLater();
+    if (list == DLstBenutzDefName)
+        userDefLists_[0] = std::move(rows);
+    else if (list == DLstBenutzDefWert)
+        userDefLists_[1] = std::move(rows);
+    else
+        for (size_t i = 0; i < LstHW.size(); ++i)
+            if (list == LstHW[i])
+                aliasLists_[i] = std::move(rows);
+}
+
+QString FormSEFiltern::listText(QListView* list) const
+{
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid() || !list->selectionModel()->isSelected(current))
+        return QString();
+    return current.data().toString();
+}
+
+int FormSEFiltern::currentTable() const
+{
+    return hooks.BrowserTab ? hooks.BrowserTab() + 1 : state_.Filter.CurrentTableIndex;
+}
+
+QString FormSEFiltern::displayName(int property) const
+{
+    return state_.PropertyDisplayNames[size_t(property)];
+}
+
+}  // namespace filterdialog

@@ -1,0 +1,72 @@
+#include "tormida/filterdialog/FilterDialogTest.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "tormida/savedfilters/SavedFilterStorage.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FormSEFilternAccessLine, NamesTheStatesTheUserSees)
+{
+    struct Case {
+        QString rights;
+        std::array<int16_t, 6> visible;
+        QString line;
+    };
+    const std::array<Case, 5> cases{{
+        {" WHERE ( Status = 3)", {0, 0, 0, 1, 0, 0}, "Zugriffsberechtigung:             3=Freigegeben"},
+        {" WHERE ( Status = 4)", {0, 0, 0, 0, 1, 0}, "Zugriffsberechtigung:             4=Festgeschr."},
+        {" WHERE x", {0, 0, 0, 1, 0, 1}, "Berechtigung: 3=Freigegeben; 5=Ungültig;"},
+        {"", {0, 0, 0, 0, 0, 0}, "Zugriffsberechtigung:             Alle Stati von 0 bis 5"},
+        {" WHERE x", {0, 0, 0, 0, 0, 0}, "Berechtigung:"},
+    }};
+    for (const Case& c : cases)
+        EXPECT_EQ(filterdialog::FormSEFiltern::accessLineOf(c.rights, c.visible), c.line) << c.line.toStdString();
+}
+
+using FormSEFilternTest = FilterDialogTest;
+
+TEST_F(FormSEFilternTest, LoadShowsTheSelectedDocumentAndTheUsersRights)
+{
+    state.SelectedDocument.Dateiname = "welle.par";
+    state.SelectedDocument.filename = "/cad/welle.par";
+    state.RightsClause = " WHERE ( Status = 3)";
+    state.StatusVisible = {0, 0, 0, 1, 0, 0};
+    filterdialog::FormSEFiltern window(state);
+    window.load();
+    EXPECT_TRUE(state.Filter.windows.FormSEFilternLoaded);
+    EXPECT_EQ(window.StatusBarDatei->panelText(2), "welle.par");
+    EXPECT_EQ(window.StatusBarDatei->panelText(4), "/cad/welle.par");
+    EXPECT_EQ(window.LblZugriffSEFiltern->text(), "Zugriffsberechtigung:             3=Freigegeben");
+    EXPECT_EQ(state.Filter.MainValueRecordset->recordCount(), 7);
+}
+
+TEST_F(FormSEFilternTest, UnloadStoresTheSavedFiltersOnlyWithADatabase)
+{
+    for (auto& list : state.SavedFilterRecordset) {
+        list = savedfilters::newSavedFilterList();
+        list->addNew();
+        (*list)["Filtername"].setValue("Wellen");
+        (*list)["Filterstring"].setValue("Projekt\\P1\\0\\Projekt|");
+        list->update();
+    }
+    state.DatabaseOpen = false;
+    dialog->unload();
+    EXPECT_TRUE(groupRows("Filterwerte").isEmpty());
+    EXPECT_EQ(state.SavedFilterRecordset[0], nullptr);
+
+    state.SavedFilterRecordset[3] = savedfilters::newSavedFilterList();
+    state.SavedFilterRecordset[3]->addNew();
+    (*state.SavedFilterRecordset[3])["Filtername"].setValue("Blatt");
+    (*state.SavedFilterRecordset[3])["Filterstring"].setValue("x");
+    state.SavedFilterRecordset[3]->update();
+    state.DatabaseOpen = true;
+    dialog->unload();
+    EXPECT_EQ(groupRows("Filterwerte"), QStringList({"mueller|Draft|Blatt|x"}));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "tormida/filterdialog/FilterDialogTest.h"
+
+#include "platform/ui/DataCombo.h"
+#include "tormida/filterdialog/TemplateDrawing.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+class StructureTreeTest : public FilterDialogTest {
+protected:
+    void SetUp() override
+    {
+        FilterDialogTest::SetUp();
+        addDocument(kParts, {{"DokuBez", "w1"}, {"Hauptmerkmal_C", "Welle"}, {"Hauptmerkmal_D", "glatt"},
+                             {"Hauptwert_a", 10.0}, {"Material", "Stahl"}, {"Status", 1}});
+        addDocument(kParts, {{"DokuBez", "w2"}, {"Hauptmerkmal_C", "Welle"}, {"Hauptmerkmal_D", "genutet"},
+                             {"Hauptwert_a", 20.0}, {"Material", "Alu"}, {"Status", 1}});
+        addDocument(kParts, {{"DokuBez", "a1"}, {"Hauptmerkmal_C", "Achse"}, {"Hauptwert_a", 30.0}, {"Status", 1}});
+        addDocument(kParts, {{"DokuBez", "o1"}, {"Hauptmerkmal_C", "O'Neil"}, {"Hauptmerkmal_D", "Kind"},
+                             {"Status", 1}});
+        addDocument(QStringLiteral("DraftTabelle"), {{"DokuBez", "v1"}, {"Kategorie", "KV_Vorlage"},
+                                                     {"filename", "/vorlagen/welle.dft"}, {"Hauptmerkmal_C", "Welle"},
+                                                     {"Hauptmerkmal_D", "genutet"}});
+        addDocument(QStringLiteral("DraftTabelle"), {{"DokuBez", "v2"}, {"Kategorie", "KV_Vorlage"},
+                                                     {"filename", "/vorlagen/andere.dft"}, {"Hauptmerkmal_C", "Welle"},
+                                                     {"Hauptmerkmal_D", "glatt"}});
+        dialog->BuildCharacteristicTreeRoot(kParts, QString());
+    }
+
+    QTreeWidgetItem* node(const QString& text) const
+    {
+        const QList<QTreeWidgetItem*> found =
+            dialog->TreeViewStrukMerk->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    int slots() const { return state.Filter.FilterCount[0]; }
+};
+
+TEST_F(StructureTreeTest, AChosenCharacteristicTakesASlotAndNarrowsTheLists)
+{
+    ASSERT_EQ(dialog->TreeViewStrukMerk->topLevelItem(0)->childCount(), 3);
+    dialog->TreeViewStrukMerk_NodeClick(node("Welle"));
+    EXPECT_EQ(node("Welle")->childCount(), 2);
+    EXPECT_EQ(slots(), 1);
+    EXPECT_EQ(state.Filter.FilterArray[0][0][0].toString(), "Hauptmerkmal_C");
+    EXPECT_EQ(state.Filter.FilterArray[0][0][2].toInt(), 0);
+    EXPECT_EQ(infoRows(), QStringList({"Hauptmerkmal_C|Hauptmerkmal C|Welle"}));
+    EXPECT_EQ(dialog->TxtPfadDateiVorlage->text(), "Welle; Anz. 2; /vorlagen/andere.dft");
+    EXPECT_EQ(entries(*dialog->CbHW[0]), QStringList({"10", "20"}));
+    EXPECT_EQ(dialog->LblAnzWert[0]->text(), "2");
+    EXPECT_EQ(entries(*dialog->CbMaterialMW), QStringList({"Alu", "Stahl"}));
+
+    dialog->TreeViewStrukMerk_NodeClick(node("genutet"));
+    EXPECT_EQ(slots(), 2);
+    EXPECT_EQ(dialog->TxtPfadDateiVorlage->text(), "genutet; Anz. 1; /vorlagen/welle.dft");
+    EXPECT_EQ(dialog->ChosenTreePath, "Root\\Welle\\genutet");
+}
+
+TEST_F(StructureTreeTest, ASiblingIsRefusedThenRepeatedWithoutASlot)
+{
+    dialog->TreeViewStrukMerk_NodeClick(node("Welle"));
+    ui.expectBox("DA-Zada: Auswahl Pfad",
+                 "Pfad wurde nicht eingehalten!\n\nGehen Sie über <Zurück> zum Anfang des Strukturbaumes.");
+    dialog->TreeViewStrukMerk_NodeClick(node("Achse"));
+    dialog->TreeViewStrukMerk_NodeClick(node("Achse"));
+    EXPECT_EQ(entries(*dialog->CbHW[0]), QStringList({"30"}));
+    dialog->TreeViewStrukMerk_NodeClick(node("Welle"));
+    EXPECT_EQ(slots(), 1);
+    EXPECT_EQ(infoRows().size(), 1);
+    EXPECT_EQ(dialog->ChosenTreePath, "Root\\Welle");
+}
+
+TEST_F(StructureTreeTest, AFullTableStillBuildsTheLevelWithoutARow)
+{
+    state.Filter.FilterCount[0] = 7;
+    ui.expectBox("Anzahl Filter", "Alle Filter sind gefüllt!");
+    dialog->TreeViewStrukMerk_NodeClick(node("Welle"));
+    EXPECT_EQ(node("Welle")->childCount(), 2);
+    EXPECT_TRUE(infoRows().isEmpty());
+}
+
+TEST_F(StructureTreeTest, AnApostropheFindsItsChildrenAndUncheckedValuesAreNotRead)
+{
+    dialog->ChShowAnzWerte->setChecked(false);
+    connection.setStatementLog(true);
+    dialog->TreeViewStrukMerk_NodeClick(node("O'Neil"));
+    EXPECT_EQ(node("O'Neil")->childCount(), 1);
+    EXPECT_TRUE(connection.statementLog().filter("Hauptwert_").isEmpty());
+    EXPECT_EQ(dialog->LblAnzWert[0]->text(), "");
+    EXPECT_EQ(dialog->CbHW[0]->count(), 0);
+}
+
+TEST_F(StructureTreeTest, ALockedTreeTakesNoChoice)
+{
+    state.Filter.windows.StructureTreeUnlocked = false;
+    ui.expectBoxContaining("SE-Filter: Strukturmerkmale", "C bis G gesperrt!");
+    dialog->TreeViewStrukMerk_NodeClick(node("Welle"));
+    EXPECT_EQ(slots(), 0);
+}
+
+TEST_F(StructureTreeTest, TemplateLookupWidensStepByStep)
+{
+    addDocument(QStringLiteral("DraftTabelle"), {{"DokuBez", "v3"}, {"Kategorie", "KV_Vorlage"},
+                                                 {"filename", "/vorlagen/achse.dft"}, {"Hauptmerkmal_C", "Achse"},
+                                                 {"Hauptmerkmal_D", ""}, {"Hauptmerkmal_E", ""},
+                                                 {"Hauptmerkmal_F", ""}, {"Hauptmerkmal_G", ""}});
+    addDocument(QStringLiteral("DraftTabelle"), {{"DokuBez", "v4"}, {"Kategorie", "KV_Vorlage"},
+                                                 {"filename", "/vorlagen/achse-null.dft"}, {"Hauptmerkmal_C", "Achse"}});
+    struct Case {
+        int level;
+        QString clause;
+        QString found;
+        int count;
+    };
+    const std::array<Case, 4> cases{{
+        {1, "", "", 0},
+        {1, "Hauptmerkmal_C = 'Achse'", "/vorlagen/achse.dft", 1},
+        {1, "Hauptmerkmal_C = 'Welle'", "/vorlagen/andere.dft", 2},
+        {2, "Hauptmerkmal_C = 'Welle' AND Hauptmerkmal_D = 'genutet'", "/vorlagen/welle.dft", 1},
+    }};
+    for (const Case& c : cases) {
+        int count = -1;
+        connection.setStatementLog(true);
+        EXPECT_EQ(filterdialog::FindTemplateDrawing(connection, ui, nullptr, c.level, c.clause, count), c.found)
+            << c.clause.toStdString();
+        EXPECT_EQ(count, c.count);
+        if (c.clause.isEmpty()) {
+            EXPECT_TRUE(connection.statementLog().isEmpty());
+        }
+    }
+}
+
+}  // namespace
