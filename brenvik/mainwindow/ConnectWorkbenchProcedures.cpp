@@ -10,6 +10,8 @@
 #include "brenvik/loadsave/SaveBeforeChange.h"
 #include "brenvik/loadsave/StatusChange.h"
 #include "brenvik/loadsave/WriteProtection.h"
+#include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/revisions/CreateBom.h"
 #include "brenvik/revisions/DocumentDeletion.h"
 #include "brenvik/revisions/PartReplacement.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -71,6 +73,11 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workflow::connectWorkflowTimer(state, workbench);
     revisions::connectPartReplacement(state, workbench);
     revisions::connectDocumentDeletion(state, workbench);
+    revisions::connectCreateBom(state, workbench, [s] {
+        auto* report = new frmReportBOM(*s);
+        report->setAttribute(Qt::WA_DeleteOnClose);
+        return report;
+    });
 }
 
 }  // namespace mainwindow

@@ -6,6 +6,7 @@
 #include "common/settings/OutputDefaults.h"
 #include "brenvik/startup/PropertyNames.h"
 #include "common/orders/Address.h"
+#include "common/records/BomItem.h"
 #include "common/records/DocumentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/os/MountTable.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class FormDozezazAZ;
 class QWidget;
@@ -235,4 +237,14 @@ struct BrenvikState : DatabaseSettings {
     QString ExchangeNextDocument;       // the document the workbench loads when the exchange wizard closes
     bool ExchangeNextOpenDirect = false;  // open it in the CAD system at once
     bool PlotWithDispatch = false;      // the workbench's next plot order is a plot-dispatch order
+
+    // The bill of materials: its lines, kind, stop flag, wanted user-defined properties and
+    // what the workbench hands over to the walks and the report window.
+    std::vector<records::BomItem> BomItems;        // the lines of the last bill of materials
+    int16_t BomKind = 0;                           // 0 list, 1 structure, 2 quantity summary, 3 first level
+    bool BomAbortFlag = false;                     // the walk or the report was stopped
+    std::array<QString, records::kBomUserDefSlots> BomUserPropertyNames;
+    QString BomKindCode;                           // "Stückliste", "StckLstStruktur", … with "_Rev"/"_Zchn"
+    QString BomColumnTableName;                    // the column table chosen on the workbench
+    QString BomAssemblyName;                       // the assembly named in the report's caption
 };

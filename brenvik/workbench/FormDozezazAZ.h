@@ -222,6 +222,11 @@ public:
     std::array<QPushButton*, 5> CmCreateRev{};   // per type: part, sheet metal, assembly, drawing, weldment
     std::array<QPushButton*, 5> CmCreateCopy{};
     QPushButton* cmdCreateBOM = nullptr;
+    // The bill-of-materials frame FrmTask(7): the kinds in FrmArray(6) (each option's kind
+    // name is its caption), "Neueste Revision", "Zeichnungen"; CbBOMInhalt sits in FrmArray(15).
+    std::array<QRadioButton*, 4> optBOMTypes{};
+    QCheckBox* ChNewestRev = nullptr;
+    QCheckBox* ChDrafts = nullptr;
     QPushButton* CmExchange = nullptr;
     QPushButton* CmSelectDatei = nullptr;
     QPushButton* CmSpeichernIn = nullptr;

@@ -175,12 +175,41 @@ void FormDozezazAZ::createFrames()
     optSKOnlyRev[0]->move(ui::twipsToPixels(120), ui::twipsToPixels(300));
     optSKOnlyRev[1]->move(ui::twipsToPixels(120), ui::twipsToPixels(690));
 
-    // (7) bill of materials.
+    // (7) bill of materials: kinds, the two switches, the column table, progress, Esc note.
     QWidget* bom = content(FrmTask[7]);
-    CbBOMInhalt = new QComboBox(bom);
-    CbBOMInhalt->move(ui::twipsToPixels(240), ui::twipsToPixels(600));
+    FrmArray[6]->setParent(bom);
+    FrmArray[6]->setTitle(QStringLiteral("Auszüge"));
+    FrmArray[6]->setGeometry(ui::twipsRect(4560, 0, 3000, 1500));
+    FrmArray[6]->show();
+    auto* kinds = new QVBoxLayout(FrmArray[6]);
+    const char* const kindTips[] = {"Es wird eine Stückliste erstellt", "Es wird eine Struktur-Stückliste erstellt",
+                                    "Es wird eine Mengenübersichts-Stückliste erstellt",
+                                    "Es wird eine Stückliste von der ersten Ebene erstellt"};
+    const char* const kindNames[] = {"Stückliste", "Struktur-Stückliste", "Mengenübersichts-Stückliste",
+                                     "Stückliste (erste Ebene)"};
+    for (size_t i = 0; i < optBOMTypes.size(); ++i) {
+        optBOMTypes[i] = new QRadioButton(QString::fromUtf8(kindNames[i]), FrmArray[6]);
+        optBOMTypes[i]->setToolTip(QString::fromUtf8(kindTips[i]));
+        kinds->addWidget(optBOMTypes[i]);
+    }
+    optBOMTypes[0]->setChecked(true);
+    ChNewestRev = new QCheckBox(QStringLiteral("Neueste Revision"), bom);
+    ChNewestRev->setToolTip(QStringLiteral("Sofern vorhanden erfolgt Hinweis auf letzte Revision"));
+    ChNewestRev->move(ui::twipsToPixels(7800), ui::twipsToPixels(120));
+    ChDrafts = new QCheckBox(QStringLiteral("Zeichnungen"), bom);
+    ChDrafts->setToolTip(QStringLiteral("Sofern vorhanden werden die Zeichnungen zum Modell angezeigt"));
+    ChDrafts->move(ui::twipsToPixels(7800), ui::twipsToPixels(480));
+    FrmArray[15]->setParent(bom);
+    FrmArray[15]->setTitle(QStringLiteral("Inhalte"));
+    FrmArray[15]->setGeometry(ui::twipsRect(4560, 1560, 3000, 700));
+    FrmArray[15]->show();
+    CbBOMInhalt = new QComboBox(FrmArray[15]);
+    CbBOMInhalt->move(ui::twipsToPixels(120), ui::twipsToPixels(260));
     StatusBarBOM = new ui::PanelStatusBar(bom);
-    cmdCreateBOM = actionButton(FrmTask[7]);
+    LabelDoku[9] = new QLabel(QStringLiteral("Abbrechen  = Esc-Taste"), bom);
+    LabelDoku[9]->move(ui::twipsToPixels(240), ui::twipsToPixels(2520));
+    cmdCreateBOM = actionButton(FrmTask[7], QStringLiteral("Erstellen Stückliste"));
+    cmdCreateBOM->setText(QStringLiteral("Erstellen..."));
 
     // (8) mail: the progress bar and the two option groups.
     QWidget* mail = content(FrmTask[8]);

@@ -146,7 +146,11 @@ void FormDozezazAZ::createMenuControls()
     CmChangeAutor = new QPushButton(FrmArray[24]);
     stamp->addRow(CmChangeAutor);
     FrmArray[24]->show();
-    LabelDoku[63] = new QLabel(QStringLiteral("Achtung: Mengen prüfen! Die Baugruppe sollte in Solid Edge geöffnet sein."),
+    LabelDoku[63] = new QLabel(QStringLiteral("Achtung: - Stückzahl überprüfen.                                                    "
+                                              "- 'In Stückliste anzeigen'  wird nicht ausgewertet! Empfehlung zur "
+                                              "Erstellung von Auszügen:                                        - "
+                                              "Baugruppe in  Solid Edge öffnen."),
                                frameContent(FrmTask[7]));
-    LabelDoku[63]->move(ui::twipsToPixels(240), ui::twipsToPixels(120));
+    LabelDoku[63]->setWordWrap(true);
+    LabelDoku[63]->setGeometry(ui::twipsRect(240, 120, 4200, 1800));
 }

@@ -23,6 +23,8 @@ protected:
 
     // The running CAD session (started at the first call).
     cad::Session& session();
+    // True once session() started the CAD session.
+    bool sessionStarted() const { return session_ != nullptr; }
     // The sample document of that file name.
     QString sample(const QString& fileName) const;
 

@@ -16,6 +16,10 @@ struct Occurrence {
     int quantity = 1;
     bool inBom = true;
     bool subassembly = false;
+    // The name the application gives the placement: the file name, ":" and the running
+    // number of that file's placements in the assembly ("Welle.par:2"); set when the
+    // application lists an assembly's occurrences, not stored in the file.
+    QString name{};
 };
 
 // A linked file with the number of times the document links it.

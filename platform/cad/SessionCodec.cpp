@@ -29,13 +29,14 @@ WindowGeometry geometryFrom(const QVariant& value)
 
 QVariant toVariant(const Occurrence& occurrence)
 {
-    return QVariantList{occurrence.fileName, occurrence.quantity, occurrence.inBom, occurrence.subassembly};
+    return QVariantList{occurrence.fileName, occurrence.quantity, occurrence.inBom, occurrence.subassembly,
+                        occurrence.name};
 }
 
 Occurrence occurrenceFrom(const QVariant& value)
 {
-    const QVariantList list = listOf(value, 4);
-    return {list[0].toString(), list[1].toInt(), list[2].toBool(), list[3].toBool()};
+    const QVariantList list = listOf(value, 5);
+    return {list[0].toString(), list[1].toInt(), list[2].toBool(), list[3].toBool(), list[4].toString()};
 }
 
 QVariant toVariant(const std::vector<Occurrence>& occurrences)

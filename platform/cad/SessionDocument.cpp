@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace cad {
 
@@ -250,7 +251,15 @@ void SessionDocument::saveProperties()
 std::vector<Occurrence> SessionDocument::occurrences()
 {
     session(QStringLiteral("Occurrences"));
-    return file_.type() == DocumentType::Assembly ? file_.links().occurrences : std::vector<Occurrence>();
+    if (file_.type() != DocumentType::Assembly)
+        return {};
+    std::vector<Occurrence> occurrences = file_.links().occurrences;
+    QHash<QString, int> placements;
+    for (Occurrence& occurrence : occurrences) {
+        const QString fileName = QFileInfo(occurrence.fileName).fileName();
+        occurrence.name = fileName + QLatin1Char(':') + QString::number(++placements[fileName]);
+    }
+    return occurrences;
 }
 
 std::shared_ptr<Document> SessionDocument::occurrenceDocument(const Occurrence& occurrence)

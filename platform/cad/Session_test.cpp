@@ -185,6 +185,14 @@ TEST_F(SessionTest, AssembliesAndDrawingsShowTheirLinks)
     EXPECT_TRUE(child->readOnly());
     EXPECT_FALSE(projectItem(*child, 1).toString().isEmpty());
     EXPECT_EQ(assembly->occurrenceDocument(Occurrence{sample(QStringLiteral("fehlt.par"))}), nullptr);
+    // Each placement is named by its file and its running number among that file's placements.
+    QStringList names;
+    for (const Occurrence& occurrence : session->open(sample(QStringLiteral("Antrieb_BG.asm")))->occurrences())
+        names.append(occurrence.name);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Welle.par:1"), QStringLiteral("Passfeder.par:1"),
+                                  QStringLiteral("Passfeder.par:2"), QStringLiteral("Lager_BG.asm:1"),
+                                  QStringLiteral("Lager_BG.asm:2")}));
+    session->open(samples.topAssembly);
 
     const std::shared_ptr<Document> drawing = session->open(samples.partDrawing);
     const QStringList before = drawing->modelLinks();

@@ -84,6 +84,42 @@ records::DocumentRecord recordOfFile(const QString& path)
     return record;
 }
 
+// The column layout of the bill of materials in Stückliste01: model, newest-revision and drawing columns.
+void writeDemoBomLayout(const db::Connection& connection)
+{
+    struct Column {
+        int order;
+        const char* section;
+        const char* caption;
+        const char* field;
+        int twips;
+        int characters;
+    };
+    static const Column columns[] = {
+        {1, "Modell", "Dokumentname", "DokuBez", 1500, 14},
+        {2, "Modell", "Rev.", "RevBez", 500, 4},
+        {3, "Modell", "Stück", "StckZahl", 600, 6},
+        {4, "Modell", "Titel", "Titel", 2400, 30},
+        {5, "Modell", "Werkstoff", "Material", 1300, 16},
+        {6, "Modell", "Status", "Status", 600, 6},
+        {7, "Modell", "Geändert", "Geaendert", 1100, 10},
+        {8, "Modell", "Hauptwert a", "Hauptwert_a", 1000, 10},
+        {9, "Modell", "Dateiname", "Dateiname", 1800, 30},
+        {10, "Modell", "Pfad- und Dateiname", "filename", 3600, 160},
+        {1, "Letzte Revision", "Neueste Rev.", "RevBezLastRev", 900, 6},
+        {2, "Letzte Revision", "Rev. geändert", "GeaendertLastRev", 1100, 10},
+        {1, "Zeichnung", "Zeichnung", "DokuBezDraft", 1500, 14},
+        {2, "Zeichnung", "Rev. Zchn.", "RevBezDraft", 700, 4},
+        {3, "Zeichnung", "Status Zchn.", "StatusDraft", 800, 6},
+        {4, "Zeichnung", "Pfad der Zeichnung", "filenameDraft", 3600, 160},
+    };
+    for (const Column& column : columns)
+        connection.execute(QStringLiteral("INSERT INTO \"Stückliste01\" (Feld0, Feld1, Feld2, Feld3, Feld4, Feld5, Feld6) "
+                                          "VALUES (?, ?, ?, -1, ?, ?, ?)"),
+                           {column.order, QString::fromUtf8(column.section), QString::fromUtf8(column.caption),
+                            QString::fromUtf8(column.field), column.twips, column.characters});
+}
+
 // Two recipients with their send types and the signature row of the user running the tool.
 void writeDemoAddresses(const db::Connection& connection, const QString& userName)
 {
@@ -155,6 +191,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
         ++(written ? result.entered : result.refused);
     }
     writeDemoClassification(state.DbConnection);
+    writeDemoBomLayout(state.DbConnection);
     transaction.commit();
     return result;
 }
