@@ -28,9 +28,9 @@ namespace order_file_lists {
         return names;
     }
 
-    QStringList protocolsIn(const QDir& dir)
+    QStringList protocolsIn(const QDir& dir, const QString& pattern = QStringLiteral("*.txt"))
     {
-        return sortedEntries(dir, {QStringLiteral("*.txt")}, QDir::Files);
+        return sortedEntries(dir, pattern.split(QLatin1Char(';')), QDir::Files);
     }
 
     QStringList subfoldersOf(const QDir& dir)
@@ -80,18 +80,21 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
     return true;
 }
 
-void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive)
+void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive,
+                       const QString& pattern)
 {
     const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return;
     if (!enterArchive && dir.dirName().compare(QStringLiteral("Auftragsarchiv"), Qt::CaseInsensitive) == 0)
         return;
-    const QStringList files = order_file_lists::protocolsIn(dir);
+    const QStringList files = order_file_lists::protocolsIn(dir, pattern);
     if (!files.isEmpty()) {
         order_file_lists::appendRows(dir, files, list, count);
         return;
     }
     for (const QString& sub : order_file_lists::subfoldersOf(dir))
-        CollectOrderFiles(dir.filePath(sub), list, count, enterArchive);
+        CollectOrderFiles(dir.filePath(sub), list, count, enterArchive, pattern);
 }
 
 void FindOrderFile(const QString& folder, const QString& name, QString& result)

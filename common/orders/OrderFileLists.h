@@ -24,9 +24,11 @@ using OrderFileList = QList<OrderFileRow>;
 // reported and leaves the list unchanged (true).
 bool ListOrderFiles(OrderContext& context, OrderFileList& userList);
 
-// Appends the protocols below folder to list from row count on and adds their number to
-// count. Folders named "Auftragsarchiv" (any case) are skipped unless enterArchive.
-void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive = false);
+// Appends the files matching pattern (protocols by default) below folder to list from row
+// count on and adds their number to count; a missing folder adds nothing. Folders named
+// "Auftragsarchiv" (any case) are skipped unless enterArchive.
+void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive = false,
+                       const QString& pattern = QStringLiteral("*.txt"));
 
 // Searches folder and all its subfolders for a file called name (case-blind); result gets
 // the last match in walk order and is left unchanged without one.

@@ -55,6 +55,12 @@ TEST_F(OrderFileListsTest, CollectKeepsTheLeafRuleAndSkipsEveryArchive)
     orders::OrderFileList withArchive;
     orders::CollectOrderFiles(rootPath(QStringLiteral("O")), withArchive, archived, true);
     EXPECT_EQ(archived, 6);
+    qsizetype none = 0;
+    orders::OrderFileList missing;
+    orders::CollectOrderFiles(rootPath(QStringLiteral("fehlt")), missing, none, true);
+    EXPECT_EQ(none, 0);
+    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), missing, none, false, QStringLiteral("*.KVP"));
+    EXPECT_EQ(namesOf(missing), QStringList{QStringLiteral("PlotKVP1.kvp")});
 }
 
 TEST_F(OrderFileListsTest, FindSearchesBelowStrayFilesAndTakesTheLaterMatch)

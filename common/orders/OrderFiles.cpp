@@ -24,7 +24,8 @@ namespace order_files {
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        if (file.write(bytes) != bytes.size()) {
+        // A write cut short (a full disk, a size limit) must not replace the old file.
+        if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
             file.cancelWriting();
             return false;
         }

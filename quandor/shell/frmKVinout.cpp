@@ -35,6 +35,7 @@ frmKVinout::frmKVinout(QuandorState& state, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmKVinout"));
     recordHookCalls(hooks);
+    useOrderProcedures();
     state_.MainWindow = this;
     state_.events.ui = state_.ui;
     state_.events.ShowModuleErrorBox = [&state](const runtime::Error& error) {
@@ -172,13 +173,9 @@ void frmKVinout::connectHandlers()
     connect(TbUpDB, &ui::ToolBar::buttonClicked, this, &frmKVinout::TbUpDB_ButtonClick);
     connect(FileCurrent, &ui::FileListBox::fileClicked, this, &frmKVinout::FileCurrent_Click);
     connectWorkListHandlers();
+    connectOrderHandlers();
+    connectOfflineHandlers();
 
-    for (size_t i = 0; i < OptOrderStatus.size(); ++i)
-        connect(OptOrderStatus[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !state_.SuppressOrderStatusClick)
-                hooks.OptOrderStatusClick(int(i));
-        });
-    connect(ChOrderArchive, &QCheckBox::toggled, this, [this] { hooks.ChOrderArchiveClick(); });
     connect(CmEnde, &QPushButton::clicked, this, [this] {
         dbimport::CloseEventProtocol(state_.events);
         state_.SEFileProperties.reset();

@@ -3,6 +3,9 @@
 // tabs of the bulk work, the status bar of the file in work. Its load carries out the
 // program's start; closing it ends the program.
 
+#include "quandor/orderoverview/OrderOverview.h"
+#include "quandor/orderoverview/OrderSelection.h"
+#include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/shell/QuandorHooks.h"
 
 #include <QMainWindow>
@@ -28,6 +31,7 @@ struct QuandorState;
 namespace db {
 class Connection;
 class Recordset;
+class RecordsetBinder;
 class RecordsetTableModel;
 }  // namespace db
 namespace dbimport { struct ImportSettings; }
@@ -229,6 +233,27 @@ public:
     QLineEdit* TxtPlotVersandFolder = nullptr;
     std::array<QLabel*, 5> LabelAnz{};
     QTimer* TimerOfflinePlot = nullptr;
+    ui::PanelStatusBar* StatBarOfflinePlot = nullptr;
+
+    // The offline page: the queue of released order rows and the archive list.
+    // A new, empty queue (the start and a switch of the order folder).
+    void CreatePlotOrderRecordset();
+    // Reads the released files of folder not yet queued into the queue; sets NewOrdersRead.
+    void ReadOfflineOrders(const QString& folder);
+    // Shows the archive list (ticked) or the queue.
+    void ChOrderArchive_Click();
+    // Rebuilds the archive list from the order directory's "Auftragsarchiv".
+    void BuildOrderArchiveList();
+    // Opens the protocol of the queue's current row (a warning without one).
+    void DataGridPlot_DblClick();
+    // Opens the archived protocol of the archive list's current row.
+    void DGOfflineArchive_DblClick();
+    // Attaches to the running CAD application or starts one; false, after one warning, when neither works.
+    bool AttachOrStartSolidEdge();
+
+    std::unique_ptr<db::Recordset> rsPlotAuftrag;  // the queue of released order rows
+    std::unique_ptr<db::Recordset> rsOfflineArchive;
+    bool NewOrdersRead = false;  // the last scan added at least one row
 
     // Tab 4 "Kopieren / Versenden".
     QTableView* DGOrders = nullptr;
@@ -237,6 +262,54 @@ public:
     std::array<QRadioButton*, 2> OpDokuIn{};
     QPushButton* CmCreateSendTo = nullptr;
     QProgressBar* PrgBarCopy = nullptr;
+    ui::ToolBar* tbrOrder = nullptr;        // "Refresh", "ViewOrder"
+    ui::ToolBar* tbrStatusOrder = nullptr;  // "PutOrderZw", "ChangeStatus"
+    QCheckBox* ChStatusReset = nullptr;
+    std::array<QLabel*, 4> LblOrderFrom{};
+    std::array<QLabel*, 11> LblAdress{};
+    std::array<QLabel*, 3> LblKopfOrders{};
+    std::array<QLabel*, 6> LblCountFolder{};
+    QGroupBox* FrmNameCopy = nullptr;
+    QGroupBox* FrmCommonFolder = nullptr;
+    QGroupBox* FrmAskToOverWrite = nullptr;
+    std::array<QGroupBox*, 1> FrmReceiver{};
+    QCheckBox* ChSaveFolder = nullptr;
+    QPushButton* CmDeleteFolder = nullptr;
+    QPushButton* CmMakeZip = nullptr;
+    QPushButton* CmDeleteZip = nullptr;
+    QProgressBar* PrgBarZip = nullptr;
+    QProgressBar* PrgBarReceiver = nullptr;
+
+    // The order overview and the chosen order.
+    // Appends the protocols below folder to OrderFileList and advances count.
+    void CollectOrderFiles(const QString& folder, int& count);
+    // Builds rsOrders from the first count collected protocols for the state chosen.
+    void BuildOrderOverview(int count);
+    // Switches the state shown: collects anew and rebuilds.
+    void OptOrderStatus_Click(int option);
+    // "Refresh" collects anew and rebuilds; "ViewOrder" opens the current protocol.
+    void tbrOrder_ButtonClick(const QString& key);
+    // Relabels the status button: "Status auf 'Offen'" while ticked.
+    void ChStatusReset_Click();
+    // Opens the current row's protocol; nothing without rows.
+    void DGOrders_DblClick();
+    // Shows the current row of rsOrders and sets the chosen order.
+    void ShowOrderDetail();
+    // Makes the order clicked in the file list current and shows it.
+    void SelectOrderFromFileList();
+    // "PutOrderZw" reads the order into the work list; "ChangeStatus" sets it done or open.
+    void tbrStatusOrder_ButtonClick(const QString& key);
+    // Replaces the work list by the documents of the current order.
+    void ReadOrderIntoWorkList();
+    // Sets the current order done (its folder deleted) or, with ChStatusReset, open again.
+    void ChangeOrderStatus();
+
+    std::unique_ptr<db::Recordset> rsOrders;
+    orders::OrderFileList OrderFileList;
+    int OrderFileCount = 0;
+    orderoverview::OrderSelection order;
+    bool OrderListBusy = false;
+    send::MailAttachmentPaths MailAttachmentPaths;
 
     // Tab 5 "Einstellungen/Optionen"; OpEreignisB has the options 1 and 2.
     std::array<QRadioButton*, 4> OpSaveTable{};
@@ -270,7 +343,7 @@ public:
 
     // Window state of the tabs.
     int intKVinoutHeight = 10090;  // twips
-    int RowsLeft = 0;  // rows of the work list on tabs 0 and 1; order files on tab 4
+    int RowsLeft = 0;  // rows of the work list on tabs 0 and 1
     int ImportRunTotal = 0;  // rows of the work list when the import started; kept over a pause
     bool OrderOverviewBuilt = false;
     bool CheckListChosen = false;  // the last source chosen is one of the four check lists
@@ -290,6 +363,10 @@ private:
     void buildLinkContentTab();
     void buildOfflineTab();
     void buildCopySendTab();
+    void buildCopySendPages();
+    void connectOrderHandlers();
+    void connectOfflineHandlers();
+    void useOrderProcedures();
     void buildSettingsTab();
     void connectHandlers();
 
@@ -355,10 +432,28 @@ private:
     void showOnlyFrame(int tab);
     int workListRows() const;
 
+    // The orders tab's parts.
+    void resetOrderPanels();
+    void clearAddressLines();
+    void showAddress();
+    bool examineOrderFolder(const QString& orderName);
+    void clearOrderSelection();
+    bool orderFolderDone();
+    void applyStatusChange(bool done, bool folderExisted);
+    orderoverview::OrderState chosenOrderState() const;
+    void collectAndBuild();
+    bool archiveChosenWarned();
+
     QuandorState& state_;
     mainwindow::FixedWindowSize* fixedSize_ = nullptr;
     db::RecordsetTableModel* workListModel_ = nullptr;
     db::RecordsetTableModel* tableViewModel_ = nullptr;
+    db::RecordsetTableModel* ordersModel_ = nullptr;
+    db::RecordsetBinder* ordersBinder_ = nullptr;
+    db::RecordsetTableModel* plotModel_ = nullptr;
+    db::RecordsetBinder* plotBinder_ = nullptr;
+    db::RecordsetTableModel* archiveModel_ = nullptr;
+    db::RecordsetBinder* archiveBinder_ = nullptr;
     std::unique_ptr<db::Recordset> getData_;  // the rows of the table shown in Grid
     std::unique_ptr<db::Connection> tableListDatabase_;  // the database file whose tables listTables shows
 };

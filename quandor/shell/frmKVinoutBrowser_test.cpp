@@ -125,6 +125,7 @@ TEST_F(BrowserTest, InWorkModeOnlyOrderFilesReachTheOrderOverview)
     }
     window->OpDateiTyp[4]->setChecked(true);
     window->DirCurrent->setPath(root());
+    recordHookCalls(window->hooks);
     window->hooks.calls.clear();
     for (const char* name : {"VersandS1.txt", "kopies2.TXT", "notiz.txt", "VERSAND.doc"})
         window->FileCurrent->clickFile(QString::fromLatin1(name));

@@ -30,6 +30,7 @@ protected:
         state.loginName = [] { return QStringLiteral("mueller"); };
         state.computerName = [] { return QStringLiteral("PC1"); };
         base = os::homeFolder() + "/Dokumente und Einstellungen Kelvana";
+        QDir().mkpath(orderDirectory);
     }
     void TearDown() override
     {
@@ -82,7 +83,7 @@ protected:
     cad::SessionConnector solidEdge;
     QuandorState state;
     QString base;
-    QString orderDirectory = QDir::tempPath();
+    QString orderDirectory = rootPath(QStringLiteral("Auftraege"));
     std::unique_ptr<frmKVinout> window;
     QProcess other;
     std::vector<std::unique_ptr<os::WindowRegistration>> registrations;

@@ -183,11 +183,12 @@ void frmKVinout::enterCopySendTab()
         return;
     TxtPlotVersandFolder->setText(state_.OrderDirectory);
     FileOrders->setPattern(QStringLiteral("*.txt"));
-    RowsLeft = 0;
-    hooks.CollectOrderFiles(state_.OrderDirectory, RowsLeft);
+    OrderFileCount = 0;
+    OrderFileList.clear();
+    hooks.CollectOrderFiles(state_.OrderDirectory, OrderFileCount);
     state_.SuppressOrderStatusClick = true;
     OptOrderStatus[0]->setChecked(true);
     state_.SuppressOrderStatusClick = false;
-    hooks.BuildOrderOverview(RowsLeft);
+    hooks.BuildOrderOverview(OrderFileCount);
     OrderOverviewBuilt = true;
 }

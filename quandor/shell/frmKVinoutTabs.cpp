@@ -3,6 +3,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
@@ -165,7 +166,7 @@ void frmKVinout::buildOfflineTab()
     lists->addWidget(DGOfflineArchive, 1);
     auto* count = new QHBoxLayout;
     LabelAnz[4] = new QLabel(QStringLiteral("0"), FrameBasis[3]);
-    count->addWidget(new QLabel(QStringLiteral("Anzahl der Aufträge:"), FrameBasis[3]));
+    count->addWidget(new QLabel(QStringLiteral("Anzahl Zeilen:"), FrameBasis[3]));
     count->addWidget(LabelAnz[4]);
     count->addStretch();
     lists->addLayout(count);
@@ -189,7 +190,7 @@ void frmKVinout::buildOfflineTab()
     TxtPlotVersandFolder = new QLineEdit(FrameBasis[3]);
     TxtPlotVersandFolder->setReadOnly(true);
     controls->addRow(QStringLiteral("Verzeichnis:"), TxtPlotVersandFolder);
-    ChOrderArchive = new QCheckBox(QStringLiteral("Archiv anzeigen"), FrameBasis[3]);
+    ChOrderArchive = new QCheckBox(QStringLiteral("Offline-Aufträge im Archiv anzeigen."), FrameBasis[3]);
     controls->addRow(ChOrderArchive);
     auto* run = new QHBoxLayout;
     ImageRed = new QLabel(QStringLiteral("●"), FrameBasis[3]);
@@ -209,52 +210,10 @@ void frmKVinout::buildOfflineTab()
                             static_cast<QWidget*>(CmStartPlot), static_cast<QWidget*>(CmStopPlot)})
         run->addWidget(widget);
     controls->addRow(run);
+    StatBarOfflinePlot = new ui::PanelStatusBar(FrameBasis[3]);
+    controls->addRow(StatBarOfflinePlot);
     frame->addLayout(controls);
     TimerOfflinePlot = new QTimer(this);
-}
-
-void frmKVinout::buildCopySendTab()
-{
-    auto* frame = new QHBoxLayout(FrameBasis[4]);
-    auto* orders = new QVBoxLayout;
-    DGOrders = grid(FrameBasis[4]);
-    orders->addWidget(DGOrders, 1);
-    orders->addWidget(optionGroup(FrameBasis[4], QStringLiteral("Status"), OptOrderStatus,
-                                  {QStringLiteral("Offen"), QStringLiteral("Erledigt"), QStringLiteral("Archiv")}));
-    auto* count = new QHBoxLayout;
-    Label[90] = new QLabel(QStringLiteral("0"), FrameBasis[4]);
-    count->addWidget(new QLabel(QStringLiteral("Anzahl der Aufträge:"), FrameBasis[4]));
-    count->addWidget(Label[90]);
-    orders->addLayout(count);
-    frame->addLayout(orders, 1);
-
-    SSTabCopySend = new QTabWidget(FrameBasis[4]);
-    const QStringList subTabs{QStringLiteral("Kopieren"), QStringLiteral("Zippen"), QStringLiteral("Senden"),
-                              QStringLiteral("Erhalten")};
-    std::array<QWidget*, 4> pages{};
-    for (size_t i = 0; i < pages.size(); ++i) {
-        pages[i] = new QWidget(SSTabCopySend);
-        SSTabCopySend->addTab(pages[i], subTabs[int(i)]);
-    }
-    auto* copy = new QVBoxLayout(pages[0]);
-    copy->addWidget(optionGroup(pages[0], QStringLiteral("Dokumente"), OpDokuIn,
-                                {QStringLiteral("Dokumente im Versandauftrag"),
-                                 QStringLiteral("Dokumente in der Zwischentabelle")}));
-    auto* copyCount = new QHBoxLayout;
-    Label[91] = new QLabel(QStringLiteral("0"), pages[0]);
-    copyCount->addWidget(new QLabel(QStringLiteral("Anzahl der Dokumente in Zw-Tabelle"), pages[0]));
-    copyCount->addWidget(Label[91]);
-    copy->addLayout(copyCount);
-    Label[95] = new QLabel(pages[0]);
-    copy->addWidget(Label[95]);
-    Label[99] = new QLabel(pages[0]);
-    copy->addWidget(Label[99]);
-    PrgBarCopy = new QProgressBar(pages[0]);
-    copy->addWidget(PrgBarCopy);
-    CmCreateSendTo = new QPushButton(QStringLiteral("Kopieren"), pages[0]);
-    copy->addWidget(CmCreateSendTo, 0, Qt::AlignRight);
-    copy->addStretch();
-    frame->addWidget(SSTabCopySend, 1);
 }
 
 void frmKVinout::buildSettingsTab()

@@ -124,6 +124,7 @@ TEST_F(FrmKVinoutTest, OfflineTabWithoutOrderDirectoryAsksForTheLocalFolder)
     orderDirectory = rootPath(QStringLiteral("fehlt"));
     prepareDatabase();
     start();
+    recordHookCalls(window->hooks);
     window->hooks.calls.clear();
     ui.queueAnswer(ui::Answer::Cancel);
     window->TabMain->setCurrentIndex(3);
@@ -148,13 +149,14 @@ TEST_F(FrmKVinoutTest, CopySendTabBuildsTheOrderOverviewOnce)
 {
     prepareDatabase();
     start();
+    recordHookCalls(window->hooks);
     window->hooks.calls.clear();
     window->TabMain->setCurrentIndex(4);
     window->TabMain->setCurrentIndex(0);
     window->TabMain->setCurrentIndex(4);
     EXPECT_EQ(window->hooks.calls.count("CollectOrderFiles " + orderDirectory), 1);
     EXPECT_EQ(window->hooks.calls.count("BuildOrderOverview 0"), 1);
-    EXPECT_EQ(window->hooks.calls.count("OptOrderStatusClick 0"), 1);
+    EXPECT_EQ(window->hooks.calls.count("OptOrderStatusClick 0"), 0);
     EXPECT_TRUE(noFurtherBoxes());
 }
 

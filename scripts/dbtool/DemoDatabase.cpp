@@ -13,6 +13,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
+#include "scripts/dbtool/DemoOrders.h"
 #include "scripts/dbtool/OfficeSettings.h"
 #include "scripts/dbtool/StagedDatabase.h"
 
@@ -213,6 +214,9 @@ DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder,
             QDir().rmdir(orders);
         throw;
     }
+    if (!writeDemoOrders(orders, os::computerName(), os::loginName(), documentsBelow(samplesFolder)))
+        ui.inform(QStringLiteral("kelvana-db"), QStringLiteral("Die Beispielaufträge konnten nicht geschrieben werden."),
+                  ui::Icon::Warning);
     return result;
 }
 

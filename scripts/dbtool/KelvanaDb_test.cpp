@@ -4,9 +4,11 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/Identity.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 
@@ -105,6 +107,11 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     EXPECT_EQ(top["Material"].text(), "");
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung NOT LIKE 'Signatur%'").recordCount(), 2);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung LIKE 'Signatur, %'").recordCount(), 1);
+    const QDir orders(QFileInfo(path).absolutePath() + "/Auftraege");
+    EXPECT_EQ(orders.entryList({"*.kvp", "*.kvt"}, QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(orders.filePath(os::computerName() + "/" + os::loginName())).entryList({"*.txt"}, QDir::Files).size(), 5);
+    EXPECT_EQ(QDirIterator(orders.filePath("Auftragsarchiv"), {"*.txt"}, QDir::Files, QDirIterator::Subdirectories).hasNext(),
+              true);
 
     EXPECT_NE(run({"demo", path, samples.folder}), 0);  // never over an existing database
     EXPECT_NE(run({"demo", rootPath("Leer.kvdb"), rootPath("fehlt")}), 0);

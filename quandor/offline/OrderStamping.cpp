@@ -1,0 +1,149 @@
+#include "quandor/offline/OrderStamping.h"
+
+#include "common/orders/OrderFiles.h"
+#include "common/orders/OrderPaths.h"
+#include "platform/db/Recordset.h"
+#include "quandor/offline/PlotOrderQueue.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace offline {
+
+namespace order_stamping {
+
+    bool deleteReleasedFile(const QString& path)
+    {
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            return true;
+        return QFile::remove(path);
+    }
+
+    // Stamps the protocol when there is one; true also when there is none.
+    bool stampIfPresent(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, bool done,
+                        const QDateTime& now)
+    {
+        const QString protocol = orderProtocolPath(orderDirectory, order);
+        if (protocol.isEmpty() || !QFileInfo::exists(protocol))
+            return true;
+        return MarkOrderFileStatus(queue, order, protocol, done, QString(), now);
+    }
+
+}  // namespace order_stamping
+
+CurrentOrder currentOrderOfRow(db::Recordset& queue)
+{
+    return {queue[kPlotRechner].textOrEmpty(), queue[kPlotAnwender].textOrEmpty(), queue[kPlotOrderNo].textOrEmpty(),
+            queue[kPlotOrderFilename].textOrEmpty()};
+}
+
+QString orderProtocolPath(const QString& orderDirectory, const CurrentOrder& order)
+{
+    if (!orders::isSinglePathComponent(order.CurrentOrderComputer) || !orders::isSinglePathComponent(order.CurrentOrderUser)
+        || !orders::isSinglePathComponent(order.CurrentOrderNo + QStringLiteral(".txt")))
+        return {};
+    const QString path = orderDirectory + QLatin1Char('/') + order.CurrentOrderComputer + QLatin1Char('/')
+                         + order.CurrentOrderUser + QLatin1Char('/') + order.CurrentOrderNo + QStringLiteral(".txt");
+    return orders::liesBelow(path, orderDirectory) ? path : QString();
+}
+
+bool MarkRowFailed(db::Recordset& queue, const QString& message)
+{
+    try {
+        queue[kPlotStatus].setValue(kStateFailed);
+        queue[kPlotMessageError].setValue(message);
+        queue.update();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool RemoveCurrentRow(db::Recordset& queue)
+{
+    try {
+        queue.deleteRow();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const QString& protocol, bool done,
+                         const QString& reason, const QDateTime& now)
+{
+    if (done)
+        return orders::RewriteOrderStatus(protocol, orders::kStatusDone, orders::DoneStatusLines(now));
+    QList<orders::FaultyRow> rows;
+    for (int i = 0; i < queue.recordCount(); ++i)
+        if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) == order.CurrentOrderNo)
+            rows.append({queue.textAt(i, queue.fieldIndex(kPlotMessageError)),
+                         queue.textAt(i, queue.fieldIndex(kPlotFilename))});
+    return orders::RewriteOrderStatus(protocol, orders::kStatusFaulty, orders::FaultyStatusLines(reason, rows, now));
+}
+
+bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
+                            const QDateTime& now)
+{
+    try {
+        for (int i = 0; i < queue.recordCount(); ++i)
+            if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) == order.CurrentOrderNo)
+                return true;
+        if (!order_stamping::stampIfPresent(queue, order, orderDirectory, true, now))
+            return false;
+        return order_stamping::deleteReleasedFile(order.CurrentOrderFile);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
+                        const QDateTime& now)
+{
+    try {
+        if (!order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
+            return false;
+        const bool deleted = order_stamping::deleteReleasedFile(order.CurrentOrderFile);
+        for (int i = queue.recordCount() - 1; i >= 0; --i) {
+            if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) != order.CurrentOrderNo)
+                continue;
+            queue.setAbsolutePosition(i + 1);
+            queue.deleteRow();
+        }
+        return deleted;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, const QDateTime& now)
+{
+    if (queue.recordCount() == 0)
+        return;
+    const int orderField = queue.fieldIndex(kPlotOrderNo);
+    const int stateField = queue.fieldIndex(kPlotStatus);
+    QSet<QString> withOpenRow, finished;
+    QList<std::pair<QString, QString>> table;
+    for (int i = 0; i < queue.recordCount(); ++i) {
+        table.append({queue.textAt(i, orderField), queue.textAt(i, stateField)});
+        if (table.last().second == kStateOpen)
+            withOpenRow.insert(table.last().first);
+    }
+    for (const auto& [orderNo, state] : table) {
+        if (state != kStateFailed || withOpenRow.contains(orderNo) || finished.contains(orderNo))
+            continue;
+        finished.insert(orderNo);
+        for (int i = 0; i < queue.recordCount(); ++i) {
+            if (queue.textAt(i, orderField) != orderNo || queue.textAt(i, stateField) != kStateFailed)
+                continue;
+            queue.setAbsolutePosition(i + 1);
+            FinishOfflineOrder(queue, currentOrderOfRow(queue), orderDirectory, now);
+            break;
+        }
+    }
+    if (queue.recordCount() > 0)
+        queue.moveFirst();
+}
+
+}  // namespace offline

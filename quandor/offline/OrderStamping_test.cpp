@@ -1,0 +1,167 @@
+#include "quandor/offline/OrderStamping.h"
+
+#include "platform/db/Recordset.h"
+#include "quandor/offline/PlotOrderQueue.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Files can grow to no more than a few bytes while it lives (root ignores permissions, not this).
+class TinyFileLimit {
+public:
+    TinyFileLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = before_;
+        tiny.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~TinyFileLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+class OrderStampingTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        directory = rootPath(QStringLiteral("O"));
+        protocol = directory + QStringLiteral("/PC12/anna/PDF1KVP060315143022.txt");
+        released = directory + QStringLiteral("/PDF1KVP060315143022.kvp");
+        QDir().mkpath(directory + QStringLiteral("/PC12/anna"));
+        write(protocol, protocolText);
+        write(released, "PC12/anna/x/KVP/Inhaus/0\r\n");
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void addRow(const QString& orderNo, const QString& state, const QString& message, const QString& path)
+    {
+        queue->addNew();
+        (*queue)[offline::kPlotRechner].setValue(QStringLiteral("PC12"));
+        (*queue)[offline::kPlotAnwender].setValue(QStringLiteral("anna"));
+        (*queue)[offline::kPlotOrderNo].setValue(orderNo);
+        (*queue)[offline::kPlotOrderFilename].setValue(QString(directory + QLatin1Char('/') + orderNo + QStringLiteral(".kvp")));
+        (*queue)[offline::kPlotStatus].setValue(state);
+        (*queue)[offline::kPlotMessageError].setValue(message);
+        (*queue)[offline::kPlotFilename].setValue(path);
+        queue->update();
+    }
+    offline::CurrentOrder order() const
+    {
+        return {QStringLiteral("PC12"), QStringLiteral("anna"), QStringLiteral("PDF1KVP060315143022"), released};
+    }
+    QStringList orderNumbers()
+    {
+        QStringList numbers;
+        for (int i = 0; i < queue->recordCount(); ++i)
+            numbers << queue->textAt(i, queue->fieldIndex(offline::kPlotOrderNo));
+        return numbers;
+    }
+
+    const QByteArray protocolText = "PC12/anna/x/KVP/Inhaus/0\r\nP D F - A U F T R A G\r\n";
+    const QDateTime now{QDate(2006, 3, 15), QTime(16, 0, 1)};
+    std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+    QString directory, protocol, released;
+};
+
+TEST_F(OrderStampingTest, TheLastExecutedRowStampsTheOrderDoneAndDeletesTheReleasedFile)
+{
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateOpen, offline::kNotExecutedText, QStringLiteral("/a.dft"));
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateOpen, offline::kNotExecutedText, QStringLiteral("/b.dft"));
+    queue->moveFirst();
+    ASSERT_TRUE(offline::RemoveCurrentRow(*queue));
+    EXPECT_TRUE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now));
+    EXPECT_TRUE(QFileInfo::exists(released));
+    queue->moveFirst();
+    ASSERT_TRUE(offline::RemoveCurrentRow(*queue));
+    EXPECT_TRUE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now));
+    EXPECT_FALSE(QFileInfo::exists(released));
+    EXPECT_EQ(read(protocol), QByteArray("PC12/anna/x/KVP/Inhaus/1\r\nP D F - A U F T R A G\r\n\r\n")
+                                  + QStringLiteral("Statusänderung auf 'Erledigt' am: 15.03.06 16:00:01\r\n").toLatin1());
+}
+
+TEST_F(OrderStampingTest, TheOrderRemovedByTheUserListsItsRowsInTheGoldenProtocol)
+{
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateFailed,
+           QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler."), QStringLiteral("/Teile/Welle.dft"));
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateOpen, offline::kNotExecutedText,
+           QStringLiteral("/Teile/Flansch.dft"));
+    addRow(QStringLiteral("PlotKVP060315143022"), offline::kStateOpen, offline::kNotExecutedText, QStringLiteral("/x.dft"));
+    EXPECT_TRUE(offline::FinishOfflineOrder(*queue, order(), directory, now));
+    EXPECT_FALSE(QFileInfo::exists(released));
+    EXPECT_EQ(orderNumbers(), QStringList{QStringLiteral("PlotKVP060315143022")});
+    EXPECT_EQ(read(protocol), read(QStringLiteral(QUANDOR_OFFLINE_TESTDATA "/faulty_removed.txt")));
+}
+
+TEST_F(OrderStampingTest, FailedOrdersWithoutAnOpenRowAreFinishedAsFaulty)
+{
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateFailed, QStringLiteral("kaputt"), QStringLiteral("/a.dft"));
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateLocked, offline::kNotExecutedText, QStringLiteral("/b.dft"));
+    addRow(QStringLiteral("PlotKVP1"), offline::kStateFailed, QStringLiteral("kaputt"), QStringLiteral("/c.dft"));
+    addRow(QStringLiteral("PlotKVP1"), offline::kStateOpen, offline::kNotExecutedText, QStringLiteral("/d.dft"));
+    addRow(QStringLiteral("PlotKVP2"), offline::kStateLocked, offline::kNotExecutedText, QStringLiteral("/e.dft"));
+    offline::RemoveFailedOrders(*queue, directory, now);
+    EXPECT_EQ(orderNumbers(), (QStringList{QStringLiteral("PlotKVP1"), QStringLiteral("PlotKVP1"), QStringLiteral("PlotKVP2")}));
+    EXPECT_EQ(queue->absolutePosition(), 1);
+    EXPECT_FALSE(QFileInfo::exists(released));
+    const QString text = QString::fromLatin1(read(protocol));
+    EXPECT_TRUE(text.startsWith(QLatin1String("PC12/anna/x/KVP/Inhaus/9\r\n")));
+    EXPECT_TRUE(text.endsWith(QLatin1String("Fehlerhafte Auftragszeilen:\r\nkaputt\r\n/a.dft\r\n\r\n")
+                              + offline::kNotExecutedText + QLatin1String("\r\n/b.dft\r\n\r\n")));
+}
+
+TEST_F(OrderStampingTest, AMissingProtocolIsNoFailure)
+{
+    QFile::remove(protocol);
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateFailed, QStringLiteral("kaputt"), QStringLiteral("/a.dft"));
+    EXPECT_TRUE(offline::FinishOfflineOrder(*queue, order(), directory, now));
+    EXPECT_FALSE(QFileInfo::exists(released));
+    EXPECT_EQ(queue->recordCount(), 0);
+}
+
+TEST_F(OrderStampingTest, AnUnwritableProtocolKeepsTheReleasedCopyAndItsText)
+{
+    {
+        TinyFileLimit limit;
+        EXPECT_FALSE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now));
+    }
+    EXPECT_TRUE(QFileInfo::exists(released));
+    EXPECT_EQ(read(protocol), protocolText);
+}
+
+TEST_F(OrderStampingTest, HeaderFieldsThatLeaveTheOrderFolderNameNoProtocol)
+{
+    EXPECT_EQ(offline::orderProtocolPath(directory, order()), protocol);
+    for (const auto& [computer, user] : {std::pair{"..", "anna"}, {"PC12", "a/b"}, {"", "anna"}})
+        EXPECT_TRUE(offline::orderProtocolPath(directory, {QString::fromUtf8(computer), QString::fromUtf8(user),
+                                                           QStringLiteral("X1"), released})
+                        .isEmpty());
+}
+
+TEST_F(OrderStampingTest, AFailedRowTakesItsMessage)
+{
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateOpen, offline::kNotExecutedText, QStringLiteral("/a.dft"));
+    EXPECT_TRUE(offline::MarkRowFailed(*queue, QStringLiteral("/ Die Datei 'a.pdf' wurde nicht erstellt.")));
+    EXPECT_EQ((*queue)[offline::kPlotStatus].text(), offline::kStateFailed);
+    EXPECT_EQ((*queue)[offline::kPlotMessageError].text(), QStringLiteral("/ Die Datei 'a.pdf' wurde nicht erstellt."));
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+#include "quandor/offline/PlotOrderQueue.h"
+
+#include "common/orders/OrderPaths.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QVariant>
+
+#include <optional>
+
+namespace offline {
+
+namespace plot_order_queue {
+
+    // A row read completely, appended only as a whole.
+    struct RowValues {
+        QString formatName, printer, paperSize, colorMode, numCopies, orientation, path, pdfFilename, namingOption,
+            pdfFolder, state = kStateOpen, message = kNotExecutedText, dateiname;
+        int rank = 1;
+        std::optional<double> scale;
+    };
+
+    // The last part of a path split at "/" or "\".
+    QString fileNameOf(const QString& path)
+    {
+        const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+        return path.mid(at + 1);
+    }
+
+    QString folderOf(const QString& path)
+    {
+        const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+        return at <= 0 ? QString() : path.left(at);
+    }
+
+    // A number written with a decimal comma or point.
+    std::optional<double> numberOf(const QString& text)
+    {
+        const QString trimmed = text.trimmed();
+        if (trimmed.contains(QLatin1Char(',')))
+            return runtime::parseNumber(trimmed);
+        bool ok = false;
+        const double value = trimmed.toDouble(&ok);
+        return ok ? std::optional<double>(value) : std::nullopt;
+    }
+
+    std::optional<int> integerOf(const QString& text)
+    {
+        const std::optional<double> value = numberOf(text);
+        if (!value)
+            return std::nullopt;
+        const std::optional<int32_t> rounded = runtime::toInt32(*value);
+        return rounded ? std::optional<int>(*rounded) : std::nullopt;
+    }
+
+    // The lines of a released file, Windows-1252 with either line end.
+    std::optional<QStringList> linesOf(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        QStringList lines = os::fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (QString& line : lines)
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+        return lines;
+    }
+
+    void append(db::Recordset& queue, const QStringList& header, const QString& orderNo, const QString& path,
+                const RowValues& row)
+    {
+        queue.addNew();
+        queue[kPlotRechner].setValue(header.value(0));
+        queue[kPlotAnwender].setValue(header.value(1));
+        queue[kFormatName].setValue(row.formatName);
+        queue[kRank].setValue(row.rank);
+        queue[kPlotStatus].setValue(row.state);
+        queue[kPlotOrderNo].setValue(orderNo);
+        queue[kPlotOrderFilename].setValue(path);
+        queue[kPlotDateiname].setValue(row.dateiname);
+        queue[kPrinter].setValue(row.printer);
+        queue[kPaperSize].setValue(row.paperSize);
+        queue[kColorMode].setValue(row.colorMode);
+        queue[kNumCopies].setValue(row.numCopies);
+        queue[kOrientation].setValue(row.orientation);
+        if (row.scale)
+            queue[kPlotscale].setValue(*row.scale);
+        queue[kPlotFilename].setValue(row.path);
+        queue[kPDFfilename].setValue(row.pdfFilename);
+        queue[kPlotMessageError].setValue(row.message);
+        queue[kNamingOption].setValue(row.namingOption);
+        queue[kPdfFolder].setValue(row.pdfFolder);
+        queue.update();
+    }
+
+    bool hasPrefix(const QString& orderNo, std::initializer_list<const char*> prefixes)
+    {
+        for (const char* prefix : prefixes)
+            if (orderNo.startsWith(QLatin1String(prefix)))
+                return true;
+        return false;
+    }
+
+    // One data row of a released file; nothing when a field is missing or not a number.
+    std::optional<RowValues> dataRow(const QString& orderNo, bool plotType, const QStringList& fields,
+                                     const QString& documentPath, const QString& pdfFolder, const QString& separator)
+    {
+        RowValues row;
+        row.path = documentPath;
+        row.dateiname = fileNameOf(documentPath);
+        row.namingOption = fields.value(0).trimmed();
+        row.pdfFolder = pdfFolder;
+        if (plotType) {
+            if (fields.size() < 8)
+                return std::nullopt;
+            if (hasPrefix(orderNo, {"PDF_", "PDF1", "PDF2", "PDF3"}))
+                row.formatName = DeriveOutputFileName(orderNo, documentPath, fields[0], fields[4], fields[3], separator);
+            row.printer = fields[1].trimmed();
+            row.paperSize = fields[2].trimmed();
+            row.colorMode = fields[3].trimmed();
+            row.numCopies = fields[4].trimmed();
+            row.orientation = fields[5].trimmed();
+            row.scale = numberOf(fields[6]);
+            const std::optional<int> rank = integerOf(fields[7]);
+            if (!row.scale || !rank)
+                return std::nullopt;
+            row.rank = *rank;
+        } else {
+            if (fields.size() < 3)
+                return std::nullopt;
+            row.formatName = DeriveOutputFileName(orderNo, documentPath, fields[0], fields[1], QString(), separator);
+            row.printer = fields[1].trimmed();
+            const std::optional<int> rank = integerOf(fields[2]);
+            if (!rank)
+                return std::nullopt;
+            row.rank = *rank;
+        }
+        if (!pdfFolder.isEmpty() && !row.formatName.isEmpty())
+            row.pdfFilename = pdfFolder + (pdfFolder.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/'))
+                          + row.formatName;
+        return row;
+    }
+
+    // The extension of an export format; empty for one not in the table.
+    QString exportExtension(const QString& format)
+    {
+        static const QList<std::pair<QString, QString>> table{
+            {QStringLiteral("IGES"), QStringLiteral("igs")},          {QStringLiteral("Microstation"), QStringLiteral("dgn")},
+            {QStringLiteral("DWG"), QStringLiteral("dwg")},           {QStringLiteral("DXF"), QStringLiteral("dxf")},
+            {QStringLiteral("Parasolid"), QStringLiteral("x_t")},     {QStringLiteral("STEP"), QStringLiteral("stp")},
+            {QStringLiteral("ACIS"), QStringLiteral("sat")},          {QStringLiteral("XGL"), QStringLiteral("xgl")},
+            {QStringLiteral("ProductVision"), QStringLiteral("jt")}, {QStringLiteral("STL-Dateien"), QStringLiteral("stl")},
+        };
+        for (const auto& [name, extension] : table)
+            if (name == format)
+                return extension;
+        return {};
+    }
+
+}  // namespace plot_order_queue
+
+std::unique_ptr<db::Recordset> CreatePlotOrderRecordset()
+{
+    auto queue = std::make_unique<db::Recordset>();
+    for (const QString& name : {kPlotRechner, kPlotAnwender, kFormatName})
+        queue->appendField(name, db::FieldType::Text);
+    queue->appendField(kRank, db::FieldType::Integer);
+    for (const QString& name : {kPlotStatus, kPlotOrderNo, kPlotOrderFilename, kPlotDateiname, kPrinter, kPaperSize,
+                                kColorMode, kNumCopies, kOrientation})
+        queue->appendField(name, db::FieldType::Text);
+    queue->appendField(kPlotscale, db::FieldType::Double);
+    for (const QString& name : {kPlotFilename, kPDFfilename, kPlotMessageError, kNamingOption, kPdfFolder})
+        queue->appendField(name, db::FieldType::Text);
+    queue->open();
+    return queue;
+}
+
+bool IsOrderQueued(db::Recordset& queue, const QString& orderNo)
+{
+    if (queue.recordCount() == 0)
+        return false;
+    const int orderField = queue.fieldIndex(kPlotOrderNo);
+    for (int i = 0; i < queue.recordCount(); ++i) {
+        if (runtime::equalsNoCase(queue.textAt(i, orderField), orderNo)) {
+            queue.setAbsolutePosition(i + 1);
+            return true;
+        }
+    }
+    if (!queue.eof()) {
+        queue.moveLast();
+        queue.moveNext();
+    }
+    return false;
+}
+
+int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QString& orderNo)
+{
+    using namespace plot_order_queue;
+    const QString name = fileNameOf(path);
+    const bool mail = name.startsWith(QLatin1String("E-MailM"));
+    const std::optional<QStringList> lines = linesOf(path);
+    if (!lines || lines->isEmpty())
+        return 0;
+    const QString& headerLine = lines->first();
+    if (!mail && !headerLine.endsWith(QLatin1Char('0')))
+        return 0;
+    const QStringList header = headerLine.split(QLatin1Char('/'));
+    if (!orders::isSinglePathComponent(header.value(0)) || !orders::isSinglePathComponent(header.value(1)))
+        return 0;
+    if (mail)
+        reading.mailOrderRead = true;
+    const bool plotType = runtime::lower(QFileInfo(name).suffix()) == QLatin1String("kvp");
+    const bool pdfFolderLines = name.startsWith(QLatin1String("PDF2KVP")) || name.startsWith(QLatin1String("PDF3KVP"));
+    int appended = 0;
+    for (qsizetype i = 1; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
+        if (!line.startsWith(QLatin1String("||")))
+            continue;
+        if (mail) {
+            const QString file = line.mid(2).split(QLatin1Char('<')).first();
+            if (runtime::lower(file).endsWith(QLatin1String("cfg")))
+                continue;
+            RowValues row;
+            if (!QFileInfo::exists(file)) {
+                row.state = kStateFailed;
+                row.message = QStringLiteral("Pfad- u. Dateiname ist im Verzeichnis nicht mehr vorhanden.");
+            }
+            row.formatName = fileNameOf(file);
+            row.printer = QStringLiteral("Versendet als ") + header.value(3);
+            row.path = file;
+            row.rank = 1;
+            row.dateiname = header.value(2);
+            append(reading.queue, header, orderNo, path, row);
+            ++appended;
+            continue;
+        }
+        if (!line.endsWith(QLatin1Char('|')))
+            continue;
+        const QStringList fields = line.mid(2, line.size() - 3).split(QLatin1Char('|'));
+        if (i + 1 >= lines->size())
+            return appended;
+        const QString documentPath = lines->at(++i).mid(2);
+        QString pdfFolder;
+        if (pdfFolderLines) {
+            if (i + 1 >= lines->size())
+                return appended;
+            const QString folderLine = lines->at(++i);
+            if (folderLine.startsWith(QLatin1String("||")))
+                pdfFolder = folderLine.mid(2);
+        }
+        const std::optional<RowValues> row =
+            dataRow(orderNo, plotType, fields, documentPath, pdfFolder, reading.ZusDokuSeparator);
+        if (!row)
+            return appended;
+        append(reading.queue, header, orderNo, path, *row);
+        ++appended;
+    }
+    return appended;
+}
+
+bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    dir.setNameFilters({QStringLiteral("*.kvp"), QStringLiteral("*.kvt")});
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    // The queued order numbers, gathered once: a scan stays linear in the rows queued.
+    QSet<QString> queued;
+    const int orderField = reading.queue.fieldIndex(kPlotOrderNo);
+    for (int i = 0; i < reading.queue.recordCount(); ++i)
+        queued.insert(runtime::upper(reading.queue.textAt(i, orderField)));
+    bool added = false;
+    for (const QString& name : dir.entryList()) {
+        if (reading.escapePressed())
+            break;
+        const QString orderNo = name.left(name.size() - 4);
+        if (queued.contains(runtime::upper(orderNo)))
+            continue;
+        if (ReadOfflineOrderFile(reading, dir.filePath(name), orderNo) > 0) {
+            added = true;
+            queued.insert(runtime::upper(orderNo));
+        }
+    }
+    return added;
+}
+
+QString DeriveOutputFileName(const QString& orderNo, const QString& documentPath, const QString& namingOption,
+                             const QString& detail, const QString& colour, const QString& separator)
+{
+    using namespace plot_order_queue;
+    QString option = namingOption.trimmed();
+    const QString trimmedDetail = detail.trimmed();
+    const QString folder = folderOf(documentPath);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return {};
+    const QString documentName = fileNameOf(documentPath);
+    const QString base = documentName.left(documentName.size() - 4);
+    QString resolution, mode, extension;
+    const QString kind = orderNo.left(4);
+    const bool extract = orderNo.startsWith(QLatin1String("StckLst"));
+    if (kind == QLatin1String("PDF_") || kind == QLatin1String("PDF1") || kind == QLatin1String("PDF2")
+        || kind == QLatin1String("PDF3")) {
+        resolution = trimmedDetail + QStringLiteral("DPI");
+        mode = colour.trimmed() == QLatin1String("In Farbe") ? QStringLiteral("_Color") : QStringLiteral("_Mono");
+        extension = QStringLiteral("pdf");
+    } else if (kind == QLatin1String("Expo")) {
+        const QStringList parts = trimmedDetail.split(QStringLiteral(" = "));
+        if (parts.size() < 2)
+            return {};
+        extension = exportExtension(parts[1]);
+        if (extension.isEmpty())
+            return {};
+        option = QStringLiteral("(1)");
+    } else if (kind == QLatin1String("TIF_")) {
+        const QStringList parts = trimmedDetail.split(QStringLiteral(" = "));
+        if (parts.size() < 2)
+            return {};
+        resolution = parts[1].isEmpty() ? QStringLiteral("XRes") : parts[1] + QStringLiteral("DPI");
+        mode = QStringLiteral("_1-Bit");
+        extension = QStringLiteral("tif");
+    } else if (extract) {
+        const QStringList parts = trimmedDetail.split(QLatin1Char('/'));
+        if (parts.size() < 2)
+            return {};
+        // Spreadsheet bills are workbooks of today's format.
+        extension = runtime::upper(parts[0].right(4)) == QLatin1String("TEXT") ? QStringLiteral("txt")
+                                                                                : QStringLiteral("xlsx");
+        resolution = parts[1];
+    } else {
+        return {};
+    }
+    if (option.size() >= 2 && option.at(1) == QLatin1Char('1')) {
+        if (extract)
+            return base + separator + resolution + QLatin1Char('.') + extension;
+        return documentName.left(documentName.size() - 3) + extension;
+    }
+    for (int n = 1; n <= 99; ++n) {
+        const QString candidate = base + separator + resolution + mode + QLatin1Char('#')
+                                  + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) + QLatin1Char('.') + extension;
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + candidate))
+            return candidate;
+    }
+    return {};
+}
+
+}  // namespace offline

@@ -1,0 +1,78 @@
+#pragma once
+// The queue of released offline order rows rsPlotAuftrag and the reading of released
+// order files (".kvp", ".kvt") into it: one row per document to plot, print to PDF, turn
+// into a TIFF or export file or extract a bill of materials from, and one row per file of
+// a mail order.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace db { class Recordset; }
+
+namespace offline {
+
+// The fields of rsPlotAuftrag (PlotOrderRow), in order.
+inline const QString kPlotRechner = QStringLiteral("PlotRechner");
+inline const QString kPlotAnwender = QStringLiteral("PlotAnwender");
+inline const QString kFormatName = QStringLiteral("FormatName");
+inline const QString kRank = QStringLiteral("Rank");
+inline const QString kPlotStatus = QStringLiteral("PlotStatus");
+inline const QString kPlotOrderNo = QStringLiteral("PlotOrderNo");
+inline const QString kPlotOrderFilename = QStringLiteral("PlotOrderFilename");
+inline const QString kPlotDateiname = QStringLiteral("PlotDateiname");
+inline const QString kPrinter = QStringLiteral("Printer");
+inline const QString kPaperSize = QStringLiteral("PaperSize");
+inline const QString kColorMode = QStringLiteral("ColorMode");
+inline const QString kNumCopies = QStringLiteral("NumCopies");
+inline const QString kOrientation = QStringLiteral("Orientation");
+inline const QString kPlotscale = QStringLiteral("Plotscale");
+inline const QString kPlotFilename = QStringLiteral("PlotFilename");
+inline const QString kPDFfilename = QStringLiteral("PDFfilename");
+inline const QString kPlotMessageError = QStringLiteral("PlotMessageError");
+// Two hidden fields from which the output is named when the row executes: the row's
+// naming option ("(1)", "(2)") and the PDF folder its order names.
+inline const QString kNamingOption = QStringLiteral("NamingOption");
+inline const QString kPdfFolder = QStringLiteral("PdfFolder");
+
+// The row states.
+inline const QString kStateOpen = QStringLiteral("Offen");
+inline const QString kStateFailed = QStringLiteral("Fehler");
+inline const QString kStateLocked = QStringLiteral("Gesperrt");
+// The message of a row read but not executed yet.
+inline const QString kNotExecutedText = QStringLiteral("Zeile wurde eingelesen aber nicht bearbeitet.");
+
+// A new, empty, open queue with its fields.
+std::unique_ptr<db::Recordset> CreatePlotOrderRecordset();
+
+// True when some row's PlotOrderNo equals orderNo ignoring case; the queue then stands on
+// that row, else after its last one.
+bool IsOrderQueued(db::Recordset& queue, const QString& orderNo);
+
+// What a scan works with.
+struct QueueReading {
+    db::Recordset& queue;
+    QString ZusDokuSeparator = QStringLiteral("@");
+    std::function<bool()> escapePressed = [] { return false; };
+    bool mailOrderRead = false;  // set when a mail order was read (its grid column caption)
+};
+
+// Reads every released file of folder ("*.kvp;*.kvt", by name ignoring case) whose order
+// is not queued, stopping when Escape is pressed before a file. NewOrdersRead: true when
+// this scan added at least one row.
+bool ReadOfflineOrders(QueueReading& reading, const QString& folder);
+
+// Appends the rows of one released file under orderNo; the number of rows appended. A
+// file whose status is not "0" (mail orders: any), whose computer or user is no single
+// path component, or that cannot be read adds nothing; a row half read when the file
+// fails is dropped, the rows before it stay.
+int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QString& orderNo);
+
+// The file name (without folder) the output of a row will get, for display: by the order's
+// kind, beside the document, numbered "#01".."#99" unless option "(1)" keeps the
+// document's name. Empty when none can be derived. Deletes nothing.
+QString DeriveOutputFileName(const QString& orderNo, const QString& documentPath, const QString& namingOption,
+                             const QString& detail, const QString& colour, const QString& separator);
+
+}  // namespace offline

@@ -1,0 +1,114 @@
+#include "quandor/orderoverview/OrderProtocol.h"
+
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Text.h"
+
+#include <QFile>
+
+namespace orderoverview {
+
+namespace order_protocol {
+
+    // The date of a twelve-digit stamp yymmddhhmmss, year 2000 + yy; null when invalid.
+    QDateTime dateOfStamp(const QString& stamp)
+    {
+        if (stamp.size() != 12)
+            return {};
+        for (const QChar c : stamp)
+            if (!c.isDigit())
+                return {};
+        auto part = [&stamp](int at) { return stamp.mid(at, 2).toInt(); };
+        const QDate date(2000 + part(0), part(2), part(4));
+        const QTime time(part(6), part(8), part(10));
+        if (!date.isValid() || !time.isValid())
+            return {};
+        return QDateTime(date, time);
+    }
+
+}  // namespace order_protocol
+
+std::optional<QStringList> readProtocolLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines = os::fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+std::optional<QString> readHeaderLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = file.readLine();
+    if (line.isEmpty())
+        return std::nullopt;
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return os::fromWindows1252(line);
+}
+
+std::optional<int> headerStatus(const QString& header)
+{
+    if (header.isEmpty() || !header.back().isDigit())
+        return 0;
+    const QChar digit = header.back();
+    if (digit == QLatin1Char('0'))
+        return 0;
+    if (digit == QLatin1Char('1'))
+        return 1;
+    return std::nullopt;
+}
+
+QDateTime stampOfFileName(const QString& name)
+{
+    if (name.size() < 16)
+        return {};
+    return order_protocol::dateOfStamp(name.right(16).left(12));
+}
+
+QString orderDateText(const QString& orderName)
+{
+    const QDateTime when = order_protocol::dateOfStamp(orderName.right(12));
+    if (!when.isValid())
+        return {};
+    return when.toString(QStringLiteral("dd.MM.yy  hh:mm:ss"));
+}
+
+bool isCopyOrDispatchName(const QString& name)
+{
+    const QString upper = runtime::upper(name);
+    return upper.startsWith(QLatin1String("KOPIES")) || upper.startsWith(QLatin1String("VERSAND"));
+}
+
+bool isSolidEdgeKind(const QString& orderName, const QString& format, Qt::CaseSensitivity formatCase)
+{
+    const QString upper = runtime::upper(orderName);
+    if (!upper.startsWith(QLatin1String("VERSANDS")) && !upper.startsWith(QLatin1String("KOPIES")))
+        return false;
+    return format.compare(QLatin1String("Solid Edge"), formatCase) == 0
+           || format.compare(QLatin1String("Solid Edge mit Modell"), formatCase) == 0;
+}
+
+OrderDocuments orderDocuments(const QStringList& lines, bool withMainAssembly)
+{
+    OrderDocuments documents;
+    for (const QString& line : lines) {
+        if (!line.startsWith(QLatin1String("||")))
+            continue;
+        const QString path = line.mid(2);
+        documents.paths.append(path);
+        if (withMainAssembly && documents.mainAssembly.isEmpty()
+            && runtime::lower(path.right(4)) == QLatin1String(".asm"))
+            documents.mainAssembly = path;
+    }
+    return documents;
+}
+
+}  // namespace orderoverview

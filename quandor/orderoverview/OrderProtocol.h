@@ -1,0 +1,42 @@
+#pragma once
+// Reading the protocols of copy and dispatch orders as the orders tab needs them: the
+// lines, the header's status digit, the stamp in the name, the order's kind and its
+// documents with the main assembly.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orderoverview {
+
+// The lines of a Windows-1252 text file with CR LF or LF line ends; nothing when it cannot be read.
+std::optional<QStringList> readProtocolLines(const QString& path);
+// Line 1 of the file; nothing when the file cannot be read or is empty.
+std::optional<QString> readHeaderLine(const QString& path);
+// The header's status by its last character: 1 for "1", 0 for "0" or a non-digit,
+// nothing for any other digit.
+std::optional<int> headerStatus(const QString& header);
+// The stamp yymmddhhmmss in front of the last four characters of name (year 2000 + yy);
+// a null date when there is no valid stamp.
+QDateTime stampOfFileName(const QString& name);
+// "dd.mm.yy  hh:mm:ss" from the last twelve characters of an order name; empty when they
+// are no valid stamp.
+QString orderDateText(const QString& orderName);
+// True for names of copy ("KOPIES") and dispatch ("VERSAND") protocols, ignoring case.
+bool isCopyOrDispatchName(const QString& name);
+// True when the order name begins "VERSANDS" or "KOPIES" (ignoring case) and the format
+// is "Solid Edge" or "Solid Edge mit Modell" under the given case rule.
+bool isSolidEdgeKind(const QString& orderName, const QString& format, Qt::CaseSensitivity formatCase);
+
+// The documents a protocol lists: every line beginning "||", in order.
+struct OrderDocuments {
+    QStringList paths;
+    QString mainAssembly;  // the first ".asm" path when withMainAssembly, else ""
+};
+// The "||" lines of lines (line 1 included); the first assembly becomes the main
+// assembly only when withMainAssembly.
+OrderDocuments orderDocuments(const QStringList& lines, bool withMainAssembly);
+
+}  // namespace orderoverview

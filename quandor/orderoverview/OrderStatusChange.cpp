@@ -1,0 +1,68 @@
+#include "quandor/orderoverview/OrderStatusChange.h"
+
+#include "common/orders/OrderFiles.h"
+#include "common/orders/OrderPaths.h"
+#include "quandor/orderoverview/OrderProtocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace orderoverview {
+
+namespace order_status_change {
+
+    bool putBack(const QString& path, const QByteArray& bytes)
+    {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        return file.commit();
+    }
+
+}  // namespace order_status_change
+
+bool DeleteOrderFolder(const QString& folder, const QString& orderDirectory)
+{
+    const QFileInfo info(folder);
+    if (info.isSymLink())
+        return QFile::remove(folder);
+    if (!info.exists())
+        return true;
+    if (!orders::liesBelow(folder, orderDirectory))
+        return false;
+    return QDir(folder).removeRecursively();
+}
+
+StatusChange ChangeProtocolStatus(const StatusRequest& request)
+{
+    if (!orders::liesBelow(request.protocol, request.orderDirectory))
+        return StatusChange::Failed;
+    QFile file(request.protocol);
+    if (!file.open(QIODevice::ReadOnly))
+        return StatusChange::Failed;
+    const QByteArray before = file.readAll();
+    file.close();
+    const std::optional<QString> header = readHeaderLine(request.protocol);
+    if (!header)
+        return StatusChange::Failed;
+    const std::optional<int> digit = headerStatus(*header);
+    if (!digit || *digit != request.shownDigit)
+        return StatusChange::ChangedMeanwhile;
+    const bool written = request.done
+                             ? orders::RewriteOrderStatus(request.protocol, orders::kStatusDone,
+                                                          orders::DoneStatusLines(request.now))
+                             : orders::RewriteOrderStatus(request.protocol, orders::kStatusOpen,
+                                                          orders::OpenStatusLines(request.now));
+    if (!written)
+        return StatusChange::Failed;
+    if (request.done && !request.orderFolder.isEmpty() && QFileInfo(request.orderFolder).isDir()
+        && !request.deleteFolder(request.orderFolder, request.orderDirectory)) {
+        order_status_change::putBack(request.protocol, before);
+        return StatusChange::FolderKept;
+    }
+    return StatusChange::Changed;
+}
+
+}  // namespace orderoverview

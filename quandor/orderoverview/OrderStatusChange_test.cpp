@@ -1,0 +1,109 @@
+#include "quandor/orderoverview/OrderStatusChange.h"
+
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class OrderStatusChangeTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        orderDirectory = rootPath(QStringLiteral("O"));
+        protocol = orderDirectory + QStringLiteral("/PC12/user1/KopieS060315143022.txt");
+        folder = orderDirectory + QStringLiteral("/PC12/user1/KopieS060315143022");
+        QDir().mkpath(folder + QStringLiteral("/sub"));
+        QFile(folder + QStringLiteral("/sub/p1.par")).open(QIODevice::WriteOnly);
+        write(protocol, original);
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QByteArray golden(const QString& name)
+    {
+        return read(QStringLiteral(QUANDOR_ORDERS_TESTDATA "/") + name);
+    }
+    orderoverview::StatusRequest request(bool done, int shown, const QDateTime& now) const
+    {
+        return {protocol, shown, done, done ? folder : QString(), orderDirectory, now};
+    }
+
+    const QByteArray original = "PC12/user1/Inhaus, user1/Solid Edge/Kopie/0\r\n"
+                                "Kopierauftrag vom 15.03.06\r\n||C:\\Konstr\\A\\main.asm\r\n";
+    QString orderDirectory, protocol, folder;
+};
+
+TEST_F(OrderStatusChangeTest, DoneThenOpenAgainGivesTheGoldenProtocol)
+{
+    EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}))),
+              orderoverview::StatusChange::Changed);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(read(protocol), golden(QStringLiteral("status_done.txt")));
+    EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(false, 1, QDateTime({2006, 3, 16}, {8, 0, 5}))),
+              orderoverview::StatusChange::Changed);
+    EXPECT_EQ(read(protocol), golden(QStringLiteral("status_done_reopened.txt")));
+}
+
+TEST_F(OrderStatusChangeTest, ADigitChangedMeanwhileWritesNothing)
+{
+    write(protocol, "PC12/user1/Inhaus, user1/Solid Edge/Kopie/1\r\n");
+    EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}))),
+              orderoverview::StatusChange::ChangedMeanwhile);
+    EXPECT_EQ(read(protocol), QByteArray("PC12/user1/Inhaus, user1/Solid Edge/Kopie/1\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(folder));
+}
+
+TEST_F(OrderStatusChangeTest, AnUndeletableFolderLeavesTheProtocolAsItWas)
+{
+    orderoverview::StatusRequest undeletable = request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}));
+    undeletable.deleteFolder = [](const QString&, const QString&) { return false; };
+    EXPECT_EQ(orderoverview::ChangeProtocolStatus(undeletable), orderoverview::StatusChange::FolderKept);
+    EXPECT_EQ(read(protocol), original);
+}
+
+TEST_F(OrderStatusChangeTest, AProtocolReachedThroughALinkOutsideIsNotTouched)
+{
+    const QString outside = rootPath(QStringLiteral("draussen"));
+    QDir().mkpath(outside + QStringLiteral("/KopieS060315143022"));
+    QDir(orderDirectory + QStringLiteral("/PC12")).removeRecursively();
+    QDir().mkpath(orderDirectory + QStringLiteral("/PC12"));
+    ASSERT_TRUE(QFile::link(outside, orderDirectory + QStringLiteral("/PC12/user1")));
+    write(protocol, original);
+    EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}))),
+              orderoverview::StatusChange::Failed);
+    EXPECT_EQ(read(protocol), original);
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/KopieS060315143022")));
+}
+
+TEST_F(OrderStatusChangeTest, ALinkedOrderFolderLosesOnlyItsLink)
+{
+    const QString outside = rootPath(QStringLiteral("draussen"));
+    QDir().mkpath(outside);
+    QFile(outside + QStringLiteral("/bleibt.par")).open(QIODevice::WriteOnly);
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QFile::link(outside, folder));
+    EXPECT_TRUE(orderoverview::DeleteOrderFolder(folder, orderDirectory));
+    EXPECT_FALSE(QFileInfo(folder).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/bleibt.par")));
+}
+
+TEST_F(OrderStatusChangeTest, AMissingProtocolFails)
+{
+    QFile::remove(protocol);
+    EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}))),
+              orderoverview::StatusChange::Failed);
+    EXPECT_TRUE(QFileInfo::exists(folder));
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The controls of frmKVinout's orders tab "Kopieren / Versenden": the overview with its
+// toolbars and state choice, the chosen order's sender, address and send type, and the
+// pages of SSTabCopySend in their starting state.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/ui/ToolBar.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kvinout_copy_send_tab {
+
+QLabel* countLabel(QWidget* parent, QFormLayout* form, const QString& caption)
+{
+    auto* label = new QLabel(QStringLiteral("0"), parent);
+    form->addRow(caption, label);
+    return label;
+}
+
+}  // namespace kvinout_copy_send_tab
+
+using namespace kvinout_copy_send_tab;
+
+void frmKVinout::buildCopySendTab()
+{
+    QWidget* tab = FrameBasis[4];
+    auto* frame = new QHBoxLayout(tab);
+    auto* orders = new QVBoxLayout;
+
+    auto* select = new QGroupBox(QStringLiteral("Auftrag auswählen:"), tab);
+    auto* selectRows = new QVBoxLayout(select);
+    tbrOrder = new ui::ToolBar(select);
+    tbrOrder->addButton(QStringLiteral("Neuaufbau"), QStringLiteral("Aufträge aktualisieren."));
+    tbrOrder->addButton(QStringLiteral("   Auftrag anschauen  "), QStringLiteral("Aufträge als Textdatei öffnen."));
+    selectRows->addWidget(tbrOrder);
+    auto* status = new QGroupBox(QStringLiteral("Status"), select);
+    auto* statusRow = new QHBoxLayout(status);
+    const QStringList states{QStringLiteral("Offen"), QStringLiteral("Erledigt"), QStringLiteral("Archiv")};
+    for (size_t i = 0; i < OptOrderStatus.size(); ++i) {
+        OptOrderStatus[i] = new QRadioButton(states[int(i)], status);
+        statusRow->addWidget(OptOrderStatus[i]);
+    }
+    OptOrderStatus[0]->setChecked(true);
+    ChStatusReset = new QCheckBox(QStringLiteral("Status zurücksetzen"), status);
+    ChStatusReset->setEnabled(false);
+    statusRow->addWidget(ChStatusReset);
+    selectRows->addWidget(status);
+    tbrStatusOrder = new ui::ToolBar(select);
+    tbrStatusOrder->addButton(QStringLiteral(" Eintrag in Zw-Tabelle  "),
+                              QStringLiteral("Dokumente aus Auftrag in Zw-Tabelle übernehmen."));
+    tbrStatusOrder->addButton(QStringLiteral("Status auf 'Erledigt'"), QStringLiteral("Status auf 'Erledigt' setzen."));
+    selectRows->addWidget(tbrStatusOrder);
+    orders->addWidget(select);
+
+    DGOrders = new QTableView(tab);
+    DGOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DGOrders->setSelectionMode(QAbstractItemView::SingleSelection);
+    orders->addWidget(DGOrders, 1);
+    auto* count = new QHBoxLayout;
+    Label[85] = new QLabel(QStringLiteral("Anzahl Aufträge"), tab);
+    Label[90] = new QLabel(QStringLiteral("0"), tab);
+    count->addWidget(Label[85]);
+    count->addWidget(Label[90]);
+    count->addStretch();
+    orders->addLayout(count);
+
+    auto* work = new QGroupBox(QStringLiteral("Auftrag bearbeiten von:"), tab);
+    auto* workForm = new QFormLayout(work);
+    const QStringList from{QStringLiteral("Rechner:"), QString(), QStringLiteral("Besitzer:"), QString()};
+    for (size_t i = 0; i < LblOrderFrom.size(); ++i)
+        LblOrderFrom[i] = new QLabel(from[int(i)], work);
+    workForm->addRow(LblOrderFrom[0], LblOrderFrom[1]);
+    workForm->addRow(LblOrderFrom[2], LblOrderFrom[3]);
+    Label[54] = new QLabel(QStringLiteral("Anzahl Dokumente im Versandauftrag"), work);
+    Label[89] = new QLabel(QStringLiteral("0"), work);
+    workForm->addRow(Label[54], Label[89]);
+    orders->addWidget(work);
+
+    auto* address = new QGroupBox(tab);
+    auto* addressRows = new QVBoxLayout(address);
+    for (size_t i = 0; i < LblKopfOrders.size(); ++i)
+        LblKopfOrders[i] = new QLabel(address);
+    LblKopfOrders[0]->setText(QStringLiteral(" Empfänger"));
+    LblKopfOrders[2]->setText(QStringLiteral(" Versandart"));
+    addressRows->addWidget(LblKopfOrders[1]);
+    for (size_t i = 0; i < LblAdress.size(); ++i)
+        LblAdress[i] = new QLabel(address);
+    LblAdress[9]->setText(QStringLiteral("e-Mail"));
+    for (size_t i = 0; i < 8; ++i)
+        addressRows->addWidget(LblAdress[i]);
+    auto* mail = new QHBoxLayout;
+    mail->addWidget(LblAdress[9]);
+    mail->addWidget(LblAdress[8], 1);
+    addressRows->addLayout(mail);
+    addressRows->addWidget(LblKopfOrders[2]);
+    addressRows->addWidget(LblAdress[10]);
+    orders->addWidget(address);
+    frame->addLayout(orders, 1);
+
+    SSTabCopySend = new QTabWidget(tab);
+    SSTabCopySend->setEnabled(false);
+    buildCopySendPages();
+    frame->addWidget(SSTabCopySend, 1);
+}
+
+void frmKVinout::buildCopySendPages()
+{
+    const QStringList captions{QStringLiteral("Kopieren"), QStringLiteral("Zippen"), QStringLiteral("Senden"),
+                               QStringLiteral("Erhalten")};
+    std::array<QWidget*, 4> pages{};
+    std::array<QFormLayout*, 4> forms{};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = new QWidget(SSTabCopySend);
+        forms[i] = new QFormLayout(pages[i]);
+        SSTabCopySend->addTab(pages[i], captions[int(i)]);
+    }
+    QWidget* copy = pages[0];
+    auto* source = new QGroupBox(QStringLiteral("Dokumente"), copy);
+    auto* sourceRows = new QVBoxLayout(source);
+    OpDokuIn[0] = new QRadioButton(QStringLiteral("Dokumente im Versandauftrag"), source);
+    OpDokuIn[1] = new QRadioButton(QStringLiteral("Dokumente in der Zwischentabelle"), source);
+    sourceRows->addWidget(OpDokuIn[0]);
+    sourceRows->addWidget(OpDokuIn[1]);
+    OpDokuIn[0]->setChecked(true);
+    forms[0]->addRow(source);
+    Label[91] = countLabel(copy, forms[0], QStringLiteral("Anzahl der Dokumente in Zw-Tabelle"));
+    FrmNameCopy = new QGroupBox(QStringLiteral("Verzeichnis"), copy);
+    auto* nameRows = new QVBoxLayout(FrmNameCopy);
+    Label[99] = new QLabel(FrmNameCopy);
+    nameRows->addWidget(Label[99]);
+    forms[0]->addRow(FrmNameCopy);
+    LblCountFolder[0] = countLabel(copy, forms[0], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
+    FrmCommonFolder = new QGroupBox(QStringLiteral("Höchstes gemeinsames Verzeichnis"), copy);
+    Label[88] = new QLabel(FrmCommonFolder);
+    (new QVBoxLayout(FrmCommonFolder))->addWidget(Label[88]);
+    forms[0]->addRow(FrmCommonFolder);
+    FrmAskToOverWrite = new QGroupBox(QStringLiteral("bei vorhandener Übersetzung"), copy);
+    FrmAskToOverWrite->hide();
+    forms[0]->addRow(FrmAskToOverWrite);
+    Label[95] = new QLabel(QStringLiteral("Es gibt keine Dokumente zum Kopieren."), copy);
+    forms[0]->addRow(Label[95]);
+    PrgBarCopy = new QProgressBar(copy);
+    forms[0]->addRow(PrgBarCopy);
+    CmCreateSendTo = new QPushButton(QStringLiteral("Kopieren"), copy);
+    CmCreateSendTo->setEnabled(false);
+    CmDeleteFolder = new QPushButton(QStringLiteral("Verzeichnis löschen"), copy);
+    CmDeleteFolder->setEnabled(false);
+    forms[0]->addRow(CmDeleteFolder, CmCreateSendTo);
+
+    QWidget* zip = pages[1];
+    ChSaveFolder = new QCheckBox(QStringLiteral("Verzeichnisstruktur speichern."), zip);
+    forms[1]->addRow(ChSaveFolder);
+    LblCountFolder[1] = countLabel(zip, forms[1], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
+    Label[98] = new QLabel(zip);
+    forms[1]->addRow(Label[98]);
+    PrgBarZip = new QProgressBar(zip);
+    forms[1]->addRow(PrgBarZip);
+    CmMakeZip = new QPushButton(QStringLiteral("Zippen"), zip);
+    CmDeleteZip = new QPushButton(QStringLiteral("Zip löschen"), zip);
+    CmMakeZip->setEnabled(false);
+    CmDeleteZip->setEnabled(false);
+    forms[1]->addRow(CmDeleteZip, CmMakeZip);
+
+    QWidget* send = pages[2];
+    Label[94] = new QLabel(send);
+    forms[2]->addRow(Label[94]);
+    LblCountFolder[2] = countLabel(send, forms[2], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
+    LblCountFolder[3] = countLabel(send, forms[2], QStringLiteral("Anzahl der Dateianlagen"));
+    Label[96] = new QLabel(send);
+    forms[2]->addRow(Label[96]);
+
+    QWidget* receive = pages[3];
+    FrmReceiver[0] = new QGroupBox(QStringLiteral("Empfänger einer Baugruppe"), receive);
+    FrmReceiver[0]->hide();
+    forms[3]->addRow(FrmReceiver[0]);
+    LblCountFolder[4] = countLabel(receive, forms[3], QStringLiteral("Anzahl der Dokumente im Auftrag"));
+    LblCountFolder[5] = countLabel(receive, forms[3], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
+    Label[97] = new QLabel(receive);
+    forms[3]->addRow(Label[97]);
+    PrgBarReceiver = new QProgressBar(receive);
+    forms[3]->addRow(PrgBarReceiver);
+}

@@ -1,0 +1,110 @@
+#include "quandor/shell/frmKVinout.h"
+#include "quandor/shell/frmKVinoutFixture.h"
+
+#include "platform/cad/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+class OfflineTest : public FrmKVinoutTest {
+protected:
+    void file(const QString& relative, const QStringList& lines)
+    {
+        const QString path = orderDirectory + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        for (const QString& line : lines)
+            out.write(os::toWindows1252(line) + "\r\n");
+    }
+    void startOnOffline()
+    {
+        prepareDatabase();
+        start();
+        state.openWithDesktop = [this](const QString& path) {
+            opened << path;
+            return os::OpenResult::Started;
+        };
+        window->TabMain->setCurrentIndex(3);
+    }
+    QStringList opened;
+};
+
+TEST_F(OfflineTest, TheQueueAndTheArchiveShowTheirRows)
+{
+    file(QStringLiteral("PDF1KVP060315143022.kvp"),
+         {QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"),
+          QStringLiteral("||(2) |PDF |DIN A4 |In Farbe |300 |Hochformat |1,0 |3 |1 |"), QStringLiteral("||/T/a.dft"),
+          QStringLiteral("||(2) |PDF |DIN A4 |In Farbe |300 |Hochformat |1,0 |1 |1 |"), QStringLiteral("||/T/b.dft")});
+    file(QStringLiteral("PC12/anna/PDF1KVP060315143022.txt"), {QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0")});
+    file(QStringLiteral("Auftragsarchiv/0603/Kunde A/PlotKVP060301101010.txt"), {QStringLiteral("x/y/1")});
+    file(QStringLiteral("Auftragsarchiv/0603/Kunde A/VersandE060301101010.txt"), {QStringLiteral("x/y/1")});
+    startOnOffline();
+    ASSERT_TRUE(window->rsPlotAuftrag);
+    EXPECT_TRUE(window->NewOrdersRead);
+    EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->rsPlotAuftrag->textAt(0, window->rsPlotAuftrag->fieldIndex(QStringLiteral("PlotDateiname"))),
+              QStringLiteral("b.dft"));
+    EXPECT_EQ(window->DataGridPlot->model()->headerData(14, Qt::Horizontal).toString(), QStringLiteral("Fehlermeldung "));
+
+    window->rsPlotAuftrag->moveFirst();
+    window->DataGridPlot_DblClick();
+    EXPECT_EQ(opened, QStringList{orderDirectory + QStringLiteral("/PC12/anna/PDF1KVP060315143022.txt")});
+
+    window->ChOrderArchive->setChecked(true);
+    EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(window->DataGridPlot->isHidden());
+    EXPECT_FALSE(window->DGOfflineArchive->isHidden());
+    EXPECT_EQ(window->CmStartPlot->text(), QStringLiteral("(Start)"));
+    EXPECT_FALSE(window->CmStartPlot->isEnabled());
+    window->DGOfflineArchive_DblClick();
+    EXPECT_EQ(opened.last(), orderDirectory + QStringLiteral("/Auftragsarchiv/0603/Kunde A/PlotKVP060301101010.txt"));
+
+    window->ChOrderArchive->setChecked(false);
+    EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->CmStartPlot->text(), QStringLiteral("Start"));
+    EXPECT_TRUE(window->CmStartPlot->isEnabled());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(OfflineTest, AnEmptyQueueOpensNothingAndAMissingArchiveListsNothing)
+{
+    startOnOffline();
+    EXPECT_FALSE(window->NewOrdersRead);
+    window->DataGridPlot_DblClick();
+    window->ChOrderArchive->setChecked(true);
+    EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("0"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(OfflineTest, AttachingTakesTheRunningApplicationOrWarnsOnce)
+{
+    startOnOffline();
+    auto session = std::make_shared<cad::Session>();
+    session->setVisible(false);
+    session->setInteractive(false);
+    solidEdge.setRunning(session);
+    EXPECT_TRUE(window->AttachOrStartSolidEdge());
+    EXPECT_TRUE(session->visible());
+    EXPECT_TRUE(session->interactive());
+
+    solidEdge.setRunning(nullptr);
+    solidEdge.setStartable(false);
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_FALSE(window->AttachOrStartSolidEdge());
+    EXPECT_TRUE(boxShown(QStringLiteral("Plotten oder Vertiffen"),
+                         QStringLiteral("Solid Edge konnte nicht aufgerufen werden!\r\n\r\n"
+                                        "Starten Sie Solid Edge über den Progammaufruf.")));
+    EXPECT_EQ(window->Label[109]->text(), QStringLiteral("Kein Aufruf Solid Edge"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace

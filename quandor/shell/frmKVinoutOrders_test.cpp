@@ -1,0 +1,287 @@
+#include "quandor/shell/frmKVinout.h"
+#include "quandor/shell/frmKVinoutFixture.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+class OrdersTest : public FrmKVinoutTest {
+protected:
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        FrmKVinoutTest::TearDown();
+    }
+    // A protocol below the order directory with its header and "||" document lines.
+    QString protocol(const QString& relative, const QString& header, const QStringList& documents = {})
+    {
+        const QString path = orderDirectory + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(os::toWindows1252(header) + "\r\n\r\nVersandauftrag\r\n");
+        for (const QString& document : documents)
+            file.write(os::toWindows1252(QStringLiteral("||") + document) + "\r\n");
+        return path;
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void startOnOrders()
+    {
+        connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma, Firma2, \"Anrede Adresse\", Vorname, "
+                                          "Nachname, Abteilung, Strasse, StrPlz, Ort, Telefon, Direkt, Fax, \"E-Mail\") "
+                                          "VALUES ('Kunde A', 'Kunde AG', 'Werk 2', 'Herr', 'Jan', 'Berg', 'Einkauf', "
+                                          "'Weg 1', '24103', 'Kiel', '0431 1', '-22', '0431 9', 'berg@kunde.example')"));
+        connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma) VALUES ('Signatur, mueller', 'Wir')"));
+        prepareDatabase();
+        start();
+        window->TabMain->setCurrentIndex(4);
+    }
+    // Makes the overview row of orderName current (as a click in the grid does).
+    void choose(const QString& orderName)
+    {
+        db::Recordset& rs = *window->rsOrders;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs[QStringLiteral("OrderName")].text() == orderName)
+                return;
+        ADD_FAILURE() << "no row " << orderName.toStdString();
+    }
+    QStringList orderNames()
+    {
+        QStringList names;
+        db::Recordset& rs = *window->rsOrders;
+        for (int i = 0; i < rs.recordCount(); ++i)
+            names << rs.textAt(i, rs.fieldIndex(QStringLiteral("OrderName")));
+        return names;
+    }
+    QStringList addressLines() const
+    {
+        QStringList lines;
+        for (QLabel* label : window->LblAdress)
+            lines << label->text();
+        return lines;
+    }
+    QStringList workListPaths() const
+    {
+        QStringList paths;
+        db::Recordset& list = *state.IntermediateTable;
+        for (int i = 0; i < list.recordCount(); ++i)
+            paths << list.textAt(i, list.fieldIndex(QStringLiteral("ZWfilename")));
+        return paths;
+    }
+    const QString dispatch = QStringLiteral("PC12/user1/VersandS060315143022.txt");
+    const QStringList dispatchDocuments{QStringLiteral("/Konstr/A/main.asm"), QStringLiteral("/Konstr/A/p1.par"),
+                                        QStringLiteral("/Konstr/A/p1.dft")};
+};
+
+TEST_F(OrdersTest, AnOpenDispatchOrderShowsItsDetailFieldForField)
+{
+    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
+    protocol(QStringLiteral("PC12/user1/KopieS060314080000.txt"), QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/1"));
+    startOnOrders();
+    EXPECT_EQ(orderNames(), QStringList{QStringLiteral("VersandS060315143022")});
+    EXPECT_EQ(window->Label[90]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(window->SSTabCopySend->isEnabled());
+    const orderoverview::OrderSelection& order = window->order;
+    EXPECT_EQ(order.SelectedOrderFile, orderDirectory + QLatin1Char('/') + dispatch);
+    EXPECT_EQ(order.OrderFolder, orderDirectory + QStringLiteral("/PC12/user1/VersandS060315143022"));
+    EXPECT_EQ(order.OrderRecipient, QStringLiteral("Kunde A"));
+    EXPECT_EQ(order.OrderSendFormat, QStringLiteral("Solid Edge"));
+    EXPECT_EQ(order.OrderSendMedium, QStringLiteral("E-Mail"));
+    EXPECT_EQ(order.OrderDocumentCount, 3);
+    EXPECT_EQ(order.OrderMainAssembly, QStringLiteral("/Konstr/A/main.asm"));
+    EXPECT_TRUE(order.SignatureFound);
+    EXPECT_EQ(order.SenderSignature.Firma, QStringLiteral("Wir"));
+    EXPECT_EQ(window->FrmNameCopy->title(), QStringLiteral("Verzeichnis wird erstellt"));
+    EXPECT_EQ(window->Label[99]->text(), QStringLiteral("VersandS060315143022"));
+    EXPECT_TRUE(window->CmCreateSendTo->isEnabled());
+    EXPECT_FALSE(window->FrmCommonFolder->isHidden());
+    EXPECT_FALSE(window->FrmReceiver[0]->isHidden());
+    EXPECT_TRUE(window->ChSaveFolder->isChecked());
+    EXPECT_EQ(window->LblKopfOrders[1]->text(), QStringLiteral("Kunde A, 15.03.06 14:30"));
+    EXPECT_EQ(addressLines(),
+              (QStringList{QStringLiteral("Kunde AG"), QStringLiteral("Werk 2"), QStringLiteral("Herr Jan Berg Abt. Einkauf"),
+                           QStringLiteral("Weg 1"), QStringLiteral("24103 Kiel"), QStringLiteral("Tel.0431 1"),
+                           QStringLiteral("D.-22"), QStringLiteral("Fax 0431 9"), QStringLiteral("berg@kunde.example"),
+                           QStringLiteral("e-Mail"), QStringLiteral(" Solid Edge/E-Mail")}));
+    EXPECT_EQ(window->LblOrderFrom[1]->text(), QStringLiteral("PC12"));
+    EXPECT_EQ(window->LblOrderFrom[3]->text(), QStringLiteral("user1"));
+    EXPECT_EQ(window->Label[89]->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->Label[95]->text(), QStringLiteral("Es werden die im Versandauftrag aufgelisteten Dokumente kopiert."));
+    EXPECT_EQ(window->PrgBarCopy->maximum(), 3);
+    EXPECT_EQ(window->PrgBarCopy->value(), 3);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(OrdersTest, OrderKindsFormatsAndFoldersShapeTheDetail)
+{
+    protocol(QStringLiteral("PC12/user1/KopieS060301000000.txt"), QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"),
+             {QStringLiteral("/K/p.par"), QStringLiteral("/K/MAIN.ASM"), QStringLiteral("/K/zwei.asm")});
+    protocol(QStringLiteral("PC12/user1/VersandM060302000000.txt"), QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"),
+             {QStringLiteral("/K/main.asm")});
+    protocol(QStringLiteral("PC12/user1/VersandS060303000000.txt"), QStringLiteral("PC12/user1/Kunde A/solid edge/E-Mail/0"),
+             {QStringLiteral("/K/main.asm")});
+    QDir().mkpath(orderDirectory + QStringLiteral("/PC12/user1/VersandS060303000000/leer"));
+    QDir().mkpath(orderDirectory + QStringLiteral("/PC12/user1/VersandM060302000000/sub"));
+    QFile(orderDirectory + QStringLiteral("/PC12/user1/VersandM060302000000/sub/a.stp")).open(QIODevice::WriteOnly);
+    startOnOrders();
+
+    choose(QStringLiteral("KopieS060301000000"));
+    EXPECT_EQ(window->order.OrderMainAssembly, QStringLiteral("/K/MAIN.ASM"));
+    EXPECT_EQ(window->LblAdress[0]->text(), QStringLiteral("Inhaus"));
+    EXPECT_EQ(window->LblAdress[2]->text(), QStringLiteral("Inhaus, user1"));
+    EXPECT_TRUE(window->FrmReceiver[0]->isHidden());
+
+    choose(QStringLiteral("VersandM060302000000"));
+    EXPECT_TRUE(window->order.OrderMainAssembly.isEmpty());
+    EXPECT_TRUE(window->FrmCommonFolder->isHidden());
+    EXPECT_FALSE(window->ChSaveFolder->isChecked());
+    EXPECT_EQ(window->FrmNameCopy->title(), QStringLiteral("Verzeichnis ist vorhanden"));
+    EXPECT_EQ(window->order.OrderFolderFileCount, 1);
+    EXPECT_TRUE(window->CmDeleteFolder->isEnabled());
+    EXPECT_FALSE(window->CmCreateSendTo->isEnabled());
+
+    choose(QStringLiteral("VersandS060303000000"));
+    EXPECT_FALSE(window->FrmCommonFolder->isHidden());
+    EXPECT_TRUE(window->order.OrderMainAssembly.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(orderDirectory + QStringLiteral("/PC12/user1/VersandS060303000000")));
+    EXPECT_EQ(window->FrmNameCopy->title(), QStringLiteral("Verzeichnis wird erstellt"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(OrdersTest, TheFileListPicksOnlyOnTheOrdersTabAndAMissClearsTheChosenOrder)
+{
+    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
+    protocol(QStringLiteral("PC12/user1/KopieS060301000000.txt"), QStringLiteral("PC12/user1/Inhaus, user1/STEP/Kopie/1"));
+    startOnOrders();
+    window->OpDateiTyp[4]->setChecked(true);
+    window->DirCurrent->setPath(orderDirectory + QStringLiteral("/PC12/user1"));
+    window->FileCurrent->clickFile(QStringLiteral("VersandS060315143022.txt"));
+    EXPECT_EQ(window->order.OrderRecipient, QStringLiteral("Kunde A"));
+
+    window->OptOrderStatus[1]->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->FileCurrent->clickFile(QStringLiteral("VersandS060315143022.txt"));
+    EXPECT_TRUE(boxShown(QStringLiteral("Auswahl Auftrag im Verzeichnis"),
+                         QStringLiteral("Der gewählte Auftrag ist in der Tabelle nicht vorhanden!\r\n\r\n"
+                                        "Überprüfen Sie die Einstellung des 'Status'.")));
+    EXPECT_TRUE(window->order.SelectedOrderFile.isEmpty());
+    EXPECT_TRUE(window->LblAdress[0]->text().isEmpty());
+
+    window->TabMain->setCurrentIndex(5);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->SelectOrderFromFileList();
+    EXPECT_TRUE(boxShown(QStringLiteral("Auswahl Auftrag im Verzeichnis"),
+                         QStringLiteral("Aufträge können bei dieser Einstellung des Registers nicht ausgewählt werden!")));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(OrdersTest, SettingDoneStampsDeletesTheFolderAndReopeningStampsAgain)
+{
+    const QString path = protocol(QStringLiteral("PC12/user1/KopieS060315143022.txt"),
+                                  QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"), {QStringLiteral("/K/a.par")});
+    const QByteArray before = read(path);
+    const QString folder = orderDirectory + QStringLiteral("/PC12/user1/KopieS060315143022");
+    QDir().mkpath(folder);
+    QFile(folder + QStringLiteral("/a.par")).open(QIODevice::WriteOnly);
+    startOnOrders();
+    runtime::Clock::set(QDateTime({2006, 3, 15}, {14, 35, 10}));
+    ui.queueAnswer(ui::Answer::Yes);
+    window->tbrStatusOrder->click(2);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Ändern Auftragsstatus"),
+                                   QStringLiteral("Zu diesem Auftrag wurde ein Verzeichnis angelegt!")));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(read(path), before.left(before.indexOf('\r')).chopped(1) + "1" + before.mid(before.indexOf('\r')) + "\r\n"
+                              + QStringLiteral("Statusänderung auf 'Erledigt' am: 15.03.06 14:35:10\r\n").toLatin1());
+    EXPECT_TRUE(orderNames().isEmpty());
+    EXPECT_FALSE(window->SSTabCopySend->isEnabled());
+
+    window->OptOrderStatus[1]->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->tbrStatusOrder->click(2);
+    EXPECT_TRUE(boxShown(QStringLiteral("Statusänderung"),
+                         QStringLiteral("Der Status ist auf erledigt!\r\n\r\nUm den Status auf 'Offen' zu ändern muss das "
+                                        "Kontrollkästchen\r\n<Status zurücksetzen> markiert sein.")));
+    window->ChStatusReset->setChecked(true);
+    EXPECT_EQ(window->tbrStatusOrder->caption(2), QStringLiteral("Status auf 'Offen'"));
+    runtime::Clock::set(QDateTime({2006, 3, 16}, {8, 0, 5}));
+    window->tbrStatusOrder->click(2);
+    EXPECT_TRUE(read(path).endsWith(QStringLiteral("\r\n\r\nStatusänderung auf 'Offen' am:    16.03.06 08:00:05\r\n").toLatin1()));
+    EXPECT_TRUE(read(path).startsWith("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0\r\n"));
+
+    window->OptOrderStatus[2]->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->tbrStatusOrder->click(1);
+    EXPECT_TRUE(boxShown(QStringLiteral("Dokumente im Archiv"),
+                         QStringLiteral("Dokumente im Archiv können nicht mehr bearbeitet werden!")));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(OrdersTest, ADigitChangedMeanwhileIsNotOverwritten)
+{
+    const QString path = protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
+    startOnOrders();
+    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/1"), dispatchDocuments);
+    const QByteArray changed = read(path);
+    window->tbrStatusOrder->click(2);
+    EXPECT_EQ(read(path), changed);
+    EXPECT_TRUE(orderNames().isEmpty());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(OrdersTest, ReadingAnOrderFillsTheWorkList)
+{
+    protocol(QStringLiteral("PC12/user1/KopieS060301000000.txt"), QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"),
+             {QStringLiteral("/K/p.par"), QStringLiteral("/K/b.asm"), QStringLiteral("/K/c.asm"), QStringLiteral("/K/p.par")});
+    protocol(QStringLiteral("PC12/user1/VersandS060302000000.txt"), QStringLiteral("PC12/user1/Kunde A/SOLID EDGE/E-Mail/0"),
+             {QStringLiteral("/K/b.asm")});
+    protocol(QStringLiteral("PC12/user1/VersandS060303000000.txt"), QStringLiteral("PC12/user1/Kunde A/IGES/E-Mail/0"));
+    startOnOrders();
+    choose(QStringLiteral("KopieS060301000000"));
+    window->tbrStatusOrder->click(1);
+    EXPECT_EQ(workListPaths(), (QStringList{QStringLiteral("/K/p.par"), QStringLiteral("/K/b.asm"), QStringLiteral("/K/c.asm"),
+                                            QStringLiteral("/K/p.par")}));
+    EXPECT_EQ(window->order.OrderMainAssembly, QStringLiteral("/K/b.asm"));
+    EXPECT_EQ(window->Label[91]->text(), QStringLiteral("4"));
+    EXPECT_TRUE(window->CmCreateSendTo->isEnabled());
+
+    choose(QStringLiteral("VersandS060302000000"));
+    ui.queueAnswer(ui::Answer::No);
+    window->tbrStatusOrder->click(1);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Eintrag Zwischentabelle"),
+                                   QStringLiteral("In der Zwischentabelle sind 4 Dokumente eingtragen!")));
+    EXPECT_EQ(workListPaths().size(), 4);
+    ui.queueAnswer(ui::Answer::Yes);
+    window->tbrStatusOrder->click(1);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Eintrag Zwischentabelle"), QStringLiteral("VersandS060302000000")));
+    EXPECT_EQ(workListPaths(), QStringList{QStringLiteral("/K/b.asm")});
+    EXPECT_TRUE(window->order.OrderMainAssembly.isEmpty());
+
+    choose(QStringLiteral("VersandS060303000000"));
+    ui.queueAnswer(ui::Answer::Yes);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->tbrStatusOrder->click(1);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Eintrag Zwischentabelle"), QStringLiteral("1 Dokumente")));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Überprüfen Aufrag"),
+                                   QStringLiteral("Es wurden keine Dokumente in die Zwischentabelle eingelesen!")));
+    EXPECT_TRUE(workListPaths().isEmpty());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
