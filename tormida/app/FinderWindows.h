@@ -12,6 +12,10 @@ namespace browser {
 class FormDAZada;
 }
 namespace workflow {
+class DeletePanel;
+class FavouritesPanel;
+class MessagePanel;
+class UsersPanel;
 struct WorkflowControls;
 }
 
@@ -29,6 +33,11 @@ public:
     MDIForm1& mainWindow() const { return *mainWindow_; }
     // The browser; null until the main window first shows it.
     browser::FormDAZada* documentBrowser() const { return browser_; }
+    // The browser's workflow panels; null until the browser is made.
+    workflow::MessagePanel* messagePanel() const { return messages_.get(); }
+    workflow::UsersPanel* usersPanel() const { return users_.get(); }
+    workflow::FavouritesPanel* favouritesPanel() const { return favourites_.get(); }
+    workflow::DeletePanel* deletePanel() const { return deletion_.get(); }
 
 private:
     void ShowFormDAZada();
@@ -39,12 +48,20 @@ private:
     void FillForwardUserList();
     void UnloadFormDAZada();
     void wireBrowserHooks();
+    void makeWorkflowPanels();
+    void releaseMainPanelButtons();
+    // The five overlay panels hidden and every button that opens one released.
+    void hideWorkflowPanels();
 
     TormidaState& state_;
     std::unique_ptr<MDIForm1> mainWindow_;
     browser::FormDAZada* browser_ = nullptr;  // owned by its MDI sub-window
     QMdiSubWindow* browserWindow_ = nullptr;
     std::unique_ptr<workflow::WorkflowControls> workflowControls_;  // the browser's workflow watch
+    std::unique_ptr<workflow::MessagePanel> messages_;
+    std::unique_ptr<workflow::UsersPanel> users_;
+    std::unique_ptr<workflow::FavouritesPanel> favourites_;
+    std::unique_ptr<workflow::DeletePanel> deletion_;
 };
 
 }  // namespace app
