@@ -5,6 +5,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace records {
 
@@ -25,9 +26,22 @@ bool removeUnforced(const QString& path)
     }
 }
 
-bool deleteOrTell(ui::Ui& ui, QWidget* window, const QString& path)
+// A regular file, not reached through a symbolic link, with one of the endings.
+bool isPlainFileEndingIn(const QString& path, const QStringList& endings)
 {
-    if (removeUnforced(path) || !QFile::exists(path))
+    const QFileInfo file(path);
+    if (file.isSymLink() || !file.isFile())
+        return false;
+    for (const QString& ending : endings)
+        if (path.endsWith(ending, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool deleteOrTell(ui::Ui& ui, QWidget* window, const QString& path, const QStringList& endings)
+{
+    const bool plain = isPlainFileEndingIn(path, endings);
+    if ((plain && removeUnforced(path)) || (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path)))
         return true;
     ui.focus(window);
     ui.message(ui::Box{QStringLiteral("Fehler: Löschen Datei"),
@@ -42,12 +56,14 @@ bool deleteOrTell(ui::Ui& ui, QWidget* window, const QString& path)
 bool DeleteDocumentFile(ui::Ui& ui, QWidget* window, const QString& path)
 {
     using namespace deletedocumentfile;
-    if (!deleteOrTell(ui, window, path))
+    const QStringList documentEndings{QStringLiteral(".par"), QStringLiteral(".psm"), QStringLiteral(".asm"),
+                                      QStringLiteral(".dft"), QStringLiteral(".pwd")};
+    if (!deleteOrTell(ui, window, path, documentEndings))
         return false;
     if (path.endsWith(QStringLiteral(".asm"), Qt::CaseInsensitive)) {
         const QString configuration = path.left(path.size() - 3) + QStringLiteral("cfg");
-        if (QFile::exists(configuration))
-            deleteOrTell(ui, window, configuration);
+        if (QFile::exists(configuration) || QFileInfo(configuration).isSymLink())
+            deleteOrTell(ui, window, configuration, {QStringLiteral(".cfg")});
     }
     return true;
 }

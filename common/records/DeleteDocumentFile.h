@@ -11,9 +11,11 @@ namespace ui { class Ui; }
 
 namespace records {
 
-// Deletes the file at path, not forced; true when it is gone afterwards. A file that stays
-// is named in the box "Die Datei konnte nicht gelöscht werden!". Once an assembly (".asm",
-// any case) is gone, its ".cfg" beside it is deleted the same way when it exists.
+// Deletes the file at path, not forced; true when it is gone afterwards. Only a regular
+// file (no folder, no symbolic link) with a CAD extension (".par", ".psm", ".asm", ".dft",
+// ".pwd", any case) is deleted. A file that stays is named in the box "Die Datei konnte
+// nicht gelöscht werden!". Once an assembly is gone, its ".cfg" beside it is deleted the
+// same way when it exists as a regular file.
 bool DeleteDocumentFile(ui::Ui& ui, QWidget* window, const QString& path);
 
 }  // namespace records

@@ -4,7 +4,9 @@
 #include "platform/os/ReadOnlyAttribute.h"
 #include "testing/core/KelvanaTest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -52,6 +54,25 @@ TEST_F(DeleteDocumentFileTest, AFileIsDeletedOnlyWhenNothingHoldsIt)
         os::setReadOnly(path, false);
         QFile::remove(path);
     }
+}
+
+TEST_F(DeleteDocumentFileTest, OnlyARegularDocumentFileIsDeleted)
+{
+    const QString target = file(QStringLiteral("Ziel.par"));
+    const QString folder = rootPath(QStringLiteral("Ordner.par"));
+    QDir().mkpath(folder);
+    const QString link = rootPath(QStringLiteral("Verweis.par"));
+    QFile::link(target, link);
+    const QString text = file(QStringLiteral("Notiz.txt"));
+    for (const QString& path : {folder, link, text}) {
+        SCOPED_TRACE(path.toStdString());
+        ui.queueAnswer(ui::Answer::Ok);
+        EXPECT_FALSE(records::DeleteDocumentFile(ui, nullptr, path));
+        EXPECT_TRUE(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+        EXPECT_TRUE(boxShown(QStringLiteral("Fehler: Löschen Datei"), path + kStays));
+    }
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(DeleteDocumentFileTest, AnAssemblyTakesItsConfigurationFileAlong)

@@ -50,6 +50,11 @@ std::optional<FavouriteType> favouriteTypeOfWord(const QString& word)
     for (const auto& entry : favouriterows::typeEntries())
         if (word == QLatin1String(entry.word))
             return favouriterows::typeOf(entry);
+    const std::array<const QString*, 3> specialTables{&records::kSTbl1Tabelle, &records::kSTbl2Tabelle,
+                                                      &records::kSTbl3Tabelle};
+    for (size_t i = 0; i < specialTables.size(); ++i)
+        if (word == QStringLiteral("STbl%1").arg(i + 1))
+            return FavouriteType{word, *specialTables[i]};
     return std::nullopt;
 }
 
@@ -66,7 +71,7 @@ void appendFavourites(const db::Connection& connection, const QString& user, con
                       db::Recordset& list)
 {
     const QList<QVariantList> favourites = connection.allRows(
-        QStringLiteral("SELECT Feld4, Feld5 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ?"),
+        QStringLiteral("SELECT Feld4, Feld5 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ? ORDER BY Feld4"),
         {user, favouriterows::kFavoriten, type.word});
     const QString pathQuery = QStringLiteral("SELECT filename FROM ") + connection.table(type.table)
                               + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?");

@@ -18,21 +18,21 @@ namespace workflow {
 
 // A document type that may be a favourite: its type word and its document table.
 struct FavouriteType {
-    QString word;   // "Part", "SheetM", "Assemb", "Draft" or "Weld"
+    QString word;   // "Part", "SheetM", "Assemb", "Draft", "Weld", or "STbl1" to "STbl3"
     QString table;  // the table that holds the type's paths
 };
 
 // The type of a path by its last four characters in lower case (".par", ".psm", ".asm",
 // ".dft", ".pwd"); none for any other ending.
 std::optional<FavouriteType> favouriteTypeOfPath(const QString& path);
-// The type of a type word, compared exactly; none for another word.
+// The type of a type word, compared exactly: the five file types and the finder's special
+// tables "STbl1" to "STbl3"; none for another word.
 std::optional<FavouriteType> favouriteTypeOfWord(const QString& word);
 
 // A new, open, empty list without connection: text fields DokuBez, RevBez, Dateiname, filename.
 std::shared_ptr<db::Recordset> newFavouritesList();
 
-// Appends the user's favourites of the type to list, in the order the database returns
-// them, each with the path its document table holds (empty when it has no row there) and
+// Appends the user's favourites of the type to list, ordered by document name, each with the path its document table holds (empty when it has no row there) and
 // that path's file name.
 void appendFavourites(const db::Connection& connection, const QString& user, const FavouriteType& type,
                       db::Recordset& list);

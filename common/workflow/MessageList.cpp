@@ -7,8 +7,27 @@
 
 namespace workflow {
 
-QString messageKindText(int kind)
+QString messageKindText(int kind, Program program)
 {
+    if (program == Program::Finder) {
+        switch (kind) {
+        case 5:
+        case 10:
+        case 30:
+        case 40:
+        case 50:
+        case 90:
+            return QStringLiteral("In Vorbereitung");
+        case 91:
+            return QStringLiteral("Zur Info/Berarb.");
+        case 51:
+            return QStringLiteral("Ungültig");
+        case 52:
+            return QStringLiteral("gesehen/bearbtet.");
+        default:
+            break;
+        }
+    }
     switch (kind) {
     case 6:
     case 7:
@@ -42,8 +61,13 @@ std::shared_ptr<db::Recordset> newMessageList()
     return list;
 }
 
-void appendMessages(const db::Connection& connection, const QString& user, db::Recordset& list)
+void appendMessages(const db::Connection& connection, const QString& user, db::Recordset& list, Program program,
+                    bool withPrepared)
 {
+    const QString kinds = withPrepared ? QStringLiteral("ADNutzer > 2")
+                          : program == Program::Finder
+                              ? QStringLiteral("ADNutzer IN (6, 7, 91, 92, 11, 12, 31, 32, 41, 42, 51, 52)")
+                              : QStringLiteral("ADNutzer IN (6, 7, 91, 92, 11, 12, 31, 32, 41, 42)");
     bool withComment = false;
     for (const db::ColumnInfo& column : connection.columns(QStringLiteral("CheckInOut")))
         withComment = withComment || column.name.compare(QLatin1String("KommentarNutzer"), Qt::CaseInsensitive) == 0;
@@ -51,14 +75,14 @@ void appendMessages(const db::Connection& connection, const QString& user, db::R
                        QStringLiteral("SELECT ADNutzer, DokuBezNutzer, RevBezNutzer, AnwenderNutzer, DateTimeNutzer, "
                                       "DateinameNutzer, filenameNutzer")
                            + (withComment ? QStringLiteral(", KommentarNutzer") : QString())
-                           + QStringLiteral(" FROM CheckInOut WHERE ADNutzer IN (6, 7, 91, 92, 11, 12, 31, 32, 41, 42) "
-                                            "AND RechnerNutzer = ?"),
+                           + QStringLiteral(" FROM CheckInOut WHERE ") + kinds
+                           + QStringLiteral(" AND RechnerNutzer = ?"),
                        {user}, db::LockType::ReadOnly);
     for (; !rows.eof(); rows.moveNext()) {
         const int kind = static_cast<int>(rows["ADNutzer"].integer());
         list.addNew();
         list["ADForward"].setValue(kind);
-        list["ArtForward"].setValue(messageKindText(kind));
+        list["ArtForward"].setValue(messageKindText(kind, program));
         list["DokuBezForward"].setValue(rows["DokuBezNutzer"].value());
         list["RevBezForward"].setValue(rows["RevBezNutzer"].value());
         list["SenderForward"].setValue(rows["AnwenderNutzer"].value());
@@ -72,18 +96,21 @@ void appendMessages(const db::Connection& connection, const QString& user, db::R
     }
 }
 
-void markMessagesRead(const db::Connection& connection, const QString& user, const QString& filename)
+void markMessagesRead(const db::Connection& connection, const QString& user, const QString& filename,
+                      Program program)
 {
+    const QString unread = program == Program::Finder ? QStringLiteral("(6, 11, 31, 41, 51, 91)")
+                                                       : QStringLiteral("(6, 11, 31, 41, 91)");
     db::Transaction transaction(connection);
-    connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ADNutzer + 1 WHERE ADNutzer IN (6, 11, 31, 41, 91) "
-                                      "AND RechnerNutzer = ? AND filenameNutzer = ?"),
+    connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ADNutzer + 1 WHERE ADNutzer IN ") + unread
+                           + QStringLiteral(" AND RechnerNutzer = ? AND filenameNutzer = ?"),
                        {user, filename});
     transaction.commit();
 }
 
 void deleteMessages(const db::Connection& connection, const QString& user, const QList<MessageKey>& messages)
 {
-    static const QList<int> unread{6, 11, 31, 41, 91};
+    static const QList<int> unread{6, 11, 31, 41, 51, 91};
     db::Transaction transaction(connection);
     for (const MessageKey& message : messages) {
         // The list keeps the kind it read; showing a message has marked it read since.

@@ -13,7 +13,11 @@
 #include "tormida/savedfilters/SavedFilterLists.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
+#include "tormida/workflow/DeletePanel.h"
+#include "tormida/workflow/FavouritesPanel.h"
 #include "tormida/workflow/InUseNotices.h"
+#include "tormida/workflow/MessagePanel.h"
+#include "tormida/workflow/UsersPanel.h"
 #include "tormida/workflow/WorkflowWatch.h"
 
 #include <QFrame>
@@ -40,6 +44,9 @@ constexpr int kSearchButton = 2;
 constexpr int kDateButton = 4;
 constexpr int kFilterInfoButton = 6;
 constexpr int kLiftButton = 8;
+// The browser's top toolbar buttons of the favourites and users panels.
+constexpr int kFavouritesButton = 12;
+constexpr int kUsersButton = 14;
 // The main window's picture of a user on the forwarding labels.
 constexpr int kUserSymbol = 7;
 
@@ -87,6 +94,7 @@ void FinderWindows::ShowFormDAZada()
     if (!browser_) {
         browser_ = new browser::FormDAZada(state_);
         wireBrowserHooks();
+        makeWorkflowPanels();
         browserWindow_ = mainWindow_->mdiArea()->addSubWindow(browser_, Qt::FramelessWindowHint);
         browserWindow_->showMaximized();
         browser_->load();
@@ -167,7 +175,11 @@ void FinderWindows::wireBrowserHooks()
     };
     hooks.ClearSmartViewers = [documents] { documents->clearViewerPage(); };
     // The chosen document follows the current row; its tree comes with the structure view.
-    hooks.ShowTypeRow = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
+    // A document's tree is rebuilt: the overlay panels close first.
+    hooks.ShowTypeRow = [this, documents](int tableIndex) {
+        hideWorkflowPanels();
+        documents->readCurrentDocument(tableIndex);
+    };
     hooks.BuildDocumentTree = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
     for (int tableIndex = 1; tableIndex <= 8; ++tableIndex)
         QObject::connect(documents->DataGrid[size_t(tableIndex - 1)]->selectionModel(),
@@ -280,6 +292,55 @@ void FinderWindows::CloseSearchPanels()
     for (QTableView* grid : browser_->DataGrid)
         grid->setFixedHeight(ui::twipsToPixels(6420));
     browser_->SSTabDGDoku->raise();
+void FinderWindows::makeWorkflowPanels()
+{
+    MDIForm1* window = mainWindow_.get();
+    messages_ = std::make_unique<workflow::MessagePanel>(
+        state_, *browser_,
+        workflow::MessagePanelLinks{[window] {
+                                        window->ToolbarMidiFrm->setStyle(finderwindows::kMessagesButton,
+                                                                         ui::ButtonStyle::Default);
+                                        window->ToolbarMidiFrm->setValue(finderwindows::kMessagesButton, false);
+                                    },
+                                    [window] { window->CmMDIStartSE->click(); }});
+    users_ = std::make_unique<workflow::UsersPanel>(state_, *browser_);
+    favourites_ = std::make_unique<workflow::FavouritesPanel>(state_, *browser_);
+    deletion_ = std::make_unique<workflow::DeletePanel>(state_, *browser_, [window] {
+        window->ToolbarMidiFrm->setStyle(finderwindows::kExtrasButton, ui::ButtonStyle::DropDown);
+        window->ToolbarMidiFrm->setValue(finderwindows::kExtrasButton, false);
+    });
+    browser::BrowserHooks& hooks = browser_->hooks;
+    hooks.AddCurrentToFavourites = [this](int tab) { favourites_->addCurrentDocument(tab); };
+    hooks.FillFavouritesPanel = [this](int tab) { favourites_->fillPanel(tab); };
+    hooks.OpenUsersPanel = [this] { users_->open(); };
+    hooks.CloseMainWindowPanels = [this] { releaseMainPanelButtons(); };
+}
+
+void FinderWindows::releaseMainPanelButtons()
+{
+    using namespace finderwindows;
+    ui::ToolBar& bar = *mainWindow_->ToolbarMidiFrm;
+    for (const int button : {kExtrasButton, kForwardButton}) {
+        bar.setStyle(button, ui::ButtonStyle::DropDown);
+        bar.setValue(button, false);
+    }
+    bar.setStyle(kMessagesButton, ui::ButtonStyle::Default);
+    bar.setValue(kMessagesButton, false);
+}
+
+void FinderWindows::hideWorkflowPanels()
+{
+    using namespace finderwindows;
+    releaseMainPanelButtons();
+    if (!browser_)
+        return;
+    for (const int button : {kFavouritesButton, kUsersButton}) {
+        browser_->ToolbarSEDokTop->setStyle(button, ui::ButtonStyle::Default);
+        browser_->ToolbarSEDokTop->setValue(button, false);
+    }
+    for (QGroupBox* panel : {browser_->FrmDelete, browser_->FrmInfoToUser, browser_->FrmForward, browser_->FrmFavoriten,
+                             browser_->FrmNutzer})
+        panel->hide();
 }
 
 void FinderWindows::HideFormDAZada()
@@ -296,18 +357,9 @@ bool FinderWindows::FormDAZadaShown() const
 void FinderWindows::CloseOverlayPanels()
 {
     using namespace finderwindows;
-    ui::ToolBar& bar = *mainWindow_->ToolbarMidiFrm;
-    for (const int button : {kExtrasButton, kForwardButton}) {
-        bar.setStyle(button, ui::ButtonStyle::DropDown);
-        bar.setValue(button, false);
-    }
-    bar.setStyle(kMessagesButton, ui::ButtonStyle::Default);
-    bar.setValue(kMessagesButton, false);
+    hideWorkflowPanels();
     if (!browser_)
         return;
-    for (QGroupBox* panel : {browser_->FrmDelete, browser_->FrmInfoToUser, browser_->FrmForward, browser_->FrmFavoriten,
-                             browser_->FrmNutzer})
-        panel->hide();
     browser_->CmListBenutzer->setEnabled(false);
     browser_->ToolbarSEDok2->setStyle(kFilterInfoButton, ui::ButtonStyle::DropDown);
     browser_->ToolbarSEDok2->setValue(kFilterInfoButton, false);

@@ -15,6 +15,10 @@ namespace filterdialog {
 class FormSEFiltern;
 }
 namespace workflow {
+class DeletePanel;
+class FavouritesPanel;
+class MessagePanel;
+class UsersPanel;
 struct WorkflowControls;
 }
 
@@ -34,6 +38,11 @@ public:
     browser::FormDAZada* documentBrowser() const { return browser_; }
     // The filter window; null until it is first shown or loaded.
     filterdialog::FormSEFiltern* filterWindow() const { return filter_; }
+    // The browser's workflow panels; null until the browser is made.
+    workflow::MessagePanel* messagePanel() const { return messages_.get(); }
+    workflow::UsersPanel* usersPanel() const { return users_.get(); }
+    workflow::FavouritesPanel* favouritesPanel() const { return favourites_.get(); }
+    workflow::DeletePanel* deletePanel() const { return deletion_.get(); }
 
 private:
     void ShowFormDAZada();
@@ -52,6 +61,10 @@ private:
     void wireFilterHooks();
     // The browser's search and date panels closed with every filter lifted, in its start layout.
     void CloseSearchPanels();
+    void makeWorkflowPanels();
+    void releaseMainPanelButtons();
+    // The five overlay panels hidden and every button that opens one released.
+    void hideWorkflowPanels();
 
     TormidaState& state_;
     std::unique_ptr<MDIForm1> mainWindow_;
@@ -60,6 +73,10 @@ private:
     filterdialog::FormSEFiltern* filter_ = nullptr;  // owned by its MDI sub-window
     QMdiSubWindow* filterWindow_ = nullptr;
     std::unique_ptr<workflow::WorkflowControls> workflowControls_;  // the browser's workflow watch
+    std::unique_ptr<workflow::MessagePanel> messages_;
+    std::unique_ptr<workflow::UsersPanel> users_;
+    std::unique_ptr<workflow::FavouritesPanel> favourites_;
+    std::unique_ptr<workflow::DeletePanel> deletion_;
 };
 
 }  // namespace app

@@ -39,6 +39,10 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
     hooks.DetachViewers = plain("DetachViewers");
     hooks.TimerWorkflow = plain("TimerWorkflow");
     hooks.TggBtForwardChanged = withNumber("TggBtForwardChanged");
+    hooks.AddCurrentToFavourites = withNumber("AddCurrentToFavourites");
+    hooks.FillFavouritesPanel = withNumber("FillFavouritesPanel");
+    hooks.OpenUsersPanel = plain("OpenUsersPanel");
+    hooks.CloseMainWindowPanels = plain("CloseMainWindowPanels");
     hooks.SetMainWindowCaption = [h](const QString& caption) {
         h->calls.append(QStringLiteral("SetMainWindowCaption(%1)").arg(caption));
     };

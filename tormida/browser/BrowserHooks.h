@@ -29,6 +29,10 @@ struct BrowserHooks {
     std::function<void()> DetachViewers;
     std::function<void()> TimerWorkflow;  // the workflow timer's tick
     std::function<void(int index)> TggBtForwardChanged;  // a message switch changed
+    // The favourites and users panels of the workflow.
+    std::function<void(int tab)> AddCurrentToFavourites;  // "Zu Favoriten" for the table of tab
+    std::function<void(int tab)> FillFavouritesPanel;     // tab's favourites bound, normal mode
+    std::function<void()> OpenUsersPanel;                 // the users panel on its in-work view
     // The saved filters of a table (DocTableIndex) into LblFilter; false when it has none.
     std::function<bool(int tableIndex)> ListSavedFilters;
     // The stored text of a table's saved filter of that name (case-blind); "" when none.
@@ -39,6 +43,8 @@ struct BrowserHooks {
     // The main window and its companions.
     std::function<void(const QString& caption)> SetMainWindowCaption;
     std::function<void(int picture)> SetMainToolbarPicture;  // button 2 of ToolbarMidiFrm
+    // The main window's delete, forwarding and message panels closed, their buttons released.
+    std::function<void()> CloseMainWindowPanels;
     std::function<void(int panel, const QString& text)> SetUpdatePanelText;  // StatusBarUpdate
     std::function<QString(int panel)> UpdatePanelText;  // a panel's text of StatusBarUpdate
     std::function<bool()> FormDBLoaded;

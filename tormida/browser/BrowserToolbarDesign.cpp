@@ -159,8 +159,8 @@ void FormDAZada::createToolbars()
                                       true);
     TbarForwardVerl = designToolBar(
         FrmForward, QStringLiteral("TbarForwardVerl"), 0, 150, 6600, 330,
-        {push(verwalten), blankDisabled(),
-         push(verlassen, QStringLiteral("Zur Verwaltung der Nachrichten wechseln...")),
+        {push(verwalten, QStringLiteral("Zur Verwaltung der Nachrichten wechseln...")), blankDisabled(),
+         push(verlassen),
          push(QStringLiteral("Wechseln zu"))},
         true);
     TbarForwardVerw = designToolBar(

@@ -454,6 +454,11 @@ private:
     void rebuildShownTable();
     void goToPathOnClipboard();
     void switchViewerMode();
+    // "Favoriten...." and "In Benutzung..": open their panel, closing every other, or close it.
+    void toggleFavouritesPanel();
+    void toggleUsersPanel();
+    // Closes the other overlay panels before the panel of the top toolbar's button opens.
+    void closePanelsBesides(int button);
     // Appends a row to the filter-information list FilterInfoRecordset.
     void appendFilterInfo(const QString& field, const QString& caption, const QString& value);
     // RegisterSwitch's steps for a table (DocTableIndex) by its TypeMode.

@@ -42,6 +42,12 @@ void FormDAZada::ToolbarSEDokTopButtonClick(int index)
             goToPathOnClipboard();
         else if (caption == QStringLiteral("Anschauen"))
             switchViewerMode();
+        else if (caption == QStringLiteral("Zu Favoriten"))
+            hooks.AddCurrentToFavourites(SSTabDGDoku->currentIndex());
+        else if (caption == QStringLiteral("Favoriten...."))
+            toggleFavouritesPanel();
+        else if (caption == QStringLiteral("In Benutzung.."))
+            toggleUsersPanel();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Oberer Toolbarleiste"),
                                QStringLiteral("Fehler in oberer Toolbarleiste!"), caught);

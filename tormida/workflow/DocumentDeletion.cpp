@@ -1,0 +1,210 @@
+#include "tormida/workflow/DocumentDeletion.h"
+
+#include "common/records/DeleteDocumentFile.h"
+#include "common/records/DocumentSatellites.h"
+#include "common/settings/ChangeTimeSignal.h"
+#include "common/startup/Failure.h"
+#include "common/workflow/CheckInOutRows.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Ui.h"
+#include "tormida/browser/FormDAZada.h"
+#include "tormida/browser/TableDesigns.h"
+#include "tormida/mainwindow/FinderWorkflowContext.h"
+#include "tormida/mainwindow/UncToDrive.h"
+#include "tormida/startup/TormidaState.h"
+#include "tormida/workflow/InUseNotices.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+
+#include <array>
+
+namespace workflow {
+
+namespace documentdeletion {
+
+const QString kAdvice = QStringLiteral("\r\n\r\nWenden Sie sich an ihren Systemadministrator für Kelvana.");
+const QString kNoRight = QStringLiteral("Sie haben nicht die Berechtigung zum Löschen von Dateien mit Status ");
+// The change-time keys of the five file tables by tab.
+const std::array<const char*, 5> kChangeKeys{"PART", "SHEETM", "ASSEMB", "DRAFT", "WELD"};
+
+void refuse(TormidaState& state, int16_t status, const QString& text)
+{
+    state.ui->focus(state.MainWindow);
+    state.ui->inform(QStringLiteral("Keine Berechtigung zum Löschen bei Status ") + QString::number(status), text,
+                     ui::Icon::Warning);
+}
+
+bool ask(TormidaState& state, const QString& title, const QString& text, ui::Icon icon, ui::Buttons buttons)
+{
+    state.ui->focus(state.MainWindow);
+    const ui::Answer answer = state.ui->message(ui::Box{title, text, icon, buttons, 0});
+    return answer == ui::Answer::Ok || answer == ui::Answer::Yes;
+}
+
+QString keyLines(const SelectedDocumentRecord& document, const QString& path)
+{
+    return QStringLiteral("Dokumentname:  ") + document.DokuBez + QStringLiteral("\r\nRevision:             ")
+           + document.RevBez + QStringLiteral("\r\nDateiname:          ") + document.Dateiname + QStringLiteral("\r\n")
+           + path;
+}
+
+// The rights, the owner question (once) and the in-use notices; true when the deletion may go on.
+bool mayDelete(TormidaState& state, const SelectedDocumentRecord& document, bool withFile)
+{
+    if (!state.RightsClause.isEmpty()) {
+        state.ui->inform(QStringLiteral("Berechtigung zum Löschen aus Datenbank"),
+                         QStringLiteral("Sie haben nicht die notwendigen Rechte zum Löschen aus Datenbank!") + kAdvice,
+                         ui::Icon::Warning);
+        return false;
+    }
+    const QString owner = document.Bearbeiter.isEmpty() ? document.Autor : document.Bearbeiter;
+    const bool own = owner == state.UserName;
+    if (!own
+        && !ask(state, QStringLiteral("Dokument löschen"),
+                QStringLiteral("Als Besitzer der Datei ist eingetragen:\r\n\r\n") + owner
+                    + QStringLiteral("\r\n\r\nMöchten Sie fortfahren?\r\n"),
+                ui::Icon::Question, ui::Buttons::YesNo))
+        return false;
+    if (!HasDeleteRight(state, document.Status, own ? 1 : 2, own ? 5 : 6))
+        return false;
+    if (withFile && !HasDeleteRightForAll(state, document.Status, own ? 5 : 6))
+        return false;
+    if (MessageUserReview(state, notice::ListOwn, document.filename, false))
+        state.ui->message(ui::Box{QString(), state.ReviewNoticeText, ui::Icon::None, ui::Buttons::Ok, 0});
+    int16_t mode = notice::Deleting;
+    return !MessageUserWork(state, mode, document.filename, false);
+}
+
+bool fileExists(TormidaState& state, browser::FormDAZada& browser, const QString& path)
+{
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return true;
+    state.ui->focus(&browser);
+    state.ui->inform(QStringLiteral("Fehler Löschen"),
+                     QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + path
+                         + QStringLiteral("\r\n\r\nMögliche Ursache:\r\nDatei ist nicht vorhanden."),
+                     ui::Icon::Warning);
+    return false;
+}
+
+bool confirm(TormidaState& state, const SelectedDocumentRecord& document, const QString& path, bool withFile)
+{
+    if (!ask(state, QStringLiteral("Datensatz löschen"),
+             QStringLiteral("Sind Sie sicher, daß der Datensatz:\r\n\r\n") + keyLines(document, document.filename)
+                 + QStringLiteral("\r\n\r\naus der Datenbank gelöscht werden soll?\r\n\r\n"
+                                  "OK =                Datensatz löschen\r\nAbbrechen =    Vorgang abbrechen"),
+             ui::Icon::Warning, ui::Buttons::OkCancel))
+        return false;
+    return !withFile
+           || ask(state, QStringLiteral("Datensatz löschen"),
+                  QStringLiteral("Sind Sie sicher, daß die Datei:\r\n\r\n") + keyLines(document, path)
+                      + QStringLiteral("\r\n\r\nim Verzeichnis gelöscht werden soll?\r\n\r\n"
+                                       "OK =                Datei löschen\r\nAbbrechen =    Vorgang abbrechen"),
+                  ui::Icon::Warning, ui::Buttons::OkCancel);
+}
+
+// The entry with its satellite rows in one transaction; true when the row was there.
+bool deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, int tab)
+{
+    const db::Connection& connection = state.DbConnection;
+    const QString table = browser::tableDesigns()[size_t(tab)].table;
+    db::Transaction transaction(connection);
+    const qint64 deleted = connection.execute(QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table)
+                                               + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
+                                           {document.DokuBez, document.RevBez});
+    if (deleted == 0)
+        return false;
+    records::deleteUserPropertyRows(connection, table, document.DokuBez, document.RevBez);
+    if (!document.filename.isEmpty())
+        records::deletePathSatellites(connection, document.filename);
+    if (state.ForwardOn == 1)
+        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND filenameNutzer = ?"),
+                           {document.filename});
+    if (tab < int(kChangeKeys.size()))
+        settings::writeChangeTime(connection, QString::fromLatin1(kChangeKeys[size_t(tab)]));
+    transaction.commit();
+    return true;
+}
+
+}  // namespace documentdeletion
+
+bool HasDeleteRight(TormidaState& state, int16_t status, int16_t code, int16_t fileCode)
+{
+    using namespace documentdeletion;
+    const bool known = status >= 0 && status <= 5;
+    const int16_t right = known ? state.StatusDeleteRight[size_t(status)] : int16_t(-1);
+    if (known && (right == code || right == fileCode || right == 6))
+        return true;
+    if (code <= 1)
+        refuse(state, status,
+               kNoRight + QString::number(status)
+                   + QStringLiteral(" aus der Datenbank.\r\nDies gilt auch für Dateien, bei denen Sie als Besitzer "
+                                    "eingetragen sind!")
+                   + kAdvice);
+    else if (code == 2)
+        refuse(state, status,
+               kNoRight + QString::number(status)
+                   + QStringLiteral("\r\n aus der Datenbank, bei denen Sie nicht als Besitzer eingetragen sind!")
+                   + kAdvice);
+    return false;
+}
+
+bool HasDeleteRightForAll(TormidaState& state, int16_t status, int16_t code)
+{
+    using namespace documentdeletion;
+    const bool known = status >= 0 && status <= 5;
+    if (known && state.StatusDeleteRight[size_t(status)] >= code)
+        return true;
+    if (code <= 5)
+        refuse(state, status,
+               kNoRight + QString::number(status)
+                   + QStringLiteral(" aus dem Verzeichnis.\r\nDies gilt auch für Dateien, bei denen Sie als Besitzer "
+                                    "eingetragen sind!")
+                   + kAdvice);
+    else if (code == 6)
+        refuse(state, status,
+               kNoRight + QString::number(status)
+                   + QStringLiteral("\r\n aus dem Verzeichnis, bei denen Sie nicht als Besitzer eingetragen sind!")
+                   + kAdvice);
+    return false;
+}
+
+bool DeleteDocument(TormidaState& state, browser::FormDAZada& browser, bool withFile)
+{
+    using namespace documentdeletion;
+    const SelectedDocumentRecord document = state.SelectedDocument;
+    const int tab = browser.SSTabDGDoku->currentIndex();
+    if (tab < 0 || tab > 7)
+        return false;
+    try {
+        if (!mayDelete(state, document, withFile))
+            return false;
+        const QString path = withFile ? mainwindow::UncToDrive(document.filename, *state.ui, state.MainWindow) : QString();
+        if (withFile && !fileExists(state, browser, path))
+            return false;
+        if (!confirm(state, document, path, withFile))
+            return false;
+        if (withFile) {
+            browser.hooks.DetachViewers();
+            if (!records::DeleteDocumentFile(*state.ui, &browser, path))
+                return false;
+        }
+        if (!deleteEntry(state, document, tab))
+            return false;
+        const Context context = mainwindow::finderContext(state);
+        DeleteInReviewEntry(context, document.filename);
+        DeleteInWorkEntry(context, document.filename);
+        state.TypeMode[size_t(tab)] = kModeNotLoaded;
+        browser.loadTable(tab + 1);
+        return true;
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, &browser, QStringLiteral("Fehler Löschen"),
+                               withFile ? QStringLiteral("Fehler beim Löschen Datei im Verzeichnis und Datensatz aus DB!")
+                                        : QStringLiteral("Fehler beim Löschen Datensatz aus der Datenbank!"),
+                               caught);
+        return false;
+    }
+}
+
+}  // namespace workflow

@@ -1,0 +1,162 @@
+#include "tormida/workflow/PanelTest.h"
+
+#include "platform/os/ReadOnlyAttribute.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class DocumentDeletionTest : public PanelTest {
+protected:
+    // Chooses the document of the path in the table of tab, owned by owner.
+    void choose(int tab, const QString& name, const QString& path, const QString& owner, int status = 1)
+    {
+        browser().SSTabDGDoku->setCurrentIndex(tab);
+        state.SelectedDocument = {};
+        state.SelectedDocument.DokuBez = name;
+        state.SelectedDocument.RevBez = "A";
+        state.SelectedDocument.Dateiname = QFileInfo(path).fileName();
+        state.SelectedDocument.filename = path;
+        state.SelectedDocument.Status = int16_t(status);
+        state.SelectedDocument.Bearbeiter = owner;
+    }
+    bool entryExists(const QString& table, const QString& name)
+    {
+        return connection.firstRow("SELECT 1 FROM " + table + " WHERE DokuBez = ?", {name}).has_value();
+    }
+    void answer(std::initializer_list<ui::Answer> answers)
+    {
+        for (ui::Answer a : answers)
+            ui.queueAnswer(a);
+    }
+    void deleteFileAndEntry() { browser().LblDeleteDateiAndDB->click(); }
+};
+
+TEST_F(DocumentDeletionTest, TheRightsDecideBeforeAnythingGoes)
+{
+    using A = ui::Answer;
+    const struct Case {
+        const char* owner;
+        int16_t right;
+        std::initializer_list<A> answers;
+        bool gone;
+        const char* refusal;
+    } cases[] = {
+        {"mueller", 1, {A::Ok}, false, " aus dem Verzeichnis.\r\nDies gilt auch"},
+        {"mueller", 5, {A::Ok, A::Ok}, true, nullptr},
+        {"schulz", 5, {A::Yes, A::Ok}, false, " aus der Datenbank, bei denen Sie nicht als Besitzer"},
+        {"schulz", 6, {A::Yes, A::Ok, A::Ok}, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.owner) + " " + std::to_string(c.right));
+        const QString path = addPart("Welle", 1);
+        state.StatusDeleteRight[1] = c.right;
+        choose(0, "Welle", path, c.owner);
+        answer(c.answers);
+        deleteFileAndEntry();
+        EXPECT_EQ(QFile::exists(path), !c.gone);
+        EXPECT_EQ(entryExists("PartTabelle", "Welle"), !c.gone);
+        if (c.refusal) {
+            EXPECT_TRUE(ui.boxes().last().title.startsWith("Keine Berechtigung zum Löschen bei Status 1"));
+            EXPECT_TRUE(ui.boxes().last().text.contains(QString::fromUtf8(c.refusal)));
+        }
+        EXPECT_TRUE(browser().FrmDelete->isHidden());
+        connection.execute("DELETE FROM PartTabelle");
+        QFile::remove(path);
+    }
+}
+
+TEST_F(DocumentDeletionTest, AnAssemblyGoesWithItsConfigurationFileAndTheEntryLast)
+{
+    state.StatusDeleteRight[1] = 5;
+    const QString path = addPart("Getriebe", 1, ".ASM", "AssembTabelle");
+    const QString configuration = rootPath("cad/Getriebe.cfg");
+    QFile(configuration).open(QIODevice::WriteOnly);
+    choose(2, "Getriebe", path, "mueller");
+    answer({ui::Answer::Ok, ui::Answer::Ok});
+    deleteFileAndEntry();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(configuration));
+    EXPECT_FALSE(entryExists("AssembTabelle", "Getriebe"));
+
+    const QString kept = addPart("Achse", 1, ".asm", "AssembTabelle");
+    const QString keptConfiguration = rootPath("cad/Achse.cfg");
+    QFile(keptConfiguration).open(QIODevice::WriteOnly);
+    os::setReadOnly(keptConfiguration, true);
+    choose(2, "Achse", kept, "mueller");
+    answer({ui::Answer::Ok, ui::Answer::Ok, ui::Answer::Ok});
+    deleteFileAndEntry();
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_TRUE(ui.boxes().last().text.startsWith(keptConfiguration)) << "a configuration file that stays is named";
+    EXPECT_FALSE(entryExists("AssembTabelle", "Achse"));
+    os::setReadOnly(keptConfiguration, false);
+}
+
+TEST_F(DocumentDeletionTest, AFileThatCannotGoKeepsItsEntry)
+{
+    using A = ui::Answer;
+    state.StatusDeleteRight[1] = 5;
+    enum class Kind { CancelEntry, CancelFile, Missing, ReadOnly, Link, Folder, Text };
+    const struct Case {
+        Kind kind;
+        std::initializer_list<A> answers;
+    } cases[] = {{Kind::CancelEntry, {A::Cancel}},          {Kind::CancelFile, {A::Ok, A::Cancel}},
+                 {Kind::Missing, {A::Ok}},                  {Kind::ReadOnly, {A::Ok, A::Ok, A::Ok}},
+                 {Kind::Link, {A::Ok, A::Ok, A::Ok}},       {Kind::Folder, {A::Ok, A::Ok, A::Ok}},
+                 {Kind::Text, {A::Ok, A::Ok, A::Ok}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        QString path = addPart("Welle", 1, c.kind == Kind::Text ? ".txt" : ".par");
+        if (c.kind == Kind::Missing)
+            QFile::remove(path);
+        if (c.kind == Kind::ReadOnly)
+            os::setReadOnly(path, true);
+        if (c.kind == Kind::Link) {
+            QFile::rename(path, rootPath("cad/Ziel.par"));
+            QFile::link(rootPath("cad/Ziel.par"), path);
+        }
+        if (c.kind == Kind::Folder) {
+            QFile::remove(path);
+            QDir().mkpath(path);
+        }
+        choose(0, "Welle", path, "mueller");
+        answer(c.answers);
+        const qsizetype before = ui.boxes().size();
+        deleteFileAndEntry();
+        EXPECT_TRUE(entryExists("PartTabelle", "Welle"));
+        EXPECT_EQ(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), c.kind != Kind::Missing);
+        EXPECT_EQ(ui.boxes().size() - before, qsizetype(c.answers.size()));
+        os::setReadOnly(path, false);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        connection.execute("DELETE FROM PartTabelle");
+    }
+}
+
+TEST_F(DocumentDeletionTest, AFileInWorkIsNotDeletedAndTheEntryCommandNeverTouchesTheFile)
+{
+    state.StatusDeleteRight[1] = 5;
+    const QString path = addPart("Welle", 1);
+    addUse(1, "schulz", "PC2", path);
+    choose(0, "Welle", path, "mueller");
+    answer({ui::Answer::No});
+    deleteFileAndEntry();
+    EXPECT_TRUE(boxShownContaining("In Bearbeitung", "Die Datei kann nicht gelöscht werden!"));
+    EXPECT_TRUE(entryExists("PartTabelle", "Welle"));
+    EXPECT_TRUE(QFile::exists(path));
+
+    connection.execute("DELETE FROM CheckInOut");
+    answer({ui::Answer::Ok});
+    browser().LblDeleteRecordDB->click();
+    EXPECT_TRUE(boxShownContaining("Datensatz löschen", "aus der Datenbank gelöscht werden soll?"));
+    EXPECT_FALSE(entryExists("PartTabelle", "Welle"));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
