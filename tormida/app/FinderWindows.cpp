@@ -292,6 +292,8 @@ void FinderWindows::CloseSearchPanels()
     for (QTableView* grid : browser_->DataGrid)
         grid->setFixedHeight(ui::twipsToPixels(6420));
     browser_->SSTabDGDoku->raise();
+}
+
 void FinderWindows::makeWorkflowPanels()
 {
     MDIForm1* window = mainWindow_.get();
