@@ -1,11 +1,13 @@
 #include "tormida/app/FinderWindows.h"
 
+#include "common/records/DocumentTables.h"
 #include "common/startup/ForwardUserList.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "tormida/app/ViewerClearing.h"
 #include "tormida/browser/FormDAZada.h"
+#include "tormida/infopages/InfoPages.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/InUseNotices.h"
@@ -125,14 +127,24 @@ void FinderWindows::wireBrowserHooks()
     run.SelectFirstTabs = [documents] { documents->SelectFirstTabs(); };
     run.ShowNotificationInterval = [documents] { documents->startWorkflowTimer(); };
     run.ShowForwardingToggles = [documents] { documents->ShowForwardingToggles(); };
-    // The viewer page without the review rows, which come with the information pages.
-    hooks.ShowTemplateInSmartView = [documents](const QString&, const QString&, const QString&,
-                                                const QString& filename) {
-        return documents->showFileInViewerPage(filename);
+    infoPages_ = new infopages::InfoPages(state_, *browser_);
+    infopages::InfoPages* pages = infoPages_;
+    pages->hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    hooks.ClearGeneralPage = [pages] { pages->ClearGeneralPage(); };
+    hooks.FillGeneralPage = [pages](int tableIndex, const QString& table) { pages->FillGeneralPage(tableIndex, table); };
+    hooks.ShowInSmartView = [pages](const QString& fileName) { return pages->ShowInSmartView(fileName); };
+    hooks.ShowTemplateInSmartView = [pages](const QString& docName, const QString& revision, const QString& fileName,
+                                            const QString& path) {
+        return pages->ShowTemplateInSmartView(docName, revision, fileName, path);
     };
-    hooks.ClearSmartViewers = [documents] { documents->clearViewerPage(); };
-    // The chosen document follows the current row; its tree comes with the structure view.
-    hooks.ShowTypeRow = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
+    hooks.ClearSmartViewers = [pages] { pages->EmptyLargeViewers(); };
+    // The chosen document follows the current row with its general page; the tree that
+    // brings the other pages comes with the structure view.
+    hooks.ShowTypeRow = [documents, pages](int tableIndex) {
+        pages->forgetShownRow(tableIndex);
+        documents->readCurrentDocument(tableIndex);
+        pages->FillGeneralPage(tableIndex, tableIndex <= 5 ? records::documentTables().at(tableIndex - 1) : QString());
+    };
     hooks.BuildDocumentTree = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
     for (int tableIndex = 1; tableIndex <= 8; ++tableIndex)
         QObject::connect(documents->DataGrid[size_t(tableIndex - 1)]->selectionModel(),

@@ -11,6 +11,9 @@ struct TormidaState;
 namespace browser {
 class FormDAZada;
 }
+namespace infopages {
+class InfoPages;
+}
 namespace workflow {
 struct WorkflowControls;
 }
@@ -29,6 +32,8 @@ public:
     MDIForm1& mainWindow() const { return *mainWindow_; }
     // The browser; null until the main window first shows it.
     browser::FormDAZada* documentBrowser() const { return browser_; }
+    // The browser's information pages; null until the browser is made.
+    infopages::InfoPages* infoPages() const { return infoPages_; }
 
 private:
     void ShowFormDAZada();
@@ -44,6 +49,7 @@ private:
     std::unique_ptr<MDIForm1> mainWindow_;
     browser::FormDAZada* browser_ = nullptr;  // owned by its MDI sub-window
     QMdiSubWindow* browserWindow_ = nullptr;
+    infopages::InfoPages* infoPages_ = nullptr;  // owned by the browser
     std::unique_ptr<workflow::WorkflowControls> workflowControls_;  // the browser's workflow watch
 };
 
