@@ -11,6 +11,7 @@
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/InUseNotices.h"
+#include "tormida/whereused/WhereUsedViews.h"
 #include "tormida/workflow/WorkflowWatch.h"
 
 #include <QGroupBox>
@@ -138,6 +139,12 @@ void FinderWindows::wireBrowserHooks()
         return pages->ShowTemplateInSmartView(docName, revision, fileName, path);
     };
     hooks.ClearSmartViewers = [pages] { pages->EmptyLargeViewers(); };
+    whereUsed_ = new whereused::WhereUsedViews(state_, *browser_);
+    whereUsed_->hooks.CmMDIStartSE = [window] { window->CmMDIStartSE_Click(); };
+    whereUsed_->hooks.ShowTemplateInSmartView = [pages](const QString& docName, const QString& revision,
+                                                        const QString& fileName, const QString& path) {
+        return pages->ShowTemplateInSmartView(docName, revision, fileName, path);
+    };
     // The chosen document follows the current row with its general page; the tree that
     // brings the other pages comes with the structure view.
     hooks.ShowTypeRow = [documents, pages](int tableIndex) {

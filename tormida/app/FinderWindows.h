@@ -14,6 +14,9 @@ class FormDAZada;
 namespace infopages {
 class InfoPages;
 }
+namespace whereused {
+class WhereUsedViews;
+}
 namespace workflow {
 struct WorkflowControls;
 }
@@ -34,6 +37,8 @@ public:
     browser::FormDAZada* documentBrowser() const { return browser_; }
     // The browser's information pages; null until the browser is made.
     infopages::InfoPages* infoPages() const { return infoPages_; }
+    // The browser's where-used views; null until the browser is made.
+    whereused::WhereUsedViews* whereUsedViews() const { return whereUsed_; }
 
 private:
     void ShowFormDAZada();
@@ -50,6 +55,7 @@ private:
     browser::FormDAZada* browser_ = nullptr;  // owned by its MDI sub-window
     QMdiSubWindow* browserWindow_ = nullptr;
     infopages::InfoPages* infoPages_ = nullptr;  // owned by the browser
+    whereused::WhereUsedViews* whereUsed_ = nullptr;  // owned by the browser
     std::unique_ptr<workflow::WorkflowControls> workflowControls_;  // the browser's workflow watch
 };
 

@@ -204,11 +204,11 @@ void FormDAZada::createGeneralPage()
     for (size_t row = 0; row < rows.size(); ++row) {
         const int top = kTop + int(row) * kRowHeight;
         LblInfo[rows[row].caption]->setText(QString::fromUtf8(rows[row].text));
-        placeTwips(LblInfo[rows[row].caption], 120, top, 1230, kRowHeight);
-        placeTwips(LblInfo[rows[row].value], 1380, top, 5010, kRowHeight);
+        placeTwips(LblInfo[rows[row].caption], 120, top, 1500, kRowHeight);
+        placeTwips(LblInfo[rows[row].value], 1680, top, 4710, kRowHeight);
     }
-    placeTwips(LblInfo[33], 1380, kTop + 5 * kRowHeight, 300, kRowHeight);
-    placeTwips(LblInfo[34], 1740, kTop + 5 * kRowHeight, 2000, kRowHeight);
+    placeTwips(LblInfo[33], 1680, kTop + 5 * kRowHeight, 300, kRowHeight);
+    placeTwips(LblInfo[34], 2040, kTop + 5 * kRowHeight, 2000, kRowHeight);
     const int usageTop = kTop + int(rows.size()) * kRowHeight;
     LblInfo[8]->setText(QStringLiteral("Eingebaut:"));
     LblInfo[39]->setText(QStringLiteral("Zeichnung:"));
