@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace ui {
 
@@ -14,7 +15,12 @@ DataCombo::DataCombo(QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->installEventFilter(this);
-    connect(this, &QComboBox::activated, this, [this](int row) { clickArea(ComboList, row); });
+    // The combo also activates an entry when typing ends on its text: only a choice from
+    // the open list is a click on the list.
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        if (listOpen_)
+            clickArea(ComboList, row);
+    });
 }
 
 DataCombo::~DataCombo() = default;
@@ -44,9 +50,24 @@ void DataCombo::clickArea(ComboArea area, int row)
     Q_EMIT clicked(area);
 }
 
+void DataCombo::showPopup()
+{
+    listOpen_ = true;
+    QComboBox::showPopup();
+}
+
+void DataCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    // A choice from the list is reported right after the list closes.
+    QTimer::singleShot(0, this, [this] { listOpen_ = false; });
+}
+
 bool DataCombo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease)
+    // Only the user's own press on the edit field is a click: the combo hands the field
+    // events of its own too (a release when it loses the focus).
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && event->spontaneous())
         Q_EMIT clicked(ComboText);
     return QComboBox::eventFilter(watched, event);
 }
@@ -54,7 +75,8 @@ bool DataCombo::eventFilter(QObject* watched, QEvent* event)
 void DataCombo::mousePressEvent(QMouseEvent* event)
 {
     // The edit field covers the text part, so a press on the combo itself is on its button.
-    Q_EMIT clicked(ComboButton);
+    if (event->spontaneous())
+        Q_EMIT clicked(ComboButton);
     QComboBox::mousePressEvent(event);
 }
 

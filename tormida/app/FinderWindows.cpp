@@ -168,7 +168,11 @@ void FinderWindows::wireBrowserHooks()
     run.CreateFilterRecordsets = [documents] { documents->CreateFilterRecordsets(); };
     run.ShowDatabaseNames = [documents] { documents->SetupBrowserTabs(); };
     run.ShowAccessLegend = [documents](const QString& legend) { documents->setAccessHeader(legend); };
-    run.SelectFirstTabs = [documents] { documents->SelectFirstTabs(); };
+    run.SelectFirstTabs = [this, documents] {
+        documents->SelectFirstTabs();
+        if (filter_)
+            filter_->SSTabDGFilter->setCurrentIndex(0);
+    };
     run.ShowNotificationInterval = [documents] { documents->startWorkflowTimer(); };
     run.ShowForwardingToggles = [documents] { documents->ShowForwardingToggles(); };
     infoPages_ = new infopages::InfoPages(state_, *browser_);

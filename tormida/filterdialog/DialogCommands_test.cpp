@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,22 @@ TEST_F(DialogCommandsTest, OpeningHeadsTheWindowAndListsTheTable)
     EXPECT_EQ(dialog->LabelSEFilter[0]->text(), "    Solid Edge - Filterwerte für Normteile");
     EXPECT_EQ(dialog->LblZugriffSEFiltern->text(), "Zugriffsberechtigung:             Alle Stati von 0 bis 5");
     EXPECT_EQ(dialog->FilterTableName, "STbl1Tabelle");
+}
+
+TEST_F(DialogCommandsTest, TheStructureTabIsKeptUntilTheBrowserChangesItsTable)
+{
+    addDocument(kParts, {{"DokuBez", "c"}, {"Hauptmerkmal_C", "Welle"}, {"Status", 1}});
+    dialog->SSTabDGFilter->setCurrentIndex(1);
+    dialog->TreeViewStrukMerk_NodeClick(
+        dialog->TreeViewStrukMerk->findItems("Welle", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    dialog->OpenFilterDialog();
+    EXPECT_EQ(dialog->ChosenTreePath, "Root\\Welle");
+    EXPECT_EQ(count(), 1);
+
+    state.Filter.windows.StructureTabPrepared = false;  // the browser changed its table
+    dialog->OpenFilterDialog();
+    EXPECT_EQ(dialog->ChosenTreePath, "");
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(DialogCommandsTest, PropertyAndDateChoicesTakeSlotsAndRows)
@@ -196,6 +213,20 @@ TEST_F(DialogCommandsTest, ARestoreRebuildsSlotsRowsBoxesAndTab)
     EXPECT_EQ(count(), 1);
     dialog->RestoreFilterFromString("Kalender\\= 05.03.2024\\21\\Erstellt|");
     EXPECT_EQ(state.Filter.FilterArray[0][0][1].toString(), "05.03.2024");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogCommandsTest, OnlyADrawingShowsInTheTemplateViewer)
+{
+    for (const QString& name : {QString("/cad/welle.par"), QString()}) {
+        ui.expectBox("Anzeigen im Viewer", "Die Datei:\n\n" + name
+                                               + "\n\nkonnte nicht geöffnet werden!\n\nMögliche Ursache:\n"
+                                                 "- Falscher Pfad- und/oder Dateiname.\n- Kein Zugriffsrecht.");
+        dialog->ShowTemplateDrawing(name);
+    }
 }
 
 }  // namespace

@@ -259,6 +259,7 @@ public:
     void growInfoGrids(int rows);
 
 private:
+    void fillImageLists();
     void buildWindow();
     void buildPropertyTab();
     void buildStructureTab();

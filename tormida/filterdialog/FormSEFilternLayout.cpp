@@ -5,6 +5,7 @@
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -24,6 +25,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
+
+#include <initializer_list>
+#include <utility>
 
 namespace filterdialog {
 
@@ -88,17 +92,45 @@ constexpr std::array<PropertyRow, 12> kPropertyRows{{{"Projekt:"},
 constexpr std::array<const char*, 6> kStatusCaptions{"Status 0 = Verfügbar",    "Status 1 = In Arbeit",
                                                      "Status 2 = Wird geprüft", "Status 3 = Freigegeben",
                                                      "Status 4 = Festgeschrieben", "Status 5 = Ungültig"};
-constexpr std::array<int, 6> kStatusTops{210, 570, 930, 1290, 1650, 1980};
+// The boxes' tops below the frame's caption line.
+constexpr std::array<int, 6> kStatusTops{300, 630, 960, 1290, 1620, 1950};
 
 }  // namespace layout
+
+void FormSEFiltern::fillImageLists()
+{
+    using S = QStyle;
+    for (const auto& [name, fallback] : std::initializer_list<std::pair<const char*, S::StandardPixmap>>{
+             {"view-filter", S::SP_FileDialogListView},
+             {"edit-undo", S::SP_ArrowBack},
+             {"application-exit", S::SP_DialogCloseButton},
+             {"edit-clear", S::SP_DialogResetButton},
+             {"document-print-preview", S::SP_FileDialogContentsView}})
+        ImgListFilter.add(ui::themeIcon(QString::fromLatin1(name), fallback));
+    for (const auto& [name, fallback] : std::initializer_list<std::pair<const char*, S::StandardPixmap>>{
+             {"dialog-ok-apply", S::SP_DialogApplyButton},
+             {"edit-delete", S::SP_TrashIcon},
+             {"document-save", S::SP_DialogSaveButton}})
+        ImageListCm.add(ui::themeIcon(QString::fromLatin1(name), fallback));
+    // The states 0 to 5: available, in work, in review, released, frozen, invalid.
+    for (const auto& [name, fallback] : std::initializer_list<std::pair<const char*, S::StandardPixmap>>{
+             {"document-new", S::SP_FileIcon},
+             {"document-edit", S::SP_FileDialogDetailedView},
+             {"document-preview", S::SP_FileDialogContentsView},
+             {"emblem-default", S::SP_DialogApplyButton},
+             {"emblem-readonly", S::SP_DialogNoButton},
+             {"emblem-unreadable", S::SP_MessageBoxCritical}})
+        ImageListStatus.add(ui::themeIcon(QString::fromLatin1(name), fallback));
+}
 
 void FormSEFiltern::buildWindow()
 {
     using namespace layout;
+    fillImageLists();
     setWindowFlags(Qt::FramelessWindowHint);
     FrmGesamtFilter = placed<QFrame>(this, 15, 15, 12735, 9000);
     ToolbarSEFilter = new ui::ToolBar(FrmGesamtFilter);
-    place(ToolbarSEFilter, 0, 0, 6200, 360);
+    place(ToolbarSEFilter, 0, 0, 6210, 360);
     ToolbarSEFilter->addSeparatorButton();
     ToolbarSEFilter->addButton(QStringLiteral("Filtern"), QStringLiteral("Filtern laut Benennung/Wert"));
     ToolbarSEFilter->addSeparatorButton();
@@ -111,6 +143,7 @@ void FormSEFiltern::buildWindow()
     ToolbarSEFilter->addButton(QStringLiteral("Vorlage"), QStringLiteral("Anschauen der Vorlage"));
     ToolbarSEFilter->addSeparatorButton();
     ToolbarSEFilter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolbarSEFilter->setIconSize(QSize(12, 12));
 
     TxtPfadDateiVorlage = placed<QLineEdit>(FrmGesamtFilter, 6210, 30, 6510, 285);
     TxtPfadDateiVorlage->setReadOnly(true);

@@ -31,11 +31,12 @@ std::shared_ptr<db::Recordset> ListQuery::distinctValues(const QString& column, 
     case ColumnTest::None:
         sql += QStringLiteral("1 = 1");
         break;
+    // Unequal, which for these two texts is the same as NOT LIKE and spares the pattern match.
     case ColumnTest::NotEmpty:
-        sql += quoted + QStringLiteral(" NOT LIKE ''");
+        sql += quoted + QStringLiteral(" <> ''");
         break;
     case ColumnTest::NotEmptyOrBlank:
-        sql += quoted + QStringLiteral(" NOT LIKE '' AND ") + quoted + QStringLiteral(" NOT LIKE ' '");
+        sql += quoted + QStringLiteral(" <> '' AND ") + quoted + QStringLiteral(" <> ' '");
         break;
     case ColumnTest::NotZero:
         sql += quoted + QStringLiteral(" <> 0");
