@@ -391,6 +391,14 @@ void frmReportBOM::hideGridColumn(const QString& caption)
     bindGrid();
 }
 
+void frmReportBOM::showGridColumn(const QString& caption)
+{
+    for (BomGridColumn& column : gridColumns_)
+        if (column.caption == caption)
+            column.hidden = false;
+    bindGrid();
+}
+
 void frmReportBOM::removeGridColumn(int index)
 {
     if (index >= 0 && index < gridColumns_.size())

@@ -63,10 +63,11 @@ public:
     void SwitchBomToolbar();
     void TlbarEndBOM_ButtonClick(int bar, int button);
 
-    // The grid's columns: appends one at the end, hides the one of a caption, removes one,
+    // The grid's columns: appends one at the end, hides or shows the one of a caption, removes one,
     // and binds the grid to BomReportRows with the columns as they stand.
     void appendGridColumn(const BomGridColumn& column);
     void hideGridColumn(const QString& caption);
+    void showGridColumn(const QString& caption);
     void removeGridColumn(int index);
     void bindGrid();
     const QList<BomGridColumn>& gridColumns() const { return gridColumns_; }

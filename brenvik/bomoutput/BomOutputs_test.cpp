@@ -1,3 +1,4 @@
+#include "brenvik/bomoutput/BomOrderKind.h"
 #include "brenvik/bomoutput/BomOutputNames.h"
 #include "brenvik/bomoutput/BomSpreadsheet.h"
 #include "brenvik/bomoutput/BomTaskMenus.h"
@@ -180,6 +181,56 @@ TEST_F(BomOutputTest, TheTableEntriesPrepareTheSendToPaneAndLeavingClearsTheTask
     EXPECT_FALSE(window->ToolbarReportBOM->value(frmReportBOM::SelectTask));
     window->TlbarEndBOM[4]->click(4);
     EXPECT_TRUE(state.BomAssemblyTask.isEmpty());
+}
+
+// The plot and PDF tasks write their defaults into every row with a drawing and show the
+// plot columns; leaving hides them and keeps the values.
+TEST_F(BomOutputTest, TheOrderKindWritesTheDefaultsIntoRowsWithADrawing)
+{
+    ui.expectBox(QStringLiteral("Wechsel zwischen den Auftragsarten"),
+                 QStringLiteral("Fehler beim Wechsel zwischen den Auftragsarten!"));
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("filenameDraft"));
+    bomoutput::SwitchBomOrderKind(state, *window);
+
+    layoutRow(1, "Zeichnung", "Zeichnung", -1, "filenameDraft", 900, 30);
+    connection.execute(QStringLiteral("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, "
+                                      "filenameDraft) VALUES ('Z-1', 'A', ?, '/z/Z-1.dft')"),
+                       {QString(folder + QStringLiteral("/Teil.par"))});
+    state.PlotDefaults = {QStringLiteral("Plotter A"), QStringLiteral("DIN A3"), QStringLiteral("In Farbe"), 2,
+                          QStringLiteral("Querformat"), 1.0};
+    state.PdfDefaults = {QStringLiteral("PDF"), QStringLiteral("Wie in Solid Edge"), QStringLiteral("Schwarz"), 300,
+                         QStringLiteral("Ermitteln"), 0.5};
+    workbench->ChDrafts->setChecked(true);
+    window = std::make_unique<frmReportBOM>(state);
+    bomoutput::connectBomOutputs(state, *window);
+    window->Form_Load();
+    window->BomReportRows->setAbsolutePosition(3);
+    window->BomReportRows->setValueAndUpdate(0, QStringLiteral("Nein"));
+    const auto plotValues = [this](int row) {
+        QStringList values;
+        for (const char* field : {"Printer", "NumCopies", "PlotScale"})
+            values.append(window->BomReportRows->valueAt(row - 1, window->BomReportRows->fieldIndex(field)).toString());
+        return values;
+    };
+    const auto hiddenPlotColumns = [this] {
+        int hidden = 0;
+        for (const BomGridColumn& column : window->gridColumns())
+            hidden += column.hidden && column.field == QStringLiteral("Printer") ? 1 : 0;
+        return hidden;
+    };
+    window->LblSelectDraw[2]->click();
+    EXPECT_EQ(state.BomDrawingTask, QStringLiteral("Plot"));
+    EXPECT_EQ(plotValues(3), (QStringList{"Plotter A", "2", "1,000"}));  // left out, yet written
+    EXPECT_EQ(plotValues(1), (QStringList{"", "", ""}));                 // the marker row
+    EXPECT_EQ(plotValues(2), (QStringList{"", "", ""}));                 // the assembly without a drawing
+    EXPECT_EQ(hiddenPlotColumns(), 0);
+    EXPECT_EQ(window->BomReportRows->absolutePosition(), 1);
+    window->LblSelectDraw[3]->click();
+    EXPECT_EQ(plotValues(3), (QStringList{"PDF", "300", "0,500"}));
+    window->TlbarEndBOM[0]->click(4);
+    EXPECT_EQ(hiddenPlotColumns(), 1);
+    EXPECT_EQ(plotValues(3), (QStringList{"PDF", "300", "0,500"}));
+    EXPECT_TRUE(state.BomDrawingTask.isEmpty());
 }
 
 }  // namespace

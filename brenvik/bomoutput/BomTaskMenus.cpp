@@ -2,6 +2,7 @@
 
 #include "brenvik/bom/BuildBomRecordset.h"
 #include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/bomoutput/BomOrderKind.h"
 #include "brenvik/bomoutput/BomSpreadsheet.h"
 #include "brenvik/bomoutput/BomTextTable.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -32,6 +33,19 @@ void prepareTableTask(frmReportBOM& window, int index, QString& taskWord)
     window.showTaskPane();
 }
 
+// The plot (2), PDF (3) and plot-dispatch (6) entries: the offline pane and the rows'
+// plot data from the defaults of the order kind.
+void prepareOrderTask(BrenvikState& state, frmReportBOM& window, int index)
+{
+    window.FrmBOM[16]->hide();
+    window.FrmTaskSendTo->hide();
+    window.FrmTaskOffline->show();
+    window.FrmTaskOffline->raise();
+    state.BomDrawingTask = index == 2 ? QStringLiteral("Plot") : index == 3 ? QStringLiteral("PDF") : QStringLiteral("PlotSendTo");
+    SwitchBomOrderKind(state, window);
+    window.showTaskPane();
+}
+
 void closeMenus(frmReportBOM& window)
 {
     window.FrmSelectAssemb->hide();
@@ -49,6 +63,7 @@ void connectBomOutputs(BrenvikState& state, frmReportBOM& window)
     bom::connectReportRows(state, window);
     window.hooks.SelectBomTaskForDrawings = [s, w](int index) { SelectBomTaskForDrawings(*s, *w, index); };
     window.hooks.SelectBomTaskForAssembly = [s, w](int index) { SelectBomTaskForAssembly(*s, *w, index); };
+    window.hooks.HidePlotColumns = [w] { HidePlotColumns(*w); };
     QObject::connect(window.CmCopyText, &QPushButton::clicked, w, [s, w] { WriteBomTextTable(*s, *w); });
     QObject::connect(window.CmCopyExcel, &QPushButton::clicked, w, [s, w] { WriteBomExcelTable(*s, *w); });
 }
@@ -57,6 +72,8 @@ void SelectBomTaskForDrawings(BrenvikState& state, frmReportBOM& window, int ind
 {
     if (index == 0 || index == 1)
         bomtaskmenus::prepareTableTask(window, index, state.BomDrawingTask);
+    else if (index == 2 || index == 3 || index == 6)
+        bomtaskmenus::prepareOrderTask(state, window, index);
     bomtaskmenus::closeMenus(window);
 }
 

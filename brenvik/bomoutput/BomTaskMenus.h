@@ -11,9 +11,10 @@ namespace bomoutput {
 // the pane's buttons to the writers.
 void connectBomOutputs(BrenvikState& state, frmReportBOM& window);
 
-// An entry of the drawing menu (0 text table, 1 spreadsheet) or the model menu (the same):
-// prepares the send-to pane, sets the task word and shortens the grid; every entry closes
-// the menu. The order entries belong to the order panes and only close the menu here.
+// An entry of the drawing menu (0 text table, 1 spreadsheet; 2 plot, 3 PDF and 6
+// plot-dispatch order: the offline pane with the rows' plot data) or the model menu (0
+// and 1 as above): prepares its pane, sets the task word and shortens the grid; every
+// entry closes the menu. The other order entries only close the menu here.
 void SelectBomTaskForDrawings(BrenvikState& state, frmReportBOM& window, int index);
 void SelectBomTaskForAssembly(BrenvikState& state, frmReportBOM& window, int index);
 
