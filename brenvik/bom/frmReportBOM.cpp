@@ -180,8 +180,10 @@ void frmReportBOM::createControls()
     FrmTaskSendTo->hide();
     FrmSelectAssemb = new QGroupBox(this);
     FrmSelectDrawing = new QGroupBox(this);
-    FrmSelectAssemb->hide();
-    FrmSelectDrawing->hide();
+    for (QGroupBox* menu : {FrmSelectAssemb, FrmSelectDrawing}) {
+        menu->setAutoFillBackground(true);
+        menu->hide();
+    }
 
     PartBOMSmartView = new cad::DocumentViewer(this);
     DraftBOMSmartView = new cad::DocumentViewer(this);
@@ -204,6 +206,9 @@ void frmReportBOM::createControls()
 void frmReportBOM::createToolbars()
 {
     ToolbarReportBOM = new ui::ToolBar(this);
+    // Picture and caption side by side fit the bar's height of 360 twips.
+    ToolbarReportBOM->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolbarReportBOM->setIconSize(QSize(16, 16));
     const auto spacer = [this] { ToolbarReportBOM->addPlaceholder(120); };
     spacer();
     ToolbarReportBOM->addButton(QStringLiteral("Auswahl..."), QStringLiteral("Aufgabe oder Auftrag auswählen"),
