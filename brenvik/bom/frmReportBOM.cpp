@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -39,6 +40,69 @@ frmReportBOM::frmReportBOM(BrenvikState& state, QWidget* parent) : QWidget(paren
     recordReportBOMHookCalls(hooks);
     createControls();
     createToolbars();
+    createTaskMenus();
+}
+
+void frmReportBOM::createTaskMenus()
+{
+    struct Entry {
+        int top;
+        const char* caption;
+        const char* tip;
+    };
+    static const Entry drawingEntries[] = {
+        {210, "Stückliste als Texttabelle", "Stückliste als Texttabelle erstellen."},
+        {540, "Stückliste als Excel-Tabelle", "Stückliste als Excel-Tabelle erstellen."},
+        {960, "Offline Plotauftrag", "Offline Plotauftrag erstellen."},
+        {1290, "Offline PDF-Auftrag", "Offline PDF-Auftrag erstellen."},
+        {1620, "Offline TIFF-Auftrag", "Offline TIFF-Auftrag erstellen."},
+        {1950, "Offline Übersetzung", "Offline-Auftrag für Übersetzung erstellen."},
+        {2370, "Offline Plot-Versandauftrag", "Offline Plot-Versandauftrag erstellen."},
+        {2790, "Versandauftrag", "Versandauftrag zur Bearbeitung in Quandor erstellen."},
+        {3120, "Kopierauftrag", "Kopierauftrag zur Bearbeitung in Quandor erstellen."}};
+    static const Entry assemblyEntries[] = {
+        {210, "Stückliste als Texttabelle", "Stückliste als Texttabelle erstellen."},
+        {540, "Stückliste als Excel-Tabelle", "Stückliste als Excel-Tabelle erstellen."},
+        {960, "Offline Übersetzung", "Offline-Auftrag für Übersetzung erstellen."},
+        {1380, "Versandauftrag", "Versandauftrag zur Bearbeitung in Quandor erstellen."},
+        {1710, "Kopierauftrag", "Kopierauftrag zur Bearbeitung in Quandor erstellen."}};
+    const auto entry = [](QGroupBox* menu, const Entry& design) {
+        auto* label = new QToolButton(menu);
+        label->setText(QString::fromUtf8(design.caption));
+        label->setToolTip(QString::fromUtf8(design.tip));
+        label->setAutoRaise(true);
+        label->setGeometry(ui::twipsRect(120, design.top, 2490, 300));
+        return label;
+    };
+    FrmSelectDrawing->resize(ui::twipsToPixels(2745), ui::twipsToPixels(3570));
+    FrmSelectAssemb->resize(ui::twipsToPixels(2745), ui::twipsToPixels(2130));
+    for (size_t index = 0; index < LblSelectDraw.size(); ++index) {
+        LblSelectDraw[index] = entry(FrmSelectDrawing, drawingEntries[index]);
+        connect(LblSelectDraw[index], &QToolButton::clicked, this,
+                [this, index] { hooks.SelectBomTaskForDrawings(int(index)); });
+    }
+    for (size_t index = 0; index < LblSelectAssemb.size(); ++index) {
+        LblSelectAssemb[index] = entry(FrmSelectAssemb, assemblyEntries[index]);
+        connect(LblSelectAssemb[index], &QToolButton::clicked, this,
+                [this, index] { hooks.SelectBomTaskForAssembly(int(index)); });
+    }
+    for (size_t index : {28, 29}) {
+        FrmBOM[index]->setParent(SSTabSendTo->widget(1));
+        (new QHBoxLayout(FrmBOM[index]))->setContentsMargins(0, 0, 0, 0);
+    }
+    CmCopyText = new QPushButton(QStringLiteral("Texttabelle erstellen"), FrmBOM[28]);
+    CmCopyText->setToolTip(QStringLiteral("Es wird eine Texttabelle vom Auszug erstellt"));
+    FrmBOM[28]->layout()->addWidget(CmCopyText);
+    CmCopyExcel = new QPushButton(QStringLiteral("Excel-Tabelle erstellen"), FrmBOM[29]);
+    CmCopyExcel->setToolTip(QStringLiteral("Es wird eine Excel-Tabelle vom Auszug erstellt"));
+    FrmBOM[29]->layout()->addWidget(CmCopyExcel);
+    TlbarEndBOM[4]->setParent(SSTabSendTo->widget(1));
+    TlbarEndBOM[4]->move(ui::twipsToPixels(7280), ui::twipsToPixels(1500));
+}
+
+void frmReportBOM::showTaskPane()
+{
+    DataGridBOM->resize(DataGridBOM->width(), ui::twipsToPixels(6015));
 }
 
 frmReportBOM::~frmReportBOM() = default;
@@ -108,16 +172,18 @@ void frmReportBOM::createControls()
     FrmTaskOffline = new QGroupBox(this);
     FrmTaskSendTo = new QGroupBox(this);
     SSTabSendTo = new QTabWidget(FrmTaskSendTo);
-    for (const char* tab : {"Versand", "Empfänger", "Zip", "e-Mail"})
+    SSTabSendTo->setGeometry(ui::twipsRect(0, 105, 9990, 2505));
+    for (const char* tab : {"Versandauftrag", "Tabellen/Kopie", "Tab 2", "ZIP-Daten"})
         SSTabSendTo->addTab(new QWidget(SSTabSendTo), QString::fromUtf8(tab));
-    for (size_t index : {22, 28, 29})
-        FrmBOM[index]->setParent(FrmTaskOffline);
+    FrmBOM[22]->setParent(FrmTaskOffline);
     FrmTaskOffline->hide();
     FrmTaskSendTo->hide();
     FrmSelectAssemb = new QGroupBox(this);
     FrmSelectDrawing = new QGroupBox(this);
-    FrmSelectAssemb->hide();
-    FrmSelectDrawing->hide();
+    for (QGroupBox* menu : {FrmSelectAssemb, FrmSelectDrawing}) {
+        menu->setAutoFillBackground(true);
+        menu->hide();
+    }
 
     PartBOMSmartView = new cad::DocumentViewer(this);
     DraftBOMSmartView = new cad::DocumentViewer(this);
@@ -132,7 +198,7 @@ void frmReportBOM::createControls()
                 if (!BomReportRows || !current.isValid() || gridModel_->isChangingRows())
                     return;
                 BomReportRows->setAbsolutePosition(current.row() + 1);
-                if (!BomRowEventsSuppressed && hooks.ShowBomRowSelection)
+                if (!state_.BomRowEventsSuppressed && hooks.ShowBomRowSelection)
                     hooks.ShowBomRowSelection();
             });
 }
@@ -140,6 +206,9 @@ void frmReportBOM::createControls()
 void frmReportBOM::createToolbars()
 {
     ToolbarReportBOM = new ui::ToolBar(this);
+    // Picture and caption side by side fit the bar's height of 360 twips.
+    ToolbarReportBOM->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolbarReportBOM->setIconSize(QSize(16, 16));
     const auto spacer = [this] { ToolbarReportBOM->addPlaceholder(120); };
     spacer();
     ToolbarReportBOM->addButton(QStringLiteral("Auswahl..."), QStringLiteral("Aufgabe oder Auftrag auswählen"),
@@ -186,6 +255,8 @@ void frmReportBOM::Form_Load()
 {
     using namespace frmreportbom;
     const bool drawings = drawingMode();
+    state_.BomDrawingTask.clear();
+    state_.BomAssemblyTask.clear();
     try {
         setFixedSize(ui::twipsToPixels(14085), ui::twipsToPixels(10110 + state_.XpLayoutOffset));
         if (const QScreen* screen = QApplication::primaryScreen())
@@ -199,8 +270,8 @@ void frmReportBOM::Form_Load()
                                                             "Edge-Zeichungen) bearbeitet!")
                                            : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
         FrmBOM[0]->move(0, ui::twipsToPixels(6585));
-        FrmTaskSendTo->setGeometry(ui::twipsRect(3900, 6585, 10000, 2600));
-        FrmTaskOffline->setGeometry(ui::twipsRect(3900, 6585, 10000, 2600));
+        FrmTaskSendTo->setGeometry(ui::twipsRect(3900, 6585, 9990, 2640));
+        FrmTaskOffline->setGeometry(ui::twipsRect(3900, 6585, 9990, 2640));
         SSTabSendTo->setTabVisible(2, false);
         SSTabSendTo->setTabVisible(3, false);
         FrmSelectAssemb->move(ui::twipsToPixels(2100), ui::twipsToPixels(360));
@@ -322,6 +393,14 @@ void frmReportBOM::hideGridColumn(const QString& caption)
     for (BomGridColumn& column : gridColumns_)
         if (column.caption == caption)
             column.hidden = true;
+    bindGrid();
+}
+
+void frmReportBOM::showGridColumn(const QString& caption)
+{
+    for (BomGridColumn& column : gridColumns_)
+        if (column.caption == caption)
+            column.hidden = false;
     bindGrid();
 }
 

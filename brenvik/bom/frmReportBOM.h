@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QToolButton;
 struct BrenvikState;
 namespace cad { class DocumentViewer; }
 namespace db { class Recordset; class RecordsetTableModel; }
@@ -36,6 +37,8 @@ class frmReportBOM : public QWidget {
     Q_OBJECT
 
 public:
+    // Shows the grid 6015 twips high, so that the task pane below it shows.
+    void showTaskPane();
     // The positions of the main toolbar's buttons (odd positions are spacers).
     enum ToolbarPosition { SelectTask = 2, ModelToClipBoard = 4, ModelView = 6, DrawToClipBoard = 8, DrawingView = 10,
                            EscapeBOM = 12 };
@@ -60,10 +63,11 @@ public:
     void SwitchBomToolbar();
     void TlbarEndBOM_ButtonClick(int bar, int button);
 
-    // The grid's columns: appends one at the end, hides the one of a caption, removes one,
+    // The grid's columns: appends one at the end, hides or shows the one of a caption, removes one,
     // and binds the grid to BomReportRows with the columns as they stand.
     void appendGridColumn(const BomGridColumn& column);
     void hideGridColumn(const QString& caption);
+    void showGridColumn(const QString& caption);
     void removeGridColumn(int index);
     void bindGrid();
     const QList<BomGridColumn>& gridColumns() const { return gridColumns_; }
@@ -77,13 +81,16 @@ public:
     std::shared_ptr<db::Recordset> BomReportRows;  // the report rows behind the grid
     bom::BomColumnSets columnSets;                 // row sets of the column table, HasQuantityColumn
     bool SettingRowToggle = false;                 // the row display sets TggBtRow; its handler stays out
-    bool BomRowEventsSuppressed = false;           // an order writer walks the rows; no row display
 
     QLabel* LblModell = nullptr;
     ui::ToolBar* ToolbarReportBOM = nullptr;
     QTableView* DataGridBOM = nullptr;
     QGroupBox* FrmSelectAssemb = nullptr;
     QGroupBox* FrmSelectDrawing = nullptr;
+    std::array<QToolButton*, 5> LblSelectAssemb{};  // entries of the model task menu
+    std::array<QToolButton*, 9> LblSelectDraw{};    // entries of the drawing task menu
+    QPushButton* CmCopyText = nullptr;              // "Texttabelle erstellen" in FrmBOM(28)
+    QPushButton* CmCopyExcel = nullptr;             // "Excel-Tabelle erstellen" in FrmBOM(29)
     QWidget* FrmHeadListenBOM = nullptr;
     QLabel* LblHeadListenBOM = nullptr;
     std::array<QGroupBox*, 30> FrmBOM{};  // 0 editing panel, 1 row, 2 drawing, 16 quantity, 22/28/29 order panes
@@ -108,6 +115,7 @@ protected:
 private:
     void createControls();
     void createToolbars();
+    void createTaskMenus();
     void ShowBomStatusBar();
     void SetUpBomViewers();
     void SetUpBomIcons();

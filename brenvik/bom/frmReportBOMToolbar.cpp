@@ -203,6 +203,9 @@ void frmReportBOM::SwitchBomToolbar()
 
 void frmReportBOM::TlbarEndBOM_ButtonClick(int, int)
 {
+    // Leaving a task leaves no task word behind for the next one.
+    state_.BomDrawingTask.clear();
+    state_.BomAssemblyTask.clear();
     closeTaskMenu();
     DataGridBOM->resize(DataGridBOM->width(), ui::twipsToPixels(frmreportbomtoolbar::kGridHeightList));
     hooks.HidePlotColumns();

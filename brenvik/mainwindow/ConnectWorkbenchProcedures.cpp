@@ -11,6 +11,7 @@
 #include "brenvik/loadsave/StatusChange.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/bomoutput/BomTaskMenus.h"
 #include "brenvik/revisions/CreateBom.h"
 #include "brenvik/revisions/DocumentDeletion.h"
 #include "brenvik/revisions/PartReplacement.h"
@@ -76,6 +77,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     revisions::connectCreateBom(state, workbench, [s] {
         auto* report = new frmReportBOM(*s);
         report->setAttribute(Qt::WA_DeleteOnClose);
+        bomoutput::connectBomOutputs(*s, *report);
         return report;
     });
 }

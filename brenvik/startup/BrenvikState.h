@@ -247,4 +247,8 @@ struct BrenvikState : DatabaseSettings {
     QString BomKindCode;                           // "Stückliste", "StckLstStruktur", … with "_Rev"/"_Zchn"
     QString BomColumnTableName;                    // the column table chosen on the workbench
     QString BomAssemblyName;                       // the assembly named in the report's caption
+    bool BomRowEventsSuppressed = false;           // a writer walks the report rows; the grid's row events stay out
+    QString BomDrawingTask;                        // the report's task from the drawing menu ("Text", "Excel", …)
+    QString BomAssemblyTask;                       // the report's task from the assembly menu
+    QString OutputNameOption;                      // file naming of PDF, TIFF and export output, "(1)" or "(2)"
 };

@@ -32,13 +32,15 @@ struct XlsxWorkbook::Impl {
     QString partial;  // the temporary file written first
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
-    std::map<std::tuple<bool, double, int, bool>, lxw_format*> formats;
+    std::map<std::tuple<bool, double, int, bool, int, QString>, lxw_format*> formats;
 
     lxw_format* format(const CellFormat& wanted)
     {
-        if (!wanted.bold && wanted.fontSize == 0 && wanted.fillColor < 0 && !wanted.border)
+        if (!wanted.bold && wanted.fontSize == 0 && wanted.fillColor < 0 && !wanted.border && wanted.fontColor < 0
+            && wanted.numberFormat.isEmpty())
             return nullptr;
-        const auto key = std::make_tuple(wanted.bold, wanted.fontSize, wanted.fillColor, wanted.border);
+        const auto key = std::make_tuple(wanted.bold, wanted.fontSize, wanted.fillColor, wanted.border, wanted.fontColor,
+                                         wanted.numberFormat);
         auto found = formats.find(key);
         if (found != formats.end())
             return found->second;
@@ -55,6 +57,10 @@ struct XlsxWorkbook::Impl {
             format_set_border(made, LXW_BORDER_THIN);
             format_set_border_color(made, LXW_COLOR_BLACK);
         }
+        if (wanted.fontColor >= 0)
+            format_set_font_color(made, static_cast<lxw_color_t>(wanted.fontColor));
+        if (!wanted.numberFormat.isEmpty())
+            format_set_num_format(made, wanted.numberFormat.toUtf8().constData());
         formats.emplace(key, made);
         return made;
     }
@@ -107,6 +113,20 @@ void XlsxWorkbook::writeText(int row, int column, const QString& text, const Cel
                                                 static_cast<lxw_col_t>(column), text.toUtf8().constData(), cellFormat);
     if (result != LXW_NO_ERROR)
         fail(QString::fromUtf8(lxw_strerror(result)));
+}
+
+void XlsxWorkbook::writeNumber(int row, int column, double value, const CellFormat& format)
+{
+    const lxw_error result = worksheet_write_number(impl_->sheet, static_cast<lxw_row_t>(row),
+                                                    static_cast<lxw_col_t>(column), value, impl_->format(format));
+    if (result != LXW_NO_ERROR)
+        fail(QString::fromUtf8(lxw_strerror(result)));
+}
+
+void XlsxWorkbook::writeDate(int row, int column, const QDate& date, const CellFormat& format)
+{
+    // Spreadsheet days count from 30 December 1899.
+    writeNumber(row, column, double(QDate(1899, 12, 30).daysTo(date)), format);
 }
 
 void XlsxWorkbook::save()

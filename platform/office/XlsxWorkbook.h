@@ -1,9 +1,10 @@
 #pragma once
-// A spreadsheet written as an Office Open XML workbook of one sheet: text cells with
-// bold, font size, fill and border, and column widths. Cells are never formulas. The
+// A spreadsheet written as an Office Open XML workbook of one sheet: text, number and date
+// cells with bold, font size and colour, fill, border and number format, and column widths. Cells are never formulas. The
 // file is written under a temporary name in its folder and renamed over the target only
 // when it is complete, so a failed write leaves an older file as it was.
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -15,6 +16,8 @@ struct CellFormat {
     double fontSize = 0;  // points; 0 keeps the standard size
     int fillColor = -1;  // 0xRRGGBB; -1 no fill
     bool border = false;  // thin black lines around the cell
+    int fontColor = -1;   // 0xRRGGBB; -1 the standard colour
+    QString numberFormat{};  // Excel's number format of a number or date cell ("dd.mm.yy"); empty: general
 };
 
 class XlsxWorkbook {
@@ -29,6 +32,10 @@ public:
     void setColumnWidth(int column, double width);
     // Writes text into the cell (0-based row and column) as a text cell, never a formula.
     void writeText(int row, int column, const QString& text, const CellFormat& format = {});
+    // Writes a number cell.
+    void writeNumber(int row, int column, double value, const CellFormat& format = {});
+    // Writes a date cell (the day's serial number; give the format a date numberFormat).
+    void writeDate(int row, int column, const QDate& date, const CellFormat& format = {});
     // Writes the file completely and puts it in place of the target; throws
     // runtime::Error on failure, the target then unchanged.
     void save();

@@ -1,0 +1,318 @@
+#include "brenvik/bom/BuildBomRecordset.h"
+
+#include "brenvik/bom/BomColumnTable.h"
+#include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/records/DocumentLookups.h"
+#include "brenvik/records/RevisionLookups.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
+#include "common/records/UncToDrive.h"
+#include "common/startup/ErrorBox.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+
+#include <memory>
+
+namespace bom {
+
+namespace buildbomrecordset {
+
+// The error number of a move to a row that does not exist.
+constexpr int kNoCurrentRecord = 3021;
+
+// The zero date a date field holds when the line has no date.
+QDateTime zeroDate()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
+db::FieldType fieldTypeOf(const QString& name)
+{
+    if (name == QStringLiteral("StckZahl"))
+        return db::FieldType::Integer;
+    if (name == QStringLiteral("Erstellt") || name == QStringLiteral("Geaendert"))
+        return db::FieldType::DateTime;
+    if (name.size() == 11 && name.startsWith(QStringLiteral("Hauptwert_")) && name.back() >= u'a' && name.back() <= u'g')
+        return db::FieldType::Double;
+    return db::FieldType::Text;
+}
+
+// A drawing linked to a model: its keys as the link table holds them.
+struct LinkedDrawing {
+    QString DokuBezDraft;
+    QString RevBezDraft;
+    QString DateinameDraft;
+    QString filenameDraft;
+};
+
+// The distinct drawings linked to the model path, in the order of their first link row.
+QList<LinkedDrawing> drawingsOf(const db::Connection& connection, const QString& path)
+{
+    QList<LinkedDrawing> drawings;
+    const QList<QVariantList> rows = connection.allRows(
+        QStringLiteral("SELECT DokuBezDraft, RevBezDraft, DateinameDraft, filenameDraft FROM VerbindungDraftPart "
+                       "WHERE PfadAssembPart = ? GROUP BY DokuBezDraft, RevBezDraft, DateinameDraft, filenameDraft "
+                       "ORDER BY MIN(rowid)"),
+        {path});
+    for (const QVariantList& row : rows)
+        drawings.append({row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()});
+    return drawings;
+}
+
+// The rows' writer over the report, the window's column sets and the state.
+class RowBuilder {
+public:
+    RowBuilder(BrenvikState& state, frmReportBOM& window, db::Recordset& report)
+        : state_(state), window_(window), report_(report), drawings_(window.drawingMode()),
+          newest_(state.Workbench != nullptr && state.Workbench->ChNewestRev->isChecked())
+    {
+    }
+
+    // The marker row, the assembly's row and its further drawings.
+    void writeHead()
+    {
+        report_.addNew();
+        set(QStringLiteral("Include"), QStringLiteral("Modell"));
+        set(QStringLiteral("IncludeDraw"), QStringLiteral("Zeichnung"));
+        report_.update();
+        report_.addNew();
+        set(QStringLiteral("Include"), QStringLiteral("Baugruppe"));
+        writeDrawings(drawingsOf(state_.DbConnection, state_.CurrentDocument.filename));
+    }
+
+    // The row of line index and the rows of its further drawings; returns its quantity.
+    qint64 writeItem(int index)
+    {
+        const records::BomItem& item = state_.BomItems[size_t(index)];
+        report_.addNew();
+        set(QStringLiteral("Include"), QStringLiteral("Ja"));
+        if (state_.BomKind == kBomList || state_.BomKind == kBomStructure)
+            set(QStringLiteral("Level"), QString(QString(qMax(item.Level - 1, 0), QLatin1Char(' ')) + QString::number(item.Level)));
+        db::Recordset& model = *window_.columnSets.rsReportBOM;
+        for (model.moveFirst(); !model.eof(); model.moveNext())
+            writeModelField(item, model.field(QStringLiteral("Feld4")).textOrEmpty());
+        const QString path = records::UncToDrive(item.filename, *state_.ui, state_.MainWindow, state_.mounts());
+        set(QStringLiteral("DokuBez"), item.DokuBez);
+        set(QStringLiteral("RevBez"), item.RevBez);
+        set(QStringLiteral("filename"), path);
+        if (newest_)
+            writeLastRevision(item);
+        if (drawings_)
+            writeDrawings(drawingsOf(state_.DbConnection, path));
+        else
+            report_.update();
+        return item.StckZahl;
+    }
+
+private:
+    void set(const QString& field, const QVariant& value)
+    {
+        report_.setValue(report_.fieldIndex(field), value);
+    }
+
+    bool has(const QString& field) const { return report_.fieldIndex(field) >= 0; }
+
+    static QVariant dateOf(const QVariant& value)
+    {
+        if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
+            return QDateTime(value.toDate(), QTime(0, 0));
+        return zeroDate();
+    }
+
+    void writeModelField(const records::BomItem& item, const QString& name)
+    {
+        if (!has(name))
+            return;
+        static const QStringList texts{"Projekt", "Material", "Autor", "Bearbeiter", "Titel", "Thema", "Manager",
+                                       "Firma", "Kategorie", "Stichwoerter", "Kommentar", "Vorlage"};
+        const QString* textFields[] = {&item.Projekt, &item.Material, &item.Autor, &item.Bearbeiter, &item.Titel,
+                                       &item.Thema, &item.Manager, &item.Firma, &item.Kategorie, &item.Stichwoerter,
+                                       &item.Kommentar, &item.Vorlage};
+        if (const qsizetype text = texts.indexOf(name); text >= 0)
+            set(name, *textFields[text]);
+        else if (name == QStringLiteral("Dateiname"))
+            set(name, item.Dateiname);
+        else if (name == QStringLiteral("StckZahl"))
+            set(name, item.StckZahl);
+        else if (name == QStringLiteral("Status"))
+            set(name, QString::number(item.Status));
+        else if (name == QStringLiteral("Erstellt"))
+            set(name, dateOf(item.Erstellt));
+        else if (name == QStringLiteral("Geaendert"))
+            set(name, dateOf(item.Geaendert));
+        else if (name.startsWith(QStringLiteral("Hauptmerkmal_")))
+            set(name, item.Hauptmerkmal[size_t(name.back().unicode() - u'A')]);
+        else if (name.startsWith(QStringLiteral("Hauptwert_")))
+            set(name, item.Hauptwert[size_t(name.back().unicode() - u'a')]);
+        else if (name.startsWith(QStringLiteral("BenutzDef_")))
+            set(name, userDefinedValue(item, state_.BomUserPropertyNames[size_t(name.back().digitValue())]));
+    }
+
+    void writeLastRevision(const records::BomItem& item)
+    {
+        QString revision = item.RevBez;
+        QString dateiname;
+        QString filename;
+        QDateTime changed;
+        const int type = records::FileFormatFromExtension(item.filename);
+        const bool later = type != records::kDocTypeNone
+                           && records::LatestRevisionRecord(state_, item.DokuBez, revision, dateiname, filename,
+                                                            records::documentTableOf(type), changed);
+        set(QStringLiteral("RevBezLastRev"), later ? revision : QString());
+        set(QStringLiteral("GeaendertLastRev"), later ? changed.toString(QStringLiteral("dd.MM.yy")) : QString());
+    }
+
+    // Fills the started row's drawing columns from the first drawing (empty texts without
+    // one), stores it and adds a row for each further drawing.
+    void writeDrawings(const QList<LinkedDrawing>& drawings)
+    {
+        if (drawings.isEmpty()) {
+            for (const QString& field : drawingFields())
+                set(field, QString());
+        } else {
+            set(QStringLiteral("IncludeDraw"), QStringLiteral("Ja"));
+            writeDrawing(drawings.first());
+        }
+        report_.update();
+        for (qsizetype i = 1; i < drawings.size(); ++i) {
+            report_.addNew();
+            db::Recordset& model = *window_.columnSets.rsReportBOM;
+            for (model.moveFirst(); !model.eof(); model.moveNext()) {
+                const QString name = model.field(QStringLiteral("Feld4")).textOrEmpty();
+                if (has(name) && report_.fieldType(report_.fieldIndex(name)) == db::FieldType::Text)
+                    set(name, QString());
+            }
+            writeDrawing(drawings[i]);
+            report_.update();
+        }
+    }
+
+    QStringList drawingFields() const
+    {
+        QStringList fields;
+        db::Recordset& drawing = *window_.columnSets.rsReportZchn;
+        for (drawing.moveFirst(); !drawing.eof(); drawing.moveNext()) {
+            const QString name = drawing.field(QStringLiteral("Feld4")).textOrEmpty();
+            if (has(name))
+                fields.append(name);
+        }
+        return fields;
+    }
+
+    void writeDrawing(const LinkedDrawing& drawing)
+    {
+        const QStringList fields = drawingFields();
+        const auto put = [&](const char* name, const QString& value) {
+            if (fields.contains(QLatin1String(name)))
+                set(QLatin1String(name), value);
+        };
+        put("DokuBezDraft", drawing.DokuBezDraft);
+        put("RevBezDraft", drawing.RevBezDraft);
+        put("DateinameDraft", drawing.DateinameDraft);
+        put("filenameDraft", drawing.filenameDraft);
+        if (fields.contains(QStringLiteral("StatusDraft"))) {
+            QString editor;
+            const std::optional<int> status = records::ReadStatusAndEditor(state_, records::documentTableOf(records::kDocTypeDraft),
+                                                                  drawing.DokuBezDraft, drawing.RevBezDraft, editor);
+            set(QStringLiteral("StatusDraft"), QString::number(status.value_or(0)));
+        }
+    }
+
+    BrenvikState& state_;
+    frmReportBOM& window_;
+    db::Recordset& report_;
+    bool drawings_;
+    bool newest_;
+};
+
+}  // namespace buildbomrecordset
+
+void connectReportRows(BrenvikState& state, frmReportBOM& window)
+{
+    BrenvikState* s = &state;
+    frmReportBOM* w = &window;
+    window.hooks.AddBomColumn = [s, w](db::Recordset& report, const QString& name, const QString& caption,
+                                       double width, int& counter) {
+        AddBomColumn(*s, *w, report, name, caption, width, counter);
+    };
+    window.hooks.BuildBomRecordset = [s, w] { return BuildBomRecordset(*s, *w); };
+}
+
+void AddBomColumn(BrenvikState& state, frmReportBOM& window, db::Recordset& report, const QString& name,
+                  const QString& caption, double width, int& counter)
+{
+    ++counter;
+    try {
+        report.appendField(name, buildbomrecordset::fieldTypeOf(name));
+        window.appendGridColumn({name, caption, width, false});
+    } catch (const std::exception& caught) {
+        state.ui->inform(QString(), QStringLiteral("Fehler bei der Erstellung einer Spalte des Reports!"), ui::Icon::None);
+        startup::ShowErrorBox(*state.ui, startup::errorOf(caught, state.ui->programName()));
+    }
+}
+
+bool BuildBomRecordset(BrenvikState& state, frmReportBOM& window)
+{
+    using namespace buildbomrecordset;
+    FormDozezazAZ* workbench = state.Workbench;
+    if (workbench != nullptr) {
+        workbench->StatusBarBOM->setPanelText(1, state.SEActiveDocType == 3
+                                                     ? QStringLiteral("Gesamtstückzahl")
+                                                     : QStringLiteral("Gesamtstückzahl (Achtung: Stückzahl überprüfen!)"));
+        workbench->StatusBarBOM->setPanelText(2, QStringLiteral("0"));
+        workbench->StatusBarBOM->setPanelAlignment(2, Qt::AlignRight);
+    }
+    auto report = std::make_shared<db::Recordset>();
+    window.BomReportRows = report;
+    report->appendField(QStringLiteral("Include"), db::FieldType::Text);
+    if (state.BomKind == kBomList || state.BomKind == kBomStructure)
+        report->appendField(QStringLiteral("Level"), db::FieldType::Text);
+    BomColumnBuild build;
+    build.connection = &state.DbConnection;
+    build.table = state.BomColumnTableName;
+    build.kind = state.BomKind;
+    build.newestRevision = workbench != nullptr && workbench->ChNewestRev->isChecked();
+    build.drawings = window.drawingMode();
+    build.userPropertyNames = &state.BomUserPropertyNames;
+    build.addColumn = [&window, &report](const QString& name, const QString& caption, double width, int& counter) {
+        window.hooks.AddBomColumn(*report, name, caption, width, counter);
+    };
+    build.hideColumn = [&window](const QString& caption) { window.hideGridColumn(caption); };
+    build.removeLevelColumn = [&window] { window.removeGridColumn(1); };
+    if (!BuildBomColumns(*report, build, window.columnSets, state.BomAbortFlag, *state.ui)) {
+        state.BomAbortFlag = true;
+        return false;
+    }
+    try {
+        RowBuilder rows(state, window, *report);
+        if (build.drawings)
+            rows.writeHead();
+        qint64 total = 0;
+        for (int index = 0; index < int(state.BomItems.size()); ++index) {
+            total += rows.writeItem(index);
+            if (workbench != nullptr)
+                workbench->StatusBarBOM->setPanelText(2, QString::number(total));
+        }
+        if (report->recordCount() == 0)
+            throw runtime::Error(kNoCurrentRecord, state.ui->programName(), QStringLiteral("Kein aktueller Datensatz."));
+        report->moveFirst();
+        window.bindGrid();
+        window.StatusBarBOMStck->setPanelText(2, QString::number(total));
+        return true;
+    } catch (const std::exception& caught) {
+        window.columnSets.rsReportBOM.reset();
+        startup::reportFailure(*state.ui, nullptr, QStringLiteral("Stückliste"),
+                               QStringLiteral("Fehler bei der Erstellung des Reports!"), caught);
+        return false;
+    }
+}
+
+}  // namespace bom

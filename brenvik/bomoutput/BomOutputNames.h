@@ -1,0 +1,24 @@
+#pragma once
+// The names of the bill of materials' output files beside the assembly, and opening a
+// finished output in the application the desktop registers for it.
+
+#include <QString>
+
+class QWidget;
+struct BrenvikState;
+
+namespace bomoutput {
+
+// The workbench assembly's file name without its extension, ZusDokuSeparator and
+// BomKindCode ("Rahmen@Stückliste_Zchn"); throws when the file name is too short.
+QString BomFileStem(const BrenvikState& state);
+
+// The first free name stem + "#01." + extension to "#99." in the assembly's folder; ""
+// after telling the user that none is free (and after the error box).
+QString BomFileName(BrenvikState& state, const QString& extension);
+
+// Opens the file at path in its registered application; nothing for "". A missing file or
+// a refused type is told with the window in front.
+void StartAssociatedApplication(BrenvikState& state, QWidget* window, const QString& path);
+
+}  // namespace bomoutput

@@ -1,0 +1,359 @@
+#include "brenvik/bomoutput/BomSpreadsheet.h"
+
+#include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/bomoutput/BomOutputNames.h"
+#include "brenvik/fileprops/StampWriters.h"
+#include "brenvik/records/ZusDokuLinks.h"
+#include "brenvik/records/ZusDokuList.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/records/PathParts.h"
+#include "common/startup/ErrorBox.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Recordset.h"
+#include "platform/office/XlsxWorkbook.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace bomoutput {
+
+namespace bomspreadsheet {
+
+constexpr int kNoCurrentRecord = 3021;
+
+// The colours of the standard palette's indexes the sheet uses; 0 is no fill.
+int paletteColor(int index)
+{
+    switch (index) {
+    case 3: return 0xFF0000;
+    case 22: return 0xFF8080;
+    case 26: return 0xFF00FF;
+    case 28: return 0x00FFFF;
+    case 33: return 0x00CCFF;
+    case 34: return 0xCCFFFF;
+    case 36: return 0xFFFF99;
+    case 42: return 0x33CCCC;
+    default: return -1;
+    }
+}
+
+// Fill index of a status cell; -1 for a number outside 0 to 5.
+int statusFill(int status)
+{
+    static const int fills[] = {0, 3, 26, 33, 28, 42};
+    return status >= 0 && status <= 5 ? fills[status] : -1;
+}
+
+// A "dd.mm.yy" text as a date; years 00 to 49 lie in this century.
+QDate twoDigitYearDate(const QString& text)
+{
+    const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yy"));
+    return date.year() < 1950 ? date.addYears(100) : date;
+}
+
+struct SheetColumn {
+    QString field;
+    QString caption;
+    double width = 0;
+    int group = 0;  // 0 model, 1 first last revision, 2 second last revision, 3 drawing
+};
+
+QList<SheetColumn> sheetColumns(db::Recordset* rows, int group, int limit = -1)
+{
+    QList<SheetColumn> columns;
+    if (rows == nullptr)
+        return columns;
+    for (rows->moveFirst(); !rows->eof() && limit != 0; rows->moveNext(), --limit)
+        columns.append({rows->field(QStringLiteral("Feld4")).textOrEmpty(), rows->field(QStringLiteral("Feld2")).textOrEmpty(),
+                        rows->field(QStringLiteral("Feld6")).value().toDouble(), group});
+    return columns;
+}
+
+class Sheet {
+public:
+    Sheet(BrenvikState& state, frmReportBOM& window, const QString& path)
+        : state_(state), window_(window), rows_(*window.BomReportRows), book_(path),
+          levels_(state.BomKind == 0 || state.BomKind == 1), drawings_(window.drawingMode())
+    {
+        columns_ = sheetColumns(window.columnSets.rsReportBOM.get(), 0);
+        if (state.Workbench != nullptr && state.Workbench->ChNewestRev->isChecked()) {
+            QList<SheetColumn> last = sheetColumns(window.columnSets.rsLastRev.get(), 1, 2);
+            if (last.size() < 2)
+                throw runtime::Error(kNoCurrentRecord, state.ui->programName(), QStringLiteral("Kein aktueller Datensatz."));
+            last[1].group = 2;
+            columns_ += last;
+        }
+        if (drawings_)
+            columns_ += sheetColumns(window.columnSets.rsReportZchn.get(), 3);
+    }
+
+    void write()
+    {
+        const int first = levels_ ? 1 : 0;
+        const int count = first + int(columns_.size());
+        const QString shownPath = state_.Workbench != nullptr ? state_.Workbench->Txtfilename->text()
+                                                              : state_.CurrentDocument.filename;
+        int row = 0;
+        book_.writeText(row++, 0, title(), {true, 12});
+        book_.writeText(row, 0, shownPath, {true, 10, paletteColor(34)});
+        fillRow(row++, 1, count, paletteColor(34));
+        if (state_.SEActiveDocType != 3)
+            for (const char* text : {"", "Achtung!", " - Stückzahl überprüfen.", " - In 'Stückliste anzeigen' wurde nicht ausgewertet."})
+                book_.writeText(row++, 0, QString::fromUtf8(text));
+        const QDateTime now = runtime::Clock::now();
+        book_.writeText(row++, 0, QString());
+        book_.writeText(row++, 0, QStringLiteral("Ersteller:  ") + state_.UserName);
+        book_.writeText(row++, 0, QStringLiteral("Datum:      ") + now.toString(QStringLiteral("dd.MM.yyyy")));
+        book_.writeText(row++, 0, QStringLiteral("Uhrzeit:    ") + now.toString(QStringLiteral("hh:mm:ss")));
+        book_.writeText(row++, 0, QString());
+        book_.writeText(row, 0, QStringLiteral("Baugruppe: ") + records::FileNameOfPath(shownPath),
+                        {true, 12, paletteColor(33)});
+        fillRow(row++, 1, count, paletteColor(33));
+        writeStatusLine(row++);
+        book_.writeText(row++, 0, QString());
+
+        state_.BomRowEventsSuppressed = true;
+        if (levels_) {
+            book_.writeText(row, 0, QStringLiteral("Ebene"), {true, 0, paletteColor(36), true});
+            book_.setColumnWidth(0, 9);
+        }
+        for (qsizetype i = 0; i < columns_.size(); ++i) {
+            book_.writeText(row, first + int(i), columns_[i].caption, {true, 0, paletteColor(36), true});
+            book_.setColumnWidth(first + int(i), columns_[i].width);
+        }
+        ++row;
+        rows_.moveFirst();
+        if (drawings_) {
+            const int firstDrawing = first + int(std::count_if(columns_.begin(), columns_.end(),
+                                                               [](const SheetColumn& c) { return c.group != 3; }));
+            book_.writeText(row, first, QStringLiteral("Modell"), {true});
+            book_.writeText(row++, firstDrawing, QStringLiteral("Zeichnung"), {true});
+            rows_.moveNext();
+            book_.writeText(row, first, QStringLiteral("Baugruppe"));
+            for (int i = 0; i < columns_.size(); ++i)
+                if (columns_[i].group == 3)
+                    writeCell(row, first + i, columns_[i]);
+            ++row;
+            rows_.moveNext();
+        }
+        for (; !rows_.eof(); rows_.moveNext()) {
+            if (text(QStringLiteral("Include")) == QStringLiteral("Nein"))
+                continue;
+            if (levels_)
+                writeLevel(row);
+            for (int i = 0; i < columns_.size(); ++i)
+                writeCell(row, first + i, columns_[i]);
+            ++row;
+        }
+        rows_.moveFirst();
+        book_.save();
+    }
+
+private:
+    QString title() const
+    {
+        if (FormDozezazAZ* workbench = state_.Workbench)
+            for (QRadioButton* option : workbench->optBOMTypes)
+                if (option->isChecked())
+                    return option->text();
+        return QStringLiteral("Stückliste");
+    }
+
+    void fillRow(int row, int from, int count, int color)
+    {
+        for (int column = from; column < count; ++column)
+            book_.writeText(row, column, QString(), {false, 0, color});
+    }
+
+    void writeStatusLine(int row)
+    {
+        static const char* const words[] = {" (Verfügbar)", " (In Arbeit)", " (Wird geprüft)", " (Freigegeben)",
+                                            " (Festgeschrieben)", " (Ungültig)"};
+        static const int colors[] = {0x000000, 0xFF0000, 0xFF00FF, 0x0000FF, 0x00FFFF, 0x008080};
+        const int status = state_.CurrentDocument.Status;
+        QString line = QStringLiteral("Status der Baugruppe:  ") + QString::number(status);
+        office::CellFormat format{true, 10};
+        if (status >= 0 && status <= 5) {
+            line += QString::fromUtf8(words[status]);
+            format.fontColor = colors[status];
+        }
+        book_.writeText(row, 0, line, format);
+    }
+
+    QVariant value(const QString& field) const
+    {
+        const int index = rows_.fieldIndex(field);
+        if (index < 0)
+            throw runtime::Error(kNoCurrentRecord, state_.ui->programName(),
+                                 QStringLiteral("Das Feld %1 fehlt im Bericht.").arg(field));
+        return rows_.value(index);
+    }
+
+    QString text(const QString& field) const
+    {
+        const int index = rows_.fieldIndex(field);
+        return index < 0 ? QString() : rows_.value(index).toString();
+    }
+
+    void writeLevel(int row)
+    {
+        const QString level = text(QStringLiteral("Level"));
+        bool number = false;
+        const int n = level.trimmed().toInt(&number);
+        book_.writeText(row, 0, number && n > 1 ? QString(n - 1, QLatin1Char(' ')) + QString::number(n)
+                                                : number ? QString::number(n) : level);
+    }
+
+    void writeStatus(int row, int column, const QVariant& status)
+    {
+        bool number = false;
+        const int code = status.toString().trimmed().toInt(&number);
+        if (!number) {
+            book_.writeText(row, column, QString());
+            return;
+        }
+        const int fill = statusFill(code);
+        book_.writeText(row, column, status.toString(), {true, 0, fill > 0 ? paletteColor(fill) : -1});
+    }
+
+    void writeCell(int row, int column, const SheetColumn& sheetColumn)
+    {
+        const QString& field = sheetColumn.field;
+        const QVariant cell = value(field);
+        if (cell.isNull()) {
+            book_.writeText(row, column, QString());
+            return;
+        }
+        const office::CellFormat date{false, 0, -1, false, -1, QStringLiteral("dd.mm.yy")};
+        if (sheetColumn.group == 0 && field == QStringLiteral("StckZahl")) {
+            bool number = false;
+            const double quantity = cell.toString().toDouble(&number);
+            if (number)
+                book_.writeNumber(row, column, quantity, {true});
+        } else if ((sheetColumn.group == 0 && field == QStringLiteral("Status"))
+                   || (sheetColumn.group == 3 && field == QStringLiteral("StatusDraft"))) {
+            writeStatus(row, column, cell);
+        } else if (sheetColumn.group == 0 && (field == QStringLiteral("Erstellt") || field == QStringLiteral("Geaendert"))) {
+            book_.writeDate(row, column, cell.toDate(), date);
+        } else if (sheetColumn.group == 0 && field.startsWith(QStringLiteral("Hauptwert_"))) {
+            if (cell.toDouble() != 0)
+                book_.writeNumber(row, column, cell.toDouble());
+        } else if (field == QStringLiteral("GeaendertLastRev") || field == QStringLiteral("RevBezLastRev")) {
+            // The newest revision's cells are typed by their names, whichever order the table gives.
+            const QString shown = cell.toString();
+            if (shown.isEmpty())
+                book_.writeText(row, column, QString());
+            else if (field == QStringLiteral("GeaendertLastRev"))
+                book_.writeDate(row, column, twoDigitYearDate(shown),
+                                {false, 0, paletteColor(22), false, -1, QStringLiteral("dd.mm.yy")});
+            else
+                book_.writeText(row, column, shown, {false, 0, paletteColor(22)});
+        } else {
+            book_.writeText(row, column, cell.toString());
+        }
+    }
+
+    BrenvikState& state_;
+    frmReportBOM& window_;
+    db::Recordset& rows_;
+    office::XlsxWorkbook book_;
+    bool levels_;
+    bool drawings_;
+    QList<SheetColumn> columns_;
+};
+
+QString chosenPath(BrenvikState& state, frmReportBOM& window, bool& overwrite)
+{
+    const QDir folder(state.CurrentDocument.Folder);
+    QString name = BomFileStem(state) + QStringLiteral(".xlsx");
+    const QString nativeFolder = QDir::toNativeSeparators(state.CurrentDocument.Folder);
+    if (QFileInfo::exists(folder.filePath(name))) {
+        state.ui->focus(&window);
+        const ui::Answer answer = state.ui->message(
+            {name + QStringLiteral("-Dokument überschreiben?"),
+             QStringLiteral("Die Datei ist im Verzeichnis bereits vorhanden!\r\n\r\nDateiname:  ") + name
+                 + QStringLiteral("\r\nPfadname:    ") + nativeFolder + QStringLiteral("\r\n\r\nSoll sie überschrieben werden?\r\n"),
+             ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
+        if (answer == ui::Answer::Cancel)
+            return QString();
+        if (answer == ui::Answer::Yes) {
+            // The old workbook is replaced only when the new one is complete; one that
+            // cannot be replaced is told as a failed deletion.
+            if (!QFileInfo(folder.filePath(name)).isWritable()) {
+                state.ui->inform(QStringLiteral("Fehler Löschen"),
+                                 QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + folder.filePath(name)
+                                     + QStringLiteral("\r\n\r\nMögliche Ursache:\r\nDatei ist geöffnet."),
+                                 ui::Icon::Warning);
+                return QString();
+            }
+            overwrite = true;
+            return folder.filePath(name);
+        }
+        name = BomFileName(state, QStringLiteral("xlsx"));
+        if (name.isEmpty())
+            return QString();
+    }
+    state.ui->focus(&window);
+    const ui::Answer answer = state.ui->message(
+        {name + QStringLiteral(" als zusätzliches Dokument eingetragen?"),
+         QStringLiteral("Die Excel-Stückliste\r\n\r\nDateiname:  ") + name + QStringLiteral("\r\nPfadname:    ") + nativeFolder
+             + QStringLiteral("\r\n\r\nwird erstellt und als zusätzliches Dokument eingetragen.\r\n"),
+         ui::Icon::Question, ui::Buttons::OkCancel, 0});
+    return answer == ui::Answer::Ok ? folder.filePath(name) : QString();
+}
+
+}  // namespace bomspreadsheet
+
+void WriteBomExcelTable(BrenvikState& state, frmReportBOM& window)
+{
+    using namespace bomspreadsheet;
+    if (!window.BomReportRows || !window.BomReportRows->isOpen() || window.BomReportRows->recordCount() == 0)
+        return;
+    window.LblHeadListenBOM->setText(window.drawingMode()
+                                         ? QStringLiteral("Es werden Zeichnungen (und die Modelle der Solid "
+                                                          "Edge-Zeichungen) bearbeitet!")
+                                         : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
+    QString path;
+    try {
+        bool overwrite = false;
+        path = chosenPath(state, window, overwrite);
+        if (path.isEmpty())
+            return;
+        state.ui->setBusy(true);
+        Sheet(state, window, path).write();
+        if (records::AddZusDokuRow(state, path, false, false)) {
+            if (state.CurrentDocument.Status > 2) {
+                fileprops::AddZusDokuToFile(state, state.CurrentDocument.filename, path);
+                records::AddZusDokuToDb(state, state.CurrentDocument.filename, path);
+                state.EntriesChanged = false;
+            }
+        } else if (!overwrite) {
+            state.ui->focus(&window);
+            state.ui->inform(QStringLiteral("DA-Zada: Fehler"),
+                             QStringLiteral("Das Dokument:\r\n\r\n") + path + QStringLiteral("\r\n\r\nkonnte nicht eingetragen werden!"),
+                             ui::Icon::Warning);
+        }
+        state.BomRowEventsSuppressed = false;
+        state.ui->setBusy(false);
+    } catch (const std::exception& caught) {
+        state.ui->setBusy(false);
+        state.BomRowEventsSuppressed = false;
+        window.BomReportRows->moveFirst();
+        startup::reportFailure(*state.ui, nullptr, QStringLiteral("Excel-Stückliste"),
+                               QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!\r\n\r\nEmpfehlung:\r\n"
+                                              "Überprüfen Sie den Task-Manager auf EXCEL.EXE."),
+                               caught);
+        return;
+    }
+    StartAssociatedApplication(state, &window, path);
+}
+
+}  // namespace bomoutput

@@ -1,0 +1,313 @@
+#include "brenvik/bomoutput/BomTextTable.h"
+
+#include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/bomoutput/BomOutputNames.h"
+#include "brenvik/fileprops/StampWriters.h"
+#include "brenvik/records/ZusDokuLinks.h"
+#include "brenvik/records/ZusDokuList.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace bomoutput {
+
+namespace bomtexttable {
+
+// The error numbers of a value that does not fit its place, a missing row and a file that
+// cannot be written.
+constexpr int kOverflow = 6;
+constexpr int kNoCurrentRecord = 3021;
+constexpr int kFileAccess = 75;
+constexpr int kLevelWidth = 12;
+
+// One column of the table: its report field, caption, width and whether the model's
+// number and date formats apply.
+struct TextColumn {
+    QString field;
+    QString caption;
+    int width = 0;
+    bool model = false;
+};
+
+// Feld6 as the number at the start of its text, rounded half to even.
+int widthOf(const QVariant& value)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^\\s*[-+]?\\d+(,\\d+)?")).match(value.toString());
+    const std::optional<double> number = match.hasMatch() ? runtime::parseNumber(match.captured()) : std::nullopt;
+    return number ? int(runtime::roundHalfEven(*number)) : 0;
+}
+
+QList<TextColumn> columnsOf(db::Recordset* rows, bool model, int limit = -1)
+{
+    QList<TextColumn> columns;
+    if (rows == nullptr)
+        return columns;
+    for (rows->moveFirst(); !rows->eof() && limit != 0; rows->moveNext(), --limit)
+        columns.append({rows->field(QStringLiteral("Feld4")).textOrEmpty(), rows->field(QStringLiteral("Feld2")).textOrEmpty(),
+                        widthOf(rows->field(QStringLiteral("Feld6")).value()), model});
+    return columns;
+}
+
+QString leftCell(const QString& text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
+
+// A right-aligned value; one wider than its column is a failure.
+QString rightCell(const QString& text, int width, const QString& program)
+{
+    if (text.size() > width)
+        throw runtime::Error(kOverflow, program, QStringLiteral("Überlauf"));
+    return text.rightJustified(width);
+}
+
+// The table's lines for the report's rows as they stand.
+class TextTable {
+public:
+    TextTable(BrenvikState& state, frmReportBOM& window)
+        : state_(state), window_(window), rows_(*window.BomReportRows),
+          levels_(state.BomKind == 0 || state.BomKind == 1), drawings_(window.drawingMode()),
+          newest_(state.Workbench != nullptr && state.Workbench->ChNewestRev->isChecked())
+    {
+        model_ = columnsOf(window.columnSets.rsReportBOM.get(), true);
+        if (newest_) {
+            last_ = columnsOf(window.columnSets.rsLastRev.get(), false, 2);
+            if (last_.size() < 2)
+                throw runtime::Error(kNoCurrentRecord, state.ui->programName(), QStringLiteral("Kein aktueller Datensatz."));
+        }
+        if (drawings_)
+            drawing_ = columnsOf(window.columnSets.rsReportZchn.get(), false);
+    }
+
+    QStringList lines()
+    {
+        QStringList out{title(), QString(), state_.CurrentDocument.filename, QString()};
+        if (state_.SEActiveDocType != 3)
+            out << QStringLiteral("Achtung!") << QStringLiteral("- Stückzahl überprüfen.")
+                << QStringLiteral("- In 'Stückliste anzeigen' wurde nicht ausgewertet.") << QString();
+        const QDateTime now = runtime::Clock::now();
+        out << QStringLiteral("Erstellt von: ") + state_.UserName
+            << QStringLiteral("Datum:        ") + now.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  Uhrzeit: ")
+                   + now.toString(QStringLiteral("hh:mm:ss"))
+            << QString() << QString() << QStringLiteral("Baugruppe: ") + state_.CurrentDocument.Dateiname << QString();
+        out << line([](const TextColumn& c) { return leftCell(c.caption, c.width); }, QStringLiteral("Ebene"));
+        out << line([](const TextColumn& c) { return QString(c.width, QLatin1Char('-')); },
+                    QString(kLevelWidth, QLatin1Char('-')));
+        state_.BomRowEventsSuppressed = true;
+        rows_.moveFirst();
+        if (drawings_) {
+            out << markerLine();
+            rows_.moveNext();
+            out << assemblyLine() << QString();
+            rows_.moveNext();
+        }
+        qint64 total = 0;
+        for (; !rows_.eof(); rows_.moveNext()) {
+            if (text(QStringLiteral("Include")) == QStringLiteral("Nein"))
+                continue;
+            out << line([this](const TextColumn& c) { return cell(c); }, text(QStringLiteral("Level")));
+            if (window_.columnSets.HasQuantityColumn)
+                total += leadingNumber(text(QStringLiteral("StckZahl")));
+        }
+        rows_.moveFirst();
+        if (window_.columnSets.HasQuantityColumn && total > 0)
+            out << QString() << QString() << QStringLiteral("Gesamtstückzahl:        ") + QString::number(total);
+        return out;
+    }
+
+private:
+    QString title() const
+    {
+        if (FormDozezazAZ* workbench = state_.Workbench)
+            for (QRadioButton* option : workbench->optBOMTypes)
+                if (option->isChecked())
+                    return option->text();
+        return QStringLiteral("Stückliste");
+    }
+
+    QString text(const QString& field) const
+    {
+        const int index = rows_.fieldIndex(field);
+        return index < 0 ? QString() : rows_.value(index).toString();
+    }
+
+    static qint64 leadingNumber(const QString& value)
+    {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^\\s*-?\\d+")).match(value);
+        return match.hasMatch() ? match.captured().trimmed().toLongLong() : 0;
+    }
+
+    // The line of the level cell and every group's cells made by make.
+    template <typename Make>
+    QString line(Make make, const QString& level) const
+    {
+        QStringList cells;
+        if (levels_)
+            cells << leftCell(level, kLevelWidth);
+        for (const QList<TextColumn>* group : {&model_, &last_, &drawing_})
+            for (const TextColumn& column : *group)
+                cells << make(column);
+        return cells.join(QStringLiteral("  "));
+    }
+
+    // The level and model and last-revision cells of a head line, first with text.
+    QStringList headCells(const QString& first) const
+    {
+        QStringList cells;
+        if (levels_)
+            cells << QString(kLevelWidth, QLatin1Char(' '));
+        for (qsizetype i = 0; i < model_.size(); ++i)
+            cells << leftCell(i == 0 ? first : QString(), model_[i].width);
+        for (const TextColumn& column : last_)
+            cells << QString(column.width, QLatin1Char(' '));
+        return cells;
+    }
+
+    QString markerLine() const
+    {
+        return (headCells(QStringLiteral("Modell")) << QStringLiteral("Zeichnung")).join(QStringLiteral("  "));
+    }
+
+    QString assemblyLine() const
+    {
+        static const QStringList drawingFields{"DokuBezDraft", "RevBezDraft", "StatusDraft", "DateinameDraft",
+                                               "filenameDraft"};
+        QStringList cells = headCells(QStringLiteral("Baugruppe"));
+        for (const TextColumn& column : drawing_)
+            if (drawingFields.contains(column.field))
+                cells << leftCell(text(column.field), column.width);
+        return cells.join(QStringLiteral("  "));
+    }
+
+    QString cell(const TextColumn& column) const
+    {
+        const QString program = state_.ui->programName();
+        const int index = rows_.fieldIndex(column.field);
+        const QVariant value = index < 0 ? QVariant() : rows_.value(index);
+        if (column.model && column.field == QStringLiteral("StckZahl")) {
+            const qint64 number = value.toLongLong();
+            return rightCell(number == 0 ? QString() : QString::number(number), column.width, program);
+        }
+        if (column.model && (column.field == QStringLiteral("Erstellt") || column.field == QStringLiteral("Geaendert")))
+            return rightCell(value.isNull() ? QString() : value.toDateTime().toString(QStringLiteral("dd.MM.yy")),
+                             column.width, program);
+        if (column.model && column.field.startsWith(QStringLiteral("Hauptwert_"))) {
+            const double number = value.toDouble();
+            return rightCell(value.isNull() || number == 0 ? QString() : runtime::formatNumber(number, 3), column.width,
+                             program);
+        }
+        return leftCell(value.toString(), column.width);
+    }
+
+    BrenvikState& state_;
+    frmReportBOM& window_;
+    db::Recordset& rows_;
+    bool levels_;
+    bool drawings_;
+    bool newest_;
+    QList<TextColumn> model_;
+    QList<TextColumn> last_;
+    QList<TextColumn> drawing_;
+};
+
+// Writes lines complete under a temporary name and renames it over path.
+void writeTable(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += os::toWindows1252(line) + "\r\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw runtime::Error(kFileAccess, QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
+}
+
+// The questions before writing: the path to write, empty when the user stops; overwrite
+// tells that the user chose to replace the existing table.
+QString chosenPath(BrenvikState& state, frmReportBOM& window, bool& overwrite)
+{
+    const QDir folder(state.CurrentDocument.Folder);
+    QString name = BomFileStem(state) + QStringLiteral(".txt");
+    const QString nativeFolder = QDir::toNativeSeparators(state.CurrentDocument.Folder);
+    if (QFileInfo::exists(folder.filePath(name))) {
+        state.ui->focus(&window);
+        const ui::Answer answer = state.ui->message(
+            {name + QStringLiteral("-Dokument überschreiben?"),
+             QStringLiteral("Die Datei ist im Verzeichnis bereits vorhanden!\r\n\r\nDateiname:  ") + name
+                 + QStringLiteral("\r\nPfadname:    ") + nativeFolder + QStringLiteral("\r\n\r\nSoll sie überschrieben werden?\r\n"),
+             ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
+        if (answer == ui::Answer::Cancel)
+            return QString();
+        if (answer == ui::Answer::Yes) {
+            overwrite = true;
+            return folder.filePath(name);
+        }
+        name = BomFileName(state, QStringLiteral("txt"));
+        if (name.isEmpty())
+            return QString();
+    }
+    state.ui->focus(&window);
+    const ui::Answer answer = state.ui->message(
+        {name + QStringLiteral(" als zusätzliches Dokument eingetragen?"),
+         QStringLiteral("Die Text-Stückliste\r\n\r\nDateiname:  ") + name + QStringLiteral("\r\nPfadname:    ") + nativeFolder
+             + QStringLiteral("\r\n\r\nwird erstellt und als zusätzliches Dokument eingetragen.\r\n"),
+         ui::Icon::Question, ui::Buttons::OkCancel, 0});
+    return answer == ui::Answer::Ok ? folder.filePath(name) : QString();
+}
+
+}  // namespace bomtexttable
+
+void WriteBomTextTable(BrenvikState& state, frmReportBOM& window)
+{
+    using namespace bomtexttable;
+    if (!window.BomReportRows || !window.BomReportRows->isOpen() || window.BomReportRows->recordCount() == 0)
+        return;
+    QString path;
+    try {
+        window.LblHeadListenBOM->setText(window.drawingMode()
+                                             ? QStringLiteral("Es werden Zeichnungen (und die Modelle der Solid "
+                                                              "Edge-Zeichungen) bearbeitet!")
+                                             : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
+        bool overwrite = false;
+        path = chosenPath(state, window, overwrite);
+        if (path.isEmpty())
+            return;
+        writeTable(path, TextTable(state, window).lines());
+        state.BomRowEventsSuppressed = false;
+        if (records::AddZusDokuRow(state, path, false, false)) {
+            if (state.CurrentDocument.Status > 2) {
+                fileprops::AddZusDokuToFile(state, state.CurrentDocument.filename, path);
+                records::AddZusDokuToDb(state, state.CurrentDocument.filename, path);
+                state.EntriesChanged = false;
+            }
+        } else if (!overwrite) {
+            state.ui->focus(&window);
+            state.ui->inform(QStringLiteral("DA-Zada: Fehler"),
+                             QStringLiteral("Das Dokument:\r\n\r\n") + path + QStringLiteral("\r\n\r\nkonnte nicht eingetragen werden!"),
+                             ui::Icon::Warning);
+        }
+    } catch (const std::exception& caught) {
+        state.BomRowEventsSuppressed = false;
+        window.BomReportRows->moveFirst();
+        startup::reportFailure(*state.ui, nullptr, QStringLiteral("Stückliste"),
+                               QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!"), caught);
+        return;
+    }
+    StartAssociatedApplication(state, &window, path);
+}
+
+}  // namespace bomoutput
