@@ -12,6 +12,7 @@
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/revisions/DocumentDeletion.h"
 #include "brenvik/revisions/PartReplacement.h"
+#include "brenvik/revisions/RevisionCopyFrames.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/frmSmartView.h"
@@ -71,6 +72,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workflow::connectWorkflowTimer(state, workbench);
     revisions::connectPartReplacement(state, workbench);
     revisions::connectDocumentDeletion(state, workbench);
+    revisions::connectRevisionCopy(state, workbench);
 }
 
 }  // namespace mainwindow
