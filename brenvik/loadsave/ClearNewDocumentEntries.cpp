@@ -26,7 +26,8 @@ void ClearNewDocumentEntries(BrenvikState& state, FormNeuSE& page)
         frame->setTitle(QString());
     state.NewDocType = 0;
     state.NewFilePath.clear();
-    for (QLineEdit* box : {page.TxtDokuBez, page.TxtRevBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ})
+    for (QLineEdit* box : {page.TxtDokuBez, page.TxtRevBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ,
+                           page.TxtDokuBezAssis, page.TxtDateinameAssis, page.TxtDateinameAssisKIZ})
         box->clear();
     // The entry boxes lie over the assistant's read-only fields at the same places.
     for (QLineEdit* box : {page.TxtDokuBez, page.TxtRevBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ})
@@ -41,6 +42,7 @@ void ClearNewDocumentEntries(BrenvikState& state, FormNeuSE& page)
     page.LblSpeicherort->setText(QStringLiteral("Speicherort (Unterstützung durch Assistent)"));
     page.FrameTemplate->hide();
     page.FrameInfoNew->show();
+    page.resetPageToolbar();
     state.NameFromModel = false;
     state.AssistantDrawingName = false;
     page.TxtPfad->clear();

@@ -15,6 +15,7 @@
 #include "brenvik/revisions/CreateBom.h"
 #include "brenvik/revisions/DocumentDeletion.h"
 #include "brenvik/revisions/PartReplacement.h"
+#include "brenvik/revisions/RevisionCopyFrames.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/frmSmartView.h"
@@ -80,6 +81,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
         bomoutput::connectBomOutputs(*s, *report);
         return report;
     });
+    revisions::connectRevisionCopy(state, workbench);
 }
 
 }  // namespace mainwindow

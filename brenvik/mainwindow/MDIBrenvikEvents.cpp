@@ -258,6 +258,9 @@ void MDIBrenvik::objSEFileUIEvents_OnCreateInPlacePartUI()
         state_.InPlacePartAnnounced = true;
         mainwindow::ShowNewDocPage(*this);
         FormNeuSE& page = formNeuSE();
+        // The page may have been up already: the in-place frame replaces the normal one in any case.
+        page.FrameSENew[0]->hide();
+        page.FrameSENew[1]->show();
         for (QRadioButton* option : {page.OptSEPart, page.OptSESheetM, page.OptSEAssemb, page.OptSEWeld})
             option->setEnabled(true);
         page.OptSEDraft->setEnabled(false);

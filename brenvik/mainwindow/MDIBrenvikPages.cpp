@@ -21,7 +21,10 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -31,6 +34,7 @@ namespace {
 
 constexpr int kPageWidthTwips = 9810;
 constexpr int kPageHeightTwips = 7110;
+constexpr int kNewDocPageHeightTwips = 11400;
 
 }  // namespace
 
@@ -147,7 +151,28 @@ FormNeuSE& MDIBrenvik::formNeuSE()
             loadsave::WorkbenchTypeTable(state_, workbench, docType);
             workbench.LblDAZadaBestand[0]->setText(header);
         };
+        formNeuSE_->hooks.DrawingNameFromModel = [this] { return formNeuSE_->DrawingNameFromModel(); };
+        formNeuSE_->hooks.ShowWorkbenchTypePicture = [this](int picture) {
+            FormDozezazAZ& workbench = formDozezazAZ();
+            workbench.ToolbarBestandB->setButtonIcon(14, QIcon(workbench.ImageList[0].value(picture - 1)));
+        };
+        formNeuSE_->hooks.ShowWorkbenchTaskButton = [this] {
+            ui::ToolBar& top = *formDozezazAZ().ToolbarBestandTop;
+            top.setButtonIcon(5, QIcon(formDozezazAZ().ImageList[1].value(6)));
+            top.setCaption(5, QStringLiteral("Aufgabe"));
+            top.setStyle(5, ui::ButtonStyle::DropDown);
+            top.setValue(5, true);
+        };
+        formNeuSE_->hooks.ResetWorkbenchStatus = [this] {
+            FormDozezazAZ& workbench = formDozezazAZ();
+            workbench.LblKopfStatus[0]->setFrameShape(QFrame::Box);
+            loadsave::ShowStatusLabel(state_, workbench, 0, 0, QString());
+            workbench.FileZurBearbSE->setPath(workbench.FileZurBearbSE->path());
+        };
+        formNeuSE_->hooks.UnloadMainWindow = [this] { close(); };
         placePage(formNeuSE_);
+        // Its stacked frames and pickers, laid out one under the other, need a taller page.
+        formNeuSE_->resize(formNeuSE_->width(), ui::twipsToPixels(kNewDocPageHeightTwips));
         formNeuSE_->load();
     }
     return *formNeuSE_;

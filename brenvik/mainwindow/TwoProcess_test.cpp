@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -97,6 +98,9 @@ TEST_F(TwoProcessTest, TheCadWindowsCommandsReachTheMainWindow)
     ASSERT_TRUE(command("inplace"));
     EXPECT_TRUE(state.InPlacePartMode);
     EXPECT_TRUE(state.InPlacePartAnnounced);
+    EXPECT_TRUE(main.newDocPageShown());
+    EXPECT_FALSE(main.formNeuSE().FrameSENew[1]->isHidden());
+    EXPECT_TRUE(main.formNeuSE().FrameSENew[0]->isHidden());
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
     ui::PanelStatusBar* StatusBarNeuSE;
     // 2 to 6 the types Part, Draft, Assemb, SheetM, Weld; 7 a missing template; 8 the create button.
     ui::ImageList ImageListCm;
+    ui::ToolBar* ToolbarNeuSE = nullptr;  // "Template", "Aktive Doku", "Löschen Eingabe", "Speicherort", "Beenden"
+    ui::ImageList ImageListNeuSE;
 
     // The page's set-up, its template store and its type options.
     // The unload: the user's standard templates go into the settings rows (nothing
@@ -68,8 +70,18 @@ public:
     // option checked and its handler run as preset, without boxes or template; other types
     // leave the page alone.
     void selectTypeByEvent(int docType);
-    // A drawing's folder option: the model's folder (0) or the drawings' working folder (1).
+    // A drawing's folder option: the model's folder (0; without a model the working folder
+    // after a warning; empty when the active document is no drawing) or the drawings'
+    // working folder (1), into the folder boxes and the status bar.
     void OpFolderDraw_Click(int index);
+    // The page toolbar's button: the pickers opened or closed, the active unsaved document
+    // read, the entries cleared or the program ended; while the naming assistant holds a
+    // name, every button but "Löschen Eingabe" only offers to clear the entries.
+    void ToolbarNeuSE_ButtonClick(int index);
+    // Fills the name boxes from the active drawing's first model (file name with ".dft",
+    // document name, a revision other than revision zero, the model's folder under "Wie
+    // Modell"); the model's full path in local form, or empty without a model.
+    QString DrawingNameFromModel();
 
     // The tick box couples the document name to the file name (ticked) or frees it.
     void CheckDatei_DokuBez_Click();
@@ -94,6 +106,13 @@ public:
     // The create button: the chosen type's document created and the workbench laid out
     // for it; a part made inside an assembly only goes to the clipboard as typed.
     void CmErstellenNeu_Click();
+
+    // Closes the storage-location picker: the information frame shown, "Speicherort"
+    // released, the focus back in the name entry.
+    void closeStoragePicker();
+    // After the entries were cleared: "Template" released and the second button back to
+    // "Aktive Doku" with its picture.
+    void resetPageToolbar();
 
     // The template picker: a clicked file of a CAD type becomes that type's standard
     // template (and the selected type's template for the next creation).
@@ -169,6 +188,14 @@ private:
     void createSetUpControls();
     void createTemplatePicker();
     void createStoragePicker();
+    void createPageToolbar();
+    void releasePickerButton(int index);
+    void pressPickerButton(int index);
+    void toggleTemplatePicker();
+    void toggleStoragePicker();
+    void readActiveDocument();
+    void showActiveButton(bool drawing);
+    bool drawingFolderFromModel();
     void createInPlaceButtons(QFormLayout& frame);
     bool refuseInPlaceName(const QString& title, const QString& text);
     bool storageTypeChosen();

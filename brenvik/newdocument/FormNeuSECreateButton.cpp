@@ -71,4 +71,6 @@ void FormNeuSE::CmErstellenNeu_Click()
     state_.ui->setMinimized(state_.MainWindow, true);
     CmErstellenNeu->setText(QStringLiteral("Erstellen"));
     emptyPage();
+    showActiveButton(false);
+    hooks.ResetWorkbenchStatus();
 }

@@ -251,10 +251,10 @@ TEST_F(FormNeuSECreateTest, CreateButtonLaysTheWorkbenchOutOrHandsAnInPlacePartT
          true},
         {"assembly in place", &FormNeuSE::OptSEAssemb, 3, ".asm", true,
          {"CmEventSEaufON", "ShowTypeWord Baugruppe", "ClearTextEntries", "ShowNewDocument 9 3",
-          "LayoutWorkbenchForType 3"},
+          "LayoutWorkbenchForType 3", "ResetWorkbenchStatus"},
          true},
         {"part in place", &FormNeuSE::OptSEPart, 1, ".par", true,
-         {"CmEventSEaufON", "ShowTypeWord Bauteil", "LayoutWorkbenchForType 1"}, false},
+         {"CmEventSEaufON", "ShowTypeWord Bauteil", "LayoutWorkbenchForType 1", "ResetWorkbenchStatus"}, false},
     };
     const QString templates[] = {{}, samples.parts.first(), samples.drawings.first(), samples.assemblies.first()};
     for (const Case& c : cases) {

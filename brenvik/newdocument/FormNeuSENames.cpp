@@ -66,9 +66,13 @@ void FormNeuSE::TxtDateiNameNeu_Change()
         changingFileName_ = false;
         return;
     }
-    if (state_.NewDocType != 0)
+    if (state_.NewDocType != 0) {
+        // The caret stays where the user types, ahead of an appended extension.
+        const int caret = TxtDateiNameNeu->cursorPosition();
         TxtDateiNameNeu->setText(
             records::CheckExtensionMatchesType(state_.NewDocType, TxtDateiNameNeu->text(), *state_.ui, state_.MainWindow));
+        TxtDateiNameNeu->setCursorPosition(caret);
+    }
     TxtDateiNameNeuKIZ->setText(TxtDateiNameNeu->text());
     changingFileName_ = false;
     if (CheckDatei_DokuBez->isChecked())

@@ -111,6 +111,7 @@ void FormNeuSE::createSetUpControls()
     FrameSpeichernIn->hide();
     createStoragePicker();
     createTemplatePicker();
+    createPageToolbar();
 
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     int at = layout->indexOf(FrameSENew[0]);

@@ -49,11 +49,7 @@ void FormNeuSE::createStoragePicker()
     connect(DirVerzSENew, &ui::DirListBox::changed, this, [this] { DirVerzSENew_Change(); });
     connect(TbUpSpeicherNeu, &ui::ToolBar::buttonClicked, this, [this] { TbUpSpeicherNeu_Click(); });
     connect(FileVerzSENew, &ui::FileListBox::fileClicked, this, [this] { FileVerzSENew_Click(); });
-    connect(CmSpeichernIn, &QPushButton::clicked, this, [this] {
-        FrameSpeichernIn->hide();
-        FrameInfoNew->show();
-        focusNameEntry();
-    });
+    connect(CmSpeichernIn, &QPushButton::clicked, this, [this] { closeStoragePicker(); });
 }
 
 bool FormNeuSE::storageTypeChosen()

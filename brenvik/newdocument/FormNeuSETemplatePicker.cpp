@@ -126,5 +126,6 @@ void FormNeuSE::CmTemplate_Click()
 {
     FrameTemplate->hide();
     FrameInfoNew->show();
+    releasePickerButton(ToolbarNeuSE->indexOf(QStringLiteral("Template")));
     focusNameEntry();
 }

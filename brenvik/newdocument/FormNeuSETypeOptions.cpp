@@ -260,14 +260,6 @@ void FormNeuSE::setFolder(const QString& folder)
     StatusBarNeuSE->setPanelText(4, folder);
 }
 
-void FormNeuSE::OpFolderDraw_Click(int index)
-{
-    if (index == 1)
-        setFolder(state_.WorkingFolder[2]);
-    else if (const QString model = records::PathOfFile(hooks.DrawingNameFromModel()); !model.isEmpty())
-        setFolder(model);
-}
-
 void FormNeuSE::focusNameEntry()
 {
     if (isVisible() && FrameSENew[0]->isVisible())

@@ -12,6 +12,10 @@ NewDocumentHooks::NewDocumentHooks()
     LayoutWorkbenchForType = [this](int docType) { calls << QStringLiteral("LayoutWorkbenchForType %1").arg(docType); };
     ShowWorkingFolder = [this](const QString& folder) { calls << QStringLiteral("ShowWorkingFolder ") + folder; };
     ShowFileBrowser = [this] { calls << QStringLiteral("ShowFileBrowser"); };
+    ShowWorkbenchTypePicture = [this](int picture) { calls << QStringLiteral("ShowWorkbenchTypePicture %1").arg(picture); };
+    ShowWorkbenchTaskButton = [this] { calls << QStringLiteral("ShowWorkbenchTaskButton"); };
+    ResetWorkbenchStatus = [this] { calls << QStringLiteral("ResetWorkbenchStatus"); };
+    UnloadMainWindow = [this] { calls << QStringLiteral("UnloadMainWindow"); };
     DrawingNameFromModel = [this] {
         calls << QStringLiteral("DrawingNameFromModel");
         return QString();

@@ -25,5 +25,10 @@ struct NewDocumentHooks {
     std::function<void(const QString& folder)> ShowWorkingFolder;  // into the workbench's working-folder boxes
     // Leaves the page for the workbench's file browser with an empty document.
     std::function<void()> ShowFileBrowser;
+    std::function<void(int picture)> ShowWorkbenchTypePicture;  // the workbench's close button shows the type
+    std::function<void()> ShowWorkbenchTaskButton;  // the workbench's "Aufgabe" button pressed as a drop-down
+    // The workbench's status header empty (status 0, no editor) and its file list refreshed.
+    std::function<void()> ResetWorkbenchStatus;
+    std::function<void()> UnloadMainWindow;         // ends the program with its closing work
     QStringList calls;  // the stand-ins' calls, in order
 };

@@ -31,10 +31,14 @@ void LeaveRevisionOrCopy(BrenvikState& state, FormDozezazAZ& workbench, bool rev
     }
     state.CurrentDocument.Dateiname = workbench.TxtDateiName->text();
     if (revision) {
-        workbench.TxtRevBezNewRev->clear();
+        for (QLineEdit* box : {workbench.TxtDokuBezNewRev, workbench.TxtRevBezNewRev, workbench.TxtDateinameNewRev,
+                               workbench.TxtAenderung})
+            box->clear();
         state.EditedDocument.Aenderung.clear();
     } else {
-        for (QLineEdit* box : {workbench.TxtDokuBezCopy, workbench.TxtRevBezCopy, workbench.TxtDateinameCopy})
+        for (QLineEdit* box : {workbench.TxtDokuBezCopy, workbench.TxtRevBezCopy, workbench.TxtDateinameCopy,
+                               workbench.TxtDokuBezCopyAssis, workbench.TxtRevBezCopyAssis,
+                               workbench.TxtDateinameCopyAssis})
             box->clear();
     }
     state.TaskRunning = false;

@@ -1,5 +1,7 @@
 #include "brenvik/revisions/PartReplacement.h"
 
+#include "brenvik/revisions/frmExchange.h"
+
 #include "brenvik/records/DocumentLookups.h"
 #include "brenvik/records/RevisionLookups.h"
 #include "brenvik/startup/AttachSolidEdge.h"
@@ -22,11 +24,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 
 #include <exception>
+#include <memory>
 
 namespace revisions {
 
@@ -162,6 +166,17 @@ void connectPartReplacement(BrenvikState& state, FormDozezazAZ& workbench)
     FormDozezazAZ* w = &workbench;
     workbench.hooks.ReadExchangeFile = [s, w](const QString& path) { ReadExchangeFile(*s, *w, path); };
     workbench.hooks.FindHighestRevision = [s, w] { FindHighestRevision(*s, *w); };
+    // One wizard at a time, modeless; it deletes itself when it closes.
+    auto wizard = std::make_shared<QPointer<frmExchange>>();
+    workbench.hooks.frmExchange = [s, w, wizard] {
+        if (!*wizard) {
+            *wizard = new frmExchange(*s, *w, s->MainWindow);
+            (*wizard)->setAttribute(Qt::WA_DeleteOnClose);
+            (*wizard)->load();
+        }
+        (*wizard)->show();
+        (*wizard)->raise();
+    };
     QObject::connect(workbench.ToolbarExchange, &ui::ToolBar::buttonClicked, w,
                      [s, w](int index) { ToolbarExchange_ButtonClick(*s, *w, index); });
     QObject::connect(workbench.CmExchange, &QPushButton::clicked, w, [s, w] { CmExchange_Click(*s, *w); });

@@ -18,6 +18,8 @@ protected:
     {
         WorkbenchCadTest::SetUp();
         revisions::connectPartReplacement(state, *workbench);
+        // The wizard's own window is left to its tests: here its opening is only recorded.
+        workbench->hooks.frmExchange = [this] { workbench->hooks.calls << "frmExchange"; };
         workbench->hooks.calls.clear();
         // The shown part: W1 revision 10.
         state.CurrentDocument.DocType = 1;

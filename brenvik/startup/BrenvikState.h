@@ -234,6 +234,8 @@ struct BrenvikState : DatabaseSettings {
     bool PendingFirstPartFolderChoice = false;  // the naming assistant's "Verzeichnis vom ersten plaziertenTeil."
     std::array<QString, 10> LastUsedList;  // the documents used last in this run, oldest first
     std::shared_ptr<cad::RevisionManager> RevisionManagerApp;  // created by the replacement task, kept
+    records::DocumentRecord ExchangePartRecord;   // the exchange wizard's replacement part
+    records::DocumentRecord WhereUsedNewRevision;  // the new revision prepared for a using document
     QString ExchangeNextDocument;       // the document the workbench loads when the exchange wizard closes
     bool ExchangeNextOpenDirect = false;  // open it in the CAD system at once
     bool PlotWithDispatch = false;      // the workbench's next plot order is a plot-dispatch order

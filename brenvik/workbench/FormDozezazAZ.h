@@ -20,6 +20,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -251,6 +252,18 @@ public:
     std::array<QLabel*, 4> LblSonder{};        // "Sondertabelle": 0 in the name area, 1 to 3 on tabs 1 to 3
     QCheckBox* ChAlleDaten = nullptr;          // "Alle Daten", take-over from a drawing's first part
     QCheckBox* ChKopieAktuell = nullptr;       // "Kopie wird aktuelle Datei", in FrmTask(5)
+    QCheckBox* CheckDatei_DokuBez = nullptr;   // the copy's document name follows its file name
+    QLineEdit* TxtDokuBezCopyAssis = nullptr;  // the naming assistant's name, revision and file name of a copy
+    QLineEdit* TxtRevBezCopyAssis = nullptr;
+    QLineEdit* TxtDateinameCopyAssis = nullptr;
+    // The storage-folder browser FrmTask(3): its caption, lists, the CAD system's standard
+    // folder option and the label of the task it serves (LabelDoku(78)).
+    QLabel* CaptionSpeichernIn = nullptr;
+    ui::DriveListBox* DrvSpeichernIn = nullptr;
+    ui::DirListBox* DirSpeichernIn = nullptr;
+    ui::FileListBox* FileSpeichernIn = nullptr;
+    QCheckBox* ChSEDefault = nullptr;          // "Wechsel Standardver- zeichnis Solid Edge auf Arbeitsverzeichnis"
+    bool FolderPicked = false;                 // the user clicked into DirSpeichernIn
 
     // What the task set-ups switch on the plot, dispatch and image pages.
     QTabWidget* SSTabPlotSendTo = nullptr;       // the plot page's tabs; tab 0 "Plotten" or "Plot-Versandauftrag"
@@ -379,6 +392,7 @@ private:
     void createFrameToolbars();
     // Creates the task frames and the panels with their controls.
     void createFrames();
+    void createStorageBrowser(QFormLayout& form);
     // Creates the controls of the image, plot, PDF and TIFF pages.
     void createOutputPages();
     // Creates the dispatch controls on the mail task and the plot page.

@@ -114,6 +114,16 @@ void FormDozezazAZ::createFrames()
     copyForm->addRow(QStringLiteral("Dateiname:"), TxtDateinameCopy);
     ChKopieAktuell = new QCheckBox(QStringLiteral("Kopie wird aktuelle Datei"), copy);
     copyForm->addRow(ChKopieAktuell);
+    CheckDatei_DokuBez = new QCheckBox(QStringLiteral("Dokumentename = Dateiname (ohne Endung)"), copy);
+    copyForm->addRow(CheckDatei_DokuBez);
+    // The naming assistant's values, shown in place of the entry boxes while it holds a reservation.
+    TxtDokuBezCopyAssis = new QLineEdit(copy);
+    TxtRevBezCopyAssis = new QLineEdit(copy);
+    TxtDateinameCopyAssis = new QLineEdit(copy);
+    for (QLineEdit* box : {TxtDokuBezCopyAssis, TxtRevBezCopyAssis, TxtDateinameCopyAssis}) {
+        box->setReadOnly(true);
+        box->hide();
+    }
 
     // (2) part replacement.
     QWidget* exchange = content(FrmTask[2]);
@@ -131,6 +141,7 @@ void FormDozezazAZ::createFrames()
     TxtWorkingFolder[0] = new QLineEdit(storage);
     auto* storageForm = new QFormLayout(storage);
     storageForm->addRow(LabelDoku[7], TxtWorkingFolder[0]);
+    createStorageBrowser(*storageForm);
     CmSpeichernIn = actionButton(FrmTask[3]);
 
     // (4) the "Bearbeiten von" browser.

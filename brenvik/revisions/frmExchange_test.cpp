@@ -1,0 +1,215 @@
+#include "brenvik/revisions/frmExchange.h"
+
+#include "brenvik/fileprops/PropertyLists.h"
+#include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/ReadOnlyAttribute.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+// A list of using documents as the workbench builds it: all text fields, rows of the
+// state, name, revision and path given.
+std::shared_ptr<db::Recordset> usingList(const QStringList& fields, const QList<QStringList>& rows)
+{
+    auto list = std::make_shared<db::Recordset>();
+    for (const QString& field : fields)
+        list->appendField(field, db::FieldType::Text);
+    list->open();
+    for (const QStringList& row : rows) {
+        list->addNew();
+        for (int i = 0; i < fields.size(); ++i)
+            (*list)[fields[i]].setValue(row.value(i));
+        list->update();
+    }
+    return list;
+}
+
+class FrmExchangeTest : public WorkbenchCadTest {
+protected:
+    void SetUp() override
+    {
+        WorkbenchCadTest::SetUp();
+        state.CheckInOutOn = 1;
+        folder = rootPath("ablage");
+        QDir().mkpath(folder);
+        for (const char* name : {"Lager-A.asm", "Plan-A.dft"})
+            QFile::copy(samples.assemblies.first(), folder + '/' + name);
+        workbench->TxtDokuBezVorh->setText("W1");
+        workbench->TxtRevBezVorh->setText("A");
+        workbench->TxtDateiName->setText("W1.par");
+        workbench->Txtfilename->setText(folder + "/W1.par");
+        const QString replacement = sample("Welle.par");
+        const QString exch[] = {"KV-10001", "B", "Welle.par", replacement};
+        for (size_t i = 0; i < 4; ++i)
+            workbench->TxtExch[i]->setText(exch[i]);
+        state.RevisionRecordset = fileprops::newRevisionList();
+        state.RevisionRecordset->addNew();
+        (*state.RevisionRecordset)["Nr"].setValue(QString("A"));
+        state.RevisionRecordset->update();
+        state.ContainingAssemblies = usingList(
+            {"AssembStatus", "AssembDokuBez", "AssembRevBez", "AssembDateiname", "Assembfilename"},
+            {{"Offen", "Lager", "A", "Lager-A.asm", folder + "/Lager-A.asm"},
+             {"Fehler", "Rahmen", "0", "Rahmen.asm", "/cad/Rahmen.asm"},
+             {"Neue Rev.", "Bock", "B", "Bock-B.asm", "/cad/Bock-B.asm"},
+             {"Erledigt", "Sockel", "0", "Sockel.asm", "/cad/Sockel.asm"}});
+        state.ContainingDrawings = usingList({"StatusDraft", "DokuBezDraft", "RevBezDraft", "DateinameDraft", "filenameDraft"},
+                                             {{"Offen", "Plan", "A", "Plan-A.dft", folder + "/Plan-A.dft"}});
+        connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                           "VALUES ('Lager', 'A', 'Lager-A.asm', ?, 1)",
+                           {QVariant(folder + "/Lager-A.asm")});
+        connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                           "VALUES ('Plan', 'A', 'Plan-A.dft', ?, 0)",
+                           {QVariant(folder + "/Plan-A.dft")});
+        wizard = std::make_unique<frmExchange>(state, *workbench);
+        wizard->load();
+    }
+    void TearDown() override
+    {
+        wizard.reset();
+        WorkbenchCadTest::TearDown();
+    }
+    int workRows()
+    {
+        db::Recordset rows(connection, "SELECT * FROM CheckInOut", {}, db::LockType::ReadOnly);
+        return rows.recordCount();
+    }
+
+    QString folder;
+    std::unique_ptr<frmExchange> wizard;
+};
+
+TEST_F(FrmExchangeTest, LoadShowsBothPartsWithoutPreparingAUsingDocument)
+{
+    const auto workbenchRevisions = state.RevisionRecordset;
+    EXPECT_EQ(wizard->TxtDokuBezVorh->text(), "W1");
+    EXPECT_EQ(wizard->txtDokuBezExch->text(), "KV-10001");
+    EXPECT_EQ(state.ExchangePartRecord.Titel, "Antriebswelle");
+    EXPECT_EQ(wizard->DGRevExch->model()->rowCount(), 2);
+    EXPECT_EQ(wizard->CmExchangePart->text(), "Ersetzen 4");
+    EXPECT_TRUE(wizard->TxtAenderung->isHidden());
+    EXPECT_TRUE(state.ContainingAssemblies->bof());
+    EXPECT_TRUE(state.ContainingDrawings->bof());
+    EXPECT_TRUE(wizard->TxtWhereUsedfilename->text().isEmpty());
+    EXPECT_EQ(workRows(), 0);
+    EXPECT_EQ(state.RevisionRecordset, workbenchRevisions);
+    EXPECT_EQ(state.RevisionRecordset->recordCount(), 1);
+}
+
+TEST_F(FrmExchangeTest, SelectingRowsByTheirState)
+{
+    db::Recordset& assemblies = *state.ContainingAssemblies;
+    // "Offen", plain mode: shown, status read, recorded in work.
+    assemblies.moveFirst();
+    EXPECT_EQ(wizard->TxtWhereUsedDokuBez->text(), "Lager");
+    EXPECT_EQ(wizard->TxtWhereUsedfilename->text(), folder + "/Lager-A.asm");
+    EXPECT_EQ(wizard->WhereUsedStatus, 1);
+    EXPECT_EQ(wizard->LblStatus[2]->text(), "Status 1");
+    EXPECT_EQ(wizard->LblExchAssembDraft->text(), "Teil in dieser Baugruppe ersetzen.");
+    EXPECT_TRUE(wizard->CmExchangePart->isEnabled());
+    EXPECT_EQ(workRows(), 1);
+
+    // "Fehler": only the path; the create button off.
+    wizard->TxtGeaendert->setText("x");
+    assemblies.moveNext();
+    EXPECT_EQ(wizard->TxtWhereUsedfilename->text(), "/cad/Rahmen.asm");
+    EXPECT_EQ(wizard->TxtWhereUsedDokuBez->text(), "Lager");
+    EXPECT_TRUE(wizard->TxtGeaendert->text().isEmpty());
+    EXPECT_FALSE(wizard->CmExchangePart->isEnabled());
+
+    // "Neue Rev.": nothing at all.
+    wizard->TxtGeaendert->setText("x");
+    assemblies.moveNext();
+    EXPECT_EQ(wizard->TxtGeaendert->text(), "x");
+    EXPECT_EQ(wizard->TxtWhereUsedfilename->text(), "/cad/Rahmen.asm");
+
+    // A read-only "Offen" drawing is refused and not recorded.
+    os::setReadOnly(folder + "/Plan-A.dft", true);
+    ui.expectBox("Teil ersetzen", "Die Datei ist schreibgeschützt!");
+    state.ContainingDrawings->moveFirst();
+    EXPECT_EQ(workRows(), 1);
+    os::setReadOnly(folder + "/Plan-A.dft", false);
+}
+
+TEST_F(FrmExchangeTest, NewRevisionModeProposesTheNextRevisionAndWarnsOfLaterOnes)
+{
+    wizard->OptExchMethode[1]->setChecked(true);
+    for (const bool later : {false, true}) {
+        if (later)
+            connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                               "VALUES ('Plan', 'C', 'Plan-C.dft', '/cad/Plan-C.dft', 0)");
+        state.ContainingDrawings->moveFirst();
+        EXPECT_EQ(wizard->TxtWhereUsedDateiname->text(), "Plan-B.dft") << later;
+        EXPECT_EQ(wizard->TxtWhereUsedRevBez->text(), "B") << later;
+        EXPECT_EQ(wizard->TxtWhereUsedfilename->text(), folder + "/Plan-B.dft") << later;
+        EXPECT_EQ(state.WhereUsedNewRevision.filename, folder + "/Plan-A.dft") << later;
+        EXPECT_EQ(state.WhereUsedNewRevision.DocType, 2) << later;
+        EXPECT_EQ(wizard->CmExchangePart->text(), "Erstellen") << later;
+        EXPECT_FALSE(wizard->TxtAenderung->isHidden()) << later;
+        EXPECT_FALSE(wizard->TxtAenderung->text().isEmpty()) << later;  // the replacement's last change text
+        EXPECT_EQ(!wizard->LblAchtungRev->isHidden(), later) << later;
+        EXPECT_EQ(workRows(), 0) << later;
+        state.ContainingDrawings->movePrevious();
+    }
+}
+
+TEST_F(FrmExchangeTest, ReplacementBaseTurnsOnlyFailedRowsBackToOpen)
+{
+    state.ContainingAssemblies->moveLast();
+    wizard->OpReplaceBase[1]->click();
+    const QStringList expected = {"Offen", "Offen", "Neue Rev.", "Erledigt"};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(state.ContainingAssemblies->textAt(row, 0), expected[row]) << row;
+    EXPECT_TRUE(state.ContainingAssemblies->bof());
+}
+
+TEST_F(FrmExchangeTest, UsingDocumentsAreHandedToTheWorkbenchOnlyWhenFinished)
+{
+    db::Recordset& assemblies = *state.ContainingAssemblies;
+    assemblies.moveFirst();
+    ui.expectBox("Teil ersetzen", "Baugruppe wurde noch nicht bearbeitet!");
+    wizard->rowDoubleClicked(true);
+    ui.expectBox("Teil ersetzen", "Baugruppe wurde noch nicht bearbeitet!");
+    wizard->tlbExchange_ButtonClick(1);
+
+    // Leaving is refused while the current row of the where-used path's list is "Neue Rev.".
+    assemblies.moveNext();
+    assemblies.moveNext();
+    wizard->TxtWhereUsedfilename->setText("/cad/Bock-B.asm");
+    ui.expectBox("Teil ersetzen", "Teil wurde in der neuen Revision noch nicht ersetzt!");
+    wizard->tlbExchange_ButtonClick(3);
+    EXPECT_TRUE(state.ExchangeNextDocument.isEmpty());
+
+    // "Zur Bearbeitung..." asks first; the double click does not.
+    assemblies.moveNext();
+    ui.expectBoxContaining("Teil ersetzen?", "Dateiname: Sockel.asm\r\n/cad/Sockel.asm\r\n", ui::Answer::No);
+    wizard->tlbExchange_ButtonClick(1);
+    EXPECT_TRUE(state.ExchangeNextDocument.isEmpty());
+    ui.expectBoxContaining("Teil ersetzen?", "Möchten Sie fortfahren?", ui::Answer::Yes);
+    wizard->tlbExchange_ButtonClick(1);
+    EXPECT_EQ(state.ExchangeNextDocument, "/cad/Sockel.asm");
+    EXPECT_TRUE(workbench->hooks.calls.filter("OpenInSolidEdge").isEmpty());
+
+    // The double click hands it over to be opened in the CAD system at once.
+    state.ExchangeNextDocument.clear();
+    workbench->hooks.calls.clear();
+    wizard->rowDoubleClicked(true);
+    EXPECT_EQ(state.ExchangeNextDocument, "/cad/Sockel.asm");
+    EXPECT_TRUE(workbench->hooks.calls.filter("OpenInSolidEdge").size() == 1) << workbench->hooks.calls.join('|').toStdString();
+
+    ui.expectBoxContaining("Baugruppe oder Zeichnung abschliessend bearbeiten", "keine Baugruppe oder Zeichnung");
+    wizard->TxtWhereUsedfilename->clear();
+    wizard->tlbExchange_ButtonClick(1);
+}
+
+}  // namespace
