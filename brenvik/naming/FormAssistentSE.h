@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+class FormNeuSE;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -52,6 +53,12 @@ public:
     void CmDatumLfdNr_Click();
     void CmDatumUhr_Click();
 
+    // "Reservieren" stores the offered name as a reservation row and hands it to the page
+    // that asked; "Verlassen" returns to that page. Other captions do nothing.
+    void ToolbarAssistentTop_ButtonClick(int index);
+    // The reserved name into the new-document page, locked there with its type, and the page shown.
+    void PassNameToNewDoc(FormNeuSE& page);
+
     // True while the workbench is loaded with its "Revision" or "Kopie SE" pressed.
     bool copyOrRevisionTask() const;
     // The folder the generators name: CurrentSaveFolder under "Wie Original", else the
@@ -62,6 +69,11 @@ public:
 
     // The new-document page's folder box, loading the page when need be.
     std::function<QString()> NewDocumentFolder;
+    // The new-document page when it is loaded, else null.
+    std::function<FormNeuSE*()> LoadedNewDocumentPage;
+    // The main window shows the workbench, or the new-document page, in place of the others.
+    std::function<void()> ShowWorkbench;
+    std::function<void()> ShowNewDocumentPage;
 
     std::array<QLabel*, 2> LabelDAZada{};
     ui::ToolBar* ToolbarAssistentTop;        // "Reservieren", "Verlassen"
@@ -130,6 +142,11 @@ private:
     void clearResults();
     // The generated name: document name, file name and path offered.
     void offer(const QString& name);
+    void reserve();
+    // False, after its message, when the offered name was taken since it was offered or
+    // misses its document name, file name or path.
+    bool offeredNameStillFree();
+    void followWithCadDefaultFolder();
 
     BrenvikState& state_;
 };

@@ -2,6 +2,8 @@
 
 #include "brenvik/naming/FormAssistentSE.h"
 
+#include "platform/ui/ToolBar.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -170,6 +172,8 @@ QWidget* FormAssistentSE::createFolderTab()
 
 void FormAssistentSE::connectHandlers()
 {
+    connect(ToolbarAssistentTop, &ui::ToolBar::buttonClicked, this,
+            [this](int index) { ToolbarAssistentTop_ButtonClick(index); });
     connect(SSTabAssistent, &QTabWidget::currentChanged, this, [this] { SSTabAssistent_Click(); });
     for (int digit = 1; digit <= 9; ++digit)
         connect(OpMaxMin[static_cast<size_t>(digit)], &QRadioButton::toggled, this, [this, digit](bool on) {
