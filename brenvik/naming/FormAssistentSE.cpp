@@ -40,6 +40,7 @@ FormAssistentSE::FormAssistentSE(BrenvikState& state, QWidget* parent) : QWidget
     for (int index = 1; index < 6; ++index)
         ImageListCm.add(ui::themeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView));
     ImageListCm.add(ui::themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
+    ImageListCm.add(ui::themeIcon(QStringLiteral("emblem-default"), QStyle::SP_DialogYesButton));
 
     ToolbarAssistentTop = new ui::ToolBar(this);
     ToolbarAssistentTop->addButton(QStringLiteral("Reservieren"), QStringLiteral("Reservieren Dateiname in Datenbank."));

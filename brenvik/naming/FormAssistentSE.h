@@ -47,6 +47,12 @@ public:
     void OpWorkingFolder_Click();
     void OpZchOrgWrk_Click(int index);
 
+    // The free name changed: the check button back to "Prüfen" and nothing offered.
+    void TxtDateiName_Change();
+    // Checks the free name (revision mark, characters, type, name and file in the type's
+    // table, lengths, the file in the target folder) and offers it when it passes.
+    void CmCheckDateiname_Click();
+
     // The generators of the tab "LfdNr./Arbeitsverz.": each offers a document name, file
     // name and full path in the assistant state, or refuses with its message.
     void CmLfdNr_Click();
@@ -80,7 +86,7 @@ public:
     QTabWidget* SSTabAssistent;
     ui::PanelStatusBar* StatusBarAssistent;  // panel 2 the offered file name, panel 4 the target folder
     ui::ImageList ImageListAssis;            // the toolbar's pictures
-    ui::ImageList ImageListCm;               // 6: the check button
+    ui::ImageList ImageListCm;               // 6: the check button, 7: a passed check
 
     // "Frei/Verzeichnis"
     QGroupBox* FrameFreiVerz;
@@ -147,6 +153,10 @@ private:
     // misses its document name, file name or path.
     bool offeredNameStillFree();
     void followWithCadDefaultFolder();
+    // The check button shows the unchecked look.
+    void resetCheckButton();
+    // A refusal of the free name: its message, then the caret for the correction.
+    void refuseFreeName(const QString& title, const QString& text);
 
     BrenvikState& state_;
 };

@@ -195,6 +195,8 @@ void FormAssistentSE::connectHandlers()
             if (on)
                 OpZchOrgWrk_Click(index);
         });
+    connect(TxtDateiName, &QLineEdit::textChanged, this, [this] { TxtDateiName_Change(); });
+    connect(CmCheckDateiname, &QToolButton::clicked, this, [this] { CmCheckDateiname_Click(); });
     connect(CmLfdNr, &QToolButton::clicked, this, [this] { CmLfdNr_Click(); });
     connect(CmDatumLfdNr, &QToolButton::clicked, this, [this] { CmDatumLfdNr_Click(); });
     connect(CmDatumUhr, &QToolButton::clicked, this, [this] { CmDatumUhr_Click(); });

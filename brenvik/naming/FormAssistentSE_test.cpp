@@ -180,6 +180,43 @@ TEST_F(FormAssistentSETest, DateNumbersCountEveryTypesNames)
     EXPECT_TRUE(state.ReservedFileName.isEmpty());
 }
 
+TEST_F(FormAssistentSETest, FreeNamesPassOnlyTheirCheckAndAChangeWithdrawsThem)
+{
+    addRow("PartTabelle", "Welle", "Welle.par");
+    addRow("PartTabelle", "Nabe", "Lager.par");
+    QFile(state.WorkingFolder[1] + QStringLiteral("/Deckel.par")).open(QIODevice::WriteOnly);
+    struct Case {
+        QString typed;
+        const char* title;  // null: passes
+        const char* textPart;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"ABC-", "Assistent: Dateiname", "keine Angabe zur Revision", nullptr},
+        {"ABC-AB", "Assistent: Dateiname", "keine Angabe zur Revision", nullptr},
+        {"-", "Assistent: Dateiname", "keine Angabe zur Revision", nullptr},
+        {"A-BCD", nullptr, nullptr, "A-BCD.par"},
+        {"a/b", "Unzulässiges Zeichen", "Dateiname enthält unzulässiges Zeichen!", nullptr},
+        {"abc.PAR", nullptr, nullptr, "abc.par"},
+        {"Welle", "Assistent: Dateiname", "Dokumentname ( =Dateiname)", nullptr},
+        {"Lager", "SE-Assistent: Dateiname", "Lager.par", nullptr},
+        {"Deckel", "SE-Assistent: Dateiname", "aber im Verzeichnis bereits vorhanden!", nullptr},
+        {QString(97, u'x'), "Maximale Satzlänge ist überschritten.", "Der Dateiname ist länger", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        assistant->TxtDateiName->setText(c.typed);
+        if (c.title)
+            ui.expectBoxContaining(QString::fromUtf8(c.title), QString::fromUtf8(c.textPart));
+        assistant->CmCheckDateiname->click();
+        EXPECT_EQ(state.ReservedFileName, c.fileName ? QString::fromUtf8(c.fileName) : QString());
+        EXPECT_EQ(assistant->CmCheckDateiname->text(), c.fileName ? QStringLiteral("     OK") : QStringLiteral("Prüfen"));
+    }
+    assistant->TxtDateiName->setText(QStringLiteral("abcd"));
+    EXPECT_TRUE(state.ReservedFileName.isEmpty());
+    EXPECT_EQ(assistant->CmCheckDateiname->text(), QStringLiteral("Prüfen"));
+}
+
 TEST_F(FormAssistentSETest, ReservingStoresTheRowAndHandsTheNameOverLocked)
 {
     FormNeuSE page(state);
