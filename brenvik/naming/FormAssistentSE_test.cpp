@@ -158,7 +158,7 @@ TEST_F(FormAssistentSETest, ANameTakenInTheTableOrTheFolderIsShownButNotOffered)
 
     runtime::Clock::set(QDateTime(QDate(2004, 3, 15), QTime(9, 30, 5)));
     QFile(state.WorkingFolder[1] + QStringLiteral("/040315093005.par")).open(QIODevice::WriteOnly);
-    ui.expectBoxContaining(QStringLiteral("Assistent: Dateiname"), QStringLiteral("aber im Verzeichnis bereits vorhanden!"));
+    ui.expectBoxContaining(QStringLiteral("SE-Assistent: Dateiname"), QStringLiteral("aber im Verzeichnis bereits vorhanden!"));
     assistant->CmDatumUhr->click();
     EXPECT_EQ(assistant->LblDatumUhr->text(), QStringLiteral("040315093005"));
     EXPECT_TRUE(state.ReservedFileName.isEmpty());
