@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,8 +87,13 @@ QWidget* FormAssistentSE::createTitleBand()
 
 void FormAssistentSE::load()
 {
-    if (!state_.AssistantPageLoaded)
-        OpZchOrgWrk[0]->setChecked(state_.PendingFirstPartFolderChoice);
+    if (!state_.AssistantPageLoaded) {
+        // The preset is the option's first state, not a choice: its handler would show a
+        // folder in panels that are not set up yet.
+        const QSignalBlocker quietFirst(OpZchOrgWrk[0]);
+        const QSignalBlocker quietSecond(OpZchOrgWrk[1]);
+        OpZchOrgWrk[state_.PendingFirstPartFolderChoice ? 0 : 1]->setChecked(true);
+    }
     state_.AssistantPageLoaded = true;
     PageLoading = true;
     try {
@@ -152,8 +158,10 @@ void FormAssistentSE::SSTabAssistent_Click()
     case formassistentse::NumberTab:
         clearResults();
         break;
+    case formassistentse::FirstPartTab:
+        showFirstPartTab();
+        break;
     default:
-        // The first part's tab reads its drawing's first part when that read is built; the folder tab does nothing.
         break;
     }
 }

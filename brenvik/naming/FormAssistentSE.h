@@ -59,6 +59,18 @@ public:
     void CmDatumLfdNr_Click();
     void CmDatumUhr_Click();
 
+    // The tab "1.Teil/Verzeichnis": names the drawing active in the CAD system after its first
+    // placed model (name, revision, file name beside the model or in the working folder).
+    void ReadFirstPlacedPart();
+    // The name parts into the editable boxes, brought to the front with the check button.
+    void ShowEditableNameParts();
+    // An editable name part changed: the check button back to "Prüfen".
+    void TxtNameTeilAlt_Change();
+    // Checks the edited name parts of the drawing and offers them when they pass.
+    void CmCheckDateinameTeil_Click();
+    // The full path of the first model placed on the active drawing; empty without one.
+    QString LinkedDocu();
+
     // "Reservieren" stores the offered name as a reservation row and hands it to the page
     // that asked; "Verlassen" returns to that page. Other captions do nothing.
     void ToolbarAssistentTop_ButtonClick(int index);
@@ -117,6 +129,9 @@ public:
     QLineEdit* TxtDokuNameTeil;
     QLineEdit* TxtRevNameTeil;
     QLineEdit* TxtDateinameTeil;
+    QLineEdit* TxtDokuNameTeilAlt;           // the editable twins of the three boxes above
+    QLineEdit* TxtRevNameTeilAlt;
+    QLineEdit* TxtDateinameTeilAlt;
     QToolButton* CmCheckDateinameTeil;
     std::array<QRadioButton*, 2> OpZchOrgWrk{};  // 0 the first part's folder, 1 the working folder
 
@@ -157,6 +172,14 @@ private:
     void resetCheckButton();
     // A refusal of the free name: its message, then the caret for the correction.
     void refuseFreeName(const QString& title, const QString& text);
+    // The tab "1.Teil/Verzeichnis" was chosen: the locked boxes to the front, the read, the target shown.
+    void showFirstPartTab();
+    // The folder of a first-part drawing: beside the model or the working folder.
+    QString firstPartFolder() const;
+    // The end of a first-part read after its message: nothing offered, the editable boxes shown.
+    void withdrawFirstPartName(bool editable);
+    // A refused check of the edited name parts: its message, nothing offered.
+    void refuseFirstPartName(const QString& title, const QString& text);
 
     BrenvikState& state_;
 };

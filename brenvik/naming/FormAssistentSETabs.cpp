@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,6 +46,17 @@ QGroupBox* optionPair(const QString& title, QRadioButton* first, QRadioButton* s
         layout->addWidget(option);
     }
     return frame;
+}
+
+// A locked box lying over its editable twin in one place; the front one is shown.
+QStackedWidget* stackedPair(QLineEdit* locked, QLineEdit* editable, QWidget* parent)
+{
+    auto* stack = new QStackedWidget(parent);
+    stack->addWidget(editable);
+    stack->addWidget(locked);
+    stack->setCurrentWidget(locked);
+    stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return stack;
 }
 
 }  // namespace formassistentsetabs
@@ -129,15 +141,19 @@ QWidget* FormAssistentSE::createFirstPartTab()
     TxtDokuNameTeil = readOnlyBox(Frame1TeilVerz);
     TxtRevNameTeil = readOnlyBox(Frame1TeilVerz);
     TxtDateinameTeil = readOnlyBox(Frame1TeilVerz);
+    TxtDokuNameTeilAlt = new QLineEdit(Frame1TeilVerz);
+    TxtRevNameTeilAlt = new QLineEdit(Frame1TeilVerz);
+    TxtDateinameTeilAlt = new QLineEdit(Frame1TeilVerz);
     TxtRevTrenn[1] = new QLineEdit(Frame1TeilVerz);
     TxtRevTrenn[1]->setMaxLength(1);
     CmCheckDateinameTeil = commandButton(QStringLiteral("Prüfen"), Frame1TeilVerz);
+    CmCheckDateinameTeil->hide();
     OpZchOrgWrk[0] = new QRadioButton(QStringLiteral("Verzeichnis vom ersten plaziertenTeil."));
     OpZchOrgWrk[1] = new QRadioButton(QStringLiteral("Arbeitsverzeichnis"));
     auto* layout = new QFormLayout(Frame1TeilVerz);
-    layout->addRow(QStringLiteral("Dokumentname"), TxtDokuNameTeil);
-    layout->addRow(QStringLiteral("Revision"), TxtRevNameTeil);
-    layout->addRow(QStringLiteral("Dateiname"), TxtDateinameTeil);
+    layout->addRow(QStringLiteral("Dokumentname"), stackedPair(TxtDokuNameTeil, TxtDokuNameTeilAlt, Frame1TeilVerz));
+    layout->addRow(QStringLiteral("Revision"), stackedPair(TxtRevNameTeil, TxtRevNameTeilAlt, Frame1TeilVerz));
+    layout->addRow(QStringLiteral("Dateiname"), stackedPair(TxtDateinameTeil, TxtDateinameTeilAlt, Frame1TeilVerz));
     layout->addRow(QStringLiteral("Revisionstrennzeichen"), TxtRevTrenn[1]);
     layout->addRow(CmCheckDateinameTeil);
     layout->addRow(optionPair(kSaveUnder, OpZchOrgWrk[0], OpZchOrgWrk[1], Frame1TeilVerz));
@@ -200,4 +216,7 @@ void FormAssistentSE::connectHandlers()
     connect(CmLfdNr, &QToolButton::clicked, this, [this] { CmLfdNr_Click(); });
     connect(CmDatumLfdNr, &QToolButton::clicked, this, [this] { CmDatumLfdNr_Click(); });
     connect(CmDatumUhr, &QToolButton::clicked, this, [this] { CmDatumUhr_Click(); });
+    for (QLineEdit* part : {TxtDokuNameTeilAlt, TxtRevNameTeilAlt, TxtDateinameTeilAlt})
+        connect(part, &QLineEdit::textChanged, this, [this] { TxtNameTeilAlt_Change(); });
+    connect(CmCheckDateinameTeil, &QToolButton::clicked, this, [this] { CmCheckDateinameTeil_Click(); });
 }
