@@ -183,6 +183,17 @@ FormAssistentSE& MDIBrenvik::formAssistentSE()
     if (!formAssistentSE_) {
         formAssistentSE_ = new FormAssistentSE(state_);
         formAssistentSE_->NewDocumentFolder = [this] { return formNeuSE().TxtPfad->text(); };
+        formAssistentSE_->LoadedNewDocumentPage = [this] { return state_.NewDocPageLoaded ? &formNeuSE() : nullptr; };
+        formAssistentSE_->ShowWorkbench = [this] {
+            if (formNeuSE_)
+                formNeuSE_->hide();
+            formDozezazAZ().show();
+        };
+        formAssistentSE_->ShowNewDocumentPage = [this] {
+            if (formDozezazAZ_)
+                formDozezazAZ_->hide();
+            formNeuSE().show();
+        };
         placePage(formAssistentSE_);
         formAssistentSE_->load();
     }

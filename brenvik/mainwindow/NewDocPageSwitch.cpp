@@ -187,7 +187,9 @@ void newDocPageSteps(MDIBrenvik& window)
     const std::optional<int16_t> type = activeDocumentType(state);
     if (type) {
         state.SEActiveDocType = *type;
-        handOverActiveDocument(window);
+        // Without an active document there is nothing to hand over.
+        if (*type > 0)
+            handOverActiveDocument(window);
         prepareNewDocumentPage(window);
     } else {
         try {

@@ -6,6 +6,7 @@
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/cad/Session.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QApplication>
@@ -170,6 +171,18 @@ TEST_F(PageSwitchesTest, NewDocumentBesideAnActiveAssemblyIsCreatedInPlace)
     mainwindow::ShowNewDocPage(main);
     EXPECT_FALSE(state.InPlacePartMode);
     EXPECT_FALSE(main.formNeuSE().FrameSENew[0]->isHidden());
+}
+
+TEST_F(PageSwitchesTest, NewDocumentBesideACadApplicationWithoutADocument)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    const auto session = std::make_shared<cad::Session>();
+    state.SEApplication = session;
+    mainwindow::ShowExistingDocPage(main);
+    mainwindow::ShowNewDocPage(main);
+    EXPECT_EQ(shownPages(), "N");
+    session->quit();
 }
 
 TEST_F(PageSwitchesTest, AssistantNeedsTheTypeOfTheNewDocument)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,6 +41,7 @@ FormAssistentSE::FormAssistentSE(BrenvikState& state, QWidget* parent) : QWidget
     for (int index = 1; index < 6; ++index)
         ImageListCm.add(ui::themeIcon(QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView));
     ImageListCm.add(ui::themeIcon(QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton));
+    ImageListCm.add(ui::themeIcon(QStringLiteral("emblem-default"), QStyle::SP_DialogYesButton));
 
     ToolbarAssistentTop = new ui::ToolBar(this);
     ToolbarAssistentTop->addButton(QStringLiteral("Reservieren"), QStringLiteral("Reservieren Dateiname in Datenbank."));
@@ -85,8 +87,13 @@ QWidget* FormAssistentSE::createTitleBand()
 
 void FormAssistentSE::load()
 {
-    if (!state_.AssistantPageLoaded)
-        OpZchOrgWrk[0]->setChecked(state_.PendingFirstPartFolderChoice);
+    if (!state_.AssistantPageLoaded) {
+        // The preset is the option's first state, not a choice: its handler would show a
+        // folder in panels that are not set up yet.
+        const QSignalBlocker quietFirst(OpZchOrgWrk[0]);
+        const QSignalBlocker quietSecond(OpZchOrgWrk[1]);
+        OpZchOrgWrk[state_.PendingFirstPartFolderChoice ? 0 : 1]->setChecked(true);
+    }
     state_.AssistantPageLoaded = true;
     PageLoading = true;
     try {
@@ -151,8 +158,10 @@ void FormAssistentSE::SSTabAssistent_Click()
     case formassistentse::NumberTab:
         clearResults();
         break;
+    case formassistentse::FirstPartTab:
+        showFirstPartTab();
+        break;
     default:
-        // The first part's tab reads its drawing's first part when that read is built; the folder tab does nothing.
         break;
     }
 }

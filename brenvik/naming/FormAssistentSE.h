@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+class FormNeuSE;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -46,11 +47,35 @@ public:
     void OpWorkingFolder_Click();
     void OpZchOrgWrk_Click(int index);
 
+    // The free name changed: the check button back to "Prüfen" and nothing offered.
+    void TxtDateiName_Change();
+    // Checks the free name (revision mark, characters, type, name and file in the type's
+    // table, lengths, the file in the target folder) and offers it when it passes.
+    void CmCheckDateiname_Click();
+
     // The generators of the tab "LfdNr./Arbeitsverz.": each offers a document name, file
     // name and full path in the assistant state, or refuses with its message.
     void CmLfdNr_Click();
     void CmDatumLfdNr_Click();
     void CmDatumUhr_Click();
+
+    // The tab "1.Teil/Verzeichnis": names the drawing active in the CAD system after its first
+    // placed model (name, revision, file name beside the model or in the working folder).
+    void ReadFirstPlacedPart();
+    // The name parts into the editable boxes, brought to the front with the check button.
+    void ShowEditableNameParts();
+    // An editable name part changed: the check button back to "Prüfen".
+    void TxtNameTeilAlt_Change();
+    // Checks the edited name parts of the drawing and offers them when they pass.
+    void CmCheckDateinameTeil_Click();
+    // The full path of the first model placed on the active drawing; empty without one.
+    QString LinkedDocu();
+
+    // "Reservieren" stores the offered name as a reservation row and hands it to the page
+    // that asked; "Verlassen" returns to that page. Other captions do nothing.
+    void ToolbarAssistentTop_ButtonClick(int index);
+    // The reserved name into the new-document page, locked there with its type, and the page shown.
+    void PassNameToNewDoc(FormNeuSE& page);
 
     // True while the workbench is loaded with its "Revision" or "Kopie SE" pressed.
     bool copyOrRevisionTask() const;
@@ -62,13 +87,18 @@ public:
 
     // The new-document page's folder box, loading the page when need be.
     std::function<QString()> NewDocumentFolder;
+    // The new-document page when it is loaded, else null.
+    std::function<FormNeuSE*()> LoadedNewDocumentPage;
+    // The main window shows the workbench, or the new-document page, in place of the others.
+    std::function<void()> ShowWorkbench;
+    std::function<void()> ShowNewDocumentPage;
 
     std::array<QLabel*, 2> LabelDAZada{};
     ui::ToolBar* ToolbarAssistentTop;        // "Reservieren", "Verlassen"
     QTabWidget* SSTabAssistent;
     ui::PanelStatusBar* StatusBarAssistent;  // panel 2 the offered file name, panel 4 the target folder
     ui::ImageList ImageListAssis;            // the toolbar's pictures
-    ui::ImageList ImageListCm;               // 6: the check button
+    ui::ImageList ImageListCm;               // 6: the check button, 7: a passed check
 
     // "Frei/Verzeichnis"
     QGroupBox* FrameFreiVerz;
@@ -99,6 +129,9 @@ public:
     QLineEdit* TxtDokuNameTeil;
     QLineEdit* TxtRevNameTeil;
     QLineEdit* TxtDateinameTeil;
+    QLineEdit* TxtDokuNameTeilAlt;           // the editable twins of the three boxes above
+    QLineEdit* TxtRevNameTeilAlt;
+    QLineEdit* TxtDateinameTeilAlt;
     QToolButton* CmCheckDateinameTeil;
     std::array<QRadioButton*, 2> OpZchOrgWrk{};  // 0 the first part's folder, 1 the working folder
 
@@ -130,6 +163,23 @@ private:
     void clearResults();
     // The generated name: document name, file name and path offered.
     void offer(const QString& name);
+    void reserve();
+    // False, after its message, when the offered name was taken since it was offered or
+    // misses its document name, file name or path.
+    bool offeredNameStillFree();
+    void followWithCadDefaultFolder();
+    // The check button shows the unchecked look.
+    void resetCheckButton();
+    // A refusal of the free name: its message, then the caret for the correction.
+    void refuseFreeName(const QString& title, const QString& text);
+    // The tab "1.Teil/Verzeichnis" was chosen: the locked boxes to the front, the read, the target shown.
+    void showFirstPartTab();
+    // The folder of a first-part drawing: beside the model or the working folder.
+    QString firstPartFolder() const;
+    // The end of a first-part read after its message: nothing offered, the editable boxes shown.
+    void withdrawFirstPartName(bool editable);
+    // A refused check of the edited name parts: its message, nothing offered.
+    void refuseFirstPartName(const QString& title, const QString& text);
 
     BrenvikState& state_;
 };

@@ -58,20 +58,21 @@ void FormAssistentSE::offer(const QString& name)
 
 // A generated file name is offered only when neither the type's table nor the target
 // folder holds it; a refusal keeps the label and offers nothing.
-static bool generatedNameIsFree(BrenvikState& state, FormAssistentSE& page, QWidget* focus, const QString& folderText)
+static bool generatedNameIsFree(BrenvikState& state, FormAssistentSE& page, const QString& folderTitle,
+                                const QString& folderText)
 {
     const std::optional<bool> registered = records::DateinameExists(state, state.ReservedTable, state.ReservedFileName);
     QString refusal;
     QString title = QStringLiteral("SE-Assistent: Dateiname");
-    if (registered.value_or(false))
+    if (registered.value_or(false)) {
         refusal = QStringLiteral("Dateiname\r\n") + state.ReservedFileName + QStringLiteral("\r\nist in der Datenbank bereits vorhanden!");
-    else if (QFileInfo(page.targetFolder() + u'/' + state.ReservedFileName).exists()) {
-        title = QStringLiteral("Assistent: Dateiname");
+    } else if (QFileInfo(page.targetFolder() + u'/' + state.ReservedFileName).exists()) {
+        title = folderTitle;
         refusal = folderText;
     }
     if (refusal.isEmpty())
         return true;
-    state.ui->focus(focus);
+    state.ui->focus(&page);
     state.ui->message({title, refusal, ui::Icon::Warning, ui::Buttons::Ok, 0});
     state.ReservedDokuBez.clear();
     state.ReservedFileName.clear();
@@ -107,7 +108,7 @@ void FormAssistentSE::CmLfdNr_Click()
         offer(QString::number(number));
         LblLfdNr->setText(state_.ReservedDokuBez);
         const QString folder = targetFolder();
-        if (!generatedNameIsFree(state_, *this, this,
+        if (!generatedNameIsFree(state_, *this, QStringLiteral("Assistent: Dateiname"),
                                  QStringLiteral("Als Dateiname mit der höchsten lfdn. Nr. wurde ermittelt:\r\n\r\n")
                                      + state_.ReservedFileName
                                      + QStringLiteral("\r\n\r\nDie Datei ist im Verzeichnis:\r\n") + folder
@@ -152,7 +153,7 @@ void FormAssistentSE::CmDatumLfdNr_Click()
         }
         LblDatumLfdNr->setText(candidate);
         offer(candidate);
-        if (!generatedNameIsFree(state_, *this, this, dateNameInFolder()))
+        if (!generatedNameIsFree(state_, *this, QStringLiteral("SE-Assistent: Dateiname"), dateNameInFolder()))
             return;
         showFileName(state_.ReservedFileName);
         state_.ReservedFullPath = targetFolder() + u'/' + state_.ReservedFileName;
@@ -170,7 +171,7 @@ void FormAssistentSE::CmDatumUhr_Click()
         LblDatumLfdNr->clear();
         LblDatumUhr->setText(stamp);
         offer(stamp);
-        if (!generatedNameIsFree(state_, *this, this, dateNameInFolder()))
+        if (!generatedNameIsFree(state_, *this, QStringLiteral("SE-Assistent: Dateiname"), dateNameInFolder()))
             return;
         showFileName(state_.ReservedFileName);
         state_.ReservedFullPath = targetFolder() + u'/' + state_.ReservedFileName;

@@ -2,6 +2,8 @@
 
 #include "brenvik/naming/FormAssistentSE.h"
 
+#include "platform/ui/ToolBar.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,6 +46,17 @@ QGroupBox* optionPair(const QString& title, QRadioButton* first, QRadioButton* s
         layout->addWidget(option);
     }
     return frame;
+}
+
+// A locked box lying over its editable twin in one place; the front one is shown.
+QStackedWidget* stackedPair(QLineEdit* locked, QLineEdit* editable, QWidget* parent)
+{
+    auto* stack = new QStackedWidget(parent);
+    stack->addWidget(editable);
+    stack->addWidget(locked);
+    stack->setCurrentWidget(locked);
+    stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return stack;
 }
 
 }  // namespace formassistentsetabs
@@ -127,15 +141,19 @@ QWidget* FormAssistentSE::createFirstPartTab()
     TxtDokuNameTeil = readOnlyBox(Frame1TeilVerz);
     TxtRevNameTeil = readOnlyBox(Frame1TeilVerz);
     TxtDateinameTeil = readOnlyBox(Frame1TeilVerz);
+    TxtDokuNameTeilAlt = new QLineEdit(Frame1TeilVerz);
+    TxtRevNameTeilAlt = new QLineEdit(Frame1TeilVerz);
+    TxtDateinameTeilAlt = new QLineEdit(Frame1TeilVerz);
     TxtRevTrenn[1] = new QLineEdit(Frame1TeilVerz);
     TxtRevTrenn[1]->setMaxLength(1);
     CmCheckDateinameTeil = commandButton(QStringLiteral("Prüfen"), Frame1TeilVerz);
+    CmCheckDateinameTeil->hide();
     OpZchOrgWrk[0] = new QRadioButton(QStringLiteral("Verzeichnis vom ersten plaziertenTeil."));
     OpZchOrgWrk[1] = new QRadioButton(QStringLiteral("Arbeitsverzeichnis"));
     auto* layout = new QFormLayout(Frame1TeilVerz);
-    layout->addRow(QStringLiteral("Dokumentname"), TxtDokuNameTeil);
-    layout->addRow(QStringLiteral("Revision"), TxtRevNameTeil);
-    layout->addRow(QStringLiteral("Dateiname"), TxtDateinameTeil);
+    layout->addRow(QStringLiteral("Dokumentname"), stackedPair(TxtDokuNameTeil, TxtDokuNameTeilAlt, Frame1TeilVerz));
+    layout->addRow(QStringLiteral("Revision"), stackedPair(TxtRevNameTeil, TxtRevNameTeilAlt, Frame1TeilVerz));
+    layout->addRow(QStringLiteral("Dateiname"), stackedPair(TxtDateinameTeil, TxtDateinameTeilAlt, Frame1TeilVerz));
     layout->addRow(QStringLiteral("Revisionstrennzeichen"), TxtRevTrenn[1]);
     layout->addRow(CmCheckDateinameTeil);
     layout->addRow(optionPair(kSaveUnder, OpZchOrgWrk[0], OpZchOrgWrk[1], Frame1TeilVerz));
@@ -170,6 +188,8 @@ QWidget* FormAssistentSE::createFolderTab()
 
 void FormAssistentSE::connectHandlers()
 {
+    connect(ToolbarAssistentTop, &ui::ToolBar::buttonClicked, this,
+            [this](int index) { ToolbarAssistentTop_ButtonClick(index); });
     connect(SSTabAssistent, &QTabWidget::currentChanged, this, [this] { SSTabAssistent_Click(); });
     for (int digit = 1; digit <= 9; ++digit)
         connect(OpMaxMin[static_cast<size_t>(digit)], &QRadioButton::toggled, this, [this, digit](bool on) {
@@ -191,7 +211,12 @@ void FormAssistentSE::connectHandlers()
             if (on)
                 OpZchOrgWrk_Click(index);
         });
+    connect(TxtDateiName, &QLineEdit::textChanged, this, [this] { TxtDateiName_Change(); });
+    connect(CmCheckDateiname, &QToolButton::clicked, this, [this] { CmCheckDateiname_Click(); });
     connect(CmLfdNr, &QToolButton::clicked, this, [this] { CmLfdNr_Click(); });
     connect(CmDatumLfdNr, &QToolButton::clicked, this, [this] { CmDatumLfdNr_Click(); });
     connect(CmDatumUhr, &QToolButton::clicked, this, [this] { CmDatumUhr_Click(); });
+    for (QLineEdit* part : {TxtDokuNameTeilAlt, TxtRevNameTeilAlt, TxtDateinameTeilAlt})
+        connect(part, &QLineEdit::textChanged, this, [this] { TxtNameTeilAlt_Change(); });
+    connect(CmCheckDateinameTeil, &QToolButton::clicked, this, [this] { CmCheckDateinameTeil_Click(); });
 }

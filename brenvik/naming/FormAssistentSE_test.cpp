@@ -1,6 +1,9 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
+#include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "testing/database/DatabaseTest.h"
@@ -8,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -154,7 +158,7 @@ TEST_F(FormAssistentSETest, ANameTakenInTheTableOrTheFolderIsShownButNotOffered)
 
     runtime::Clock::set(QDateTime(QDate(2004, 3, 15), QTime(9, 30, 5)));
     QFile(state.WorkingFolder[1] + QStringLiteral("/040315093005.par")).open(QIODevice::WriteOnly);
-    ui.expectBoxContaining(QStringLiteral("Assistent: Dateiname"), QStringLiteral("aber im Verzeichnis bereits vorhanden!"));
+    ui.expectBoxContaining(QStringLiteral("SE-Assistent: Dateiname"), QStringLiteral("aber im Verzeichnis bereits vorhanden!"));
     assistant->CmDatumUhr->click();
     EXPECT_EQ(assistant->LblDatumUhr->text(), QStringLiteral("040315093005"));
     EXPECT_TRUE(state.ReservedFileName.isEmpty());
@@ -174,6 +178,91 @@ TEST_F(FormAssistentSETest, DateNumbersCountEveryTypesNames)
                  QStringLiteral("Fehler bei der Erstellung Dateiname aus Datum/LfdNr!"));
     assistant->CmDatumLfdNr->click();
     EXPECT_TRUE(state.ReservedFileName.isEmpty());
+}
+
+TEST_F(FormAssistentSETest, FreeNamesPassOnlyTheirCheckAndAChangeWithdrawsThem)
+{
+    addRow("PartTabelle", "Welle", "Welle.par");
+    addRow("PartTabelle", "Nabe", "Lager.par");
+    QFile(state.WorkingFolder[1] + QStringLiteral("/Deckel.par")).open(QIODevice::WriteOnly);
+    struct Case {
+        QString typed;
+        const char* title;  // null: passes
+        const char* textPart;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"ABC-", "Assistent: Dateiname", "keine Angabe zur Revision", nullptr},
+        {"ABC-AB", "Assistent: Dateiname", "keine Angabe zur Revision", nullptr},
+        {"-", "Assistent: Dateiname", "keine Angabe zur Revision", nullptr},
+        {"A-BCD", nullptr, nullptr, "A-BCD.par"},
+        {"a/b", "Unzulässiges Zeichen", "Dateiname enthält unzulässiges Zeichen!", nullptr},
+        {"abc.PAR", nullptr, nullptr, "abc.par"},
+        {"Welle", "Assistent: Dateiname", "Dokumentname ( =Dateiname)", nullptr},
+        {"Lager", "SE-Assistent: Dateiname", "Lager.par", nullptr},
+        {"Deckel", "SE-Assistent: Dateiname", "aber im Verzeichnis bereits vorhanden!", nullptr},
+        {QString(97, u'x'), "Maximale Satzlänge ist überschritten.", "Der Dateiname ist länger", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        assistant->TxtDateiName->setText(c.typed);
+        if (c.title)
+            ui.expectBoxContaining(QString::fromUtf8(c.title), QString::fromUtf8(c.textPart));
+        assistant->CmCheckDateiname->click();
+        EXPECT_EQ(state.ReservedFileName, c.fileName ? QString::fromUtf8(c.fileName) : QString());
+        EXPECT_EQ(assistant->CmCheckDateiname->text(), c.fileName ? QStringLiteral("     OK") : QStringLiteral("Prüfen"));
+    }
+    assistant->TxtDateiName->setText(QStringLiteral("abcd"));
+    EXPECT_TRUE(state.ReservedFileName.isEmpty());
+    EXPECT_EQ(assistant->CmCheckDateiname->text(), QStringLiteral("Prüfen"));
+}
+
+TEST_F(FormAssistentSETest, ReservingStoresTheRowAndHandsTheNameOverLocked)
+{
+    FormNeuSE page(state);
+    state.NewDocPageLoaded = true;
+    state.AssistantAllowed = true;
+    QStringList shown;
+    assistant->LoadedNewDocumentPage = [&page] { return &page; };
+    assistant->ShowNewDocumentPage = [&shown] { shown << QStringLiteral("N"); };
+    const auto click = [&](const char* caption) {
+        assistant->ToolbarAssistentTop_ButtonClick(assistant->ToolbarAssistentTop->indexOf(QString::fromUtf8(caption)));
+    };
+    const auto rows = [&] {
+        db::Recordset all(connection, QStringLiteral("SELECT DokuBez, RevBez, Dateiname, Status, Autor FROM PartTabelle"));
+        QStringList result;
+        for (; !all.eof(); all.moveNext())
+            result << QStringList{all["DokuBez"].text(), all["RevBez"].text(), all["Dateiname"].text(),
+                                  all["Status"].text(), all["Autor"].text()}.join(u' ');
+        return result;
+    };
+
+    ui.expectBoxContaining(QStringLiteral("Assistent: Reservierung Dateiname"),
+                           QStringLiteral("Es wurde kein Dateiname zur Reservierung bereitgestellt!"));
+    click("Reservieren");
+    EXPECT_TRUE(rows().isEmpty());
+
+    assistant->SSTabAssistent->setCurrentIndex(1);
+    assistant->CmLfdNr->click();
+    click("Reservieren");
+    EXPECT_EQ(rows(), QStringList{"10000001 0 10000001.par 0 mueller"});
+    EXPECT_TRUE(state.AssistantReserved);
+    EXPECT_TRUE(state.AssistantHandOver);
+    EXPECT_FALSE(state.AssistantAllowed);
+    EXPECT_EQ(page.TxtDateiNameNeu->text(), QStringLiteral("10000001.par"));
+    EXPECT_EQ(page.TxtDokuBezAssis->text(), QStringLiteral("10000001"));
+    EXPECT_FALSE(page.OptSEPart->isEnabled());
+    EXPECT_EQ(page.FrameSENew[0]->title(), QStringLiteral("Reservierung"));
+    EXPECT_EQ(shown, QStringList{"N"});
+
+    // Offered again, the name is taken by the reservation.
+    ui.expectBox(QStringLiteral("Modul: Fehler"), QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"));
+    click("Reservieren");
+    EXPECT_FALSE(state.AssistantReserved);
+    EXPECT_EQ(rows().size(), 1);
+
+    click("Verlassen");
+    EXPECT_EQ(shown, (QStringList{"N", "N"}));
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// The assistant's toolbar: reserving the offered name and handing it to the page that
+// asked, or leaving without a reservation.
+
+#include "brenvik/naming/FormAssistentSE.h"
+
+#include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/records/DocumentLookups.h"
+#include "brenvik/records/ReserveDocumentRecord.h"
+#include "brenvik/records/RevisionLookups.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/WriteChangeTime.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
+#include "platform/cad/Application.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <exception>
+
+namespace formassistentsereserve {
+
+constexpr int kNumberTab = 1;
+constexpr int kFirstPartTab = 2;
+constexpr int kCheckPicture = 6;
+
+const char* const kDocumentTables[] = {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"};
+
+}  // namespace formassistentsereserve
+
+void FormAssistentSE::ToolbarAssistentTop_ButtonClick(int index)
+{
+    state_.AssistantReserved = false;
+    const QString caption = ToolbarAssistentTop->caption(index);
+    if (caption == u"Reservieren") {
+        try {
+            reserve();
+        } catch (const std::exception& caught) {
+            startup::reportFailure(*state_.ui, this, QStringLiteral("Assistent: Fehler"),
+                                   QStringLiteral("Fehler beim Erstellen Dateiname!"), caught);
+        }
+    } else if (caption == u"Verlassen") {
+        if (copyOrRevisionTask()) {
+            if (ShowWorkbench)
+                ShowWorkbench();
+        } else if (ShowNewDocumentPage) {
+            ShowNewDocumentPage();
+        }
+        hide();
+    }
+}
+
+bool FormAssistentSE::offeredNameStillFree()
+{
+    using namespace formassistentsereserve;
+    // A name is offered only with its document name and path.
+    if (state_.ReservedDokuBez.isEmpty() || state_.ReservedFileName.isEmpty() || state_.ReservedFullPath.isEmpty()) {
+        warn(QStringLiteral("Assistent: Reservierung Dateiname"),
+             QStringLiteral("Es wurde kein Dateiname zur Reservierung bereitgestellt!\r\n\r\nMögliche Ursache:\r\n"
+                            "Der über Texteingabe erstellte Dateiname\r\nwurde nicht geprüft."));
+        SSTabAssistent->setCurrentIndex(0);
+        return false;
+    }
+    // Another user may have taken the name since it was offered.
+    bool taken = records::DateinameExists(state_, state_.ReservedTable, state_.ReservedFileName).value_or(false);
+    if (SSTabAssistent->currentIndex() == kNumberTab) {
+        for (const char* table : kDocumentTables)
+            taken = taken || records::DateNumberExists(state_, state_.ReservedDokuBez, QString::fromLatin1(table));
+    } else {
+        taken = taken || records::DokuBezExists(state_, state_.ReservedTable, state_.ReservedDokuBez).value_or(false);
+    }
+    if (taken) {
+        state_.ui->focus(this);
+        state_.ui->inform(startup::kModuleErrorTitle, QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"),
+                          ui::Icon::Warning);
+        CmCheckDateiname->setIcon(ImageListCm.icon(kCheckPicture));
+        CmCheckDateiname->setText(QStringLiteral("Prüfen"));
+    }
+    return !taken;
+}
+
+void FormAssistentSE::reserve()
+{
+    using namespace formassistentsereserve;
+    if (!offeredNameStillFree())
+        return;
+    FormNeuSE* page = LoadedNewDocumentPage ? LoadedNewDocumentPage() : nullptr;
+    if (page)
+        for (QGroupBox* frame : page->FrameSENew)
+            frame->setTitle(QStringLiteral("Reservierung"));
+    const int tab = SSTabAssistent->currentIndex();
+    if (tab == kFirstPartTab) {
+        state_.ReservedTable = QStringLiteral("DraftTabelle");
+        state_.NewDocType = 2;
+        state_.NewDokuBez = state_.ReservedDokuBez;
+        state_.NewRevBez = state_.ReservedRevBez;
+        state_.NewDateiname = state_.ReservedFileName;
+        state_.NewFilePath = state_.ReservedFullPath;
+        state_.NameFromModel = true;
+    } else if (tab < kFirstPartTab) {
+        state_.ReservedRevBez = state_.RevNullBez;
+        if (page && state_.ShowRevNull)
+            page->TxtRevBez00->show();
+    }
+    if (!records::ReserveDocumentRecord(state_, state_.ReservedTable, state_.ReservedDokuBez, state_.ReservedRevBez,
+                                        state_.ReservedFileName, state_.ReservedFullPath)) {
+        CmCheckDateiname->setIcon(ImageListCm.icon(kCheckPicture));
+        CmCheckDateiname->setText(QStringLiteral("Prüfen"));
+        TxtDateiName->setFocus();
+        TxtDateiName->end(false);
+        return;
+    }
+    startup::WriteChangeTime(state_, state_.AssistantDocType);
+    state_.AssistantReserved = true;
+    state_.AssistantHandOver = true;
+    if (page) {
+        page->FrameSpeichernIn->hide();
+        page->FrameInfoNew->show();
+    }
+    state_.AssistantAllowed = false;
+    followWithCadDefaultFolder();
+    FormDozezazAZ* workbench = state_.Workbench;
+    if (copyOrRevisionTask() && workbench) {
+        workbench->TxtDokuBezCopy->setText(state_.ReservedDokuBez);
+        workbench->TxtRevBezCopy->setText(state_.RevNullBez);
+        workbench->TxtDateinameCopy->setText(state_.ReservedFileName);
+        if (ShowWorkbench)
+            ShowWorkbench();
+    } else if (page) {
+        PassNameToNewDoc(*page);
+    }
+    hide();
+}
+
+void FormAssistentSE::followWithCadDefaultFolder()
+{
+    const QString folder = state_.WorkingFolder.at(static_cast<size_t>(state_.AssistantDocType));
+    if (folder.isEmpty() || !ChSEDefault->isChecked() || !state_.SERunning || !state_.SEApplication)
+        return;
+    try {
+        if (state_.SEApplication->defaultFilePath().toLower() != folder.toLower())
+            state_.SEApplication->setDefaultFilePath(folder);
+    } catch (const std::exception&) {
+        // The CAD system keeps its default folder; the reservation stands.
+    }
+}
+
+void FormAssistentSE::PassNameToNewDoc(FormNeuSE& page)
+{
+    page.TxtDokuBez->setText(state_.ReservedDokuBez);
+    page.TxtDokuBezAssis->setText(state_.ReservedDokuBez);
+    for (QLineEdit* box : {page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ, page.TxtDateinameAssis, page.TxtDateinameAssisKIZ})
+        box->setText(state_.ReservedFileName);
+    // The read-only boxes lie over the entry boxes: the reserved name cannot be edited.
+    for (QLineEdit* box : {page.TxtDokuBezAssis, page.TxtDateinameAssis, page.TxtDateinameAssisKIZ})
+        box->raise();
+    for (QRadioButton* option : {page.OptSEPart, page.OptSESheetM, page.OptSEAssemb, page.OptSEDraft, page.OptSEWeld})
+        option->setEnabled(false);
+    if (ShowNewDocumentPage)
+        ShowNewDocumentPage();
+}
