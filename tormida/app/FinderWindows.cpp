@@ -7,6 +7,7 @@
 #include "tormida/app/ViewerClearing.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/plotlist/OrderPanel.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/DeletePanel.h"
 #include "tormida/workflow/FavouritesPanel.h"
@@ -73,6 +74,7 @@ void FinderWindows::ShowFormDAZada()
         browser_ = new browser::FormDAZada(state_);
         wireBrowserHooks();
         makeWorkflowPanels();
+        makeOrderPanel();
         browserWindow_ = mainWindow_->mdiArea()->addSubWindow(browser_, Qt::FramelessWindowHint);
         browserWindow_->showMaximized();
         browser_->load();
@@ -143,6 +145,7 @@ void FinderWindows::wireBrowserHooks()
     // A document's tree is rebuilt: the overlay panels close first.
     hooks.ShowTypeRow = [this, documents](int tableIndex) {
         hideWorkflowPanels();
+        writeOpenPlotList();
         documents->readCurrentDocument(tableIndex);
     };
     hooks.BuildDocumentTree = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
@@ -176,6 +179,17 @@ void FinderWindows::makeWorkflowPanels()
     hooks.CloseMainWindowPanels = [this] { releaseMainPanelButtons(); };
 }
 
+void FinderWindows::makeOrderPanel()
+{
+    browser::FormDAZada& b = *browser_;
+    orderPanel_ = std::make_unique<plotlist::OrderPanel>(
+        state_, plotlist::OrderPanelControls{b.ToolbarSEDok3, b.ToolbarSEDok4, b.DataGridPlot, b.FrmEinzelDoku,
+                                             b.FrmPlotauftrag, b.FrmPlotversand[0], b.FrmPlotversand[9],
+                                             b.FrmPlotversand[18], b.FrmOrders, b.LblKopfListPlot, b.LblPlotTask[7],
+                                             b.LblModellTask[3], &b.images.ImgLstPlot[1], b.tlbPlotOrder});
+    b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };
+}
+
 void FinderWindows::releaseMainPanelButtons()
 {
     using namespace finderwindows;
@@ -186,6 +200,15 @@ void FinderWindows::releaseMainPanelButtons()
     }
     bar.setStyle(kMessagesButton, ui::ButtonStyle::Default);
     bar.setValue(kMessagesButton, false);
+}
+
+void FinderWindows::writeOpenPlotList()
+{
+    if (!orderPanel_)
+        return;
+    for (const bool drawings : {true, false})
+        if (orderPanel_->orderPanelOpen(drawings))
+            orderPanel_->WritePlotListFile(drawings);
 }
 
 void FinderWindows::hideWorkflowPanels()

@@ -11,6 +11,9 @@ struct TormidaState;
 namespace browser {
 class FormDAZada;
 }
+namespace plotlist {
+class OrderPanel;
+}
 namespace workflow {
 class DeletePanel;
 class FavouritesPanel;
@@ -38,6 +41,8 @@ public:
     workflow::UsersPanel* usersPanel() const { return users_.get(); }
     workflow::FavouritesPanel* favouritesPanel() const { return favourites_.get(); }
     workflow::DeletePanel* deletePanel() const { return deletion_.get(); }
+    // The plot and dispatch list's order panel; null until the browser is made.
+    plotlist::OrderPanel* orderPanel() const { return orderPanel_.get(); }
 
 private:
     void ShowFormDAZada();
@@ -49,9 +54,12 @@ private:
     void UnloadFormDAZada();
     void wireBrowserHooks();
     void makeWorkflowPanels();
+    void makeOrderPanel();
     void releaseMainPanelButtons();
     // The five overlay panels hidden and every button that opens one released.
     void hideWorkflowPanels();
+    // An open plot list written to its work file, the panel left open.
+    void writeOpenPlotList();
 
     TormidaState& state_;
     std::unique_ptr<MDIForm1> mainWindow_;
@@ -62,6 +70,7 @@ private:
     std::unique_ptr<workflow::UsersPanel> users_;
     std::unique_ptr<workflow::FavouritesPanel> favourites_;
     std::unique_ptr<workflow::DeletePanel> deletion_;
+    std::unique_ptr<plotlist::OrderPanel> orderPanel_;
 };
 
 }  // namespace app
