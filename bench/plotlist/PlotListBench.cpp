@@ -102,7 +102,7 @@ void OpenCleanAndWrite(benchmark::State& run)
     ui::ImageList pictures;
     plotlist::OrderPanel panel(finder, {bars[0], bars[1], grids, frames[0], frames[1], frames[2], frames[3], frames[4],
                                         frames[5], new QLabel(&window), new QToolButton(&window),
-                                        new QToolButton(&window), &pictures, {}});
+                                        new QToolButton(&window), &pictures, {}, {}, nullptr, nullptr});
     for (int box = 0; box <= 3; ++box)
         panel.ChPlotSendTo[size_t(box)]->setChecked(true);
     for (auto _ : run) {

@@ -186,7 +186,8 @@ void FinderWindows::makeOrderPanel()
         state_, plotlist::OrderPanelControls{b.ToolbarSEDok3, b.ToolbarSEDok4, b.DataGridPlot, b.FrmEinzelDoku,
                                              b.FrmPlotauftrag, b.FrmPlotversand[0], b.FrmPlotversand[9],
                                              b.FrmPlotversand[18], b.FrmOrders, b.LblKopfListPlot, b.LblPlotTask[7],
-                                             b.LblModellTask[3], &b.images.ImgLstPlot[1], b.tlbPlotOrder});
+                                             b.LblModellTask[3], &b.images.ImgLstPlot[1], b.tlbPlotOrder,
+                                             b.OpTabellenBOM, b.CmPlotAuftrag[2], &b.images.ImgLstPlot[0]});
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };
 }
 

@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -126,6 +128,10 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
     LblCount = new QLabel(QStringLiteral("0"), controls_.FrmPlotauftrag);
     CbPlotDaten3 = new QComboBox(controls_.FrmPlotauftrag);
     CbPlotDaten3->setEditable(true);
+    for (size_t i = 0; i < controls_.OpTabellenBOM.size(); ++i)
+        if (controls_.OpTabellenBOM[i])
+            QObject::connect(controls_.OpTabellenBOM[i], &QRadioButton::clicked, controls_.FrmPlotauftrag,
+                             [this, i] { OpTabellenBOMClick(int(i)); });
     for (ui::ToolBar* bar : controls_.tlbPlotOrder)
         if (bar)
             QObject::connect(bar, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag, [this] { ClosePlotList(); });
@@ -419,6 +425,16 @@ void OrderPanel::SwitchListOrderKind(const QString& kind)
                                QStringLiteral("Fehler beim Wechsel zwischen den Auftragsarten!"), caught);
     }
     PlotListBusy = false;
+}
+
+void OrderPanel::OpTabellenBOMClick(int index)
+{
+    if (!controls_.CmPlotAuftrag2 || (index != 0 && index != 1))
+        return;
+    controls_.CmPlotAuftrag2->setText(index == 0 ? QStringLiteral("Auftrag Excel-Tabelle")
+                                                 : QStringLiteral("Auftrag Texttabelle"));
+    if (controls_.ImgLstPlot0)
+        controls_.CmPlotAuftrag2->setIcon(controls_.ImgLstPlot0->icon(index == 0 ? 10 : 11));
 }
 
 void OrderPanel::showCurrentOrderEntry(bool drawings)

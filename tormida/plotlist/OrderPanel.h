@@ -11,6 +11,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
+class QRadioButton;
 class QTableView;
 class QToolButton;
 class QWidget;
@@ -42,6 +44,9 @@ struct OrderPanelControls {
     QToolButton* LblModellTask3 = nullptr;  // the model list's
     const ui::ImageList* ImgLstPlot1 = nullptr;
     std::array<ui::ToolBar*, 4> tlbPlotOrder{};  // each order page's "Verlassen"
+    std::array<QRadioButton*, 2> OpTabellenBOM{};  // extracts as Excel or text table
+    QPushButton* CmPlotAuftrag2 = nullptr;         // the extracts' order button
+    const ui::ImageList* ImgLstPlot0 = nullptr;
 };
 
 class OrderPanel {
@@ -84,6 +89,8 @@ public:
     // Every row takes the plot data of the order kind; the copies box CbPlotDaten3 offers
     // copies or resolutions to match. A failure is reported.
     void SwitchListOrderKind(const QString& kind);
+    // The extracts' table kind: the order button's caption and picture follow it.
+    void OpTabellenBOMClick(int index);
     // True while the list panel of the kind is open.
     bool orderPanelOpen(bool drawings) const;
 

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
@@ -48,12 +50,15 @@ protected:
         for (int i = 0; i < 16; ++i)
             pictures.add(QIcon());
         bars[1]->hide();
+        tableKinds = {new QRadioButton(&window), new QRadioButton(&window)};
+        orderButton = new QPushButton("Auftrag Excel-Tabelle", &window);
         leave = new ui::ToolBar(&window);
         leave->addButton("Verlassen");
         panel = std::make_unique<plotlist::OrderPanel>(
             state, plotlist::OrderPanelControls{bars[0], bars[1], grids, frames[0], frames[1], frames[2], frames[3],
                                                 frames[4], frames[5], header, entries[0], entries[1], &pictures,
-                                                {leave, nullptr, nullptr, nullptr}});
+                                                {leave, nullptr, nullptr, nullptr},
+                                                {tableKinds[0], tableKinds[1]}, orderButton, nullptr});
     }
     void TearDown() override
     {
@@ -86,6 +91,8 @@ protected:
     std::array<QToolButton*, 2> entries{};
     QLabel* header = nullptr;
     ui::ToolBar* leave = nullptr;
+    std::array<QRadioButton*, 2> tableKinds{};
+    QPushButton* orderButton = nullptr;
     ui::ImageList pictures;
     std::unique_ptr<plotlist::OrderPanel> panel;
 };
@@ -184,6 +191,18 @@ TEST_F(OrderPanelTest, TheListOptionsCleanNowAndAtEveryFilling)
     EXPECT_TRUE(boxShown("TIFF-Datei plotten", "Wird noch nicht unterstützt!"));
     EXPECT_FALSE(panel->ChPlotSendTo[5]->isChecked());
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrderPanelTest, TheExtractsOrderButtonFollowsTheTableKind)
+{
+    tableKinds[1]->click();
+    EXPECT_EQ(orderButton->text(), "Auftrag Texttabelle");
+    tableKinds[0]->click();
+    EXPECT_EQ(orderButton->text(), "Auftrag Excel-Tabelle");
 }
 
 }  // namespace
