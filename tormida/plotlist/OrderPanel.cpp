@@ -126,8 +126,12 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
     }
     ChPlotSendTo[4]->setChecked(true);
     LblCount = new QLabel(QStringLiteral("0"), controls_.FrmPlotauftrag);
+    CbPlotDaten2 = new QComboBox(controls_.FrmPlotauftrag);
     CbPlotDaten3 = new QComboBox(controls_.FrmPlotauftrag);
     CbPlotDaten3->setEditable(true);
+    CbPlotDaten5 = new QComboBox(controls_.FrmPlotauftrag);
+    CbPlotDaten5->setEditable(true);
+    CbPlotDaten5->addItems({QStringLiteral("150"), QStringLiteral("300"), QStringLiteral("600")});
     for (size_t i = 0; i < controls_.OpTabellenBOM.size(); ++i)
         if (controls_.OpTabellenBOM[i])
             QObject::connect(controls_.OpTabellenBOM[i], &QRadioButton::clicked, controls_.FrmPlotauftrag,
@@ -477,6 +481,23 @@ void OrderPanel::SwitchOrderPanel(bool drawings)
         bar->setValue(kListButton, false);
         WritePlotListFile(drawings);
         return;
+    }
+    // The export formats of the kind, the TIFF resolution preset for drawings.
+    CbPlotDaten2->clear();
+    CbPlotDaten2->move(ui::twipsToPixels(120), ui::twipsToPixels(450));
+    if (drawings) {
+        CbPlotDaten5->setCurrentText(QStringLiteral("300"));
+        CbPlotDaten2->addItems({QStringLiteral("IGES"), QStringLiteral("Microstation"), QStringLiteral("DWG"),
+                                QStringLiteral("DXF")});
+        CbPlotDaten2->hide();
+        CbPlotDaten2->setCurrentText(QStringLiteral("IGES"));
+    } else {
+        CbPlotDaten2->addItems({QStringLiteral("Parasolid"), QStringLiteral("STEP"), QStringLiteral("IGES"),
+                                QStringLiteral("ACIS"), QStringLiteral("XGL"), QStringLiteral("ProductVision"),
+                                QStringLiteral("STL-Dateien")});
+        CbPlotDaten2->show();
+        CbPlotDaten2->setEnabled(true);
+        CbPlotDaten2->setCurrentText(QStringLiteral("Parasolid"));
     }
     LoadPlotListFromWorkFiles(drawings);
     controls_.DataGridPlot[1]->setVisible(drawings);

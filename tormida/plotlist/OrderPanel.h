@@ -96,7 +96,9 @@ public:
 
     std::array<QCheckBox*, 6> ChPlotSendTo{};
     QLabel* LblCount = nullptr;
+    QComboBox* CbPlotDaten2 = nullptr;  // the export format
     QComboBox* CbPlotDaten3 = nullptr;  // "Exemplare:"
+    QComboBox* CbPlotDaten5 = nullptr;  // the TIFF resolution
     bool PlotListBusy = false;
 
 private:

@@ -7,6 +7,7 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -196,6 +197,20 @@ TEST_F(OrderPanelTest, TheListOptionsCleanNowAndAtEveryFilling)
 }  // namespace
 
 namespace {
+
+TEST_F(OrderPanelTest, OpeningPresetsTheExportFormatOfTheKind)
+{
+    panel->CbPlotDaten5->setCurrentText("600");
+    press(4);
+    EXPECT_EQ(panel->CbPlotDaten5->currentText(), "300");
+    EXPECT_EQ(panel->CbPlotDaten2->currentText(), "IGES");
+    EXPECT_TRUE(panel->CbPlotDaten2->isHidden());
+    press(4);
+    bars[1]->click(4);
+    EXPECT_EQ(panel->CbPlotDaten2->currentText(), "Parasolid");
+    EXPECT_FALSE(panel->CbPlotDaten2->isHidden());
+    EXPECT_EQ(panel->CbPlotDaten2->count(), 7);
+}
 
 TEST_F(OrderPanelTest, TheExtractsOrderButtonFollowsTheTableKind)
 {
