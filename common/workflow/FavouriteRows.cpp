@@ -68,10 +68,11 @@ std::shared_ptr<db::Recordset> newFavouritesList()
 }
 
 void appendFavourites(const db::Connection& connection, const QString& user, const FavouriteType& type,
-                      db::Recordset& list)
+                      db::Recordset& list, bool byName)
 {
     const QList<QVariantList> favourites = connection.allRows(
-        QStringLiteral("SELECT Feld4, Feld5 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ? ORDER BY Feld4"),
+        QStringLiteral("SELECT Feld4, Feld5 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld3 = ?")
+            + (byName ? QStringLiteral(" ORDER BY Feld4") : QString()),
         {user, favouriterows::kFavoriten, type.word});
     const QString pathQuery = QStringLiteral("SELECT filename FROM ") + connection.table(type.table)
                               + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?");

@@ -32,10 +32,11 @@ std::optional<FavouriteType> favouriteTypeOfWord(const QString& word);
 // A new, open, empty list without connection: text fields DokuBez, RevBez, Dateiname, filename.
 std::shared_ptr<db::Recordset> newFavouritesList();
 
-// Appends the user's favourites of the type to list, ordered by document name, each with the path its document table holds (empty when it has no row there) and
+// Appends the user's favourites of the type to list, in the order the database returns
+// them (byName: ordered by document name), each with the path its document table holds (empty when it has no row there) and
 // that path's file name.
 void appendFavourites(const db::Connection& connection, const QString& user, const FavouriteType& type,
-                      db::Recordset& list);
+                      db::Recordset& list, bool byName = false);
 
 // Inserts the user's favourite unless the same row exists; true when a row was inserted.
 bool insertFavourite(const db::Connection& connection, const QString& user, const QString& typeWord,

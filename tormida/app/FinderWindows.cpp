@@ -14,6 +14,7 @@
 #include "tormida/savedfilters/SavedFilterLists.h"
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/plotlist/OrderPanel.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/DeletePanel.h"
 #include "tormida/workflow/FavouritesPanel.h"
@@ -98,6 +99,7 @@ void FinderWindows::ShowFormDAZada()
         browser_ = new browser::FormDAZada(state_);
         wireBrowserHooks();
         makeWorkflowPanels();
+        makeOrderPanel();
         browserWindow_ = mainWindow_->mdiArea()->addSubWindow(browser_, Qt::FramelessWindowHint);
         browserWindow_->showMaximized();
         browser_->load();
@@ -197,6 +199,7 @@ void FinderWindows::wireBrowserHooks()
     // A document's tree is rebuilt: the overlay panels close first.
     hooks.ShowTypeRow = [this, documents, pages](int tableIndex) {
         hideWorkflowPanels();
+        writeOpenPlotList();
         pages->forgetShownRow(tableIndex);
         documents->readCurrentDocument(tableIndex);
         pages->FillGeneralPage(tableIndex, tableIndex <= 5 ? records::documentTables().at(tableIndex - 1) : QString());
@@ -339,6 +342,18 @@ void FinderWindows::makeWorkflowPanels()
     hooks.CloseMainWindowPanels = [this] { releaseMainPanelButtons(); };
 }
 
+void FinderWindows::makeOrderPanel()
+{
+    browser::FormDAZada& b = *browser_;
+    orderPanel_ = std::make_unique<plotlist::OrderPanel>(
+        state_, plotlist::OrderPanelControls{b.ToolbarSEDok3, b.ToolbarSEDok4, b.DataGridPlot, b.FrmEinzelDoku,
+                                             b.FrmPlotauftrag, b.FrmPlotversand[0], b.FrmPlotversand[9],
+                                             b.FrmPlotversand[18], b.FrmOrders, b.LblKopfListPlot, b.LblPlotTask[7],
+                                             b.LblModellTask[3], &b.images.ImgLstPlot[1], b.tlbPlotOrder,
+                                             b.OpTabellenBOM, b.CmPlotAuftrag[2], &b.images.ImgLstPlot[0]});
+    b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };
+}
+
 void FinderWindows::releaseMainPanelButtons()
 {
     using namespace finderwindows;
@@ -349,6 +364,15 @@ void FinderWindows::releaseMainPanelButtons()
     }
     bar.setStyle(kMessagesButton, ui::ButtonStyle::Default);
     bar.setValue(kMessagesButton, false);
+}
+
+void FinderWindows::writeOpenPlotList()
+{
+    if (!orderPanel_)
+        return;
+    for (const bool drawings : {true, false})
+        if (orderPanel_->orderPanelOpen(drawings))
+            orderPanel_->WritePlotListFile(drawings);
 }
 
 void FinderWindows::hideWorkflowPanels()

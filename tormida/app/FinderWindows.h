@@ -13,8 +13,12 @@ class FormDAZada;
 }
 namespace filterdialog {
 class FormSEFiltern;
+}
 namespace infopages {
 class InfoPages;
+}
+namespace plotlist {
+class OrderPanel;
 }
 namespace whereused {
 class WhereUsedViews;
@@ -52,6 +56,8 @@ public:
     infopages::InfoPages* infoPages() const { return infoPages_; }
     // The browser's where-used views; null until the browser is made.
     whereused::WhereUsedViews* whereUsedViews() const { return whereUsed_; }
+    // The plot and dispatch list's order panel; null until the browser is made.
+    plotlist::OrderPanel* orderPanel() const { return orderPanel_.get(); }
 
 private:
     void ShowFormDAZada();
@@ -71,9 +77,12 @@ private:
     // The browser's search and date panels closed with every filter lifted, in its start layout.
     void CloseSearchPanels();
     void makeWorkflowPanels();
+    void makeOrderPanel();
     void releaseMainPanelButtons();
     // The five overlay panels hidden and every button that opens one released.
     void hideWorkflowPanels();
+    // An open plot list written to its work file, the panel left open.
+    void writeOpenPlotList();
 
     TormidaState& state_;
     std::unique_ptr<MDIForm1> mainWindow_;
@@ -88,6 +97,7 @@ private:
     std::unique_ptr<workflow::UsersPanel> users_;
     std::unique_ptr<workflow::FavouritesPanel> favourites_;
     std::unique_ptr<workflow::DeletePanel> deletion_;
+    std::unique_ptr<plotlist::OrderPanel> orderPanel_;
 };
 
 }  // namespace app

@@ -245,8 +245,6 @@ void FormDAZada::createPlotPanel()
         picture = new QLabel(FrmPlotversand[0]);
         status->addWidget(picture);
     }
-    for (const QString& caption : {QStringLiteral("Nur Status 2"), QStringLiteral("Nur Status 3")})
-        status->addWidget(new QCheckBox(caption, FrmPlotversand[0]));
 
     SSTabPlotSendTo = new QTabWidget(FrmPlotauftrag);
     const std::array<int, 4> tabFrames{2, 3, 4, 22};

@@ -73,7 +73,7 @@ TEST_F(MainTest, FreshHomeBuildsTheFoldersAndOpensWithoutDatabase)
     EXPECT_EQ(state.ComputerName, "KONSTRUKTION-ARBEITSPLATZ-07");
     EXPECT_EQ(state.Filter.FilterValueArray[4][2][1], 0.0);
     ASSERT_TRUE(state.PlotList);
-    EXPECT_EQ(state.PlotList->fieldCount(), 11);
+    EXPECT_EQ(state.PlotList->fieldCount(), 13);
     EXPECT_EQ(state.PaperNameTable[8], "DIN A3, 297 x 420 mm");
     EXPECT_EQ(state.PaperNameTable[9], "DIN A4, 210 x 297 mm");
     EXPECT_EQ(state.PaperNameTable[41], "Keine Angabe");

@@ -78,7 +78,7 @@ void FavouritesPanel::readList(int tab)
     try {
         const std::optional<FavouriteType> type = favouriteTypeOfWord(favouriteTypeWordOfTab(tab));
         FavouriteWriting = true;
-        appendFavourites(state_.DbConnection, state_.UserName, *type, list);
+        appendFavourites(state_.DbConnection, state_.UserName, *type, list, true);
     } catch (const std::exception& caught) {
         favouritespanel::report(state_, QStringLiteral("DA-Zada: Aufbereiten der Favoriten aus Ini-Tabelle"),
                                 QStringLiteral("Fehler beim Aufbereiten der Favoriten aus Ini-Tabelle!"), caught);

@@ -1,0 +1,558 @@
+#include "tormida/plotlist/OrderPanel.h"
+
+#include "common/orders/OrderContext.h"
+#include "common/orders/OrderFiles.h"
+#include "common/startup/ErrorBox.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/Ui.h"
+#include "tormida/plotlist/CleaningRules.h"
+#include "tormida/plotlist/OrderKindSwitch.h"
+#include "tormida/plotlist/PlotListFile.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace plotlist {
+
+namespace orderpanel {
+
+constexpr int kAddButton = 2;
+constexpr int kListButton = 4;
+const QString kLoadTitle = QStringLiteral("Versand-/Plot-/TIFF-Auftrag");
+
+QList<db::RecordsetTableModel::Column> gridColumns(bool drawings)
+{
+    QList<db::RecordsetTableModel::Column> columns{{QStringLiteral("BasisDate"), QStringLiteral("Basis-Daten")},
+                                                   {QStringLiteral("ExportDate"), QStringLiteral("Export-Daten")},
+                                                   {QStringLiteral("DokuBez"), QStringLiteral("Dokumentname")},
+                                                   {QStringLiteral("RevBez"), QStringLiteral("Revision")},
+                                                   {QStringLiteral("Dateiname"), QStringLiteral("Dateiname")}};
+    if (drawings)
+        columns << db::RecordsetTableModel::Column{QStringLiteral("Printer"), QStringLiteral("Plotter/Drucker")}
+                << db::RecordsetTableModel::Column{QStringLiteral("PaperSize"), QStringLiteral("Papierformat")}
+                << db::RecordsetTableModel::Column{QStringLiteral("ColorMode"), QStringLiteral("Farbe")}
+                << db::RecordsetTableModel::Column{QStringLiteral("NumCopies"), QStringLiteral("Exemplare")}
+                << db::RecordsetTableModel::Column{QStringLiteral("Orientation"), QStringLiteral("Orientierung")}
+                << db::RecordsetTableModel::Column{QStringLiteral("Plotscale"), QStringLiteral("Skalierung")};
+    columns << db::RecordsetTableModel::Column{QStringLiteral("filename"), QStringLiteral("Pfad- u. Dateiname")};
+    return columns;
+}
+
+// The current-order entry of a kind: caption, picture of ImgLstPlot(1) and left edge.
+struct OrderEntry {
+    const char* kind;
+    const char* caption;
+    int picture;
+    int left;
+};
+
+const std::array<OrderEntry, 7> kDrawingEntries{{{"Plot", "Offline Plotauftrag", 6, -90},
+                                                 {"PDF", "Offline PDF-Auftrag", 7, -30},
+                                                 {"TIFF", "Offline TIFF-Auftrag", 10, -30},
+                                                 {"Export", "Offline Übersetzung", 11, -30},
+                                                 {"PlotSendTo", "Offline Plot-Versandauftrag", 4, 60},
+                                                 {"DirectMail", "E-Mail direkt versenden", 12, 120},
+                                                 {"SendTo", "Versandauftrag", 5, -120}}};
+const std::array<OrderEntry, 4> kModelEntries{{{"Export", "Offline Übersetzung", 11, -30},
+                                               {"DirectMail", "E-Mail direkt versenden", 12, 120},
+                                               {"SendTo", "Versandauftrag", 5, -120},
+                                               {"BOM", "Offline Auszüge", 16, 30}}};
+
+void setDefaults(db::Recordset& list, const settings::OutputDefaults& defaults)
+{
+    list[QStringLiteral("Printer")].setValue(defaults.Printer);
+    list[QStringLiteral("PaperSize")].setValue(defaults.PaperSize);
+    list[QStringLiteral("ColorMode")].setValue(defaults.ColorMode);
+    list[QStringLiteral("NumCopies")].setValue(int(defaults.NumCopies));
+    list[QStringLiteral("Orientation")].setValue(defaults.Orientation);
+    list[QStringLiteral("Plotscale")].setValue(defaults.PlotScale);
+}
+
+// The document's fields; the plot data empty until defaults are set.
+void setDocument(db::Recordset& list, const SelectedDocumentRecord& document)
+{
+    setDefaults(list, settings::OutputDefaults{});
+    list[QStringLiteral("BasisDate")].setValue(QString());
+    list[QStringLiteral("ExportDate")].setValue(QString());
+    list[QStringLiteral("DokuBez")].setValue(document.DokuBez);
+    list[QStringLiteral("RevBez")].setValue(document.RevBez);
+    list[QStringLiteral("Dateiname")].setValue(document.Dateiname);
+    list[QStringLiteral("filename")].setValue(document.filename);
+    list[QStringLiteral("Status")].setValue(int(document.Status));
+}
+
+bool isPlotKind(const QString& kind)
+{
+    return kind == QStringLiteral("Plot") || kind == QStringLiteral("PlotSendTo");
+}
+
+}  // namespace orderpanel
+
+OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
+    : state_(state)
+    , controls_(controls)
+{
+    using namespace orderpanel;
+    const std::array<std::pair<const char*, const char*>, 6> options{{
+        {"Nur Status 2", "Nur Status 2. Restliche Stati werden gelöscht."},
+        {"Nur Status 3", "Nur Status 3 u. 4. Restliche Stati werden gelöscht."},
+        {"Nur höchste Revision.", "Nur höchste Revision. Niederere Revisionen werden glöscht."},
+        {"Kein doppelter Dateiname.", "Nachfolgende Dokumente mit gleichem Dateinamen werden gelöscht."},
+        {"Alle Farben schwarz drucken", "Farbe oder Schwarz/Weiß für aktuelle Zeile wählen."},
+        {"TIFF-Datei verwenden", "Statt der Solid Edge-Datei wird die TIFF-Datei ausgegeben."},
+    }};
+    for (size_t i = 0; i < options.size(); ++i) {
+        ChPlotSendTo[i] = new QCheckBox(QString::fromUtf8(options[i].first), controls_.FrmPlotversand0);
+        ChPlotSendTo[i]->setToolTip(QString::fromUtf8(options[i].second));
+        ChPlotSendTo[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 300, 3000, 285));
+        QObject::connect(ChPlotSendTo[i], &QCheckBox::clicked, controls_.FrmPlotauftrag,
+                         [this, i] { ChPlotSendToClick(int(i)); });
+    }
+    ChPlotSendTo[4]->setChecked(true);
+    LblCount = new QLabel(QStringLiteral("0"), controls_.FrmPlotauftrag);
+    CbPlotDaten2 = new QComboBox(controls_.FrmPlotauftrag);
+    CbPlotDaten3 = new QComboBox(controls_.FrmPlotauftrag);
+    CbPlotDaten3->setEditable(true);
+    CbPlotDaten5 = new QComboBox(controls_.FrmPlotauftrag);
+    CbPlotDaten5->setEditable(true);
+    CbPlotDaten5->addItems({QStringLiteral("150"), QStringLiteral("300"), QStringLiteral("600")});
+    for (size_t i = 0; i < controls_.OpTabellenBOM.size(); ++i)
+        if (controls_.OpTabellenBOM[i])
+            QObject::connect(controls_.OpTabellenBOM[i], &QRadioButton::clicked, controls_.FrmPlotauftrag,
+                             [this, i] { OpTabellenBOMClick(int(i)); });
+    for (ui::ToolBar* bar : controls_.tlbPlotOrder)
+        if (bar)
+            QObject::connect(bar, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag, [this] { ClosePlotList(); });
+    for (size_t i = 0; i < models_.size(); ++i) {
+        models_[i] = new db::RecordsetTableModel(controls_.DataGridPlot[i]);
+        models_[i]->setColumns(gridColumns(i == 1));
+        controls_.DataGridPlot[i]->setModel(models_[i]);
+    }
+    if (!state_.PlotList)
+        state_.PlotList = newPlotList();
+    bindGrids();
+    QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
+                     [this](int index) { ToolbarSEDok3ButtonClick(index); });
+    QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,
+                     [this](int index) { ToolbarSEDok3ButtonClick(index); });
+    QObject::connect(controls_.ToolbarSEDok4, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
+                     [this](int index) { ToolbarSEDok4ButtonClick(index); });
+    QObject::connect(controls_.ToolbarSEDok4, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,
+                     [this](int index) { ToolbarSEDok4ButtonClick(index); });
+}
+
+OrderPanel::~OrderPanel() = default;
+
+void OrderPanel::bindGrids()
+{
+    PlotListBusy = true;
+    for (size_t i = 0; i < models_.size(); ++i) {
+        binders_[i].reset();
+        models_[i]->setRecordset(state_.PlotList.get());
+        binders_[i] = std::make_unique<db::RecordsetBinder>(controls_.DataGridPlot[i]->selectionModel(),
+                                                            state_.PlotList.get());
+        for (const int column : {0, 1})
+            controls_.DataGridPlot[i]->setColumnHidden(column, true);
+    }
+    PlotListBusy = false;
+}
+
+void OrderPanel::showCount()
+{
+    LblCount->setText(QString::number(state_.PlotList->recordCount()));
+}
+
+void OrderPanel::DeletePlotData()
+{
+    state_.PlotList = newPlotList();
+    bindGrids();
+    LblCount->setText(QStringLiteral("0"));
+}
+
+bool OrderPanel::orderPanelOpen(bool drawings) const
+{
+    return (drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4)->value(orderpanel::kListButton);
+}
+
+QString OrderPanel::workFilePath(bool drawings, bool askForFolder)
+{
+    QString folder;
+    if (askForFolder) {
+        orders::OrderContext context{*state_.ui,          state_.MainWindow,     &state_.DbConnection,
+                                     orders::Program::Tormida, state_.ComputerName, state_.UserName,
+                                     state_.OrderDirectory, state_.OfflineDispatchFolder};
+        folder = orders::GetUserOrderDirectory(context);
+    } else if (!state_.OrderDirectory.isEmpty()) {
+        folder = QDir(state_.OrderDirectory).filePath(state_.ComputerName + u'/' + state_.UserName);
+    }
+    if (folder.isEmpty())
+        return QString();
+    return QDir(folder).filePath(drawings ? kDrawingListFile : kModelListFile);
+}
+
+void OrderPanel::LoadPlotListFromWorkFiles(bool drawings)
+{
+    using namespace orderpanel;
+    workFileLoaded_[drawings ? 1 : 0] = false;
+    DeletePlotData();
+    try {
+        const QString path = workFilePath(drawings, true);
+        if (path.isEmpty())
+            return;
+        QFile file(path);
+        if (!file.exists()) {
+            file.open(QIODevice::WriteOnly);
+            file.close();
+        } else if (file.open(QIODevice::ReadOnly)) {
+            // Rows are read into a list no grid shows yet, then cleaned and bound once.
+            std::shared_ptr<db::Recordset> loaded = newPlotList();
+            const ReadOutcome outcome = readPlotListLines(file.readAll(), *loaded, drawings);
+            file.close();
+            state_.PlotList = loaded;
+            if (!outcome.badLines.isEmpty()) {
+                QStringList numbers;
+                for (const int line : outcome.badLines)
+                    numbers.append(QString::number(line));
+                const QString lines = QStringLiteral("Nicht lesbare Zeilen in ") + path + QStringLiteral(": ")
+                                      + numbers.join(QStringLiteral(", "));
+                state_.ui->focus(state_.MainWindow);
+                state_.ui->inform(kLoadTitle,
+                                  QStringLiteral("Fehler beim Erstellen der Tabelle für Versand-/Plot-/TIFF-Auftrag!")
+                                      + QStringLiteral("\r\n\r\n") + lines,
+                                  ui::Icon::Warning);
+                startup::ShowErrorBox(*state_.ui, runtime::Error(13, state_.ui->programName(), lines));
+            }
+        }
+        workFileLoaded_[drawings ? 1 : 0] = true;
+        applyCleaningRules();
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, kLoadTitle,
+                               QStringLiteral("Fehler beim Erstellen der Tabelle für Versand-/Plot-/TIFF-Auftrag!"),
+                               caught);
+    }
+    bindGrids();
+    showCount();
+}
+
+void OrderPanel::WritePlotListFile(bool drawings)
+{
+    controls_.FrmOrders->hide();
+    const QString path = workFilePath(drawings, false);
+    if (path.isEmpty())
+        return;
+    // An empty list empties the file only when this opening read it: a stopped load leaves it.
+    if (state_.PlotList->recordCount() == 0 && !workFileLoaded_[drawings ? 1 : 0])
+        return;
+    PlotListBusy = true;
+    const WriteOutcome outcome = writePlotListFile(path, *state_.PlotList, drawings);
+    PlotListBusy = false;
+    const QString title = QStringLiteral("Versand-/Plotauftrag");
+    if (!outcome.refusedRows.isEmpty()) {
+        state_.ui->focus(state_.MainWindow);
+        state_.ui->inform(title,
+                          QStringLiteral("Diese Zeilen enthalten Zeichen, die die Auftragsliste nicht speichern kann "
+                                         "(\"|\", Zeilenumbruch oder nicht darstellbar), und wurden nicht gespeichert:"
+                                         "\r\n\r\n")
+                              + outcome.refusedRows.join(QStringLiteral("\r\n")),
+                          ui::Icon::Warning);
+    }
+    if (!outcome.written) {
+        state_.ui->focus(state_.MainWindow);
+        state_.ui->inform(title, QStringLiteral("Fehler beim Schließen der Plotliste / Versandliste!"), ui::Icon::Warning);
+        startup::ShowErrorBox(*state_.ui,
+                              runtime::Error(75, state_.ui->programName(),
+                                             QStringLiteral("Die Datei kann nicht geschrieben werden: ") + path));
+    }
+}
+
+void OrderPanel::ClosePlotList()
+{
+    for (const bool drawings : {true, false}) {
+        ui::ToolBar* bar = drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4;
+        if (!bar->value(orderpanel::kListButton))
+            continue;
+        bar->setStyle(orderpanel::kListButton, ui::ButtonStyle::DropDown);
+        bar->setValue(orderpanel::kListButton, false);
+        WritePlotListFile(drawings);
+        break;
+    }
+    controls_.FrmEinzelDoku->show();
+    controls_.FrmPlotauftrag->hide();
+    controls_.FrmPlotversand9->hide();
+    controls_.FrmPlotversand18->hide();
+}
+
+void OrderPanel::AppendToPlotListFile()
+{
+    using namespace orderpanel;
+    const QString title = QStringLiteral("Versand-/Plot-/TIFF-Auftrag hinzufügen");
+    const bool drawings = !controls_.ToolbarSEDok3->isHidden();
+    try {
+        const QString path = workFilePath(drawings, true);
+        if (path.isEmpty())
+            return;
+        const std::shared_ptr<db::Recordset> row = newPlotList();
+        row->addNew();
+        setDocument(*row, state_.SelectedDocument);
+        if (drawings)
+            setDefaults(*row, isPlotKind(state_.CurrentOrderKind) ? state_.PlotDefaults : state_.PdfDefaults);
+        row->update();
+        const QString line = plotListLine(*row, drawings);
+        QFile file(path);
+        if (line.isEmpty() || !file.open(QIODevice::Append)
+            || file.write(os::toWindows1252(line) + "\r\n") < 0)
+            throw runtime::Error(75, state_.ui->programName(),
+                                 QStringLiteral("Die Zeile kann nicht gespeichert werden: ") + state_.SelectedDocument.filename);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, title,
+                               QStringLiteral("Fehler beim Versand-/Plot-/TIFF-Auftrag hinzufügen!"), caught);
+    }
+}
+
+void OrderPanel::AddDocumentToPlotList()
+{
+    using namespace orderpanel;
+    PlotListBusy = true;
+    try {
+        db::Recordset& list = *state_.PlotList;
+        list.addNew();
+        setDocument(list, state_.SelectedDocument);
+        if (isPlotKind(state_.CurrentOrderKind))
+            setDefaults(list, state_.PlotDefaults);
+        else if (state_.CurrentOrderKind == QStringLiteral("PDF"))
+            setDefaults(list, state_.PdfDefaults);
+        list.update();
+        applyCleaningRules();
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, kLoadTitle,
+                               QStringLiteral("Fehler beim Versand-/Plot-/TIFF-Auftrag hinzufügen!"), caught);
+    }
+    bindGrids();
+    showCount();
+    PlotListBusy = false;
+}
+
+void OrderPanel::runCleaningRule(int box)
+{
+    struct Rule {
+        const char* title;
+        const char* text;
+    };
+    static const std::array<Rule, 4> rules{{
+        {"Nicht Satus 2, 3 oder 4 ", "Fehler beim Löschen aller Dokumente, die nicht Satus 2, 3 oder 4 sind!"},
+        {"Nicht Satus 2, 3 oder 4 ", "Fehler beim Löschen aller Dokumente, die nicht Satus 2, 3 oder 4 sind!"},
+        {"Löschen niedrigerer Revisionen", "Fehler beim Löschen niedrigerer Revisionen!"},
+        {"Löschen doppelte Einträge", "Fehler beim Löschen doppelter Einträge!"},
+    }};
+    try {
+        if (box == 0 || box == 1)
+            DeleteNoStatus2or3or4(*state_.PlotList, box == 0 ? 2 : 3);
+        else
+            state_.PlotList = box == 2 ? DeleteLowRev(state_.PlotList) : DeleteDouble(state_.PlotList);
+    } catch (const std::exception& caught) {
+        const Rule& rule = rules[size_t(box)];
+        startup::reportFailure(*state_.ui, state_.MainWindow, QString::fromUtf8(rule.title),
+                               QString::fromUtf8(rule.text), caught);
+    }
+    if (state_.PlotList->recordCount() > 0)
+        state_.PlotList->moveFirst();
+}
+
+void OrderPanel::applyCleaningRules()
+{
+    for (int box = 0; box <= 3; ++box)
+        if (ChPlotSendTo[size_t(box)]->isChecked())
+            runCleaningRule(box);
+}
+
+void OrderPanel::ChPlotSendToClick(int index)
+{
+    if (index >= 0 && index <= 3) {
+        if (!ChPlotSendTo[size_t(index)]->isChecked() || state_.PlotList->recordCount() == 0)
+            return;
+        runCleaningRule(index);
+        bindGrids();
+        showCount();
+        return;
+    }
+    if (index == 5) {
+        if (!ChPlotSendTo[5]->isChecked())
+            return;
+        state_.ui->inform(QStringLiteral("TIFF-Datei plotten"), QStringLiteral("Wird noch nicht unterstützt!"),
+                          ui::Icon::Warning);
+        ChPlotSendTo[5]->setChecked(false);
+        return;
+    }
+    if (index == 4) {
+        db::Recordset& list = *state_.PlotList;
+        if (list.recordCount() == 0)
+            return;
+        if (list.bof() || list.eof()) {
+            state_.ui->inform(QStringLiteral("Plot-/PDF-Daten"), QStringLiteral("Es ist keine Zeile ausgewählt!"),
+                              ui::Icon::Warning);
+            return;
+        }
+        list.setValueAndUpdate(list.fieldIndex(QStringLiteral("ColorMode")),
+                               ChPlotSendTo[4]->isChecked() ? QStringLiteral("Schwarz") : QStringLiteral("In Farbe"));
+    }
+}
+
+void OrderPanel::SwitchListOrderKind(const QString& kind)
+{
+    PlotListBusy = true;
+    try {
+        const std::optional<CopiesChoice> copies =
+            plotlist::SwitchListOrderKind(*state_.PlotList, kind, state_.PlotDefaults, state_.PdfDefaults);
+        if (copies) {
+            CbPlotDaten3->clear();
+            CbPlotDaten3->addItems(copies->entries);
+            CbPlotDaten3->setCurrentText(copies->shown);
+        }
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Wechsel zwischen den Auftragsarten"),
+                               QStringLiteral("Fehler beim Wechsel zwischen den Auftragsarten!"), caught);
+    }
+    PlotListBusy = false;
+}
+
+void OrderPanel::OpTabellenBOMClick(int index)
+{
+    if (!controls_.CmPlotAuftrag2 || (index != 0 && index != 1))
+        return;
+    controls_.CmPlotAuftrag2->setText(index == 0 ? QStringLiteral("Auftrag Excel-Tabelle")
+                                                 : QStringLiteral("Auftrag Texttabelle"));
+    if (controls_.ImgLstPlot0)
+        controls_.CmPlotAuftrag2->setIcon(controls_.ImgLstPlot0->icon(index == 0 ? 10 : 11));
+}
+
+void OrderPanel::showCurrentOrderEntry(bool drawings)
+{
+    using namespace orderpanel;
+    QToolButton* entry = drawings ? controls_.LblPlotTask7 : controls_.LblModellTask3;
+    const QString kind = drawings ? state_.CurrentOrderKind : state_.CurrentModelOrderKind;
+    const OrderEntry* found = nullptr;
+    if (state_.PlotList->recordCount() > 0) {
+        if (drawings) {
+            for (const OrderEntry& candidate : kDrawingEntries)
+                if (kind == QLatin1String(candidate.kind))
+                    found = &candidate;
+        } else {
+            for (const OrderEntry& candidate : kModelEntries)
+                if (kind == QLatin1String(candidate.kind))
+                    found = &candidate;
+        }
+    }
+    entry->setText(found ? QString::fromUtf8(found->caption) : QStringLiteral("Keine Auftragsdaten"));
+    if (controls_.ImgLstPlot1)
+        entry->setIcon(controls_.ImgLstPlot1->icon(found ? found->picture : 13));
+    entry->move(ui::twipsToPixels(found ? found->left : 0), entry->y());
+    entry->setEnabled(found != nullptr);
+}
+
+void OrderPanel::SwitchOrderPanel(bool drawings)
+{
+    using namespace orderpanel;
+    ui::ToolBar* bar = drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4;
+    QWidget* tasks = drawings ? controls_.FrmPlotversand9 : controls_.FrmPlotversand18;
+    controls_.LblKopfListPlot->setText(drawings ? QStringLiteral("    Liste Plot-/PDF-/TIFF-/Übersetzungs- / Versandauftrag")
+                                                : QStringLiteral("    Liste der Aufträge"));
+    if (bar->value(kListButton)) {
+        controls_.FrmEinzelDoku->show();
+        controls_.FrmPlotauftrag->hide();
+        tasks->hide();
+        controls_.FrmOrders->hide();
+        bar->setStyle(kListButton, ui::ButtonStyle::DropDown);
+        bar->setValue(kListButton, false);
+        WritePlotListFile(drawings);
+        return;
+    }
+    // The export formats of the kind, the TIFF resolution preset for drawings.
+    CbPlotDaten2->clear();
+    CbPlotDaten2->move(ui::twipsToPixels(120), ui::twipsToPixels(450));
+    if (drawings) {
+        CbPlotDaten5->setCurrentText(QStringLiteral("300"));
+        CbPlotDaten2->addItems({QStringLiteral("IGES"), QStringLiteral("Microstation"), QStringLiteral("DWG"),
+                                QStringLiteral("DXF")});
+        CbPlotDaten2->hide();
+        CbPlotDaten2->setCurrentText(QStringLiteral("IGES"));
+    } else {
+        CbPlotDaten2->addItems({QStringLiteral("Parasolid"), QStringLiteral("STEP"), QStringLiteral("IGES"),
+                                QStringLiteral("ACIS"), QStringLiteral("XGL"), QStringLiteral("ProductVision"),
+                                QStringLiteral("STL-Dateien")});
+        CbPlotDaten2->show();
+        CbPlotDaten2->setEnabled(true);
+        CbPlotDaten2->setCurrentText(QStringLiteral("Parasolid"));
+    }
+    LoadPlotListFromWorkFiles(drawings);
+    controls_.DataGridPlot[1]->setVisible(drawings);
+    controls_.DataGridPlot[0]->setVisible(!drawings);
+    showCurrentOrderEntry(drawings);
+    bar->setStyle(kListButton, ui::ButtonStyle::DropDown);
+    bar->setValue(kListButton, true);
+    tasks->show();
+    tasks->raise();
+}
+
+void OrderPanel::addClicked(bool drawings)
+{
+    if (state_.SelectedDocument.filename.isEmpty()) {
+        state_.ui->focus(state_.MainWindow);
+        state_.ui->inform(orderPanelOpen(drawings) ? orderpanel::kLoadTitle
+                                                   : QStringLiteral("Versand-/Plot-/TIFF-Auftrag hinzufügen"),
+                          QStringLiteral("Es ist kein Dokument ausgewählt!"), ui::Icon::Warning);
+        return;
+    }
+    if (orderPanelOpen(drawings))
+        AddDocumentToPlotList();
+    else
+        AppendToPlotListFile();
+    for (QTableView* grid : controls_.DataGridPlot)
+        for (const int column : {0, 1})
+            grid->setColumnHidden(column, true);
+}
+
+void OrderPanel::ToolbarSEDok3ButtonClick(int index)
+{
+    try {
+        const QString caption = controls_.ToolbarSEDok3->caption(index);
+        if (caption == QStringLiteral("Zu Auftragslst"))
+            addClicked(true);
+        else if (caption == QStringLiteral("Auftragsliste"))
+            SwitchOrderPanel(true);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Plotauftrag erstellen"),
+                               QStringLiteral("Fehler bei Auswahl Toolbar für Plotten!"), caught);
+    }
+}
+
+void OrderPanel::ToolbarSEDok4ButtonClick(int index)
+{
+    try {
+        const QString caption = controls_.ToolbarSEDok4->caption(index);
+        if (caption == QStringLiteral("Zu Auftragslst"))
+            addClicked(false);
+        else if (caption == QStringLiteral("Auftragsliste"))
+            SwitchOrderPanel(false);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Drucker"),
+                               QStringLiteral("Fehler bei Auswahl Toolbar für Drucken!"), caught);
+    }
+}
+
+}  // namespace plotlist

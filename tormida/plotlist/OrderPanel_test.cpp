@@ -1,0 +1,223 @@
+#include "tormida/plotlist/OrderPanel.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ToolBar.h"
+#include "testing/core/KelvanaTest.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+class OrderPanelTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        state.ui = &ui;
+        state.MainWindow = &window;
+        state.ComputerName = "PC1";
+        state.UserName = "mueller";
+        state.OrderDirectory = rootPath("auftraege");
+        state.CurrentOrderKind = "Plot";
+        state.CurrentModelOrderKind = "Export";
+        state.PlotDefaults = {"Plotter 1", "DIN A3, 297 x 420 mm", "In Farbe", 1, "Querformat", 0.5};
+        state.PdfDefaults.Printer = "PDF";
+        state.PdfDefaults.NumCopies = 300;
+        for (ui::ToolBar*& bar : bars) {
+            bar = new ui::ToolBar(&window);
+            bar->addSeparatorButton();
+            bar->addButton("Zu Auftragslst");
+            bar->addSeparatorButton();
+            bar->addButton("Auftragsliste", {}, ui::ButtonStyle::DropDown);
+            bar->addSeparatorButton();
+        }
+        for (QWidget*& frame : frames)
+            frame = new QWidget(&window);
+        for (QTableView*& grid : grids)
+            grid = new QTableView(&window);
+        entries = {new QToolButton(&window), new QToolButton(&window)};
+        header = new QLabel(&window);
+        for (int i = 0; i < 16; ++i)
+            pictures.add(QIcon());
+        bars[1]->hide();
+        tableKinds = {new QRadioButton(&window), new QRadioButton(&window)};
+        orderButton = new QPushButton("Auftrag Excel-Tabelle", &window);
+        leave = new ui::ToolBar(&window);
+        leave->addButton("Verlassen");
+        panel = std::make_unique<plotlist::OrderPanel>(
+            state, plotlist::OrderPanelControls{bars[0], bars[1], grids, frames[0], frames[1], frames[2], frames[3],
+                                                frames[4], frames[5], header, entries[0], entries[1], &pictures,
+                                                {leave, nullptr, nullptr, nullptr},
+                                                {tableKinds[0], tableKinds[1]}, orderButton, nullptr});
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        KelvanaTest::TearDown();
+    }
+    void choose(const QString& name, int status = 1)
+    {
+        state.SelectedDocument = {};
+        state.SelectedDocument.DokuBez = name;
+        state.SelectedDocument.RevBez = "A";
+        state.SelectedDocument.Dateiname = name + ".dft";
+        state.SelectedDocument.filename = "/cad/" + name + ".dft";
+        state.SelectedDocument.Status = int16_t(status);
+    }
+    QString workFile() { return rootPath("auftraege/PC1/mueller/KVdrawingPart.txt"); }
+    QStringList lines()
+    {
+        QFile file(workFile());
+        file.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+    void press(int button) { bars[0]->click(button); }
+
+    TormidaState state;
+    QWidget window;
+    std::array<ui::ToolBar*, 2> bars{};
+    std::array<QWidget*, 6> frames{};
+    std::array<QTableView*, 2> grids{};
+    std::array<QToolButton*, 2> entries{};
+    QLabel* header = nullptr;
+    ui::ToolBar* leave = nullptr;
+    std::array<QRadioButton*, 2> tableKinds{};
+    QPushButton* orderButton = nullptr;
+    ui::ImageList pictures;
+    std::unique_ptr<plotlist::OrderPanel> panel;
+};
+
+TEST_F(OrderPanelTest, DocumentsAddedToTheClosedAndTheOpenListReachTheWorkFile)
+{
+    press(4);
+    EXPECT_TRUE(QFile::exists(workFile())) << "a missing work file is created empty";
+    EXPECT_EQ(entries[0]->text(), "Keine Auftragsdaten");
+    EXPECT_FALSE(entries[0]->isEnabled());
+    press(4);
+    EXPECT_TRUE(lines().isEmpty());
+
+    choose("Plan1");
+    press(2);
+    choose("Plan2", 3);
+    press(2);
+    EXPECT_EQ(lines(), QStringList({"Plan1|A|1|Plan1.dft|/cad/Plan1.dft|Plotter 1|DIN A3, 297 x 420 mm|In Farbe|1|"
+                                    "Querformat|0,5",
+                                    "Plan2|A|3|Plan2.dft|/cad/Plan2.dft|Plotter 1|DIN A3, 297 x 420 mm|In Farbe|1|"
+                                    "Querformat|0,5"}));
+    state.CurrentOrderKind = "PlotSendTo";
+    press(4);
+    EXPECT_TRUE(panel->orderPanelOpen(true));
+    EXPECT_EQ(entries[0]->text(), "Offline Plot-Versandauftrag");
+    EXPECT_EQ(entries[0]->x(), 4);
+    EXPECT_EQ(panel->LblCount->text(), "2");
+    choose("Plan3");
+    press(2);
+    EXPECT_EQ(state.PlotList->recordCount(), 3);
+    leave->click(1);
+    EXPECT_FALSE(panel->orderPanelOpen(true)) << "an order page's \"Verlassen\" closes and writes the list";
+    EXPECT_EQ(lines().size(), 3);
+
+    state.SelectedDocument = {};
+    ui.queueAnswer(ui::Answer::Ok);
+    press(2);
+    EXPECT_TRUE(boxShown("Versand-/Plot-/TIFF-Auftrag hinzufügen", "Es ist kein Dokument ausgewählt!"));
+    EXPECT_EQ(lines().size(), 3);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(OrderPanelTest, AnEmptiedListEmptiesItsFileButACancelledOpeningWritesNothing)
+{
+    choose("Plan1");
+    press(2);
+    press(4);
+    panel->DeletePlotData();
+    press(4);
+    EXPECT_TRUE(lines().isEmpty());
+
+    choose("Plan1");
+    press(2);
+    state.OrderDirectory.clear();
+    ui.queueAnswer(ui::Answer::Cancel);
+    press(4);
+    state.OrderDirectory = rootPath("auftraege");
+    press(4);
+    EXPECT_EQ(lines().size(), 1) << "the list the cancelled opening left empty is not written";
+}
+
+TEST_F(OrderPanelTest, ABadLineIsNamedAndTheOtherRowsLoad)
+{
+    QDir().mkpath(rootPath("auftraege/PC1/mueller"));
+    QFile file(workFile());
+    file.open(QIODevice::WriteOnly);
+    file.write("Plan1|A|1|Plan1.dft|/cad/Plan1.dft||||0||0\r\nPlan2|A|1|Plan2.dft\r\n"
+               "Plan3|A|1|Plan3.dft|/cad/Plan3.dft||||0||0\r\n");
+    file.close();
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    press(4);
+    EXPECT_TRUE(boxShownContaining("Versand-/Plot-/TIFF-Auftrag", "KVdrawingPart.txt: 2"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "KVdrawingPart.txt: 2"));
+    EXPECT_EQ(state.PlotList->recordCount(), 2);
+    EXPECT_TRUE(QFile::exists(workFile()));
+}
+
+TEST_F(OrderPanelTest, TheListOptionsCleanNowAndAtEveryFilling)
+{
+    for (const int status : {2, 3, 0}) {
+        choose(QStringLiteral("Plan%1").arg(status), status);
+        press(2);
+    }
+    press(4);
+    panel->ChPlotSendTo[0]->click();
+    EXPECT_EQ(panel->LblCount->text(), "1");
+    panel->ChPlotSendTo[1]->click();
+    EXPECT_EQ(panel->LblCount->text(), "0");
+    panel->ChPlotSendTo[0]->click();
+    panel->ChPlotSendTo[1]->click();
+    EXPECT_EQ(panel->LblCount->text(), "0") << "clearing a box restores nothing";
+
+    ui.queueAnswer(ui::Answer::Ok);
+    panel->ChPlotSendTo[5]->click();
+    EXPECT_TRUE(boxShown("TIFF-Datei plotten", "Wird noch nicht unterstützt!"));
+    EXPECT_FALSE(panel->ChPlotSendTo[5]->isChecked());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrderPanelTest, OpeningPresetsTheExportFormatOfTheKind)
+{
+    panel->CbPlotDaten5->setCurrentText("600");
+    press(4);
+    EXPECT_EQ(panel->CbPlotDaten5->currentText(), "300");
+    EXPECT_EQ(panel->CbPlotDaten2->currentText(), "IGES");
+    EXPECT_TRUE(panel->CbPlotDaten2->isHidden());
+    press(4);
+    bars[1]->click(4);
+    EXPECT_EQ(panel->CbPlotDaten2->currentText(), "Parasolid");
+    EXPECT_FALSE(panel->CbPlotDaten2->isHidden());
+    EXPECT_EQ(panel->CbPlotDaten2->count(), 7);
+}
+
+TEST_F(OrderPanelTest, TheExtractsOrderButtonFollowsTheTableKind)
+{
+    tableKinds[1]->click();
+    EXPECT_EQ(orderButton->text(), "Auftrag Texttabelle");
+    tableKinds[0]->click();
+    EXPECT_EQ(orderButton->text(), "Auftrag Excel-Tabelle");
+}
+
+}  // namespace

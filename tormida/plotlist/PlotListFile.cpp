@@ -1,0 +1,148 @@
+#include "tormida/plotlist/PlotListFile.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Numbers.h"
+
+#include <QSaveFile>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace plotlist {
+
+namespace plotlistfile {
+
+constexpr int kDrawingFields = 11;
+constexpr int kModelFields = 5;
+constexpr qsizetype kShortestLine = 12;
+
+bool carriable(const QString& text)
+{
+    return !text.contains(u'|') && !text.contains(u'\r') && !text.contains(u'\n')
+           && os::fromWindows1252(os::toWindows1252(text)) == text;
+}
+
+std::optional<double> scaleOf(QString text)
+{
+    // Files of workstations with a decimal point read too.
+    if (!text.contains(u',') && text.count(u'.') == 1)
+        text.replace(u'.', u',');
+    return runtime::parseNumber(text);
+}
+
+// Fills a new row from a line's fields; false, with the row dropped, when a number is unreadable.
+bool addRow(const QStringList& fields, db::Recordset& list, bool drawings)
+{
+    const std::optional<double> status = runtime::parseNumber(fields[2]);
+    if (!status || !runtime::toInt32(*status))
+        return false;
+    std::optional<int16_t> copies;
+    std::optional<double> scale;
+    if (drawings) {
+        copies = runtime::textToInt16(fields[8]);
+        scale = scaleOf(fields[10]);
+        if (!copies || !scale)
+            return false;
+    }
+    list.addNew();
+    const std::array<std::pair<const char*, int>, 4> texts{{{"DokuBez", 0}, {"RevBez", 1}, {"Dateiname", 3}, {"filename", 4}}};
+    for (const auto& [field, position] : texts)
+        list[QString::fromLatin1(field)].setValue(fields[position]);
+    list[QStringLiteral("Status")].setValue(*runtime::toInt32(*status));
+    if (drawings) {
+        const std::array<std::pair<const char*, int>, 4> plot{
+            {{"Printer", 5}, {"PaperSize", 6}, {"ColorMode", 7}, {"Orientation", 9}}};
+        for (const auto& [field, position] : plot)
+            list[QString::fromLatin1(field)].setValue(fields[position]);
+        list[QStringLiteral("NumCopies")].setValue(int(*copies));
+        list[QStringLiteral("Plotscale")].setValue(*scale);
+    }
+    list.update();
+    return true;
+}
+
+}  // namespace plotlistfile
+
+std::shared_ptr<db::Recordset> newPlotList()
+{
+    static const std::array<std::pair<const char*, db::FieldType>, 13> fields{{
+        {"BasisDate", db::FieldType::Text},
+        {"ExportDate", db::FieldType::Text},
+        {"DokuBez", db::FieldType::Text},
+        {"RevBez", db::FieldType::Text},
+        {"Dateiname", db::FieldType::Text},
+        {"filename", db::FieldType::Text},
+        {"Status", db::FieldType::Integer},
+        {"Printer", db::FieldType::Text},
+        {"PaperSize", db::FieldType::Text},
+        {"ColorMode", db::FieldType::Text},
+        {"NumCopies", db::FieldType::Integer},
+        {"Orientation", db::FieldType::Text},
+        {"Plotscale", db::FieldType::Double},
+    }};
+    auto list = std::make_shared<db::Recordset>();
+    for (const auto& [name, type] : fields)
+        list->appendField(QString::fromLatin1(name), type);
+    list->open();
+    return list;
+}
+
+QString plotListLine(db::Recordset& list, bool drawings)
+{
+    auto text = [&list](const char* field) { return list[QString::fromLatin1(field)].value().toString(); };
+    QStringList fields{text("DokuBez"), text("RevBez"),
+                       QString::number(list[QStringLiteral("Status")].value().toInt()), text("Dateiname"),
+                       text("filename")};
+    if (drawings)
+        fields << text("Printer") << text("PaperSize") << text("ColorMode")
+               << QString::number(list[QStringLiteral("NumCopies")].value().toInt()) << text("Orientation")
+               << runtime::formatNumber(list[QStringLiteral("Plotscale")].value().toDouble());
+    for (const QString& field : fields)
+        if (!plotlistfile::carriable(field))
+            return QString();
+    return fields.join(u'|');
+}
+
+ReadOutcome readPlotListLines(const QByteArray& bytes, db::Recordset& list, bool drawings)
+{
+    using namespace plotlistfile;
+    ReadOutcome outcome;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray raw = lines[i];
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        if (raw.isEmpty())
+            continue;
+        const QString line = os::fromWindows1252(raw);
+        const QStringList fields = line.split(u'|');
+        if (line.size() < kShortestLine || fields.size() < (drawings ? kDrawingFields : kModelFields)
+            || !addRow(fields, list, drawings))
+            outcome.badLines.append(int(i + 1));
+    }
+    return outcome;
+}
+
+WriteOutcome writePlotListFile(const QString& path, db::Recordset& list, bool drawings)
+{
+    WriteOutcome outcome;
+    QByteArray bytes;
+    if (list.recordCount() > 0) {
+        for (list.moveFirst(); !list.eof(); list.moveNext()) {
+            const QString line = plotListLine(list, drawings);
+            if (line.isEmpty())
+                outcome.refusedRows.append(list[QStringLiteral("DokuBez")].value().toString() + u' '
+                                           + list[QStringLiteral("RevBez")].value().toString());
+            else
+                bytes += os::toWindows1252(line) + "\r\n";
+        }
+        list.moveFirst();
+    }
+    QSaveFile file(path);
+    outcome.written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return outcome;
+}
+
+}  // namespace plotlist

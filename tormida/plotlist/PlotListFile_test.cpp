@@ -1,0 +1,98 @@
+#include "tormida/plotlist/PlotListFile.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QFile>
+
+namespace {
+
+class PlotListFileTest : public KelvanaTest {
+protected:
+    QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+};
+
+const QByteArray kDrawingLine =
+    os::toWindows1252(QStringLiteral("Grüße|A|3|Gruesse.dft|/cad/Gruesse.dft|Plotter 1|DIN A3, 297 x 420 mm|In Farbe|1|"
+                                     "Querformat|0,5"));
+
+TEST_F(PlotListFileTest, ADrawingLineLoadsAndIsWrittenBackByteForByte)
+{
+    const std::shared_ptr<db::Recordset> list = plotlist::newPlotList();
+    EXPECT_TRUE(plotlist::readPlotListLines(kDrawingLine + "\r\n", *list, true).badLines.isEmpty());
+    ASSERT_EQ(list->recordCount(), 1);
+    list->moveFirst();
+    EXPECT_EQ((*list)["DokuBez"].value().toString(), QStringLiteral("Grüße"));
+    EXPECT_EQ((*list)["Status"].value().toInt(), 3);
+    EXPECT_EQ((*list)["NumCopies"].value().toInt(), 1);
+    EXPECT_DOUBLE_EQ((*list)["Plotscale"].value().toDouble(), 0.5);
+
+    QByteArray point = kDrawingLine;
+    point.replace("0,5", "0.5");
+    EXPECT_TRUE(plotlist::readPlotListLines(point, *list, true).badLines.isEmpty()) << "a decimal point reads too";
+
+    const QString path = rootPath("KVdrawingPart.txt");
+    EXPECT_TRUE(plotlist::writePlotListFile(path, *list, true).written);
+    EXPECT_EQ(bytesOf(path), kDrawingLine + "\r\n" + kDrawingLine + "\r\n");
+}
+
+TEST_F(PlotListFileTest, RowsWithoutPlotDataAndModelRowsKeepTheirShortForms)
+{
+    const std::shared_ptr<db::Recordset> list = plotlist::newPlotList();
+    list->addNew();
+    (*list)["DokuBez"].setValue("Welle");
+    (*list)["RevBez"].setValue("A");
+    (*list)["Dateiname"].setValue("Welle.dft");
+    (*list)["filename"].setValue("/cad/Welle.dft");
+    (*list)["Printer"].setValue("Plotter 1");
+    list->update();
+    list->moveFirst();
+    (*list)["Printer"].setValue(QString());
+    list->update();
+    EXPECT_EQ(plotlist::plotListLine(*list, true), "Welle|A|0|Welle.dft|/cad/Welle.dft||||0||0");
+    EXPECT_EQ(plotlist::plotListLine(*list, false), "Welle|A|0|Welle.dft|/cad/Welle.dft");
+}
+
+TEST_F(PlotListFileTest, ABadLineIsSkippedAndNamedAndTheRowsAroundItLoad)
+{
+    const QByteArray model = "Welle|A|1|Welle.par|/cad/Welle.par\r\n"
+                             "Lager|A|1|Lager.par\r\n"
+                             "\r\n"
+                             "kurz\r\n"
+                             "Rad|B|x|Rad.par|/cad/Rad.par\r\n"
+                             "Rad|B|2|Rad.par|/cad/Rad.par\n";
+    const std::shared_ptr<db::Recordset> list = plotlist::newPlotList();
+    EXPECT_EQ(plotlist::readPlotListLines(model, *list, false).badLines, QList<int>({2, 4, 5}));
+    EXPECT_EQ(list->recordCount(), 2);
+}
+
+TEST_F(PlotListFileTest, ARowTheFormatCannotCarryIsLeftOutAndNamed)
+{
+    const std::shared_ptr<db::Recordset> list = plotlist::newPlotList();
+    for (const QString& name : {QStringLiteral("Welle"), QStringLiteral("Rohr|2"), QStringLiteral("Zeile\r\nzwei"),
+                                QStringLiteral("Ω-Teil"), QStringLiteral("Lager")}) {
+        list->addNew();
+        (*list)["DokuBez"].setValue(name);
+        (*list)["RevBez"].setValue("A");
+        list->update();
+    }
+    const QString path = rootPath("KVmodellPart.txt");
+    const plotlist::WriteOutcome outcome = plotlist::writePlotListFile(path, *list, false);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.refusedRows.size(), 3);
+    EXPECT_EQ(outcome.refusedRows.first(), "Rohr|2 A");
+    EXPECT_EQ(bytesOf(path), QByteArray("Welle|A|0||\r\nLager|A|0||\r\n"));
+
+    EXPECT_FALSE(plotlist::writePlotListFile(rootPath("fehlt/KVmodellPart.txt"), *list, false).written);
+    const std::shared_ptr<db::Recordset> empty = plotlist::newPlotList();
+    EXPECT_TRUE(plotlist::writePlotListFile(path, *empty, false).written);
+    EXPECT_TRUE(bytesOf(path).isEmpty()) << "an empty list empties the file";
+}
+
+}  // namespace
