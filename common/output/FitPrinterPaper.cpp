@@ -114,6 +114,14 @@ int FitPrinterPaper(print::PrinterDriver& printer, const QString& computerName, 
                     int shortEdge, int longEdge, int& orientation, bool freeOrientation, bool rotated,
                     bool noSmallerPaper)
 {
+    return FitPaper(printer, computerName, printerName, shortEdge, longEdge, orientation, freeOrientation, rotated,
+                    noSmallerPaper)
+        .code;
+}
+
+PaperFit FitPaper(print::PrinterDriver& printer, const QString& computerName, const QString& printerName, int shortEdge,
+                  int longEdge, int& orientation, bool freeOrientation, bool rotated, bool noSmallerPaper)
+{
     using namespace fit_printer_paper;
     try {
         int requestLong = longEdge;
@@ -128,8 +136,9 @@ int FitPrinterPaper(print::PrinterDriver& printer, const QString& computerName, 
         int height = 0;
         int width = 0;
         std::tie(height, width) = request(requestLong, requestShort);
+        auto fit = [&height, &width](int code) { return PaperFit{code, height, width}; };
         if (!madeCurrent(printer, localName(printerName, computerName)))
-            return kNoSuchPrinter;
+            return fit(kNoSuchPrinter);
         const PaperTest matching = [&](int& o, int w, int h) {
             return MatchingPaperSize(o, freeOrientation, w, h, height, width);
         };
@@ -138,24 +147,24 @@ int FitPrinterPaper(print::PrinterDriver& printer, const QString& computerName, 
                 return OptimalPaperSize(o, freeOrientation, w, h, height, width);
             };
             if (const std::optional<int> found = scan(printer, optimal, orientation, true))
-                return *found;
+                return fit(*found);
         }
         if (const std::optional<int> found = scan(printer, matching, orientation, true))
-            return *found;
+            return fit(*found);
         if (noSmallerPaper)
-            return kNoPaper;
+            return fit(kNoPaper);
         const int requested = formatOf(requestLong);
         if (requested < 0)
-            return kNoPaper;
+            return fit(kNoPaper);
         const int last = rotated ? kA3 : kA4;
         for (int format = std::max(requested + 1, kA0); format <= last; ++format) {
             std::tie(height, width) = request(kFormats[format].first, kFormats[format].second);
             if (const std::optional<int> found = scan(printer, matching, orientation, false))
-                return *found;
+                return fit(*found);
         }
-        return kNoPaper;
+        return fit(kNoPaper);
     } catch (const std::exception&) {
-        return kNoPaper;
+        return {};
     }
 }
 

@@ -18,6 +18,14 @@ bool OptimalPaperSize(int& orientation, bool freeOrientation, int paperWidth, in
 bool MatchingPaperSize(int& orientation, bool freeOrientation, int paperWidth, int paperHeight, int requiredHeight,
                        int requiredWidth);
 
+// What a paper search found: the paper code (or one of the results below) and the request
+// it was found for, after any fallback (height and width in the orientation printed).
+struct PaperFit {
+    int code = 0;
+    int requiredHeight = 0;
+    int requiredWidth = 0;
+};
+
 // FitPrinterPaper's results besides a paper code 1..256.
 inline constexpr int kNoPaper = 0;
 inline constexpr int kNoSuchPrinter = -1;
@@ -30,5 +38,8 @@ inline constexpr int kPaperReadOnly = -2;
 int FitPrinterPaper(print::PrinterDriver& printer, const QString& computerName, const QString& printerName,
                     int shortEdge, int longEdge, int& orientation, bool freeOrientation, bool rotated,
                     bool noSmallerPaper);
+// The same search, telling also the request the paper was found for.
+PaperFit FitPaper(print::PrinterDriver& printer, const QString& computerName, const QString& printerName, int shortEdge,
+                  int longEdge, int& orientation, bool freeOrientation, bool rotated, bool noSmallerPaper);
 
 }  // namespace output
