@@ -116,7 +116,7 @@ namespace order_bom {
                     ui_.inform(ui_.programName(), QStringLiteral("Max Anzahl BenutzDef erreichte!"), ui::Icon::None);
                     continue;
                 }
-                for (const QString& wanted : bill_.BomUserDefNames) {
+                for (const QString& wanted : bill_.BomUserPropertyNames) {
                     if (!wanted.isEmpty() && runtime::equalsNoCase(wanted, name)) {
                         item.BenutzDefName[size_t(slots)] = name;
                         item.BenutzDefWert[size_t(slots)] = property.value().toString();
@@ -155,7 +155,7 @@ namespace order_bom {
     // missing or cannot be read.
     bool readUserDefNames(const db::Connection& connection, const QString& table, OrderBom& bill, QString& message)
     {
-        bill.BomUserDefNames = {};
+        bill.BomUserPropertyNames = {};
         if (!connection.tableExists(table)) {
             message = table + QStringLiteral(" ist in der Datenbank nicht vorhanden!");
             return false;
@@ -166,7 +166,7 @@ namespace order_bom {
                     + QStringLiteral(" WHERE Feld1 = ? AND Feld3 = ? AND Feld4 LIKE ? ORDER BY Feld0"),
                 {QStringLiteral("Modell"), -1, QStringLiteral("BenutzDef_%")});
             for (qsizetype i = 0; i < rows.size() && i < records::kBomUserDefSlots; ++i)
-                bill.BomUserDefNames[size_t(i)] = rows[i].value(1).toString();
+                bill.BomUserPropertyNames[size_t(i)] = rows[i].value(1).toString();
             return true;
         } catch (const std::exception&) {
             message = table + QStringLiteral(" konnte nicht gelesen werden!");

@@ -32,7 +32,7 @@ struct OrderBomSources {
 // which only the scheduler clears.
 struct OrderBom {
     std::vector<records::BomItem> BomItems;
-    std::array<QString, records::kBomUserDefSlots> BomUserDefNames;
+    std::array<QString, records::kBomUserDefSlots> BomUserPropertyNames;
     bool BomAbortFlag = false;
 };
 

@@ -42,7 +42,7 @@ protected:
 TEST_F(OrderBomTest, TheSampleGearboxIsReadWithItsPropertiesAndUserColumns)
 {
     ASSERT_TRUE(build(bom::BomKind::PerFileAllLevels)) << message.toStdString();
-    EXPECT_EQ(bill.BomUserDefNames[0], QStringLiteral("KOSTENSTELLE"));
+    EXPECT_EQ(bill.BomUserPropertyNames[0], QStringLiteral("KOSTENSTELLE"));
     const records::BomItem* key = item(QStringLiteral("Passfeder.par"));
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->StckZahl, 2);
