@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,7 +34,13 @@ using namespace kvinout_copy_send_tab;
 
 void frmKVinout::buildCopySendTab()
 {
-    QWidget* tab = FrameBasis[4];
+    // The window keeps its height: the tab scrolls, so its lists and pages keep theirs.
+    auto* scroll = new QScrollArea(FrameBasis[4]);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    (new QVBoxLayout(FrameBasis[4]))->addWidget(scroll);
+    auto* tab = new QWidget(scroll);
+    scroll->setWidget(tab);
     auto* frame = new QHBoxLayout(tab);
     auto* orders = new QVBoxLayout;
 
@@ -63,6 +70,7 @@ void frmKVinout::buildCopySendTab()
     orders->addWidget(select);
 
     DGOrders = new QTableView(tab);
+    DGOrders->setMinimumHeight(140);
     DGOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGOrders->setSelectionMode(QAbstractItemView::SingleSelection);
     orders->addWidget(DGOrders, 1);
@@ -92,6 +100,7 @@ void frmKVinout::buildCopySendTab()
         LblKopfOrders[i] = new QLabel(address);
     LblKopfOrders[0]->setText(QStringLiteral(" Empfänger"));
     LblKopfOrders[2]->setText(QStringLiteral(" Versandart"));
+    addressRows->addWidget(LblKopfOrders[0]);
     addressRows->addWidget(LblKopfOrders[1]);
     for (size_t i = 0; i < LblAdress.size(); ++i)
         LblAdress[i] = new QLabel(address);

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/runtime/DateText.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/offline/OrderArchiveList.h"
@@ -21,7 +22,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace kvinout_offline {
@@ -45,6 +48,20 @@ QList<db::RecordsetTableModel::Column> queueColumns(bool mailOrder)
             {offline::kPlotMessageError, QStringLiteral("Fehlermeldung ")}};
 }
 
+// Shows a column's dates (the grid's date text) as "ddd, dd MMM yyyy" with German names.
+class DayDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        const std::optional<QDateTime> day = runtime::parseDateTime(value.toString());
+        if (!day)
+            return QStyledItemDelegate::displayText(value, locale);
+        return QLocale(QLocale::German).toString(day->date(), QStringLiteral("ddd, dd MMM yyyy"));
+    }
+};
+
 bool hasCurrentRow(const db::Recordset* rs)
 {
     return rs && rs->recordCount() > 0 && !rs->bof() && !rs->eof();
@@ -63,6 +80,7 @@ void frmKVinout::connectOfflineHandlers()
                                {offline::kOrder, QStringLiteral("Auftragsnummer")},
                                {offline::kFilenameArchive, QStringLiteral("Pfad- u. Dateiname")}});
     DGOfflineArchive->setModel(archiveModel_);
+    DGOfflineArchive->setItemDelegateForColumn(0, new kvinout_offline::DayDelegate(DGOfflineArchive));
     connect(ChOrderArchive, &QCheckBox::toggled, this, [this] { hooks.ChOrderArchiveClick(); });
     connect(DataGridPlot, &QTableView::doubleClicked, this, &frmKVinout::DataGridPlot_DblClick);
     connect(DGOfflineArchive, &QTableView::doubleClicked, this, &frmKVinout::DGOfflineArchive_DblClick);

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -60,6 +62,10 @@ TEST_F(OfflineTest, TheQueueAndTheArchiveShowTheirRows)
 
     window->ChOrderArchive->setChecked(true);
     EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("1"));
+    const QModelIndex day = window->DGOfflineArchive->model()->index(0, 0);
+    EXPECT_EQ(qobject_cast<QStyledItemDelegate*>(window->DGOfflineArchive->itemDelegateForColumn(0))
+                  ->displayText(day.data(), QLocale()),
+              QLocale(QLocale::German).toString(QDate(2006, 3, 1), QStringLiteral("ddd, dd MMM yyyy")));
     EXPECT_TRUE(window->DataGridPlot->isHidden());
     EXPECT_FALSE(window->DGOfflineArchive->isHidden());
     EXPECT_EQ(window->CmStartPlot->text(), QStringLiteral("(Start)"));

@@ -1,0 +1,133 @@
+// The bill of materials of an offline order (kind 0) over a generated tree of 2,000 parts
+// in 20 sub-assemblies, against a baseline that reads the same links through the revision
+// manager and the same properties through the file-properties object; prints items per
+// second of both and their ratio at the end.
+
+#include "bench/RateReporter.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/DocumentLinks.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/LinkedDocument.h"
+#include "platform/cad/LinkedDocuments.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/cad/RevisionDocument.h"
+#include "platform/cad/RevisionManager.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/offline/OrderBom.h"
+#include "schema/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kSubAssemblies = 20;
+constexpr int kPartsPerSubAssembly = 100;
+constexpr int kItems = kSubAssemblies * (kPartsPerSubAssembly + 1);
+
+struct Tree {
+    QTemporaryDir dir;
+    QString top;
+    db::Connection connection;
+};
+
+// The tree and a database with a column table, made once.
+Tree& tree()
+{
+    static Tree made;
+    static const bool written = [] {
+        const cad::SampleSet samples = cad::writeSampleDocuments(made.dir.filePath(QStringLiteral("muster")), 0);
+        cad::DocumentFile top(cad::DocumentType::Assembly);
+        for (int s = 0; s < kSubAssemblies; ++s) {
+            cad::DocumentFile sub(cad::DocumentType::Assembly);
+            for (int p = 0; p < kPartsPerSubAssembly; ++p) {
+                const QString part = made.dir.filePath(QStringLiteral("T%1_%2.par").arg(s).arg(p));
+                QFile::copy(samples.partWithPreview, part);
+                sub.links().occurrences.push_back({part, 1, true, false});
+            }
+            const QString subPath = made.dir.filePath(QStringLiteral("B%1.asm").arg(s));
+            sub.save(subPath);
+            top.links().occurrences.push_back({subPath, 1, true, true});
+        }
+        made.top = made.dir.filePath(QStringLiteral("Top.asm"));
+        top.save(made.top);
+        made.connection = schema::createDatabase(made.dir.filePath(QStringLiteral("Kelvana.kvdb")));
+        return true;
+    }();
+    (void)written;
+    return made;
+}
+
+void BuildBom(benchmark::State& state)
+{
+    Tree& made = tree();
+    const cad::AutomationFactory automation;
+    ui::ScriptedUi ui;
+    for (auto _ : state) {
+        offline::OrderBomSources sources{made.connection, automation, ui};
+        offline::OrderBom bill;
+        QString message;
+        if (!offline::BuildBom(sources, bom::BomKind::PerFileAndLevel, made.top, QStringLiteral("Stückliste01"), bill,
+                               message)
+            || qsizetype(bill.BomItems.size()) != kItems)
+            state.SkipWithError("bill not read");
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BuildBom)->Unit(benchmark::kMillisecond);
+
+// Reads each linked file's links and its summary and project properties, as plainly as it goes.
+void readTree(cad::RevisionManager& revisions, cad::FileProperties& properties, const QString& path, int& items)
+{
+    std::unique_ptr<cad::RevisionDocument> document = revisions.open(path);
+    cad::LinkedDocuments& links = document->linkedDocuments();
+    for (int i = 1; i <= links.count(); ++i) {
+        const QString linked = links.item(i).fullName();
+        properties.open(linked, true);
+        benchmark::DoNotOptimize(properties.item(QStringLiteral("SummaryInformation")).item(0).value());
+        benchmark::DoNotOptimize(properties.item(QStringLiteral("ProjectInformation")).item(0).value());
+        benchmark::DoNotOptimize(properties.item(QStringLiteral("Custom")).count());
+        ++items;
+        if (linked.endsWith(QLatin1String(".asm")))
+            readTree(revisions, properties, linked, items);
+    }
+}
+
+void LinksAndPropertiesBaseline(benchmark::State& state)
+{
+    Tree& made = tree();
+    const cad::AutomationFactory automation;
+    for (auto _ : state) {
+        cad::RevisionManager revisions;
+        std::unique_ptr<cad::FileProperties> properties = automation.createFileProperties();
+        int items = 0;
+        readTree(revisions, *properties, made.top, items);
+        if (items != kItems)
+            state.SkipWithError("wrong count");
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(LinksAndPropertiesBaseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double bill = reporter.rate("BuildBom");
+    const double baseline = reporter.rate("LinksAndPropertiesBaseline");
+    if (bill > 0 && baseline > 0)
+        std::printf("bill: %.0f items/s, links and properties baseline: %.0f items/s, the bill takes %.2f times as long\n",
+                    bill, baseline, baseline / bill);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "quandor/offline/AdditionalDocuments.h"
+
+#include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
+#include "common/records/PathParts.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/db/Connection.h"
+#include "platform/runtime/Text.h"
+
+#include <QFileInfo>
+
+namespace offline {
+
+namespace additional_documents {
+
+    const QString kPrefix = QStringLiteral("ZusDoku_");
+
+    EntryResult notInFile()
+    {
+        return {false, QStringLiteral("/ Das Zusatzdokument konnte nicht in die Datei eingetragen werden.")};
+    }
+
+}  // namespace additional_documents
+
+EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const QString& source, const QString& additional)
+{
+    using namespace additional_documents;
+    if (!QFileInfo(source).isFile() || records::FileFormatFromExtension(source) == 0)
+        return notInFile();
+    try {
+        std::unique_ptr<cad::FileProperties> properties = automation.createFileProperties();
+        properties->open(source, false);
+        cad::PropertySet& custom = properties->item(QStringLiteral("Custom"));
+        for (int i = 0; i < custom.count(); ++i) {
+            cad::PropertyItem& item = custom.item(i);
+            if (item.name().startsWith(kPrefix) && runtime::equalsNoCase(item.value().toString(), additional))
+                return {};
+        }
+        for (int n = 0; n <= 99; ++n) {
+            const QString name = kPrefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            if (custom.find(name))
+                continue;
+            custom.add(name, additional);
+            properties->save();
+            return {};
+        }
+        return notInFile();
+    } catch (const std::exception&) {
+        return notInFile();
+    }
+}
+
+EntryResult AddZusDokuToDb(const db::Connection& connection, const QString& source, const QString& additional)
+{
+    try {
+        const QString table = records::kVerbindungPartZusDoku;
+        if (connection.firstRow(QStringLiteral("SELECT Dokufilename FROM ") + table
+                                    + QStringLiteral(" WHERE Dokufilename = ? AND ZusDokufilename = ?"),
+                                {source, additional}))
+            return {};
+        connection.execute(QStringLiteral("INSERT INTO ") + table
+                               + QStringLiteral(" (Dokufilename, ZusDokufilename, ZusDokuDateiname) VALUES (?, ?, ?)"),
+                           {source, additional, records::FileNameOfPath(additional)});
+        return {};
+    } catch (const std::exception&) {
+        return {false, QStringLiteral("/ Das Zusatzdokument konnte nicht in die Datenbank eingetragen werden.")};
+    }
+}
+
+}  // namespace offline

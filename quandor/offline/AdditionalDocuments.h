@@ -1,0 +1,26 @@
+#pragma once
+// Entering a file made from a document for an offline order as an additional document of
+// that document: a Custom property "ZusDoku_nn" in the document file and a row of
+// VerbindungPartZusDoku. An entry already there is not made twice.
+
+#include <QString>
+
+namespace cad { class AutomationFactory; }
+namespace db { class Connection; }
+
+namespace offline {
+
+// Whether an entry is in place; reason ("/ ...") says why not.
+struct EntryResult {
+    bool ok = true;
+    QString reason;
+};
+
+// Adds "ZusDoku_nn" (the first free number 00..99) with the additional document's path to
+// the existing CAD file source, unless a "ZusDoku_" property already names it (ignoring case).
+EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const QString& source, const QString& additional);
+
+// Adds the row source -> additional (with its file name) to VerbindungPartZusDoku unless it exists.
+EntryResult AddZusDokuToDb(const db::Connection& connection, const QString& source, const QString& additional);
+
+}  // namespace offline

@@ -1,0 +1,45 @@
+#pragma once
+// The bill of materials of an offline order's assembly, read from the closed files: the
+// shared structure walk with Quandor's policy (properties through the file-properties
+// object, user-defined columns from the order's column table) and its problems returned
+// as one message text.
+
+#include "common/bom/BomWalk.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QWidget;
+namespace cad { class AutomationFactory; }
+namespace db { class Connection; }
+namespace ui { class Ui; }
+
+namespace offline {
+
+// What the bill is read with.
+struct OrderBomSources {
+    const db::Connection& connection;
+    const cad::AutomationFactory& automation;
+    ui::Ui& ui;
+    QWidget* mainWindow = nullptr;
+    std::function<QString(const QString&)> localPath = [](const QString& path) { return path; };
+};
+
+// The bill of one order: its items, the user-defined column names and the stop flag,
+// which only the scheduler clears.
+struct OrderBom {
+    std::vector<records::BomItem> BomItems;
+    std::array<QString, records::kBomUserDefSlots> BomUserPropertyNames;
+    bool BomAbortFlag = false;
+};
+
+// Reads the structure of the assembly at assemblyPath into bill (started empty) with the
+// user-defined names of columnTable. False with message (empty after a stop) when the
+// structure could not be read completely.
+bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& assemblyPath, const QString& columnTable,
+              OrderBom& bill, QString& message);
+
+}  // namespace offline

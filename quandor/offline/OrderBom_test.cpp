@@ -1,0 +1,78 @@
+#include "quandor/offline/OrderBom.h"
+
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/db/Connection.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QFile>
+
+namespace {
+
+class OrderBomTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        samples = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0);
+        connection.execute(QStringLiteral("INSERT INTO \"Stückliste01\" (Feld0, Feld1, Feld2, Feld3, Feld4) "
+                                          "VALUES (1, 'Modell', 'KOSTENSTELLE', -1, 'BenutzDef_0')"));
+    }
+    bool build(bom::BomKind kind, const QString& table = QStringLiteral("Stückliste01"))
+    {
+        offline::OrderBomSources sources{connection, automation, ui};
+        return offline::BuildBom(sources, kind, samples.topAssembly, table, bill, message);
+    }
+    const records::BomItem* item(const QString& name) const
+    {
+        for (const records::BomItem& entry : bill.BomItems)
+            if (entry.Dateiname == name)
+                return &entry;
+        return nullptr;
+    }
+
+    cad::AutomationFactory automation;
+    cad::SampleSet samples;
+    offline::OrderBom bill;
+    QString message;
+};
+
+TEST_F(OrderBomTest, TheSampleGearboxIsReadWithItsPropertiesAndUserColumns)
+{
+    ASSERT_TRUE(build(bom::BomKind::PerFileAllLevels)) << message.toStdString();
+    EXPECT_EQ(bill.BomUserPropertyNames[0], QStringLiteral("KOSTENSTELLE"));
+    const records::BomItem* key = item(QStringLiteral("Passfeder.par"));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->StckZahl, 2);
+    EXPECT_EQ(key->DokuBez, QStringLiteral("KV-10002"));
+    EXPECT_EQ(key->Material, QStringLiteral("C45"));
+    EXPECT_EQ(key->BenutzDefName[0], QStringLiteral("Kostenstelle"));
+    EXPECT_EQ(key->BenutzDefWert[0], QStringLiteral("4711"));
+    EXPECT_EQ(item(QStringLiteral("Antrieb_BG.asm")), nullptr);
+    EXPECT_TRUE(message.isEmpty());
+}
+
+TEST_F(OrderBomTest, AMissingFileIsMarkedAndAMissingColumnTableIsNamed)
+{
+    QFile::remove(rootPath(QStringLiteral("cad/Deckel.psm")));
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_TRUE(build(bom::BomKind::FirstLevel));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Auszüge"), QStringLiteral("Deckel.psm")));
+    ASSERT_NE(item(QStringLiteral("Deckel.psm")), nullptr);
+    EXPECT_EQ(item(QStringLiteral("Deckel.psm"))->Titel, QStringLiteral("fehlt"));
+
+    EXPECT_FALSE(build(bom::BomKind::FirstLevel, QStringLiteral("Stückliste_X")));
+    EXPECT_EQ(message, QStringLiteral("Stückliste_X ist in der Datenbank nicht vorhanden!"));
+}
+
+TEST_F(OrderBomTest, ASetStopFlagRecordsNothing)
+{
+    bill.BomAbortFlag = true;
+    EXPECT_FALSE(build(bom::BomKind::PerFileAndLevel));
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_TRUE(bill.BomItems.empty());
+}
+
+}  // namespace
