@@ -106,9 +106,14 @@ public:
     // without a program is reported.
     void StartAssociatedApplication(const QString& path);
     // "Eintrag in Datenbank": enters the work list's files into the database from its
-    // top, each file's rows as one transaction; Esc empties the list, a Cancel in an
-    // event pauses with that file first, the next click goes on with the counters.
+    // top, each file's rows all or nothing, committed in batches; Esc empties the list, a
+    // Cancel in an event pauses with that file first, the next click goes on with the
+    // counters.
     void CmEintragDB_Click();
+    // "Editieren": writes the left column's standard properties into the work list's files
+    // and their rows, or first collects the property table's documents holding the right
+    // column's values; Esc stops before the next row.
+    void CmWriteProperty_Click();
 
     QuandorHooks hooks;
 
@@ -330,6 +335,14 @@ private:
     dbimport::ImportSettings importSettings() const;
     bool importMayStart();
     void runImportLoop();
+    // The Material check of the property run: a value missing from the table Material
+    // needs the user's Yes.
+    bool materialMayBeWritten();
+    // Database mode of the property run: the work list emptied (after a Yes) and filled
+    // with the documents that hold an old value; false when the user stops.
+    bool collectPropertyDocuments();
+    // The end of the property run: displays, change times, value lists, entries cleared.
+    void finishPropertyRun();
     bool missingFileGoesOn();
     void showImportCounters();
     void pauseImport();

@@ -21,6 +21,7 @@
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,10 @@ const char* const kTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
 // open batch; those files are not in the database then, and a repeated import enters them.
 constexpr int kFilesPerBatch = 200;
 constexpr std::chrono::milliseconds kBatchAge{250};
+
+// The least time between two updates of the progress bar and the current file's panel:
+// repainting them for every file would cost more than a small file's import.
+constexpr qint64 kProgressIntervalMs = 50;
 
 // The work-list rows (name, path) whose files lie in the open batch.
 using UncommittedFiles = QList<std::pair<QString, QString>>;
@@ -198,6 +203,15 @@ void frmKVinout::runImportLoop()
         }
         uncommitted.clear();
     };
+    QElapsedTimer progressShown;
+    // Shows the rows left and the current file, at once or when the last update is old.
+    const auto showProgress = [&](bool now) {
+        if (!now && progressShown.isValid() && progressShown.elapsed() < kProgressIntervalMs)
+            return;
+        ProgressBar1->setValue(RowsLeft);
+        StatusBarDatei->setPanelText(2, log.CurrentFullName);
+        progressShown.start();
+    };
     try {
         for (;;) {
             list.moveFirst();
@@ -214,7 +228,7 @@ void frmKVinout::runImportLoop()
                     if (!missingFileGoesOn())
                         break;
                 } else {
-                    StatusBarDatei->setPanelText(2, log.CurrentFullName);
+                    showProgress(false);
                     state_.SEFileProperties = state_.automation->createFileProperties();
                     const QString dateiname = list[QStringLiteral("ZWDateiname")].textOrEmpty();
                     batch.beginItem();
@@ -224,6 +238,7 @@ void frmKVinout::runImportLoop()
                     if (dbimport::takeRunAbortRequest(log)) {
                         uncommitted.removeLast();  // it stays first in the list
                         commitBatch();
+                        showProgress(true);
                         pauseImport();
                         return;
                     }
@@ -240,7 +255,6 @@ void frmKVinout::runImportLoop()
             if (batch.itemDone())
                 uncommitted.clear();
             RowsLeft = std::max(RowsLeft - 1, 0);
-            ProgressBar1->setValue(RowsLeft);
             ZeitAngabeDB();
         }
         commitBatch();
