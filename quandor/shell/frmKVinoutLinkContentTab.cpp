@@ -236,7 +236,7 @@ void frmKVinout::connectLinkContentHandlers()
         connect(option, &QRadioButton::clicked, this, &frmKVinout::OpFolderLink_Click);
     connect(ChSearchFile, &QCheckBox::toggled, this, &frmKVinout::ChSearchFile_Click);
     connect(CmReplaceFolder, &QPushButton::clicked, this, &frmKVinout::ReplaceMissingLinks);
-    connect(CmWriteProperty, &QPushButton::clicked, this, [this] { hooks.CmWritePropertyClick(); });
+    connect(CmWriteProperty, &QPushButton::clicked, this, &frmKVinout::CmWriteProperty_Click);
     connect(CmDeleteDokuRev, &QPushButton::clicked, this, [this] { hooks.CmDeleteDokuRevClick(); });
     connect(CmDeleteEigen, &QPushButton::clicked, this, [this] { hooks.CmDeleteEigenClick(); });
     for (QPushButton* button : CmDeleteDB)
