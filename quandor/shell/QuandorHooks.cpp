@@ -22,7 +22,5 @@ void recordHookCalls(QuandorHooks& hooks)
     hooks.MapiLogoff = recorder(QStringLiteral("MapiLogoff"));
     hooks.SelectOrderFromFileList = recorder(QStringLiteral("SelectOrderFromFileList"));
     hooks.FillUserPropNames = recorder(QStringLiteral("FillUserPropNames"));
-    hooks.CmDeleteDokuRevClick = recorder(QStringLiteral("CmDeleteDokuRevClick"));
-    hooks.CmDeleteEigenClick = recorder(QStringLiteral("CmDeleteEigenClick"));
     hooks.CmDeleteDBClick = recorder(QStringLiteral("CmDeleteDBClick"));
 }

@@ -7,8 +7,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -114,6 +116,12 @@ public:
     // and their rows, or first collects the property table's documents holding the right
     // column's values; Esc stops before the next row.
     void CmWriteProperty_Click();
+    // "Löschen aus Solid Edge-Datei": empties the document number and/or revision in the
+    // work list's files; the database is not touched. Esc stops before the next row.
+    void CmDeleteDokuRev_Click();
+    // "Löschen aus DB u.Solid Edge-Datei": deletes the marked properties from the work
+    // list's files and their rows. Esc stops before the next row.
+    void CmDeleteEigen_Click();
 
     QuandorHooks hooks;
 
@@ -209,6 +217,13 @@ public:
     QCheckBox* ChManager = nullptr;
     QCheckBox* ChFirma = nullptr;
     QCheckBox* ChKategorie = nullptr;
+    std::array<QCheckBox*, 2> ChDelete{};  // "Dokumentname", "Revision"
+    QCheckBox* Chkeyword = nullptr;
+    QCheckBox* ChDokuRev = nullptr;
+    QCheckBox* ChZusDoku = nullptr;
+    QCheckBox* ChHauptWert = nullptr;
+    QCheckBox* ChHauptMerk = nullptr;
+    QCheckBox* ChSonstige = nullptr;
     std::array<QRadioButton*, 2> OpWorkOnFile{};
     std::array<QRadioButton*, 2> OpReplaceRow{};
     std::array<QRadioButton*, 8> OpEigenTabelle{};
@@ -343,6 +358,11 @@ private:
     bool collectPropertyDocuments();
     // The end of the property run: displays, change times, value lists, entries cleared.
     void finishPropertyRun();
+    // The deletion runs' loop over the work list after their confirmation: deleteInFile
+    // for every CAD file, counters and bar; changeTimes writes the change-time rows at the
+    // end. False when the confirmation was cancelled.
+    bool runPropertyDeletion(const QString& title, const QStringList& question, const QString& okLine,
+                             const std::function<void(const QString&)>& deleteInFile, bool changeTimes);
     bool missingFileGoesOn();
     void showImportCounters();
     void pauseImport();
