@@ -22,5 +22,4 @@ void recordHookCalls(QuandorHooks& hooks)
     hooks.MapiLogoff = recorder(QStringLiteral("MapiLogoff"));
     hooks.SelectOrderFromFileList = recorder(QStringLiteral("SelectOrderFromFileList"));
     hooks.FillUserPropNames = recorder(QStringLiteral("FillUserPropNames"));
-    hooks.CmDeleteDBClick = recorder(QStringLiteral("CmDeleteDBClick"));
 }

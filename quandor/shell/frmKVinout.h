@@ -122,6 +122,9 @@ public:
     // "Löschen aus DB u.Solid Edge-Datei": deletes the marked properties from the work
     // list's files and their rows. Esc stops before the next row.
     void CmDeleteEigen_Click();
+    // "Löschen aus Datenbank": deletes the document rows of the work list's files, with
+    // their satellites; Esc, or Cancel in an event, stops before the next row.
+    void CmDeleteDB_Click();
 
     QuandorHooks hooks;
 
@@ -356,8 +359,9 @@ private:
     // Database mode of the property run: the work list emptied (after a Yes) and filled
     // with the documents that hold an old value; false when the user stops.
     bool collectPropertyDocuments();
-    // The end of the property run: displays, change times, value lists, entries cleared.
-    void finishPropertyRun();
+    // The end of the property run after handled rows: displays, change times, value
+    // lists, entries cleared.
+    void finishPropertyRun(int handled);
     // The deletion runs' loop over the work list after their confirmation: deleteInFile
     // for every CAD file, counters and bar; changeTimes writes the change-time rows at the
     // end. False when the confirmation was cancelled.

@@ -255,6 +255,6 @@ void frmKVinout::connectLinkContentHandlers()
     connect(CmDeleteDokuRev, &QPushButton::clicked, this, &frmKVinout::CmDeleteDokuRev_Click);
     connect(CmDeleteEigen, &QPushButton::clicked, this, &frmKVinout::CmDeleteEigen_Click);
     for (QPushButton* button : CmDeleteDB)
-        connect(button, &QPushButton::clicked, this, [this] { hooks.CmDeleteDBClick(); });
+        connect(button, &QPushButton::clicked, this, &frmKVinout::CmDeleteDB_Click);
     ChSearchFile_Click();
 }

@@ -154,6 +154,7 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
     PrgBarDelete->setMaximum(RowsLeft);
     PrgBarDelete->setValue(RowsLeft);
     ui.setBusy(true);
+    int handled = 0;  // the rows handled, of every kind
     for (list.moveFirst(); !list.eof(); list.moveFirst()) {
         if (ui.escapePressed())
             break;
@@ -162,6 +163,7 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
         if (isCadFile(log.CurrentFullName))
             deleteInFile(log.CurrentFullName);
         list.deleteRow();
+        ++handled;
         dbimport::CountEditedFileType(log.CurrentFullName, state_.TypeFlags, state_.ImportRecord.DocType,
                                       state_.Progress.EditedTypeCount);
         RowsLeft = std::max(RowsLeft - 1, 0);
@@ -179,12 +181,9 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
     state_.ImportRunPaused = false;
     for (QLabel* label : LblZwSpInfo)
         label->setText(QStringLiteral("0"));
-    int edited = 0;
-    for (size_t i = 0; i < LblBearbInfo.size(); ++i) {
+    for (size_t i = 0; i < LblBearbInfo.size(); ++i)
         LblBearbInfo[i]->setText(QString::number(state_.Progress.EditedTypeCount[i]));
-        edited += state_.Progress.EditedTypeCount[i];
-    }
-    Label[84]->setText(QString::number(edited));
+    Label[84]->setText(QString::number(handled));
     Label[92]->setText(QStringLiteral("0"));
     CmEintragDB->setEnabled(false);
     CmEintragDBZw->setEnabled(false);

@@ -174,6 +174,7 @@ void frmKVinout::CmWriteProperty_Click()
         for (size_t i = 0; i < job.entries.size(); ++i)
             job.entries[i] = {TxtEigenSE[i]->text(), DataComboEigen[i]->currentText(), ChEigenDelete[i]->isChecked()};
         ui.setBusy(true);
+        int handled = 0;  // the rows handled, of every kind
         for (list.moveFirst(); !list.eof(); list.moveFirst()) {
             if (ui.escapePressed())
                 break;
@@ -185,13 +186,14 @@ void frmKVinout::CmWriteProperty_Click()
                 Label[113]->setText(QString::number(job.written));
             }
             list.deleteRow();
+            ++handled;
             dbimport::CountEditedFileType(currentPath, state_.TypeFlags, state_.ImportRecord.DocType,
                                           state_.Progress.EditedTypeCount);
             RowsLeft = std::max(RowsLeft - 1, 0);
             PrgBarWrite->setValue(RowsLeft);
             Label[112]->setText(QString::number(RowsLeft));
         }
-        finishPropertyRun();
+        finishPropertyRun(handled);
     } catch (const std::exception& caught) {
         state_.ui->setBusy(false);
         state_.SEFileProperties.reset();
@@ -203,7 +205,7 @@ void frmKVinout::CmWriteProperty_Click()
     }
 }
 
-void frmKVinout::finishPropertyRun()
+void frmKVinout::finishPropertyRun(int handled)
 {
     state_.ui->setBusy(false);
     Label[112]->setText(QStringLiteral("0"));
@@ -215,12 +217,9 @@ void frmKVinout::finishPropertyRun()
     for (QLabel* label : LblZwSpInfo)
         label->setText(QStringLiteral("0"));
     state_.Progress.EnteredTypeCount = {};
-    int edited = 0;
-    for (size_t i = 0; i < LblBearbInfo.size(); ++i) {
+    for (size_t i = 0; i < LblBearbInfo.size(); ++i)
         LblBearbInfo[i]->setText(QString::number(state_.Progress.EditedTypeCount[i]));
-        edited += state_.Progress.EditedTypeCount[i];
-    }
-    Label[84]->setText(QString::number(edited));
+    Label[84]->setText(QString::number(handled));
     Label[92]->setText(QStringLiteral("0"));
     CmEintragDB->setEnabled(false);
     CmEintragDBZw->setEnabled(false);
