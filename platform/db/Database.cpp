@@ -280,6 +280,10 @@ void Database::configure()
     // without creating the file and syncing its folder anew for every transaction. Reading
     // the catalogue also tells a file that is no database.
     run(QStringLiteral("PRAGMA journal_mode=TRUNCATE"));
+    // The undo records of savepoints and statements stay in memory: they are useless after
+    // a crash anyway, and as temporary files they cost a file and many writes per batch.
+    // Set before the date rule's temporary triggers, which a change of it would drop.
+    run(QStringLiteral("PRAGMA temp_store=MEMORY"));
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     installDateRule();
 }
@@ -371,9 +375,21 @@ void Database::forgetCatalogue()
     catalogue_.clear();
 }
 
+void Database::runKept(const QString& sql)
+{
+    Statement& statement = prepared(sql);
+    try {
+        statement.execute();
+    } catch (...) {
+        statement.reset();
+        throw;
+    }
+    statement.reset();
+}
+
 void Database::begin()
 {
-    run(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT kelvana_%1").arg(depth_));
+    runKept(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT kelvana_%1").arg(depth_));
     ++depth_;
 }
 
@@ -393,7 +409,7 @@ void Database::endRead() noexcept
 
 void Database::commit()
 {
-    run(depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kelvana_%1").arg(depth_ - 1));
+    runKept(depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kelvana_%1").arg(depth_ - 1));
     --depth_;
 }
 

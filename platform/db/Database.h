@@ -39,6 +39,9 @@ public:
     [[noreturn]] void fail() const;
     // Runs one statement without parameters or rows (transaction control, pragmas).
     void run(const QString& sql);
+    // As run(), through the kept statement of sql: for the transaction statements run
+    // for every write.
+    void runKept(const QString& sql);
 
     // The catalogue's columns of a table, read once and cached; nullptr when there is
     // no such table.

@@ -23,21 +23,22 @@ namespace document_row_write {
 const QString kRowWriteCrLf = QStringLiteral("\r\n");
 
 // The columns that insert and update both write from the record, in their order, with
-// the record's values (Autor and Erstellt defaulted in the record first).
-void describedColumns(records::DocumentRecord& record, const QString& userName, QStringList& columns,
-                      QVariantList& values)
+// the record's values (Autor and Erstellt, with now, defaulted in the record first).
+void describedColumns(records::DocumentRecord& record, const QString& userName, const QDateTime& now,
+                      QStringList& columns, QVariantList& values)
 {
     if (record.Autor.isEmpty())
         record.Autor = userName;
-    if (!record.Erstellt.isValid() || record.Erstellt == runtime::zeroDate())
-        record.Erstellt = runtime::Clock::now();
+    const QDateTime zero = runtime::zeroDate();
+    if (!record.Erstellt.isValid() || record.Erstellt == zero)
+        record.Erstellt = now;
     const std::pair<const char*, QVariant> texts[] = {
         {"Projekt", record.Projekt},     {"Material", record.Material},   {"Status", record.Status},
         {"Titel", record.Titel},         {"Thema", record.Thema},         {"Autor", record.Autor},
         {"Manager", record.Manager},     {"Firma", record.Firma},         {"Kategorie", record.Kategorie},
         {"Stichwoerter", record.Stichwoerter}, {"Kommentar", record.Kommentar}, {"Vorlage", record.Vorlage},
         {"Bearbeiter", record.LastAuthor}, {"Erstellt", record.Erstellt},
-        {"Geaendert", record.LastSaveDate.isValid() ? record.LastSaveDate : runtime::zeroDate()},
+        {"Geaendert", record.LastSaveDate.isValid() ? record.LastSaveDate : zero},
     };
     for (const auto& [column, value] : texts) {
         columns.append(QString::fromLatin1(column));
@@ -95,9 +96,10 @@ bool WriteDocumentRecordNew(EventLog& log, records::DocumentRecord& record, cons
         QStringList columns = {QStringLiteral("DokuBez"), QStringLiteral("RevBez"), QStringLiteral("Dateiname"),
                                QStringLiteral("filename")};
         QVariantList values = {record.DokuBez, record.RevBez, record.Dateiname, log.CurrentFullName};
-        describedColumns(record, target.UserName, columns, values);
+        const QDateTime now = runtime::Clock::now();
+        describedColumns(record, target.UserName, now, columns, values);
         columns << QStringLiteral("Gespeichert") << QStringLiteral("Aenderung") << QStringLiteral("Verweis_fehlt");
-        values << runtime::Clock::now() << record.Aenderung << 0;
+        values << now << record.Aenderung << 0;
         target.connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(table, columns.join(QStringLiteral(", ")),
                                            QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
@@ -124,9 +126,10 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
         db::Transaction writing(target.connection);
         QStringList columns;
         QVariantList values;
-        describedColumns(record, target.UserName, columns, values);
+        const QDateTime now = runtime::Clock::now();
+        describedColumns(record, target.UserName, now, columns, values);
         columns << QStringLiteral("Dateiname") << QStringLiteral("Gespeichert");
-        values << entryFileName << runtime::Clock::now();
+        values << entryFileName << now;
         QStringList assignments;
         for (const QString& column : columns)
             assignments.append(column + QStringLiteral(" = ?"));

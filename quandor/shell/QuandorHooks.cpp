@@ -22,8 +22,4 @@ void recordHookCalls(QuandorHooks& hooks)
     hooks.MapiLogoff = recorder(QStringLiteral("MapiLogoff"));
     hooks.SelectOrderFromFileList = recorder(QStringLiteral("SelectOrderFromFileList"));
     hooks.FillUserPropNames = recorder(QStringLiteral("FillUserPropNames"));
-    hooks.CmWritePropertyClick = recorder(QStringLiteral("CmWritePropertyClick"));
-    hooks.CmDeleteDokuRevClick = recorder(QStringLiteral("CmDeleteDokuRevClick"));
-    hooks.CmDeleteEigenClick = recorder(QStringLiteral("CmDeleteEigenClick"));
-    hooks.CmDeleteDBClick = recorder(QStringLiteral("CmDeleteDBClick"));
 }

@@ -20,10 +20,6 @@ struct QuandorHooks {
     std::function<void()> MapiLogoff;
     std::function<void()> SelectOrderFromFileList;  // an order file chosen in the file list
     std::function<void()> FillUserPropNames;  // the user-property names of sub-page 3
-    std::function<void()> CmWritePropertyClick;  // writing standard properties in bulk
-    std::function<void()> CmDeleteDokuRevClick;  // deleting names and revisions in the files
-    std::function<void()> CmDeleteEigenClick;  // deleting properties in files and database
-    std::function<void()> CmDeleteDBClick;  // deleting the work list's documents from the database
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

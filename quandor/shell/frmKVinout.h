@@ -10,8 +10,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -110,9 +112,23 @@ public:
     // without a program is reported.
     void StartAssociatedApplication(const QString& path);
     // "Eintrag in Datenbank": enters the work list's files into the database from its
-    // top, each file's rows as one transaction; Esc empties the list, a Cancel in an
-    // event pauses with that file first, the next click goes on with the counters.
+    // top, each file's rows all or nothing, committed in batches; Esc empties the list, a
+    // Cancel in an event pauses with that file first, the next click goes on with the
+    // counters.
     void CmEintragDB_Click();
+    // "Editieren": writes the left column's standard properties into the work list's files
+    // and their rows, or first collects the property table's documents holding the right
+    // column's values; Esc stops before the next row.
+    void CmWriteProperty_Click();
+    // "Löschen aus Solid Edge-Datei": empties the document number and/or revision in the
+    // work list's files; the database is not touched. Esc stops before the next row.
+    void CmDeleteDokuRev_Click();
+    // "Löschen aus DB u.Solid Edge-Datei": deletes the marked properties from the work
+    // list's files and their rows. Esc stops before the next row.
+    void CmDeleteEigen_Click();
+    // "Löschen aus Datenbank": deletes the document rows of the work list's files, with
+    // their satellites; Esc, or Cancel in an event, stops before the next row.
+    void CmDeleteDB_Click();
 
     QuandorHooks hooks;
 
@@ -208,6 +224,13 @@ public:
     QCheckBox* ChManager = nullptr;
     QCheckBox* ChFirma = nullptr;
     QCheckBox* ChKategorie = nullptr;
+    std::array<QCheckBox*, 2> ChDelete{};  // "Dokumentname", "Revision"
+    QCheckBox* Chkeyword = nullptr;
+    QCheckBox* ChDokuRev = nullptr;
+    QCheckBox* ChZusDoku = nullptr;
+    QCheckBox* ChHauptWert = nullptr;
+    QCheckBox* ChHauptMerk = nullptr;
+    QCheckBox* ChSonstige = nullptr;
     std::array<QRadioButton*, 2> OpWorkOnFile{};
     std::array<QRadioButton*, 2> OpReplaceRow{};
     std::array<QRadioButton*, 8> OpEigenTabelle{};
@@ -407,6 +430,20 @@ private:
     dbimport::ImportSettings importSettings() const;
     bool importMayStart();
     void runImportLoop();
+    // The Material check of the property run: a value missing from the table Material
+    // needs the user's Yes.
+    bool materialMayBeWritten();
+    // Database mode of the property run: the work list emptied (after a Yes) and filled
+    // with the documents that hold an old value; false when the user stops.
+    bool collectPropertyDocuments();
+    // The end of the property run after handled rows: displays, change times, value
+    // lists, entries cleared.
+    void finishPropertyRun(int handled);
+    // The deletion runs' loop over the work list after their confirmation: deleteInFile
+    // for every CAD file, counters and bar; changeTimes writes the change-time rows at the
+    // end. False when the confirmation was cancelled.
+    bool runPropertyDeletion(const QString& title, const QStringList& question, const QString& okLine,
+                             const std::function<void(const QString&)>& deleteInFile, bool changeTimes);
     bool missingFileGoesOn();
     void showImportCounters();
     void pauseImport();

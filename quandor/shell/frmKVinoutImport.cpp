@@ -7,6 +7,7 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/RevisionManager.h"
+#include "platform/db/GroupCommit.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -17,8 +18,10 @@
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/UncToDrive.h"
+#include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,11 +30,26 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <chrono>
+#include <utility>
+
 namespace frm_kvinout_import {
 
 const QString kFrame45 = QString(45, u'#') + u'\'';
 const QString kFrame43 = QString(43, u'#') + u'\'';
 const char* const kTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
+// Files whose rows reach the disk in one commit, and the longest a batch stays open, so
+// that other users wait at most that long. A program that ends suddenly loses at most the
+// open batch; those files are not in the database then, and a repeated import enters them.
+constexpr int kFilesPerBatch = 200;
+constexpr std::chrono::milliseconds kBatchAge{250};
+
+// The least time between two updates of the progress bar and the current file's panel:
+// repainting them for every file would cost more than a small file's import.
+constexpr qint64 kProgressIntervalMs = 50;
+
+// The work-list rows (name, path) whose files lie in the open batch.
+using UncommittedFiles = QList<std::pair<QString, QString>>;
 
 }  // namespace frm_kvinout_import
 
@@ -169,12 +187,38 @@ void frmKVinout::runImportLoop()
                                     state_.ImportRecord,
                                     state_.TypeFlags,
                                     state_.Progress.EnteredTypeCount};
+    // Each file's rows are a savepoint of the batch. A run that shows boxes commits every
+    // file before the next, so that a box keeps no other file's rows open.
+    db::GroupCommit batch(state_.DbConnection, log.EventMode == 1 ? 1 : kFilesPerBatch, kBatchAge);
+    UncommittedFiles uncommitted;
+    // Commits the batch; when that fails, its files go back into the work list.
+    const auto commitBatch = [&] {
+        try {
+            batch.commit();
+        } catch (...) {
+            for (const auto& [name, path] : std::as_const(uncommitted))
+                worklist::appendWorkListRow(*state_.IntermediateTable, name, path);
+            uncommitted.clear();
+            throw;
+        }
+        uncommitted.clear();
+    };
+    QElapsedTimer progressShown;
+    // Shows the rows left and the current file, at once or when the last update is old.
+    const auto showProgress = [&](bool now) {
+        if (!now && progressShown.isValid() && progressShown.elapsed() < kProgressIntervalMs)
+            return;
+        ProgressBar1->setValue(RowsLeft);
+        StatusBarDatei->setPanelText(2, log.CurrentFullName);
+        progressShown.start();
+    };
     try {
         for (;;) {
             list.moveFirst();
             if (list.eof())
                 break;
             if (state_.ui->escapePressed()) {
+                commitBatch();
                 newWorkListInGrid();
                 break;
             }
@@ -184,12 +228,17 @@ void frmKVinout::runImportLoop()
                     if (!missingFileGoesOn())
                         break;
                 } else {
-                    StatusBarDatei->setPanelText(2, log.CurrentFullName);
+                    showProgress(false);
                     state_.SEFileProperties = state_.automation->createFileProperties();
-                    dbimport::ImportOneFile(context, *state_.SEFileProperties,
-                                            list[QStringLiteral("ZWDateiname")].textOrEmpty());
+                    const QString dateiname = list[QStringLiteral("ZWDateiname")].textOrEmpty();
+                    batch.beginItem();
+                    uncommitted.append({dateiname, log.CurrentFullName});
+                    dbimport::ImportOneFile(context, *state_.SEFileProperties, dateiname);
                     state_.SEFileProperties->close();
                     if (dbimport::takeRunAbortRequest(log)) {
+                        uncommitted.removeLast();  // it stays first in the list
+                        commitBatch();
+                        showProgress(true);
                         pauseImport();
                         return;
                     }
@@ -203,12 +252,19 @@ void frmKVinout::runImportLoop()
                                           state_.Progress.EditedTypeCount);
             list.moveFirst();
             list.deleteRow();
+            if (batch.itemDone())
+                uncommitted.clear();
             RowsLeft = std::max(RowsLeft - 1, 0);
-            ProgressBar1->setValue(RowsLeft);
             ZeitAngabeDB();
         }
+        commitBatch();
         finishImport();
     } catch (const std::exception& caught) {
+        try {
+            commitBatch();
+        } catch (const std::exception&) {
+            // The box below reports the run's first failure; the batch's files are listed again.
+        }
         reportImportFailure(caught);
     }
 }

@@ -192,6 +192,34 @@ TEST_F(ImportRunTest, AFailingFileIsLoggedAndTheRunGoesOn)
     EXPECT_TRUE(text.contains("        Ende Eintrag in Datenbank"));
 }
 
+TEST_F(ImportRunTest, ARefusedFileLeavesNoneOfItsRowsAndTheFilesAroundItStay)
+{
+    // The middle file's user property is refused after its document row was written.
+    connection.execute("CREATE TRIGGER refuse_blue BEFORE INSERT ON PartTabelleBenutzDef WHEN NEW.Wert = 'blau' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    QStringList paths;
+    for (const char* name : {"rot", "blau", "gruen"}) {
+        const QString path = document(QString::fromLatin1(name) + ".par");
+        cad::DocumentFile file = cad::DocumentFile::load(path);
+        file.properties().item(QString::fromUtf16(cad::sets::Custom)).add("Farbe", QString::fromLatin1(name));
+        file.save(path);
+        paths.append(path);
+    }
+    list(paths);
+    run();
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_FALSE(state.DbConnection.inTransaction());
+    QStringList stored;  // as another user sees them
+    for (const QVariantList& row : connection.allRows("SELECT filename FROM PartTabelle ORDER BY filename"))
+        stored.append(row.at(0).toString().section('/', -1));
+    EXPECT_EQ(stored, QStringList({"gruen.par", "rot.par"}));
+    QStringList values;
+    for (const QVariantList& row : connection.allRows("SELECT Wert FROM PartTabelleBenutzDef ORDER BY Wert"))
+        values.append(row.at(0).toString());
+    EXPECT_EQ(values, QStringList({"gruen", "rot"}));
+    EXPECT_EQ(window->LblEinGelInfo[0]->text(), "2");
+}
+
 TEST_F(ImportRunTest, CheckListSourcesRefuseToStart)
 {
     window->OpNoUseDrawing->setChecked(true);

@@ -65,6 +65,21 @@ void frmKVinout::buildLinkContentTab()
         *boxes[i] = new QCheckBox(pages[1]);
         deletion->addWidget(*boxes[i], int(i) + 1, 1);
     }
+    const std::pair<QCheckBox**, const char*> marks[] = {
+        {&ChDelete[0], "Dokumentname"},
+        {&ChDelete[1], "Revision"},
+        {&Chkeyword, "Stichwörter"},
+        {&ChDokuRev, "Information zur 'Revision'."},
+        {&ChZusDoku, "Zusätzliche Dokumente"},
+        {&ChHauptWert, "Hauptwerte hwa bis hwe"},
+        {&ChHauptMerk, "Hauptmerkmale A bis E"},
+        {&ChSonstige, "Alle sonstigen benutzerdef. Einträge in der Datenbank und Solid Edge löschen"},
+    };
+    for (size_t i = 0; i < std::size(marks); ++i) {
+        *marks[i].first = new QCheckBox(QString::fromUtf8(marks[i].second), pages[1]);
+        deletion->addWidget(*marks[i].first, int(i) + 1, 0);
+    }
+    deletion->addWidget(new QLabel(QStringLiteral("Achtung: Zuerst aus Datenbank löschen!"), pages[1]), 4, 2);
     CmDeleteDB[0] = new QPushButton(QStringLiteral("Löschen aus Datenbank"), pages[1]);
     CmDeleteDokuRev = new QPushButton(QStringLiteral("&Löschen aus      Solid Edge-Datei"), pages[1]);
     CmDeleteEigen = new QPushButton(QStringLiteral("Lö&schen aus DB u.Solid Edge-Datei"), pages[1]);
@@ -236,10 +251,10 @@ void frmKVinout::connectLinkContentHandlers()
         connect(option, &QRadioButton::clicked, this, &frmKVinout::OpFolderLink_Click);
     connect(ChSearchFile, &QCheckBox::toggled, this, &frmKVinout::ChSearchFile_Click);
     connect(CmReplaceFolder, &QPushButton::clicked, this, &frmKVinout::ReplaceMissingLinks);
-    connect(CmWriteProperty, &QPushButton::clicked, this, [this] { hooks.CmWritePropertyClick(); });
-    connect(CmDeleteDokuRev, &QPushButton::clicked, this, [this] { hooks.CmDeleteDokuRevClick(); });
-    connect(CmDeleteEigen, &QPushButton::clicked, this, [this] { hooks.CmDeleteEigenClick(); });
+    connect(CmWriteProperty, &QPushButton::clicked, this, &frmKVinout::CmWriteProperty_Click);
+    connect(CmDeleteDokuRev, &QPushButton::clicked, this, &frmKVinout::CmDeleteDokuRev_Click);
+    connect(CmDeleteEigen, &QPushButton::clicked, this, &frmKVinout::CmDeleteEigen_Click);
     for (QPushButton* button : CmDeleteDB)
-        connect(button, &QPushButton::clicked, this, [this] { hooks.CmDeleteDBClick(); });
+        connect(button, &QPushButton::clicked, this, &frmKVinout::CmDeleteDB_Click);
     ChSearchFile_Click();
 }

@@ -1,0 +1,120 @@
+#include "quandor/maintenance/PropertyRowChanges.h"
+
+#include "common/records/DocumentSatellites.h"
+#include "common/records/DocumentTables.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+
+#include <QStringList>
+
+namespace maintenance {
+
+namespace property_row_changes {
+
+void reportRowFailure(EventLog& log, const QString& title, const QString& text, const std::exception& caught)
+{
+    log.EventLoggedForFile = true;
+    if (log.EventMode == 1)
+        log.ui->inform(title, text, ui::Icon::Warning);
+    dbimport::writeFailureEntry(log, text);
+    if (log.ShowModuleErrorBox)
+        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+}
+
+const QStringList& propertyColumns()
+{
+    static const QStringList columns = [] {
+        QStringList names{QStringLiteral("Projekt"), QStringLiteral("Material"),     QStringLiteral("Titel"),
+                          QStringLiteral("Thema"),   QStringLiteral("Manager"),      QStringLiteral("Firma"),
+                          QStringLiteral("Kategorie"), QStringLiteral("Stichwoerter"), QStringLiteral("Aenderung")};
+        for (char16_t letter = u'A'; letter <= u'G'; ++letter) {
+            const QChar small = QChar(letter).toLower();
+            names << QStringLiteral("Hauptmerkmal_") + QChar(letter) << QStringLiteral("Hauptwert_") + small
+                  << QStringLiteral("Alias_") + small;
+        }
+        return names;
+    }();
+    return columns;
+}
+
+}  // namespace property_row_changes
+
+using namespace property_row_changes;
+
+QString documentTableOfExtension(const QString& path)
+{
+    const QString ending = path.right(4).toLower();
+    const std::pair<const char*, const QString*> tables[] = {
+        {".par", &records::kPartTabelle},  {".psm", &records::kSheetMTabelle}, {".asm", &records::kAssembTabelle},
+        {".pwd", &records::kWeldTabelle}, {".dft", &records::kDraftTabelle}};
+    for (const auto& [extension, table] : tables)
+        if (ending == QLatin1String(extension))
+            return *table;
+    return QString();
+}
+
+bool isPropertyColumn(const QString& column)
+{
+    return propertyColumns().contains(column);
+}
+
+bool SetDocColumnByPath(EventLog& log, const db::Connection& connection, const QString& table, const QString& path,
+                        const QString& column, const QString& value)
+{
+    if (table.isEmpty())
+        return true;
+    try {
+        if (!isPropertyColumn(column))
+            throw db::Error(db::Error::Kind::NoSuchField, QStringLiteral("Unbekanntes Feld: ") + column);
+        const QString quoted = db::Connection::quoteIdentifier(records::knownDocumentTable(table));
+        connection.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 WHERE filename = ? "
+                                          "ORDER BY rowid LIMIT 1)")
+                               .arg(quoted, db::Connection::quoteIdentifier(column)),
+                           {value, path});
+        return true;
+    } catch (const std::exception& caught) {
+        reportRowFailure(log, QStringLiteral("Überschreiben der Eigenschaft"),
+                         QStringLiteral("Fehler beim Überschreiben der Eigenschaft!"), caught);
+        return false;
+    }
+}
+
+bool DeleteUserPropRowsByPath(EventLog& log, const db::Connection& connection, const QString& path)
+{
+    const QString table = documentTableOfExtension(path);
+    if (table.isEmpty())
+        return true;
+    try {
+        const auto row = connection.firstRow(QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE filename = ? ORDER BY "
+                                                            "rowid LIMIT 1")
+                                                 .arg(db::Connection::quoteIdentifier(table)),
+                                             {path});
+        if (row)
+            records::deleteUserPropertyRows(connection, table, row->at(0).toString(), row->at(1).toString());
+        return true;
+    } catch (const std::exception& caught) {
+        reportRowFailure(log, QStringLiteral("Löschen der benutzerdefinierten Eigenschaft"),
+                         QStringLiteral("Fehler beim Löschen der benutzerdefinierten Eigenschaft!"), caught);
+        return false;
+    }
+}
+
+bool DeleteZusDokuLinks(EventLog& log, const db::Connection& connection, const QString& path)
+{
+    try {
+        connection.execute(QStringLiteral("DELETE FROM %1 WHERE Dokufilename = ?")
+                               .arg(db::Connection::quoteIdentifier(records::kVerbindungPartZusDoku)),
+                           {path});
+        return true;
+    } catch (const std::exception& caught) {
+        reportRowFailure(log, QStringLiteral("Löschen der zusätzlichen Dokumente"),
+                         QStringLiteral("Fehler beim Löschen der zusätzlichen Dokumente!"), caught);
+        return false;
+    }
+}
+
+}  // namespace maintenance

@@ -1,0 +1,99 @@
+#include "quandor/maintenance/StandardPropertyWrites.h"
+
+#include "common/records/DocumentTables.h"
+#include "common/startup/Failure.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/import/FileTypes.h"
+#include "quandor/maintenance/PropertyRowChanges.h"
+#include "quandor/maintenance/WorkerFailure.h"
+
+#include <QStringList>
+
+namespace maintenance {
+
+const std::array<StandardProperty, 7> kStandardProperties{{
+    {cad::sets::Project, 2, "Projekt"},
+    {cad::sets::MechanicalModeling, 0, "Material"},
+    {cad::sets::Summary, 0, "Titel"},
+    {cad::sets::Summary, 1, "Thema"},
+    {cad::sets::DocumentSummary, 9, "Manager"},
+    {cad::sets::DocumentSummary, 10, "Firma"},
+    {cad::sets::DocumentSummary, 0, "Kategorie"},
+}};
+
+namespace standard_property_writes {
+
+constexpr int kMaterialIndex = 1;
+// The order in which the page's properties are written.
+constexpr int kWriteOrder[] = {2, 3, 6, 4, 5, 1, 0};
+
+// Thrown when a row could not be changed; its procedure has reported it already.
+struct RowChangeReported : std::exception {};
+
+// Writes one property into the file's sets and its column; false when the value was
+// refused for its length or the file does not hold the old value.
+bool WriteStandardProperty(PropertyWriteJob& job, cad::PropertySets& sets, const QString& table,
+                           const StandardProperty& property, const PropertyEntry& entry, const QString& path)
+{
+    const QString column = QString::fromLatin1(property.column);
+    if (entry.newValue.size() > kMaxPropertyText) {
+        job.log.ui->inform(QStringLiteral("Anzahl Zeichen von '") + column + u'\'',
+                           QStringLiteral("Der Text von '") + column + QStringLiteral("' ist > 50 Zeichen"),
+                           ui::Icon::Warning);
+        return false;
+    }
+    cad::PropertyItem& item = sets.item(QString::fromUtf16(property.set)).item(property.position);
+    if (job.onlyOldValues && item.value().toString().left(kMaxPropertyText) != entry.oldValue)
+        return false;
+    const QString value = entry.clear ? QString() : entry.newValue;
+    item.setValue(value);
+    if (!SetDocColumnByPath(job.log, job.connection, table, path, column, value))
+        throw RowChangeReported();
+    return true;
+}
+
+}  // namespace standard_property_writes
+
+using namespace standard_property_writes;
+
+bool WritePropertiesToFile(PropertyWriteJob& job, const QString& path)
+{
+    qint64 written = 0;
+    try {
+        db::Transaction writing(job.connection);
+        job.properties.open(path, false);
+        dbimport::TypeFlags flags;
+        int docType = records::kDocTypeNone;
+        dbimport::SetFileTypeFlags(path, flags, docType);
+        const QString table = job.table.isEmpty() ? documentTableOfExtension(path) : job.table;
+        const fileprops::PropertyTarget target = job.target(job.properties);
+        for (const int index : kWriteOrder) {
+            const PropertyEntry& entry = job.entries[size_t(index)];
+            if (entry.newValue.isEmpty())
+                continue;
+            if (index == kMaterialIndex && !(flags.IsPart || flags.IsSheetMetal || flags.IsWeldment))
+                continue;
+            if (WriteStandardProperty(job, target.sets, table, kStandardProperties[size_t(index)], entry, path))
+                ++written;
+        }
+        saveThenCommit(job.properties, target, writing);
+    } catch (const std::exception& caught) {
+        job.properties.close();
+        if (!dynamic_cast<const RowChangeReported*>(&caught))
+            reportWorkerFailure(job.log, path, QStringLiteral("Schreiben Eigenschaften in die Solid Edge-Datei"),
+                                QStringLiteral("Fehler beim Schreiben der Eigenschaften in die Solid Edge-Datei!"),
+                                QStringLiteral("Fehler beim Schreiben der Eigenschaften in die Solid Edge-Datei!"),
+                                caught);
+        return false;
+    }
+    job.written += written;
+    return true;
+}
+
+}  // namespace maintenance

@@ -1,0 +1,201 @@
+#include "quandor/maintenance/StandardPropertyWrites.h"
+
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/db/ReadSnapshot.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kTitel = 2;
+constexpr int kFirma = 5;
+constexpr int kMaterial = 1;
+
+class StandardPropertyWritesTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ui.setProgramName(QStringLiteral("Quandor"));
+        log.ui = &ui;
+        log.EventMode = 2;
+        log.PrioDocumentsFolder = root();
+        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
+        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
+    }
+
+    // A document at name with title "Alt", company "Firma", material "Stahl", and its row.
+    QString document(const QString& name, const QString& table = "PartTabelle")
+    {
+        const QString path = rootPath(name);
+        cad::DocumentFile file(cad::documentTypeOfPath(path));
+        file.properties().item(QString::fromUtf16(cad::sets::Summary)).item(0).setValue("Alt");
+        file.properties().item(QString::fromUtf16(cad::sets::DocumentSummary)).item(10).setValue("Firma");
+        if (cad::PropertySet* mechanical = file.properties().find(QString::fromUtf16(cad::sets::MechanicalModeling)))
+            mechanical->item(0).setValue("Stahl");
+        file.save(path);
+        connection.execute(QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, filename, Titel, Firma, Material) "
+                                          "VALUES (?, 'A', ?, 'Alt', 'Firma', 'Stahl')")
+                               .arg(table),
+                           {name, path});
+        return path;
+    }
+    QString fileValue(const QString& path, const char16_t* set, int position)
+    {
+        cad::FileProperties file;
+        file.open(path, true);
+        return file.item(QString::fromUtf16(set)).item(position).value().toString();
+    }
+    QString rowValue(const QString& path, const QString& column, const QString& table = "PartTabelle")
+    {
+        return connection.firstRow(QStringLiteral("SELECT %1 FROM %2 WHERE filename = ?").arg(column, table), {path})
+            ->at(0)
+            .toString();
+    }
+    QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString protocol() const
+    {
+        QFile file(log.EventProtocolPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    maintenance::PropertyWriteJob job()
+    {
+        return maintenance::PropertyWriteJob{log, connection, properties, {}, true, {}, 0, fileprops::fileTarget};
+    }
+
+    ui::ScriptedUi ui;
+    EventLog log;
+    cad::FileProperties properties;
+    QStringList errorBoxes;
+};
+
+TEST_F(StandardPropertyWritesTest, WritesTheEntriesIntoFileAndRowByTheirRules)
+{
+    struct Case {
+        const char* name;
+        bool onlyOldValues;
+        QString oldTitle;
+        QString newTitle;
+        bool clear;
+        QString expectedTitle;
+        qint64 written;  // with Firma
+    };
+    const Case cases[] = {
+        {"replace where the old value is held", true, "Alt", "Neu", false, "Neu", 2},
+        {"another old value leaves the title", true, "Anders", "Neu", false, "Alt", 1},
+        {"every file", false, "Anders", "Neu", false, "Neu", 2},
+        {"clear mark", false, "", "Neu", true, "", 2},
+        {"fifty characters", false, "", QString(50, u'x'), false, QString(50, u'x'), 2},
+        {"fifty-one characters", false, "", QString(51, u'x'), false, "Alt", 1},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = document(QStringLiteral("t%1.par").arg(++number));
+        maintenance::PropertyWriteJob writing = job();
+        writing.onlyOldValues = c.onlyOldValues;
+        writing.entries[kTitel] = {c.newTitle, c.oldTitle, c.clear};
+        writing.entries[kFirma] = {"Kelvana GmbH", "Firma", false};
+        if (c.newTitle.size() > 50)
+            ui.expectBox("Anzahl Zeichen von 'Titel'", "Der Text von 'Titel' ist > 50 Zeichen", ui::Answer::Ok);
+        EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
+        EXPECT_EQ(writing.written, c.written);
+        EXPECT_EQ(fileValue(path, cad::sets::Summary, 0), c.expectedTitle);
+        EXPECT_EQ(rowValue(path, "Titel"), c.expectedTitle);
+        EXPECT_EQ(fileValue(path, cad::sets::DocumentSummary, 10), "Kelvana GmbH");
+        EXPECT_EQ(rowValue(path, "Firma"), "Kelvana GmbH");
+    }
+}
+
+TEST_F(StandardPropertyWritesTest, MaterialReachesPartsOnlyAndTheDatabaseTableCanBeChosen)
+{
+    const QString part = document("m.par");
+    const QString drawing = document("m.dft", "DraftTabelle");
+    maintenance::PropertyWriteJob writing = job();
+    writing.onlyOldValues = false;
+    writing.entries[kMaterial] = {"42CrMo4", "", false};
+    EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, part));
+    EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, drawing));
+    EXPECT_EQ(writing.written, 1);
+    EXPECT_EQ(rowValue(part, "Material"), "42CrMo4");
+    EXPECT_EQ(rowValue(drawing, "Material", "DraftTabelle"), "Stahl");
+
+    // Database mode: the chosen table, where a part's path finds no row.
+    writing.table = "AssembTabelle";
+    writing.entries[kMaterial] = {};
+    writing.entries[kTitel] = {"Neu", "", false};
+    EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, part));
+    EXPECT_EQ(fileValue(part, cad::sets::Summary, 0), "Neu");
+    EXPECT_EQ(rowValue(part, "Titel"), "Alt");
+}
+
+TEST_F(StandardPropertyWritesTest, AFailingFileKeepsItsBytesAndRowsAndIsReported)
+{
+    const QString locked = document("gesperrt.par"), refused = document("abgelehnt.par"),
+                  unsaved = document("ungespeichert.par"), later = document("danach.par");
+    connection.execute("CREATE TRIGGER refuse BEFORE UPDATE OF Titel ON PartTabelle WHEN OLD.DokuBez = 'abgelehnt.par' "
+                       "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END");
+    cad::FileProperties elsewhere;
+    elsewhere.open(locked, false);
+    maintenance::PropertyWriteJob writing = job();
+    writing.entries[kTitel] = {"Neu", "Alt", false};
+    writing.entries[kFirma] = {"Neu", "Firma", false};
+    const auto throwingSave = [](cad::FileProperties& file) {
+        return fileprops::PropertyTarget{file.propertySets(),
+                                         [] { throw runtime::Error(57, "Quandor", "Schreibfehler"); }};
+    };
+    struct Case {
+        QString path;
+        bool failingSave;
+    };
+    for (const Case& c : {Case{locked, false}, Case{refused, false}, Case{unsaved, true}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = bytes(c.path);
+        writing.target = c.failingSave ? std::function(throwingSave) : std::function(fileprops::fileTarget);
+        EXPECT_FALSE(maintenance::WritePropertiesToFile(writing, c.path));
+        EXPECT_EQ(bytes(c.path), before);
+        EXPECT_EQ(rowValue(c.path, "Titel"), "Alt");
+        EXPECT_EQ(rowValue(c.path, "Firma"), "Firma");
+    }
+    EXPECT_EQ(writing.written, 0);
+    writing.target = fileprops::fileTarget;
+    EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, later));
+    EXPECT_EQ(rowValue(later, "Titel"), "Neu");
+    EXPECT_EQ(writing.written, 2);
+    const QString text = protocol();
+    EXPECT_TRUE(text.contains(locked + "\r\n\r\nFehler beim Schreiben der Eigenschaften in die Solid Edge-Datei!"));
+    EXPECT_TRUE(text.contains("Fehler beim Überschreiben der Eigenschaft!"));
+    EXPECT_TRUE(text.contains(unsaved + "\r\n\r\nFehler beim Schreiben der Eigenschaften"));
+    EXPECT_TRUE(errorBoxes.contains("Schreibfehler"));
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+TEST_F(StandardPropertyWritesTest, AFailedCommitPutsTheFileBytesBack)
+{
+    const QString path = document("c.par");
+    const QByteArray before = bytes(path);
+    db::ConnectionOptions quick;
+    quick.busyTimeoutMs = 50;
+    const db::Connection writer = db::Connection::open(databasePath(), quick);
+    const db::Connection reader = db::Connection::open(databasePath());
+    db::ReadSnapshot reading(reader);
+    reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // holds the shared lock the commit must wait for
+    maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
+    writing.entries[kTitel] = {"Neu", "", false};
+    EXPECT_FALSE(maintenance::WritePropertiesToFile(writing, path));
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_FALSE(writer.inTransaction());
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The run of frmKVinout behind "Löschen aus Datenbank": the document rows of the work
+// list's files deleted with their satellites, found by path or by the number and
+// revision the file carries.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include "common/startup/Failure.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/import/FileTypes.h"
+#include "quandor/import/ImportFile.h"
+#include "quandor/import/ReportEvent.h"
+#include "quandor/maintenance/DeleteDocRow.h"
+#include "quandor/maintenance/PropertyRowChanges.h"
+#include "quandor/shell/QuandorState.h"
+#include "quandor/worklist/WorkListTable.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace frm_kvinout_database_deletion {
+
+const QString kRowDeletionCrLf = QStringLiteral("\r\n");
+const char* const kRowDeletionTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
+
+}  // namespace frm_kvinout_database_deletion
+
+using namespace frm_kvinout_database_deletion;
+
+void frmKVinout::CmDeleteDB_Click()
+{
+    EventLog& log = state_.events;
+    ui::Ui& ui = *state_.ui;
+    const dbimport::SaveTable saveTable = importSettings().naming.saveTable;
+    try {
+        if (saveTable != dbimport::SaveTable::Standard) {
+            const QString name = state_.SpecialTableNames[saveTable == dbimport::SaveTable::Special1   ? 0
+                                                          : saveTable == dbimport::SaveTable::Special2 ? 1
+                                                                                                       : 2];
+            if (!ui.askYesNo(QStringLiteral("Eintrag in ") + name,
+                             QStringList{QStringLiteral("Als Tabelle ist '") + name + QStringLiteral("' eingestellt!"),
+                                         QStringLiteral("(siehe Einstellungen u. Optionen)"), QString(),
+                                         QStringLiteral("Die in der Zwischentabelle/Zwischenspeicher stehenden "
+                                                        "Dokumente werden"),
+                                         QStringLiteral("aus der Tabelle '") + name + QStringLiteral("' gelöscht."),
+                                         QString(), QStringLiteral("Möchten Sie fortfahren?")}
+                                 .join(kRowDeletionCrLf)))
+                return;
+        }
+        worklist::restartClock(state_.Progress);
+        for (int number : {73, 107})
+            Label[number]->setText(QStringLiteral("0"));
+        for (size_t i = 0; i < 4; ++i)
+            LabelAnz[i]->setText(QStringLiteral("0"));
+        state_.ZtHoldsMissingEntries = false;
+        if (!dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
+            return;
+        const QString frame(44, u'#');
+        dbimport::writeProtocolLines(log,
+                                     {frame, QStringLiteral("Löschen der Solid Edge-Dateien aus Datenbank"), frame, QString()});
+        const QString question =
+            QStringList{QStringLiteral("Sind Sie sicher, dass die in der Zwischentabelle stehenden"),
+                        QStringLiteral("Dokumente aus der Datenbank gelöscht werden sollen?"), QString(),
+                        QStringLiteral("OK =                Dokumente löschen"),
+                        QStringLiteral("Abbrechen =    Vorgang abbrechen")}
+                .join(kRowDeletionCrLf);
+        dbimport::writeProtocolLines(log, {question});
+        if (ui.message(ui::Box{QStringLiteral("Dokumente aus Datenbank löschen"), question, ui::Icon::Warning,
+                               ui::Buttons::OkCancel, 0}) != ui::Answer::Ok) {
+            dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString()});
+            return;
+        }
+        dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'OK'"), QString()});
+        db::Recordset& list = *state_.IntermediateTable;
+        if (list.recordCount() == 0) {
+            ui.inform(QStringLiteral("Inhalt zwischentabelle"), QStringLiteral("Die Zwischentabelle ist leer!"),
+                      ui::Icon::Warning);
+            Label[81]->setText(QStringLiteral("0"));
+            return;
+        }
+        RowsLeft = list.recordCount();
+        Label[81]->setText(QString::number(RowsLeft));
+        DataGridZT->setEnabled(true);
+        state_.Progress.EditedTypeCount = {};
+        state_.Progress.EnteredTypeCount = {};
+        worklist::restartClock(state_.Progress);
+        Label[107]->setText(QStringLiteral("0"));
+        PrgBarDelete->setMinimum(0);
+        PrgBarDelete->setMaximum(RowsLeft);
+        PrgBarDelete->setValue(RowsLeft);
+        ui.setBusy(true);
+        int handled = 0;  // the rows handled, of every kind
+        log.RunAbortRequested = false;
+        state_.SEFileProperties = state_.automation->createFileProperties();
+        maintenance::RowDeletion deletion{log,
+                                          state_.DbConnection,
+                                          saveTable,
+                                          state_.TypeFlags,
+                                          state_.Progress.EnteredTypeCount,
+                                          *state_.SEFileProperties};
+        for (list.moveFirst(); !list.eof() && !log.RunAbortRequested; list.moveFirst()) {
+            if (ui.escapePressed())
+                break;
+            log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
+            StatusBarDatei->setPanelText(2, log.CurrentFullName);
+            if (!maintenance::documentTableOfExtension(log.CurrentFullName).isEmpty()) {
+                QString table;
+                dbimport::TableOfExtension(log.CurrentFullName, saveTable, table, state_.TypeFlags,
+                                           state_.ImportRecord.DocType);
+                maintenance::DeleteDocRowByPath(deletion, log.CurrentFullName);
+            }
+            list.deleteRow();
+            ++handled;
+            dbimport::CountEditedFileType(log.CurrentFullName, state_.TypeFlags, state_.ImportRecord.DocType,
+                                          state_.Progress.EditedTypeCount);
+            RowsLeft = std::max(RowsLeft - 1, 0);
+            PrgBarDelete->setValue(RowsLeft);
+            ZeitAngabe();
+            Label[87]->setText(QString::number(list.recordCount()));
+        }
+        state_.SEFileProperties.reset();
+        ui.setBusy(false);
+        for (int number : {81, 87})
+            Label[number]->setText(QStringLiteral("0"));
+        for (QProgressBar* bar : {PrgBarWrite, PrgBarDelete}) {
+            bar->setMinimum(0);
+            bar->setValue(0);
+        }
+        state_.ImportRunPaused = false;
+        for (QLabel* label : LblZwSpInfo)
+            label->setText(QStringLiteral("0"));
+        int entered = 0;
+        for (size_t i = 0; i < LblBearbInfo.size(); ++i) {
+            LblBearbInfo[i]->setText(QString::number(state_.Progress.EditedTypeCount[i]));
+            LblEinGelInfo[i]->setText(QString::number(state_.Progress.EnteredTypeCount[i]));
+            entered += state_.Progress.EnteredTypeCount[i];
+        }
+        Label[84]->setText(QString::number(handled));
+        Label[92]->setText(QString::number(entered));
+        CmEintragDB->setEnabled(false);
+        CmEintragDBZw->setEnabled(false);
+        tbrInputZT->setButtonEnabled(1, true);
+        tbrInputZT->setButtonEnabled(2, true);
+        for (int i = 0; i < worklist::kFileTypes; ++i) {
+            if (state_.Progress.EnteredTypeCount[size_t(i)] > 0)
+                dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kRowDeletionTypeWords[i]), log);
+        }
+        StatusBarDatei->setPanelText(2, QString());
+        DataGridZT->setEnabled(true);
+    } catch (const std::exception& caught) {
+        ui.setBusy(false);
+        state_.SEFileProperties.reset();
+        const QString text = QStringLiteral("Fehler beim Löschen aus Datenbank!");
+        ui.inform(QStringLiteral("Löschen aus Datenbank"), text, ui::Icon::Warning);
+        dbimport::writeFailureEntry(log, text);
+        if (log.ShowModuleErrorBox)
+            log.ShowModuleErrorBox(startup::errorOf(caught, ui.programName()));
+        dbimport::CloseEventProtocol(log);
+    }
+}

@@ -1,0 +1,135 @@
+#include "quandor/shell/frmKVinout.h"
+
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/worklist/WorkListTable.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class PropertyDeletionRunTest : public FrmKVinoutTest {
+protected:
+    void SetUp() override
+    {
+        FrmKVinoutTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
+        prepareDatabase();
+        for (const char* word : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
+            addRow("!KV_Ini", "WriteDB", word, "01.01.20 00:00:00");
+        start();
+        window->OpEreignisB[2]->setChecked(true);
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        FrmKVinoutTest::TearDown();
+    }
+
+    // A document at name with number "N", revision "A", a custom "Hauptwert a", and its row.
+    QString document(const QString& name)
+    {
+        const QString path = rootPath(name);
+        cad::DocumentFile file(cad::documentTypeOfPath(path));
+        cad::PropertySet& project = file.properties().item(QString::fromUtf16(cad::sets::Project));
+        project.item(0).setValue("N");
+        project.item(1).setValue("A");
+        file.properties().item(QString::fromUtf16(cad::sets::Custom)).add("Hauptwert a", "5");
+        file.save(path);
+        const QString table = name.endsWith(".dft") ? "DraftTabelle" : "PartTabelle";
+        connection.execute(
+            QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, filename, Hauptwert_a) VALUES (?, 'A', ?, '5')").arg(table),
+            {name, path});
+        paths.append(path);
+        worklist::appendWorkListRow(*state.IntermediateTable, name, path);
+        return path;
+    }
+    QStringList listed()
+    {
+        QStringList found;
+        db::Recordset& table = *state.IntermediateTable;
+        for (table.moveFirst(); !table.eof(); table.moveNext())
+            found.append(table["ZWfilename"].textOrEmpty());
+        return found;
+    }
+    QString number(const QString& path)
+    {
+        cad::FileProperties file;
+        file.open(path, true);
+        return file.item(QString::fromUtf16(cad::sets::Project)).item(0).value().toString();
+    }
+    int customCount(const QString& path)
+    {
+        cad::FileProperties file;
+        file.open(path, true);
+        return file.item(QString::fromUtf16(cad::sets::Custom)).count();
+    }
+    QString mainValue(const QString& path)
+    {
+        const QString table = path.endsWith(".dft") ? "DraftTabelle" : "PartTabelle";
+        return connection.firstRow(QStringLiteral("SELECT Hauptwert_a FROM %1 WHERE filename = ?").arg(table), {path})
+            ->at(0)
+            .toString();
+    }
+    QString protocol() const
+    {
+        QFile file(state.events.EventProtocolPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    QString changeTime(const char* word)
+    {
+        return groupRows("WriteDB").filter(QString::fromLatin1(word) + "|").value(0);
+    }
+
+    QStringList paths;
+};
+
+TEST_F(PropertyDeletionRunTest, MarkedPropertiesGoFromFilesAndRowsAndALockedFileKeepsBoth)
+{
+    const QString first = document("a.par"), locked = document("b.par"), drawing = document("c.dft");
+    cad::FileProperties elsewhere;
+    elsewhere.open(locked, false);
+    window->ChHauptWert->setChecked(true);
+    ui.expectBoxContaining("Markierte Eigenschaften u. Merkmale löschen.", "die markierten Eigenschaften");
+    window->CmDeleteEigen->click();
+    EXPECT_TRUE(listed().isEmpty());
+    for (const QString& path : {first, drawing}) {
+        EXPECT_EQ(customCount(path), 0);
+        EXPECT_EQ(mainValue(path), "0");
+    }
+    EXPECT_EQ(mainValue(locked), "5");
+    EXPECT_TRUE(protocol().contains(locked + "\r\n\r\nFehler beim Löschen der Eigenschaften!"));
+    EXPECT_EQ(window->Label[84]->text(), "3");
+    EXPECT_EQ(changeTime("PART"), QString("!KV_Ini|PART|06.05.2026 07:09:09|-"));
+    EXPECT_EQ(changeTime("DRAFT"), QString("!KV_Ini|DRAFT|06.05.2026 07:09:09|-"));
+}
+
+TEST_F(PropertyDeletionRunTest, NamesAndRevisionsAfterTheConfirmationWithEscStoppingBeforeTheNextRow)
+{
+    for (int i = 0; i < 5; ++i)
+        document(QStringLiteral("t%1.par").arg(i));
+    window->ChDelete[0]->setChecked(true);
+    ui.expectBoxContaining("Dokumentname und/oder Revision löschen.", "A C H T U N G !", ui::Answer::Cancel);
+    window->CmDeleteDokuRev_Click();
+    EXPECT_TRUE(protocol().contains("Antwort war 'Abbrechen'"));
+    EXPECT_EQ(listed(), paths);
+
+    ui.queueEscape({false, false, true});
+    ui.expectBoxContaining("Dokumentname und/oder Revision löschen.", "A C H T U N G !");
+    window->CmDeleteDokuRev_Click();
+    EXPECT_EQ(listed(), paths.mid(2));
+    EXPECT_EQ(number(paths[1]), "");
+    EXPECT_EQ(number(paths[2]), "N");
+    EXPECT_EQ(mainValue(paths[1]), "5");
+    EXPECT_EQ(changeTime("PART"), QString("!KV_Ini|PART|01.01.20 00:00:00|-"));
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The run of frmKVinout behind "Editieren" on the sub-page "Eigenschaften editieren": the
+// standard properties typed in the left column written into the work list's files and
+// their rows, or into the documents of the property table that hold the old values.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include "common/records/DocumentTables.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/import/FileTypes.h"
+#include "quandor/maintenance/StandardPropertyWrites.h"
+#include "quandor/shell/ErrorBoxes.h"
+#include "quandor/shell/QuandorState.h"
+#include "quandor/worklist/WorkListTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace frm_kvinout_property_run {
+
+const QString kPropertyRunCrLf = QStringLiteral("\r\n");
+const char* const kRunTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
+constexpr int kFirstSpecialTableOption = 5;
+
+QString confirmationText(bool fileMode, bool onlyOldValues, const QString& tableLabel)
+{
+    QStringList lines;
+    if (fileMode && onlyOldValues)
+        lines << QStringLiteral("Sind Sie sicher, dass bei denen im Zwischenspeicher stehenden Dokumenten die "
+                                "Eigenschaften in den Textfeldern")
+              << QStringLiteral("der rechten Spalte, mit den Eigenschaften in den Textfeldern der linken Spalte, "
+                                "überschrieben werden sollen?");
+    else if (fileMode)
+        lines << QStringLiteral("Sind Sie sicher, dass bei denen im Zwischenspeicher stehenden Dokumenten ALLE "
+                                "Eigenschaften, ")
+              << QStringLiteral("mit den in den Textfeldern stehenden Eigenschaften, überschrieben werden sollen?");
+    else
+        lines << QStringLiteral("Sind Sie sicher, dass bei den Dokumenten der Tabelle ") + tableLabel +
+                     QStringLiteral(" die Eigenschaften in den Textfeldern")
+              << QStringLiteral("der rechten Spalte, mit den Eigenschaften in den Textfeldern der linken Spalte, "
+                                "überschrieben werden sollen?");
+    lines << QString() << QStringLiteral("OK =                Eigenschaften überschreiben")
+          << QStringLiteral("Abbrechen =    Vorgang abbrechen");
+    return lines.join(kPropertyRunCrLf);
+}
+
+QString emptyWorkListText(bool fileMode)
+{
+    if (fileMode)
+        return QStringLiteral("Es ist 'Dateien in der Zwischentabelle' eingestellt!") + kPropertyRunCrLf +
+               QStringLiteral("Bei diesem Verfahren erfolgt die Auswahl der von der") +
+               QStringLiteral("Änderung betroffenen Dateien über die Verzeichnisse.") + kPropertyRunCrLf +
+               kPropertyRunCrLf + QStringLiteral("Es wurden keine Dateien eingelesen.");
+    return QStringLiteral("Es ist 'Dokumente der Datenbank' eingestellt!") + kPropertyRunCrLf +
+           QStringLiteral("Bei diesem Verfahren erfolgt die Auswahl der von der") +
+           QStringLiteral("Änderung betroffenen Dateien über die genannten Suchbegriffe.") + kPropertyRunCrLf +
+           kPropertyRunCrLf + QStringLiteral("Es wurden keine Dokumente gefunden.");
+}
+
+}  // namespace frm_kvinout_property_run
+
+using namespace frm_kvinout_property_run;
+
+bool frmKVinout::materialMayBeWritten()
+{
+    const QString material = TxtEigenSE[1]->text();
+    if (material.isEmpty())
+        return true;
+    if (state_.DbConnection.firstRow(
+            QStringLiteral("SELECT 1 FROM Material WHERE Material = ? COLLATE NOCASE_DE LIMIT 1"), {material}))
+        return true;
+    const QString name = state_.PropertyDisplayNames[QuandorNameMaterial];
+    return state_.ui->askYesNo(
+        QStringLiteral("Angabe zu ") + name,
+        QStringList{material, QString(),
+                    QStringLiteral("Die Angabe zu ") + name + QStringLiteral(" ist in der Tabelle 'Material' nicht vorhanden!"),
+                    QString(),
+                    QStringLiteral("Es werden alle in der Zwischentabelle stehenden Dokument mit diesem Wert überschrieben."),
+                    QString(), QStringLiteral("Möchten Sie fortfahren?")}
+            .join(kPropertyRunCrLf));
+}
+
+bool frmKVinout::collectPropertyDocuments()
+{
+    ui::Ui& ui = *state_.ui;
+    if (workListRows() > 0) {
+        if (!ui.askYesNo(QStringLiteral("Inhalt der Zwischentabelle löschen"),
+                         QStringLiteral("Der Inhalt der Zwischentabelle mit ") + QString::number(workListRows()) +
+                             QStringLiteral(" Datensätzen wird gelöscht!") + kPropertyRunCrLf + kPropertyRunCrLf +
+                             QStringLiteral("Möchten Sie fortfahren?")))
+            return false;
+        ClearIntermediateTable();
+    }
+    ui.setBusy(true);
+    const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(PropertyTable));
+    db::Recordset& list = *state_.IntermediateTable;
+    for (size_t i = 0; i < TxtEigenSE.size(); ++i) {
+        if (TxtEigenSE[i]->text().isEmpty())
+            continue;
+        const QString column = QString::fromLatin1(maintenance::kStandardProperties[i].column);
+        const auto rows = state_.DbConnection.allRows(
+            QStringLiteral("SELECT Dateiname, filename FROM %1 WHERE %2 = ?").arg(table, column),
+            {DataComboEigen[i]->currentText()});
+        for (const QVariantList& row : rows) {
+            const QString path = row.at(1).toString();
+            if (i == 0 || !worklist::SeekPfadNameZWT(list, path, true))
+                worklist::appendWorkListRow(list, row.at(0).toString(), path);
+        }
+    }
+    ui.setBusy(false);
+    return ui.askYesNo(QStringLiteral("Dokumente der Tabelle ") + PropertyTableLabel,
+                       QStringLiteral("Von der Änderung sind ") + QString::number(workListRows()) +
+                           QStringLiteral(" Dokumente betroffen!") + kPropertyRunCrLf + kPropertyRunCrLf +
+                           QStringLiteral("Möchten Sie fortfahren?"));
+}
+
+void frmKVinout::CmWriteProperty_Click()
+{
+    EventLog& log = state_.events;
+    ui::Ui& ui = *state_.ui;
+    QString currentPath;
+    try {
+        if (!dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
+            return;
+        const QString frame(47, u'#');
+        dbimport::writeProtocolLines(log, {frame, QStringLiteral("Schreiben von Eigenschaften in Solid Edge-Datei"),
+                                           QStringLiteral("und in die Datenbank"), frame, QString()});
+        const bool fileMode = OpWorkOnFile[0]->isChecked();
+        const bool onlyOldValues = OpReplaceRow[0]->isChecked();
+        const ui::Answer answer =
+            ui.message(ui::Box{QStringLiteral("Eigenschaften überschreiben."),
+                               confirmationText(fileMode, onlyOldValues, PropertyTableLabel), ui::Icon::Warning,
+                               ui::Buttons::OkCancel, 0});
+        if (answer != ui::Answer::Ok) {
+            dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString()});
+            return;
+        }
+        dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'OK'"), QString()});
+        if (!materialMayBeWritten())
+            return;
+        if (!fileMode && !collectPropertyDocuments())
+            return;
+        db::Recordset& list = *state_.IntermediateTable;
+        if (list.recordCount() == 0) {
+            ui.inform(QStringLiteral("Zwischentabelle ist leer"), emptyWorkListText(fileMode), ui::Icon::Warning);
+            Label[112]->setText(QStringLiteral("0"));
+            Label[113]->setText(QStringLiteral("0"));
+            return;
+        }
+        RowsLeft = list.recordCount();
+        Label[112]->setText(QString::number(RowsLeft));
+        Label[113]->setText(QStringLiteral("0"));
+        DataGridZT->setEnabled(true);
+        PrgBarWrite->setMinimum(0);
+        PrgBarWrite->setMaximum(RowsLeft);
+        PrgBarWrite->setValue(RowsLeft);
+        state_.Progress.EditedTypeCount = {};
+        state_.SEFileProperties = state_.automation->createFileProperties();
+        maintenance::PropertyWriteJob job{.log = log, .connection = state_.DbConnection, .properties = *state_.SEFileProperties};
+        job.table = fileMode ? QString() : PropertyTable;
+        job.onlyOldValues = onlyOldValues;
+        for (size_t i = 0; i < job.entries.size(); ++i)
+            job.entries[i] = {TxtEigenSE[i]->text(), DataComboEigen[i]->currentText(), ChEigenDelete[i]->isChecked()};
+        ui.setBusy(true);
+        int handled = 0;  // the rows handled, of every kind
+        for (list.moveFirst(); !list.eof(); list.moveFirst()) {
+            if (ui.escapePressed())
+                break;
+            currentPath = list[QStringLiteral("ZWfilename")].textOrEmpty();
+            log.CurrentFullName = currentPath;
+            StatusBarDatei->setPanelText(2, currentPath);
+            if (worklist::typeIndexOfFileName(currentPath) >= 0 && QFileInfo::exists(currentPath)) {
+                maintenance::WritePropertiesToFile(job, currentPath);
+                Label[113]->setText(QString::number(job.written));
+            }
+            list.deleteRow();
+            ++handled;
+            dbimport::CountEditedFileType(currentPath, state_.TypeFlags, state_.ImportRecord.DocType,
+                                          state_.Progress.EditedTypeCount);
+            RowsLeft = std::max(RowsLeft - 1, 0);
+            PrgBarWrite->setValue(RowsLeft);
+            Label[112]->setText(QString::number(RowsLeft));
+        }
+        finishPropertyRun(handled);
+    } catch (const std::exception& caught) {
+        state_.ui->setBusy(false);
+        state_.SEFileProperties.reset();
+        shell::reportFailure(state_, shell::ErrorBoxOwner::Window,
+                             QStringLiteral("Schreiben der Eigenschaften in Solid Edge-Datei"),
+                             currentPath + kPropertyRunCrLf + kPropertyRunCrLf +
+                                 QStringLiteral("Fehler beim Schreiben der Eigenschaften in Solid Edge-Datei!"),
+                             caught);
+    }
+}
+
+void frmKVinout::finishPropertyRun(int handled)
+{
+    state_.ui->setBusy(false);
+    Label[112]->setText(QStringLiteral("0"));
+    for (QProgressBar* bar : {PrgBarWrite, PrgBarDelete}) {
+        bar->setMinimum(0);
+        bar->setValue(0);
+    }
+    state_.ImportRunPaused = false;
+    for (QLabel* label : LblZwSpInfo)
+        label->setText(QStringLiteral("0"));
+    state_.Progress.EnteredTypeCount = {};
+    for (size_t i = 0; i < LblBearbInfo.size(); ++i)
+        LblBearbInfo[i]->setText(QString::number(state_.Progress.EditedTypeCount[i]));
+    Label[84]->setText(QString::number(handled));
+    Label[92]->setText(QStringLiteral("0"));
+    CmEintragDB->setEnabled(false);
+    CmEintragDBZw->setEnabled(false);
+    tbrInputZT->setButtonEnabled(1, true);
+    tbrInputZT->setButtonEnabled(2, true);
+    DataGridZT->setEnabled(true);
+    bool specialTable = false;
+    for (size_t i = kFirstSpecialTableOption; i < OpEigenTabelle.size(); ++i)
+        specialTable = specialTable || OpEigenTabelle[i]->isChecked();
+    if (!specialTable) {
+        for (int i = 0; i < worklist::kFileTypes; ++i) {
+            if (state_.Progress.EditedTypeCount[size_t(i)] > 0)
+                dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kRunTypeWords[i]), state_.events);
+        }
+    }
+    ComboListenEigenschaft();
+    state_.SEFileProperties.reset();
+    StatusBarDatei->setPanelText(2, QString());
+    OpReplaceRow[0]->setChecked(true);
+    for (size_t i = 0; i < TxtEigenSE.size(); ++i) {
+        TxtEigenSE[i]->clear();
+        ChEigenDelete[i]->setChecked(false);
+    }
+}
