@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -231,6 +232,12 @@ public:
     std::array<QRadioButton*, 2> OpReplaceRow{};
     std::array<QRadioButton*, 8> OpEigenTabelle{};
     std::array<QRadioButton*, 8> OpBenutzDefTabelle{};
+    std::array<QRadioButton*, 2> OpWorkOnFileBenutzDef{};  // work list, documents of the database
+    std::array<QCheckBox*, 2> ChDeletBenutzDef{};  // delete by name, delete with the value
+    QLineEdit* TxtBenutzDefName = nullptr;
+    QLineEdit* TxtBenutzDefWert = nullptr;
+    QComboBox* DCBenutzDefName = nullptr;
+    QComboBox* DCBenutzDefWert = nullptr;
     QPushButton* CmWriteProperty = nullptr;
     std::array<QPushButton*, 2> CmDeleteDB{};
     QPushButton* CmDeleteDokuRev = nullptr;
@@ -301,6 +308,26 @@ public:
     QString PropertyTable;
     QString PropertyTableLabel;
     QString UserPropertyTable;  // the user-property table of the last sub-page 3
+    QString PropertyDocTable = QStringLiteral("PartTabelle");  // the document table of sub-page 3
+    QString PropertyTableWord = QStringLiteral("Bauteile");  // its display word
+    // Receiver mode: for each entry of the value list, the text shown and the stored value.
+    QList<std::pair<QString, QString>> ReceiverValuePairs;
+
+    // The user-defined property page (sub-page 3).
+    // Option index of the table: the three table values, the warning and the name list.
+    void OpBenutzDefTabelle_Click(int index);
+    // Fills the name list (receivers only with ChReceiver) and resets the page to name mode.
+    void FillUserPropNames();
+    // The name chosen in the list (area 0 the drop-down button: nothing) opens name mode.
+    void DCBenutzDefName_Click(int area);
+    // Fills the value list of the chosen name, without empty or one-blank values.
+    void BenutzerDefWertTabelle();
+    // The value chosen in the list (area 0 the drop-down button: nothing) opens value mode.
+    void DCBenutzDefWert_Click(int area);
+    // Checks a deletion tick against the chosen entry; a refused tick is cleared.
+    void ChDeletBenutzDef_Click(int index);
+    // The work list as source makes the special tables unavailable, the database not.
+    void OpWorkOnFileBenutzDef_Click(int index);
 
 protected:
     // The unload: the CAD application released, the mail logon signed off, the work list
@@ -376,6 +403,7 @@ private:
     // The page "Verweise / Inhalt".
     void buildLinkCheckPage(QWidget* page);
     void buildPropertyEditPage(QWidget* page);
+    void buildUserPropertyPage(QWidget* page);
     void connectLinkContentHandlers();
     void fillProgressOfRows(QProgressBar* bar, QPushButton* start, int rows);
     void resetLinkCounters();
