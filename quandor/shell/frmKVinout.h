@@ -328,6 +328,9 @@ public:
     void ChDeletBenutzDef_Click(int index);
     // The work list as source makes the special tables unavailable, the database not.
     void OpWorkOnFileBenutzDef_Click(int index);
+    // The run: the chosen user-defined property renamed, given the new value or deleted in
+    // the work list's files and their rows, or in the documents of the table holding it.
+    void CmEditBenutzDef_Click();
 
 protected:
     // The unload: the CAD application released, the mail logon signed off, the work list
@@ -389,6 +392,15 @@ private:
     // The end of the property run after handled rows: displays, change times, value
     // lists, entries cleared.
     void finishPropertyRun(int handled);
+    // The end shared by the work-list runs of the property pages: pointer, counters and
+    // buttons of the work list, the change times (none for a special table), the file
+    // object released and the status bar cleared.
+    void endWorkListRun(int handled, bool specialTable);
+    // Database mode of the user-defined run: the documents holding the chosen property
+    // (with the chosen value in value mode) put into the work list; false when the user stops.
+    bool collectUserPropertyDocuments();
+    // The chosen value; with the receiver tick the stored path of the chosen file name.
+    QString chosenUserValue() const;
     // The deletion runs' loop over the work list after their confirmation: deleteInFile
     // for every CAD file, counters and bar; changeTimes writes the change-time rows at the
     // end. False when the confirmation was cancelled.

@@ -347,6 +347,7 @@ void frmKVinout::connectLinkContentHandlers()
         connect(OpWorkOnFileBenutzDef[i], &QRadioButton::clicked, this, [this, i] { OpWorkOnFileBenutzDef_Click(int(i)); });
     for (size_t i = 0; i < ChDeletBenutzDef.size(); ++i)
         connect(ChDeletBenutzDef[i], &QCheckBox::toggled, this, [this, i] { ChDeletBenutzDef_Click(int(i)); });
+    connect(CmEditBenutzDef, &QPushButton::clicked, this, &frmKVinout::CmEditBenutzDef_Click);
     connect(ChReceiver, &QCheckBox::toggled, this, &frmKVinout::FillUserPropNames);
     connect(DCBenutzDefName, &QComboBox::activated, this, [this] { DCBenutzDefName_Click(2); });
     connect(DCBenutzDefWert, &QComboBox::activated, this, [this] { DCBenutzDefWert_Click(2); });
