@@ -21,5 +21,4 @@ void recordHookCalls(QuandorHooks& hooks)
     };
     hooks.MapiLogoff = recorder(QStringLiteral("MapiLogoff"));
     hooks.SelectOrderFromFileList = recorder(QStringLiteral("SelectOrderFromFileList"));
-    hooks.FillUserPropNames = recorder(QStringLiteral("FillUserPropNames"));
 }

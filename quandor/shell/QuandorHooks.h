@@ -19,7 +19,6 @@ struct QuandorHooks {
     std::function<void(int option)> OptOrderStatusClick;  // 0 "Offen", 1 "Erledigt", 2 "Archiv"
     std::function<void()> MapiLogoff;
     std::function<void()> SelectOrderFromFileList;  // an order file chosen in the file list
-    std::function<void()> FillUserPropNames;  // the user-property names of sub-page 3
 
     QStringList calls;  // the calls of the recording hooks, in order
 };

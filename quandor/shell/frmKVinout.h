@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -235,6 +236,12 @@ public:
     std::array<QRadioButton*, 2> OpReplaceRow{};
     std::array<QRadioButton*, 8> OpEigenTabelle{};
     std::array<QRadioButton*, 8> OpBenutzDefTabelle{};
+    std::array<QRadioButton*, 2> OpWorkOnFileBenutzDef{};  // work list, documents of the database
+    std::array<QCheckBox*, 2> ChDeletBenutzDef{};  // delete by name, delete with the value
+    QLineEdit* TxtBenutzDefName = nullptr;
+    QLineEdit* TxtBenutzDefWert = nullptr;
+    QComboBox* DCBenutzDefName = nullptr;
+    QComboBox* DCBenutzDefWert = nullptr;
     QPushButton* CmWriteProperty = nullptr;
     std::array<QPushButton*, 2> CmDeleteDB{};
     QPushButton* CmDeleteDokuRev = nullptr;
@@ -374,6 +381,29 @@ public:
     QString PropertyTable;
     QString PropertyTableLabel;
     QString UserPropertyTable;  // the user-property table of the last sub-page 3
+    QString PropertyDocTable = QStringLiteral("PartTabelle");  // the document table of sub-page 3
+    QString PropertyTableWord = QStringLiteral("Bauteile");  // its display word
+    // Receiver mode: for each entry of the value list, the text shown and the stored value.
+    QList<std::pair<QString, QString>> ReceiverValuePairs;
+
+    // The user-defined property page (sub-page 3).
+    // Option index of the table: the three table values, the warning and the name list.
+    void OpBenutzDefTabelle_Click(int index);
+    // Fills the name list (receivers only with ChReceiver) and resets the page to name mode.
+    void FillUserPropNames();
+    // The name chosen in the list (area 0 the drop-down button: nothing) opens name mode.
+    void DCBenutzDefName_Click(int area);
+    // Fills the value list of the chosen name, without empty or one-blank values.
+    void BenutzerDefWertTabelle();
+    // The value chosen in the list (area 0 the drop-down button: nothing) opens value mode.
+    void DCBenutzDefWert_Click(int area);
+    // Checks a deletion tick against the chosen entry; a refused tick is cleared.
+    void ChDeletBenutzDef_Click(int index);
+    // The work list as source makes the special tables unavailable, the database not.
+    void OpWorkOnFileBenutzDef_Click(int index);
+    // The run: the chosen user-defined property renamed, given the new value or deleted in
+    // the work list's files and their rows, or in the documents of the table holding it.
+    void CmEditBenutzDef_Click();
 
 protected:
     // The unload: the CAD application released, the mail logon signed off, the work list
@@ -439,6 +469,15 @@ private:
     // The end of the property run after handled rows: displays, change times, value
     // lists, entries cleared.
     void finishPropertyRun(int handled);
+    // The end shared by the work-list runs of the property pages: pointer, counters and
+    // buttons of the work list, the change times (none for a special table), the file
+    // object released and the status bar cleared.
+    void endWorkListRun(int handled, bool specialTable);
+    // Database mode of the user-defined run: the documents holding the chosen property
+    // (with the chosen value in value mode) put into the work list; false when the user stops.
+    bool collectUserPropertyDocuments();
+    // The chosen value; with the receiver tick the stored path of the chosen file name.
+    QString chosenUserValue() const;
     // The deletion runs' loop over the work list after their confirmation: deleteInFile
     // for every CAD file, counters and bar; changeTimes writes the change-time rows at the
     // end. False when the confirmation was cancelled.
@@ -453,6 +492,7 @@ private:
     // The page "Verweise / Inhalt".
     void buildLinkCheckPage(QWidget* page);
     void buildPropertyEditPage(QWidget* page);
+    void buildUserPropertyPage(QWidget* page);
     void connectLinkContentHandlers();
     void fillProgressOfRows(QProgressBar* bar, QPushButton* start, int rows);
     void resetLinkCounters();

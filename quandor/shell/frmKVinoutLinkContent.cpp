@@ -59,7 +59,7 @@ void frmKVinout::SSTabLinkContent_Click(int subPage)
             OpBenutzDefTabelle[0]->setChecked(true);
             UserPropertyTable = QStringLiteral("PartTabelleBenutzDef");
             ChReceiver->setChecked(false);
-            hooks.FillUserPropNames();
+            FillUserPropNames();
             fillProgressOfRows(PrgBarWriteBenutzDef, CmEditBenutzDef, rows);
             break;
         default:

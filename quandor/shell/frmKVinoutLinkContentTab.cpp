@@ -89,16 +89,7 @@ void frmKVinout::buildLinkContentTab()
 
     buildPropertyEditPage(pages[2]);
 
-    auto* userProps = new QVBoxLayout(pages[3]);
-    userProps->addWidget(linkOptionGroup(pages[3], QStringLiteral("Tabelle:"), OpBenutzDefTabelle, kTableCaptions));
-    ChReceiver = new QCheckBox(QStringLiteral("Nur die Empfänger von Dokumenten zur Auswahl anzeigen (Versendet an)"),
-                               pages[3]);
-    PrgBarWriteBenutzDef = new QProgressBar(pages[3]);
-    CmEditBenutzDef = new QPushButton(QStringLiteral("Editieren"), pages[3]);
-    Label[80] = new QLabel(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"), pages[3]);
-    for (QWidget* widget : std::initializer_list<QWidget*>{ChReceiver, PrgBarWriteBenutzDef, CmEditBenutzDef, Label[80]})
-        userProps->addWidget(widget);
-    userProps->addStretch();
+    buildUserPropertyPage(pages[3]);
     connectLinkContentHandlers();
 }
 
@@ -233,6 +224,97 @@ void frmKVinout::buildPropertyEditPage(QWidget* page)
     column->addStretch();
 }
 
+void frmKVinout::buildUserPropertyPage(QWidget* page)
+{
+    auto* column = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    top->addWidget(linkOptionGroup(page, QStringLiteral("Eigenschaften der Datenbank"), OpBenutzDefTabelle,
+                                   kTableCaptions));
+    top->addWidget(linkOptionGroup(page, QStringLiteral("Bearbeiten von"), OpWorkOnFileBenutzDef,
+                                   {QStringLiteral("Dateien in der Zwischentabelle"),
+                                    QStringLiteral("Dokumente in der Datenbank")}));
+    column->addLayout(top);
+    auto* writing = new QGroupBox(
+        QStringLiteral("Geänderte oder neue benutzerdefinierte Eigenschaften in Solid Edge-Datei und Datenbank schreiben"),
+        page);
+    auto* grid = new QGridLayout(writing);
+    Label[78] = new QLabel(QStringLiteral("Linke Spalte"), writing);
+    Label[77] = new QLabel(QStringLiteral("Rechte Spalte"), writing);
+    grid->addWidget(Label[78], 0, 0);
+    grid->addWidget(Label[77], 0, 1);
+
+    auto* left = new QGroupBox(QStringLiteral("Neue benutz. Eigenschaft / löschen benutz. Eigenschaft"), writing);
+    auto* leftColumn = new QVBoxLayout(left);
+    auto* newName = new QGroupBox(QStringLiteral("Neuer Name"), left);
+    auto* newNameColumn = new QVBoxLayout(newName);
+    ChDeletBenutzDef[0] =
+        new QCheckBox(QStringLiteral("Benutzerdef. Eigenschaft      in allen Dokumenten löschen"), newName);
+    TxtBenutzDefName = new QLineEdit(newName);
+    newNameColumn->addWidget(ChDeletBenutzDef[0]);
+    newNameColumn->addWidget(TxtBenutzDefName);
+    auto* newValue = new QGroupBox(QStringLiteral("Neuer Wert"), left);
+    auto* newValueColumn = new QVBoxLayout(newValue);
+    ChDeletBenutzDef[1] =
+        new QCheckBox(QStringLiteral("Benutzerdef. Eigenschaft mit diesem Wert in allen Dokumenten löschen"), newValue);
+    TxtBenutzDefWert = new QLineEdit(newValue);
+    newValueColumn->addWidget(ChDeletBenutzDef[1]);
+    newValueColumn->addWidget(TxtBenutzDefWert);
+    leftColumn->addWidget(newName);
+    leftColumn->addWidget(newValue);
+    grid->addWidget(left, 1, 0);
+
+    auto* right = new QGroupBox(QStringLiteral("In der Datenbank vorhandene benutzdef. Eigenschaften:"), writing);
+    auto* rightColumn = new QVBoxLayout(right);
+    auto* names = new QGroupBox(QStringLiteral("Vorhandene Namen:"), right);
+    auto* namesColumn = new QVBoxLayout(names);
+    ChReceiver = new QCheckBox(QStringLiteral("Nur die Empfänger von Dokumenten zur Auswahl anzeigen (Versendet an)"),
+                               names);
+    DCBenutzDefName = new QComboBox(names);
+    DCBenutzDefName->setEditable(true);
+    Label[110] = new QLabel(names);
+    namesColumn->addWidget(ChReceiver);
+    namesColumn->addWidget(DCBenutzDefName);
+    namesColumn->addWidget(Label[110]);
+    auto* values = new QGroupBox(QStringLiteral("Vorhandene Werte:"), right);
+    auto* valuesColumn = new QVBoxLayout(values);
+    DCBenutzDefWert = new QComboBox(values);
+    DCBenutzDefWert->setEditable(true);
+    Label[111] = new QLabel(values);
+    valuesColumn->addWidget(DCBenutzDefWert);
+    valuesColumn->addWidget(Label[111]);
+    rightColumn->addWidget(names);
+    rightColumn->addWidget(values);
+    grid->addWidget(right, 1, 1);
+
+    Label[79] = new QLabel(QStringLiteral("Für die in der Zwischentabelle stehenden Solid Edge-Dateien werden die "
+                                          "vorhandenen Eigenschaften mit den in den Textfeldern eingetragenen Werten "
+                                          "überschrieben. Gleichzeitig werden die Einträge in der DB korrigiert."),
+                           writing);
+    Label[79]->setWordWrap(true);
+    grid->addWidget(Label[79], 2, 0, 1, 2);
+    CmEditBenutzDef = new QPushButton(QStringLiteral("Editieren Name"), writing);
+    grid->addWidget(CmEditBenutzDef, 3, 0, Qt::AlignLeft);
+    column->addWidget(writing);
+
+    auto* counts = new QFormLayout;
+    Label[76] = new QLabel(QStringLiteral("Zwischenspeicher:"), page);
+    Label[114] = new QLabel(QStringLiteral("0"), page);
+    Label[75] = new QLabel(QStringLiteral("eingetragen/überarbeit./gelöscht:"), page);
+    Label[115] = new QLabel(QStringLiteral("0"), page);
+    counts->addRow(Label[76], Label[114]);
+    counts->addRow(Label[75], Label[115]);
+    column->addLayout(counts);
+    PrgBarWriteBenutzDef = new QProgressBar(page);
+    column->addWidget(PrgBarWriteBenutzDef);
+    Label[80] = new QLabel(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"), page);
+    column->addWidget(Label[80]);
+    column->addStretch();
+    OpBenutzDefTabelle[0]->setChecked(true);
+    OpWorkOnFileBenutzDef[0]->setChecked(true);
+    for (size_t i = 5; i < OpBenutzDefTabelle.size(); ++i)
+        OpBenutzDefTabelle[i]->setEnabled(false);
+}
+
 void frmKVinout::connectLinkContentHandlers()
 {
     connect(SSTabLinkContent, &QTabWidget::currentChanged, this, &frmKVinout::SSTabLinkContent_Click);
@@ -256,5 +338,18 @@ void frmKVinout::connectLinkContentHandlers()
     connect(CmDeleteEigen, &QPushButton::clicked, this, &frmKVinout::CmDeleteEigen_Click);
     for (QPushButton* button : CmDeleteDB)
         connect(button, &QPushButton::clicked, this, &frmKVinout::CmDeleteDB_Click);
+    for (size_t i = 0; i < OpBenutzDefTabelle.size(); ++i)
+        connect(OpBenutzDefTabelle[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                OpBenutzDefTabelle_Click(int(i));
+        });
+    for (size_t i = 0; i < OpWorkOnFileBenutzDef.size(); ++i)
+        connect(OpWorkOnFileBenutzDef[i], &QRadioButton::clicked, this, [this, i] { OpWorkOnFileBenutzDef_Click(int(i)); });
+    for (size_t i = 0; i < ChDeletBenutzDef.size(); ++i)
+        connect(ChDeletBenutzDef[i], &QCheckBox::toggled, this, [this, i] { ChDeletBenutzDef_Click(int(i)); });
+    connect(CmEditBenutzDef, &QPushButton::clicked, this, &frmKVinout::CmEditBenutzDef_Click);
+    connect(ChReceiver, &QCheckBox::toggled, this, &frmKVinout::FillUserPropNames);
+    connect(DCBenutzDefName, &QComboBox::activated, this, [this] { DCBenutzDefName_Click(2); });
+    connect(DCBenutzDefWert, &QComboBox::activated, this, [this] { DCBenutzDefWert_Click(2); });
     ChSearchFile_Click();
 }

@@ -73,7 +73,7 @@ TEST_F(LinkContentTest, SubPagesPrepareTheirBarsButtonsAndValueLists)
     EXPECT_EQ(window->PrgBarWrite->value(), 12);
     EXPECT_TRUE(window->CmWriteProperty->isEnabled());
     window->SSTabLinkContent->setCurrentIndex(3);
-    EXPECT_TRUE(window->hooks.calls.contains("FillUserPropNames"));
+    EXPECT_EQ(window->CmEditBenutzDef->text(), "Editieren Name");
     EXPECT_TRUE(window->CmEditBenutzDef->isEnabled());
 }
 

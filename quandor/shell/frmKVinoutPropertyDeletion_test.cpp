@@ -132,4 +132,27 @@ TEST_F(PropertyDeletionRunTest, NamesAndRevisionsAfterTheConfirmationWithEscStop
     EXPECT_EQ(changeTime("PART"), QString("!KV_Ini|PART|01.01.20 00:00:00|-"));
 }
 
+TEST_F(PropertyDeletionRunTest, TheProtocolOfBothDeletionRunsMatchesItsGoldenFile)
+{
+    document("a.par");
+    window->ChDelete[1]->setChecked(true);
+    ui.expectBoxContaining("Dokumentname und/oder Revision löschen.", "A C H T U N G !");
+    window->CmDeleteDokuRev_Click();
+    document("b.par");
+    const QString locked = document("c.dft");
+    cad::FileProperties elsewhere;
+    elsewhere.open(locked, false);
+    window->ChHauptWert->setChecked(true);
+    ui.expectBoxContaining("Markierte Eigenschaften u. Merkmale löschen.", "die markierten Eigenschaften");
+    window->CmDeleteEigen->click();
+    QString text = protocol();
+    text.replace(rootPath(""), "<ROOT>");
+    QFile golden(QStringLiteral(QUANDOR_SHELL_TESTDATA "/DeletionProtocol.txt"));
+    if (qEnvironmentVariableIsSet("KELVANA_WRITE_GOLDEN") && golden.open(QIODevice::WriteOnly))
+        golden.write(text.toLatin1());
+    golden.close();
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text, QString::fromLatin1(golden.readAll()));
+}
+
 }  // namespace

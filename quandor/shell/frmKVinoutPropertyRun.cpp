@@ -207,12 +207,26 @@ void frmKVinout::CmWriteProperty_Click()
 
 void frmKVinout::finishPropertyRun(int handled)
 {
-    state_.ui->setBusy(false);
     Label[112]->setText(QStringLiteral("0"));
     for (QProgressBar* bar : {PrgBarWrite, PrgBarDelete}) {
         bar->setMinimum(0);
         bar->setValue(0);
     }
+    bool specialTable = false;
+    for (size_t i = kFirstSpecialTableOption; i < OpEigenTabelle.size(); ++i)
+        specialTable = specialTable || OpEigenTabelle[i]->isChecked();
+    endWorkListRun(handled, specialTable);
+    ComboListenEigenschaft();
+    OpReplaceRow[0]->setChecked(true);
+    for (size_t i = 0; i < TxtEigenSE.size(); ++i) {
+        TxtEigenSE[i]->clear();
+        ChEigenDelete[i]->setChecked(false);
+    }
+}
+
+void frmKVinout::endWorkListRun(int handled, bool specialTable)
+{
+    state_.ui->setBusy(false);
     state_.ImportRunPaused = false;
     for (QLabel* label : LblZwSpInfo)
         label->setText(QStringLiteral("0"));
@@ -226,21 +240,12 @@ void frmKVinout::finishPropertyRun(int handled)
     tbrInputZT->setButtonEnabled(1, true);
     tbrInputZT->setButtonEnabled(2, true);
     DataGridZT->setEnabled(true);
-    bool specialTable = false;
-    for (size_t i = kFirstSpecialTableOption; i < OpEigenTabelle.size(); ++i)
-        specialTable = specialTable || OpEigenTabelle[i]->isChecked();
     if (!specialTable) {
         for (int i = 0; i < worklist::kFileTypes; ++i) {
             if (state_.Progress.EditedTypeCount[size_t(i)] > 0)
                 dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kRunTypeWords[i]), state_.events);
         }
     }
-    ComboListenEigenschaft();
     state_.SEFileProperties.reset();
     StatusBarDatei->setPanelText(2, QString());
-    OpReplaceRow[0]->setChecked(true);
-    for (size_t i = 0; i < TxtEigenSE.size(); ++i) {
-        TxtEigenSE[i]->clear();
-        ChEigenDelete[i]->setChecked(false);
-    }
 }

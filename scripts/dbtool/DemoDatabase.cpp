@@ -1,6 +1,8 @@
 #include "scripts/dbtool/DemoDatabase.h"
 
+#include "brenvik/records/UserPropertyRows.h"
 #include "brenvik/records/WriteDocumentRecord.h"
+#include "common/fileprops/PropertyReader.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/DocumentTables.h"
@@ -83,6 +85,14 @@ records::DocumentRecord recordOfFile(const QString& path)
             runtime::parseNumber(custom(QStringLiteral("Hauptwert ") + QChar(u'a' + i))).value_or(0.0);
         record.Alias[size_t(i)] = custom(QStringLiteral("Benennung ") + QChar(u'a' + i));
     }
+    // The user-defined properties: the custom items outside the suite's families, as the
+    // full read of a closed file sorts them.
+    records::DocumentRecord full;
+    fileprops::ReadOptions options;
+    options.closedFile = true;
+    options.docType = record.DocType;
+    fileprops::readProperties(file.propertySets(), full, options);
+    record.BenutzDef = full.BenutzDef;
     return record;
 }
 
@@ -212,6 +222,8 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
             continue;
         }
         const bool written = records::WriteDocumentRecord(state, records::documentTableOf(record.DocType), record, false);
+        if (written)
+            records::WriteUserPropsAndZusDokuRows(state, record, document, {});
         ++(written ? result.entered : result.refused);
     }
     writeDemoClassification(state.DbConnection);

@@ -105,6 +105,11 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     EXPECT_EQ(top["Dateiname"].text(), "Getriebe.asm");
     EXPECT_FALSE(top["DokuBez"].text().isEmpty());
     EXPECT_EQ(top["Material"].text(), "");
+    db::Recordset costCentre(connection, "SELECT Wert FROM AssembTabelleBenutzDef WHERE DokuBez = ? AND Name = 'Kostenstelle'",
+                             {top["DokuBez"].text()});
+    ASSERT_FALSE(costCentre.eof());
+    EXPECT_EQ(costCentre["Wert"].text(), "4711");
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM PartTabelleBenutzDef WHERE Name LIKE 'Hauptwert%'").recordCount(), 0);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung NOT LIKE 'Signatur%'").recordCount(), 2);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung LIKE 'Signatur, %'").recordCount(), 1);
     const QDir orders(QFileInfo(path).absolutePath() + "/Auftraege");

@@ -1,0 +1,178 @@
+#include "quandor/maintenance/UserPropertyWrites.h"
+
+#include "common/records/DocumentTables.h"
+#include "common/records/PathParts.h"
+#include "common/startup/Failure.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/maintenance/PropertyRowChanges.h"
+#include "quandor/maintenance/WorkerFailure.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace maintenance {
+
+namespace user_property_writes {
+
+constexpr qsizetype kMaxNameLength = 50;
+const QString kUserPropCrLf = QStringLiteral("\r\n");
+
+// The document's key and its user-defined property table.
+struct UserRows {
+    QString table;
+    QString dokuBez;
+    QString revBez;
+};
+
+void reportRowFailure(EventLog& log, const runtime::Error& error)
+{
+    const QString text = QStringLiteral("Fehler beim Überschreiben der benutzerdef. Eigenschaft!");
+    log.EventLoggedForFile = true;
+    if (log.EventMode == 1)
+        log.ui->inform(QStringLiteral("Überschreiben der benutzerdef. Eigenschaft"), text, ui::Icon::Warning);
+    dbimport::writeFailureEntry(log, text);
+    if (log.ShowModuleErrorBox)
+        log.ShowModuleErrorBox(error);
+}
+
+// The rows of the file's document; nothing (reported with error 0) without a row.
+std::optional<UserRows> userRowsOf(const UserPropertyJob& job, const QString& path)
+{
+    const QString documentTable =
+        records::knownDocumentTable(job.documentTable.isEmpty() ? documentTableOfExtension(path) : job.documentTable);
+    if (documentTable.isEmpty())
+        return std::nullopt;
+    const auto row = job.connection.firstRow(
+        QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE filename = ? ORDER BY rowid LIMIT 1")
+            .arg(db::Connection::quoteIdentifier(documentTable)),
+        {path});
+    if (!row) {
+        reportRowFailure(job.log, runtime::Error(0, job.log.ui->programName(), QString()));
+        return std::nullopt;
+    }
+    return UserRows{db::Connection::quoteIdentifier(records::userPropertyTableOf(documentTable)),
+                    row->at(0).toString(), row->at(1).toString()};
+}
+
+// Changes the first row of name: deleted (value and newName empty), renamed, given the
+// value, or, with withValue, deleted only when it holds value.
+void UpdateUserPropInDb(const db::Connection& connection, const UserRows& rows, const QString& name,
+                        const QString& newName, const QString& value, bool withValue)
+{
+    const QString first = withValue
+                              ? QStringLiteral("SELECT rowid FROM %1 WHERE DokuBez = ? AND RevBez = ? AND Name = ? "
+                                               "AND Wert = ? ORDER BY rowid LIMIT 1")
+                              : QStringLiteral("SELECT rowid FROM %1 WHERE DokuBez = ? AND RevBez = ? AND Name = ? "
+                                               "ORDER BY rowid LIMIT 1");
+    QVariantList key{rows.dokuBez, rows.revBez, name};
+    if (withValue)
+        key.append(value);
+    const auto row = connection.firstRow(first.arg(rows.table), key);
+    if (!row)
+        return;
+    const QVariant rowid = row->at(0);
+    if (withValue || (value.isEmpty() && newName.isEmpty()))
+        connection.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(rows.table), {rowid});
+    else if (!value.isEmpty())
+        connection.execute(QStringLiteral("UPDATE %1 SET Wert = ? WHERE rowid = ?").arg(rows.table), {value, rowid});
+    else
+        connection.execute(QStringLiteral("UPDATE %1 SET Name = ?, Type = 'Text' WHERE rowid = ?").arg(rows.table),
+                           {newName.left(kMaxNameLength), rowid});
+}
+
+}  // namespace user_property_writes
+
+using namespace user_property_writes;
+
+bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
+{
+    const UserPropertyEntry& entry = job.entry;
+    qint64 changed = 0;
+    try {
+        db::Transaction writing(job.connection);
+        job.properties.open(path, false);
+        const fileprops::PropertyTarget target = job.target(job.properties);
+        cad::PropertySet& custom = target.sets.item(QString::fromUtf16(cad::sets::Custom));
+        std::optional<std::optional<UserRows>> rows;  // looked up at the first change
+        const auto update = [&](const QString& newName, const QString& value, bool withValue) {
+            if (!rows)
+                rows = userRowsOf(job, path);
+            if (*rows)
+                UpdateUserPropInDb(job.connection, **rows, entry.name, newName, value, withValue);
+            ++changed;
+        };
+        // The first property of the chosen name, with withValue only one holding the value.
+        const auto match = [&](bool withValue) -> cad::PropertyItem* {
+            for (int i = 0; i < custom.count(); ++i) {
+                cad::PropertyItem& item = custom.item(i);
+                if (item.name() == entry.name && (!withValue || item.value().toString() == entry.value))
+                    return &item;
+            }
+            return nullptr;
+        };
+        if (!entry.newName.isEmpty() && entry.deleteByName) {
+            while (cad::PropertyItem* item = match(false)) {
+                custom.remove(*item);
+                update(QString(), QString(), false);
+            }
+        } else if (!entry.newName.isEmpty()) {
+            const cad::PropertyItem* holder = custom.find(entry.newName);
+            if (holder && match(false)) {
+                const bool goOn = job.log.ui->askYesNo(
+                    QStringLiteral("Keine Änderung möglich"),
+                    QStringList{QStringLiteral("Dateiname: ") + records::FileNameOfPath(path), path, QString(),
+                                QStringLiteral("Der 'Neue Name' kann in dem oben genannten Dokument nicht "
+                                               "eingetragen werden!"),
+                                QString(),
+                                QStringLiteral("In dem Dokument ist der Name '") + entry.newName +
+                                    QStringLiteral("' bereits vorhanden."),
+                                QStringLiteral("Diesem Namen ist der Wert '") + holder->value().toString() +
+                                    QStringLiteral("' zugewiesen."),
+                                QString(),
+                                QStringLiteral("Der bestehende Name '") + entry.name +
+                                    QStringLiteral("' wird NICHT abgeändert."),
+                                QString(), QStringLiteral("Möchten Sie fortfahren?")}
+                        .join(kUserPropCrLf));
+                job.properties.close();
+                return goOn;
+            }
+            while (cad::PropertyItem* item = match(false)) {
+                const QVariant value = item->value();
+                custom.remove(*item);
+                custom.add(entry.newName, value);
+                update(entry.newName, QString(), false);
+            }
+        } else if (!entry.value.isEmpty() && entry.deleteWithValue) {
+            while (cad::PropertyItem* item = match(true)) {
+                custom.remove(*item);
+                update(QString(), entry.value, true);
+            }
+        } else if (!entry.value.isEmpty()) {
+            for (int i = 0; i < custom.count(); ++i) {
+                if (custom.item(i).name() != entry.name)
+                    continue;
+                custom.item(i).setValue(entry.value);
+                update(QString(), entry.value, false);
+            }
+        }
+        saveThenCommit(job.properties, target, writing);
+    } catch (const std::exception& caught) {
+        job.properties.close();
+        const QString headline = QStringLiteral("Fehler beim Schreiben der benutzerdef. Eigenschaften in die Solid Edge-Datei!");
+        reportWorkerFailure(job.log, path, QStringLiteral("Schreiben benutzerdef. Eigenschaften in die Solid Edge-Datei"),
+                            headline, headline, caught);
+        return true;
+    }
+    job.written += changed;
+    return true;
+}
+
+}  // namespace maintenance

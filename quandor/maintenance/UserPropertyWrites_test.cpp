@@ -1,0 +1,139 @@
+#include "quandor/maintenance/UserPropertyWrites.h"
+
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QFile>
+
+namespace {
+
+class UserPropertyWritesTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ui.setProgramName(QStringLiteral("Quandor"));
+        log.ui = &ui;
+        log.EventMode = 2;
+        log.PrioDocumentsFolder = root();
+        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.number()); };
+        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
+    }
+
+    // A part at name with the custom properties (name, value) and, unless withoutRow,
+    // its row and one user-defined row per property.
+    QString part(const QString& name, const QList<std::pair<QString, QString>>& custom, bool withoutRow = false)
+    {
+        const QString path = rootPath(name);
+        cad::DocumentFile file(cad::DocumentType::Part);
+        for (const auto& [property, value] : custom)
+            file.properties().item(QString::fromUtf16(cad::sets::Custom)).add(property, value);
+        file.save(path);
+        if (withoutRow)
+            return path;
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES (?, 'A', ?)", {name, path});
+        for (const auto& [property, value] : custom)
+            connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Type, Status, Projekt) "
+                               "VALUES (?, 'A', ?, ?, 'Zahl', 2, 'P1')",
+                               {name, property, value});
+        return path;
+    }
+    QStringList fileProperties(const QString& path)
+    {
+        cad::FileProperties file;
+        file.open(path, true);
+        QStringList found;
+        cad::PropertySet& custom = file.item(QString::fromUtf16(cad::sets::Custom));
+        for (int i = 0; i < custom.count(); ++i)
+            found.append(custom.item(i).name() + '=' + custom.item(i).value().toString());
+        return found;
+    }
+    QStringList rows(const QString& name)
+    {
+        QStringList found;
+        for (const QVariantList& row : connection.allRows(
+                 "SELECT Name, Wert, Type, Status, Projekt FROM PartTabelleBenutzDef WHERE DokuBez = ? ORDER BY rowid",
+                 {name})) {
+            QStringList cells;
+            for (const QVariant& cell : row)
+                cells.append(cell.toString());
+            found.append(cells.join(u'|'));
+        }
+        return found;
+    }
+    bool write(const QString& path, const maintenance::UserPropertyEntry& entry)
+    {
+        maintenance::UserPropertyJob job{log, connection, properties};
+        job.entry = entry;
+        const bool goOn = maintenance::WriteUserPropsToFile(job, path);
+        written += job.written;
+        return goOn;
+    }
+    QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ui::ScriptedUi ui;
+    EventLog log;
+    cad::FileProperties properties;
+    QList<int> errorBoxes;
+    qint64 written = 0;
+};
+
+TEST_F(UserPropertyWritesTest, RenameKeepsTheRowsOtherValuesAndAnExistingNameAsksFirst)
+{
+    const QString path = part("a.par", {{"Kostenstelle", "4711"}, {"Farbe", "rot"}});
+    EXPECT_TRUE(write(path, {"Kostenstelle", "Kostenträger", "", false, false}));
+    EXPECT_EQ(fileProperties(path), QStringList({"Farbe=rot", "Kostenträger=4711"}));
+    EXPECT_EQ(rows("a.par"), QStringList({"Kostenträger|4711|Text|2|P1", "Farbe|rot|Zahl|2|P1"}));
+
+    const QByteArray before = bytes(path);
+    ui.expectBoxContaining("Keine Änderung möglich", "Diesem Namen ist der Wert 'rot' zugewiesen.", ui::Answer::No);
+    EXPECT_FALSE(write(path, {"Kostenträger", "Farbe", "", false, false}));
+    ui.expectBoxContaining("Keine Änderung möglich", "In dem Dokument ist der Name 'Farbe' bereits vorhanden.",
+                           ui::Answer::Yes);
+    EXPECT_TRUE(write(path, {"Kostenträger", "Farbe", "", false, false}));
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_EQ(written, 1);
+}
+
+TEST_F(UserPropertyWritesTest, NewValuesAndDeletionsByNameOrWithTheirValue)
+{
+    const QString path = part("b.par", {{"Farbe", "rot"}, {"Prüfer", "Schulz"}, {"Kunde", "Meier"}});
+    EXPECT_TRUE(write(path, {"Farbe", "", "blau", false, false}));
+    EXPECT_TRUE(write(path, {"Prüfer", "x", "", true, false}));
+    EXPECT_TRUE(write(path, {"Kunde", "", "Huber", false, true}));  // holds another value: stays
+    EXPECT_EQ(fileProperties(path), QStringList({"Farbe=blau", "Kunde=Meier"}));
+    EXPECT_EQ(rows("b.par"), QStringList({"Farbe|blau|Zahl|2|P1", "Kunde|Meier|Zahl|2|P1"}));
+    EXPECT_TRUE(write(path, {"Kunde", "", "Meier", false, true}));
+    EXPECT_EQ(fileProperties(path), QStringList({"Farbe=blau"}));
+    EXPECT_EQ(rows("b.par"), QStringList({"Farbe|blau|Zahl|2|P1"}));
+    EXPECT_EQ(written, 3);
+}
+
+TEST_F(UserPropertyWritesTest, ADocumentWithoutARowKeepsTheFilesChangeAndAFailureChangesNothing)
+{
+    const QString loose = part("c.par", {{"Farbe", "rot"}}, true);
+    EXPECT_TRUE(write(loose, {"Farbe", "", "grün", false, false}));
+    EXPECT_EQ(fileProperties(loose), QStringList({"Farbe=grün"}));
+    EXPECT_EQ(errorBoxes, QList<int>({0}));
+
+    const QString refused = part("d.par", {{"Farbe", "rot"}});
+    connection.execute("CREATE TRIGGER refuse BEFORE UPDATE ON PartTabelleBenutzDef BEGIN SELECT RAISE(ABORT, 'nein'); END");
+    const QByteArray before = bytes(refused);
+    EXPECT_TRUE(write(refused, {"Farbe", "", "grün", false, false}));
+    EXPECT_EQ(bytes(refused), before);
+    EXPECT_EQ(rows("d.par"), QStringList({"Farbe|rot|Zahl|2|P1"}));
+    EXPECT_EQ(errorBoxes.size(), 2);
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+}  // namespace

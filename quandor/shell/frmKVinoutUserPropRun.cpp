@@ -1,0 +1,205 @@
+// The run of frmKVinout behind "Editieren Name" / "Editieren Wert" on the user-defined
+// property page: the chosen property renamed, given a new value or deleted in the work
+// list's files and their rows, or in the documents of the chosen table that hold it.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include "common/records/DocumentTables.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Ui.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/maintenance/StandardPropertyWrites.h"
+#include "quandor/maintenance/UserPropertyWrites.h"
+#include "quandor/shell/ErrorBoxes.h"
+#include "quandor/shell/QuandorState.h"
+#include "quandor/worklist/WorkListTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace frm_kvinout_user_prop_run {
+
+const QString kUserRunCrLf = QStringLiteral("\r\n");
+constexpr size_t kFirstSpecialUserTable = 5;
+
+QString userRunConfirmation(bool fileMode, const QString& tableWord)
+{
+    const QString question =
+        fileMode ? QString(QStringLiteral("Sind Sie sicher, dass bei denen im Zwischenspeicher stehenden Dokumenten die "
+                                  "benutzerdef. Eigenschaften in den Textfeldern") +
+                       QStringLiteral("der rechten Spalte, mit den Eigenschaften in den Textfeldern der linken Spalte, "
+                                      "überschrieben werden sollen?"))
+                 : QString(QStringLiteral("Sind Sie sicher, dass bei den Dokumenten der Tabelle ") + tableWord +
+                       QStringLiteral(" die benutzerdef. Eigenschaften in den Textfeldern") +
+                       QStringLiteral("der rechten Spalte, mit den benutzerdef. Eigenschaften in den Textfeldern der "
+                                      "linken Spalte, überschrieben werden sollen?"));
+    return QStringList{question, QString(), QStringLiteral("OK =                benutzerdef. Eigenschaften überschreiben"),
+                       QStringLiteral("Abbrechen =    Vorgang abbrechen")}
+        .join(kUserRunCrLf);
+}
+
+QString userRunEmptyText(bool fileMode)
+{
+    if (fileMode)
+        return QStringLiteral("Es ist 'Dateien in der Zwischentabelle' eingestellt!") + kUserRunCrLf +
+               QStringLiteral("Bei diesem Verfahren erfolgt die Auswahl der von der") +
+               QStringLiteral("Änderung betroffenen Dateien über die Verzeichnisse.") + kUserRunCrLf + kUserRunCrLf +
+               QStringLiteral("Es wurden keine Dateien eingelesen.");
+    return QStringLiteral("Es ist 'Dokumente der Datenbank' eingestellt!") + kUserRunCrLf +
+           QStringLiteral("Bei diesem Verfahren erfolgt die Auswahl der von der") +
+           QStringLiteral("Änderung betroffenen Dateien über die genannten Suchbegriffe.") + kUserRunCrLf +
+           kUserRunCrLf + QStringLiteral("Es wurden keine Dokumente gefunden.");
+}
+
+}  // namespace frm_kvinout_user_prop_run
+
+using namespace frm_kvinout_user_prop_run;
+
+QString frmKVinout::chosenUserValue() const
+{
+    if (!ChReceiver->isChecked())
+        return DCBenutzDefWert->currentText();
+    QString stored;
+    for (const auto& [shown, value] : ReceiverValuePairs)
+        if (shown == DCBenutzDefWert->currentText())
+            stored = value;
+    return stored;
+}
+
+bool frmKVinout::collectUserPropertyDocuments()
+{
+    ui::Ui& ui = *state_.ui;
+    if (workListRows() > 0) {
+        if (!ui.askYesNo(QStringLiteral("Inhalt der Zwischentabelle löschen"),
+                         QStringLiteral("Der Inhalt der Zwischentabelle mit ") + QString::number(workListRows()) +
+                             QStringLiteral(" Datensätzen wird gelöscht!") + kUserRunCrLf + kUserRunCrLf +
+                             QStringLiteral("Möchten Sie fortfahren?")))
+            return false;
+        ClearIntermediateTable();
+    }
+    ui.setBusy(true);
+    const QString documents = db::Connection::quoteIdentifier(records::knownDocumentTable(PropertyDocTable));
+    const QString userRows = db::Connection::quoteIdentifier(records::userPropertyTableOf(PropertyDocTable));
+    QList<QVariantList> owners;
+    if (!TxtBenutzDefName->text().isEmpty())
+        owners = state_.DbConnection.allRows(
+            QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE Name = ?").arg(userRows),
+            {DCBenutzDefName->currentText()});
+    else if (!TxtBenutzDefWert->text().isEmpty())
+        owners = state_.DbConnection.allRows(
+            QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE Name = ? AND Wert = ?").arg(userRows),
+            {DCBenutzDefName->currentText(), chosenUserValue()});
+    db::Recordset& list = *state_.IntermediateTable;
+    for (const QVariantList& owner : owners)
+        for (const QVariantList& row : state_.DbConnection.allRows(
+                 QStringLiteral("SELECT Dateiname, filename FROM %1 WHERE DokuBez = ? AND RevBez = ?").arg(documents),
+                 owner))
+            worklist::appendWorkListRow(list, row.at(0).toString(), row.at(1).toString());
+    ui.setBusy(false);
+    return ui.askYesNo(QStringLiteral("Dokumente der Tabelle ") + PropertyTableWord,
+                       QStringLiteral("Von der Änderung sind ") + QString::number(workListRows()) +
+                           QStringLiteral(" Dokumente betroffen!") + kUserRunCrLf + kUserRunCrLf +
+                           QStringLiteral("Möchten Sie fortfahren?"));
+}
+
+void frmKVinout::CmEditBenutzDef_Click()
+{
+    EventLog& log = state_.events;
+    ui::Ui& ui = *state_.ui;
+    QString currentPath;
+    try {
+        if (!dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
+            return;
+        const QString frame(65, u'#');
+        dbimport::writeProtocolLines(log, {frame, QStringLiteral("Editieren der benutzerdef. Eigenschaften in  der Solid Edge-Datei"),
+                                           QStringLiteral("und in der Datenbank"), frame, QString()});
+        if (TxtBenutzDefName->text().size() > maintenance::kMaxPropertyText) {
+            ui.inform(QStringLiteral("Anzahl Zeichen von 'Name'"), QStringLiteral("Der Text von 'Name' ist > 50 Zeichen"),
+                      ui::Icon::Warning);
+            return;
+        }
+        const bool fileMode = OpWorkOnFileBenutzDef[0]->isChecked();
+        if (ui.message(ui::Box{QStringLiteral("Benutzerdefinierte Eigenschaften überschreiben."),
+                               userRunConfirmation(fileMode, PropertyTableWord), ui::Icon::Warning,
+                               ui::Buttons::OkCancel, 0}) != ui::Answer::Ok) {
+            dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString()});
+            return;
+        }
+        dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'OK'"), QString()});
+        if (!fileMode && !collectUserPropertyDocuments())
+            return;
+        db::Recordset& list = *state_.IntermediateTable;
+        if (list.recordCount() == 0) {
+            ui.inform(QStringLiteral("Zwischentabelle ist leer"), userRunEmptyText(fileMode), ui::Icon::Warning);
+            Label[114]->setText(QStringLiteral("0"));
+            Label[115]->setText(QStringLiteral("0"));
+            return;
+        }
+        RowsLeft = list.recordCount();
+        Label[114]->setText(QString::number(RowsLeft));
+        Label[115]->setText(QStringLiteral("0"));
+        DataGridZT->setEnabled(true);
+        PrgBarWriteBenutzDef->setMinimum(0);
+        PrgBarWriteBenutzDef->setMaximum(RowsLeft);
+        PrgBarWriteBenutzDef->setValue(RowsLeft);
+        state_.Progress.EditedTypeCount = {};
+        state_.SEFileProperties = state_.automation->createFileProperties();
+        maintenance::UserPropertyJob job{.log = log, .connection = state_.DbConnection,
+                                         .properties = *state_.SEFileProperties};
+        job.documentTable = fileMode ? QString() : PropertyDocTable;
+        const bool deleteWithValue = ChDeletBenutzDef[1]->isChecked();
+        job.entry = {DCBenutzDefName->currentText(), TxtBenutzDefName->text(),
+                     deleteWithValue ? chosenUserValue() : TxtBenutzDefWert->text(), ChDeletBenutzDef[0]->isChecked(),
+                     deleteWithValue};
+        ui.setBusy(true);
+        int handled = 0;
+        for (list.moveFirst(); !list.eof(); list.moveFirst()) {
+            if (ui.escapePressed())
+                break;
+            currentPath = list[QStringLiteral("ZWfilename")].textOrEmpty();
+            log.CurrentFullName = currentPath;
+            StatusBarDatei->setPanelText(2, currentPath);
+            if (worklist::typeIndexOfFileName(currentPath) >= 0 && QFileInfo::exists(currentPath)) {
+                if (!maintenance::WriteUserPropsToFile(job, currentPath))
+                    break;
+                Label[115]->setText(QString::number(job.written));
+            }
+            list.deleteRow();
+            ++handled;
+            dbimport::CountEditedFileType(currentPath, state_.TypeFlags, state_.ImportRecord.DocType,
+                                          state_.Progress.EditedTypeCount);
+            RowsLeft = std::max(RowsLeft - 1, 0);
+            PrgBarWriteBenutzDef->setValue(RowsLeft);
+            Label[114]->setText(QString::number(RowsLeft));
+        }
+        Label[114]->setText(QStringLiteral("0"));
+        PrgBarWriteBenutzDef->setMinimum(0);
+        PrgBarWriteBenutzDef->setValue(0);
+        bool specialTable = false;
+        for (size_t i = kFirstSpecialUserTable; i < OpBenutzDefTabelle.size(); ++i)
+            specialTable = specialTable || OpBenutzDefTabelle[i]->isChecked();
+        endWorkListRun(handled, specialTable);
+        if (!TxtBenutzDefName->text().isEmpty())
+            FillUserPropNames();
+        else
+            BenutzerDefWertTabelle();
+    } catch (const std::exception& caught) {
+        ui.setBusy(false);
+        state_.SEFileProperties.reset();
+        shell::reportFailure(state_, shell::ErrorBoxOwner::Window,
+                             QStringLiteral("Schreiben der benutzerdef. Eigenschaften in Solid Edge-Datei"),
+                             currentPath + kUserRunCrLf + kUserRunCrLf +
+                                 QStringLiteral("Fehler beim Schreiben der benutzderdef. Eigenschaften in Solid Edge-Datei!"),
+                             caught);
+    }
+}
