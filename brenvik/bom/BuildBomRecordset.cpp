@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QHash>
 
 #include <memory>
 
@@ -106,7 +107,7 @@ public:
         if (newest_)
             writeLastRevision(item);
         if (drawings_)
-            writeDrawings(drawingsOf(state_.DbConnection, path));
+            writeDrawings(drawingsOfModel(path));
         else
             report_.update();
         return item.StckZahl;
@@ -220,10 +221,32 @@ private:
         put("filenameDraft", drawing.filenameDraft);
         if (fields.contains(QStringLiteral("StatusDraft"))) {
             QString editor;
-            const std::optional<int> status = records::ReadStatusAndEditor(state_, records::documentTableOf(records::kDocTypeDraft),
-                                                                  drawing.DokuBezDraft, drawing.RevBezDraft, editor);
-            set(QStringLiteral("StatusDraft"), QString::number(status.value_or(0)));
+            set(QStringLiteral("StatusDraft"), QString::number(drawingStatus(drawing)));
         }
+    }
+
+    // The drawings of a model, read once per build: a file placed again repeats no query.
+    const QList<LinkedDrawing>& drawingsOfModel(const QString& path)
+    {
+        const QString key = path.toCaseFolded();
+        auto found = drawingsByModel_.find(key);
+        if (found == drawingsByModel_.end())
+            found = drawingsByModel_.insert(key, drawingsOf(state_.DbConnection, path));
+        return *found;
+    }
+
+    // The status of a drawing (0 without its row), read once per build.
+    int drawingStatus(const LinkedDrawing& drawing)
+    {
+        const QString key = drawing.DokuBezDraft + QChar(0) + drawing.RevBezDraft;
+        auto found = statusByDrawing_.find(key);
+        if (found == statusByDrawing_.end()) {
+            QString editor;
+            const std::optional<int> status = records::ReadStatusAndEditor(
+                state_, records::documentTableOf(records::kDocTypeDraft), drawing.DokuBezDraft, drawing.RevBezDraft, editor);
+            found = statusByDrawing_.insert(key, status.value_or(0));
+        }
+        return *found;
     }
 
     BrenvikState& state_;
@@ -231,6 +254,8 @@ private:
     db::Recordset& report_;
     bool drawings_;
     bool newest_;
+    QHash<QString, QList<LinkedDrawing>> drawingsByModel_;  // case-folded model path -> its drawings
+    QHash<QString, int> statusByDrawing_;                    // number and revision -> status
 };
 
 }  // namespace buildbomrecordset

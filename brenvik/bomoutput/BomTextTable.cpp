@@ -148,7 +148,8 @@ private:
 
     static qint64 leadingNumber(const QString& value)
     {
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^\\s*-?\\d+")).match(value);
+        static const QRegularExpression leading(QStringLiteral("^\\s*-?\\d+"));
+        const QRegularExpressionMatch match = leading.match(value);
         return match.hasMatch() ? match.captured().trimmed().toLongLong() : 0;
     }
 
