@@ -11,6 +11,7 @@
 #include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -28,6 +29,8 @@ namespace buildbomrecordset {
 
 // The error number of a move to a row that does not exist.
 constexpr int kNoCurrentRecord = 3021;
+// The lines written under one shared lock of the database file.
+constexpr int kLinesPerSnapshot = 1000;
 
 // The zero date a date field holds when the line has no date.
 QDateTime zeroDate()
@@ -318,10 +321,15 @@ bool BuildBomRecordset(BrenvikState& state, frmReportBOM& window)
     }
     try {
         RowBuilder rows(state, window, *report);
+        // The look-ups share one lock of the database file, renewed now and then so that
+        // other users' writes get their turn.
+        db::ReadSnapshot snapshot(state.DbConnection);
         if (build.drawings)
             rows.writeHead();
         qint64 total = 0;
         for (int index = 0; index < int(state.BomItems.size()); ++index) {
+            if (index > 0 && index % kLinesPerSnapshot == 0)
+                snapshot.renew();
             total += rows.writeItem(index);
             if (workbench != nullptr)
                 workbench->StatusBarBOM->setPanelText(2, QString::number(total));
