@@ -99,7 +99,7 @@ void Baseline(benchmark::State& run)
         benchmark::DoNotOptimize(writePlainly(world));
     run.SetItemsProcessed(run.iterations() * qint64(world.state.BomItems.size()));
 }
-BENCHMARK(Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Baseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The report rows alone, to show which of the two steps the time goes to.
 void ReportRows(benchmark::State& run)
@@ -113,7 +113,7 @@ void ReportRows(benchmark::State& run)
     }
     run.SetItemsProcessed(run.iterations() * qint64(world.state.BomItems.size()));
 }
-BENCHMARK(ReportRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ReportAndTextTable(benchmark::State& run)
 {
@@ -135,7 +135,7 @@ void ReportAndTextTable(benchmark::State& run)
     if (!QFile::exists(textTablePath(world)))
         run.SkipWithError("the text table was not written");
 }
-BENCHMARK(ReportAndTextTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportAndTextTable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -146,9 +146,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("ReportAndTextTable", "Baseline"); ratio > 0)
-        std::printf("bom: report rows and text table take %.0f lines/s, %.2f times as long as the baseline (%.0f/s)\n",
-                    reporter.rate("ReportAndTextTable"), ratio, reporter.rate("Baseline"));
+    if (const double ratio = reporter.ratio("ReportAndTextTable/repeats:5_median", "Baseline/repeats:5_median"); ratio > 0)
+        std::printf("bom: report rows and text table take %.0f lines/s, %.2f times as long as the baseline (%.0f/s; "
+                    "medians of 5)\n",
+                    reporter.rate("ReportAndTextTable/repeats:5_median"), ratio, reporter.rate("Baseline/repeats:5_median"));
     theTree.reset();
     benchmark::Shutdown();
     return 0;

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -35,7 +36,7 @@ void Baseline(benchmark::State& run)
         benchmark::DoNotOptimize(readTreeDirectly(top));
     run.SetItemsProcessed(run.iterations() * BomBenchTree::kOccurrences);
 }
-BENCHMARK(Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Baseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ClosedWalk(benchmark::State& run)
 {
@@ -47,7 +48,7 @@ void ClosedWalk(benchmark::State& run)
     run.SetItemsProcessed(run.iterations() * BomBenchTree::kOccurrences);
     run.counters["lines"] = double(world.state.BomItems.size());
 }
-BENCHMARK(ClosedWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClosedWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void OpenWalk(benchmark::State& run)
 {
@@ -64,7 +65,7 @@ void OpenWalk(benchmark::State& run)
     run.counters["lines"] = double(world.state.BomItems.size());
     session->quit();
 }
-BENCHMARK(OpenWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -76,9 +77,11 @@ int main(int argc, char** argv)
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* walk : {"ClosedWalk/0", "ClosedWalk/1", "OpenWalk/0", "OpenWalk/1"})
-        if (const double ratio = reporter.ratio(walk, "Baseline"); ratio > 0)
-            std::printf("bom: %s reads %.0f placements/s, %.2f times as long as the baseline (%.0f/s)\n", walk,
-                        reporter.rate(walk), ratio, reporter.rate("Baseline"));
+        if (const std::string median = std::string(walk) + "/repeats:5_median";
+            reporter.ratio(median, "Baseline/repeats:5_median") > 0)
+            std::printf("bom: %s reads %.0f placements/s, %.2f times as long as the baseline (%.0f/s; medians of 5)\n",
+                        walk, reporter.rate(median), reporter.ratio(median, "Baseline/repeats:5_median"),
+                        reporter.rate("Baseline/repeats:5_median"));
     theTree.reset();
     benchmark::Shutdown();
     return 0;

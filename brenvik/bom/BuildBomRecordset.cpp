@@ -78,6 +78,14 @@ public:
         : state_(state), window_(window), report_(report), drawings_(window.drawingMode()),
           newest_(state.Workbench != nullptr && state.Workbench->ChNewestRev->isChecked())
     {
+        // The column sets stand still while the rows are written: their names are read once.
+        if (db::Recordset* model = window.columnSets.rsReportBOM.get())
+            for (model->moveFirst(); !model->eof(); model->moveNext())
+                modelFields_.append(model->field(QStringLiteral("Feld4")).textOrEmpty());
+        if (db::Recordset* drawing = window.columnSets.rsReportZchn.get())
+            for (drawing->moveFirst(); !drawing->eof(); drawing->moveNext())
+                if (const QString name = drawing->field(QStringLiteral("Feld4")).textOrEmpty(); has(name))
+                    drawingFields_.append(name);
     }
 
     // The marker row, the assembly's row and its further drawings.
@@ -100,9 +108,8 @@ public:
         set(QStringLiteral("Include"), QStringLiteral("Ja"));
         if (state_.BomKind == kBomList || state_.BomKind == kBomStructure)
             set(QStringLiteral("Level"), QString(QString(qMax(item.Level - 1, 0), QLatin1Char(' ')) + QString::number(item.Level)));
-        db::Recordset& model = *window_.columnSets.rsReportBOM;
-        for (model.moveFirst(); !model.eof(); model.moveNext())
-            writeModelField(item, model.field(QStringLiteral("Feld4")).textOrEmpty());
+        for (const QString& name : modelFields_)
+            writeModelField(item, name);
         const QString path = records::UncToDrive(item.filename, *state_.ui, state_.MainWindow, state_.mounts());
         set(QStringLiteral("DokuBez"), item.DokuBez);
         set(QStringLiteral("RevBez"), item.RevBez);
@@ -179,7 +186,7 @@ private:
     void writeDrawings(const QList<LinkedDrawing>& drawings)
     {
         if (drawings.isEmpty()) {
-            for (const QString& field : drawingFields())
+            for (const QString& field : drawingFields_)
                 set(field, QString());
         } else {
             set(QStringLiteral("IncludeDraw"), QStringLiteral("Ja"));
@@ -188,9 +195,7 @@ private:
         report_.update();
         for (qsizetype i = 1; i < drawings.size(); ++i) {
             report_.addNew();
-            db::Recordset& model = *window_.columnSets.rsReportBOM;
-            for (model.moveFirst(); !model.eof(); model.moveNext()) {
-                const QString name = model.field(QStringLiteral("Feld4")).textOrEmpty();
+            for (const QString& name : modelFields_) {
                 if (has(name) && report_.fieldType(report_.fieldIndex(name)) == db::FieldType::Text)
                     set(name, QString());
             }
@@ -199,21 +204,9 @@ private:
         }
     }
 
-    QStringList drawingFields() const
-    {
-        QStringList fields;
-        db::Recordset& drawing = *window_.columnSets.rsReportZchn;
-        for (drawing.moveFirst(); !drawing.eof(); drawing.moveNext()) {
-            const QString name = drawing.field(QStringLiteral("Feld4")).textOrEmpty();
-            if (has(name))
-                fields.append(name);
-        }
-        return fields;
-    }
-
     void writeDrawing(const LinkedDrawing& drawing)
     {
-        const QStringList fields = drawingFields();
+        const QStringList& fields = drawingFields_;
         const auto put = [&](const char* name, const QString& value) {
             if (fields.contains(QLatin1String(name)))
                 set(QLatin1String(name), value);
@@ -257,6 +250,8 @@ private:
     db::Recordset& report_;
     bool drawings_;
     bool newest_;
+    QStringList modelFields_;    // the model columns' field names in their order
+    QStringList drawingFields_;  // the drawing columns' field names the report holds
     QHash<QString, QList<LinkedDrawing>> drawingsByModel_;  // case-folded model path -> its drawings
     QHash<QString, int> statusByDrawing_;                    // number and revision -> status
 };
