@@ -13,6 +13,8 @@
 #include "platform/cad/RevisionManager.h"
 #include "platform/ui/Ui.h"
 
+#include <QHash>
+
 #include <exception>
 #include <memory>
 
@@ -145,6 +147,11 @@ private:
         if (state_.BomKind == kBomQuantities && type == records::kDocTypeAssemb)
             return;
         const int index = collector_.addItem(path, records::FileNameOfPath(path), level);
+        const QString key = path.toCaseFolded();
+        if (const auto read = readLines_.constFind(key); read != readLines_.constEnd()) {
+            copyProperties(*read, index);
+            return;
+        }
         try {
             properties_.open(path, true);
         } catch (const std::exception&) {
@@ -153,6 +160,7 @@ private:
         }
         try {
             collector_.readProperties(properties_.propertySets(), index, type, true);
+            readLines_.insert(key, index);
         } catch (const std::exception& caught) {
             state_.ui->focus(state_.MainWindow);
             state_.ui->setBusy(false);
@@ -163,8 +171,22 @@ private:
         }
     }
 
+    // Gives line to the properties read into line from, which holds the same file: a file
+    // placed again (kind 1, or on another level) is read only once per walk.
+    void copyProperties(int from, int to)
+    {
+        records::BomItem& target = state_.BomItems[size_t(to)];
+        records::BomItem line = state_.BomItems[size_t(from)];
+        line.Dateiname = target.Dateiname;
+        line.filename = target.filename;
+        line.Level = target.Level;
+        line.StckZahl = target.StckZahl;
+        target = std::move(line);
+    }
+
     BrenvikState& state_;
     BomCollector collector_;
+    QHash<QString, int> readLines_;  // case-folded path -> a line whose file's properties were read
     cad::RevisionManager& manager_;
     cad::FileProperties& properties_;
 };

@@ -48,6 +48,24 @@ TEST_F(BomWalkTest, KindsSumRepeatsAndWalkSubAssembliesByTheirRule)
     EXPECT_EQ(workbench->StatusBarBOM->panelText(2), QStringLiteral("5"));
 }
 
+// The closed structure walk reads a file placed again only once: every line of it carries
+// the file's properties under its own level, also the lines of a sub-assembly walked twice.
+TEST_F(BomWalkTest, TheClosedStructureWalkGivesEveryPlacementTheFilesProperties)
+{
+    const QString teil = document(QStringLiteral("Teil.par"), {}, {{"Hauptwert a", "4"}});
+    const QString sub = document(QStringLiteral("Sub.asm"), {placed(teil)});
+    const QString top = document(QStringLiteral("Top.asm"), {placed(teil), placed(sub), placed(teil), placed(sub)});
+    ASSERT_TRUE(closedWalk(top, 1));
+    EXPECT_EQ(lines(), (QStringList{"Teil.par|1|1", "Teil.par|1|1", "Sub.asm|1|1", "Teil.par|2|1", "Sub.asm|1|1",
+                                    "Teil.par|2|1"}));
+    for (const records::BomItem& line : state.BomItems) {
+        SCOPED_TRACE(line.Dateiname.toStdString());
+        EXPECT_EQ(line.DokuBez, QString(QStringLiteral("N-") + line.Dateiname));
+        EXPECT_EQ(line.filename, line.Dateiname == QStringLiteral("Teil.par") ? teil : sub);
+        EXPECT_EQ(line.Hauptwert[0], line.Dateiname == QStringLiteral("Teil.par") ? 4.0 : 0.0);
+    }
+}
+
 // Properties: main characteristics by their exact names, main values as numbers, wanted
 // user-defined properties by name in any case; a main value in text marks the line missing.
 TEST_F(BomWalkTest, PropertiesAndUserDefinedValuesAreReadIntoTheLines)

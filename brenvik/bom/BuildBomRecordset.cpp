@@ -11,6 +11,7 @@
 #include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QHash>
 
 #include <memory>
 
@@ -27,6 +29,8 @@ namespace buildbomrecordset {
 
 // The error number of a move to a row that does not exist.
 constexpr int kNoCurrentRecord = 3021;
+// The lines written under one shared lock of the database file.
+constexpr int kLinesPerSnapshot = 1000;
 
 // The zero date a date field holds when the line has no date.
 QDateTime zeroDate()
@@ -74,6 +78,14 @@ public:
         : state_(state), window_(window), report_(report), drawings_(window.drawingMode()),
           newest_(state.Workbench != nullptr && state.Workbench->ChNewestRev->isChecked())
     {
+        // The column sets stand still while the rows are written: their names are read once.
+        if (db::Recordset* model = window.columnSets.rsReportBOM.get())
+            for (model->moveFirst(); !model->eof(); model->moveNext())
+                modelFields_.append(model->field(QStringLiteral("Feld4")).textOrEmpty());
+        if (db::Recordset* drawing = window.columnSets.rsReportZchn.get())
+            for (drawing->moveFirst(); !drawing->eof(); drawing->moveNext())
+                if (const QString name = drawing->field(QStringLiteral("Feld4")).textOrEmpty(); has(name))
+                    drawingFields_.append(name);
     }
 
     // The marker row, the assembly's row and its further drawings.
@@ -96,9 +108,8 @@ public:
         set(QStringLiteral("Include"), QStringLiteral("Ja"));
         if (state_.BomKind == kBomList || state_.BomKind == kBomStructure)
             set(QStringLiteral("Level"), QString(QString(qMax(item.Level - 1, 0), QLatin1Char(' ')) + QString::number(item.Level)));
-        db::Recordset& model = *window_.columnSets.rsReportBOM;
-        for (model.moveFirst(); !model.eof(); model.moveNext())
-            writeModelField(item, model.field(QStringLiteral("Feld4")).textOrEmpty());
+        for (const QString& name : modelFields_)
+            writeModelField(item, name);
         const QString path = records::UncToDrive(item.filename, *state_.ui, state_.MainWindow, state_.mounts());
         set(QStringLiteral("DokuBez"), item.DokuBez);
         set(QStringLiteral("RevBez"), item.RevBez);
@@ -106,7 +117,7 @@ public:
         if (newest_)
             writeLastRevision(item);
         if (drawings_)
-            writeDrawings(drawingsOf(state_.DbConnection, path));
+            writeDrawings(drawingsOfModel(path));
         else
             report_.update();
         return item.StckZahl;
@@ -175,7 +186,7 @@ private:
     void writeDrawings(const QList<LinkedDrawing>& drawings)
     {
         if (drawings.isEmpty()) {
-            for (const QString& field : drawingFields())
+            for (const QString& field : drawingFields_)
                 set(field, QString());
         } else {
             set(QStringLiteral("IncludeDraw"), QStringLiteral("Ja"));
@@ -184,9 +195,7 @@ private:
         report_.update();
         for (qsizetype i = 1; i < drawings.size(); ++i) {
             report_.addNew();
-            db::Recordset& model = *window_.columnSets.rsReportBOM;
-            for (model.moveFirst(); !model.eof(); model.moveNext()) {
-                const QString name = model.field(QStringLiteral("Feld4")).textOrEmpty();
+            for (const QString& name : modelFields_) {
                 if (has(name) && report_.fieldType(report_.fieldIndex(name)) == db::FieldType::Text)
                     set(name, QString());
             }
@@ -195,21 +204,9 @@ private:
         }
     }
 
-    QStringList drawingFields() const
-    {
-        QStringList fields;
-        db::Recordset& drawing = *window_.columnSets.rsReportZchn;
-        for (drawing.moveFirst(); !drawing.eof(); drawing.moveNext()) {
-            const QString name = drawing.field(QStringLiteral("Feld4")).textOrEmpty();
-            if (has(name))
-                fields.append(name);
-        }
-        return fields;
-    }
-
     void writeDrawing(const LinkedDrawing& drawing)
     {
-        const QStringList fields = drawingFields();
+        const QStringList& fields = drawingFields_;
         const auto put = [&](const char* name, const QString& value) {
             if (fields.contains(QLatin1String(name)))
                 set(QLatin1String(name), value);
@@ -220,10 +217,32 @@ private:
         put("filenameDraft", drawing.filenameDraft);
         if (fields.contains(QStringLiteral("StatusDraft"))) {
             QString editor;
-            const std::optional<int> status = records::ReadStatusAndEditor(state_, records::documentTableOf(records::kDocTypeDraft),
-                                                                  drawing.DokuBezDraft, drawing.RevBezDraft, editor);
-            set(QStringLiteral("StatusDraft"), QString::number(status.value_or(0)));
+            set(QStringLiteral("StatusDraft"), QString::number(drawingStatus(drawing)));
         }
+    }
+
+    // The drawings of a model, read once per build: a file placed again repeats no query.
+    const QList<LinkedDrawing>& drawingsOfModel(const QString& path)
+    {
+        const QString key = path.toCaseFolded();
+        auto found = drawingsByModel_.find(key);
+        if (found == drawingsByModel_.end())
+            found = drawingsByModel_.insert(key, drawingsOf(state_.DbConnection, path));
+        return *found;
+    }
+
+    // The status of a drawing (0 without its row), read once per build.
+    int drawingStatus(const LinkedDrawing& drawing)
+    {
+        const QString key = drawing.DokuBezDraft + QChar(0) + drawing.RevBezDraft;
+        auto found = statusByDrawing_.find(key);
+        if (found == statusByDrawing_.end()) {
+            QString editor;
+            const std::optional<int> status = records::ReadStatusAndEditor(
+                state_, records::documentTableOf(records::kDocTypeDraft), drawing.DokuBezDraft, drawing.RevBezDraft, editor);
+            found = statusByDrawing_.insert(key, status.value_or(0));
+        }
+        return *found;
     }
 
     BrenvikState& state_;
@@ -231,6 +250,10 @@ private:
     db::Recordset& report_;
     bool drawings_;
     bool newest_;
+    QStringList modelFields_;    // the model columns' field names in their order
+    QStringList drawingFields_;  // the drawing columns' field names the report holds
+    QHash<QString, QList<LinkedDrawing>> drawingsByModel_;  // case-folded model path -> its drawings
+    QHash<QString, int> statusByDrawing_;                    // number and revision -> status
 };
 
 }  // namespace buildbomrecordset
@@ -293,10 +316,15 @@ bool BuildBomRecordset(BrenvikState& state, frmReportBOM& window)
     }
     try {
         RowBuilder rows(state, window, *report);
+        // The look-ups share one lock of the database file, renewed now and then so that
+        // other users' writes get their turn.
+        db::ReadSnapshot snapshot(state.DbConnection);
         if (build.drawings)
             rows.writeHead();
         qint64 total = 0;
         for (int index = 0; index < int(state.BomItems.size()); ++index) {
+            if (index > 0 && index % kLinesPerSnapshot == 0)
+                snapshot.renew();
             total += rows.writeItem(index);
             if (workbench != nullptr)
                 workbench->StatusBarBOM->setPanelText(2, QString::number(total));

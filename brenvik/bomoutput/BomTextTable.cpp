@@ -148,7 +148,8 @@ private:
 
     static qint64 leadingNumber(const QString& value)
     {
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^\\s*-?\\d+")).match(value);
+        static const QRegularExpression leading(QStringLiteral("^\\s*-?\\d+"));
+        const QRegularExpressionMatch match = leading.match(value);
         return match.hasMatch() ? match.captured().trimmed().toLongLong() : 0;
     }
 
@@ -229,9 +230,7 @@ private:
 void writeTable(const QString& path, const QStringList& lines)
 {
     QSaveFile file(path);
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += os::toWindows1252(line) + "\r\n";
+    const QByteArray bytes = os::toWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw runtime::Error(kFileAccess, QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
 }

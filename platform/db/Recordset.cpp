@@ -135,6 +135,12 @@ struct Recordset::State {
 
     int indexOf(uint32_t row) const
     {
+        // The current row and the last one are the usual questions (an edit, an added row):
+        // answered without a search, so that filling a large recordset stays linear.
+        if (pos >= 0 && pos < size() && rows[size_t(pos)] == row)
+            return pos;
+        if (!rows.empty() && rows.back() == row)
+            return size() - 1;
         const auto found = std::find(rows.begin(), rows.end(), row);
         return found == rows.end() ? -1 : int(found - rows.begin());
     }
