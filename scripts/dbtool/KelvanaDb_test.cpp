@@ -103,6 +103,13 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     EXPECT_EQ(top["Dateiname"].text(), "Getriebe.asm");
     EXPECT_FALSE(top["DokuBez"].text().isEmpty());
     EXPECT_EQ(top["Material"].text(), "");
+    // The using documents of the part Welle.par: its assembly and its drawing.
+    const QString welle = samples.folder + "/Welle.par";
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM ZusBauPart WHERE Part = ?", {welle}).recordCount(), 1);
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM VerbindungDraftPart WHERE PfadAssembPart = ?", {welle})
+                  .recordCount(),
+              1);
+    EXPECT_GT(db::Recordset(connection, "SELECT * FROM ZusBauSubAss").recordCount(), 0);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung NOT LIKE 'Signatur%'").recordCount(), 2);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung LIKE 'Signatur, %'").recordCount(), 1);
 
