@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -195,7 +196,7 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
         record.Dateiname = newFileName;
         record.filename = newPath;
         record.Status = 0;
-        record.Aenderung = TxtAenderung->text();
+        record.Aenderung = changeText;
         fileprops::LinkList links;
         const bool linksRead = type == 2 ? fileprops::ReadDraftLinks(state_, newPath, true, links)
                                          : fileprops::ReadAssemblyLinks(state_, newPath, links);
