@@ -5,6 +5,7 @@
 #include "platform/cad/LinkedDocuments.h"
 #include "platform/cad/RevisionDocument.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,6 +183,29 @@ TEST_F(ExchangeRunTest, FailuresLeaveFileAndRowsAsTheyWere)
     EXPECT_EQ(list.textAt(0, 0), "Erledigt");
     EXPECT_EQ(column("SELECT Part FROM ZusBauPart").count(newPart), 1);
     EXPECT_EQ(changed("AssembTabelle"), "maier");
+}
+
+TEST_F(ExchangeRunTest, ALockedDatabaseWritesNothingUntilTheNextClick)
+{
+    state.DbConnection = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    db::Recordset& list = *state.ContainingDrawings;
+    list.moveFirst();
+    {
+        const db::Connection other = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+        db::Transaction lock(other);
+        ui.expectBoxContaining("Teil ersetzen", "Fehler beim Eintrag Update 'Teil ersetzen' in Datenbank!");
+        ui.expectBoxContaining("Fehlermeldung", "Die Datenbank ist von einem anderen Benutzer gesperrt.");
+        ui.expectBox("Teil ersetzen", "Ein Update der Datenbank wurde nicht durchgeführt!");
+        wizard->CmExchangePart->click();
+    }
+    EXPECT_EQ(list.textAt(0, 0), "Erledigt SE");
+    EXPECT_EQ(changed("DraftTabelle"), "");
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList{oldPart});
+
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(list.textAt(0, 0), "Erledigt");
+    EXPECT_EQ(changed("DraftTabelle"), "maier");
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList{newPart});
 }
 
 TEST_F(ExchangeRunTest, NewRevisionOfADrawingIsNamedAfterTheReplacementAndRepointedNext)
