@@ -39,6 +39,8 @@ ui::ImageList exchangeImages()
         {"dialog-question", QStyle::SP_MessageBoxQuestion},          // 8
         {"application-exit", QStyle::SP_DialogCloseButton},          // 9 leaving
         {"view-refresh", QStyle::SP_BrowserReload},                  // 10 list headers, "Ersetzen 4"
+        {"dialog-ok", QStyle::SP_DialogOkButton},                    // 11 "OK"
+        {"help-about", QStyle::SP_MessageBoxQuestion},               // 12 "Aufgabe?"
     };
     for (const auto& [name, fallback] : pictures)
         images.add(ui::themeIcon(QString::fromLatin1(name), fallback));
@@ -185,6 +187,9 @@ void frmExchange::createControls()
     connect(tlbExchange, &ui::ToolBar::buttonClicked, this, [this](int index) { tlbExchange_ButtonClick(index); });
     for (QRadioButton* option : OpReplaceBase)
         connect(option, &QRadioButton::clicked, this, [this] { OpReplaceBase_Click(); });
+    connect(CmExchangePart, &QPushButton::clicked, this, [this] { CmExchangePart_Click(); });
+    for (QRadioButton* option : OptExchMethode)
+        connect(option, &QRadioButton::clicked, this, [this] { OptExchMethode_Click(); });
     connect(AssembDataGrid, &QTableView::doubleClicked, this, [this] { rowDoubleClicked(true); });
     connect(DraftDataGrid, &QTableView::doubleClicked, this, [this] { rowDoubleClicked(false); });
 }

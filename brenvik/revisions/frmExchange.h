@@ -54,6 +54,26 @@ public:
     // Either replacement base: every "Fehler" row of both lists becomes "Offen"; both
     // lists are left without a current row.
     void OpReplaceBase_Click();
+    // The action button: in plain mode the checks of the using document (status, open as
+    // the active CAD document, in work elsewhere), then the replacement; in new-revision
+    // mode "Erstellen" makes the new revision (its row marked "Neue Rev."), the next
+    // click replaces the part in it.
+    void CmExchangePart_Click();
+    // Points the using document's links to the old part at the replacement part and saves
+    // them; true when the file links to the replacement afterwards (also when it did
+    // already). The recommended base compares full paths; the special one file names. A
+    // file that cannot be opened is reported and left alone. Shows its own messages.
+    bool ExchangeLinks(const QString& usingPath, const QString& oldPath, const QString& newPath);
+    // Either mode option: plain mode shows the selected using document again, new-revision
+    // mode its next revision (a drawing named after the replacement part).
+    void OptExchMethode_Click();
+    // Makes the new revision of the using document at sourcePath: the file copied, its
+    // properties and revision entry written, its rows written in one transaction, the
+    // source's work row handed to the new file. False after a reported refusal or
+    // failure, with what this call made undone or named in its message.
+    bool CreateExchange(const QString& sourcePath, int type, const QString& newPath, const QString& newFileName,
+                        const QString& table, const QString& newDokuBez, const QString& newRevBez,
+                        const QString& changeText);
 
     ui::ToolBar* tlbExchange;
     QLabel* LblVorhanden;
@@ -113,6 +133,15 @@ private:
     void setHeader(QLabel* label, const QString& text, int picture);
     void handOver(const QString& path, bool openDirect);
     void warn(const QString& title, const QString& text);
+    bool statusAllowsChange(const QString& table);
+    bool openAsActiveDocument(const QString& path);
+    bool openElsewhereInCad(const QString& usingPath, const QString& word, const QString& fileName);
+    void replacePartInUsingDocument(const QString& table);
+    bool writeReplacementRows(const QString& table);
+    void setRowState(const ListMembers& members, const QString& rowState);
+    void clearWhereUsed();
+    void leaveListsWithoutCurrentRow();
+    void markNewRevisionRow();
 
     BrenvikState& state_;
     FormDozezazAZ& workbench_;

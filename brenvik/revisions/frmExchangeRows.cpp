@@ -3,6 +3,7 @@
 // document to the workbench, and the reset of failed rows.
 
 #include "brenvik/revisions/frmExchange.h"
+#include "brenvik/revisions/frmExchangeLists.h"
 
 #include "brenvik/records/DocumentLookups.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -25,33 +26,6 @@
 #include <QRadioButton>
 
 #include <exception>
-
-// What the assembly and the drawing list differ in.
-struct frmExchange::ListMembers {
-    std::shared_ptr<db::Recordset> BrenvikState::*list;
-    const char* fields[5];  // state, name, revision, file name, path
-    const char* table;
-    const char* plainHeader;
-    const char* newRevisionHeader;
-    int picture;
-    int docType;
-    bool switchesButton;  // the create button is disabled and enabled by the preparation
-    const char* failure;
-    const char* notWorked;
-    const char* notReplaced;
-    const char* noneChosen;
-    const char* extension;
-};
-
-namespace frmexchangerows {
-
-enum Field { State, Name, Revision, FileName, Path };
-
-const QString kOpen = QStringLiteral("Offen");
-const QString kNewRevision = QStringLiteral("Neue Rev.");
-const QString kTitle = QStringLiteral("Teil ersetzen");
-
-}  // namespace frmexchangerows
 
 const frmExchange::ListMembers& frmExchange::assemblyList()
 {

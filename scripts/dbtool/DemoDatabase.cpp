@@ -4,11 +4,15 @@
 #include "brenvik/records/WriteDocumentRecord.h"
 #include "common/fileprops/PropertyReader.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/fileprops/LinkRows.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/DocumentTables.h"
 #include "common/records/DocumentTypes.h"
 #include "common/records/PathParts.h"
 #include "platform/cad/FileProperties.h"
+#include "platform/cad/LinkedDocument.h"
+#include "platform/cad/LinkedDocuments.h"
+#include "platform/cad/RevisionDocument.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -199,6 +203,31 @@ void writeDemoSatellites(const db::Connection& connection, const QString& orders
                                 QString(ordersFolder + QStringLiteral("/Versand_Welle_260315143022.txt"))});
 }
 
+// The link rows of an assembly (its parts and subassemblies) or a drawing (its models),
+// read from its file; other documents have none.
+void writeDemoLinks(const db::Connection& connection, const records::DocumentRecord& record)
+{
+    const bool drawing = record.DocType == 2;
+    if (!drawing && record.DocType != 3)
+        return;
+    cad::RevisionDocument document(record.filename);
+    fileprops::LinkList links;
+    for (int i = 1; i <= document.linkedDocuments().count(); ++i) {
+        const QString path = records::CutMasterSuffix(document.linkedDocuments().item(i).fullName());
+        const QString kind = drawing ? (fileprops::isModelFile(path) ? fileprops::kKindModel : QString())
+                                     : fileprops::componentKind(path);
+        links.push_back({kind.isEmpty() ? QString() : path, kind});
+    }
+    fileprops::removeDuplicateLinks(links);
+    const fileprops::LinkOwner owner{record.DokuBez, record.RevBez, record.Dateiname, record.filename};
+    if (drawing) {
+        fileprops::rewriteLinkRows(connection, fileprops::kVerbindungDraftPart, owner, links, fileprops::kKindModel);
+        return;
+    }
+    fileprops::rewriteLinkRows(connection, fileprops::kZusBauPart, owner, links, fileprops::kKindPart);
+    fileprops::rewriteLinkRows(connection, fileprops::kZusBauSubAss, owner, links, fileprops::kKindAssembly);
+}
+
 // Writes the office settings and the documents into the new database that will lie at path.
 DemoResult fillDemoDatabase(const db::Connection& connection, const QString& path, const QString& samplesFolder,
                             ui::Ui& ui)
@@ -222,8 +251,10 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
             continue;
         }
         const bool written = records::WriteDocumentRecord(state, records::documentTableOf(record.DocType), record, false);
-        if (written)
+        if (written) {
             records::WriteUserPropsAndZusDokuRows(state, record, document, {});
+            writeDemoLinks(state.DbConnection, record);
+        }
         ++(written ? result.entered : result.refused);
     }
     writeDemoClassification(state.DbConnection);

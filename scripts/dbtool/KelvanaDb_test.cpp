@@ -110,6 +110,13 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     ASSERT_FALSE(costCentre.eof());
     EXPECT_EQ(costCentre["Wert"].text(), "4711");
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM PartTabelleBenutzDef WHERE Name LIKE 'Hauptwert%'").recordCount(), 0);
+    // The using documents of the part Welle.par: its assembly and its drawing.
+    const QString welle = samples.folder + "/Welle.par";
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM ZusBauPart WHERE Part = ?", {welle}).recordCount(), 1);
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM VerbindungDraftPart WHERE PfadAssembPart = ?", {welle})
+                  .recordCount(),
+              1);
+    EXPECT_GT(db::Recordset(connection, "SELECT * FROM ZusBauSubAss").recordCount(), 0);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung NOT LIKE 'Signatur%'").recordCount(), 2);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung LIKE 'Signatur, %'").recordCount(), 1);
     const QDir orders(QFileInfo(path).absolutePath() + "/Auftraege");

@@ -1,0 +1,268 @@
+#include "brenvik/revisions/frmExchange.h"
+
+#include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/cad/LinkedDocument.h"
+#include "platform/cad/LinkedDocuments.h"
+#include "platform/cad/RevisionDocument.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+std::shared_ptr<db::Recordset> oneRowList(const QStringList& fields, const QStringList& row)
+{
+    auto list = std::make_shared<db::Recordset>();
+    for (const QString& field : fields)
+        list->appendField(field, db::FieldType::Text);
+    list->open();
+    list->addNew();
+    for (int i = 0; i < fields.size(); ++i)
+        (*list)[fields[i]].setValue(row.value(i));
+    list->update();
+    list->moveFirst();
+    list->movePrevious();
+    return list;
+}
+
+// An assembly and a drawing using the sample part Welle.par, with their rows and link
+// rows, and the wizard replacing that part by a copy of it, Welle-B.par.
+class ExchangeRunTest : public WorkbenchCadTest {
+protected:
+    void SetUp() override
+    {
+        WorkbenchCadTest::SetUp();
+        state.CheckInOutOn = 1;
+        folder = rootPath("ablage");
+        QDir().mkpath(folder);
+        oldPart = sample("Welle.par");
+        newPart = folder + "/Welle-B.par";
+        assembly = folder + "/Antrieb-A.asm";
+        drawing = folder + "/Gehaeuse-A.dft";
+        QFile::copy(oldPart, newPart);
+        QFile::copy(sample("Antrieb_BG.asm"), assembly);
+        QFile::copy(samples.partDrawing, drawing);
+        workbench->TxtDokuBezVorh->setText("KV-10001");
+        workbench->TxtRevBezVorh->setText("A");
+        workbench->TxtDateiName->setText("Welle.par");
+        workbench->Txtfilename->setText(oldPart);
+        const QString exch[] = {"Welle", "B", "Welle-B.par", newPart};
+        for (size_t i = 0; i < 4; ++i)
+            workbench->TxtExch[i]->setText(exch[i]);
+        state.ContainingAssemblies =
+            oneRowList({"AssembStatus", "AssembDokuBez", "AssembRevBez", "AssembDateiname", "Assembfilename"},
+                       {"Offen", "Antrieb", "A", "Antrieb-A.asm", assembly});
+        state.ContainingDrawings =
+            oneRowList({"StatusDraft", "DokuBezDraft", "RevBezDraft", "DateinameDraft", "filenameDraft"},
+                       {"Offen", "Gehaeuse", "A", "Gehaeuse-A.dft", drawing});
+        connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                           "VALUES ('Antrieb', 'A', 'Antrieb-A.asm', ?, 0)",
+                           {assembly});
+        connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                           "VALUES ('Gehaeuse', 'A', 'Gehaeuse-A.dft', ?, 0)",
+                           {drawing});
+        connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, "
+                           "Part) VALUES ('Antrieb', 'A', 'Antrieb-A.asm', ?, ?)",
+                           {assembly, oldPart});
+        connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, DateinameDraft, "
+                           "filenameDraft, PfadAssembPart, DateinameAssembPart) "
+                           "VALUES ('Gehaeuse', 'A', 'Gehaeuse-A.dft', ?, ?, 'Welle.par')",
+                           {drawing, oldPart});
+        wizard = std::make_unique<frmExchange>(state, *workbench);
+        wizard->load();
+    }
+    void TearDown() override
+    {
+        wizard.reset();
+        WorkbenchCadTest::TearDown();
+    }
+    static QStringList links(const QString& path)
+    {
+        cad::RevisionDocument document(path);
+        QStringList names;
+        for (int i = 1; i <= document.linkedDocuments().count(); ++i)
+            names << document.linkedDocuments().item(i).fullName();
+        return names;
+    }
+    QStringList column(const QString& sql)
+    {
+        QStringList values;
+        db::Recordset rows(connection, sql, {}, db::LockType::ReadOnly);
+        for (int row = 0; row < rows.recordCount(); ++row)
+            values << rows.textAt(row, 0);
+        return values;
+    }
+    QString changed(const QString& table) { return column("SELECT Bearbeiter FROM " + table).join(','); }
+    int workRows() { return column("SELECT filenameNutzer FROM CheckInOut").size(); }
+
+    QString folder, oldPart, newPart, assembly, drawing;
+    std::unique_ptr<frmExchange> wizard;
+};
+
+TEST_F(ExchangeRunTest, PlainRunRepointsTheFileAndItsRowsOfBothKinds)
+{
+    struct Case {
+        bool isAssembly;
+        QString path;
+        QString table;
+        QString linkSql;
+    };
+    const Case cases[] = {
+        {true, assembly, "AssembTabelle", "SELECT Part FROM ZusBauPart"},
+        {false, drawing, "DraftTabelle", "SELECT PfadAssembPart FROM VerbindungDraftPart"},
+    };
+    for (const Case& c : cases) {
+        db::Recordset& list = *(c.isAssembly ? state.ContainingAssemblies : state.ContainingDrawings);
+        list.moveFirst();
+        EXPECT_EQ(workRows(), 1) << c.table.toStdString();
+        wizard->CmExchangePart->click();
+        EXPECT_TRUE(links(c.path).contains(newPart)) << c.table.toStdString();
+        EXPECT_FALSE(links(c.path).contains(oldPart)) << c.table.toStdString();
+        EXPECT_EQ(column(c.linkSql), QStringList{newPart}) << c.table.toStdString();
+        EXPECT_EQ(changed(c.table), "maier") << c.table.toStdString();
+        EXPECT_EQ(list.textAt(0, 0), "Erledigt") << c.table.toStdString();
+        EXPECT_TRUE(list.bof()) << c.table.toStdString();
+        EXPECT_EQ(wizard->CmExchangePart->text(), "OK") << c.table.toStdString();
+        EXPECT_EQ(wizard->TxtBearbeiter->text(), "maier") << c.table.toStdString();
+        EXPECT_TRUE(wizard->TxtWhereUsedfilename->text().isEmpty()) << c.table.toStdString();
+        EXPECT_EQ(workRows(), 0) << c.table.toStdString();
+    }
+    ui.expectBox("Teil ersetzen", "Es ist kein Dokument ausgewählt!");
+    wizard->CmExchangePart->click();
+}
+
+TEST_F(ExchangeRunTest, FailuresLeaveFileAndRowsAsTheyWere)
+{
+    const QStringList before = links(assembly);
+    db::Recordset& list = *state.ContainingAssemblies;
+
+    // No revision manager: the row fails, nothing is touched.
+    state.automation = nullptr;
+    list.moveFirst();
+    ui.expectBox("Teil ersetzen", "Der Revisionmanager konnte nicht aufgerufen werden!");
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(list.textAt(0, 0), "Fehler");
+    EXPECT_TRUE(wizard->TxtWhereUsedfilename->text().isEmpty());
+    EXPECT_EQ(links(assembly), before);
+    EXPECT_EQ(changed("AssembTabelle"), "");
+    state.automation = &factory;
+
+    // A link to a same-named file elsewhere: refused by path, replaced by file name alone.
+    const QString elsewhere = folder + "/Welle.par";
+    QFile::copy(oldPart, elsewhere);
+    workbench->Txtfilename->setText(elsewhere);
+    wizard->Txtfilename->setText(elsewhere);
+    wizard->OpReplaceBase_Click();
+    list.moveFirst();
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(list.textAt(0, 0), "Fehler");
+    EXPECT_EQ(links(assembly), before);
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
+
+    // With the row gone the file is repointed but no row is written: "Erledigt SE".
+    wizard->OpReplaceBase[1]->click();
+    list.moveFirst();
+    connection.execute("UPDATE AssembTabelle SET DokuBez = 'weg'");
+    ui.expectBox("Teil ersetzen", "Ein Update der Datenbank wurde nicht durchgeführt!");
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(list.textAt(0, 0), "Erledigt SE");
+    EXPECT_TRUE(links(assembly).contains(newPart));
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
+    EXPECT_EQ(wizard->TxtWhereUsedfilename->text(), assembly);
+
+    // The next click finds the link done and writes the rows, once.
+    connection.execute("UPDATE AssembTabelle SET DokuBez = 'Antrieb'");
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(list.textAt(0, 0), "Erledigt");
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart").count(newPart), 1);
+    EXPECT_EQ(changed("AssembTabelle"), "maier");
+}
+
+TEST_F(ExchangeRunTest, ALockedDatabaseWritesNothingUntilTheNextClick)
+{
+    state.DbConnection = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    db::Recordset& list = *state.ContainingDrawings;
+    list.moveFirst();
+    {
+        const db::Connection other = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+        db::Transaction lock(other);
+        ui.expectBoxContaining("Teil ersetzen", "Fehler beim Eintrag Update 'Teil ersetzen' in Datenbank!");
+        ui.expectBoxContaining("Fehlermeldung", "Die Datenbank ist von einem anderen Benutzer gesperrt.");
+        ui.expectBox("Teil ersetzen", "Ein Update der Datenbank wurde nicht durchgeführt!");
+        wizard->CmExchangePart->click();
+    }
+    EXPECT_EQ(list.textAt(0, 0), "Erledigt SE");
+    EXPECT_EQ(changed("DraftTabelle"), "");
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList{oldPart});
+
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(list.textAt(0, 0), "Erledigt");
+    EXPECT_EQ(changed("DraftTabelle"), "maier");
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList{newPart});
+}
+
+TEST_F(ExchangeRunTest, NewRevisionOfADrawingIsNamedAfterTheReplacementAndRepointedNext)
+{
+    db::Recordset& list = *state.ContainingDrawings;
+    list.moveFirst();
+    wizard->OptExchMethode[1]->click();
+    const QString newDrawing = folder + "/Welle-B.dft";
+    EXPECT_EQ(wizard->TxtWhereUsedfilename->text(), newDrawing);
+    EXPECT_EQ(wizard->TxtWhereUsedRevBez->text(), "B");
+    EXPECT_EQ(wizard->CmExchangePart->text(), "Erstellen");
+
+    const QString proposed = wizard->TxtAenderung->text();
+    wizard->TxtAenderung->clear();
+    ui.expectBox("Teil ersetzen", "Es ist kein Text der Änderung eingetragen!");
+    wizard->CmExchangePart->click();
+    EXPECT_FALSE(QFile::exists(newDrawing));
+
+    wizard->TxtAenderung->setText(proposed.isEmpty() ? QString("Welle getauscht") : proposed);
+    wizard->CmExchangePart->click();
+    ASSERT_TRUE(QFile::exists(newDrawing));
+    EXPECT_EQ(list.textAt(0, 0), "Neue Rev.");
+    EXPECT_EQ(list.textAt(0, 4), newDrawing);
+    EXPECT_EQ(column("SELECT RevBez FROM DraftTabelle ORDER BY RevBez"), (QStringList{"A", "B"}));
+    EXPECT_EQ(column("SELECT filenameNutzer FROM CheckInOut"), QStringList{newDrawing});
+    EXPECT_EQ(wizard->CmExchangePart->text(), "Ersetzen 4");
+
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(list.textAt(0, 0), "Erledigt");
+    EXPECT_TRUE(links(newDrawing).contains(newPart));
+    EXPECT_TRUE(links(drawing).contains(oldPart));
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart WHERE RevBezDraft = 'B'"), QStringList{newPart});
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart WHERE RevBezDraft = 'A'"), QStringList{oldPart});
+    EXPECT_EQ(workRows(), 0);
+}
+
+TEST_F(ExchangeRunTest, NewRevisionRefusedOrUndoneLeavesNoFileOrRows)
+{
+    // An existing drawing of the replacement's name is refused.
+    const QString newDrawing = folder + "/Welle-B.dft";
+    QFile::copy(drawing, newDrawing);
+    state.ContainingDrawings->moveFirst();
+    ui.expectBoxContaining("Teil ersetzen", "bereits vorhanden!\r\n\r\nDie Funktion");
+    wizard->OptExchMethode[1]->click();
+    wizard->TxtAenderung->setText("neu");
+    ui.expectBoxContaining("Teil ersetzen", "Im angegebenen Verzeichnis ist eine Datei");
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(column("SELECT RevBez FROM DraftTabelle"), QStringList{"A"});
+    QFile::remove(newDrawing);
+
+    // A row refused after the copy: the copy goes again, the work row stays the source's.
+    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                       "VALUES ('Anders', 'X', 'Welle-B.dft', '/cad/Welle-B.dft', 0)");
+    ui.expectBoxContaining("Teil ersetzen", "In der Datenbank ist ein Datei mit diesem");
+    wizard->CmExchangePart->click();
+    EXPECT_FALSE(QFile::exists(newDrawing));
+    EXPECT_EQ(state.ContainingDrawings->textAt(0, 0), "Offen");
+}
+
+}  // namespace
