@@ -280,6 +280,10 @@ void Database::configure()
     // without creating the file and syncing its folder anew for every transaction. Reading
     // the catalogue also tells a file that is no database.
     run(QStringLiteral("PRAGMA journal_mode=TRUNCATE"));
+    // Lists and filters read whole document tables statement after statement: a page
+    // cache of up to 128 MiB keeps such a table in memory between them instead of reading
+    // it from the file again each time (another user's write still empties it).
+    run(QStringLiteral("PRAGMA cache_size=-131072"));
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     installDateRule();
 }
