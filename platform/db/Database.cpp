@@ -284,6 +284,10 @@ void Database::configure()
     // a crash anyway, and as temporary files they cost a file and many writes per batch.
     // Set before the date rule's temporary triggers, which a change of it would drop.
     run(QStringLiteral("PRAGMA temp_store=MEMORY"));
+    // Lists and filters read whole document tables statement after statement: a page
+    // cache of up to 128 MiB keeps such a table in memory between them instead of reading
+    // it from the file again each time (another user's write still empties it).
+    run(QStringLiteral("PRAGMA cache_size=-131072"));
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     installDateRule();
 }

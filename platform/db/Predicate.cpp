@@ -63,6 +63,14 @@ QByteArray prefixOfPattern(const QString& pattern)
     return prefix;
 }
 
+// The lower-case ASCII text of a pattern without any wildcard ("S235JR"); empty for any
+// other pattern.
+QByteArray wholeOfPattern(const QString& pattern)
+{
+    const QByteArray prefix = prefixOfPattern(pattern + u'*');
+    return prefix.size() == pattern.size() ? prefix : QByteArray();
+}
+
 // A number written either way: "1.5" as the criteria write it or "1,5" as users do.
 std::optional<double> numberOfText(const QString& text)
 {
@@ -102,6 +110,7 @@ Predicate::Predicate(const Criteria& criteria, const FieldLookup& lookup)
             if (node.op == Criteria::Operator::Like) {
                 test.mode = Mode::Like;
                 test.prefix = prefixOfPattern(value.text);
+                test.whole = wholeOfPattern(value.text);
             } else if (date) {
                 test.mode = Mode::Date;
                 test.date = *date;
@@ -175,6 +184,16 @@ bool Predicate::compare(const Test& test, const RowStore& store, Cell cell) cons
         if (!test.prefix.isEmpty() && cell.kind == CellKind::Text) {
             if (const std::optional<bool> matches = matchesPrefix(test.prefix, store.bytes(cell)))
                 return *matches;
+        }
+        // A pattern without wildcards is the whole text: compared on ASCII bytes in place.
+        if (!test.whole.isEmpty() && cell.kind == CellKind::Text) {
+            const QByteArrayView bytes = store.bytes(cell);
+            if (bytes.size() != test.whole.size()) {
+                if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+                    return false;
+            } else if (const std::optional<bool> matches = matchesPrefix(test.whole, bytes)) {
+                return *matches;
+            }
         }
         return runtime::likeMatch(isNumber ? toText(store, cell, FieldType::Variant) : textOf(store, cell), test.text,
                                   runtime::LikeForm::Any);

@@ -38,6 +38,7 @@ private:
         Mode mode = Mode::Text;
         QString text;   // the value's text (Like: the pattern)
         QByteArray prefix;  // Like "abc*": the ASCII beginning in lower case (empty: no such pattern)
+        QByteArray whole;   // Like "abc": the whole ASCII pattern in lower case (empty: no such pattern)
         double number = 0;
         QByteArray iso;  // Date: the ISO bytes
         QDateTime date;

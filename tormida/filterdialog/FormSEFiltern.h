@@ -17,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCalendarWidget;
 class QIcon;
@@ -282,8 +283,9 @@ private:
     void fillStatusBoxes(int tab, const ListQuery& query, bool restricted, FillOwner owner);
     void fillMaterialFirm(const ListQuery& query);
     void addInfoRow(const QString& field, const QString& name, const QString& value);
-    void fillMainValueCombo(int index, const QString& condition);
-    void fillAliasList(int index, const QString& condition);
+    // Both fills open query on the condition at their first list and share it after.
+    void fillMainValueCombo(int index, const QString& condition, std::optional<ListQuery>& query);
+    void fillAliasList(int index, const QString& condition, std::optional<ListQuery>& query);
     // What the browser's current tab stands for.
     struct TableChoice {
         int tab = 0;         // 0 to 7

@@ -6,6 +6,27 @@
 
 namespace filterdialog {
 
+namespace listqueries {
+
+// The connection's table of gathered rows: rowid and the status clause's verdict.
+const QString kRowTable = QStringLiteral("temp.kelvana_list_rows");
+
+// Which query's rows the row table holds: each query takes a new number, and the one
+// that gathered last is the one whose rows are there.
+int& lastGathered()
+{
+    thread_local int gathered = 0;
+    return gathered;
+}
+
+int nextGathering()
+{
+    thread_local int counter = 0;
+    return ++counter;
+}
+
+}  // namespace listqueries
+
 ListQuery::ListQuery(const db::Connection& connection, const QString& table, const QString& criteria,
                      const QString& rightsAnd, const QString& statusAnd)
     : connection_(connection)
@@ -13,6 +34,7 @@ ListQuery::ListQuery(const db::Connection& connection, const QString& table, con
     , table_(connection.table(table))
     , rightsAnd_(rightsAnd)
     , statusAnd_(statusAnd)
+    , gathering_(listqueries::nextGathering())
 {
     if (criteria.trimmed().isEmpty())
         return;
@@ -20,6 +42,22 @@ ListQuery::ListQuery(const db::Connection& connection, const QString& table, con
         db::Criteria::parse(criteria, runtime::DayOrder::MonthFirst).toSql(connection, table);
     criteriaSql_ = QStringLiteral(" AND (") + condition.sql + QStringLiteral(")");
     parameters_ = condition.parameters;
+}
+
+void ListQuery::gatherRows() const
+{
+    using namespace listqueries;
+    if (lastGathered() == gathering_)
+        return;
+    connection_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kelvana_list_rows "
+                                       "(id INTEGER PRIMARY KEY, status INTEGER)"));
+    connection_.execute(QStringLiteral("DELETE FROM ") + kRowTable);
+    lastGathered() = 0;
+    connection_.execute(QStringLiteral("INSERT INTO ") + kRowTable + QStringLiteral(" SELECT rowid, (1 = 1")
+                            + statusAnd_ + QStringLiteral(") FROM ") + table_ + QStringLiteral(" WHERE 1 = 1")
+                            + criteriaSql_ + rightsAnd_,
+                        parameters_);
+    lastGathered() = gathering_;
 }
 
 std::shared_ptr<db::Recordset> ListQuery::distinctValues(const QString& column, ColumnTest test, bool withStatus) const
@@ -42,11 +80,21 @@ std::shared_ptr<db::Recordset> ListQuery::distinctValues(const QString& column, 
         sql += quoted + QStringLiteral(" <> 0");
         break;
     }
-    sql += criteriaSql_ + rightsAnd_;
-    if (withStatus)
-        sql += statusAnd_;
+    // A whole table has nothing to gather.
+    const bool filtered = !criteriaSql_.isEmpty() || !rightsAnd_.isEmpty() || (withStatus && !statusAnd_.isEmpty());
+    QVariantList parameters;
+    if (filtered) {
+        gatherRows();
+        sql += QStringLiteral(" AND rowid IN (SELECT id FROM ") + listqueries::kRowTable
+               + (withStatus && !statusAnd_.isEmpty() ? QStringLiteral(" WHERE status)") : QStringLiteral(")"));
+    } else {
+        sql += criteriaSql_ + rightsAnd_;
+        if (withStatus)
+            sql += statusAnd_;
+        parameters = parameters_;
+    }
     sql += QStringLiteral(" ORDER BY ") + quoted;
-    return std::make_shared<db::Recordset>(connection_, sql, parameters_, db::LockType::ReadOnly);
+    return std::make_shared<db::Recordset>(connection_, sql, parameters, db::LockType::ReadOnly);
 }
 
 }  // namespace filterdialog

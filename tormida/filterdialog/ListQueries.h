@@ -2,7 +2,9 @@
 // The distinct-value queries behind the filter dialog's lists: one document table, a
 // condition given as criteria text (read month first, every value bound), then the
 // program's fixed rights and status clauses (" AND (…)" or empty). Lists are static,
-// read-only and ordered by their column.
+// read-only and ordered by their column. At the first list, the rows that pass
+// the condition are gathered once into a table of this connection (TEMP), so that each
+// further list reads only those rows instead of testing the condition on the whole table.
 
 #include <QString>
 #include <QVariantList>
@@ -38,6 +40,10 @@ public:
                                                   bool withStatus = true) const;
 
 private:
+    // The rows under the condition (and whether each passes the status clause) in the
+    // connection's kept row table, gathered when no other query holds it.
+    void gatherRows() const;
+
     const db::Connection& connection_;
     QString tableName_;
     QString table_;
@@ -45,6 +51,7 @@ private:
     QVariantList parameters_;
     QString rightsAnd_;
     QString statusAnd_;
+    int gathering_ = 0;
 };
 
 }  // namespace filterdialog

@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace filterdialog {
 
 namespace structuretree {
@@ -142,13 +144,14 @@ void FormSEFiltern::showTemplateOf(int level, const QStringList& path, const QSt
 
 void FormSEFiltern::FillValuesAndAliases(const QString& condition)
 {
+    std::optional<ListQuery> query;
     for (int i = 0; i < 7; ++i)
-        fillMainValueCombo(i, condition);
+        fillMainValueCombo(i, condition, query);
     for (int i = 0; i < 7; ++i)
-        fillAliasList(i, condition);
+        fillAliasList(i, condition, query);
 }
 
-void FormSEFiltern::fillMainValueCombo(int index, const QString& condition)
+void FormSEFiltern::fillMainValueCombo(int index, const QString& condition, std::optional<ListQuery>& query)
 {
     const size_t i = size_t(index);
     try {
@@ -156,7 +159,9 @@ void FormSEFiltern::fillMainValueCombo(int index, const QString& condition)
         const QString column = QStringLiteral("Hauptwert_") + QChar(u'a' + index);
         std::shared_ptr<db::Recordset> values;
         if (ChShowAnzWerte->isChecked()) {
-            values = ListQuery(state_.DbConnection, FilterTableName, condition).distinctValues(column, ColumnTest::NotZero);
+            if (!query)
+                query.emplace(state_.DbConnection, FilterTableName, condition);
+            values = query->distinctValues(column, ColumnTest::NotZero);
             LblAnzWert[i]->setText(QString::number(values->recordCount()));
         }
         CbHW[i]->bind(std::move(values), column);
@@ -166,7 +171,7 @@ void FormSEFiltern::fillMainValueCombo(int index, const QString& condition)
     }
 }
 
-void FormSEFiltern::fillAliasList(int index, const QString& condition)
+void FormSEFiltern::fillAliasList(int index, const QString& condition, std::optional<ListQuery>& query)
 {
     const size_t i = size_t(index);
     try {
@@ -174,7 +179,9 @@ void FormSEFiltern::fillAliasList(int index, const QString& condition)
         const QString column = QStringLiteral("Alias_") + QChar(u'a' + index);
         std::shared_ptr<db::Recordset> values;
         if (ChShowAnzAlias->isChecked()) {
-            values = ListQuery(state_.DbConnection, FilterTableName, condition).distinctValues(column, ColumnTest::NotEmpty);
+            if (!query)
+                query.emplace(state_.DbConnection, FilterTableName, condition);
+            values = query->distinctValues(column, ColumnTest::NotEmpty);
             LblAnzAlias[i]->setText(QString::number(values->recordCount()));
         }
         bindList(LstHW[i], std::move(values), column);

@@ -1,6 +1,8 @@
 #include "tormida/filterdialog/FilterDialogTest.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/ui/DataCombo.h"
+#include "tormida/filterdialog/ListQueries.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -83,6 +85,40 @@ TEST_F(ValueListsTest, RestrictedListsTakeTheCriterionOrTheStatusChoice)
     state.Filter.StatusFilterAndClause = QStringLiteral(" AND ( Status = 2)");
     dialog->FillPropertyCombosFiltered(0, kParts, QString(), QString());
     EXPECT_EQ(entries(*dialog->CbEigen[1]), QStringList({"P1-Achse", "P2"}));
+}
+
+TEST_F(ValueListsTest, StatusBoxesIgnoreTheStatusChoiceWhileTheListsKeepIt)
+{
+    seeStates({1, 2, 3});
+    addDocument(kParts, {{"DokuBez", "a"}, {"Projekt", "P1"}, {"Status", 1}});
+    addDocument(kParts, {{"DokuBez", "b"}, {"Projekt", "P2"}, {"Status", 2}});
+    addDocument(kParts, {{"DokuBez", "c"}, {"Projekt", "P4"}, {"Status", 4}});  // hidden from the user
+    state.Filter.StatusFilterClause = QStringLiteral(" ( Status = 2)");
+    state.Filter.StatusFilterAndClause = QStringLiteral(" AND ( Status = 2)");
+    dialog->FillPropertyCombosAll(0, kParts, state.RightsAndClause);
+    EXPECT_EQ(entries(*dialog->CbEigen[1]), QStringList({"P2"}));
+    const std::array<bool, 6> enabled{false, true, true, false, false, false};
+    for (int status = 0; status < 6; ++status)
+        EXPECT_EQ(dialog->ChFilterStat[size_t(status)]->isEnabled(), enabled[size_t(status)]) << status;
+}
+
+TEST_F(ValueListsTest, QueriesTakenInTurnKeepTheirOwnRows)
+{
+    addDocument(kParts, {{"DokuBez", "a"}, {"Projekt", "P1"}, {"Titel", "Welle"}});
+    addDocument(kParts, {{"DokuBez", "b"}, {"Projekt", "P2"}, {"Titel", "Achse"}});
+    const filterdialog::ListQuery first(connection, kParts, QStringLiteral("Projekt = 'P1'"));
+    const filterdialog::ListQuery second(connection, kParts, QStringLiteral("Projekt = 'P2'"));
+    const auto values = [](const std::shared_ptr<db::Recordset>& rows) {
+        QStringList texts;
+        for (rows->moveFirst(); !rows->eof(); rows->moveNext())
+            texts.append(rows->text(0));
+        return texts;
+    };
+    using filterdialog::ColumnTest;
+    EXPECT_EQ(values(first.distinctValues("Titel", ColumnTest::NotEmpty)), QStringList({"Welle"}));
+    EXPECT_EQ(values(second.distinctValues("Titel", ColumnTest::NotEmpty)), QStringList({"Achse"}));
+    EXPECT_EQ(values(first.distinctValues("Projekt", ColumnTest::NotEmpty)), QStringList({"P1"}));
+    EXPECT_EQ(values(second.distinctValues("Projekt", ColumnTest::None, false)), QStringList({"P2"}));
 }
 
 TEST_F(ValueListsTest, MaterialAndCompanyListsAndTheFilterInformationCopy)
