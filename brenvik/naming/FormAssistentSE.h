@@ -199,9 +199,10 @@ private:
     // The generated name: document name, file name and path offered.
     void offer(const QString& name);
     void reserve();
-    // False, after its message, when the offered name was taken since it was offered or
-    // misses its document name, file name or path.
-    bool offeredNameStillFree();
+    // False, after its message, when the offered name misses its document name, file name or path.
+    bool offeredNamePresent();
+    // Whether the offered name was taken since it was offered (no box; inside the reservation's transaction).
+    bool offeredNameTaken(int tab);
     void followWithCadDefaultFolder();
     // The check button shows the unchecked look.
     void resetCheckButton();
