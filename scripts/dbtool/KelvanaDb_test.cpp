@@ -4,6 +4,7 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/Identity.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
@@ -109,4 +110,22 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     EXPECT_NE(run({"demo", path, samples.folder}), 0);  // never over an existing database
     EXPECT_NE(run({"demo", rootPath("Leer.kvdb"), rootPath("fehlt")}), 0);
     EXPECT_FALSE(QFile::exists(rootPath("Leer.kvdb")));
+}
+
+TEST_F(KelvanaDbTest, ADemoDatabaseNamesTheSampleTemplatesForNewDocuments)
+{
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Beispiele"), 0);
+    const QStringList templates = cad::writeSampleTemplates(rootPath("Vorlagen"));
+    const QString path = rootPath("Demo.kvdb");
+    ASSERT_EQ(run({"demo", path, samples.folder, rootPath("Vorlagen")}), 0);
+
+    const db::Connection connection = db::Connection::open(path);
+    QStringList named;
+    for (const QVariantList& row : connection.allRows("SELECT Feld4, Feld5 FROM Ini WHERE Feld2 = 'Template' AND Feld3 = 'Pfadname' "
+                                                      "AND Feld1 = ? ORDER BY rowid",
+                                                      {os::loginName()})) {
+        named << row.at(0).toString();
+        EXPECT_TRUE(templates.contains(row.at(1).toString()));
+    }
+    EXPECT_EQ(named, QStringList({"Part", "Draft", "Assemb", "SheetM", "Weld"}));
 }
