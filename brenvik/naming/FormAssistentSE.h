@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class FormNeuSE;
 class QCheckBox;
@@ -22,7 +23,8 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 struct BrenvikState;
-namespace ui { class PanelStatusBar; class ToolBar; }
+namespace db { class Recordset; }
+namespace ui { class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
 class FormAssistentSE : public QWidget {
     Q_OBJECT
@@ -70,6 +72,30 @@ public:
     void CmCheckDateinameTeil_Click();
     // The full path of the first model placed on the active drawing; empty without one.
     QString LinkedDocu();
+
+    // The tab "Speichern unter....": the user's table of working folders.
+    // The part of the path behind its last separator; empty when it ends with one.
+    static QString DirListName(const QString& strListName);
+    // Binds the sub-folder list to the recordset's column strFeldX and shows its row count.
+    void ComboAssUnterVerz(std::unique_ptr<db::Recordset> rstListTemp, const QString& strFeldX);
+    // The calling page's folder lists and fields and panel 4 follow the folder.
+    void SetListsToWorkingFolder(const QString& folder);
+    // Enters the open folder (and its immediate sub folders) as a main folder of the table.
+    void CmPutVerz_Click();
+    // Deletes the open folder's group, or the whole table with "Gesamte Tabelle löschen".
+    void CmDeleteVerz_Click();
+    // The main folder chosen: its path applied, its sub folders listed.
+    void CbHauptVerz_Click();
+    // The sub folder (or "...." for the main folder itself) chosen and applied.
+    void CbUnterVerz_Click();
+    // The folder list moves to the chosen drive.
+    void DrvCurrent_Change();
+    // The file list follows the open folder.
+    void DirCurrent_Change();
+    // "Nach oben": the folder list moves to the parent folder.
+    void TbUpSpeicherNeu_ButtonClick();
+    // The delete button's picture follows "Gesamte Tabelle löschen".
+    void ChDeleteVerz_Click();
 
     // "Reservieren" stores the offered name as a reservation row and hands it to the page
     // that asked; "Verlassen" returns to that page. Other captions do nothing.
@@ -141,6 +167,15 @@ public:
     QComboBox* CbUnterVerz;      // sub directories of the chosen main directory
     QLabel* LblAnzUnterVerz;     // their count
     QCheckBox* ChSEDefault;      // the CAD system's default folder follows the working folder
+    ui::DriveListBox* DrvCurrent;
+    ui::DirListBox* DirCurrent;
+    ui::FileListBox* FileCurrent;  // display only
+    ui::ToolBar* TbUpSpeicherNeu;  // "Nach oben"
+    QToolButton* CmPutVerz;        // "Eintragen"
+    QCheckBox* ChUnterVerz;        // "Mit Unterverzeichnis"
+    QToolButton* CmDeleteVerz;     // "Löschen"
+    QCheckBox* ChDeleteVerz;       // "Gesamte Tabelle löschen"
+    QString SelectedMainFolderPath;  // the main folder last chosen
 
     bool PageLoading = false;
     QString RunningNumberPattern = QStringLiteral("1%%%%%%%");
@@ -164,9 +199,10 @@ private:
     // The generated name: document name, file name and path offered.
     void offer(const QString& name);
     void reserve();
-    // False, after its message, when the offered name was taken since it was offered or
-    // misses its document name, file name or path.
-    bool offeredNameStillFree();
+    // False, after its message, when the offered name misses its document name, file name or path.
+    bool offeredNamePresent();
+    // Whether the offered name was taken since it was offered (no box; inside the reservation's transaction).
+    bool offeredNameTaken(int tab);
     void followWithCadDefaultFolder();
     // The check button shows the unchecked look.
     void resetCheckButton();
@@ -180,6 +216,15 @@ private:
     void withdrawFirstPartName(bool editable);
     // A refused check of the edited name parts: its message, nothing offered.
     void refuseFirstPartName(const QString& title, const QString& text);
+    // The folder becomes the working folder of the type, of the calling page and of the displays.
+    void applyWorkingFolder(const QString& path);
+    // False, after its warning, while a copy or revision keeps its original's folder.
+    bool folderChoiceAllowed();
+    // The focus to the free name, except during the load.
+    void focusFreeName();
+    void enterFolder(const QString& path);
+    void deleteFolderGroup(const QString& path);
+    void deleteFolderTable();
 
     BrenvikState& state_;
 };

@@ -13,6 +13,7 @@
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/cad/Application.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
@@ -57,9 +58,8 @@ void FormAssistentSE::ToolbarAssistentTop_ButtonClick(int index)
     }
 }
 
-bool FormAssistentSE::offeredNameStillFree()
+bool FormAssistentSE::offeredNamePresent()
 {
-    using namespace formassistentsereserve;
     // A name is offered only with its document name and path.
     if (state_.ReservedDokuBez.isEmpty() || state_.ReservedFileName.isEmpty() || state_.ReservedFullPath.isEmpty()) {
         warn(QStringLiteral("Assistent: Reservierung Dateiname"),
@@ -68,28 +68,26 @@ bool FormAssistentSE::offeredNameStillFree()
         SSTabAssistent->setCurrentIndex(0);
         return false;
     }
-    // Another user may have taken the name since it was offered.
+    return true;
+}
+
+bool FormAssistentSE::offeredNameTaken(int tab)
+{
+    using namespace formassistentsereserve;
     bool taken = records::DateinameExists(state_, state_.ReservedTable, state_.ReservedFileName).value_or(false);
-    if (SSTabAssistent->currentIndex() == kNumberTab) {
+    if (tab == kNumberTab) {
         for (const char* table : kDocumentTables)
             taken = taken || records::DateNumberExists(state_, state_.ReservedDokuBez, QString::fromLatin1(table));
     } else {
         taken = taken || records::DokuBezExists(state_, state_.ReservedTable, state_.ReservedDokuBez).value_or(false);
     }
-    if (taken) {
-        state_.ui->focus(this);
-        state_.ui->inform(startup::kModuleErrorTitle, QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"),
-                          ui::Icon::Warning);
-        CmCheckDateiname->setIcon(ImageListCm.icon(kCheckPicture));
-        CmCheckDateiname->setText(QStringLiteral("Prüfen"));
-    }
-    return !taken;
+    return taken;
 }
 
 void FormAssistentSE::reserve()
 {
     using namespace formassistentsereserve;
-    if (!offeredNameStillFree())
+    if (!offeredNamePresent())
         return;
     FormNeuSE* page = LoadedNewDocumentPage ? LoadedNewDocumentPage() : nullptr;
     if (page)
@@ -109,10 +107,32 @@ void FormAssistentSE::reserve()
         if (page && state_.ShowRevNull)
             page->TxtRevBez00->show();
     }
-    if (!records::ReserveDocumentRecord(state_, state_.ReservedTable, state_.ReservedDokuBez, state_.ReservedRevBez,
-                                        state_.ReservedFileName, state_.ReservedFullPath)) {
+    const auto refused = [this] {
         CmCheckDateiname->setIcon(ImageListCm.icon(kCheckPicture));
         CmCheckDateiname->setText(QStringLiteral("Prüfen"));
+    };
+    // Another user may have taken the name since it was offered: the check and the row
+    // are one transaction, so that no other process comes between them.
+    bool taken = false;
+    bool reserved = false;
+    {
+        db::Transaction transaction(state_.DbConnection);
+        taken = offeredNameTaken(tab);
+        if (!taken && records::ReserveDocumentRecord(state_, state_.ReservedTable, state_.ReservedDokuBez,
+                                                     state_.ReservedRevBez, state_.ReservedFileName,
+                                                     state_.ReservedFullPath)) {
+            transaction.commit();
+            reserved = true;
+        }
+    }
+    if (taken) {
+        state_.ui->focus(this);
+        state_.ui->inform(startup::kModuleErrorTitle, QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"),
+                          ui::Icon::Warning);
+        return refused();
+    }
+    if (!reserved) {
+        refused();
         TxtDateiName->setFocus();
         TxtDateiName->end(false);
         return;

@@ -2,10 +2,14 @@
 
 #include "brenvik/naming/FormAssistentSE.h"
 
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
+#include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -165,6 +169,34 @@ QWidget* FormAssistentSE::createFolderTab()
 {
     using namespace formassistentsetabs;
     auto* tab = new QWidget(this);
+    auto* browser = new QGroupBox(tab);
+    DrvCurrent = new ui::DriveListBox(browser);
+    DirCurrent = new ui::DirListBox(browser);
+    FileCurrent = new ui::FileListBox(browser);
+    FileCurrent->setPattern(QStringLiteral("*.mdb"));
+    FileCurrent->setEnabled(false);
+    TbUpSpeicherNeu = new ui::ToolBar(browser);
+    TbUpSpeicherNeu->addButton(QStringLiteral("Nach oben"), QStringLiteral("Nach oben"));
+    auto* table = new QGroupBox(QStringLiteral("Arbeitsverzeichnisse"), browser);
+    CmPutVerz = commandButton(QStringLiteral("Eintragen"), table);
+    ChUnterVerz = new QCheckBox(QStringLiteral("Mit Unterverzeichnis"), table);
+    ChUnterVerz->setChecked(true);
+    CmDeleteVerz = commandButton(QStringLiteral("Löschen"), table);
+    ChDeleteVerz = new QCheckBox(QStringLiteral("Gesamte Tabelle löschen"), table);
+    auto* tableLayout = new QGridLayout(table);
+    tableLayout->addWidget(CmPutVerz, 0, 0);
+    tableLayout->addWidget(new QLabel(QStringLiteral("In Tabelle eintagen"), table), 0, 1);
+    tableLayout->addWidget(ChUnterVerz, 1, 0, 1, 2);
+    tableLayout->addWidget(CmDeleteVerz, 2, 0);
+    tableLayout->addWidget(new QLabel(QStringLiteral("Aus Tabelle löschen."), table), 2, 1);
+    tableLayout->addWidget(ChDeleteVerz, 3, 0, 1, 2);
+    auto* browserLayout = new QGridLayout(browser);
+    browserLayout->addWidget(TbUpSpeicherNeu, 0, 0);
+    browserLayout->addWidget(DrvCurrent, 1, 0);
+    browserLayout->addWidget(DirCurrent, 2, 0);
+    browserLayout->addWidget(FileCurrent, 1, 1, 2, 1);
+    browserLayout->addWidget(table, 0, 2, 3, 1);
+
     auto* frame = new QGroupBox(kSaveUnder, tab);
     CbHauptVerz = new QComboBox(frame);
     CbHauptVerz->setEditable(true);
@@ -175,14 +207,20 @@ QWidget* FormAssistentSE::createFolderTab()
     ChSEDefault = new QCheckBox(QStringLiteral("Wechsel Standardverzeichnis Solid Edge auf Arbeitsverzeichnis"), frame);
     ChSEDefault->setChecked(true);
     auto* layout = new QFormLayout(frame);
-    layout->addRow(CbHauptVerz, LblAnzHauptVerz);
-    layout->addRow(CbUnterVerz, LblAnzUnterVerz);
+    layout->addRow(QStringLiteral("Hauptverzeichnis:"), CbHauptVerz);
+    layout->addRow(QString(), LblAnzHauptVerz);
+    layout->addRow(QStringLiteral("Unterverzeichnis:"), CbUnterVerz);
+    layout->addRow(QString(), LblAnzUnterVerz);
     layout->addRow(ChSEDefault);
     TxtWorkingFolderAssi[2] = readOnlyBox(tab);
     auto* tabLayout = new QVBoxLayout(tab);
+    tabLayout->addWidget(browser);
     tabLayout->addWidget(frame);
     tabLayout->addWidget(new QLabel(QStringLiteral("Speicherort"), tab));
     tabLayout->addWidget(TxtWorkingFolderAssi[2]);
+    DrvCurrent->setDrive(QDir::currentPath());
+    DirCurrent->setPath(QDir::currentPath());
+    FileCurrent->setPath(DirCurrent->path());
     return tab;
 }
 
@@ -219,4 +257,12 @@ void FormAssistentSE::connectHandlers()
     for (QLineEdit* part : {TxtDokuNameTeilAlt, TxtRevNameTeilAlt, TxtDateinameTeilAlt})
         connect(part, &QLineEdit::textChanged, this, [this] { TxtNameTeilAlt_Change(); });
     connect(CmCheckDateinameTeil, &QToolButton::clicked, this, [this] { CmCheckDateinameTeil_Click(); });
+    connect(DrvCurrent, &ui::DriveListBox::changed, this, [this] { DrvCurrent_Change(); });
+    connect(DirCurrent, &ui::DirListBox::changed, this, [this] { DirCurrent_Change(); });
+    connect(TbUpSpeicherNeu, &ui::ToolBar::buttonClicked, this, [this] { TbUpSpeicherNeu_ButtonClick(); });
+    connect(ChDeleteVerz, &QCheckBox::clicked, this, [this] { ChDeleteVerz_Click(); });
+    connect(CmPutVerz, &QToolButton::clicked, this, [this] { CmPutVerz_Click(); });
+    connect(CmDeleteVerz, &QToolButton::clicked, this, [this] { CmDeleteVerz_Click(); });
+    connect(CbHauptVerz, &QComboBox::activated, this, [this] { CbHauptVerz_Click(); });
+    connect(CbUnterVerz, &QComboBox::activated, this, [this] { CbUnterVerz_Click(); });
 }

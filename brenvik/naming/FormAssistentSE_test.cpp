@@ -77,8 +77,9 @@ TEST_F(FormAssistentSETest, LoadPresetsTabsStatusBarAndTheNewDocumentsFolder)
 
 TEST_F(FormAssistentSETest, LoadListsTheUsersMainDirectories)
 {
-    connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES ('mueller', 'Verzeichnisse', '/projekte/2004'), "
-                       "('mueller', 'Verzeichnisse', '/projekte/normteile')");
+    connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES "
+                       "('mueller', 'Verzeichnisse', '2004', '....', '/projekte/2004'), "
+                       "('mueller', 'Verzeichnisse', 'normteile', '....', '/projekte/normteile')");
     FormAssistentSE page(state);
     page.load();
     EXPECT_EQ(page.CbHauptVerz->count(), 2);

@@ -19,12 +19,12 @@ void FillDirectoryAssistantLists(BrenvikState& state, const DirectoryAssistantCo
     try {
         auto directories = std::make_unique<db::Recordset>(
             state.DbConnection,
-            QStringLiteral("SELECT Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ? GROUP BY Feld3 ORDER BY MIN(")
+            QStringLiteral("SELECT Feld5 FROM Ini WHERE Feld1 = ? AND Feld2 = ? AND Feld4 = ? GROUP BY Feld5 ORDER BY MIN(")
                 + db::kRowKey + QStringLiteral(")"),
-            QVariantList{state.UserName, QStringLiteral("Verzeichnisse")}, db::LockType::ReadOnly);
+            QVariantList{state.UserName, QStringLiteral("Verzeichnisse"), QStringLiteral("....")}, db::LockType::ReadOnly);
         if (directories->recordCount() == 0)
             return;
-        FillMainDirectoryList(state, controls, std::move(directories), QStringLiteral("Feld3"));
+        FillMainDirectoryList(state, controls, std::move(directories), QStringLiteral("Feld5"));
     } catch (const std::exception&) {
         state.ui->focus(state.MainWindow);
         state.ui->inform(QString(),

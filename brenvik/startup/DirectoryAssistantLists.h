@@ -1,6 +1,6 @@
 #pragma once
 // The main directories of the naming assistant's directory assistant: the user's rows
-// 'Verzeichnisse' of the settings table, one main directory name in Feld3 each.
+// 'Verzeichnisse' of the settings table, each main directory ("...." in Feld4) by its path in Feld5.
 
 #include <QString>
 
@@ -21,7 +21,7 @@ struct DirectoryAssistantControls {
     QLabel* LblAnzUnterVerz = nullptr;    // their count
 };
 
-// Lists the user's main directories, each name once; without any the lists keep what
+// Lists the paths of the user's main directories, each once; without any the lists keep what
 // they showed. A failure warns without the error box.
 void FillDirectoryAssistantLists(BrenvikState& state, const DirectoryAssistantControls& controls);
 

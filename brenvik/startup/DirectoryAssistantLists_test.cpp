@@ -26,9 +26,13 @@ protected:
         controls = {&mainDirectories, &mainCount, &subDirectories, &subCount};
     }
 
-    void addDirectory(const QString& name, const QString& owner = "mueller")
+    // A main folder's row with one sub folder's row, which the list leaves out.
+    void addDirectory(const QString& path, const QString& owner = "mueller")
     {
-        connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES (?, 'Verzeichnisse', ?)", {owner, name});
+        const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+        connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES (?, 'Verzeichnisse', ?, '....', ?), "
+                           "(?, 'Verzeichnisse', ?, 'Zeichnungen', ?)",
+                           {owner, name, path, owner, name, QString(path + "/Zeichnungen")});
     }
 
     QStringList mainItems() const
@@ -46,7 +50,7 @@ protected:
     startup::DirectoryAssistantControls controls;
 };
 
-TEST_F(DirectoryAssistantListsTest, EachMainDirectoryOfTheUserIsListedOnce)
+TEST_F(DirectoryAssistantListsTest, EachMainDirectoryOfTheUserIsListedOnceByItsPath)
 {
     for (const char* name : {"/projekte/2004", "/projekte/normteile", "/Projekte/2004", "/projekte/2004"})
         addDirectory(name);

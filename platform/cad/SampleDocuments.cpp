@@ -368,4 +368,18 @@ SampleSet writeSampleDocuments(const QString& folder, int generatedCount)
     return set;
 }
 
+QStringList writeSampleTemplates(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (const DocumentType type : {DocumentType::Part, DocumentType::Draft, DocumentType::Assembly,
+                                    DocumentType::SheetMetal, DocumentType::Weldment}) {
+        DocumentFile document(type);
+        const QString path = QDir(folder).filePath(QStringLiteral("Normal") + extensionOf(type));
+        document.save(path);
+        paths << path;
+    }
+    return paths;
+}
+
 }  // namespace cad

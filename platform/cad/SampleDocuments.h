@@ -36,4 +36,9 @@ QColor samplePreviewBackground();
 // cannot be written.
 SampleSet writeSampleDocuments(const QString& folder, int generatedCount);
 
+// Writes an empty template of each document type (Normal.par, Normal.dft, Normal.asm,
+// Normal.psm, Normal.pwd) into folder (created when missing) and returns their paths in
+// that order. Throws runtime::Error when a file cannot be written.
+QStringList writeSampleTemplates(const QString& folder);
+
 }  // namespace cad

@@ -228,9 +228,24 @@ void writeDemoLinks(const db::Connection& connection, const records::DocumentRec
     fileprops::rewriteLinkRows(connection, fileprops::kZusBauSubAss, owner, links, fileprops::kKindAssembly);
 }
 
+// The user's template of each document type found in the folder, as the new-document
+// page reads them.
+void writeDemoTemplates(const db::Connection& connection, const QString& userName, const QString& folder)
+{
+    const std::pair<const char*, const char*> types[] = {
+        {"Part", ".par"}, {"Draft", ".dft"}, {"Assemb", ".asm"}, {"SheetM", ".psm"}, {"Weld", ".pwd"}};
+    for (const auto& [word, extension] : types) {
+        const QString path = QDir(folder).absoluteFilePath(QStringLiteral("Normal") + QLatin1String(extension));
+        if (QFileInfo(path).isFile())
+            connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) "
+                                              "VALUES (?, 'Template', 'Pfadname', ?, ?)"),
+                               {userName, QString::fromLatin1(word), path});
+    }
+}
+
 // Writes the office settings and the documents into the new database that will lie at path.
 DemoResult fillDemoDatabase(const db::Connection& connection, const QString& path, const QString& samplesFolder,
-                            ui::Ui& ui)
+                            ui::Ui& ui, const QString& templatesFolder)
 {
     BrenvikState state;
     state.ui = &ui;
@@ -260,20 +275,23 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
     writeDemoClassification(state.DbConnection);
     writeDemoBomLayout(state.DbConnection);
     writeDemoSatellites(state.DbConnection, orderDirectoryOf(path));
+    if (!templatesFolder.isEmpty())
+        writeDemoTemplates(state.DbConnection, state.UserName, templatesFolder);
     transaction.commit();
     return result;
 }
 
 }  // namespace
 
-DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui)
+DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui,
+                              const QString& templatesFolder)
 {
     DemoResult result;
     const QString orders = orderDirectoryOf(path);
     const bool ordersExisted = QFileInfo(orders).isDir();
     try {
         buildDatabase(path, [&](const db::Connection& connection) {
-            result = fillDemoDatabase(connection, path, samplesFolder, ui);
+            result = fillDemoDatabase(connection, path, samplesFolder, ui, templatesFolder);
         });
     } catch (...) {
         // The order directory made for the database goes with it (when still empty).

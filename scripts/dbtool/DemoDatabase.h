@@ -17,7 +17,9 @@ struct DemoResult {
 // Creates the database at path all or nothing (refused when it exists; throws
 // runtime::Error) with its key file, default zip password and office settings (whose
 // order directory "Auftraege" it creates beside the database), and enters every CAD
-// document below samplesFolder, in path order, as the login user.
-DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui);
+// document below samplesFolder, in path order, as the login user. The templates Normal.*
+// of templatesFolder, when given, become the login user's templates for new documents.
+DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder, ui::Ui& ui,
+                              const QString& templatesFolder = QString());
 
 }  // namespace tools

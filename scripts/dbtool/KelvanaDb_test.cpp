@@ -129,3 +129,21 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     EXPECT_NE(run({"demo", rootPath("Leer.kvdb"), rootPath("fehlt")}), 0);
     EXPECT_FALSE(QFile::exists(rootPath("Leer.kvdb")));
 }
+
+TEST_F(KelvanaDbTest, ADemoDatabaseNamesTheSampleTemplatesForNewDocuments)
+{
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Beispiele"), 0);
+    const QStringList templates = cad::writeSampleTemplates(rootPath("Vorlagen"));
+    const QString path = rootPath("Demo.kvdb");
+    ASSERT_EQ(run({"demo", path, samples.folder, rootPath("Vorlagen")}), 0);
+
+    const db::Connection connection = db::Connection::open(path);
+    QStringList named;
+    for (const QVariantList& row : connection.allRows("SELECT Feld4, Feld5 FROM Ini WHERE Feld2 = 'Template' AND Feld3 = 'Pfadname' "
+                                                      "AND Feld1 = ? ORDER BY rowid",
+                                                      {os::loginName()})) {
+        named << row.at(0).toString();
+        EXPECT_TRUE(templates.contains(row.at(1).toString()));
+    }
+    EXPECT_EQ(named, QStringList({"Part", "Draft", "Assemb", "SheetM", "Weld"}));
+}

@@ -5,7 +5,7 @@
 //                            Beside it the key file PATH.key (mode 0640), which seals the
 //                            zip passwords, and a random default zip password. All or
 //                            nothing: a failure leaves neither file.
-//   kelvana-db demo PATH SAMPLES
+//   kelvana-db demo PATH SAMPLES [TEMPLATES]
 //                            creates a new database as create does, writes the settings
 //                            rows of a configured office (order directory PATH's folder
 //                            /Auftraege) and enters every CAD document below the folder
@@ -27,7 +27,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: kelvana-db create PATH.kvdb\n"
-                         "       kelvana-db demo PATH.kvdb SAMPLES\n");
+                         "       kelvana-db demo PATH.kvdb SAMPLES [TEMPLATES]\n");
     return 2;
 }
 
@@ -61,7 +61,7 @@ int create(const QString& path)
     return 0;
 }
 
-int demo(const QString& path, const QString& samplesFolder)
+int demo(const QString& path, const QString& samplesFolder, const QString& templatesFolder)
 {
     if (const int refused = refusedPath(path))
         return refused;
@@ -72,7 +72,7 @@ int demo(const QString& path, const QString& samplesFolder)
     tools::ConsoleUi ui;
     ui.setProgramName(QStringLiteral("kelvana-db"));
     try {
-        const tools::DemoResult result = tools::createDemoDatabase(path, samplesFolder, ui);
+        const tools::DemoResult result = tools::createDemoDatabase(path, samplesFolder, ui, templatesFolder);
         std::printf("kelvana-db: created %s with %d documents (%d refused)\n", qPrintable(path), result.entered,
                     result.refused);
         return result.refused == 0 ? 0 : 1;
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == QLatin1String("create"))
         return create(arguments[1]);
-    if (arguments.size() == 3 && arguments[0] == QLatin1String("demo"))
-        return demo(arguments[1], arguments[2]);
+    if ((arguments.size() == 3 || arguments.size() == 4) && arguments[0] == QLatin1String("demo"))
+        return demo(arguments[1], arguments[2], arguments.value(3));
     return usage();
 }

@@ -1,5 +1,6 @@
-// kelvana-samples OUTDIR [--count N]: writes the sample CAD documents into OUTDIR and N
-// generated documents for performance runs into OUTDIR/Generiert.
+// kelvana-samples OUTDIR [--count N] [--templates DIR]: writes the sample CAD documents
+// into OUTDIR and N generated documents for performance runs into OUTDIR/Generiert; with
+// --templates also an empty template of each document type into DIR.
 
 #include "platform/cad/SampleDocuments.h"
 #include "platform/runtime/Error.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("Generated documents to add."),
                                    QStringLiteral("N"), QStringLiteral("0"));
     parser.addOption(count);
+    const QCommandLineOption templates(QStringLiteral("templates"), QStringLiteral("Folder for the document templates."),
+                                       QStringLiteral("DIR"));
+    parser.addOption(templates);
     parser.process(application);
 
     bool numeric = false;
@@ -31,6 +35,10 @@ int main(int argc, char** argv)
                     static_cast<long long>(set.parts.size() + set.assemblies.size() + set.drawings.size() + 1
                                            + set.generated.size()),
                     qPrintable(set.folder));
+        if (parser.isSet(templates))
+            std::printf("%lld templates written to %s\n",
+                        static_cast<long long>(cad::writeSampleTemplates(parser.value(templates)).size()),
+                        qPrintable(parser.value(templates)));
     } catch (const runtime::Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
