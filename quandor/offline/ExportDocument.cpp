@@ -36,7 +36,8 @@ bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const
         closed = true;
         context.SEApplication.setDisplayAlerts(true);
         context.SEApplication.setInteractive(true);
-        return saved && written && EnterAdditionalDocument(context, documentPath, output, failure);
+        return saved && written &&
+               EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
     } catch (const runtime::Error&) {
         try {
             context.SEApplication.setDisplayAlerts(context.ChMessageSECopy);

@@ -42,11 +42,11 @@ bool ReplaceWithWritten(const QString& temporary, const QString& target)
     return true;
 }
 
-bool EnterAdditionalDocument(const OutputRowContext& context, const QString& source, const QString& output,
-                             QString& failure)
+bool EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,
+                             const QString& source, const QString& output, QString& failure)
 {
-    const EntryResult inFile = AddZusDokuToFile(context.automation, source, output);
-    const EntryResult inDb = AddZusDokuToDb(context.connection, source, output);
+    const EntryResult inFile = AddZusDokuToFile(automation, source, output);
+    const EntryResult inDb = AddZusDokuToDb(connection, source, output);
     if (inFile.ok && inDb.ok)
         return true;
     failure = !inFile.ok ? inFile.reason : inDb.reason;

@@ -45,7 +45,7 @@ QString TemporaryNameFor(const QString& target);
 
 // Enters output as an additional document of source in the file and in the database;
 // false with the reason when either entry fails.
-bool EnterAdditionalDocument(const OutputRowContext& context, const QString& source, const QString& output,
-                             QString& failure);
+bool EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,
+                             const QString& source, const QString& output, QString& failure);
 
 }  // namespace offline

@@ -99,7 +99,8 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
         if (translation)
             return saved;
         context.CurrentDraftDocument.reset();
-        return saved && EnterAdditionalDocument(context, documentPath, output, failure);
+        return saved &&
+               EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
     } catch (const runtime::Error&) {
         return faultEnd(QString());
     }
