@@ -37,6 +37,7 @@ struct ImageRequest {
     int height = 0;
     int colorDepth = 24;  // 1, 8 or 24 (bmp, tif)
     int quality = 2;      // jpg: 1 high, 2 medium, 3 low
+    int dotsPerInch = 0;  // written into the image when above 0
 };
 
 class Document {

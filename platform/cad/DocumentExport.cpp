@@ -70,7 +70,12 @@ void writeImage(const DocumentPicture& picture, const ImageRequest& request)
         throw runtime::Error(errors::InvalidCall, ApplicationSource,
                              QStringLiteral("Das Bildformat %1 wird nicht unterstützt.").arg(format));
     const QSize size(request.width > 0 ? request.width : 1600, request.height > 0 ? request.height : 1131);
-    const QImage image = converted(picture.image(size), format == QLatin1String("jpg") ? 24 : request.colorDepth);
+    QImage image = converted(picture.image(size), format == QLatin1String("jpg") ? 24 : request.colorDepth);
+    if (request.dotsPerInch > 0) {
+        const int dotsPerMetre = qRound(request.dotsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+    }
 
     QSaveFile file(request.fileName);
     if (!file.open(QIODevice::WriteOnly))

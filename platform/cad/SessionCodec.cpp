@@ -84,13 +84,14 @@ PrintJob printJobFrom(const QVariant& value)
 
 QVariant toVariant(const ImageRequest& request)
 {
-    return QVariantList{request.fileName, request.width, request.height, request.colorDepth, request.quality};
+    return QVariantList{request.fileName, request.width,   request.height,
+                        request.colorDepth, request.quality, request.dotsPerInch};
 }
 
 ImageRequest imageRequestFrom(const QVariant& value)
 {
-    const QVariantList list = listOf(value, 5);
-    return {list[0].toString(), list[1].toInt(), list[2].toInt(), list[3].toInt(), list[4].toInt()};
+    const QVariantList list = listOf(value, 6);
+    return {list[0].toString(), list[1].toInt(), list[2].toInt(), list[3].toInt(), list[4].toInt(), list[5].toInt()};
 }
 
 }  // namespace cad

@@ -1,0 +1,28 @@
+#pragma once
+// An order's bill of materials as a fixed-width text table beside its assembly.
+
+#include "quandor/offline/OrderBom.h"
+
+namespace offline {
+
+// What a bill's writer is handed: the bill, its kind, the user and the names of the row.
+struct BomOutputRequest {
+    const OrderBom& bill;
+    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
+    QString UserName;
+    QString AssemblyPath;
+    QString ColumnTableName;
+    QString FileName;
+    QString Title;
+};
+
+// Appends value left-aligned and cut to width to line, two blanks after all but the last
+// of columnCount cells, and counts cellIndex on; always true.
+bool AppendBomTextCell(const QString& value, int width, int columnCount, int& cellIndex, QString& line);
+
+// Writes the text table under FileName beside the assembly (an older file is replaced only
+// once the new one is complete) and enters it as an additional document. False without a
+// box when the column table shows no column; after a box when the table cannot be written.
+bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& request);
+
+}  // namespace offline

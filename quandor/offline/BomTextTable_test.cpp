@@ -1,0 +1,152 @@
+#include "quandor/offline/BomTextTable.h"
+#include "quandor/offline/WriteBomForOrder.h"
+
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QFile>
+
+namespace {
+
+class BomTextTableTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)));
+        assembly = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0).topAssembly;
+        connection.execute(QStringLiteral("DELETE FROM \"Stückliste01\""));
+        const char* rows[][3] = {{"Datei", "Dateiname", "14"}, {"Anz", "StckZahl", "3"},
+                                 {"Gewicht", "Hauptwert_a", "8"}, {"Erstellt am", "Erstellt", "8"},
+                                 {"St", "Status", "2"},       {"Lieferant", "BenutzDef_0", "6"},
+                                 {"Frei", "Xyz", "4"}};
+        int order = 0;
+        for (const auto& row : rows)
+            connection.execute(QStringLiteral("INSERT INTO \"Stückliste01\" (Feld0, Feld1, Feld2, Feld3, Feld4, Feld6) "
+                                              "VALUES (?, 'Modell', ?, -1, ?, ?)"),
+                               {++order, QString::fromUtf8(row[0]), QString::fromUtf8(row[1]), QString::fromUtf8(row[2])});
+        records::BomItem top;
+        top.Dateiname = QStringLiteral("Gehäuse.par");
+        top.Level = 1;
+        top.StckZahl = 2;
+        top.Hauptwert[0] = 1.5;
+        top.Erstellt = QDateTime(QDate(2025, 11, 30), QTime(10, 0));
+        top.Status = 3;
+        top.BenutzDefName[4] = QStringLiteral("LIEFERANT");
+        top.BenutzDefWert[4] = QStringLiteral("Moser AG");
+        records::BomItem deep;
+        deep.Dateiname = QStringLiteral("Passfeder-lang.par");
+        deep.Level = 3;
+        deep.StckZahl = 1;
+        bill.BomItems = {top, deep};
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        DatabaseTest::TearDown();
+    }
+    bool write(bom::BomKind kind, const QString& table = QStringLiteral("Stückliste01"))
+    {
+        offline::OrderBomSources sources{connection, automation, ui};
+        return offline::WriteOrderBomTextTable(
+            sources, {bill, kind, QStringLiteral("mmeier"), assembly, table, QStringLiteral("Liste.txt"),
+                      QStringLiteral("Stückliste")});
+    }
+    QString output() const { return rootPath(QStringLiteral("cad/Liste.txt")); }
+    QString written() const
+    {
+        QFile file(output());
+        return file.open(QIODevice::ReadOnly) ? os::fromWindows1252(file.readAll()) : QString();
+    }
+    int entryRows()
+    {
+        return connection.allRows(QStringLiteral("SELECT Dokufilename FROM VerbindungPartZusDoku")).size();
+    }
+
+    cad::AutomationFactory automation;
+    QString assembly;
+    offline::OrderBom bill;
+};
+
+TEST_F(BomTextTableTest, TheTablesOfKindsZeroAndTwoMatchTheirGoldenFiles)
+{
+    const std::pair<bom::BomKind, const char*> cases[] = {{bom::BomKind::PerFileAndLevel, "bom_text_kind0.txt"},
+                                                          {bom::BomKind::PerFileAllLevels, "bom_text_kind2.txt"}};
+    for (const auto& [kind, golden] : cases) {
+        ASSERT_TRUE(write(kind)) << golden;
+        QFile expected(QStringLiteral(QUANDOR_OFFLINE_TESTDATA "/") + QString::fromUtf8(golden));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written().replace(assembly, QStringLiteral("<Baugruppe>")),
+                  QString::fromUtf8(expected.readAll()).replace(QStringLiteral("\n"), QStringLiteral("\r\n")))
+            << golden;
+    }
+    EXPECT_EQ(entryRows(), 1);
+}
+
+TEST_F(BomTextTableTest, AValueWiderThanItsColumnShowsTheBoxesAndKeepsTheOldFile)
+{
+    QFile old(output());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    bill.BomItems[0].StckZahl = 1000;
+    ui.expectBox(QStringLiteral("Stückliste"), QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!"));
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Fehler Nr. 0 "));
+    EXPECT_FALSE(write(bom::BomKind::PerFileAndLevel));
+    EXPECT_EQ(written(), QStringLiteral("alt"));
+    EXPECT_EQ(entryRows(), 0);
+}
+
+TEST_F(BomTextTableTest, AColumnTableWithoutShownColumnsWritesNothingQuietly)
+{
+    connection.execute(QStringLiteral("UPDATE \"Stückliste01\" SET Feld3 = 0"));
+    EXPECT_FALSE(write(bom::BomKind::PerFileAndLevel));
+    EXPECT_FALSE(QFile::exists(output()));
+}
+
+TEST_F(BomTextTableTest, TheJobTextSetsKindTitleAndColumnTable)
+{
+    struct Case {
+        QString printer;
+        bom::BomKind kind;
+        QString title;
+        QString table;
+    };
+    const bom::BomKind before = bom::BomKind::PerFileAllLevels;
+    for (const Case& c :
+         {Case{QStringLiteral("Auszugsart = Text/Stückliste/01"), bom::BomKind::PerFileAndLevel,
+               QStringLiteral("Stückliste"), QStringLiteral("Stückliste01")},
+          Case{QStringLiteral("x/StckLstStruktur/"), bom::BomKind::PerOccurrence, QStringLiteral("Struktur-Stückliste"),
+               QStringLiteral("Stückliste")},
+          Case{QStringLiteral("x/StckLstErsteEbene/_A"), bom::BomKind::FirstLevel,
+               QStringLiteral("Stückliste (erste Ebene)"), QStringLiteral("Stückliste_A")},
+          Case{QStringLiteral("x/stcklstmenge/2"), before, QString(), QStringLiteral("Stückliste2")}}) {
+        const offline::BomOrderText text = offline::ReadBomOrderText(c.printer, before);
+        EXPECT_EQ(text.kind, c.kind) << c.printer.toStdString();
+        EXPECT_EQ(text.title, c.title) << c.printer.toStdString();
+        EXPECT_EQ(text.columnTable, c.table) << c.printer.toStdString();
+    }
+}
+
+TEST_F(BomTextTableTest, AnOrderRowWritesTheTextTableOrSaysWhyNot)
+{
+    offline::OrderBomSources sources{connection, automation, ui};
+    bom::BomKind kind = bom::BomKind::FirstLevel;
+    QString message;
+    const auto row = [&](const QString& printer) { return offline::OutputRowFields{printer, QStringLiteral("Liste.txt"), assembly}; };
+    ASSERT_TRUE(offline::WriteBomForOrder(sources, bill, kind, QStringLiteral("mmeier"),
+                                          row(QStringLiteral("Auszugsart = Text/StckLstMenge/01")), assembly, message))
+        << message.toStdString();
+    EXPECT_EQ(kind, bom::BomKind::PerFileAllLevels);
+    EXPECT_TRUE(written().startsWith(QStringLiteral("Mengenübersichts-Stückliste\r\n")));
+    EXPECT_EQ(entryRows(), 1);
+
+    EXPECT_FALSE(offline::WriteBomForOrder(sources, bill, kind, QString(), row(QStringLiteral("x/Stückliste/_X")),
+                                           assembly, message));
+    EXPECT_EQ(message, QStringLiteral("/ Stückliste_X ist in der Datenbank nicht vorhanden!"));
+}
+
+}  // namespace

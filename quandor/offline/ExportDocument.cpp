@@ -1,0 +1,54 @@
+#include "quandor/offline/ExportDocument.h"
+
+#include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
+#include "platform/runtime/Error.h"
+
+#include <QFileInfo>
+
+namespace offline {
+
+bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const QString& documentPath,
+                    QString& failure)
+{
+    const QString notSaved = QStringLiteral("/ Die Datei konnte nicht gespeichert werden.");
+    std::shared_ptr<cad::Document> document;
+    bool closed = false;
+    try {
+        context.SEApplication.setDisplayAlerts(context.ChMessageSECopy);
+        document = context.SEApplication.activeDocument();
+        const QString output = RowOutputPath(row);
+        bool saved = !output.isEmpty() && document != nullptr;
+        bool written = false;
+        if (saved) {
+            const QString temporary = TemporaryNameFor(output);
+            try {
+                document->saveAs(temporary);
+                written = ReplaceWithWritten(temporary, output) && QFileInfo(output).isFile();
+            } catch (const runtime::Error&) {
+                saved = false;
+            }
+        }
+        if (!saved)
+            failure = notSaved;
+        if (document)
+            document->close(false);
+        closed = true;
+        context.SEApplication.setDisplayAlerts(true);
+        context.SEApplication.setInteractive(true);
+        return saved && written &&
+               EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
+    } catch (const runtime::Error&) {
+        try {
+            context.SEApplication.setDisplayAlerts(context.ChMessageSECopy);
+            if (document && !closed)
+                document->close(false);
+            context.SEApplication.setDisplayAlerts(true);
+        } catch (const runtime::Error&) {
+            // The application is gone; the row stays faulty.
+        }
+        return false;
+    }
+}
+
+}  // namespace offline

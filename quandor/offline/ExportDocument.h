@@ -1,0 +1,14 @@
+#pragma once
+// The export row of an offline order: the active document saved in another format.
+
+#include "quandor/offline/OutputRow.h"
+
+namespace offline {
+
+// Saves the application's active document under the row's FormatName beside documentPath,
+// closes it and enters the copy as an additional document. False with failure ("/ ...",
+// empty when the save left no file or for an unexpected fault) otherwise.
+bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const QString& documentPath,
+                    QString& failure);
+
+}  // namespace offline

@@ -1,0 +1,109 @@
+#include "quandor/offline/SaveTiff.h"
+
+#include "quandor/offline/SheetSize.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+
+namespace offline {
+
+namespace save_tiff {
+
+    const QString kResolutionPrefix = QStringLiteral("Punkte pro Zoll = ");
+
+    // Closes the drawing with the application's messages as the check box says.
+    void closeDrawing(OutputRowContext& context, bool& closed)
+    {
+        try {
+            context.SEApplication.setDisplayAlerts(context.ChMessageSECopy);
+            if (!closed && context.CurrentDraftDocument)
+                context.CurrentDraftDocument->close(false);
+            closed = true;
+            context.SEApplication.setDisplayAlerts(true);
+        } catch (const runtime::Error&) {
+            closed = true;
+        }
+    }
+
+    // The application's main window as the image is taken: maximised drawing window, fitted.
+    void arrangeWindow(cad::Application& application)
+    {
+        application.setWindowState(0);
+        application.setGeometry({10, 10, 550, 700});
+        application.setActiveWindowState(2);
+        application.fitActiveWindowEx(1);
+    }
+
+}  // namespace save_tiff
+
+int TiffResolution(const QString& text)
+{
+    using save_tiff::kResolutionPrefix;
+    if (!text.startsWith(kResolutionPrefix) || text.size() <= kResolutionPrefix.size())
+        return 300;
+    const std::optional<double> value = runtime::parseNumber(text.mid(kResolutionPrefix.size()));
+    if (!value)
+        return 300;
+    const double rounded = runtime::roundHalfEven(*value);
+    return rounded >= 1 && rounded <= 600 ? static_cast<int>(rounded) : 300;
+}
+
+bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QString& documentPath, QString& failure,
+              bool translation)
+{
+    using namespace save_tiff;
+    bool closed = false;
+    const auto faultEnd = [&](const QString& text) {
+        failure = text;
+        closeDrawing(context, closed);
+        context.CurrentDraftDocument.reset();
+        return false;
+    };
+    try {
+        const int dpi = TiffResolution(translation ? QStringLiteral("Punkte pro Zoll = 300") : row.Printer);
+        SheetSize sheet;
+        if (!ReadSheetSize(context.CurrentDraftDocument.get(), sheet))
+            return faultEnd(QStringLiteral("/ Die Papiergrösse konnte nicht ermittelt werden."));
+        const std::optional<int32_t> height = runtime::toInt32(dpi * sheet.height);
+        const std::optional<int32_t> width = runtime::toInt32(dpi * sheet.width);
+        if (!height || !width)
+            return faultEnd(QString());
+        arrangeWindow(context.SEApplication);
+
+        QString output;
+        if (translation) {
+            output = documentPath.chopped(3) + QStringLiteral("tif");
+        } else {
+            if (row.FormatName.isEmpty())
+                return faultEnd(QStringLiteral("/ Keine Angabe zur Art des Dateinamens."));
+            output = RowOutputPath(row);
+            if (output.isEmpty())
+                return faultEnd(QStringLiteral("/ Die Datei '%1' wurde nicht erstellt.").arg(row.FormatName));
+        }
+
+        bool saved = true;
+        const QString temporary = TemporaryNameFor(output);
+        try {
+            cad::ImageRequest request{temporary, *width, *height, 1};
+            request.dotsPerInch = dpi;
+            context.CurrentDraftDocument->saveAsImage(request);
+            saved = ReplaceWithWritten(temporary, output);
+        } catch (const runtime::Error&) {
+            saved = false;
+        }
+        if (!saved)
+            failure = QStringLiteral("/ Die TIFF-Datei konnte nicht gespeichert werden.");
+        closeDrawing(context, closed);
+        context.SEApplication.setInteractive(true);
+        if (translation)
+            return saved;
+        context.CurrentDraftDocument.reset();
+        return saved &&
+               EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
+    } catch (const runtime::Error&) {
+        return faultEnd(QString());
+    }
+}
+
+}  // namespace offline
