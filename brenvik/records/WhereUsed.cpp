@@ -1,7 +1,7 @@
 #include "brenvik/records/WhereUsed.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "common/records/DocumentTables.h"
+#include "common/records/ContainingDocuments.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 
@@ -47,17 +47,12 @@ bool hasRows(const std::shared_ptr<db::Recordset>& list)
 
 bool FindContainingAssemblies(BrenvikState& state, int docType, const QString& fullPath)
 {
-    const bool partLinks = docType == kDocTypePart || docType == kDocTypeSheetM || docType == kDocTypeWeld;
-    const QString table = partLinks ? kZusBauPart : kZusBauSubAss;
-    const QString column = partLinks ? QStringLiteral("Part") : QStringLiteral("Subassembly");
     try {
-        state.ContainingAssemblies = listOf(
-            state.DbConnection,
-            {QStringLiteral("AssembStatus"), QStringLiteral("AssembDokuBez"), QStringLiteral("AssembRevBez"),
-             QStringLiteral("AssembDateiname"), QStringLiteral("Assembfilename")},
-            QStringLiteral("SELECT DISTINCT AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename FROM ")
-                + db::Connection::quoteIdentifier(table) + QStringLiteral(" WHERE ") + column + QStringLiteral(" = ?"),
-            fullPath);
+        state.ContainingAssemblies =
+            listOf(state.DbConnection,
+                   {QStringLiteral("AssembStatus"), QStringLiteral("AssembDokuBez"), QStringLiteral("AssembRevBez"),
+                    QStringLiteral("AssembDateiname"), QStringLiteral("Assembfilename")},
+                   containingQuery(ContainerKind::Assembly, docType).sql, fullPath);
         return hasRows(state.ContainingAssemblies);
     } catch (const std::exception& caught) {
         state.ContainingAssemblies.reset();
@@ -74,9 +69,7 @@ bool FindContainingDrawings(BrenvikState& state, const QString& fullPath)
             state.DbConnection,
             {QStringLiteral("StatusDraft"), QStringLiteral("DokuBezDraft"), QStringLiteral("RevBezDraft"),
              QStringLiteral("DateinameDraft"), QStringLiteral("filenameDraft")},
-            QStringLiteral("SELECT DISTINCT DokuBezDraft, RevBezDraft, DateinameDraft, filenameDraft FROM ")
-                + db::Connection::quoteIdentifier(kVerbindungDraftPart) + QStringLiteral(" WHERE PfadAssembPart = ?"),
-            fullPath);
+            containingQuery(ContainerKind::Drawing).sql, fullPath);
         return hasRows(state.ContainingDrawings);
     } catch (const std::exception& caught) {
         state.ContainingDrawings.reset();

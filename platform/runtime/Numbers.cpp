@@ -102,7 +102,7 @@ std::optional<double> parseNumber(const QString& text)
     return value;
 }
 
-QString formatNumber(double value, int decimals)
+QString formatNumber(double value, int decimals, Grouping grouping)
 {
     QString text = decimals < 0 ? QString::number(value, 'g', 15) : QString::number(value, 'f', decimals);
     // A value that rounds to zero shows no sign ("-0,0" would puzzle readers).
@@ -110,6 +110,12 @@ QString formatNumber(double value, int decimals)
         text.remove(0, 1);
     text.replace(u'.', u',');
     text.replace(u'e', u'E');
+    if (grouping == Grouping::Thousands && !text.contains(u'E')) {
+        const qsizetype digitsStart = text.startsWith(u'-') ? 1 : 0;
+        const qsizetype comma = text.indexOf(u',');
+        for (qsizetype at = (comma < 0 ? text.size() : comma) - 3; at > digitsStart; at -= 3)
+            text.insert(at, u'.');
+    }
     return text;
 }
 

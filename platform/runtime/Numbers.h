@@ -22,10 +22,13 @@ std::optional<int32_t> toInt32(double value);
 bool isNumeric(const QString& text);
 // The number a text means under German rules; nullopt when it is not numeric.
 std::optional<double> parseNumber(const QString& text);
-// Text of a number under German rules: decimal comma, no grouping; either the shortest
-// form of at most 15 significant digits, with an exponent ("1E+15") for very large or
-// small values (decimals < 0), or the given count of decimals ("0,500").
-QString formatNumber(double value, int decimals = -1);
+// Whether a number text groups the thousands of its whole part ("1.234.567").
+enum class Grouping { None, Thousands };
+// Text of a number under German rules: decimal comma; either the shortest form of at
+// most 15 significant digits, with an exponent ("1E+15") for very large or small values
+// (decimals < 0), or the given count of decimals ("0,500"); thousands grouped with "."
+// when asked (never in the exponent form).
+QString formatNumber(double value, int decimals = -1, Grouping grouping = Grouping::None);
 // Text converted to a 16-bit integer (parseNumber then toInt16).
 std::optional<int16_t> textToInt16(const QString& text);
 

@@ -114,6 +114,22 @@ TEST(Numbers, FormatsWithDecimalComma)
         EXPECT_EQ(runtime::formatNumber(c.value, c.decimals), QString::fromUtf8(c.expected)) << c.value;
 }
 
+TEST(Numbers, GroupsThousandsWhenAsked)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1234567, 0, "1.234.567"}, {0, 0, "0"},           {999, 0, "999"},  {1234.5, 3, "1.234,500"},
+        {-2.5, 3, "-2,500"},       {-1234567.25, 2, "-1.234.567,25"}, {1000, -1, "1.000"}, {1e20, -1, "1E+20"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runtime::formatNumber(c.value, c.decimals, runtime::Grouping::Thousands), QString::fromUtf8(c.expected))
+            << c.value;
+}
+
 TEST(Numbers, IgnoreTheLocale)
 {
     const QLocale saved;

@@ -8,6 +8,7 @@
 #include "common/records/PathParts.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/os/Identity.h"
 #include "platform/runtime/Error.h"
@@ -166,6 +167,28 @@ void writeDemoClassification(const db::Connection& connection)
                            {QString::fromUtf8(name)});
 }
 
+// Welle.par's additional document (its drawing, sent with orders), a user-defined
+// property and a dispatch to "Lieferant Nord", so that the finder's pages have them.
+void writeDemoSatellites(const db::Connection& connection, const QString& ordersFolder)
+{
+    db::Recordset part(connection, QStringLiteral("SELECT DokuBez, RevBez, filename FROM PartTabelle WHERE Dateiname = ?"),
+                       {QStringLiteral("Welle.par")}, db::LockType::ReadOnly);
+    if (part.recordCount() == 0)
+        return;
+    const QString dokuBez = part[QStringLiteral("DokuBez")].textOrEmpty();
+    const QString revBez = part[QStringLiteral("RevBez")].textOrEmpty();
+    const QString filename = part[QStringLiteral("filename")].textOrEmpty();
+    const QString drawing = records::PathOfFile(filename) + QStringLiteral("/Welle.dft");
+    connection.execute(QStringLiteral("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename, ZusDokuDateiname) "
+                                      "VALUES (?, ?, ?)"),
+                       {filename, QString(drawing + QStringLiteral("/J")), QStringLiteral("Welle.dft")});
+    const QString insert =
+        QStringLiteral("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert) VALUES (?, ?, ?, ?)");
+    connection.execute(insert, {dokuBez, revBez, QStringLiteral("Oberfläche"), QStringLiteral("verzinkt")});
+    connection.execute(insert, {dokuBez, revBez, QStringLiteral("Lieferant Nord"),
+                                QString(ordersFolder + QStringLiteral("/Versand_Welle_260315143022.txt"))});
+}
+
 // Writes the office settings and the documents into the new database that will lie at path.
 DemoResult fillDemoDatabase(const db::Connection& connection, const QString& path, const QString& samplesFolder,
                             ui::Ui& ui)
@@ -193,6 +216,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
     }
     writeDemoClassification(state.DbConnection);
     writeDemoBomLayout(state.DbConnection);
+    writeDemoSatellites(state.DbConnection, orderDirectoryOf(path));
     transaction.commit();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "common/orders/AddressTable.h"
 #include "common/orders/OrderContext.h"
+#include "common/records/DocumentTables.h"
 #include "common/startup/ForwardUserList.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -11,6 +12,7 @@
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
 #include "tormida/savedfilters/SavedFilterLists.h"
+#include "tormida/infopages/InfoPages.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/DeletePanel.h"
@@ -18,6 +20,7 @@
 #include "tormida/workflow/InUseNotices.h"
 #include "tormida/workflow/MessagePanel.h"
 #include "tormida/workflow/UsersPanel.h"
+#include "tormida/whereused/WhereUsedViews.h"
 #include "tormida/workflow/WorkflowWatch.h"
 
 #include <QFrame>
@@ -168,17 +171,31 @@ void FinderWindows::wireBrowserHooks()
     run.SelectFirstTabs = [documents] { documents->SelectFirstTabs(); };
     run.ShowNotificationInterval = [documents] { documents->startWorkflowTimer(); };
     run.ShowForwardingToggles = [documents] { documents->ShowForwardingToggles(); };
-    // The viewer page without the review rows, which come with the information pages.
-    hooks.ShowTemplateInSmartView = [documents](const QString&, const QString&, const QString&,
-                                                const QString& filename) {
-        return documents->showFileInViewerPage(filename);
+    infoPages_ = new infopages::InfoPages(state_, *browser_);
+    infopages::InfoPages* pages = infoPages_;
+    pages->hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    hooks.ClearGeneralPage = [pages] { pages->ClearGeneralPage(); };
+    hooks.FillGeneralPage = [pages](int tableIndex, const QString& table) { pages->FillGeneralPage(tableIndex, table); };
+    hooks.ShowInSmartView = [pages](const QString& fileName) { return pages->ShowInSmartView(fileName); };
+    hooks.ShowTemplateInSmartView = [pages](const QString& docName, const QString& revision, const QString& fileName,
+                                            const QString& path) {
+        return pages->ShowTemplateInSmartView(docName, revision, fileName, path);
     };
-    hooks.ClearSmartViewers = [documents] { documents->clearViewerPage(); };
-    // The chosen document follows the current row; its tree comes with the structure view.
+    hooks.ClearSmartViewers = [pages] { pages->EmptyLargeViewers(); };
+    whereUsed_ = new whereused::WhereUsedViews(state_, *browser_);
+    whereUsed_->hooks.CmMDIStartSE = [window] { window->CmMDIStartSE_Click(); };
+    whereUsed_->hooks.ShowTemplateInSmartView = [pages](const QString& docName, const QString& revision,
+                                                        const QString& fileName, const QString& path) {
+        return pages->ShowTemplateInSmartView(docName, revision, fileName, path);
+    };
+    // The chosen document follows the current row with its general page; the tree that
+    // brings the other pages comes with the structure view.
     // A document's tree is rebuilt: the overlay panels close first.
-    hooks.ShowTypeRow = [this, documents](int tableIndex) {
+    hooks.ShowTypeRow = [this, documents, pages](int tableIndex) {
         hideWorkflowPanels();
+        pages->forgetShownRow(tableIndex);
         documents->readCurrentDocument(tableIndex);
+        pages->FillGeneralPage(tableIndex, tableIndex <= 5 ? records::documentTables().at(tableIndex - 1) : QString());
     };
     hooks.BuildDocumentTree = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
     for (int tableIndex = 1; tableIndex <= 8; ++tableIndex)

@@ -13,6 +13,11 @@ class FormDAZada;
 }
 namespace filterdialog {
 class FormSEFiltern;
+namespace infopages {
+class InfoPages;
+}
+namespace whereused {
+class WhereUsedViews;
 }
 namespace workflow {
 class DeletePanel;
@@ -43,6 +48,10 @@ public:
     workflow::UsersPanel* usersPanel() const { return users_.get(); }
     workflow::FavouritesPanel* favouritesPanel() const { return favourites_.get(); }
     workflow::DeletePanel* deletePanel() const { return deletion_.get(); }
+    // The browser's information pages; null until the browser is made.
+    infopages::InfoPages* infoPages() const { return infoPages_; }
+    // The browser's where-used views; null until the browser is made.
+    whereused::WhereUsedViews* whereUsedViews() const { return whereUsed_; }
 
 private:
     void ShowFormDAZada();
@@ -72,6 +81,8 @@ private:
     QMdiSubWindow* browserWindow_ = nullptr;
     filterdialog::FormSEFiltern* filter_ = nullptr;  // owned by its MDI sub-window
     QMdiSubWindow* filterWindow_ = nullptr;
+    infopages::InfoPages* infoPages_ = nullptr;  // owned by the browser
+    whereused::WhereUsedViews* whereUsed_ = nullptr;  // owned by the browser
     std::unique_ptr<workflow::WorkflowControls> workflowControls_;  // the browser's workflow watch
     std::unique_ptr<workflow::MessagePanel> messages_;
     std::unique_ptr<workflow::UsersPanel> users_;

@@ -146,41 +146,23 @@ void FormDAZada::createSingleDocumentPanel()
     FrmSendTo0->resize(ui::twipsToPixels(6510), ui::twipsToPixels(4965));
     CmSendTo = commandButton(QStringLiteral("Anschauen"), FrmSendTo0);
 
-    QGroupBox* general = FrmInfoDoku[1];
-    general->setTitle(QStringLiteral("Allgemeine Informationen"));
-    auto* grid = new QGridLayout(general);
-    for (size_t i = 0; i < LblInfo.size(); ++i) {
-        LblInfo[i] = new QLabel(general);
-        // Caption labels stand left of their value labels: 0 and 1, 2 and 3, … 32 and 33,
-        // then 35 and 34, 37 and 36, 39 and 38, 40 alone.
-        const int index = int(i);
-        const bool caption = index < 34 ? index % 2 == 0 : index % 2 == 1;
-        const int row = index < 34 ? index / 2 : 17 + (index - 34) / 2;
-        grid->addWidget(LblInfo[i], row, caption ? 0 : 1);
-    }
-    LblNichtVorhanden[0] = new QLabel(QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!"), general);
-    LblAchtungRev = new QLabel(QStringLiteral("Achtung: Es gibt eine höhere Revision!"), general);
-    LblAchtungRev->hide();
-    CmViewVorlage = commandButton(QStringLiteral("Vorlage"), general);
-    LblNichtVorhanden[0]->hide();
-    grid->addWidget(LblNichtVorhanden[0], 21, 0, 1, 2);
-    grid->addWidget(LblAchtungRev, 22, 0, 1, 2);
-    grid->addWidget(CmViewVorlage, 23, 1);
-    grid->setVerticalSpacing(0);
+    createGeneralPage();
 
-    QGroupBox* file = FrmInfoDoku[2];
-    file->setTitle(QStringLiteral("Dateieigenschaften"));
+    // The file page; its dates, folder and size come with the information pages.
+    QGroupBox* file = FrmInfoDoku[10];
     ChDatReadOnly = new QCheckBox(QStringLiteral("Schreibgeschützt:"), file);
     ChDatArchiv = new QCheckBox(QStringLiteral("Archiv"), file);
+    ChDatReadOnly->setLayoutDirection(Qt::RightToLeft);
     LblNichtVorhanden[1] = new QLabel(QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!"), file);
-    auto* fileLayout = new QVBoxLayout(file);
-    fileLayout->addWidget(ChDatReadOnly);
-    fileLayout->addWidget(ChDatArchiv);
-    fileLayout->addWidget(LblNichtVorhanden[1]);
-    fileLayout->addStretch();
+    placeTwips(ChDatReadOnly, 1380, 2160, 2000, 255);
+    placeTwips(ChDatArchiv, 3480, 2160, 1200, 255);
+    placeTwips(LblNichtVorhanden[1], 120, 2700, 6270, 255);
 
-    FrmInfoDoku[3]->setTitle(QStringLiteral("Zusätzl. Dokumente"));
-    CmStartZusDoku = commandButton(QStringLiteral("Bearbeiten"), FrmInfoDoku[3]);
+    CmViewVorlage = commandButton(QStringLiteral("Vorlage"), FrmInfoDoku[3]);
+    placeTwips(CmViewVorlage, 5340, 4560, 1110, 345);
+    CmStartZusDoku = commandButton(QStringLiteral("Bearbeiten"), FrmInfoDoku[4]);
+    placeTwips(CmStartZusDoku, 5220, 4560, 1230, 345);
+    placeTwips(CmSendTo, 5220, 4560, 1230, 345);
     DGAssembBestehtAus = listGrid(FrmInfoDoku[9]);
     DGDraftEnthaelt = listGrid(FrmInfoDoku[8]);
     InfoDraftDG = listGrid(FrmInfoDoku[6]);
@@ -198,6 +180,55 @@ void FormDAZada::createSingleDocumentPanel()
     SEDraftX1->hide();
     SEPartX1->hide();
     FrmInfoDoku[1]->raise();  // the general page is in front
+}
+
+void FormDAZada::createGeneralPage()
+{
+    QGroupBox* general = FrmInfoDoku[1];
+    for (QLabel*& label : LblInfo)
+        label = new QLabel(general);
+    // Caption label, its design text and value label, one row each from the top.
+    struct Row {
+        size_t caption;
+        const char* text;
+        size_t value;
+    };
+    const std::array<Row, 17> rows{{{6, "Dokumentname", 7}, {30, "Revision", 31},     {4, "Dateiname", 5},
+                                    {26, "Pfad", 27},       {16, "eingetragen am", 17}, {32, "Status", 33},
+                                    {28, "Projekt:", 29},   {24, "Material", 25},      {37, "Titel", 38},
+                                    {35, "Thema", 36},      {0, "Autor", 1},           {10, "Erstellt", 11},
+                                    {22, "Manager", 23},    {12, "Firma", 13},         {18, "Kategorie", 19},
+                                    {2, "Bearbeiter", 3},   {14, "Geändert", 15}}};
+    constexpr int kTop = 480;
+    constexpr int kRowHeight = 230;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const int top = kTop + int(row) * kRowHeight;
+        LblInfo[rows[row].caption]->setText(QString::fromUtf8(rows[row].text));
+        placeTwips(LblInfo[rows[row].caption], 120, top, 1500, kRowHeight);
+        placeTwips(LblInfo[rows[row].value], 1680, top, 4710, kRowHeight);
+    }
+    placeTwips(LblInfo[33], 1680, kTop + 5 * kRowHeight, 300, kRowHeight);
+    placeTwips(LblInfo[34], 2040, kTop + 5 * kRowHeight, 2000, kRowHeight);
+    const int usageTop = kTop + int(rows.size()) * kRowHeight;
+    LblInfo[8]->setText(QStringLiteral("Eingebaut:"));
+    LblInfo[39]->setText(QStringLiteral("Zeichnung:"));
+    placeTwips(LblInfo[8], 3060, usageTop, 720, kRowHeight);
+    placeTwips(LblInfo[9], 3870, usageTop, 435, kRowHeight);
+    placeTwips(LblInfo[39], 4860, usageTop, 795, kRowHeight);
+    placeTwips(LblInfo[40], 5700, usageTop, 700, kRowHeight);
+    placeTwips(LblInfo[21], 60, 150, 4000, 285);
+    auto* source = new QLabel(QStringLiteral("(Werte aus Datenbank)"), general);
+    placeTwips(source, 4200, 150, 2200, 285);
+    LblNichtVorhanden[0] = new QLabel(QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!"), general);
+    LblAchtungRev = new QLabel(
+        QStringLiteral("Achtung: In der Datenbank sind spätere                Revisionen eingetragen!"), general);
+    LblAchtungRev->setWordWrap(true);
+    placeTwips(LblNichtVorhanden[0], 120, usageTop + kRowHeight, 6270, kRowHeight);
+    placeTwips(LblAchtungRev, 120, usageTop + 2 * kRowHeight, 6270, 2 * kRowHeight);
+    for (QLabel* warning : {LblNichtVorhanden[0], LblAchtungRev}) {
+        warning->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        warning->hide();
+    }
 }
 
 void FormDAZada::createPlotPanel()

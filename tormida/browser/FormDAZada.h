@@ -5,6 +5,7 @@
 
 #include "common/startup/ForwardUserList.h"
 #include "platform/ui/ImageList.h"
+#include "tormida/browser/BrowserDocument.h"
 #include "tormida/browser/BrowserHooks.h"
 #include "tormida/filterengine/FilterModel.h"
 #include "tormida/startup/TypeTables.h"
@@ -204,10 +205,6 @@ public:
     // The row change of a table's grid: the current row shown through ShowTypeRow (from the
     // first row when the recordset stands behind its last); ignored while a Filter changes.
     void GridRowChange(int tableIndex);
-    // The viewer page shows the file in the viewer of its type; false when it cannot.
-    bool showFileInViewerPage(const QString& fileName);
-    // Both viewers of the viewer page emptied.
-    void clearViewerPage();
     // The top toolbar ToolbarSEDokTop, told apart by caption: "Neuaufbau" reads the shown
     // table afresh on the document it showed, "Pfad in ZwSp" puts the chosen document's
     // path on the clipboard, "Pfad aus ZwSp" goes to the document of the clipboard's path,
@@ -239,7 +236,7 @@ public:
     std::array<int16_t, 8> InfoPageMode{};  // by DocTableIndex − 1: 1 the general page, 2 the viewer
     std::array<int16_t, 6> InfoPageMarks{};  // the information pages' remembered marks
     // By DocTableIndex − 1: the document each table shows, read by its row display.
-    std::array<SelectedDocumentRecord, 8> BrowserDocumentRecord;
+    std::array<BrowserDocument, 8> BrowserDocumentRecord;
     QString StartStateDbPath;  // DbPath of the last initial state
 
     // The frame of the whole window and what it holds directly.
@@ -394,6 +391,7 @@ private:
     void createControls();
     void createDocumentColumn();
     void createSingleDocumentPanel();
+    void createGeneralPage();  // the general page's captions, value labels and warnings
     void createPlotPanel();
     void createOrderPanel();
     void createOverlayPanels();

@@ -144,10 +144,9 @@ void FormDAZada::showDocumentOfTable(int tableIndex)
     const size_t entry = size_t(tableIndex - 1);
     const bool specialTable = tableIndex > 5;
     const int16_t mode = state_.TypeMode[entry];
-    const SelectedDocumentRecord& document = BrowserDocumentRecord[entry];
+    const BrowserDocument& document = BrowserDocumentRecord[entry];
     TreeView[entry]->raise();
-    state_.SelectedDocument = document;
-    state_.SelectedDocument.FileType = registerswitch::kTabs[entry].fileType;
+    state_.SelectedDocument = selectedDocumentOf(document, registerswitch::kTabs[entry].fileType);
     if (!specialTable && state_.Filter.windows.FormSEFilternLoaded) {
         BuildStatusClause(tableIndex - 1);
     } else {

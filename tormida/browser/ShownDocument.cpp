@@ -13,7 +13,9 @@ namespace browser {
 
 namespace showndocument {
 
-// The FileType of each table's documents by DocTableIndex − 1.
+// The type code of each table's documents in its record and in SelectedDocument, by
+// DocTableIndex − 1 (weldments are selected as parts).
+constexpr int16_t kDocTypes[8] = {1, 4, 3, 2, 6, 1, 1, 1};
 constexpr int16_t kFileTypes[8] = {1, 4, 3, 2, 1, 1, 1, 1};
 
 }  // namespace showndocument
@@ -23,18 +25,9 @@ void FormDAZada::readCurrentDocument(int tableIndex)
     db::Recordset* rows = shownRecordsetOf(tableIndex - 1);
     if (!rows || rows->bof() || rows->eof())
         return;
-    SelectedDocumentRecord& document = BrowserDocumentRecord[size_t(tableIndex - 1)];
-    document.FileType = showndocument::kFileTypes[tableIndex - 1];
-    document.DokuBez = (*rows)["DokuBez"].textOrEmpty();
-    document.RevBez = (*rows)["RevBez"].textOrEmpty();
-    document.Dateiname = (*rows)["Dateiname"].textOrEmpty();
-    document.filename = (*rows)["filename"].textOrEmpty();
-    document.Status = int16_t((*rows)["Status"].isNull() ? 0 : (*rows)["Status"].integer());
-    document.Erstellt = (*rows)["Erstellt"].value().toDateTime();
-    document.Geaendert = (*rows)["Geaendert"].value().toDateTime();
-    document.Autor = (*rows)["Autor"].textOrEmpty();
-    document.Bearbeiter = (*rows)["Bearbeiter"].textOrEmpty();
-    state_.SelectedDocument = document;
+    BrowserDocument& document = BrowserDocumentRecord[size_t(tableIndex - 1)];
+    readDocumentRow(*rows, showndocument::kDocTypes[tableIndex - 1], document);
+    state_.SelectedDocument = selectedDocumentOf(document, showndocument::kFileTypes[tableIndex - 1]);
     StatusBarDatei->setPanelText(2, document.Dateiname);
     StatusBarDatei->setPanelText(4, records::PathOfFile(document.filename));
     SetStatusColour(document.Status, document.Bearbeiter);

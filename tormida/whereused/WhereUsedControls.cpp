@@ -1,0 +1,208 @@
+// The views' lists, panes and viewers in the browser's information frames, and their events.
+
+#include "tormida/whereused/WhereUsedViews.h"
+
+#include "platform/cad/viewer/DocumentViewer.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
+#include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "tormida/browser/FormDAZada.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+namespace whereused {
+
+namespace controls {
+
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(ui::twipsRect(left, top, width, height));
+}
+
+QLabel* valueLabel(QWidget* frame, const char* caption, int row, int column)
+{
+    const int left = 60 + column * 1500;
+    const int top = 480 + row * 255;
+    if (caption)
+        place(new QLabel(QString::fromUtf8(caption), frame), left, top, 700, 255);
+    auto* value = new QLabel(frame);
+    place(value, left + (caption ? 720 : 0), top, caption ? 2300 : 1400, 255);
+    return value;
+}
+
+}  // namespace controls
+
+void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool withNames)
+{
+    using controls::place;
+    using controls::valueLabel;
+    const std::array<int, kPanes> frames{7, 6, 9, 8, 11, 12};
+    QWidget* page = browser_.FrmInfoDoku[size_t(frames[size_t(index)])];
+    DetailPane& pane = panes[size_t(index)];
+    pane.statusFrame = new QGroupBox(page);
+    place(pane.statusFrame, 60, 1920, 3150, 2985);
+    pane.dataFrame = new QGroupBox(page);
+    place(pane.dataFrame, 3270, 1920, 3180, 2985);
+    pane.ChViewGrafik = new QCheckBox(caption, pane.statusFrame);
+    place(pane.ChViewGrafik, 60, 150, 3000, 255);
+    auto& v = pane.values;
+    v[ValueStatus] = valueLabel(pane.statusFrame, "Status", 0, 0);
+    v[ValueStatus]->resize(ui::twipsToPixels(300), v[ValueStatus]->height());
+    v[ValueStatusWord] = new QLabel(pane.statusFrame);
+    place(v[ValueStatusWord], 1140, 480, 1900, 255);
+    const std::array<std::pair<PaneValue, const char*>, 5> statusRows{
+        {{ValueAutor, "Autor"}, {ValueErstellt, "Erstellt"}, {ValueBearbeiter, "Bearbeiter"},
+         {ValueGeaendert, "Geändert"}, {ValueManager, "Manager"}}};
+    for (size_t row = 0; row < statusRows.size(); ++row)
+        v[statusRows[row].first] = valueLabel(pane.statusFrame, statusRows[row].second, int(row) + 1, 0);
+    std::vector<std::pair<PaneValue, const char*>> dataRows{
+        {ValueProjekt, "Projekt"}, {ValueMaterial, "Material"}, {ValueTitel, "Titel"},
+        {ValueThema, "Thema"},     {ValueFirma, "Firma"},       {ValueKategorie, "Kategorie"}};
+    if (withNames) {
+        dataRows.push_back({ValueDokuBez, "Dok-Name"});
+        dataRows.push_back({ValueRevBez, "Revision"});
+    }
+    for (size_t row = 0; row < dataRows.size(); ++row)
+        v[dataRows[row].first] = valueLabel(pane.dataFrame, dataRows[row].second, int(row), 0);
+    pane.notice = new QLabel(QStringLiteral("Datei ist in der Datenbank nicht enthalten!"), pane.dataFrame);
+    place(pane.notice, 60, 2640, 3060, 255);
+    pane.notice->hide();
+    pane.viewer = new cad::DocumentViewer(page);
+    place(pane.viewer, 3270, 1920, 3210, 2985);
+    pane.viewer->hide();
+    clearPaneValues(pane);
+}
+
+void WhereUsedViews::createControls()
+{
+    using controls::place;
+    struct ListDesign {
+        PaneIndex index;
+        QTableView* view;  // the browser's grid, or none for a new one
+        int frame;
+        QStringList fields;
+        QStringList captions;
+        QList<int> widths;
+        const char* head;
+        const char* line;
+        const char* box;
+        bool withNames;
+    };
+    const QStringList keyCaptions{QStringLiteral("Dokumentname"), QStringLiteral("Revision"), QStringLiteral("Dateiname"),
+                                  QStringLiteral("Pfad- u. Dateiname")};
+    const QStringList contentsCaptions{QStringLiteral("Dateiname"), QStringLiteral("Pfad- u. Dateiname")};
+    const std::array<ListDesign, kPanes> designs{{
+        {PaneAssemblies, browser_.InfoAssembDG, 7,
+         {"AssembDokuBez", "AssembRevBez", "AssembDateiname", "Assembfilename"}, keyCaptions, {2295, 705, 3000, 6000},
+         "Baugruppen", "Teil ist in folgenden erfaßten Baugruppen enthalten.", "Graphik der Baugruppen anzeigen.", false},
+        {PaneDrawings, browser_.InfoDraftDG, 6, {"DokuBezDraft", "RevBezDraft", "DateinameDraft", "filenameDraft"},
+         keyCaptions, {2295, 705, 3000, 12000}, "Zeichnungen", "Teil ist in folgenden erfaßten Zeichnungen enthalten.",
+         "Graphik der Zeichnungen anzeigen.", false},
+        {PaneComponents, browser_.DGAssembBestehtAus, 9, {"DateinameAssembPart", "PfadAssembPart"}, contentsCaptions,
+         {3000, 12000}, "Baugruppe", "Besteht aus  folgenden erfaßten Teilen.", "Graphik der Teile anzeigen.", true},
+        {PaneModels, browser_.DGDraftEnthaelt, 8, {"DateinameAssembPart", "PfadAssembPart"}, contentsCaptions,
+         {3000, 12000}, "Modelle", "Zeichnung enthält folgende Solid Edge-Modelle", "Graphik der Modelle anzeigen.",
+         true},
+        {PaneWeldAssembly, nullptr, 11, {"DateinameAssemb", "PfadAssemb"}, contentsCaptions, {3000, 12000},
+         "Baugruppe", "Schweißteil enthält folgende Baugruppe", "Graphik der Baugruppe anzeigen.", true},
+        {PaneWeldments, nullptr, 12, {"DokuBezWeld", "RevBezWeld", "DateinameWeld", "filenameWeld"}, keyCaptions,
+         {2295, 705, 3000, 12000}, "Baugruppe", "Teil ist in folgendem erfaßten Schweißteil enthalten.",
+         "Graphik des Schweißteils anzeigen.", false},
+    }};
+    for (const ListDesign& design : designs) {
+        QWidget* page = browser_.FrmInfoDoku[size_t(design.frame)];
+        auto* head = new QLabel(QString::fromUtf8(design.head), page);
+        head->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        place(head, 120, 60, 1500, 255);
+        place(new QLabel(QString::fromUtf8(design.line), page), 1680, 60, 4700, 255);
+        LinkList& list = lists[size_t(design.index)];
+        list.view = design.view ? design.view : new QTableView(page);
+        list.view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list.view->setSelectionMode(QAbstractItemView::SingleSelection);
+        list.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list.model = new db::RecordsetTableModel(list.view);
+        QList<db::RecordsetTableModel::Column> columns;
+        for (qsizetype i = 0; i < design.fields.size(); ++i)
+            columns.append({design.fields[i], design.captions[i]});
+        list.model->setColumns(columns);
+        list.view->setModel(list.model);
+        for (qsizetype i = 0; i < design.widths.size(); ++i)
+            list.view->setColumnWidth(int(i), ui::twipsToPixels(design.widths[i]));
+        place(list.view, 60, 480, 6390, 1380);
+        createPane(design.index, QString::fromUtf8(design.box), design.withNames);
+    }
+}
+
+void WhereUsedViews::connectEvents()
+{
+    const std::array<ui::ToolBar*, kPanes> toolbars{browser_.TlbPartInAssemb, browser_.TlbModellInDraft,
+                                                     browser_.TlbAssembMadeOf, browser_.TlbDrawingMadeOf,
+                                                     browser_.TlbWeldMadeOf,  browser_.TlbAssembInWeld};
+    for (int index = 0; index < kPanes; ++index) {
+        const auto pane = PaneIndex(index);
+        QTableView* view = lists[size_t(index)].view;
+        const auto fill = [this, pane] {
+            switch (pane) {
+            case PaneAssemblies:
+                return FillContainingAssemblyPane();
+            case PaneDrawings:
+                return FillContainingDrawingPane();
+            case PaneWeldments:
+                return FillContainingWeldPane();
+            case PaneComponents:
+                return FillComponentPane();
+            case PaneModels:
+                return FillDrawingModelsPane();
+            case PaneWeldAssembly:
+                return FillWeldAssemblyPane();
+            case kPanes:
+                break;
+            }
+        };
+        connect(view, &QTableView::clicked, this, fill);
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, pane, fill](const QModelIndex& current) {
+                    LinkList& list = lists[size_t(pane)];
+                    if (list.binding || !list.rows || list.rows->recordCount() == 0)
+                        return;
+                    followSelection(pane, current);
+                    fill();
+                });
+        const bool containingList = pane == PaneAssemblies || pane == PaneDrawings || pane == PaneWeldments;
+        connect(view, &QTableView::doubleClicked, this, [this, pane, containingList] {
+            if (containingList)
+                ContainingDoubleClick(pane);
+            else
+                ComponentDoubleClick(pane);
+        });
+        connect(panes[size_t(index)].ChViewGrafik, &QCheckBox::toggled, this, [this, index] { ChViewGrafikClick(index); });
+        connect(toolbars[size_t(index)], &ui::ToolBar::buttonClicked, this,
+                [this, pane](int button) { LinkToolbarClick(pane, button); });
+    }
+}
+
+void WhereUsedViews::followSelection(PaneIndex index, const QModelIndex& current)
+{
+    db::Recordset* rows = lists[size_t(index)].rows.get();
+    if (rows && current.isValid() && current.row() < rows->recordCount() && rows->currentIndex() != current.row())
+        rows->setAbsolutePosition(current.row() + 1);
+}
+
+void WhereUsedViews::bindList(PaneIndex index, std::unique_ptr<db::Recordset> rows)
+{
+    LinkList& list = lists[size_t(index)];
+    list.binding = true;
+    list.binder.reset();
+    list.model->setRecordset(rows.get());
+    list.rows = std::move(rows);
+    list.binder = std::make_unique<db::RecordsetBinder>(list.view->selectionModel(), list.rows.get());
+    list.binding = false;
+}
+
+}  // namespace whereused
