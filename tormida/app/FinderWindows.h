@@ -16,6 +16,9 @@ class FormSEFiltern;
 namespace infopages {
 class InfoPages;
 }
+namespace structure {
+class StructureView;
+}
 namespace whereused {
 class WhereUsedViews;
 }
@@ -52,6 +55,8 @@ public:
     infopages::InfoPages* infoPages() const { return infoPages_; }
     // The browser's where-used views; null until the browser is made.
     whereused::WhereUsedViews* whereUsedViews() const { return whereUsed_; }
+    // The browser's structure trees, once the browser exists.
+    structure::StructureView* structureView() const { return structure_; }
 
 private:
     void ShowFormDAZada();
@@ -83,6 +88,7 @@ private:
     QMdiSubWindow* filterWindow_ = nullptr;
     infopages::InfoPages* infoPages_ = nullptr;  // owned by the browser
     whereused::WhereUsedViews* whereUsed_ = nullptr;  // owned by the browser
+    structure::StructureView* structure_ = nullptr;  // owned by the browser
     std::unique_ptr<workflow::WorkflowControls> workflowControls_;  // the browser's workflow watch
     std::unique_ptr<workflow::MessagePanel> messages_;
     std::unique_ptr<workflow::UsersPanel> users_;
