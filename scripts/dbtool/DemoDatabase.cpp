@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace tools {
 
@@ -189,6 +190,63 @@ void writeDemoSatellites(const db::Connection& connection, const QString& orders
                                 QString(ordersFolder + QStringLiteral("/Versand_Welle_260315143022.txt"))});
 }
 
+// The structure links of the sample documents, as the creator writes them when it saves
+// an assembly, a drawing or a weldment: which parts and subassemblies each assembly holds,
+// which models lie on the drawings, which assembly the weldment is made of.
+void writeDemoLinks(const db::Connection& connection)
+{
+    struct Key {
+        QString dokuBez, revBez, dateiname, filename;
+    };
+    const auto keyOf = [&connection](const QString& fileName) {
+        for (const QString& table : records::documentTables()) {
+            db::Recordset row(connection,
+                              QStringLiteral("SELECT DokuBez, RevBez, Dateiname, filename FROM %1 WHERE Dateiname = ?")
+                                  .arg(table),
+                              {fileName}, db::LockType::ReadOnly);
+            if (row.recordCount() > 0)
+                return std::optional<Key>(Key{row[QStringLiteral("DokuBez")].textOrEmpty(),
+                                              row[QStringLiteral("RevBez")].textOrEmpty(), fileName,
+                                              row[QStringLiteral("filename")].textOrEmpty()});
+        }
+        return std::optional<Key>();
+    };
+    const auto link = [&](const QString& statement, const QString& owner, const QString& component) {
+        const std::optional<Key> container = keyOf(owner);
+        const std::optional<Key> part = keyOf(component);
+        if (!container || !part)
+            return;
+        QVariantList values{container->dokuBez, container->revBez, container->dateiname, container->filename,
+                            part->filename};
+        if (statement.count(u'?') == 6)
+            values.append(part->dateiname);
+        connection.execute(statement, values);
+    };
+    const QString parts = QStringLiteral("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, "
+                                         "Assembfilename, Part) VALUES (?, ?, ?, ?, ?)");
+    const QString subassemblies = QStringLiteral(
+        "INSERT INTO ZusBauSubAss (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Subassembly) "
+        "VALUES (?, ?, ?, ?, ?)");
+    const QString models = QStringLiteral("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, DateinameDraft, "
+                                          "filenameDraft, PfadAssembPart, DateinameAssembPart) VALUES (?, ?, ?, ?, ?, ?)");
+    const QString weldments = QStringLiteral("INSERT INTO VerbindungWeldAssemb (DokuBezWeld, RevBezWeld, DateinameWeld, "
+                                             "filenameWeld, PfadAssemb, DateinameAssemb) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const char* part : {"Welle.par", "Passfeder.par"})
+        link(parts, QStringLiteral("Antrieb_BG.asm"), QString::fromUtf8(part));
+    link(subassemblies, QStringLiteral("Antrieb_BG.asm"), QStringLiteral("Lager_BG.asm"));
+    for (const char* part : {"Kugellager.par", "Sicherungsring.par"})
+        link(parts, QStringLiteral("Lager_BG.asm"), QString::fromUtf8(part));
+    for (const char* part : {"Rahmenprofil.par", "Fussplatte.psm"})
+        link(parts, QStringLiteral("Grundrahmen_BG.asm"), QString::fromUtf8(part));
+    for (const char* part : {"Gehaeuse.par", "Deckel.psm"})
+        link(parts, QStringLiteral("Getriebe.asm"), QString::fromUtf8(part));
+    link(subassemblies, QStringLiteral("Getriebe.asm"), QStringLiteral("Antrieb_BG.asm"));
+    link(models, QStringLiteral("Welle.dft"), QStringLiteral("Welle.par"));
+    link(models, QStringLiteral("Getriebe.dft"), QStringLiteral("Getriebe.asm"));
+    link(models, QStringLiteral("Getriebe.dft"), QStringLiteral("Gehaeuse.par"));
+    link(weldments, QStringLiteral("Grundrahmen.pwd"), QStringLiteral("Grundrahmen_BG.asm"));
+}
+
 // Writes the office settings and the documents into the new database that will lie at path.
 DemoResult fillDemoDatabase(const db::Connection& connection, const QString& path, const QString& samplesFolder,
                             ui::Ui& ui)
@@ -217,6 +275,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
     writeDemoClassification(state.DbConnection);
     writeDemoBomLayout(state.DbConnection);
     writeDemoSatellites(state.DbConnection, orderDirectoryOf(path));
+    writeDemoLinks(state.DbConnection);
     transaction.commit();
     return result;
 }

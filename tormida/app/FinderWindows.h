@@ -13,6 +13,7 @@ class FormDAZada;
 }
 namespace filterdialog {
 class FormSEFiltern;
+}
 namespace infopages {
 class InfoPages;
 }

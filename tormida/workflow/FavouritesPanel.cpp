@@ -105,7 +105,7 @@ void FavouritesPanel::addCurrentDocument(int tab)
 {
     if (tab < 0 || tab >= 8)
         return;
-    const SelectedDocumentRecord& document = browser_.BrowserDocumentRecord[size_t(tab)];
+    const browser::BrowserDocument& document = browser_.BrowserDocumentRecord[size_t(tab)];
     // Without a current document there is nothing to keep.
     if (document.DokuBez.isEmpty() && document.RevBez.isEmpty())
         return;
