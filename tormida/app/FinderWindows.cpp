@@ -191,7 +191,7 @@ void FinderWindows::wireBrowserHooks()
     };
     structure_ = new structure::StructureView(state_, *browser_, *pages, *whereUsed_);
     structure::StructureView* trees = structure_;
-    trees->hooks.CloseOverlayPanels = [this] { CloseOverlayPanels(); };
+    trees->hooks.CloseOverlayPanels = [this] { closeOverlaysBeforeTree(); };
     trees->hooks.CmMDIStartSE = [window] { window->CmMDIStartSE_Click(); };
     trees->hooks.StartAssociatedApplication = [this, window](const QString& path) {
         orders::StartAssociatedApplication(*state_.ui, window, path);
@@ -386,6 +386,17 @@ void FinderWindows::CloseOverlayPanels()
     browser_->CmListBenutzer->setEnabled(false);
     browser_->ToolbarSEDok2->setStyle(kFilterInfoButton, ui::ButtonStyle::DropDown);
     browser_->ToolbarSEDok2->setValue(kFilterInfoButton, false);
+}
+
+void FinderWindows::closeOverlaysBeforeTree()
+{
+    using namespace finderwindows;
+    hideWorkflowPanels();
+    if (!browser_ || !browser_->ToolbarSEDok2->value(kFilterInfoButton))
+        return;
+    browser_->ToolbarSEDok2->setStyle(kFilterInfoButton, ui::ButtonStyle::DropDown);
+    browser_->ToolbarSEDok2->setValue(kFilterInfoButton, false);
+    browser_->FrmInfoFilter->hide();
 }
 
 void FinderWindows::ShowUsageLabels(bool shown)

@@ -80,6 +80,8 @@ private:
     void releaseMainPanelButtons();
     // The five overlay panels hidden and every button that opens one released.
     void hideWorkflowPanels();
+    // Before a structure tree is built: the workflow panels and an open saved-filter list closed.
+    void closeOverlaysBeforeTree();
 
     TormidaState& state_;
     std::unique_ptr<MDIForm1> mainWindow_;
