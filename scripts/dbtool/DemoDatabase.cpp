@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace tools {
 
@@ -203,11 +204,11 @@ void writeDemoSatellites(const db::Connection& connection, const QString& orders
                                 QString(ordersFolder + QStringLiteral("/Versand_Welle_260315143022.txt"))});
 }
 
-// The link rows of an assembly (its parts and subassemblies) or a drawing (its models),
-// read from its file; other documents have none.
+// The link rows of an assembly (its parts and subassemblies), a drawing (its models) or a
+// weldment (its assembly), read from its file; other documents have none.
 void writeDemoLinks(const db::Connection& connection, const records::DocumentRecord& record)
 {
-    const bool drawing = record.DocType == 2;
+    const bool drawing = record.DocType == 2 || record.DocType == records::kDocTypeWeld;
     if (!drawing && record.DocType != 3)
         return;
     cad::RevisionDocument document(record.filename);
@@ -221,7 +222,9 @@ void writeDemoLinks(const db::Connection& connection, const records::DocumentRec
     fileprops::removeDuplicateLinks(links);
     const fileprops::LinkOwner owner{record.DokuBez, record.RevBez, record.Dateiname, record.filename};
     if (drawing) {
-        fileprops::rewriteLinkRows(connection, fileprops::kVerbindungDraftPart, owner, links, fileprops::kKindModel);
+        fileprops::rewriteLinkRows(connection,
+                                   record.DocType == 2 ? fileprops::kVerbindungDraftPart : fileprops::kVerbindungWeldAssemb,
+                                   owner, links, fileprops::kKindModel);
         return;
     }
     fileprops::rewriteLinkRows(connection, fileprops::kZusBauPart, owner, links, fileprops::kKindPart);

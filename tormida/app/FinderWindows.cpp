@@ -1,8 +1,8 @@
 #include "tormida/app/FinderWindows.h"
 
 #include "common/orders/AddressTable.h"
+#include "common/orders/OrderCheck.h"
 #include "common/orders/OrderContext.h"
-#include "common/records/DocumentTables.h"
 #include "common/startup/ForwardUserList.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -12,6 +12,7 @@
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
 #include "tormida/savedfilters/SavedFilterLists.h"
+#include "tormida/structure/StructureView.h"
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/plotlist/OrderPanel.h"
@@ -194,17 +195,19 @@ void FinderWindows::wireBrowserHooks()
                                                         const QString& fileName, const QString& path) {
         return pages->ShowTemplateInSmartView(docName, revision, fileName, path);
     };
-    // The chosen document follows the current row with its general page; the tree that
-    // brings the other pages comes with the structure view.
-    // A document's tree is rebuilt: the overlay panels close first.
-    hooks.ShowTypeRow = [this, documents, pages](int tableIndex) {
-        hideWorkflowPanels();
-        writeOpenPlotList();
-        pages->forgetShownRow(tableIndex);
-        documents->readCurrentDocument(tableIndex);
-        pages->FillGeneralPage(tableIndex, tableIndex <= 5 ? records::documentTables().at(tableIndex - 1) : QString());
+    structure_ = new structure::StructureView(state_, *browser_, *pages, *whereUsed_);
+    structure::StructureView* trees = structure_;
+    trees->hooks.CloseOverlayPanels = [this] { closeOverlaysBeforeTree(); };
+    trees->hooks.CmMDIStartSE = [window] { window->CmMDIStartSE_Click(); };
+    trees->hooks.StartAssociatedApplication = [this, window](const QString& path) {
+        orders::StartAssociatedApplication(*state_.ui, window, path);
     };
-    hooks.BuildDocumentTree = [documents](int tableIndex) { documents->readCurrentDocument(tableIndex); };
+    hooks.ShowTypeRow = [trees](int tableIndex) { trees->ShowTypeRow(tableIndex); };
+    hooks.BuildDocumentTree = [this, trees](int tableIndex) {
+        if (db::Recordset* rows = state_.TypeRecordset[size_t(tableIndex - 1)].get())
+            trees->BuildDocumentTree(tableIndex, *rows);
+    };
+    run.CmFilternMDIGridClick = [trees] { trees->CmFilternMDIGridClick(); };
     for (int tableIndex = 1; tableIndex <= 8; ++tableIndex)
         QObject::connect(documents->DataGrid[size_t(tableIndex - 1)]->selectionModel(),
                          &QItemSelectionModel::currentRowChanged, documents,
@@ -410,6 +413,18 @@ void FinderWindows::CloseOverlayPanels()
     browser_->CmListBenutzer->setEnabled(false);
     browser_->ToolbarSEDok2->setStyle(kFilterInfoButton, ui::ButtonStyle::DropDown);
     browser_->ToolbarSEDok2->setValue(kFilterInfoButton, false);
+}
+
+void FinderWindows::closeOverlaysBeforeTree()
+{
+    using namespace finderwindows;
+    hideWorkflowPanels();
+    writeOpenPlotList();
+    if (!browser_ || !browser_->ToolbarSEDok2->value(kFilterInfoButton))
+        return;
+    browser_->ToolbarSEDok2->setStyle(kFilterInfoButton, ui::ButtonStyle::DropDown);
+    browser_->ToolbarSEDok2->setValue(kFilterInfoButton, false);
+    browser_->FrmInfoFilter->hide();
 }
 
 void FinderWindows::ShowUsageLabels(bool shown)

@@ -19,6 +19,8 @@ class InfoPages;
 }
 namespace plotlist {
 class OrderPanel;
+namespace structure {
+class StructureView;
 }
 namespace whereused {
 class WhereUsedViews;
@@ -58,6 +60,8 @@ public:
     whereused::WhereUsedViews* whereUsedViews() const { return whereUsed_; }
     // The plot and dispatch list's order panel; null until the browser is made.
     plotlist::OrderPanel* orderPanel() const { return orderPanel_.get(); }
+    // The browser's structure trees, once the browser exists.
+    structure::StructureView* structureView() const { return structure_; }
 
 private:
     void ShowFormDAZada();
@@ -83,6 +87,9 @@ private:
     void hideWorkflowPanels();
     // An open plot list written to its work file, the panel left open.
     void writeOpenPlotList();
+    // Before a structure tree is built: the workflow panels and an open saved-filter list
+    // closed, an open plot list written to its work file.
+    void closeOverlaysBeforeTree();
 
     TormidaState& state_;
     std::unique_ptr<MDIForm1> mainWindow_;
@@ -92,6 +99,7 @@ private:
     QMdiSubWindow* filterWindow_ = nullptr;
     infopages::InfoPages* infoPages_ = nullptr;  // owned by the browser
     whereused::WhereUsedViews* whereUsed_ = nullptr;  // owned by the browser
+    structure::StructureView* structure_ = nullptr;  // owned by the browser
     std::unique_ptr<workflow::WorkflowControls> workflowControls_;  // the browser's workflow watch
     std::unique_ptr<workflow::MessagePanel> messages_;
     std::unique_ptr<workflow::UsersPanel> users_;

@@ -6,15 +6,29 @@ namespace browser {
 
 namespace browserdocument {
 
-QString textOf(db::Recordset& row, const QString& column)
+// Reads one column into its field; a column that is missing or does not convert leaves
+// the field as it was, so that one bad column never stops the others.
+template <typename Value, typename Read>
+void readInto(Value& field, Read read)
 {
-    return row[column].textOrEmpty();
+    try {
+        field = read();
+    } catch (const std::exception&) {
+        return;
+    }
 }
 
-QDateTime dateOf(db::Recordset& row, const QString& column)
+void readText(db::Recordset& row, const QString& column, QString& field)
 {
-    const db::Field field = row[column];
-    return field.isNull() ? QDateTime() : field.value().toDateTime();
+    readInto(field, [&] { return row[column].textOrEmpty(); });
+}
+
+void readDate(db::Recordset& row, const QString& column, QDateTime& field)
+{
+    readInto(field, [&] {
+        const db::Field value = row[column];
+        return value.isNull() ? QDateTime() : value.value().toDateTime();
+    });
 }
 
 }  // namespace browserdocument
@@ -37,37 +51,49 @@ SelectedDocumentRecord selectedDocumentOf(const BrowserDocument& document, int16
 
 void readDocumentRow(db::Recordset& row, int16_t docType, BrowserDocument& document)
 {
-    using browserdocument::dateOf;
-    using browserdocument::textOf;
+    using browserdocument::readDate;
+    using browserdocument::readInto;
+    using browserdocument::readText;
     document.DocType = docType;
-    document.DokuBez = textOf(row, QStringLiteral("DokuBez"));
-    document.RevBez = textOf(row, QStringLiteral("RevBez"));
-    document.Dateiname = textOf(row, QStringLiteral("Dateiname"));
-    document.filename = textOf(row, QStringLiteral("filename"));
-    document.Projekt = textOf(row, QStringLiteral("Projekt"));
-    document.Material = textOf(row, QStringLiteral("Material"));
-    const db::Field status = row[QStringLiteral("Status")];
-    document.Status = int16_t(status.isNull() ? 0 : status.integer());
-    document.Titel = textOf(row, QStringLiteral("Titel"));
-    document.Thema = textOf(row, QStringLiteral("Thema"));
-    document.Autor = textOf(row, QStringLiteral("Autor"));
-    document.Manager = textOf(row, QStringLiteral("Manager"));
-    document.Firma = textOf(row, QStringLiteral("Firma"));
-    document.Kategorie = textOf(row, QStringLiteral("Kategorie"));
-    document.Stichwoerter = textOf(row, QStringLiteral("Stichwoerter"));
-    document.Kommentar = textOf(row, QStringLiteral("Kommentar"));
-    document.Bearbeiter = textOf(row, QStringLiteral("Bearbeiter"));
-    document.Erstellt = dateOf(row, QStringLiteral("Erstellt"));
-    document.Geaendert = dateOf(row, QStringLiteral("Geaendert"));
-    document.Gespeichert = dateOf(row, QStringLiteral("Gespeichert"));
+    readText(row, QStringLiteral("DokuBez"), document.DokuBez);
+    readText(row, QStringLiteral("RevBez"), document.RevBez);
+    readText(row, QStringLiteral("Dateiname"), document.Dateiname);
+    readText(row, QStringLiteral("filename"), document.filename);
+    readText(row, QStringLiteral("Projekt"), document.Projekt);
+    readText(row, QStringLiteral("Material"), document.Material);
+    readInto(document.Status, [&] {
+        const db::Field status = row[QStringLiteral("Status")];
+        return int16_t(status.isNull() ? 0 : status.integer());
+    });
+    readText(row, QStringLiteral("Titel"), document.Titel);
+    readText(row, QStringLiteral("Thema"), document.Thema);
+    readText(row, QStringLiteral("Autor"), document.Autor);
+    readText(row, QStringLiteral("Manager"), document.Manager);
+    readText(row, QStringLiteral("Firma"), document.Firma);
+    readText(row, QStringLiteral("Kategorie"), document.Kategorie);
+    readText(row, QStringLiteral("Stichwoerter"), document.Stichwoerter);
+    readText(row, QStringLiteral("Kommentar"), document.Kommentar);
+    readText(row, QStringLiteral("Bearbeiter"), document.Bearbeiter);
+    readDate(row, QStringLiteral("Erstellt"), document.Erstellt);
+    readDate(row, QStringLiteral("Geaendert"), document.Geaendert);
+    readDate(row, QStringLiteral("Gespeichert"), document.Gespeichert);
     for (size_t level = 0; level < 7; ++level) {
         const QChar upper(u'A' + char16_t(level));
         const QChar lower(u'a' + char16_t(level));
-        document.Hauptmerkmal[level] = textOf(row, QStringLiteral("Hauptmerkmal_") + upper);
-        const db::Field value = row[QStringLiteral("Hauptwert_") + lower];
-        document.Hauptwert[level] = value.isNull() ? 0.0 : value.number();
-        document.Alias[level] = textOf(row, QStringLiteral("Alias_") + lower);
+        readText(row, QStringLiteral("Hauptmerkmal_") + upper, document.Hauptmerkmal[level]);
+        readInto(document.Hauptwert[level], [&] {
+            const db::Field value = row[QStringLiteral("Hauptwert_") + lower];
+            return value.isNull() ? 0.0 : value.number();
+        });
+        readText(row, QStringLiteral("Alias_") + lower, document.Alias[level]);
     }
+}
+
+QString readFormat(db::Recordset& row)
+{
+    QString format;
+    browserdocument::readText(row, QStringLiteral("F_05_leer"), format);
+    return format;
 }
 
 }  // namespace browser

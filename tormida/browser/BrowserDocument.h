@@ -51,6 +51,9 @@ SelectedDocumentRecord selectedDocumentOf(const BrowserDocument& document, int16
 
 // Reads the current row of a document table (columns DokuBez to Alias_g, Null as empty
 // text, 0 or an invalid date) into document with the type code docType; the usage texts stay.
+// A column that is missing or does not convert leaves its field as it was.
 void readDocumentRow(db::Recordset& row, int16_t docType, BrowserDocument& document);
+// A drawing row's sheet format (F_05_leer); empty for Null or a column that cannot be read.
+QString readFormat(db::Recordset& row);
 
 }  // namespace browser

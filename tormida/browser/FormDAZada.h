@@ -203,7 +203,8 @@ public:
     // SelectedDocument, with the file status bar and the status header.
     void readCurrentDocument(int tableIndex);
     // The row change of a table's grid: the current row shown through ShowTypeRow (from the
-    // first row when the recordset stands behind its last); ignored while a Filter changes.
+    // first row when the recordset stands behind its last); ignored while a Filter changes
+    // or a take-over runs.
     void GridRowChange(int tableIndex);
     // The top toolbar ToolbarSEDokTop, told apart by caption: "Neuaufbau" reads the shown
     // table afresh on the document it showed, "Pfad in ZwSp" puts the chosen document's
@@ -230,6 +231,7 @@ public:
     bool Loading = false;
     bool SearchFromStart = false;  // the next find starts at the first row
     bool SearchReachedEnd = false;  // the last find ran past the last row
+    bool TakeOverRunning = false;  // a take-over walks a filter result: the grids' row changes wait
     bool PlotNoticeShown = false;
     int16_t LinkedDocSpecialTable = 0;  // 1 to 3: the next document to go to lies in that special table
     QString DraftDateClause;  // the date criterion last applied to the drawing table, month first

@@ -35,7 +35,7 @@ void FormDAZada::readCurrentDocument(int tableIndex)
 
 void FormDAZada::GridRowChange(int tableIndex)
 {
-    if (state_.Filter.FilterChanging)
+    if (state_.Filter.FilterChanging || TakeOverRunning)
         return;
     db::Recordset* rows = shownRecordsetOf(tableIndex - 1);
     if (!rows || !rows->isOpen() || (rows->bof() && rows->eof()))

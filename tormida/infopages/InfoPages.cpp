@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "tormida/browser/FormDAZada.h"
+#include "tormida/browser/TableDesigns.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QPlainTextEdit>
@@ -56,7 +57,7 @@ void InfoPages::BuildExtendedNodes(int tableIndex, QTreeWidgetItem* parent)
     ExtendedNodesBuilt[entry] = true;
     const auto& options = state_.TreeviewOptions;
     const browser::BrowserDocument& record = browser_.BrowserDocumentRecord[entry];
-    const QString propertyTable = records::userPropertyTableOf(records::documentTables().at(qsizetype(entry)));
+    const QString propertyTable = records::userPropertyTableOf(browser::tableDesigns().at(entry).table);
     const bool fileTable = tableIndex <= 5;
     try {
         if (options[HauptMerk]) {

@@ -3,11 +3,11 @@
 
 #include "tormida/infopages/InfoPages.h"
 
-#include "common/records/DocumentTables.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "tormida/browser/FormDAZada.h"
+#include "tormida/browser/TableDesigns.h"
 #include "tormida/infopages/TableNames.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -74,7 +74,7 @@ void InfoPages::OpRevErstBearbClick()
     const int tab = browser_.SSTabDGDoku->currentIndex();
     if (tab < 0 || tab > 7)
         return;
-    InfoRevision(records::documentTables().at(tab), browser_.BrowserDocumentRecord[size_t(tab)].DokuBez);
+    InfoRevision(browser::tableDesigns().at(size_t(tab)).table, browser_.BrowserDocumentRecord[size_t(tab)].DokuBez);
 }
 
 }  // namespace infopages

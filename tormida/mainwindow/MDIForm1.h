@@ -79,13 +79,24 @@ public:
     void CmMDIStartSE_Click();
     // The main toolbar's "Bearbeiten" (as "StartSE" without the viewer road) and
     // "SmartViewer" (the selected file into the viewer window unless the CAD system has it
-    // open); only while the browser is shown. Other captions are left to their commands.
+    // open), "Einfügen Baugr." (prepares the place-part request with the selected file) and
+    // "Plazieren Zchn."; only while the browser is shown and, for the last two, the selected
+    // file exists. Other captions are left to their commands.
     void ToolbarMidiFrm_ButtonClick(int index);
     // Opens the selected document in the CAD application, starting one when none runs: an
     // editable document gets this user's work row, a read-only one loses it (after the
     // status question or the in-use notice), another user's document in work is closed
     // again. Every road ends with the application released; failures are reported.
     void EditWithSolidEdge();
+    // Prepares the CAD system's next place-part request in the active assembly: true (the
+    // main window minimised, the CAD windows restored, still attached) when an assembly is
+    // active and docType is a model; otherwise a warning and false.
+    bool InsertIntoAssembly(int16_t docType);
+    // Answers a place-part request with PendingPlaceFile and releases the CAD system; with
+    // nothing pending the request is left unanswered and the link stays.
+    void OnPlacePartUI(QString& fileName);
+    // Links the selected model to the active drawing (left unsaved); otherwise a warning.
+    void PlaceOnDrawing();
     // The type of the active CAD document: 0 when not attached or when none is active.
     int16_t ActiveDocTypeOrZero() const;
     // Drops the CAD link: SERunning off, both event links and the application released.
@@ -153,6 +164,8 @@ private:
     void unhookSolidEdgeEvents();
     // Binds both event sinks to application; a failing binding is passed over.
     void hookSolidEdgeEvents(cad::Application& application);
+    // Restores the CAD application and its active window and minimises the main window.
+    void restoreSolidEdge();
     // The selected file to the CAD system unless the application has it open already.
     void editUnlessOpen();
     // The selected file into the viewer window (its warning for a missing file); another

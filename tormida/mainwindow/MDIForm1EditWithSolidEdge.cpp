@@ -99,6 +99,11 @@ void MDIForm1::ToolbarMidiFrm_ButtonClick(int index)
         if (QFileInfo::exists(selected) && mainwindow::IsOpenInSolidEdge(state_, selected, true))
             return;
         showInViewer(selected, ToolbarViewerFile);
+    } else if (caption == u"Einfügen Baugr." && QFileInfo::exists(state_.SelectedDocument.filename)) {
+        if (InsertIntoAssembly(state_.SelectedDocument.FileType))
+            state_.PendingPlaceFile = state_.SelectedDocument.filename;
+    } else if (caption == u"Plazieren Zchn." && QFileInfo::exists(state_.SelectedDocument.filename)) {
+        PlaceOnDrawing();
     }
 }
 

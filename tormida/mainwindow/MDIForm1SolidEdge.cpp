@@ -104,5 +104,5 @@ void MDIForm1::SolidEdgeEvents::beforeQuit()
 
 void MDIForm1::SolidEdgeEvents::onPlacePartUI(QString& fileName)
 {
-    window_.hooks.OnPlacePartUI(fileName);
+    window_.OnPlacePartUI(fileName);
 }

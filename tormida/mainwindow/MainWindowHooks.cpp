@@ -49,5 +49,4 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.OfferLiftingFilter = plain("OfferLiftingFilter");
     hooks.CmFilternMDIGridClick = plain("CmFilternMDIGridClick");
     hooks.CmChangeStar = plain("CmChangeStar");
-    hooks.OnPlacePartUI = [record](QString&) { record(QStringLiteral("OnPlacePartUI")); };
 }

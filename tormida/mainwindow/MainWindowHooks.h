@@ -43,7 +43,6 @@ struct MainWindowHooks {
     // Tells who has the file in work; true when a work row exists, kind then holds the answer (9: Cancel).
     std::function<bool(int16_t& kind, const QString& path)> MessageUserWork;
     std::function<void()> CmChangeStar;  // the filter dialog writes its wildcard values into the slots
-    std::function<void(QString& fileName)> OnPlacePartUI;    // answers the CAD system's place-part request
     // The browser's and the filter dialog's part of a database switch.
     std::function<void()> CmStartPartVonDB;        // the browser, loaded when needed, in its initial state for DbPath
     std::function<void()> CreateFilterRecordsets;  // new filter-information and main-value recordsets, grids bound

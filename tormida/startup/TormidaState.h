@@ -163,6 +163,7 @@ struct TormidaState : FinderSettings, TypeTables {
 
     // The link to the running CAD application, held only for short (see MDIForm1).
     std::shared_ptr<cad::Application> SolidEdgeApp;
+    QString PendingPlaceFile;  // the file the CAD system's next place-part request receives
     bool SERunning = false;
     bool SmartViewOpen = false;  // the viewer window frmSmartView is loaded
 };
