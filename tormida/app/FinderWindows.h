@@ -19,6 +19,7 @@ class InfoPages;
 }
 namespace plotlist {
 class OrderPanel;
+}
 namespace structure {
 class StructureView;
 }
