@@ -52,6 +52,45 @@ QString BomFileName(BrenvikState& state, const QString& extension)
     return QString();
 }
 
+QString ChooseBomOutputPath(BrenvikState& state, QWidget& window, const QString& extension, const QString& title,
+                            bool replaceMustBeWritable, bool& overwrite)
+{
+    const QDir folder(state.CurrentDocument.Folder);
+    QString name = BomFileStem(state) + u'.' + extension;
+    const QString nativeFolder = QDir::toNativeSeparators(state.CurrentDocument.Folder);
+    if (QFileInfo::exists(folder.filePath(name))) {
+        state.ui->focus(&window);
+        const ui::Answer answer = state.ui->message(
+            {name + QStringLiteral("-Dokument überschreiben?"),
+             QStringLiteral("Die Datei ist im Verzeichnis bereits vorhanden!\r\n\r\nDateiname:  ") + name
+                 + QStringLiteral("\r\nPfadname:    ") + nativeFolder + QStringLiteral("\r\n\r\nSoll sie überschrieben werden?\r\n"),
+             ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
+        if (answer == ui::Answer::Cancel)
+            return QString();
+        if (answer == ui::Answer::Yes) {
+            if (replaceMustBeWritable && !QFileInfo(folder.filePath(name)).isWritable()) {
+                state.ui->inform(QStringLiteral("Fehler Löschen"),
+                                 QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + folder.filePath(name)
+                                     + QStringLiteral("\r\n\r\nMögliche Ursache:\r\nDatei ist geöffnet."),
+                                 ui::Icon::Warning);
+                return QString();
+            }
+            overwrite = true;
+            return folder.filePath(name);
+        }
+        name = BomFileName(state, extension);
+        if (name.isEmpty())
+            return QString();
+    }
+    state.ui->focus(&window);
+    const ui::Answer answer = state.ui->message(
+        {name + QStringLiteral(" als zusätzliches Dokument eingetragen?"),
+         title + QStringLiteral("\r\n\r\nDateiname:  ") + name + QStringLiteral("\r\nPfadname:    ") + nativeFolder
+             + QStringLiteral("\r\n\r\nwird erstellt und als zusätzliches Dokument eingetragen.\r\n"),
+         ui::Icon::Question, ui::Buttons::OkCancel, 0});
+    return answer == ui::Answer::Ok ? folder.filePath(name) : QString();
+}
+
 void StartAssociatedApplication(BrenvikState& state, QWidget* window, const QString& path)
 {
     if (path.isEmpty())

@@ -17,6 +17,13 @@ QString BomFileStem(const BrenvikState& state);
 // after telling the user that none is free (and after the error box).
 QString BomFileName(BrenvikState& state, const QString& extension);
 
+// The questions before writing an output file (extension without its dot) beside the
+// assembly: the path to write, "" when the user stops. overwrite tells that the user chose
+// to replace the existing file; when replaceMustBeWritable, a file that cannot be replaced
+// is told as a failed deletion instead. title names the output ("Die Text-Stückliste").
+QString ChooseBomOutputPath(BrenvikState& state, QWidget& window, const QString& extension, const QString& title,
+                            bool replaceMustBeWritable, bool& overwrite);
+
 // Opens the file at path in its registered application; nothing for "". A missing file or
 // a refused type is told with the window in front.
 void StartAssociatedApplication(BrenvikState& state, QWidget* window, const QString& path);

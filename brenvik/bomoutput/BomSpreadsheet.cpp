@@ -270,46 +270,6 @@ private:
     QList<SheetColumn> columns_;
 };
 
-QString chosenPath(BrenvikState& state, frmReportBOM& window, bool& overwrite)
-{
-    const QDir folder(state.CurrentDocument.Folder);
-    QString name = BomFileStem(state) + QStringLiteral(".xlsx");
-    const QString nativeFolder = QDir::toNativeSeparators(state.CurrentDocument.Folder);
-    if (QFileInfo::exists(folder.filePath(name))) {
-        state.ui->focus(&window);
-        const ui::Answer answer = state.ui->message(
-            {name + QStringLiteral("-Dokument überschreiben?"),
-             QStringLiteral("Die Datei ist im Verzeichnis bereits vorhanden!\r\n\r\nDateiname:  ") + name
-                 + QStringLiteral("\r\nPfadname:    ") + nativeFolder + QStringLiteral("\r\n\r\nSoll sie überschrieben werden?\r\n"),
-             ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
-        if (answer == ui::Answer::Cancel)
-            return QString();
-        if (answer == ui::Answer::Yes) {
-            // The old workbook is replaced only when the new one is complete; one that
-            // cannot be replaced is told as a failed deletion.
-            if (!QFileInfo(folder.filePath(name)).isWritable()) {
-                state.ui->inform(QStringLiteral("Fehler Löschen"),
-                                 QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + folder.filePath(name)
-                                     + QStringLiteral("\r\n\r\nMögliche Ursache:\r\nDatei ist geöffnet."),
-                                 ui::Icon::Warning);
-                return QString();
-            }
-            overwrite = true;
-            return folder.filePath(name);
-        }
-        name = BomFileName(state, QStringLiteral("xlsx"));
-        if (name.isEmpty())
-            return QString();
-    }
-    state.ui->focus(&window);
-    const ui::Answer answer = state.ui->message(
-        {name + QStringLiteral(" als zusätzliches Dokument eingetragen?"),
-         QStringLiteral("Die Excel-Stückliste\r\n\r\nDateiname:  ") + name + QStringLiteral("\r\nPfadname:    ") + nativeFolder
-             + QStringLiteral("\r\n\r\nwird erstellt und als zusätzliches Dokument eingetragen.\r\n"),
-         ui::Icon::Question, ui::Buttons::OkCancel, 0});
-    return answer == ui::Answer::Ok ? folder.filePath(name) : QString();
-}
-
 }  // namespace bomspreadsheet
 
 void WriteBomExcelTable(BrenvikState& state, frmReportBOM& window)
@@ -324,7 +284,7 @@ void WriteBomExcelTable(BrenvikState& state, frmReportBOM& window)
     QString path;
     try {
         bool overwrite = false;
-        path = chosenPath(state, window, overwrite);
+        path = ChooseBomOutputPath(state, window, QStringLiteral("xlsx"), QStringLiteral("Die Excel-Stückliste"), true, overwrite);
         if (path.isEmpty())
             return;
         state.ui->setBusy(true);

@@ -235,39 +235,6 @@ void writeTable(const QString& path, const QStringList& lines)
         throw runtime::Error(kFileAccess, QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
 }
 
-// The questions before writing: the path to write, empty when the user stops; overwrite
-// tells that the user chose to replace the existing table.
-QString chosenPath(BrenvikState& state, frmReportBOM& window, bool& overwrite)
-{
-    const QDir folder(state.CurrentDocument.Folder);
-    QString name = BomFileStem(state) + QStringLiteral(".txt");
-    const QString nativeFolder = QDir::toNativeSeparators(state.CurrentDocument.Folder);
-    if (QFileInfo::exists(folder.filePath(name))) {
-        state.ui->focus(&window);
-        const ui::Answer answer = state.ui->message(
-            {name + QStringLiteral("-Dokument überschreiben?"),
-             QStringLiteral("Die Datei ist im Verzeichnis bereits vorhanden!\r\n\r\nDateiname:  ") + name
-                 + QStringLiteral("\r\nPfadname:    ") + nativeFolder + QStringLiteral("\r\n\r\nSoll sie überschrieben werden?\r\n"),
-             ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
-        if (answer == ui::Answer::Cancel)
-            return QString();
-        if (answer == ui::Answer::Yes) {
-            overwrite = true;
-            return folder.filePath(name);
-        }
-        name = BomFileName(state, QStringLiteral("txt"));
-        if (name.isEmpty())
-            return QString();
-    }
-    state.ui->focus(&window);
-    const ui::Answer answer = state.ui->message(
-        {name + QStringLiteral(" als zusätzliches Dokument eingetragen?"),
-         QStringLiteral("Die Text-Stückliste\r\n\r\nDateiname:  ") + name + QStringLiteral("\r\nPfadname:    ") + nativeFolder
-             + QStringLiteral("\r\n\r\nwird erstellt und als zusätzliches Dokument eingetragen.\r\n"),
-         ui::Icon::Question, ui::Buttons::OkCancel, 0});
-    return answer == ui::Answer::Ok ? folder.filePath(name) : QString();
-}
-
 }  // namespace bomtexttable
 
 void WriteBomTextTable(BrenvikState& state, frmReportBOM& window)
@@ -282,7 +249,7 @@ void WriteBomTextTable(BrenvikState& state, frmReportBOM& window)
                                                               "Edge-Zeichungen) bearbeitet!")
                                              : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
         bool overwrite = false;
-        path = chosenPath(state, window, overwrite);
+        path = ChooseBomOutputPath(state, window, QStringLiteral("txt"), QStringLiteral("Die Text-Stückliste"), false, overwrite);
         if (path.isEmpty())
             return;
         writeTable(path, TextTable(state, window).lines());
