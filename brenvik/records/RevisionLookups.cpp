@@ -4,11 +4,14 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+
+#include <algorithm>
 
 namespace records {
 
@@ -37,19 +40,30 @@ void reportFailure(BrenvikState& state, const QString& text, const std::exceptio
 
 }  // namespace
 
+// Eight-digit names order as text as they do as numbers, so of those only the highest
+// not above highest is read; the other eight-character names (signs, blanks, separators,
+// exponents) are rare and read one by one. Both parts skip names of any other length.
 int32_t NextRunningNumber(BrenvikState& state, int32_t lowest, int32_t highest, const QString& pattern,
                           const QString& table)
 {
     try {
-        db::Recordset names;
-        selectRows(names, state.DbConnection, QStringLiteral("DISTINCT DokuBez"), table,
-                   QStringLiteral("DokuBez LIKE ? ORDER BY DokuBez"), {pattern}, db::LockType::ReadOnly);
-        if (names.eof())
+        const QString from = documentTableSql(table);
+        const QString eightLong = QStringLiteral(" WHERE length(DokuBez) = 8 AND DokuBez ");
+        const QString digitBound = highest < 0 ? QString()
+                                                : QStringLiteral("%1").arg(std::min(highest, 99999999), kRunningNumberLength,
+                                                                           10, QLatin1Char('0'));
+        const QList<QVariantList> names = state.DbConnection.allRows(
+            QStringLiteral("SELECT DokuBez FROM (SELECT DokuBez FROM ") + from + eightLong
+                + QStringLiteral("NOT GLOB '*[^0-9]*' AND DokuBez <= ? AND DokuBez LIKE ? ORDER BY DokuBez DESC LIMIT 1)"
+                                 " UNION ALL SELECT DokuBez FROM ")
+                + from + eightLong + QStringLiteral("GLOB '*[^0-9]*' AND DokuBez LIKE ?"),
+            {digitBound, pattern, pattern});
+        if (names.isEmpty())
             return lowest;
         BusyPointer busy(*state.ui);
         int32_t result = lowest;
-        for (; !names.eof(); names.moveNext()) {
-            const QString name = names["DokuBez"].textOrEmpty();
+        for (const QVariantList& row : names) {
+            const QString name = row.value(0).toString();
             if (name.size() != kRunningNumberLength || !runtime::isNumeric(name))
                 continue;
             const std::optional<int32_t> value = runtime::toInt32(*runtime::parseNumber(name));
