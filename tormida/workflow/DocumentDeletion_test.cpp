@@ -35,6 +35,7 @@ protected:
             ui.queueAnswer(a);
     }
     void deleteFileAndEntry() { browser().LblDeleteDateiAndDB->click(); }
+    void deleteEntry() { browser().LblDeleteRecordDB->click(); }
 };
 
 TEST_F(DocumentDeletionTest, TheRightsDecideBeforeAnythingGoes)
@@ -67,6 +68,76 @@ TEST_F(DocumentDeletionTest, TheRightsDecideBeforeAnythingGoes)
         }
         EXPECT_TRUE(browser().FrmDelete->isHidden());
         connection.execute("DELETE FROM PartTabelle");
+        QFile::remove(path);
+    }
+}
+
+TEST_F(DocumentDeletionTest, TheEntryAloneGoesWithItsSatellitesAfterEveryCheck)
+{
+    using A = ui::Answer;
+    for (const char* key : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
+        connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'WriteDB', ?, 'alt')",
+                           {QString::fromLatin1(key)});
+    const struct Case {
+        const char* rightsClause;
+        const char* owner;
+        int status;
+        int16_t right;
+        std::initializer_list<A> answers;
+        bool gone;
+        const char* refusal;  // the start of the last box's title
+    } cases[] = {
+        {" WHERE (Projekt = 'P1')", "mueller", 1, 6, {A::Ok}, false, "Berechtigung zum Löschen aus Datenbank"},
+        {"", "mueller", 1, 1, {A::Ok}, true, nullptr},
+        {"", "mueller", 1, 5, {A::Ok}, true, nullptr},
+        {"", "mueller", 1, 6, {A::Ok}, true, nullptr},
+        {"", "mueller", 1, 2, {A::Ok}, false, "Keine Berechtigung zum Löschen bei Status 1"},
+        {"", "mueller", 1, 0, {A::Ok}, false, "Keine Berechtigung zum Löschen bei Status 1"},
+        {"", "schulz", 1, 2, {A::Yes, A::Ok}, true, nullptr},
+        {"", "schulz", 1, 1, {A::Yes, A::Ok}, false, "Keine Berechtigung zum Löschen bei Status 1"},
+        {"", "schulz", 1, 6, {A::No}, false, nullptr},
+        {"", "mueller", 7, 6, {A::Ok}, false, "Keine Berechtigung zum Löschen bei Status 7"},
+        {"", "mueller", 1, 6, {A::Cancel}, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.owner) + " status " + std::to_string(c.status) + " right " + std::to_string(c.right)
+                     + " " + c.rightsClause);
+        connection.execute("UPDATE Ini SET Feld4 = 'alt' WHERE Feld2 = 'WriteDB'");
+        const QString path = addPart("Welle", c.status);
+        connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert) "
+                           "VALUES ('Welle', 'A', 'N', 'W')");
+        connection.execute("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokuDateiname, ZusDokufilename) "
+                           "VALUES (?, 'Welle.txt', '/zus/Welle.txt')",
+                           {path});
+        connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, "
+                           "Assembfilename, Part) VALUES ('Getriebe', 'A', 'Getriebe.asm', '/cad/Getriebe.asm', ?)",
+                           {path});
+        state.RightsClause = QString::fromUtf8(c.rightsClause);
+        state.StatusDeleteRight[1] = c.right;
+        choose(0, "Welle", path, c.owner, c.status);
+        answer(c.answers);
+        const qsizetype before = ui.boxes().size();
+        deleteEntry();
+        EXPECT_EQ(entryExists("PartTabelle", "Welle"), !c.gone);
+        EXPECT_EQ(connection.firstRow("SELECT 1 FROM PartTabelleBenutzDef WHERE DokuBez = 'Welle'").has_value(),
+                  !c.gone);
+        EXPECT_EQ(connection.firstRow("SELECT 1 FROM VerbindungPartZusDoku WHERE Dokufilename = ?", {path}).has_value(),
+                  !c.gone);
+        EXPECT_TRUE(connection.firstRow("SELECT 1 FROM ZusBauPart WHERE Part = ?", {path}).has_value());
+        EXPECT_TRUE(QFile::exists(path));
+        // The change time is written only when the entry went.
+        EXPECT_EQ(connection.firstRow("SELECT 1 FROM Ini WHERE Feld2 = 'WriteDB' AND Feld4 <> 'alt'").has_value(),
+                  c.gone);
+        if (c.refusal) {
+            ASSERT_GT(ui.boxes().size(), before);
+            EXPECT_TRUE(ui.boxes().last().title.startsWith(QString::fromUtf8(c.refusal)))
+                << ui.boxes().last().title.toStdString();
+        }
+        if (*c.rightsClause) {
+            EXPECT_EQ(ui.boxes().size(), before + 1);
+        }
+        for (const char* table : {"PartTabelle", "PartTabelleBenutzDef", "VerbindungPartZusDoku", "ZusBauPart"})
+            connection.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
         QFile::remove(path);
     }
 }
