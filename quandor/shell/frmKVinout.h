@@ -508,6 +508,8 @@ private:
     bool orderDirectoryConfirmed(const QString& title);
     void showOnlyFrame(int tab);
     int workListRows() const;
+    // Asks whether to go on with the work list's documents of the table named tableWord.
+    bool confirmAffectedDocuments(const QString& tableWord);
 
     // The orders tab's parts.
     void resetOrderPanels();

@@ -120,10 +120,7 @@ bool frmKVinout::collectPropertyDocuments()
         }
     }
     ui.setBusy(false);
-    return ui.askYesNo(QStringLiteral("Dokumente der Tabelle ") + PropertyTableLabel,
-                       QStringLiteral("Von der Änderung sind ") + QString::number(workListRows()) +
-                           QStringLiteral(" Dokumente betroffen!") + kPropertyRunCrLf + kPropertyRunCrLf +
-                           QStringLiteral("Möchten Sie fortfahren?"));
+    return confirmAffectedDocuments(PropertyTableLabel);
 }
 
 void frmKVinout::CmWriteProperty_Click()

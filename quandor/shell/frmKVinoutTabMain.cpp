@@ -62,6 +62,13 @@ void frmKVinout::showOnlyFrame(int tab)
         FrameBasis[size_t(tab)]->repaint();
 }
 
+bool frmKVinout::confirmAffectedDocuments(const QString& tableWord)
+{
+    return state_.ui->askYesNo(QStringLiteral("Dokumente der Tabelle ") + tableWord,
+                               QStringLiteral("Von der Änderung sind ") + QString::number(workListRows())
+                                   + QStringLiteral(" Dokumente betroffen!\r\n\r\nMöchten Sie fortfahren?"));
+}
+
 int frmKVinout::workListRows() const
 {
     return state_.IntermediateTable ? state_.IntermediateTable->recordCount() : 0;

@@ -106,10 +106,7 @@ bool frmKVinout::collectUserPropertyDocuments()
                  owner))
             worklist::appendWorkListRow(list, row.at(0).toString(), row.at(1).toString());
     ui.setBusy(false);
-    return ui.askYesNo(QStringLiteral("Dokumente der Tabelle ") + PropertyTableWord,
-                       QStringLiteral("Von der Änderung sind ") + QString::number(workListRows()) +
-                           QStringLiteral(" Dokumente betroffen!") + kUserRunCrLf + kUserRunCrLf +
-                           QStringLiteral("Möchten Sie fortfahren?"));
+    return confirmAffectedDocuments(PropertyTableWord);
 }
 
 void frmKVinout::CmEditBenutzDef_Click()
