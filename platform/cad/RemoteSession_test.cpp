@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 
 #include <functional>
 #include <list>
@@ -202,7 +203,16 @@ TEST_F(RemoteSessionTest, AProgramThatEndedIsDroppedAndAttachingNeverStartsOne)
         EXPECT_EQ(error.number(), errors::ServerUnavailable);
     }
     application.reset();
-    EXPECT_EQ(connector->attachRunning(), nullptr);
+    // The host may still be closing its socket for a moment after quit; a started host
+    // would stay, so the connection must vanish within the deadline.
+    const QDeadlineTimer deadline(5000);
+    std::shared_ptr<Application> attached = connector->attachRunning();
+    while (attached && !deadline.hasExpired()) {
+        attached.reset();
+        QThread::msleep(20);
+        attached = connector->attachRunning();
+    }
+    EXPECT_EQ(attached, nullptr);
 }
 
 TEST_F(RemoteSessionTest, TwoClientProcessesBothReceiveEveryEventInTheOrderTheyHooked)
