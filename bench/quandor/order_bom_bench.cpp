@@ -1,7 +1,8 @@
 // The bill of materials of an offline order (kind 0) over a generated tree of 2,000 parts
-// in 20 sub-assemblies, against a baseline that reads the same links through the revision
-// manager and the same properties through the file-properties object; prints items per
-// second of both and their ratio at the end.
+// in 20 sub-assemblies, read alone and read and written (eight columns) as a text table
+// or a workbook, against a baseline that reads the same links through the revision manager
+// and the same properties through the file-properties object; prints items per second of
+// each and its ratio to the baseline at the end.
 
 #include "bench/RateReporter.h"
 #include "platform/cad/AutomationFactory.h"
@@ -17,6 +18,8 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedUi.h"
+#include "quandor/offline/BomSpreadsheet.h"
+#include "quandor/offline/BomTextTable.h"
 #include "quandor/offline/OrderBom.h"
 #include "schema/Schema.h"
 
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -59,29 +63,50 @@ Tree& tree()
         made.top = made.dir.filePath(QStringLiteral("Top.asm"));
         top.save(made.top);
         made.connection = schema::createDatabase(made.dir.filePath(QStringLiteral("Kelvana.kvdb")));
+        const char* columns[][3] = {{"Dokumentname", "DokuBez", "14"}, {"Rev.", "RevBez", "4"},
+                                    {"Stück", "StckZahl", "6"},        {"Titel", "Titel", "30"},
+                                    {"Status", "Status", "6"},         {"Geändert", "Geaendert", "10"},
+                                    {"Hauptwert a", "Hauptwert_a", "10"}, {"Pfad- und Dateiname", "filename", "160"}};
+        int order = 0;
+        for (const auto& column : columns)
+            made.connection.execute(QStringLiteral("INSERT INTO \"Stückliste01\" (Feld0, Feld1, Feld2, Feld3, Feld4, "
+                                                   "Feld6) VALUES (?, 'Modell', ?, -1, ?, ?)"),
+                                    {++order, QString::fromUtf8(column[0]), QString::fromUtf8(column[1]),
+                                     QString::fromUtf8(column[2])});
         return true;
     }();
     (void)written;
     return made;
 }
 
+// How a bill is written after it was read.
+enum class Writer { None, Text, Workbook };
+
 void BuildBom(benchmark::State& state)
 {
     Tree& made = tree();
     const cad::AutomationFactory automation;
     ui::ScriptedUi ui;
+    const auto writer = Writer(state.range(0));
+    const QString table = QStringLiteral("Stückliste01");
     for (auto _ : state) {
         offline::OrderBomSources sources{made.connection, automation, ui};
         offline::OrderBom bill;
         QString message;
-        if (!offline::BuildBom(sources, bom::BomKind::PerFileAndLevel, made.top, QStringLiteral("Stückliste01"), bill,
-                               message)
+        if (!offline::BuildBom(sources, bom::BomKind::PerFileAndLevel, made.top, table, bill, message)
             || qsizetype(bill.BomItems.size()) != kItems)
             state.SkipWithError("bill not read");
+        const offline::BomOutputRequest request{bill, bom::BomKind::PerFileAndLevel, QStringLiteral("bench"), made.top,
+                                                table, writer == Writer::Text ? QStringLiteral("Top.txt")
+                                                                              : QStringLiteral("Top.xlsx"),
+                                                QStringLiteral("Stückliste")};
+        if ((writer == Writer::Text && !offline::WriteOrderBomTextTable(sources, request))
+            || (writer == Writer::Workbook && !offline::WriteOrderBomExcelTable(sources, request)))
+            state.SkipWithError("bill not written");
     }
     state.SetItemsProcessed(state.iterations() * kItems);
 }
-BENCHMARK(BuildBom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildBom)->Arg(int(Writer::None))->Arg(int(Writer::Text))->Arg(int(Writer::Workbook))->Unit(benchmark::kMillisecond);
 
 // Reads each linked file's links and its summary and project properties, as plainly as it goes.
 void readTree(cad::RevisionManager& revisions, cad::FileProperties& properties, const QString& path, int& items)
@@ -123,11 +148,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bill = reporter.rate("BuildBom");
     const double baseline = reporter.rate("LinksAndPropertiesBaseline");
-    if (bill > 0 && baseline > 0)
-        std::printf("bill: %.0f items/s, links and properties baseline: %.0f items/s, the bill takes %.2f times as long\n",
-                    bill, baseline, baseline / bill);
+    const std::pair<const char*, const char*> runs[] = {
+        {"BuildBom/0", "bill read"}, {"BuildBom/1", "bill read and written as text"},
+        {"BuildBom/2", "bill read and written as a workbook"}};
+    for (const auto& [name, what] : runs)
+        if (const double bill = reporter.rate(name); bill > 0 && baseline > 0)
+            std::printf("%s: %.0f items/s, links and properties baseline: %.0f items/s, %.2f times as long\n", what,
+                        bill, baseline, baseline / bill);
     benchmark::Shutdown();
     return 0;
 }

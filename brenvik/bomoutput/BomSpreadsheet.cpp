@@ -7,10 +7,12 @@
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/bom/BomSheetCells.h"
 #include "common/records/PathParts.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/office/StandardPalette.h"
 #include "platform/office/XlsxWorkbook.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
@@ -28,29 +30,6 @@ namespace bomoutput {
 namespace bomspreadsheet {
 
 constexpr int kNoCurrentRecord = 3021;
-
-// The colours of the standard palette's indexes the sheet uses; 0 is no fill.
-int paletteColor(int index)
-{
-    switch (index) {
-    case 3: return 0xFF0000;
-    case 22: return 0xFF8080;
-    case 26: return 0xFF00FF;
-    case 28: return 0x00FFFF;
-    case 33: return 0x00CCFF;
-    case 34: return 0xCCFFFF;
-    case 36: return 0xFFFF99;
-    case 42: return 0x33CCCC;
-    default: return -1;
-    }
-}
-
-// Fill index of a status cell; -1 for a number outside 0 to 5.
-int statusFill(int status)
-{
-    static const int fills[] = {0, 3, 26, 33, 28, 42};
-    return status >= 0 && status <= 5 ? fills[status] : -1;
-}
 
 // A "dd.mm.yy" text as a date; years 00 to 49 lie in this century.
 QDate twoDigitYearDate(const QString& text)
@@ -103,8 +82,8 @@ public:
                                                               : state_.CurrentDocument.filename;
         int row = 0;
         book_.writeText(row++, 0, title(), {true, 12});
-        book_.writeText(row, 0, shownPath, {true, 10, paletteColor(34)});
-        fillRow(row++, 1, count, paletteColor(34));
+        book_.writeText(row, 0, shownPath, {true, 10, office::standardPaletteColor(34)});
+        fillRow(row++, 1, count, office::standardPaletteColor(34));
         if (state_.SEActiveDocType != 3)
             for (const char* text : {"", "Achtung!", " - Stückzahl überprüfen.", " - In 'Stückliste anzeigen' wurde nicht ausgewertet."})
                 book_.writeText(row++, 0, QString::fromUtf8(text));
@@ -115,18 +94,18 @@ public:
         book_.writeText(row++, 0, QStringLiteral("Uhrzeit:    ") + now.toString(QStringLiteral("hh:mm:ss")));
         book_.writeText(row++, 0, QString());
         book_.writeText(row, 0, QStringLiteral("Baugruppe: ") + records::FileNameOfPath(shownPath),
-                        {true, 12, paletteColor(33)});
-        fillRow(row++, 1, count, paletteColor(33));
+                        {true, 12, office::standardPaletteColor(33)});
+        fillRow(row++, 1, count, office::standardPaletteColor(33));
         writeStatusLine(row++);
         book_.writeText(row++, 0, QString());
 
         state_.BomRowEventsSuppressed = true;
         if (levels_) {
-            book_.writeText(row, 0, QStringLiteral("Ebene"), {true, 0, paletteColor(36), true});
+            book_.writeText(row, 0, QStringLiteral("Ebene"), {true, 0, office::standardPaletteColor(36), true});
             book_.setColumnWidth(0, 9);
         }
         for (qsizetype i = 0; i < columns_.size(); ++i) {
-            book_.writeText(row, first + int(i), columns_[i].caption, {true, 0, paletteColor(36), true});
+            book_.writeText(row, first + int(i), columns_[i].caption, {true, 0, office::standardPaletteColor(36), true});
             book_.setColumnWidth(first + int(i), columns_[i].width);
         }
         ++row;
@@ -208,8 +187,7 @@ private:
         const QString level = text(QStringLiteral("Level"));
         bool number = false;
         const int n = level.trimmed().toInt(&number);
-        book_.writeText(row, 0, number && n > 1 ? QString(n - 1, QLatin1Char(' ')) + QString::number(n)
-                                                : number ? QString::number(n) : level);
+        book_.writeText(row, 0, number ? bom::LevelText(n) : level);
     }
 
     void writeStatus(int row, int column, const QVariant& status)
@@ -220,8 +198,7 @@ private:
             book_.writeText(row, column, QString());
             return;
         }
-        const int fill = statusFill(code);
-        book_.writeText(row, column, status.toString(), {true, 0, fill > 0 ? paletteColor(fill) : -1});
+        book_.writeText(row, column, status.toString(), {true, 0, office::standardPaletteColor(bom::StatusFillIndex(code))});
     }
 
     void writeCell(int row, int column, const SheetColumn& sheetColumn)
@@ -253,9 +230,9 @@ private:
                 book_.writeText(row, column, QString());
             else if (field == QStringLiteral("GeaendertLastRev"))
                 book_.writeDate(row, column, twoDigitYearDate(shown),
-                                {false, 0, paletteColor(22), false, -1, QStringLiteral("dd.mm.yy")});
+                                {false, 0, office::standardPaletteColor(22), false, -1, QStringLiteral("dd.mm.yy")});
             else
-                book_.writeText(row, column, shown, {false, 0, paletteColor(22)});
+                book_.writeText(row, column, shown, {false, 0, office::standardPaletteColor(22)});
         } else {
             book_.writeText(row, column, cell.toString());
         }

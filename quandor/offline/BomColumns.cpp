@@ -45,7 +45,8 @@ std::vector<BomColumn> ReadBomColumns(const db::Connection& connection, const QS
              {QStringLiteral("Modell"), -1})) {
         const std::optional<double> width = runtime::parseNumber(row.value(2).toString());
         columns.push_back({row.value(0).toString(), row.value(1).toString(),
-                           width ? std::max(0, static_cast<int>(runtime::roundHalfEven(*width))) : 0});
+                           width ? std::max(0, static_cast<int>(runtime::roundHalfEven(*width))) : 0,
+                           width ? std::max(0.0, *width) : 0});
     }
     return columns;
 }

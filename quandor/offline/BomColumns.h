@@ -13,11 +13,13 @@ namespace db { class Connection; }
 
 namespace offline {
 
-// One shown column: caption (Feld2), name from the column vocabulary (Feld4), width (Feld6).
+// One shown column: caption (Feld2), name from the column vocabulary (Feld4), width (Feld6)
+// in whole characters for the text table and as given for the workbook.
 struct BomColumn {
     QString caption;
     QString name;
     int width = 0;
+    double sheetWidth = 0;
 };
 
 // The distinct rows of table whose Feld1 is "Modell" and Feld3 -1, in the order the

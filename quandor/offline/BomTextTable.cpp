@@ -1,5 +1,6 @@
 #include "quandor/offline/BomTextTable.h"
 
+#include "common/bom/BomSheetCells.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
@@ -72,9 +73,7 @@ namespace bom_text_table {
     {
         QString line;
         if (withLevel(request.kind))
-            line = QString(QString(std::max(0, item.Level - 1), QLatin1Char(' ')) + QString::number(item.Level))
-                       .leftJustified(12, QLatin1Char(' '), true) +
-                   kGap;
+            line = bom::LevelText(item.Level).leftJustified(12, QLatin1Char(' '), true) + kGap;
         int cellIndex = 0;
         const int count = static_cast<int>(columns.size());
         for (const BomColumn& column : columns) {

@@ -1,53 +1,15 @@
 #include "quandor/offline/BomTextTable.h"
 #include "quandor/offline/WriteBomForOrder.h"
 
-#include "platform/cad/AutomationFactory.h"
-#include "platform/cad/SampleDocuments.h"
 #include "platform/os/AnsiTextFile.h"
-#include "platform/runtime/Clock.h"
-#include "testing/database/DatabaseTest.h"
+#include "quandor/offline/BomOutputTest.h"
 
 #include <QFile>
 
 namespace {
 
-class BomTextTableTest : public DatabaseTest {
+class BomTextTableTest : public BomOutputTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)));
-        assembly = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0).topAssembly;
-        connection.execute(QStringLiteral("DELETE FROM \"Stückliste01\""));
-        const char* rows[][3] = {{"Datei", "Dateiname", "14"}, {"Anz", "StckZahl", "3"},
-                                 {"Gewicht", "Hauptwert_a", "8"}, {"Erstellt am", "Erstellt", "8"},
-                                 {"St", "Status", "2"},       {"Lieferant", "BenutzDef_0", "6"},
-                                 {"Frei", "Xyz", "4"}};
-        int order = 0;
-        for (const auto& row : rows)
-            connection.execute(QStringLiteral("INSERT INTO \"Stückliste01\" (Feld0, Feld1, Feld2, Feld3, Feld4, Feld6) "
-                                              "VALUES (?, 'Modell', ?, -1, ?, ?)"),
-                               {++order, QString::fromUtf8(row[0]), QString::fromUtf8(row[1]), QString::fromUtf8(row[2])});
-        records::BomItem top;
-        top.Dateiname = QStringLiteral("Gehäuse.par");
-        top.Level = 1;
-        top.StckZahl = 2;
-        top.Hauptwert[0] = 1.5;
-        top.Erstellt = QDateTime(QDate(2025, 11, 30), QTime(10, 0));
-        top.Status = 3;
-        top.BenutzDefName[4] = QStringLiteral("LIEFERANT");
-        top.BenutzDefWert[4] = QStringLiteral("Moser AG");
-        records::BomItem deep;
-        deep.Dateiname = QStringLiteral("Passfeder-lang.par");
-        deep.Level = 3;
-        deep.StckZahl = 1;
-        bill.BomItems = {top, deep};
-    }
-    void TearDown() override
-    {
-        runtime::Clock::reset();
-        DatabaseTest::TearDown();
-    }
     bool write(bom::BomKind kind, const QString& table = QStringLiteral("Stückliste01"))
     {
         offline::OrderBomSources sources{connection, automation, ui};
@@ -61,14 +23,6 @@ protected:
         QFile file(output());
         return file.open(QIODevice::ReadOnly) ? os::fromWindows1252(file.readAll()) : QString();
     }
-    int entryRows()
-    {
-        return connection.allRows(QStringLiteral("SELECT Dokufilename FROM VerbindungPartZusDoku")).size();
-    }
-
-    cad::AutomationFactory automation;
-    QString assembly;
-    offline::OrderBom bill;
 };
 
 TEST_F(BomTextTableTest, TheTablesOfKindsZeroAndTwoMatchTheirGoldenFiles)

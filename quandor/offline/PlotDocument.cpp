@@ -5,10 +5,12 @@
 #include "common/records/DocumentTypes.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "quandor/offline/PlotOrderQueue.h"
 #include "quandor/offline/PlotPaper.h"
 #include "quandor/offline/SheetSize.h"
 
@@ -324,6 +326,24 @@ namespace plot_document {
     };
 
 }  // namespace plot_document
+
+PlotRowFields PlotRowFieldsOf(db::Recordset& queue)
+{
+    PlotRowFields row;
+    row.Printer = queue[kPrinter].textOrEmpty();
+    row.FormatName = queue[kFormatName].textOrEmpty();
+    row.PlotFilename = queue[kPlotFilename].textOrEmpty();
+    row.PaperSize = queue[kPaperSize].textOrEmpty();
+    row.ColorMode = queue[kColorMode].textOrEmpty();
+    row.Orientation = queue[kOrientation].textOrEmpty();
+    row.NumCopies = queue[kNumCopies].textOrEmpty();
+    const QVariant scale = queue[kPlotscale].value();
+    row.Plotscale = scale.isNull() ? 1.0 : scale.toDouble();
+    row.PlotOrderNo = queue[kPlotOrderNo].textOrEmpty();
+    row.PDFfilename = queue[kPDFfilename].textOrEmpty();
+    row.PdfFolder = queue[kPdfFolder].textOrEmpty();
+    return row;
+}
 
 int PdfStoragePlace(const QString& plotOrderNo)
 {

@@ -8,6 +8,7 @@
 
 #include <array>
 
+namespace db { class Recordset; }
 namespace print { class PrinterDriver; }
 
 namespace offline {
@@ -36,6 +37,9 @@ struct PlotRowFields : OutputRowFields {
     QString PDFfilename;
     QString PdfFolder;
 };
+
+// The fields of the queue's current row (rsPlotAuftrag); a Null scale gives 1.0.
+PlotRowFields PlotRowFieldsOf(db::Recordset& queue);
 
 // Where a PDF row's file goes: 1 beside the drawing, 2 into the PDF folder only, 3 beside
 // the drawing and copied into the PDF folder; by the order number's prefix.

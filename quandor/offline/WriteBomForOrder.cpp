@@ -1,5 +1,7 @@
 #include "quandor/offline/WriteBomForOrder.h"
 
+#include "quandor/offline/BomSpreadsheet.h"
+
 #include <array>
 
 namespace offline {
@@ -36,9 +38,9 @@ bool WriteBomForOrder(OrderBomSources& sources, OrderBom& bill, bom::BomKind& Bo
         message = QStringLiteral("/ ") + message;
         return false;
     }
-    const bool written = text.extract != QLatin1String("Auszugsart = Excel") &&
-                         WriteOrderBomTextTable(sources, {bill, BomKind, UserName, documentPath, text.columnTable,
-                                                          row.FormatName, text.title});
+    const BomOutputRequest request{bill, BomKind, UserName, documentPath, text.columnTable, row.FormatName, text.title};
+    const bool written = text.extract == QLatin1String("Auszugsart = Excel") ? WriteOrderBomExcelTable(sources, request)
+                                                                             : WriteOrderBomTextTable(sources, request);
     if (!written) {
         message += QStringLiteral(" Auszug wurde nicht erstellt.");
         return false;

@@ -1,0 +1,138 @@
+// End to end: on a demo database (made by kelvana-db from the sample documents), released
+// offline orders of each output kind are read into the queue, and each queued row is
+// handed to its output routine.
+
+#include "quandor/offline/ExportDocument.h"
+#include "quandor/offline/PlotDocument.h"
+#include "quandor/offline/PlotOrderQueue.h"
+#include "quandor/offline/SaveTiff.h"
+#include "quandor/offline/WriteBomForOrder.h"
+
+#include "common/output/RegistryWriters.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/print/FakePrinterDriver.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+class OfflineOutputsTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Beispiele")), 0);
+        const QString database = rootPath(QStringLiteral("Demo/Kelvana.kvdb"));
+        ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Demo"))));
+        QProcess tool;
+        tool.start(QStringLiteral(KELVANA_DB_TOOL), {QStringLiteral("demo"), database, samples.folder});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        connection = db::Connection::open(database);
+        orders = rootPath(QStringLiteral("Freigegeben"));
+        ASSERT_TRUE(QDir().mkpath(orders));
+        output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);
+    }
+    void release(const QString& name, const QStringList& lines)
+    {
+        QFile file(orders + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const QString& line : lines)
+            file.write(os::toWindows1252(line) + "\r\n");
+    }
+    // The number of ZusDoku_ properties of document naming additional.
+    static int fileEntries(const QString& document, const QString& additional)
+    {
+        cad::DocumentFile file = cad::DocumentFile::load(document);
+        cad::PropertySet& custom = file.properties().item(QStringLiteral("Custom"));
+        int found = 0;
+        for (int i = 0; i < custom.count(); ++i)
+            if (custom.item(i).name().startsWith(QLatin1String("ZusDoku_")) &&
+                custom.item(i).value().toString() == additional)
+                ++found;
+        return found;
+    }
+    int databaseEntries(const QString& document, const QString& additional)
+    {
+        return connection
+            .allRows(QStringLiteral("SELECT ZusDokuDateiname FROM VerbindungPartZusDoku "
+                                    "WHERE Dokufilename = ? AND ZusDokufilename = ?"),
+                     {document, additional})
+            .size();
+    }
+
+    cad::SampleSet samples;
+    db::Connection connection;
+    QString orders;
+};
+
+TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEnteredOnce)
+{
+    const QString header = QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0");
+    const QString drawing = QStringLiteral("||") + samples.partDrawing;
+    const QString assembly = QStringLiteral("||") + samples.topAssembly;
+    release(QStringLiteral("PDF1KVP261217120000.kvp"),
+            {header, QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |1 |"), drawing,
+             QStringLiteral("||") + samples.folder});
+    release(QStringLiteral("TIF_KVT261217120000.kvt"), {header, QStringLiteral("||(2) |Punkte pro Zoll = 100 |4 |"), drawing});
+    release(QStringLiteral("ExpoKVT261217120000.kvt"), {header, QStringLiteral("||(2) |Export-Format = STEP |5 |"), drawing});
+    release(QStringLiteral("StckLstKVT261217120000.kvt"),
+            {header, QStringLiteral("||(1) |Auszugsart = Text/Stückliste/01 |1 |"), assembly,
+             QStringLiteral("||(1) |Auszugsart = Excel/Stückliste/01 |1 |"), assembly});
+    std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+    offline::QueueReading reading{*queue};
+    ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
+    ASSERT_EQ(queue->recordCount(), 5);
+
+    auto session = std::make_shared<cad::Session>();
+    std::shared_ptr<cad::Document> draft;
+    const cad::AutomationFactory automation;
+    offline::OutputRowContext context{*session, draft, automation, connection, false};
+    print::FakePrinterDriver printers({});
+    const offline::PlotSettings settings{printers, QStringLiteral("PC12"), QStringLiteral("Acrobat PDFWriter"), {}, 15};
+    offline::OrderBomSources sources{connection, automation, ui};
+    offline::OrderBom bill;
+    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
+
+    QStringList made;
+    for (queue->moveFirst(); !queue->eof(); queue->moveNext()) {
+        const offline::PlotRowFields row = offline::PlotRowFieldsOf(*queue);
+        const QString orderNo = row.PlotOrderNo;
+        QString failure;
+        bool done = false;
+        if (orderNo.startsWith(QLatin1String("StckLst"))) {
+            done = offline::WriteBomForOrder(sources, bill, kind, QStringLiteral("anna"), row, row.PlotFilename, failure);
+        } else {
+            draft = session->open(row.PlotFilename);
+            if (orderNo.startsWith(QLatin1String("PDF"))) {
+                bool translation = false;
+                done = offline::PlotDocument(context, settings, row, row.PlotFilename, failure, translation);
+            } else if (orderNo.startsWith(QLatin1String("TIF_"))) {
+                done = offline::SaveTiff(context, row, row.PlotFilename, failure, false);
+            } else {
+                done = offline::ExportDocument(context, row, row.PlotFilename, failure);
+            }
+        }
+        ASSERT_TRUE(done) << orderNo.toStdString() << failure.toStdString();
+        const QString output = QFileInfo(row.PlotFilename).absolutePath() + QLatin1Char('/') + row.FormatName;
+        made << QFileInfo(output).suffix();
+        EXPECT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+        EXPECT_EQ(fileEntries(row.PlotFilename, output), 1) << output.toStdString();
+        EXPECT_EQ(databaseEntries(row.PlotFilename, output), 1) << output.toStdString();
+    }
+    made.sort();
+    EXPECT_EQ(made, (QStringList{"pdf", "stp", "tif", "txt", "xlsx"}));
+    EXPECT_EQ(session->documentCount(), 0);
+}
+
+}  // namespace
