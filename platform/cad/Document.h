@@ -9,6 +9,7 @@
 #include "platform/cad/DocumentVariables.h"
 #include "platform/cad/DrawingSheets.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ struct PrintJob {
     int paperSize = 0;    // the printer's paper code, 0 as the sheet says
     double scale = 1.0;
     QString outputFile;
+    bool black = false;     // every colour printed black
+    QSizeF pagePoints{};    // page width and height in points, as given; empty: the sheet's page
+    int dotsPerInch = 0;    // the output's resolution; 0: the printer's own
 };
 
 // An image of the document's view.

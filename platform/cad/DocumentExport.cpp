@@ -50,6 +50,15 @@ QPageSize pageOf(const DocumentPicture& picture)
     return QPageSize(QSizeF(297, 210), QPageSize::Millimeter);
 }
 
+// The same page with its short edge as width, so that the orientation alone turns it.
+QPageSize portraitOf(const QPageSize& page)
+{
+    const QSizeF size = page.size(QPageSize::Point);
+    if (size.width() <= size.height())
+        return page;
+    return QPageSize(size.transposed(), QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+
 // Paints the page; false when the device would not start or finish the page (an output
 // file that cannot be written, a printer that refuses the job).
 bool paintPage(QPagedPaintDevice& device, const DocumentPicture& picture)
@@ -141,8 +150,18 @@ void printPicture(const DocumentPicture& picture, const PrintJob& job)
             throw runtime::Error(errors::InvalidCall, ApplicationSource,
                                  QStringLiteral("Der Drucker %1 ist nicht vorhanden.").arg(job.printer));
     }
-    printer.setPageSize(pageOf(picture));
-    printer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    if (job.pagePoints.isEmpty()) {
+        printer.setPageSize(portraitOf(pageOf(picture)));
+        printer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    } else {
+        const QSizeF& page = job.pagePoints;
+        printer.setPageSize(portraitOf(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch)));
+        printer.setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF());
+    }
+    if (job.dotsPerInch > 0)
+        printer.setResolution(job.dotsPerInch);
+    printer.setColorMode(job.black ? QPrinter::GrayScale : QPrinter::Color);
     printer.setCopyCount(std::max(1, job.copies));
     if (paintPage(printer, picture))
         return;
