@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <filesystem>
+
 namespace send {
 
 namespace copy_or_translate {
@@ -38,6 +40,15 @@ bool goOnAfter(CopyContext& context, const QString& text)
         return true;
     resetAfterStop(context);
     return false;
+}
+
+// Copies source to a new file target (never over an existing one), contents and
+// permissions; false when that fails.
+bool copyFile(const QString& source, const QString& target)
+{
+    std::error_code failed;
+    return std::filesystem::copy_file(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(),
+                                      std::filesystem::copy_options::none, failed);
 }
 
 bool isPlainName(const QString& name)
@@ -89,7 +100,7 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (confined && QFileInfo(fullPath).isFile() && QFile::copy(fullPath, target))
+    if (confined && QFileInfo(fullPath).isFile() && copyFile(fullPath, target))
         return true;
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
@@ -101,7 +112,7 @@ void copyExistingTranslation(const QString& existing, const QString& target)
 {
     if (QFileInfo::exists(target) && !QFile::remove(target))
         throw runtime::Error(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target);
-    if (!QFile::copy(existing, target))
+    if (!copyFile(existing, target))
         throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target);
 }
 

@@ -13,7 +13,9 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
+#include "platform/print/PrinterDriver.h"
 #include "quandor/offline/OutputRow.h"
+#include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/SaveTiff.h"
 #include "quandor/orderoverview/OrderProtocol.h"
 #include "quandor/orderoverview/OrderStatusChange.h"
@@ -319,16 +321,16 @@ void frmKVinout::CmDeleteFolder_Click()
 
 void frmKVinout::connectCopySendHandlers()
 {
-    PlotDocumentForCopy = [](cad::Application&, std::shared_ptr<cad::Document>& drawing, const QString&, QString& cause) {
-        try {
-            if (drawing)
-                drawing->close(false);
-        } catch (const std::exception&) {
-            // The drawing is dropped in any case.
-        }
-        drawing.reset();
-        cause = QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler.");
-        return false;
+    PlotDocumentForCopy = [this](cad::Application& application, std::shared_ptr<cad::Document>& drawing,
+                                 const QString& target, QString& cause) {
+        offline::OutputRowContext output{application, drawing, *state_.automation, state_.DbConnection,
+                                         ChMessageSECopy->isChecked()};
+        print::QtPrinterDriver printers;
+        const offline::PlotSettings settings{printers, state_.ComputerName, state_.PdfWriterName,
+                                             state_.PrinterAssignment, state_.SolidEdgeVersion};
+        bool pdfMade = true;
+        offline::PlotDocument(output, settings, offline::PlotRowFields{}, target, cause, pdfMade);
+        return pdfMade;
     };
     for (size_t i = 0; i < OpDokuIn.size(); ++i)
         connect(OpDokuIn[i], &QRadioButton::toggled, this, [this, i](bool on) {

@@ -47,7 +47,13 @@ protected:
         const QString path = rootPath(QStringLiteral("Konstr/") + relative);
         QDir().mkpath(QFileInfo(path).path());
         const bool assembly = relative.endsWith(QLatin1String(".asm"));
-        cad::DocumentFile(assembly ? cad::DocumentType::Assembly : cad::DocumentType::Part).save(path);
+        const bool drawing = relative.endsWith(QLatin1String(".dft"));
+        cad::DocumentFile(assembly ? cad::DocumentType::Assembly
+                          : drawing ? cad::DocumentType::Draft
+                                    : cad::DocumentType::Part)
+            .save(path);
+        if (drawing)
+            return path;
         connection.execute(QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, filename, Status) VALUES (?, 'A', ?, 1)")
                                .arg(assembly ? QStringLiteral("AssembTabelle") : QStringLiteral("PartTabelle")),
                            {QFileInfo(path).fileName(), path});
@@ -229,6 +235,19 @@ TEST_F(CopySendTest, TranslationsAttachOrStartTheCadApplicationAndOfferToQuitOnl
     window->CmCreateSendTo->click();
     EXPECT_EQ(filesBelow(orderFolder("VersandM060302000000")), QStringList{"p1.stp"});
     EXPECT_NE(solidEdge.running(), nullptr);
+
+    // A PDF goes through the offline plot on the run's application; its cause is shown.
+    const QString drawing = document(QStringLiteral("T/p1.dft"));
+    protocol(QStringLiteral("VersandM060303000000"), QStringLiteral("PC12/user1/Kunde A/PDF/E-Mail/0"), {drawing});
+    window->tbrOrder->click(1);
+    choose(QStringLiteral("VersandM060303000000"));
+    ui.expectBox(kCopyTitle,
+                 drawing + "\r\n\r\np1.dft konnte nicht als PDF-Datei erstellt werden!\r\nMögliche Ursache:\r\n"
+                           "/ Für 'Plotter/Drucker ermitteln' ist keine Angabe vorhanden (siehe Ini-Tabelle)."
+                           "\r\n\r\nMöchten Sie fortfahren?",
+                 ui::Answer::Yes);
+    window->CmCreateSendTo->click();
+    EXPECT_EQ(running->documentCount(), 0);
 
     solidEdge.setRunning(nullptr);
     solidEdge.setStartable(false);

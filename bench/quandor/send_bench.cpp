@@ -1,0 +1,170 @@
+// The copy run of an order's 2,000 documents into its order folder (common folder, the
+// folders below it rebuilt, each document copied through the per-document step) against a
+// plain recursive copy of the same tree; and zipping the order folder with a password
+// (AES-256, normal level) through the zip page's pieces against bare libzip with the same
+// level and encryption (three runs each, a busy machine varies). Prints files per second and
+// the ratios at the end.
+
+#include "bench/RateReporter.h"
+#include "platform/office/ZipWriter.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/send/CommonAssemblyPath.h"
+#include "quandor/send/CopyOrTranslate.h"
+#include "quandor/send/OrderZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <zip.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr int kFolders = 20;
+constexpr int kFilesPerFolder = 100;
+constexpr int kFileCount = kFolders * kFilesPerFolder;
+constexpr int kLevel = 6;
+const char* const kPassword = "Gx7mPq2Rt9Kv";
+
+QTemporaryDir& root()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString sourceRoot() { return root().filePath(QStringLiteral("Konstr/Proj")); }
+QString mainAssembly() { return sourceRoot() + QStringLiteral("/Haupt.asm"); }
+QString orderFolder() { return root().filePath(QStringLiteral("Auftraege/VersandS1")); }
+
+// The documents: the main assembly and 1,999 parts in 20 folders, 8 KB each of text that
+// deflates to about a third.
+const QStringList& documents()
+{
+    static const QStringList paths = [] {
+        QStringList written;
+        QByteArray content;
+        for (int line = 0; content.size() < 8192; ++line)
+            content += "Teil " + QByteArray::number(line * 7919 % 100003) + " Welle Lager Maß\n";
+        for (int f = 0; f < kFolders; ++f) {
+            const QString folder = sourceRoot() + QStringLiteral("/Baugruppe%1").arg(f);
+            QDir().mkpath(folder);
+            for (int n = 0; n < kFilesPerFolder; ++n) {
+                const QString path = (f == 0 && n == 0) ? mainAssembly() : folder + QStringLiteral("/Teil%1.par").arg(n);
+                QFile file(path);
+                file.open(QIODevice::WriteOnly);
+                file.write(content + QByteArray::number(n));
+                written << path;
+            }
+        }
+        return written;
+    }();
+    return paths;
+}
+
+void emptyOrderFolder()
+{
+    QDir(orderFolder()).removeRecursively();
+    QDir().mkpath(orderFolder());
+}
+
+void PlainRecursiveCopy(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(orderFolder()).removeRecursively();
+        state.ResumeTiming();
+        std::filesystem::copy(sourceRoot().toStdString(), orderFolder().toStdString(),
+                              std::filesystem::copy_options::recursive);
+    }
+    state.SetItemsProcessed(state.iterations() * kFileCount);
+}
+BENCHMARK(PlainRecursiveCopy)->Unit(benchmark::kMillisecond);
+
+void CopyRun(benchmark::State& state)
+{
+    ui::ScriptedUi ui;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyOrderFolder();
+        state.ResumeTiming();
+        bool cancel = false;
+        const send::CommonFolderRequest request{ui, nullptr, mainAssembly(), documents(), false,
+                                                [](const QString&) { return QStringLiteral("/"); }};
+        const QString common = send::CommonAssemblyPath(request, cancel);
+        send::CopyContext context{ui};
+        context.OrderFolder = orderFolder();
+        context.OrderSendFormat = QStringLiteral("Solid Edge");
+        context.OrderMainAssembly = mainAssembly();
+        context.showMessage = [](const QString&) {};
+        context.showStatus = [](int, const QString&) {};
+        for (const QString& path : documents())
+            if (!send::CopyOrTranslateDocument(context, nullptr, QFileInfo(path).fileName(), path, common))
+                state.SkipWithError("copy stopped");
+    }
+    state.SetItemsProcessed(state.iterations() * kFileCount);
+}
+BENCHMARK(CopyRun)->Unit(benchmark::kMillisecond);
+
+void BareLibzip(benchmark::State& state)
+{
+    const QString archive = root().filePath(QStringLiteral("Auftraege/bare.zip"));
+    const send::OrderZipPlan plan = send::PlanOrderZip(orderFolder(), true);
+    for (auto _ : state) {
+        int error = 0;
+        zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        for (const send::ZipEntry& entry : plan.entries) {
+            zip_source_t* source = zip_source_file(zip, QFile::encodeName(entry.source).constData(), 0, 0);
+            const zip_int64_t index = zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+            zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, kLevel);
+            zip_file_set_encryption(zip, zip_uint64_t(index), ZIP_EM_AES_256, kPassword);
+        }
+        if (zip_close(zip) != 0)
+            state.SkipWithError("zip failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kFileCount);
+}
+BENCHMARK(BareLibzip)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void ZipPage(benchmark::State& state)
+{
+    const QString archive = root().filePath(QStringLiteral("Auftraege/VersandS1.zip"));
+    double done = 0;
+    for (auto _ : state) {
+        const send::OrderZipPlan plan = send::PlanOrderZip(orderFolder(), true);
+        office::ZipWriter writer(archive);
+        writer.setPassword(QString::fromLatin1(kPassword));
+        writer.setLevel(send::DeflateLevelOf(0));
+        for (const send::ZipEntry& entry : plan.entries)
+            writer.addFile(entry.source, entry.name);
+        writer.setProgress([&done](double share) { done = share; });
+        writer.setCancel([] { return false; });
+        if (writer.write() != office::ZipWriter::Outcome::Written)
+            state.SkipWithError("zip failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kFileCount);
+}
+BENCHMARK(ZipPage)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    documents();
+    emptyOrderFolder();
+    std::filesystem::copy(sourceRoot().toStdString(), QString(orderFolder() + QStringLiteral("/Proj")).toStdString(),
+                          std::filesystem::copy_options::recursive);
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("copy run: %.0f files/s, plain copy: %.0f files/s, ratio %.2f\n", reporter.rate("CopyRun"),
+                reporter.rate("PlainRecursiveCopy"), reporter.ratio("CopyRun", "PlainRecursiveCopy"));
+    std::printf("zip page: %.0f files/s, bare libzip: %.0f files/s, ratio %.2f (medians of three)\n",
+                reporter.rate("ZipPage/repeats:3_median"), reporter.rate("BareLibzip/repeats:3_median"),
+                reporter.ratio("ZipPage/repeats:3_median", "BareLibzip/repeats:3_median"));
+    benchmark::Shutdown();
+    return 0;
+}
