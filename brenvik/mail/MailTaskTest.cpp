@@ -1,5 +1,6 @@
 #include "brenvik/mail/MailTaskTest.h"
 
+#include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/records/ZusDokuList.h"
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Recordset.h"
@@ -20,6 +21,7 @@ void MailTaskTest::SetUp()
     state.OrderDirectory = rootPath(QStringLiteral("Auftraege"));
     state.ZusDokuRecordset = std::make_shared<db::Recordset>();
     records::openZusDokuList(*state.ZusDokuRecordset);
+    state.CustomPropsRecordset = fileprops::newCustomPropsList();
 }
 
 void MailTaskTest::showDocument(const QString& path, int docType, const QString& sendType)

@@ -200,8 +200,6 @@ void MailTask::sendSteps(SendRun& run)
     if (!companions.ownCfg.isEmpty())
         goingAlong << companions.ownCfg;
     goingAlong << companions.documents;
-    for (const QString& path : goingAlong)
-        unzipped += kiloBytes(path);
 
     if (zipping) {
         ZipRun zip(zipPath, password, kZipLevelNormal, ChZip2->isChecked());
@@ -247,6 +245,8 @@ void MailTask::sendSteps(SendRun& run)
         further = settled.attached;
         goingAlong = further;
     }
+    for (const QString& path : goingAlong)
+        unzipped += kiloBytes(path);
     ui.setBusy(false);
     progress(false);
 

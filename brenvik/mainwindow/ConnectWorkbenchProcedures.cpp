@@ -10,6 +10,7 @@
 #include "brenvik/loadsave/SaveBeforeChange.h"
 #include "brenvik/loadsave/StatusChange.h"
 #include "brenvik/loadsave/WriteProtection.h"
+#include "brenvik/mail/ConnectMailDispatch.h"
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/bomoutput/BomTaskMenus.h"
 #include "brenvik/revisions/CreateBom.h"
@@ -82,6 +83,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
         return report;
     });
     revisions::connectRevisionCopy(state, workbench);
+    maildispatch::connectMailDispatch(state, workbench);
 }
 
 }  // namespace mainwindow

@@ -141,6 +141,9 @@ bool AddDispatchPropertiesToGrid(BrenvikState& state, const QString& name, const
 {
     state.CustomPropsBusy = true;
     try {
+        if (!state.CustomPropsRecordset)
+            throw runtime::Error(91, state.ui->programName(),
+                                 QStringLiteral("Die Liste der benutzerdefinierten Eigenschaften fehlt."));
         db::Recordset& rows = *state.CustomPropsRecordset;
         bool found = false;
         for (rows.moveFirst(); !rows.eof() && !found; rows.moveNext()) {

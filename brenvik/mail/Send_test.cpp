@@ -1,0 +1,205 @@
+#include "brenvik/mail/MailTaskTest.h"
+
+#include "common/orders/FrmPlotorder.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "testing/archive/SevenZip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+class SendTest : public MailTaskTest {
+protected:
+    void SetUp() override
+    {
+        MailTaskTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2026, 12, 17), QTime(23, 5, 9)));
+        QDir().mkpath(rootPath(QStringLiteral("Konstruktion")));
+        drawing = rootPath(QStringLiteral("Konstruktion/A100.dft"));
+        ASSERT_TRUE(QFile::copy(sample(QStringLiteral("Welle.dft")), drawing));
+        addRecipient(QStringLiteral("Lind"), QStringLiteral("lind@example.com"), QStringLiteral("DWG/E-Mail"));
+        connection.execute(QStringLiteral("UPDATE Adresstabelle SET \"Anrede E-Mail\" = 'Sehr geehrte Frau', "
+                                          "Nachname = 'Lind', Firma = 'Lind AG'"));
+        setEmailMode(true);
+        showDocument(drawing, 2, QStringLiteral("DWG/E-Mail"));
+        workbench->CBPlotSendTo[0]->addItem(QStringLiteral("Lind"));
+        workbench->CBPlotSendTo[0]->setCurrentIndex(0);
+        task->ShowMailAddressInfo(QStringLiteral("Lind"));
+        workbench->ChZip[0]->setChecked(true);
+        workbench->ChZip[1]->setChecked(true);
+        task->TxtPassword[0]->setText(kPassword);
+    }
+
+    // Answers the order check: release (OK) or not; the protocol's first line is kept.
+    void answerCheck(bool release)
+    {
+        ui.queueModal([this, release](QDialog& dialog) {
+            firstLineAtCheck = lines(protocol()).value(0);
+            checkMessage = static_cast<orders::FrmPlotorder&>(dialog).TxtMessage->toPlainText();
+            if (release)
+                static_cast<orders::FrmPlotorder&>(dialog).CmPlotOrderOK_Click();
+            return release ? 1 : 0;
+        });
+    }
+    // The protocol of the send; empty when there is none.
+    QString protocol() const
+    {
+        const QStringList found = QDir(orderFolder()).entryList({QStringLiteral("E-MailE*.txt")}, QDir::Files);
+        return found.isEmpty() ? QString() : orderFolder() + u'/' + found.first();
+    }
+    static QStringList lines(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    }
+    QString zip() const { return orderFolder() + QStringLiteral("/A100.zip"); }
+    void expectDoneMessage()
+    {
+        ui.expectBoxContaining(QStringLiteral("Protokoll zum E-Mail"),
+                               QStringLiteral("Das Protokoll:  E-MailE261217230509.txt\r\nzum E-Mail:      A100.dft"));
+    }
+
+    const QString kPassword = QStringLiteral("Gx7kPq2m");
+    QString drawing;
+    QString firstLineAtCheck;
+    QString checkMessage;
+};
+
+TEST_F(SendTest, ADrawingGoesAsAPasswordProtectedZipOfItsExportAndTheProtocolIsDoneAfterTheHandOver)
+{
+    answerCheck(true);
+    expectDoneMessage();
+    task->SendDocumentByMail();
+
+    ASSERT_TRUE(QFileInfo::exists(zip()));
+    ASSERT_EQ(recorder->handedOver().size(), 1);
+    const QStringList args = recorder->handedOver().first();
+    EXPECT_EQ(args.mid(args.indexOf(QStringLiteral("--attach"))),
+              QStringList({"--attach", zip(), "lind@example.com"}));
+    EXPECT_TRUE(args.value(4).contains(QStringLiteral("Versandart:  Zip-Datei\nDateiname:   A100.zip")));
+
+    const QStringList written = lines(protocol());
+    EXPECT_EQ(QFileInfo(protocol()).fileName(), QStringLiteral("E-MailE261217230509.txt"));
+    EXPECT_TRUE(firstLineAtCheck.endsWith(QStringLiteral("/Lind/DWG/E-Mail/0"))) << firstLineAtCheck.toStdString();
+    EXPECT_TRUE(written.first().endsWith(QStringLiteral("/Lind/DWG/E-Mail/1")));
+    ASSERT_GE(written.size(), 3);
+    EXPECT_EQ(written.at(written.size() - 2),
+              QStringLiteral("Zum E-Mail-Versand (mit Status 'Erledigt') bereitgestellt am: 17.12.26 23:05:09"));
+    EXPECT_TRUE(written.at(written.size() - 3).isEmpty());
+    EXPECT_TRUE(written.contains(QStringLiteral("||") + rootPath(QStringLiteral("Konstruktion/A100.dwg"))));
+    for (const QString& text : {written.join(u'\n'), checkMessage})
+        EXPECT_FALSE(text.contains(kPassword));
+    EXPECT_TRUE(checkMessage.contains(QStringLiteral("Passwort =                         ")));
+    EXPECT_FALSE(recorder->signedOn());
+    EXPECT_EQ(task->status(), QStringLiteral("Versandangaben"));
+
+    const QList<testing_archive::SevenZipEntry> entries = testing_archive::listArchive(zip());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().path, QStringLiteral("A100.dwg"));
+    EXPECT_TRUE(entries.first().method.contains(QStringLiteral("AES-256")));
+    EXPECT_FALSE(testing_archive::extractArchive(zip(), rootPath(QStringLiteral("falsch")), QStringLiteral("falsch")));
+    EXPECT_TRUE(testing_archive::extractArchive(zip(), rootPath(QStringLiteral("richtig")), kPassword));
+    EXPECT_TRUE(QFileInfo::exists(rootPath(QStringLiteral("richtig/A100.dwg"))));
+}
+
+TEST_F(SendTest, WhatRemainsAfterADeclinedOrderAFailedHandOverAndAFailedSignOn)
+{
+    answerCheck(false);
+    task->SendDocumentByMail();
+    EXPECT_TRUE(protocol().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(zip()));
+    const auto sendExisting = [this] {
+        ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden?"), QStringLiteral("bereits vorhanden"),
+                               ui::Answer::No);
+    };
+
+    recorder->setRefusal(QStringLiteral("abgelehnt"));
+    sendExisting();
+    answerCheck(true);
+    ui.expectBox(QStringLiteral("Versenden per E-Mail"), QStringLiteral("Fehler beim Zusammenstellen der Nachricht!"));
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("abgelehnt"));
+    task->SendDocumentByMail();
+    EXPECT_TRUE(protocol().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(zip()));
+
+    recorder->setRefusal(QString());
+    recorder->setClientPresent(false);
+    sendExisting();
+    answerCheck(true);
+    ui.expectBoxContaining(QStringLiteral("Versenden per E-Mail"), QStringLiteral("Anmeldung wurde abgebrochen!"));
+    task->SendDocumentByMail();
+    ASSERT_FALSE(protocol().isEmpty());
+    EXPECT_TRUE(lines(protocol()).first().endsWith(u'0'));
+    EXPECT_TRUE(QFileInfo::exists(zip()));
+    EXPECT_TRUE(recorder->handedOver().isEmpty());
+}
+
+TEST_F(SendTest, WithoutAnOrderFolderNothingIsWritten)
+{
+    state.OrderDirectory.clear();
+    ui.expectBoxContaining(QStringLiteral("Versand-/Plotauftrag in Standardverzeichnis?"),
+                           QStringLiteral("Der Pfadname zum Versand- u. Plotverzeichnis fehlt"), ui::Answer::Cancel);
+    task->SendDocumentByMail();
+    EXPECT_FALSE(QFileInfo::exists(orderFolder()));
+    EXPECT_TRUE(recorder->handedOver().isEmpty());
+}
+
+TEST_F(SendTest, AnEmptyPasswordEndsTheSendBeforeTheArchive)
+{
+    task->TxtPassword[0]->clear();
+    ui.expectBox(QStringLiteral("Angabe Passwort"),
+                 QStringLiteral("Es wurde kein Passwort eingegeben!\r\n\r\nSie haben das Kontrollkästchen'Passwort' "
+                                "markiert.\r\nEs wurde jedoch kein Passwort eingegeben."));
+    task->SendDocumentByMail();
+    EXPECT_FALSE(QFileInfo::exists(zip()));
+    EXPECT_TRUE(protocol().isEmpty());
+}
+
+TEST_F(SendTest, AClosedDrawingGoesUnzippedAsStoredWithItsModelsWhichAreStampedToo)
+{
+    const QString welle = sample(QStringLiteral("Welle.dft"));
+    const QString model = sample(QStringLiteral("Welle.par"));
+    connection.execute(QStringLiteral("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) "
+                                      "VALUES ('Welle', 'A', 'Welle.par', ?)"),
+                       {model});
+    connection.execute(QStringLiteral("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, DateinameAssembPart, "
+                                      "PfadAssembPart) VALUES ('Welle', 'A', 'Welle.par', ?)"),
+                       {model});
+    showDocument(welle, 2, QStringLiteral("Solid Edge mit Modell/E-Mail"));
+    state.CurrentDocument.filename = welle;
+    workbench->ChZip[0]->setChecked(false);
+    answerCheck(true);
+    ui.expectBoxContaining(QStringLiteral("Protokoll zum E-Mail"), QStringLiteral("zum E-Mail:      Welle.dft"));
+    task->SendDocumentByMail();
+
+    ASSERT_EQ(recorder->handedOver().size(), 1);
+    const QStringList args = recorder->handedOver().first();
+    EXPECT_EQ(args.mid(args.indexOf(QStringLiteral("--attach"))),
+              QStringList({"--attach", welle, "--attach", model, "lind@example.com"}));
+    EXPECT_EQ(args.at(2), QStringLiteral("Welle.dft mit Modell(e)"));
+    const QStringList written = lines(protocol());
+    EXPECT_TRUE(written.contains(QStringLiteral("||") + welle));
+    EXPECT_TRUE(written.contains(QStringLiteral("||") + model));
+    EXPECT_FALSE(sessionStarted());
+
+    cad::FileProperties properties;
+    properties.open(model, true);
+    const cad::PropertyItem* stamp = properties.item(QStringLiteral("Custom")).find(QStringLiteral("Lind"));
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->value().toString(), protocol());
+}
+
+}  // namespace
