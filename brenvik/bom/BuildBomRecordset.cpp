@@ -267,6 +267,7 @@ void connectReportRows(BrenvikState& state, frmReportBOM& window)
         AddBomColumn(*s, *w, report, name, caption, width, counter);
     };
     window.hooks.BuildBomRecordset = [s, w] { return BuildBomRecordset(*s, *w); };
+    window.hooks.ShowBomRowSelection = [w] { w->ShowBomRowSelection(); };
 }
 
 void AddBomColumn(BrenvikState& state, frmReportBOM& window, db::Recordset& report, const QString& name,
