@@ -3,6 +3,7 @@
 #include "brenvik/bom/BomColumnTable.h"
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/records/DocumentLookups.h"
+#include "brenvik/records/DocumentRows.h"
 #include "brenvik/records/RevisionLookups.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -224,11 +225,14 @@ private:
     // The drawings of a model, read once per build: a file placed again repeats no query.
     const QList<LinkedDrawing>& drawingsOfModel(const QString& path)
     {
+        // A path met before is found as written; a new one by its case-folded form.
+        if (auto exact = drawingsByPath_.constFind(path); exact != drawingsByPath_.constEnd())
+            return *exact;
         const QString key = path.toCaseFolded();
         auto found = drawingsByModel_.find(key);
         if (found == drawingsByModel_.end())
             found = drawingsByModel_.insert(key, drawingsOf(state_.DbConnection, path));
-        return *found;
+        return *drawingsByPath_.insert(path, *found);
     }
 
     // The status of a drawing (0 without its row), read once per build.
@@ -237,10 +241,26 @@ private:
         const QString key = drawing.DokuBezDraft + QChar(0) + drawing.RevBezDraft;
         auto found = statusByDrawing_.find(key);
         if (found == statusByDrawing_.end()) {
-            QString editor;
-            const std::optional<int> status = records::ReadStatusAndEditor(
-                state_, records::documentTableOf(records::kDocTypeDraft), drawing.DokuBezDraft, drawing.RevBezDraft, editor);
-            found = statusByDrawing_.insert(key, status.value_or(0));
+            // The status through a kept statement; only a missing row or a failure takes the
+            // look-up that tells the user.
+            const QString table = records::documentTableOf(records::kDocTypeDraft);
+            std::optional<QVariantList> row;
+            try {
+                row = state_.DbConnection.firstRow(
+                    QStringLiteral("SELECT Status FROM ") + table + QStringLiteral(" WHERE ") + records::kKeyCondition,
+                    {drawing.DokuBezDraft, drawing.RevBezDraft});
+            } catch (const std::exception&) {
+                row.reset();
+            }
+            int status = 0;
+            if (row) {
+                status = row->value(0).toInt();
+            } else {
+                QString editor;
+                status = records::ReadStatusAndEditor(state_, table, drawing.DokuBezDraft, drawing.RevBezDraft, editor)
+                             .value_or(0);
+            }
+            found = statusByDrawing_.insert(key, status);
         }
         return *found;
     }
@@ -253,6 +273,7 @@ private:
     QStringList modelFields_;    // the model columns' field names in their order
     QStringList drawingFields_;  // the drawing columns' field names the report holds
     QHash<QString, QList<LinkedDrawing>> drawingsByModel_;  // case-folded model path -> its drawings
+    QHash<QString, QList<LinkedDrawing>> drawingsByPath_;   // model path as written -> its drawings
     QHash<QString, int> statusByDrawing_;                    // number and revision -> status
 };
 

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,6 +34,16 @@
 namespace frmreportbom {
 
 constexpr int kGridHeightList = 8880;  // twips: the grid covers the lower panels
+
+// The style's standard pictures, looked up once for every window of the program.
+QIcon standardIcon(const QStyle& style, QStyle::StandardPixmap picture)
+{
+    static QHash<int, QIcon> icons;
+    auto found = icons.find(int(picture));
+    if (found == icons.end())
+        found = icons.insert(int(picture), style.standardIcon(picture));
+    return *found;
+}
 
 }  // namespace frmreportbom
 
@@ -317,21 +328,21 @@ void frmReportBOM::SetUpBomIcons()
 {
     try {
         QStyle* look = style();
-        ToolbarReportBOM->setButtonIcon(SelectTask, look->standardIcon(QStyle::SP_FileDialogDetailedView));
+        ToolbarReportBOM->setButtonIcon(SelectTask, frmreportbom::standardIcon(*look, QStyle::SP_FileDialogDetailedView));
         for (int index : {int(ModelToClipBoard), int(DrawToClipBoard)})
-            ToolbarReportBOM->setButtonIcon(index, look->standardIcon(QStyle::SP_DialogSaveButton));
+            ToolbarReportBOM->setButtonIcon(index, frmreportbom::standardIcon(*look, QStyle::SP_DialogSaveButton));
         for (int index : {int(ModelView), int(DrawingView)})
-            ToolbarReportBOM->setButtonIcon(index, look->standardIcon(QStyle::SP_FileDialogContentsView));
-        ToolbarReportBOM->setButtonIcon(EscapeBOM, look->standardIcon(QStyle::SP_DialogCloseButton));
+            ToolbarReportBOM->setButtonIcon(index, frmreportbom::standardIcon(*look, QStyle::SP_FileDialogContentsView));
+        ToolbarReportBOM->setButtonIcon(EscapeBOM, frmreportbom::standardIcon(*look, QStyle::SP_DialogCloseButton));
         const bool drawings = drawingMode();
         for (int index = DrawToClipBoard; index <= DrawingView + 1; ++index)
             ToolbarReportBOM->setButtonVisible(index, drawings);
         for (QPushButton* toggle : {TggBtRow, TggBtDraw})
-            toggle->setIcon(look->standardIcon(QStyle::SP_DialogYesButton));
+            toggle->setIcon(frmreportbom::standardIcon(*look, QStyle::SP_DialogYesButton));
         showPicture(*LblMsgTggBtRow, true);
         showPicture(*LblMsgTggBtDraw, true);
         for (ui::ToolBar* bar : TlbarEndBOM) {
-            bar->setButtonIcon(4, look->standardIcon(QStyle::SP_DialogCloseButton));
+            bar->setButtonIcon(4, frmreportbom::standardIcon(*look, QStyle::SP_DialogCloseButton));
             int buttons = 0;
             const QList<QAction*> actions = bar->actions();
             for (qsizetype index = 0; index < 5 && index < actions.size(); ++index)
@@ -348,7 +359,7 @@ void frmReportBOM::SetUpBomIcons()
 void frmReportBOM::showPicture(QLabel& label, bool included)
 {
     const QStyle::StandardPixmap picture = included ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton;
-    label.setPixmap(style()->standardIcon(picture).pixmap(16, 16));
+    label.setPixmap(frmreportbom::standardIcon(*style(), picture).pixmap(16, 16));
     label.setProperty("picture", included ? QStringLiteral("included") : QStringLiteral("excluded"));
 }
 

@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 
 namespace bomoutput {
 
@@ -42,14 +43,18 @@ enum class PlotKind { Plot, Pdf, PlotDispatch };
 
 const QString kFindPrinter = QStringLiteral("Plotter/Drucker ermitteln");
 
-// The picture of an entry of the drawing menu; its tab and its button show the same.
+// The picture of an entry of the drawing menu, looked up once; its tab and its button show the same.
 QIcon entryIcon(const QWidget& window, int drawingEntry)
 {
     static const QStyle::StandardPixmap pictures[] = {
         QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView, QStyle::SP_ComputerIcon,
         QStyle::SP_FileIcon,               QStyle::SP_DesktopIcon,        QStyle::SP_BrowserReload,
         QStyle::SP_DriveNetIcon,           QStyle::SP_ArrowForward,       QStyle::SP_DialogSaveButton};
-    return window.style()->standardIcon(pictures[drawingEntry]);
+    static std::array<QIcon, 9> icons;
+    QIcon& icon = icons[size_t(drawingEntry)];
+    if (icon.isNull())
+        icon = window.style()->standardIcon(pictures[drawingEntry]);
+    return icon;
 }
 
 QString senderText(const BrenvikState& state)
