@@ -184,4 +184,46 @@ TEST_F(BomOrderTest, AnUnknownRecipientHasNoAddress)
     EXPECT_TRUE(window->CmPlotauftrag[2]->isEnabled());
 }
 
+// Each offline variant is named, headed and filled by its kind; without drawings the
+// translation lists the included models.
+TEST_F(BomOrderTest, EveryOfflineVariantIsNamedAndHeadedByItsKind)
+{
+    struct Case {
+        bool drawingMenu;
+        int entry;
+        QString released;
+        QString firstLine;
+        QString contains;
+    };
+    const QList<Case> cases = {
+        {true, 3, "PDF1KVP261217101112.kvp", "PC7/mia/PC7, mia/KVP/Inhaus/0", "P D F - A U F T R A G  PDF1KVP"},
+        {true, 4, "TIF_KVT261217101112.kvt", "PC7/mia/PC7, mia/KVT/Inhaus/0", "Punkte pro Zoll = 300"},
+        {true, 5, "ExpoKVT261217101112.kvt", "PC7/mia/PC7, mia/KVT/Inhaus/0", "Export-Format = IGES"},
+        {true, 6, "PlSeKVP261217101112.kvp", "PC7/mia/Kunde/KVP/Versand/0", "Versandart: KVP/Versand"},
+        {false, 2, "ExpoKVT261217101113.kvt", "PC7/mia/PC7, mia/KVT/Inhaus/0", "Export-Format = Parasolid"},
+    };
+    state.PdfOfflineWriterName = QStringLiteral("Writer");
+    state.PdfStorageLocation = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.released.toStdString());
+        workbench->ChDrafts->setChecked(c.drawingMenu);
+        if (!c.drawingMenu)
+            loadWindow();
+        pick(c.drawingMenu, c.entry);
+        if (c.entry == 6) {
+            window->CBPlotSendTo[1]->setEditText(QStringLiteral("Kunde"));
+            bomoutput::CBPlotSendToClick(state, *window, 1, ui::ComboList);
+        }
+        answerCheck(true);
+        bomoutput::CmPlotauftragClick(state, *window, c.entry == 6 ? 2 : 1);
+        QFile file(state.OrderDirectory + u'/' + c.released);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(file.readAll());
+        EXPECT_EQ(text.section(QStringLiteral("\r\n"), 0, 0), c.firstLine);
+        EXPECT_TRUE(text.contains(c.contains));
+        EXPECT_EQ(text.contains(part), !c.drawingMenu);
+    }
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+}
+
 }  // namespace
