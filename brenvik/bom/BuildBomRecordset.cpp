@@ -3,6 +3,7 @@
 #include "brenvik/bom/BomColumnTable.h"
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/records/DocumentLookups.h"
+#include "brenvik/records/DocumentRows.h"
 #include "brenvik/records/RevisionLookups.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -31,6 +33,10 @@ namespace buildbomrecordset {
 constexpr int kNoCurrentRecord = 3021;
 // The lines written under one shared lock of the database file.
 constexpr int kLinesPerSnapshot = 1000;
+// The model paths of one look-up of their drawings.
+constexpr int kPathsPerQuery = 500;
+// The lines between two updates of the running total on the workbench.
+constexpr int kLinesPerTotal = 250;
 
 // The zero date a date field holds when the line has no date.
 QDateTime zeroDate()
@@ -110,7 +116,7 @@ public:
             set(QStringLiteral("Level"), QString(QString(qMax(item.Level - 1, 0), QLatin1Char(' ')) + QString::number(item.Level)));
         for (const QString& name : modelFields_)
             writeModelField(item, name);
-        const QString path = records::UncToDrive(item.filename, *state_.ui, state_.MainWindow, state_.mounts());
+        const QString path = localPath(item.filename);
         set(QStringLiteral("DokuBez"), item.DokuBez);
         set(QStringLiteral("RevBez"), item.RevBez);
         set(QStringLiteral("filename"), path);
@@ -123,7 +129,60 @@ public:
         return item.StckZahl;
     }
 
+    // Reads the drawings of the lines' models in a few queries of many paths each. A model
+    // whose look-up could be told apart from none is read alone later (drawingsOfModel).
+    void prefetchDrawings()
+    {
+        QStringList paths;
+        QSet<QString> seen;
+        for (const records::BomItem& item : state_.BomItems) {
+            const QString path = localPath(item.filename);
+            if (!seen.contains(path)) {
+                seen.insert(path);
+                paths.append(path);
+            }
+        }
+        for (qsizetype start = 0; start < paths.size(); start += kPathsPerQuery) {
+            const QStringList chunk = paths.mid(start, kPathsPerQuery);
+            QHash<QString, QList<LinkedDrawing>> found;
+            QSet<QString> asked;
+            for (const QString& path : chunk)
+                asked.insert(path.toCaseFolded());
+            QString marks = QStringLiteral("?");
+            for (qsizetype i = 1; i < chunk.size(); ++i)
+                marks += QStringLiteral(", ?");
+            const QList<QVariantList> rows = state_.DbConnection.allRows(
+                QStringLiteral("SELECT PfadAssembPart, DokuBezDraft, RevBezDraft, DateinameDraft, filenameDraft "
+                               "FROM VerbindungDraftPart WHERE PfadAssembPart IN (")
+                    + marks
+                    + QStringLiteral(") GROUP BY PfadAssembPart, DokuBezDraft, RevBezDraft, DateinameDraft, "
+                                     "filenameDraft ORDER BY MIN(rowid)"),
+                QVariantList(chunk.begin(), chunk.end()));
+            bool allAsked = true;
+            for (const QVariantList& row : rows) {
+                const QString key = row[0].toString().toCaseFolded();
+                allAsked = allAsked && asked.contains(key);
+                found[key].append({row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString()});
+            }
+            // A path the database matched in a spelling of its own leaves the chunk to single look-ups.
+            if (!allAsked)
+                continue;
+            for (const QString& key : asked)
+                drawingsByModel_.insert(key, found.value(key));
+        }
+    }
+
 private:
+    // The path of a line's file with its share as a drive, converted once per file.
+    QString localPath(const QString& filename)
+    {
+        auto found = localPaths_.constFind(filename);
+        if (found == localPaths_.constEnd())
+            found = localPaths_.insert(filename,
+                                       records::UncToDrive(filename, *state_.ui, state_.MainWindow, state_.mounts()));
+        return *found;
+    }
+
     void set(const QString& field, const QVariant& value)
     {
         report_.setValue(report_.fieldIndex(field), value);
@@ -224,11 +283,14 @@ private:
     // The drawings of a model, read once per build: a file placed again repeats no query.
     const QList<LinkedDrawing>& drawingsOfModel(const QString& path)
     {
+        // A path met before is found as written; a new one by its case-folded form.
+        if (auto exact = drawingsByPath_.constFind(path); exact != drawingsByPath_.constEnd())
+            return *exact;
         const QString key = path.toCaseFolded();
         auto found = drawingsByModel_.find(key);
         if (found == drawingsByModel_.end())
             found = drawingsByModel_.insert(key, drawingsOf(state_.DbConnection, path));
-        return *found;
+        return *drawingsByPath_.insert(path, *found);
     }
 
     // The status of a drawing (0 without its row), read once per build.
@@ -237,10 +299,26 @@ private:
         const QString key = drawing.DokuBezDraft + QChar(0) + drawing.RevBezDraft;
         auto found = statusByDrawing_.find(key);
         if (found == statusByDrawing_.end()) {
-            QString editor;
-            const std::optional<int> status = records::ReadStatusAndEditor(
-                state_, records::documentTableOf(records::kDocTypeDraft), drawing.DokuBezDraft, drawing.RevBezDraft, editor);
-            found = statusByDrawing_.insert(key, status.value_or(0));
+            // The status through a kept statement; only a missing row or a failure takes the
+            // look-up that tells the user.
+            const QString table = records::documentTableOf(records::kDocTypeDraft);
+            std::optional<QVariantList> row;
+            try {
+                row = state_.DbConnection.firstRow(
+                    QStringLiteral("SELECT Status FROM ") + table + QStringLiteral(" WHERE ") + records::kKeyCondition,
+                    {drawing.DokuBezDraft, drawing.RevBezDraft});
+            } catch (const std::exception&) {
+                row.reset();
+            }
+            int status = 0;
+            if (row) {
+                status = row->value(0).toInt();
+            } else {
+                QString editor;
+                status = records::ReadStatusAndEditor(state_, table, drawing.DokuBezDraft, drawing.RevBezDraft, editor)
+                             .value_or(0);
+            }
+            found = statusByDrawing_.insert(key, status);
         }
         return *found;
     }
@@ -253,7 +331,9 @@ private:
     QStringList modelFields_;    // the model columns' field names in their order
     QStringList drawingFields_;  // the drawing columns' field names the report holds
     QHash<QString, QList<LinkedDrawing>> drawingsByModel_;  // case-folded model path -> its drawings
+    QHash<QString, QList<LinkedDrawing>> drawingsByPath_;   // model path as written -> its drawings
     QHash<QString, int> statusByDrawing_;                    // number and revision -> status
+    QHash<QString, QString> localPaths_;                     // a line's file -> its path with a drive
 };
 
 }  // namespace buildbomrecordset
@@ -267,6 +347,7 @@ void connectReportRows(BrenvikState& state, frmReportBOM& window)
         AddBomColumn(*s, *w, report, name, caption, width, counter);
     };
     window.hooks.BuildBomRecordset = [s, w] { return BuildBomRecordset(*s, *w); };
+    window.hooks.ShowBomRowSelection = [w] { w->ShowBomRowSelection(); };
 }
 
 void AddBomColumn(BrenvikState& state, frmReportBOM& window, db::Recordset& report, const QString& name,
@@ -319,14 +400,17 @@ bool BuildBomRecordset(BrenvikState& state, frmReportBOM& window)
         // The look-ups share one lock of the database file, renewed now and then so that
         // other users' writes get their turn.
         db::ReadSnapshot snapshot(state.DbConnection);
-        if (build.drawings)
+        if (build.drawings) {
             rows.writeHead();
+            rows.prefetchDrawings();
+        }
         qint64 total = 0;
-        for (int index = 0; index < int(state.BomItems.size()); ++index) {
+        const int lines = int(state.BomItems.size());
+        for (int index = 0; index < lines; ++index) {
             if (index > 0 && index % kLinesPerSnapshot == 0)
                 snapshot.renew();
             total += rows.writeItem(index);
-            if (workbench != nullptr)
+            if (workbench != nullptr && ((index + 1) % kLinesPerTotal == 0 || index + 1 == lines))
                 workbench->StatusBarBOM->setPanelText(2, QString::number(total));
         }
         if (report->recordCount() == 0)

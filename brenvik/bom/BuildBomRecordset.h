@@ -11,7 +11,8 @@ namespace db { class Recordset; }
 
 namespace bom {
 
-// Points the window's AddBomColumn and BuildBomRecordset at the procedures below.
+// Points the window's AddBomColumn and BuildBomRecordset at the procedures below and its
+// ShowBomRowSelection at the window's row display.
 void connectReportRows(BrenvikState& state, frmReportBOM& window);
 
 // Raises counter, then appends to the closed report a field of name (32-bit integer for

@@ -1,5 +1,6 @@
 #include "brenvik/bom/frmReportBOM.h"
 
+#include "brenvik/orderfiles/SendLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/Failure.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,12 +35,23 @@ namespace frmreportbom {
 
 constexpr int kGridHeightList = 8880;  // twips: the grid covers the lower panels
 
+// The style's standard pictures, looked up once for every window of the program.
+QIcon standardIcon(const QStyle& style, QStyle::StandardPixmap picture)
+{
+    static QHash<int, QIcon> icons;
+    auto found = icons.find(int(picture));
+    if (found == icons.end())
+        found = icons.insert(int(picture), style.standardIcon(picture));
+    return *found;
+}
+
 }  // namespace frmreportbom
 
 frmReportBOM::frmReportBOM(BrenvikState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state)
 {
     recordReportBOMHookCalls(hooks);
     createControls();
+    createTaskPanes();
     createToolbars();
     createTaskMenus();
 }
@@ -86,18 +99,6 @@ void frmReportBOM::createTaskMenus()
         connect(LblSelectAssemb[index], &QToolButton::clicked, this,
                 [this, index] { hooks.SelectBomTaskForAssembly(int(index)); });
     }
-    for (size_t index : {28, 29}) {
-        FrmBOM[index]->setParent(SSTabSendTo->widget(1));
-        (new QHBoxLayout(FrmBOM[index]))->setContentsMargins(0, 0, 0, 0);
-    }
-    CmCopyText = new QPushButton(QStringLiteral("Texttabelle erstellen"), FrmBOM[28]);
-    CmCopyText->setToolTip(QStringLiteral("Es wird eine Texttabelle vom Auszug erstellt"));
-    FrmBOM[28]->layout()->addWidget(CmCopyText);
-    CmCopyExcel = new QPushButton(QStringLiteral("Excel-Tabelle erstellen"), FrmBOM[29]);
-    CmCopyExcel->setToolTip(QStringLiteral("Es wird eine Excel-Tabelle vom Auszug erstellt"));
-    FrmBOM[29]->layout()->addWidget(CmCopyExcel);
-    TlbarEndBOM[4]->setParent(SSTabSendTo->widget(1));
-    TlbarEndBOM[4]->move(ui::twipsToPixels(7280), ui::twipsToPixels(1500));
 }
 
 void frmReportBOM::showTaskPane()
@@ -129,7 +130,7 @@ void frmReportBOM::createControls()
     LblHeadListenBOM->setFont(bold);
     (new QHBoxLayout(FrmHeadListenBOM))->addWidget(LblHeadListenBOM);
 
-    for (size_t index : {0, 1, 2, 16, 22, 28, 29})
+    for (size_t index : {0, 1, 2, 16})
         FrmBOM[index] = new QGroupBox(this);
     FrmBOM[1]->setParent(FrmBOM[0]);
     FrmBOM[1]->setTitle(QStringLiteral("Zeile bearbeiten Ja / Nein"));
@@ -169,15 +170,6 @@ void frmReportBOM::createControls()
     CmOKStck->setToolTip(QStringLiteral("Stückzahl in aktueller Zeile ändern."));
     quantity->addWidget(CmOKStck);
 
-    FrmTaskOffline = new QGroupBox(this);
-    FrmTaskSendTo = new QGroupBox(this);
-    SSTabSendTo = new QTabWidget(FrmTaskSendTo);
-    SSTabSendTo->setGeometry(ui::twipsRect(0, 105, 9990, 2505));
-    for (const char* tab : {"Versandauftrag", "Tabellen/Kopie", "Tab 2", "ZIP-Daten"})
-        SSTabSendTo->addTab(new QWidget(SSTabSendTo), QString::fromUtf8(tab));
-    FrmBOM[22]->setParent(FrmTaskOffline);
-    FrmTaskOffline->hide();
-    FrmTaskSendTo->hide();
     FrmSelectAssemb = new QGroupBox(this);
     FrmSelectDrawing = new QGroupBox(this);
     for (QGroupBox* menu : {FrmSelectAssemb, FrmSelectDrawing}) {
@@ -198,9 +190,9 @@ void frmReportBOM::createControls()
                 if (!BomReportRows || !current.isValid() || gridModel_->isChangingRows())
                     return;
                 BomReportRows->setAbsolutePosition(current.row() + 1);
-                if (!state_.BomRowEventsSuppressed && hooks.ShowBomRowSelection)
-                    hooks.ShowBomRowSelection();
+                rowSelectionChanged();
             });
+    connect(DataGridBOM, &QTableView::clicked, this, [this] { rowSelectionChanged(); });
 }
 
 void frmReportBOM::createToolbars()
@@ -230,7 +222,9 @@ void frmReportBOM::createToolbars()
     const char* const tips[] = {"Aufgabe verlassen.", "Vorgang verlassen", "Aufgabe verlassen.", "Vorgang verlassen.",
                                 "e-Mail versenden wird beendet"};
     for (size_t bar = 0; bar < TlbarEndBOM.size(); ++bar) {
-        TlbarEndBOM[bar] = new ui::ToolBar(bar < 2 ? static_cast<QWidget*>(FrmTaskOffline) : FrmTaskSendTo);
+        QWidget* page = bar < 3 ? SSTabOffline->widget(int(bar)) : SSTabSendTo->widget(int(bar) - 3);
+        TlbarEndBOM[bar] = new ui::ToolBar(page);
+        TlbarEndBOM[bar]->move(ui::twipsToPixels(7280), ui::twipsToPixels(1500));
         for (int k = 0; k < 3; ++k)
             TlbarEndBOM[bar]->addPlaceholder(120);
         TlbarEndBOM[bar]->addButton(QStringLiteral("Verlassen"), QString::fromUtf8(tips[bar]));
@@ -334,21 +328,21 @@ void frmReportBOM::SetUpBomIcons()
 {
     try {
         QStyle* look = style();
-        ToolbarReportBOM->setButtonIcon(SelectTask, look->standardIcon(QStyle::SP_FileDialogDetailedView));
+        ToolbarReportBOM->setButtonIcon(SelectTask, frmreportbom::standardIcon(*look, QStyle::SP_FileDialogDetailedView));
         for (int index : {int(ModelToClipBoard), int(DrawToClipBoard)})
-            ToolbarReportBOM->setButtonIcon(index, look->standardIcon(QStyle::SP_DialogSaveButton));
+            ToolbarReportBOM->setButtonIcon(index, frmreportbom::standardIcon(*look, QStyle::SP_DialogSaveButton));
         for (int index : {int(ModelView), int(DrawingView)})
-            ToolbarReportBOM->setButtonIcon(index, look->standardIcon(QStyle::SP_FileDialogContentsView));
-        ToolbarReportBOM->setButtonIcon(EscapeBOM, look->standardIcon(QStyle::SP_DialogCloseButton));
+            ToolbarReportBOM->setButtonIcon(index, frmreportbom::standardIcon(*look, QStyle::SP_FileDialogContentsView));
+        ToolbarReportBOM->setButtonIcon(EscapeBOM, frmreportbom::standardIcon(*look, QStyle::SP_DialogCloseButton));
         const bool drawings = drawingMode();
         for (int index = DrawToClipBoard; index <= DrawingView + 1; ++index)
             ToolbarReportBOM->setButtonVisible(index, drawings);
         for (QPushButton* toggle : {TggBtRow, TggBtDraw})
-            toggle->setIcon(look->standardIcon(QStyle::SP_DialogYesButton));
+            toggle->setIcon(frmreportbom::standardIcon(*look, QStyle::SP_DialogYesButton));
         showPicture(*LblMsgTggBtRow, true);
         showPicture(*LblMsgTggBtDraw, true);
         for (ui::ToolBar* bar : TlbarEndBOM) {
-            bar->setButtonIcon(4, look->standardIcon(QStyle::SP_DialogCloseButton));
+            bar->setButtonIcon(4, frmreportbom::standardIcon(*look, QStyle::SP_DialogCloseButton));
             int buttons = 0;
             const QList<QAction*> actions = bar->actions();
             for (qsizetype index = 0; index < 5 && index < actions.size(); ++index)
@@ -365,7 +359,7 @@ void frmReportBOM::SetUpBomIcons()
 void frmReportBOM::showPicture(QLabel& label, bool included)
 {
     const QStyle::StandardPixmap picture = included ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton;
-    label.setPixmap(style()->standardIcon(picture).pixmap(16, 16));
+    label.setPixmap(frmreportbom::standardIcon(*style(), picture).pixmap(16, 16));
     label.setProperty("picture", included ? QStringLiteral("included") : QStringLiteral("excluded"));
 }
 

@@ -12,17 +12,21 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableView;
 class QToolButton;
 struct BrenvikState;
 namespace cad { class DocumentViewer; }
 namespace db { class Recordset; class RecordsetTableModel; }
-namespace ui { class PanelStatusBar; class ToolBar; }
+namespace ui { class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
+namespace orderfiles { struct SendLists; }
 
 // One column of the report grid: its field, caption, width in twips and whether it is hidden
 // (numbers and dates align right by their field's type).
@@ -62,6 +66,12 @@ public:
     void ToolbarReportBOM_ButtonDropDown(int index);
     void SwitchBomToolbar();
     void TlbarEndBOM_ButtonClick(int bar, int button);
+    // The grid's row change and click: the row display, unless a writer walks the rows or
+    // the report stands before its first or after its last row.
+    void rowSelectionChanged();
+    // Shows what the current row is: the model label, its file name and folder, the toggles
+    // and, for a plot, PDF or plot-dispatch task, its plot data in the offline pane.
+    void ShowBomRowSelection();
 
     // The grid's columns: appends one at the end, hides or shows the one of a caption, removes one,
     // and binds the grid to BomReportRows with the columns as they stand.
@@ -93,7 +103,7 @@ public:
     QPushButton* CmCopyExcel = nullptr;             // "Excel-Tabelle erstellen" in FrmBOM(29)
     QWidget* FrmHeadListenBOM = nullptr;
     QLabel* LblHeadListenBOM = nullptr;
-    std::array<QGroupBox*, 30> FrmBOM{};  // 0 editing panel, 1 row, 2 drawing, 16 quantity, 22/28/29 order panes
+    std::array<QGroupBox*, 31> FrmBOM{};  // 0 editing panel, 1 row, 2 drawing, 16 quantity, 3 to 30 the task panes
     QPushButton* TggBtRow = nullptr;
     QPushButton* TggBtDraw = nullptr;
     QLabel* LblMsgTggBtRow = nullptr;
@@ -103,6 +113,47 @@ public:
     QGroupBox* FrmTaskOffline = nullptr;
     QGroupBox* FrmTaskSendTo = nullptr;
     QTabWidget* SSTabSendTo = nullptr;
+    QTabWidget* SSTabOffline = nullptr;
+    bool FillingControls = false;  // the window's own code sets the plot controls; their handlers stay out
+
+    // The offline pane: plot data of the current row (CbPlotDaten 0 printer, 1 copies or
+    // resolution, 2 paper, 3 scale; 4 export format, 5 TIFF resolution), ranks, options and buttons.
+    std::array<QComboBox*, 6> CbPlotDaten{};
+    std::array<QComboBox*, 3> CbPlotRang{};
+    QCheckBox* ChPlotColor = nullptr;               // "Alle Farben schwarz drucken"
+    std::array<QRadioButton*, 3> OpPlotSendTo{};    // "Format ermitteln", "Hochformat", "Querformat"
+    std::array<QRadioButton*, 2> OpFormatName{};    // output naming "(1)" and "(2)"
+    std::array<QLabel*, 13> LblBOM{};               // captions of the panes (0 unused)
+    std::array<QLabel*, 2> LblPrinter{};            // the printer of the plot (0) and plot-dispatch (1) tabs
+    std::array<QLabel*, 5> LblKopfBOM{};            // the sender or recipient headers
+    std::array<QLabel*, 10> LblAdress{};            // address lines: 0 to 4 dispatch, 5 to 9 plot dispatch
+    std::array<QCheckBox*, 5> ChQuerformat{};       // "Protokoll im Querformat" of the five order buttons
+    std::array<QPushButton*, 3> CmPlotauftrag{};    // plot, PDF/TIFF/translation, plot-dispatch order
+    std::array<QPushButton*, 2> CmSendOrder{};      // dispatch and copy order
+    std::array<QPushButton*, 4> CmPlotEigen{};      // 0 printer set-up, 1 plot standard, 3 PDF storage standard
+    std::array<QCheckBox*, 2> ChSavePDF{};          // "Wie Solid Edge-Datei", "In PDF-Verzeichnis"
+    QLineEdit* TxtFolderPDF = nullptr;
+    // The PDF folder browser; PdfFolderClicked: the user moved the folder list, so its
+    // folder becomes PdfFolder; PdfDriveBeingSet: the tab change positions the lists.
+    ui::DriveListBox* DrvPDF = nullptr;
+    ui::DirListBox* DirPDF = nullptr;
+    ui::FileListBox* FilePDF = nullptr;
+    ui::ToolBar* TbUpSpeichernInPDF = nullptr;
+    bool PdfFolderClicked = false;
+    bool PdfDriveBeingSet = false;
+    // The send-to pane's recipient and send-type lists with their counters.
+    std::array<QComboBox*, 2> CBPlotSendTo{};
+    QComboBox* CBSendType = nullptr;
+    std::array<QLabel*, 6> LblAnzSendTo{};
+    QLabel* LblAnzSendType = nullptr;
+    QLabel* LblBOMSendIn = nullptr;                 // the chosen send type, whole
+    QCheckBox* OpZusDokuVersand = nullptr;          // "Mit zusätzl. Dokumenten [Senden=Ja]"
+    std::unique_ptr<orderfiles::SendLists> sendLists;
+    // The zip settings of the send-to pane: compression level "Normal", "Maximum", "Minimum",
+    // "Schnell"; the password masked unless ChShowPassword is ticked, and its length.
+    std::array<QRadioButton*, 4> OpCprLevel{};
+    std::array<QLineEdit*, 2> TxtPassword{};
+    QCheckBox* ChShowPassword = nullptr;  // the lists behind CBPlotSendTo and CBSendType
     cad::DocumentViewer* PartBOMSmartView = nullptr;
     cad::DocumentViewer* DraftBOMSmartView = nullptr;
     ui::PanelStatusBar* StatusBarViewer = nullptr;
@@ -114,6 +165,9 @@ protected:
 
 private:
     void createControls();
+    void createTaskPanes();
+    void createOfflinePane();
+    void createSendToPane();
     void createToolbars();
     void createTaskMenus();
     void ShowBomStatusBar();
@@ -124,6 +178,8 @@ private:
     // The steps of a main toolbar click; may throw.
     void toolbarSteps(int index);
     void closeTaskMenu();
+    // LblModell for a model kind (0 part, 1 sheet metal, 2 assembly, 3 weldment; -1 none).
+    void showModelKind(int kind);
     void openViewer(cad::DocumentViewer& viewer, int button, const QString& path, const QString& shownPath);
     void closeViewer(cad::DocumentViewer& viewer, int button, bool emptyDocument);
     void showGrid();

@@ -247,4 +247,59 @@ TEST_F(ReportBOMTest, AnEmptyReportOnlyLeavesOrOpensTheTaskMenu)
     EXPECT_EQ(window->hooks.calls, (QStringList{"FillPlotChoiceLists", "HidePlotColumns"}));
 }
 
+// The row display: the model label by the file's ending, the assembly row, the marker row
+// and the toggles of included and excluded rows; an empty report shows nothing.
+TEST_F(ReportBOMTest, TheRowDisplayShowsWhatTheCurrentRowIs)
+{
+    state.CurrentDocument.Dateiname = QStringLiteral("Top.asm");
+    state.CurrentDocument.Folder = QStringLiteral("/cad/top");
+    load(true);
+    const auto show = [this](int row) {
+        window->BomReportRows->setAbsolutePosition(row);
+        window->ShowBomRowSelection();
+    };
+    const auto panels = [this] {
+        return QStringList{window->LblModell->text(), window->StatusBarViewer->panelText(2),
+                           window->StatusBarViewer->panelText(4)};
+    };
+    show(3);
+    EXPECT_EQ(panels(), (QStringList{"Bauteil ausgewählt", "Teil.par", "/mnt/cad"}));
+    EXPECT_TRUE(window->TggBtRow->isChecked());
+    EXPECT_TRUE(window->TggBtDraw->isChecked());
+    EXPECT_EQ(window->LblMsgTggBtDraw->property("picture").toString(), QStringLiteral("included"));
+
+    show(1);  // the marker row: no selection, the toggles stay
+    EXPECT_EQ(panels(), (QStringList{"Keine Auswahl", "", ""}));
+    EXPECT_EQ(window->LblModell->property("picture").toString(), QStringLiteral("none"));
+    EXPECT_TRUE(window->TggBtDraw->isChecked());
+
+    show(2);  // the assembly row counts as included whatever it holds
+    EXPECT_EQ(panels(), (QStringList{"Baugruppe ausgewählt", "Top.asm", "/cad/top"}));
+    EXPECT_TRUE(window->TggBtRow->isChecked());
+    EXPECT_FALSE(window->TggBtDraw->isChecked());
+
+    window->BomReportRows->setAbsolutePosition(4);
+    window->BomReportRows->setValueAndUpdate(3, QStringLiteral("/cad/Gruppe.ASM"));
+    show(4);
+    EXPECT_EQ(panels(), (QStringList{"Baugruppe ausgewählt", "Gruppe.ASM", "/cad"}));
+    EXPECT_EQ(window->LblModell->property("picture").toString(), QStringLiteral("assembly"));
+    EXPECT_FALSE(window->TggBtDraw->isChecked());  // its drawing mark is empty
+
+    show(3);
+    window->BomReportRows->setValueAndUpdate(0, QStringLiteral("Nein"));
+    window->TggBtDraw->setChecked(true);
+    show(3);  // an excluded row with a drawing mark leaves the drawing toggle as it was
+    EXPECT_FALSE(window->TggBtRow->isChecked());
+    EXPECT_EQ(window->LblMsgTggBtRow->property("picture").toString(), QStringLiteral("excluded"));
+    EXPECT_TRUE(window->TggBtDraw->isChecked());
+    EXPECT_FALSE(window->SettingRowToggle);
+    EXPECT_EQ(text(QStringLiteral("Include")), QStringLiteral("Nein"));
+
+    load(true, true, false);
+    window->hooks.calls.clear();
+    window->rowSelectionChanged();
+    EXPECT_TRUE(window->hooks.calls.isEmpty());
+    EXPECT_EQ(window->LblModell->text(), QStringLiteral("Keine Auswahl"));
+}
+
 }  // namespace

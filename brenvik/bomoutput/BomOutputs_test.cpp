@@ -201,6 +201,9 @@ TEST_F(BomOutputTest, TheOrderKindWritesTheDefaultsIntoRowsWithADrawing)
     state.PdfDefaults = {QStringLiteral("PDF"), QStringLiteral("Wie in Solid Edge"), QStringLiteral("Schwarz"), 300,
                          QStringLiteral("Ermitteln"), 0.5};
     workbench->ChDrafts->setChecked(true);
+    state.PrinterAssignmentComplete = true;
+    state.PdfOfflineWriterName = QStringLiteral("Writer");
+    state.printerNames = [] { return QStringList{QStringLiteral("Plotter A"), QStringLiteral("PDF")}; };
     window = std::make_unique<frmReportBOM>(state);
     bomoutput::connectBomOutputs(state, *window);
     window->Form_Load();

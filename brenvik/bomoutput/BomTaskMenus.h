@@ -11,10 +11,10 @@ namespace bomoutput {
 // the pane's buttons to the writers.
 void connectBomOutputs(BrenvikState& state, frmReportBOM& window);
 
-// An entry of the drawing menu (0 text table, 1 spreadsheet; 2 plot, 3 PDF and 6
-// plot-dispatch order: the offline pane with the rows' plot data) or the model menu (0
-// and 1 as above): prepares its pane, sets the task word and shortens the grid; every
-// entry closes the menu. The other order entries only close the menu here.
+// An entry of the drawing menu (0 to 8) or the model menu (0 to 4): asks the task's
+// questions (local order folder, printer or PDF writer), prepares its pane and plot-data
+// presets and sets the task words; "Nein" closes the menu with nothing further changed, a
+// failure reports itself and leaves the menu shown.
 void SelectBomTaskForDrawings(BrenvikState& state, frmReportBOM& window, int index);
 void SelectBomTaskForAssembly(BrenvikState& state, frmReportBOM& window, int index);
 

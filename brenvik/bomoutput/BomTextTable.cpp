@@ -41,6 +41,7 @@ struct TextColumn {
     QString caption;
     int width = 0;
     bool model = false;
+    int index = -1;  // the field's place in the report, found once per table
 };
 
 // Feld6 as the number at the start of its text, rounded half to even.
@@ -92,6 +93,12 @@ public:
         }
         if (drawings_)
             drawing_ = columnsOf(window.columnSets.rsReportZchn.get(), false);
+        for (QList<TextColumn>* group : {&model_, &last_, &drawing_})
+            for (TextColumn& column : *group)
+                column.index = rows_.fieldIndex(column.field);
+        include_ = rows_.fieldIndex(QStringLiteral("Include"));
+        level_ = rows_.fieldIndex(QStringLiteral("Level"));
+        quantity_ = rows_.fieldIndex(QStringLiteral("StckZahl"));
     }
 
     QStringList lines()
@@ -117,12 +124,13 @@ public:
             rows_.moveNext();
         }
         qint64 total = 0;
+        const QString program = state_.ui->programName();
         for (; !rows_.eof(); rows_.moveNext()) {
-            if (text(QStringLiteral("Include")) == QStringLiteral("Nein"))
+            if (text(include_) == QStringLiteral("Nein"))
                 continue;
-            out << line([this](const TextColumn& c) { return cell(c); }, text(QStringLiteral("Level")));
+            out << line([this, &program](const TextColumn& c) { return cell(c, program); }, text(level_));
             if (window_.columnSets.HasQuantityColumn)
-                total += leadingNumber(text(QStringLiteral("StckZahl")));
+                total += leadingNumber(text(quantity_));
         }
         rows_.moveFirst();
         if (window_.columnSets.HasQuantityColumn && total > 0)
@@ -142,7 +150,11 @@ private:
 
     QString text(const QString& field) const
     {
-        const int index = rows_.fieldIndex(field);
+        return text(rows_.fieldIndex(field));
+    }
+
+    QString text(int index) const
+    {
         return index < 0 ? QString() : rows_.value(index).toString();
     }
 
@@ -157,13 +169,20 @@ private:
     template <typename Make>
     QString line(Make make, const QString& level) const
     {
-        QStringList cells;
+        QString out;
+        bool first = true;
+        const auto append = [&out, &first](const QString& cell) {
+            if (!first)
+                out += QLatin1String("  ");
+            out += cell;
+            first = false;
+        };
         if (levels_)
-            cells << leftCell(level, kLevelWidth);
+            append(leftCell(level, kLevelWidth));
         for (const QList<TextColumn>* group : {&model_, &last_, &drawing_})
             for (const TextColumn& column : *group)
-                cells << make(column);
-        return cells.join(QStringLiteral("  "));
+                append(make(column));
+        return out;
     }
 
     // The level and model and last-revision cells of a head line, first with text.
@@ -195,11 +214,9 @@ private:
         return cells.join(QStringLiteral("  "));
     }
 
-    QString cell(const TextColumn& column) const
+    QString cell(const TextColumn& column, const QString& program) const
     {
-        const QString program = state_.ui->programName();
-        const int index = rows_.fieldIndex(column.field);
-        const QVariant value = index < 0 ? QVariant() : rows_.value(index);
+        const QVariant value = column.index < 0 ? QVariant() : rows_.value(column.index);
         if (column.model && column.field == QStringLiteral("StckZahl")) {
             const qint64 number = value.toLongLong();
             return rightCell(number == 0 ? QString() : QString::number(number), column.width, program);
@@ -224,6 +241,9 @@ private:
     QList<TextColumn> model_;
     QList<TextColumn> last_;
     QList<TextColumn> drawing_;
+    int include_ = -1;
+    int level_ = -1;
+    int quantity_ = -1;
 };
 
 // Writes lines complete under a temporary name and renames it over path.

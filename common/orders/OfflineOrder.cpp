@@ -164,9 +164,18 @@ namespace offline_order {
         table.put(QString());
         table.put(QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
                   + QStringLiteral("  Uhrzeit: ") + p[3] + QLatin1Char(':') + p[4] + QLatin1Char(':') + p[5]);
-        table.put(QString());
-        if (request.kind == OfflineKind::PlotDispatch && !workbench)
-            table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
+        if (request.origin == OrderOrigin::Report) {
+            // The report's orders: the dispatch kind and one empty line, or two empty lines.
+            if (request.kind == OfflineKind::PlotDispatch)
+                table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
+            else
+                table.put(QString());
+            table.put(QString());
+        } else {
+            table.put(QString());
+            if (request.kind == OfflineKind::PlotDispatch && !workbench)
+                table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
+        }
         bool missing = false;
         if (drucklan) {
             if (!workbench)

@@ -29,10 +29,10 @@ namespace {
 
 QByteArray toWindows1252(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (const QChar ch : text)
-        bytes.append(windows1252Of(ch.unicode()));
+        *out++ = windows1252Of(ch.unicode());
     return bytes;
 }
 

@@ -1,0 +1,101 @@
+#include "brenvik/bomoutput/BomPlotData.h"
+
+#include "brenvik/bomoutput/BomReportTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+using BomPlotDataTest = BomReportTest;
+
+QStringList entries(const QComboBox& box)
+{
+    QStringList all;
+    for (int i = 0; i < box.count(); ++i)
+        all.append(box.itemText(i));
+    return all;
+}
+
+// The lists at load: printers sorted with the special entry last, the default paper once
+// at the top; a default printer not installed becomes the special entry; none installed is valid.
+TEST_F(BomPlotDataTest, TheChoiceListsAreFilledAtLoad)
+{
+    state.printerNames = [] { return QStringList{QStringLiteral("zeta"), QStringLiteral("Alpha")}; };
+    state.PlotDefaults.Printer = QStringLiteral("Weg");
+    state.PlotDefaults.PaperSize = QStringLiteral("din a1, 594 x 841 mm");
+    loadWindow();
+    EXPECT_EQ(entries(*window->CbPlotDaten[0]), (QStringList{"Alpha", "zeta", "Plotter/Drucker ermitteln"}));
+    EXPECT_EQ(state.PlotDefaults.Printer, QStringLiteral("Plotter/Drucker ermitteln"));
+    const QStringList papers = entries(*window->CbPlotDaten[2]);
+    EXPECT_EQ(papers.first(), QStringLiteral("din a1, 594 x 841 mm"));
+    EXPECT_FALSE(papers.contains(QStringLiteral("DIN A1, 594 x 841 mm")));
+    EXPECT_EQ(window->CbPlotDaten[5]->currentText(), QStringLiteral("300"));
+    EXPECT_EQ(window->CbPlotRang[2]->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(window->CbPlotDaten[3]->count(), 6);
+    EXPECT_FALSE(window->FillingControls);
+
+    state.printerNames = [] { return QStringList(); };
+    loadWindow();
+    EXPECT_EQ(entries(*window->CbPlotDaten[0]), QStringList{"Plotter/Drucker ermitteln"});
+    EXPECT_EQ(window->CbPlotDaten[1]->count(), 10);
+}
+
+// Under a plot task the selected row's plot data are shown and every change of the user is
+// written back; the special printer entry sets paper and orientation to "as found".
+TEST_F(BomPlotDataTest, ThePlotDataOfTheSelectedRowAreShownAndEdited)
+{
+    state.LocalOrdersOn = false;
+    pick(true, 2);
+    window->BomReportRows->setAbsolutePosition(3);
+    window->BomReportRows->setValueAndUpdate(window->BomReportRows->fieldIndex(QStringLiteral("PlotScale")),
+                                             QStringLiteral("0,5"));
+    window->BomReportRows->setValueAndUpdate(window->BomReportRows->fieldIndex(QStringLiteral("ColorMode")),
+                                             QStringLiteral("In Farbe"));
+    select(3);
+    EXPECT_EQ(window->LblModell->text(), QStringLiteral("Bauteil ausgewählt"));
+    EXPECT_EQ(window->CbPlotDaten[0]->currentText(), QStringLiteral("Laser"));
+    EXPECT_EQ(window->CbPlotDaten[3]->currentText(), QStringLiteral("0,500"));
+    EXPECT_FALSE(window->ChPlotColor->isChecked());
+    EXPECT_TRUE(window->OpPlotSendTo[0]->isChecked());
+    EXPECT_EQ(rowText(3, "PlotScale"), QStringLiteral("0,500"));  // written back in its own form
+
+    window->OpPlotSendTo[2]->setChecked(true);
+    window->ChPlotColor->setChecked(true);
+    window->CbPlotDaten[1]->setCurrentText(QStringLiteral("3"));
+    EXPECT_EQ(rowText(3, "Orientation"), QStringLiteral("Querformat"));
+    EXPECT_EQ(rowText(3, "ColorMode"), QStringLiteral("Schwarz"));
+    EXPECT_EQ(rowText(3, "NumCopies"), QStringLiteral("3"));
+
+    ui.expectBox(QStringLiteral("Auswahl der Druckerdaten"), QStringLiteral("Fehler bei Auswahl der Druckerdaten!"));
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Typen unverträglich"));
+    window->CbPlotDaten[1]->setCurrentText(QStringLiteral("2a"));
+    EXPECT_EQ(rowText(3, "NumCopies"), QStringLiteral("3"));
+    EXPECT_EQ(window->CbPlotDaten[1]->currentText(), QStringLiteral("2a"));
+
+    state.PrinterAssignmentComplete = false;
+    ui.expectBoxContaining(QStringLiteral("Plotter/Drucker ermitteln"), QStringLiteral("Druckers sind unvollständig!"));
+    window->CbPlotDaten[2]->setCurrentText(QStringLiteral("DIN A1, 594 x 841 mm"));
+    window->CbPlotDaten[0]->setCurrentText(QStringLiteral("Plotter/Drucker ermitteln"));
+    EXPECT_EQ(rowText(3, "Printer"), QStringLiteral("Plotter/Drucker ermitteln"));
+    EXPECT_EQ(rowText(3, "PaperSize"), QStringLiteral("Wie in Solid Edge"));
+    EXPECT_EQ(rowText(3, "Orientation"), QStringLiteral("Ermitteln"));
+    EXPECT_EQ(window->LblPrinter[1]->text(), QStringLiteral("Plotter/Drucker ermitteln"));
+    EXPECT_EQ(state.PlotDefaults.Printer, QStringLiteral("Plotter/Drucker ermitteln"));
+
+    select(4);  // no drawing: the change is refused, the export format is not
+    ui.expectBox(QStringLiteral("Keine Zeichnung"), QStringLiteral("Die ausgewählte Zeile enthält keine Zeichnung!\r\n\r\n"
+                                                                   "Die Plotdaten für diese Zeile können nicht geändert "
+                                                                   "werden."));
+    window->CbPlotDaten[3]->setCurrentText(QStringLiteral("2,000"));
+    window->CbPlotDaten[4]->setCurrentText(QStringLiteral("DXF"));
+    EXPECT_EQ(rowText(4, "PlotScale"), QString());
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+
+    workbench->ChDrafts->setChecked(false);  // a report without drawings ignores the lists
+    window->CbPlotDaten[3]->setCurrentText(QStringLiteral("4,000"));
+}
+
+}  // namespace

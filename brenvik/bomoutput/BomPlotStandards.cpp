@@ -1,0 +1,203 @@
+#include "brenvik/bomoutput/BomPlotStandards.h"
+
+#include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/output/StoragePlace.h"
+#include "brenvik/output/StoreOutputDefaults.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
+#include "platform/ui/FileListBox.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace bomoutput {
+
+namespace bomplotstandards {
+
+void showCannotStore(ui::Ui& ui, const QString& what)
+{
+    ui.message(ui::Box{QString(), what + QStringLiteral("\r\n\r\nMögliche Ursache.\r\n- Die Ini-Tabelle wurde falsch editiert.")});
+}
+
+// The user's distinct rows of group (and key, when given): their rowid and Feld3.
+db::Recordset userRows(const BrenvikState& state, const QString& group, const QString& key = QString())
+{
+    QString sql = QStringLiteral("SELECT MIN(rowid) AS id, Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ?");
+    QVariantList parameters{state.UserName, group};
+    if (!key.isEmpty()) {
+        sql += QStringLiteral(" AND Feld3 = ?");
+        parameters << key;
+    }
+    sql += QStringLiteral(" GROUP BY Feld1, Feld2, Feld3, Feld4, Feld5 ORDER BY MIN(rowid)");
+    return db::Recordset(state.DbConnection, sql, parameters);
+}
+
+// The report's PDF storage controls in the workbench's shape (page 0, the PDF page).
+output::StoragePlaceControls storageControls(frmReportBOM& window)
+{
+    output::StoragePlaceControls controls;
+    controls.ChSavePDF_TIFF[0] = window.ChSavePDF[0];
+    controls.ChSavePDF_TIFF[1] = window.ChSavePDF[1];
+    controls.StorageFrames[0] = window.FrmBOM[30];
+    controls.DrvPDF_TIFF[0] = window.DrvPDF;
+    controls.DirPDF_TIFF[0] = window.DirPDF;
+    controls.FilePDF_TIFF[0] = window.FilePDF;
+    controls.TxtFolderPDF_TIFF[0] = window.TxtFolderPDF;
+    return controls;
+}
+
+// The shown plot data as the standard of the plot or PDF group. Copies and scale are read
+// before any row is written; all rows change in one transaction, memory after it.
+void storeShownPlotData(BrenvikState& state, frmReportBOM& window)
+{
+    const bool pdf = state.BomDrawingTask == QStringLiteral("PDF");
+    if (!pdf && state.BomDrawingTask != QStringLiteral("Plot"))
+        return;
+    const QString group = pdf ? QStringLiteral("PDF") : QStringLiteral("Plot");
+    const QString copiesText = window.CbPlotDaten[1]->currentText();
+    const QString scaleText = window.CbPlotDaten[3]->currentText();
+    const std::optional<int16_t> copies = runtime::textToInt16(copiesText);
+    const std::optional<double> scale = runtime::parseNumber(scaleText);
+    if (!copies || !scale)
+        throw runtime::Error(13, state.ui->programName(), QStringLiteral("Typen unverträglich"));
+    db::Recordset rows = userRows(state, group);
+    if (rows.recordCount() == 0) {
+        showCannotStore(*state.ui, pdf ? QStringLiteral("Der neue Standard 'PDF' kann nicht eingetragen werden!")
+                                       : QStringLiteral("Der neue Standard kann nicht eingetragen werden!"));
+        return;
+    }
+    settings::OutputDefaults defaults = pdf ? state.PdfDefaults : state.PlotDefaults;
+    const QString orientation = window.OpPlotSendTo[1]->isChecked()   ? QStringLiteral("Hochformat")
+                                : window.OpPlotSendTo[2]->isChecked() ? QStringLiteral("Querformat")
+                                                                       : QStringLiteral("Ermitteln");
+    db::Transaction transaction(state.DbConnection);
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString key = rows["Feld3"].value().toString().toUpper();
+        QString value;
+        if (key == u"PRINTER") {
+            value = defaults.Printer = window.CbPlotDaten[0]->currentText();
+        } else if (key == u"PAPERSIZE") {
+            value = defaults.PaperSize = window.CbPlotDaten[2]->currentText();
+        } else if (key == u"COLORMODE") {
+            // The PDF group's colour is always "In Farbe"; its row keeps what it holds.
+            defaults.ColorMode = pdf ? QStringLiteral("In Farbe")
+                                 : window.ChPlotColor->isChecked() ? QStringLiteral("Schwarz")
+                                                                   : QStringLiteral("In Farbe");
+            if (pdf)
+                continue;
+            value = defaults.ColorMode;
+        } else if (key == u"NUMCOPIES") {
+            value = copiesText;
+            defaults.NumCopies = *copies;
+        } else if (key == u"ORIENTATION") {
+            value = defaults.Orientation = orientation;
+        } else if (key == u"PLOTSCALE") {
+            value = scaleText;
+            defaults.PlotScale = *scale;
+        } else {
+            continue;
+        }
+        state.DbConnection.execute(QStringLiteral("UPDATE Ini SET Feld4 = ? WHERE rowid = ?"), {value, rows["id"].value()});
+    }
+    transaction.commit();
+    (pdf ? state.PdfDefaults : state.PlotDefaults) = defaults;
+}
+
+void storeStorageLocation(BrenvikState& state, frmReportBOM& window)
+{
+    db::Recordset rows = userRows(state, QStringLiteral("PDF"), QStringLiteral("Pfadname"));
+    if (rows.recordCount() == 0) {
+        showCannotStore(*state.ui, QStringLiteral("Der neue Standard kann nicht eingetragen werden!"));
+        return;
+    }
+    const int16_t place = output::StoragePlaceOf(window.ChSavePDF[0]->isChecked(), window.ChSavePDF[1]->isChecked(), 3);
+    db::Transaction transaction(state.DbConnection);
+    state.DbConnection.execute(QStringLiteral("UPDATE Ini SET Feld4 = ?, Feld5 = ? WHERE rowid = ?"),
+                               {QString::number(place), window.TxtFolderPDF->text(), rows["id"].value()});
+    transaction.commit();
+    state.PdfStorageLocation = place;
+}
+
+}  // namespace bomplotstandards
+
+void StorePlotDefaults(BrenvikState& state, frmReportBOM& window, int index)
+{
+    using namespace bomplotstandards;
+    try {
+        if (index == 0)
+            output::CmPlotEigen_Click(state, output::OutputDefaultControls{}, 0);
+        else if (index == 1)
+            storeShownPlotData(state, window);
+        else if (index == 3)
+            storeStorageLocation(state, window);
+    } catch (const std::exception& caught) {
+        state.ui->setBusy(false);
+        startup::reportFailure(*state.ui, nullptr, QStringLiteral("Plotauftrag erstellen"),
+                               QStringLiteral("Fehler beim Ändern der Plotdaten!"), caught);
+    }
+}
+
+void SSTabOfflineChange(BrenvikState& state, frmReportBOM& window)
+{
+    const int tab = window.SSTabOffline->currentIndex();
+    if (tab != 2) {
+        window.FrmBOM[22]->hide();
+        return;
+    }
+    if (window.SSTabOffline->tabText(2) != QStringLiteral("PDF-Verzeichnis"))
+        return;
+    if (!state.PdfFolder.isEmpty()) {
+        window.PdfDriveBeingSet = true;
+        try {
+            window.DrvPDF->setDrive(state.PdfFolder);
+            window.DirPDF->setPath(state.PdfFolder);
+            window.FilePDF->setPath(state.PdfFolder);
+        } catch (const std::exception&) {
+            // The lists stay where they stand; the folder is shown all the same.
+        }
+        window.PdfDriveBeingSet = false;
+    }
+    window.TxtFolderPDF->setText(state.PdfFolder);
+    window.FrmBOM[22]->show();
+}
+
+void connectPlotStandards(BrenvikState& state, frmReportBOM& window)
+{
+    BrenvikState* s = &state;
+    frmReportBOM* w = &window;
+    for (int index : {0, 1, 3})
+        QObject::connect(window.CmPlotEigen[size_t(index)], &QPushButton::clicked, w,
+                         [s, w, index] { StorePlotDefaults(*s, *w, index); });
+    for (QCheckBox* box : window.ChSavePDF)
+        QObject::connect(box, &QCheckBox::clicked, w, [s, w] {
+            output::ChSavePDF_TIFF_Click(*s, bomplotstandards::storageControls(*w), 0);
+        });
+    QObject::connect(window.SSTabOffline, &QTabWidget::currentChanged, w, [s, w] { SSTabOfflineChange(*s, *w); });
+    QObject::connect(window.DrvPDF, &ui::DriveListBox::changed, w, [s, w] {
+        if (!w->PdfDriveBeingSet)
+            output::DrvPDF_TIFF_Change(*s, bomplotstandards::storageControls(*w), 0, false);
+    });
+    QObject::connect(window.DirPDF, &ui::DirListBox::changed, w, [s, w] {
+        output::DirPDF_TIFF_Change(*s, bomplotstandards::storageControls(*w), 0, !w->PdfFolderClicked);
+        w->PdfFolderClicked = false;
+    });
+    QObject::connect(window.TbUpSpeichernInPDF, &ui::ToolBar::buttonClicked, w, [s, w] {
+        w->PdfFolderClicked = true;
+        output::TbUpSpeichernInPDF_TIFF_Click(*s, bomplotstandards::storageControls(*w), 0);
+    });
+}
+
+}  // namespace bomoutput

@@ -1,0 +1,315 @@
+#include "brenvik/orderfiles/BomDispatchOrder.h"
+
+#include "common/orders/Address.h"
+#include "common/orders/AddressTable.h"
+#include "common/orders/OrderContext.h"
+#include "common/orders/OrderFiles.h"
+#include "common/orders/ProtocolTable.h"
+#include "common/records/PathParts.h"
+#include "common/startup/Failure.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace orderfiles {
+
+namespace bom_dispatch_order {
+
+    const QString kDocumentMissing = QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!");
+    const QString kModelMissing = QStringLiteral("Achtung: Modell ist im Verzeichnis nicht vorhanden!");
+
+    // The assembly has no drawing although the report carries drawings.
+    struct NoAssemblyDrawing {};
+
+    struct Model {
+        QString DokuBez, RevBez, filename;
+    };
+
+    QString kindWord(int bomKind)
+    {
+        switch (bomKind) {
+        case 0:
+            return QStringLiteral("Stückliste.");
+        case 1:
+            return QStringLiteral("Struktur-Stückliste");
+        case 2:
+            return QStringLiteral("Mengenübersichts-Stückliste");
+        case 3:
+            return QStringLiteral("Stückliste (erste Ebene)");
+        default:
+            return QStringLiteral("Stückliste");
+        }
+    }
+
+    // Walks the report and writes the protocol's lines.
+    class Writer {
+    public:
+        Writer(orders::OrderContext& context, orders::ProtocolTable& table, const BomDispatchSource& source,
+               const QString& word, bool withModels, BomDispatchResult& result)
+            : context_(context), table_(table), source_(source), rows_(*source.rows), word_(word),
+              withModels_(withModels), result_(result)
+        {
+        }
+
+        void assemblySection()
+        {
+            const records::DocumentRecord& assembly = source_.assembly;
+            bool drawingFound = false;
+            if (!source_.drawings) {
+                docuLine(assembly.DokuBez, assembly.RevBez, assembly.Dateiname);
+                table_.PrintPathLine(assembly.filename, word_);
+            } else {
+                rows_.moveFirst();
+                if (!rows_.eof())
+                    rows_.moveNext();
+                if (!rows_.eof() && text("Include") == QStringLiteral("Baugruppe")) {
+                    const QString drawing = text("filenameDraft");
+                    if (drawing.isEmpty())
+                        throw NoAssemblyDrawing{};
+                    drawingFound = true;
+                    docuLine(text("DokuBezDraft"), text("RevBezDraft"), records::FileNameOfPath(drawing));
+                    table_.PrintPathLine(drawing, word_);
+                } else {
+                    docuLine(QStringLiteral("Fehlt!"), QStringLiteral("Fehlt!"), QStringLiteral("Fehlt!"));
+                    table_.put(QStringLiteral("||"));
+                }
+            }
+            bool ignoredBusy = false;
+            if (source_.withZusDoku
+                && !table_.PrintZusDokuLinesFromGrid(source_.ZusDokuRecordset,
+                                                    source_.ZusDokuListBusy ? *source_.ZusDokuListBusy : ignoredBusy)) {
+                context_.ui.focus(source_.window);
+                context_.ui.inform(QStringLiteral("Versandauftrag"),
+                                   QStringLiteral("Beim Hinzufügen der zusätzlichen Dokumente ist ein Fehler "
+                                                  "aufgetreten!\r\n\r\nÜberprüfen Sie die Einträge bei 'Zusätzliche "
+                                                  "Dokumente' im Versandauftrag."),
+                                   ui::Icon::Warning);
+            }
+            if (source_.drawings && withModels_ && drawingFound) {
+                table_.PrintModelHeadingLine();
+                docuLine(assembly.DokuBez, assembly.RevBez, assembly.Dateiname);
+                table_.PrintPathLine(assembly.filename, word_);
+                zusDokuFromDb(assembly.filename);
+                for (rows_.moveNext(); !rows_.eof() && text("DokuBez").isEmpty() && !text("filenameDraft").isEmpty();
+                     rows_.moveNext()) {
+                    const QString drawing = text("filenameDraft");
+                    if (!QFileInfo::exists(drawing)) {
+                        table_.put(kDocumentMissing);
+                        result_.filesMissing = true;
+                    }
+                    docuLine(text("DokuBezDraft"), text("RevBezDraft"), records::FileNameOfPath(drawing));
+                    table_.put(QStringLiteral("||") + drawing);
+                    zusDokuFromDb(drawing);
+                    table_.PrintModelHeadingLine();
+                    docuLine(assembly.DokuBez, assembly.RevBez, assembly.Dateiname);
+                    table_.put(QStringLiteral("||") + assembly.filename);
+                    zusDokuFromDb(assembly.filename);
+                }
+            } else if (source_.drawings) {
+                rows_.moveNext();
+            }
+            table_.put(QStringLiteral(" _") + QString(table_.dispatchWidths().path, QLatin1Char('_')) + QLatin1Char(' '));
+            table_.put(QString());
+            table_.put(QStringLiteral("bestehend aus:"));
+            table_.PrintDispatchTableHeader();
+        }
+
+        void components()
+        {
+            if (!source_.drawings)
+                rows_.moveFirst();
+            lastModel_ = {source_.assembly.DokuBez, source_.assembly.RevBez, source_.assembly.filename};
+            for (; !rows_.eof(); rows_.moveNext()) {
+                const QString drawing = text("filenameDraft");
+                const QString model = text("filename");
+                if (!source_.drawings) {
+                    modelEntry({text("DokuBez"), text("RevBez"), model}, false);
+                } else if (!withModels_) {
+                    if (drawing.isEmpty())
+                        continue;
+                    drawingEntry(drawing, false);
+                } else if (!drawing.isEmpty()) {
+                    drawingEntry(drawing, true);
+                    table_.PrintModelHeadingLine();
+                    if (!model.isEmpty())
+                        lastModel_ = {text("DokuBez"), text("RevBez"), model};
+                    modelEntry(lastModel_, true);
+                } else if (!model.isEmpty()) {
+                    docuLine(QStringLiteral("Keine Zeichnung vorhanden"), QStringLiteral("leer"), QStringLiteral("leer"));
+                    lastModel_ = {text("DokuBez"), text("RevBez"), model};
+                    modelEntry(lastModel_, true);
+                }
+                table_.PrintEmptyDocuLine();
+            }
+        }
+
+    private:
+        QString text(const char* field) const
+        {
+            const int index = rows_.fieldIndex(QString::fromUtf8(field));
+            return index < 0 ? QString() : rows_.value(index).toString();
+        }
+
+        void docuLine(const QString& name, const QString& revision, const QString& fileName)
+        {
+            if (!table_.PrintDocuLine(name, revision, fileName))
+                result_.linesFailed = true;
+        }
+
+        void zusDokuFromDb(const QString& path)
+        {
+            if (source_.withZusDoku)
+                table_.PrintZusDokuLinesFromDb(path, result_.filesMissing);
+        }
+
+        void drawingEntry(const QString& drawing, bool modelPath)
+        {
+            docuLine(text("DokuBezDraft"), text("RevBezDraft"), records::FileNameOfPath(drawing));
+            if (!QFileInfo::exists(drawing)) {
+                table_.put(kDocumentMissing);
+                result_.filesMissing = true;
+                return;
+            }
+            if (!(modelPath ? table_.PrintModelPathLine(drawing) : table_.PrintPathLine(drawing, word_)))
+                result_.linesFailed = true;
+            else
+                zusDokuFromDb(drawing);
+        }
+
+        void modelEntry(const Model& model, bool modelPath)
+        {
+            docuLine(model.DokuBez, model.RevBez, records::FileNameOfPath(model.filename));
+            if (!QFileInfo::exists(model.filename)) {
+                table_.put(kModelMissing);
+                result_.filesMissing = true;
+                return;
+            }
+            if (!(modelPath ? table_.PrintModelPathLine(model.filename) : table_.PrintPathLine(model.filename, word_)))
+                result_.linesFailed = true;
+            else
+                zusDokuFromDb(model.filename);
+        }
+
+        orders::OrderContext& context_;
+        orders::ProtocolTable& table_;
+        const BomDispatchSource& source_;
+        db::Recordset& rows_;
+        QString word_;
+        bool withModels_;
+        BomDispatchResult& result_;
+        Model lastModel_;
+    };
+
+    void writeHead(orders::OrderContext& context, orders::ProtocolTable& table, const BomDispatchSource& source,
+                   bool isDispatchOrder, const QString& recipient, const QString& orderKind, bool withModels,
+                   const orders::NewOrder& order)
+    {
+        table.put(context.ComputerName + QLatin1Char('/') + context.UserName + QLatin1Char('/') + recipient
+                  + QLatin1Char('/') + orderKind + QStringLiteral("/0"));
+        table.put(QString());
+        const QString name = order.OrderNo + QStringLiteral(".txt");
+        if (isDispatchOrder) {
+            table.PrintPasswordGrid();
+            table.PrintBlankLines(2);
+            orders::Address address;
+            if (orders::GetAdressdaten(context, recipient, address))
+                table.PrintAddressBlock(address);
+            else
+                table.put(QStringLiteral("Keine Angaben zur Versandanschrift"));
+            table.PrintBlankLines(2);
+            table.put(QStringLiteral("V E R S A N D A U F T R A G  ") + name);
+        } else {
+            table.PrintBlankLines(4);
+            table.put(QStringLiteral("K O P I E R A U F T R A G  ") + name);
+        }
+        const records::TimeStampParts& p = order.TimeStampParts;
+        table.put(QString());
+        table.put(QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
+                  + QStringLiteral("  Uhrzeit: ") + p[3] + QLatin1Char(':') + p[4] + QLatin1Char(':') + p[5]);
+        table.put(QString());
+        table.put(QStringLiteral("Die Zusammenstellung erfolgt auf Grundlage der ") + kindWord(source.bomKind));
+        table.put(QString());
+        if (isDispatchOrder)
+            table.put(QStringLiteral("Versandart: ") + orderKind);
+        if (withModels) {
+            table.put(QStringLiteral("(Bei 'Solid Edge mit Modell' wird das einer Zeichnung zugehörige"));
+            table.put(QStringLiteral(" Modell mit Dateiname und Pfadname aufgelistet. Gibt es zu einem"));
+            table.put(QStringLiteral(" Modell mehrer Zeichnungen, so kommt es zu Mehrfachnennungen des Modells.)"));
+        }
+        table.put(QString());
+        table.put(QStringLiteral("für Baugruppe:"));
+        table.PrintDispatchTableHeader();
+    }
+
+}  // namespace bom_dispatch_order
+
+BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const BomDispatchSource& source,
+                                            bool isDispatchOrder, const QString& recipient, const QString& orderKind)
+{
+    using namespace bom_dispatch_order;
+    BomDispatchResult result;
+    const QString word = orderKind.section(QLatin1Char('/'), 0, 0);
+    const bool modelWord = word.toUpper() == QStringLiteral("SOLID EDGE MIT MODELL");
+    if (modelWord && !source.drawings) {
+        context.ui.focus(source.window);
+        context.ui.inform(QStringLiteral("Solid Edge mit Modell bei Zeichnungen"),
+                          QStringLiteral("Die Versandart 'Solid Edge mit Modell' ist nur bei Zeichnungen zulässig!"),
+                          ui::Icon::Warning);
+    }
+    const bool withModels = modelWord && source.drawings;
+    const QString orderRecipient = isDispatchOrder ? recipient : QStringLiteral("Inhaus, ") + context.UserName;
+    const QString folder = orders::GetUserOrderDirectory(context);
+    if (folder.isEmpty())
+        return result;
+    os::AnsiTextWriter file;
+    const std::optional<orders::NewOrder> order =
+        orders::CreateOrderProtocol(file, folder, isDispatchOrder ? QStringLiteral("VersandS") : QStringLiteral("KopieS"));
+    if (!order) {
+        startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
+                               QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"),
+                               runtime::Error(75, context.ui.programName(),
+                                              QStringLiteral("Pfad-/Dateizugriffsfehler: ") + folder));
+        return result;
+    }
+    orders::ProtocolTable table(context, file);
+    table.SetDispatchColumnWidths(source.landscape);
+    const auto abandon = [&] {
+        *source.rowEventsSuppressed = false;
+        file.close();
+        QFile::remove(order->protocolPath);
+    };
+    *source.rowEventsSuppressed = true;
+    try {
+        writeHead(context, table, source, isDispatchOrder, orderRecipient, orderKind, withModels, *order);
+        Writer writer(context, table, source, word, withModels, result);
+        writer.assemblySection();
+        writer.components();
+    } catch (const NoAssemblyDrawing&) {
+        abandon();
+        context.ui.focus(source.window);
+        context.ui.inform(QStringLiteral("Versandauftrag: ") + order->OrderNo + QStringLiteral(".txt"),
+                          QStringLiteral("Es gibt keine Zeichnung zur Baugruppe!\r\n\r\n"
+                                         "Bei der Versandart 'Solid Edge mit Modell' oder bei einem\r\n"
+                                         "Plotauftrag mit Versandauftrag muss zu der Baugruppe\r\n"
+                                         "(nicht zu den Unterbaugruppen) eine Zeichnung vorhanden sein.\r\n\r\n"
+                                         "Der Versandauftrag kann nicht erstellt werden."),
+                          ui::Icon::Warning);
+        return BomDispatchResult{};
+    } catch (const std::exception& caught) {
+        abandon();
+        context.ui.setBusy(false);
+        startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
+                               QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"), caught);
+        return BomDispatchResult{};
+    }
+    *source.rowEventsSuppressed = false;
+    file.close();
+    result.orderPath = order->protocolPath;
+    return result;
+}
+
+}  // namespace orderfiles
