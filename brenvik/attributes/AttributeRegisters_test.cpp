@@ -776,7 +776,9 @@ TEST_F(TakeOverButtonsTest, EachButtonTakesItsGroupFromTheDrawingsModel)
         c.button->click();
         EXPECT_EQ(changed(), c.fields) << c.button->toolTip().toStdString();
     }
+    registers->CmMerkWertVomTeil->click();
     EXPECT_EQ(workbench->TxtHW[0]->text(), "25,500");
+    registers->CmKommVomTeil->click();
     EXPECT_EQ(workbench->TxtKomm->text(), "Musterdokument Welle.par");
 
     // "Nur Material übernehmen" takes the material alone.
