@@ -10,11 +10,9 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 
 #include <exception>
 
@@ -24,31 +22,18 @@ namespace titleblocktask {
 
 constexpr int kTaskMenuButton = 5;  // "Auswahl" of the workbench's top toolbar
 
-QWidget* contentOf(QFrame* frame)
-{
-    auto* scroll = frame->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    return scroll ? scroll->widget() : frame;
-}
-
 }  // namespace titleblocktask
 
 TitleBlockTask::TitleBlockTask(BrenvikState& state, FormDozezazAZ& form) : QObject(&form), state_(state), form_(form)
 {
-    using namespace titleblocktask;
-    QWidget* area = contentOf(form_.FrmTask[6]);
-    form_.optSKOnlyRev[0]->setText(QStringLiteral("Gesamter Schrifkopf"));
-    form_.optSKOnlyRev[0]->setToolTip(QStringLiteral("Der gesamte Schriftkopf wird ausgefüllt"));
-    form_.optSKOnlyRev[1]->setText(QStringLiteral("Nur Änderungszeile"));
-    form_.optSKOnlyRev[1]->setToolTip(QStringLiteral("es wird nur die Änderungszeile hinzugefügt"));
-    for (QRadioButton* option : form_.optSKInhalt)
-        option->setToolTip(QStringLiteral("Es gilt die Tabelle ") + option->text());
-    ChTextBox = new QCheckBox(QStringLiteral("Textbox immer erstellen."), area);
+    // Both sit in the frame "Beschriften" below its two options.
+    QGroupBox* frame = form_.FrmArray[28];
+    ChTextBox = new QCheckBox(QStringLiteral("Textbox immer erstellen."), frame);
     ChTextBox->setToolTip(QStringLiteral("Auch ohne Text wird Textbox erstellt"));
-    ChTextBox->move(ui::twipsToPixels(120), ui::twipsToPixels(2220));
-    CmSchriftkopf = new QPushButton(QStringLiteral("Beschriften"), area);
+    ChTextBox->setGeometry(ui::twipsRect(120, 1080, 2250, 300));
+    CmSchriftkopf = new QPushButton(QStringLiteral("Beschriften"), frame);
     CmSchriftkopf->setToolTip(QStringLiteral("Ausfüllen Schriftkopf"));
-    CmSchriftkopf->move(ui::twipsToPixels(2520), ui::twipsToPixels(2160));
-    area->setMinimumHeight(ui::twipsToPixels(2700));
+    CmSchriftkopf->setGeometry(ui::twipsRect(120, 1500, 2160, 375));
     ChTextBox->show();
     CmSchriftkopf->show();
     connect(CmSchriftkopf, &QPushButton::clicked, this, [this] { CmSchriftkopf_Click(); });
