@@ -226,9 +226,12 @@ public:
     // Deletes the selected entry after asking, with its link rows (and a drawing's own
     // TIFF row), and the file itself when ChDeleteZusDokuFile is checked and confirmed.
     void CmDeleteZusDoku_Click();
-    // Later work called by name: the take-over of one group of data from a drawing's model.
-    std::function<bool(int mode)> GetModelData;
-    QStringList calls;  // the calls of the recording hooks above, in order
+    // "Übernehmen" of the properties: an assembly's first component gives six properties
+    // (never the material); a drawing with "Nur Material übernehmen" not unchecked only
+    // its model's material; else the take-over of the seven properties.
+    void CmEigenVomTeil_Click();
+    // The take-over button of a group: the group of mode from the drawing's model.
+    void takeOverGroup(int mode);
 
 private:
     void createPropertyRegister();

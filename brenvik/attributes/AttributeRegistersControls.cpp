@@ -94,10 +94,6 @@ AttributeRegisters::AttributeRegisters(BrenvikState& state, FormDozezazAZ& form)
     createUserPropertyRegister();
     createAdditionalDocumentRegister();
     createTakeOverButtons();
-    GetModelData = [this](int mode) {
-        calls << QStringLiteral("GetModelData %1").arg(mode);
-        return false;
-    };
     connect(form_.SSTabDataGrid, &QTabWidget::currentChanged, this, [this] { SSTabDataGrid_Click(); });
 }
 
@@ -124,7 +120,7 @@ void AttributeRegisters::createPropertyRegister()
     FrmStatus = new QGroupBox(QStringLiteral("Status ändern in:"), page);
     ChVorlage = new QCheckBox(QStringLiteral("Vorlage"), page);
     LabelEigenVomTeil = new QLabel(QStringLiteral("Eigenschaften vom   1. Teil übernehmen."), page);
-    CmEigenVomTeil = new QPushButton(page);
+    CmEigenVomTeil = takeOverButton(QStringLiteral("Eigenschaften werden vom 1. Modell auf der Zeichn. übernommen"), page);
     connect(ChVorlage, &QCheckBox::clicked, this, [this] { ChVorlage_Click(); });
     for (QWidget* widget : {static_cast<QWidget*>(FrmStatus), static_cast<QWidget*>(ChVorlage),
                             static_cast<QWidget*>(LabelEigenVomTeil), static_cast<QWidget*>(CmEigenVomTeil)})
@@ -404,7 +400,8 @@ void AttributeRegisters::createTakeOverButtons()
                                                   {CmStichVomTeil, 7},   {CmKommVomTeil, 8},
                                                   {CmZusDokuVomTeil, 9}};
     for (const auto& [button, mode] : modes)
-        connect(button, &QPushButton::clicked, this, [this, mode] { GetModelData(mode); });
+        connect(button, &QPushButton::clicked, this, [this, mode] { takeOverGroup(mode); });
+    connect(CmEigenVomTeil, &QPushButton::clicked, this, [this] { CmEigenVomTeil_Click(); });
 }
 
 AttributeRegisters* AttributeRegisters::of(FormDozezazAZ& workbench)

@@ -329,7 +329,7 @@ TEST_F(AttributeRegistersTest, GeneralNamesAreBuiltOnceAndMissingRowsWarnOnce)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-TEST_F(AttributeRegistersTest, TakeOverButtonsShowForDrawingsAndPassTheirGroup)
+TEST_F(AttributeRegistersTest, TakeOverButtonsShowForDrawings)
 {
     for (int docType : {2, 1}) {
         state.CurrentDocument.DocType = docType;
@@ -341,9 +341,6 @@ TEST_F(AttributeRegistersTest, TakeOverButtonsShowForDrawingsAndPassTheirGroup)
                                 static_cast<QWidget*>(registers->LabelZusDokuVomTeil)})
             EXPECT_EQ(!widget->isHidden(), docType == 2) << docType;
     }
-    registers->CmMerkABVomTeil->click();
-    registers->CmZusDokuVomTeil->click();
-    EXPECT_EQ(registers->calls, (QStringList{"GetModelData 3", "GetModelData 9"}));
 }
 
 TEST_F(AttributeRegistersTest, TemplateLookupFindsTheDeepestFittingTemplate)
@@ -708,6 +705,103 @@ TEST_F(MainValueVariablesTest, ReadValuesAreKeptWhenABoxIsLeft)
     registers->TxtHW_LostFocus(2);
     EXPECT_EQ(workbench->TxtHW[0]->text(), "25,500");
     EXPECT_EQ(workbench->TxtHW[2]->text(), "0,000");
+}
+
+// The take-over buttons on the sample drawing of the shaft and the sample gear assembly.
+class TakeOverButtonsTest : public WorkbenchCadTest {
+protected:
+    void SetUp() override
+    {
+        WorkbenchCadTest::SetUp();
+        registers = new attributes::AttributeRegisters(state, *workbench);
+        state.CurrentDocument.DocType = 2;
+        state.CurrentDocument.filename = sample("Welle.dft");
+    }
+
+    // Every box holds "alt"; the lists are empty.
+    void preset()
+    {
+        for (auto* boxes : {&workbench->TxtEigenSE, &workbench->TxtMerkA_G5, &workbench->TxtHW, &workbench->TxtDimName})
+            for (QLineEdit* box : *boxes)
+                box->setText("alt");
+        workbench->TxtStich->setText("alt");
+        workbench->TxtKomm->setText("alt");
+        state.RevisionRecordset = fileprops::newRevisionList();
+        state.ZusDokuRecordset = fileprops::newZusDokuList();
+        state.CustomPropsRecordset = fileprops::newCustomPropsList();
+    }
+
+    // The boxes and lists a button changed since preset, "Eigen1", "Stich", "Zus", ….
+    QStringList changed() const
+    {
+        QStringList result;
+        const std::pair<const char*, const std::array<QLineEdit*, 7>*> groups[] = {
+            {"Eigen", &workbench->TxtEigenSE}, {"Merk", &workbench->TxtMerkA_G5},
+            {"HW", &workbench->TxtHW},         {"Dim", &workbench->TxtDimName}};
+        for (const auto& [name, boxes] : groups)
+            for (size_t i = 0; i < boxes->size(); ++i)
+                if ((*boxes)[i]->text() != "alt")
+                    result << QString::fromLatin1(name) + QString::number(i);
+        const std::pair<const char*, bool> others[] = {
+            {"Stich", workbench->TxtStich->text() != "alt"},   {"Komm", workbench->TxtKomm->text() != "alt"},
+            {"Rev", state.RevisionRecordset->recordCount() > 0}, {"Zus", state.ZusDokuRecordset->recordCount() > 0},
+            {"User", state.CustomPropsRecordset->recordCount() > 0}};
+        for (const auto& [name, differs] : others)
+            if (differs)
+                result << QString::fromLatin1(name);
+        return result;
+    }
+
+    attributes::AttributeRegisters* registers = nullptr;
+};
+
+TEST_F(TakeOverButtonsTest, EachButtonTakesItsGroupFromTheDrawingsModel)
+{
+    const QStringList values{"HW0", "HW1", "HW2", "HW3", "HW4", "HW5", "HW6", "Dim0", "Dim1"};
+    const struct Case {
+        QPushButton* button;
+        QStringList fields;
+    } cases[] = {
+        {registers->CmEigenVomTeil, {"Eigen0", "Eigen1", "Eigen2", "Eigen3", "Eigen4", "Eigen5", "Eigen6"}},
+        {registers->CmMerkABVomTeil, {"Merk0", "Merk1"}},
+        {registers->CmMerkCGVomTeil, {}},
+        {registers->CmMerkWertVomTeil, values},
+        {registers->CmBenutzDefVomTeil, {"User"}},
+        {registers->CmStichVomTeil, {"Stich"}},
+        {registers->CmKommVomTeil, {"Komm"}},
+        {registers->CmZusDokuVomTeil, {"Zus"}},
+    };
+    for (const Case& c : cases) {
+        preset();
+        c.button->click();
+        EXPECT_EQ(changed(), c.fields) << c.button->toolTip().toStdString();
+    }
+    registers->CmMerkWertVomTeil->click();
+    EXPECT_EQ(workbench->TxtHW[0]->text(), "25,500");
+    registers->CmKommVomTeil->click();
+    EXPECT_EQ(workbench->TxtKomm->text(), "Musterdokument Welle.par");
+
+    // "Nur Material übernehmen" takes the material alone.
+    preset();
+    workbench->ChOnlyMaterial->setChecked(true);
+    registers->CmEigenVomTeil->click();
+    EXPECT_EQ(changed(), QStringList{"Eigen1"});
+    EXPECT_EQ(workbench->TxtEigenSE[1]->text(), "42CrMo4");
+}
+
+TEST_F(TakeOverButtonsTest, AnAssemblyTakesSixPropertiesOfItsFirstComponent)
+{
+    state.CurrentDocument.DocType = 3;
+    state.CurrentDocument.filename = sample("Getriebe.asm");
+    preset();
+    registers->CmEigenVomTeil->click();
+    EXPECT_EQ(changed(), (QStringList{"Eigen0", "Eigen2", "Eigen3", "Eigen4", "Eigen5", "Eigen6"}));
+
+    const QString empty = rootPath("Leer.asm");
+    cad::DocumentFile(cad::DocumentType::Assembly).save(empty);
+    state.CurrentDocument.filename = empty;
+    ui.expectBoxContaining("DA-Zada: Baugruppe ist leer", "Die Baugruppe ist leer!");
+    registers->CmEigenVomTeil->click();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "brenvik/mainwindow/ConnectWorkbenchProcedures.h"
 
+#include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/fileprops/CollectFormProperties.h"
 #include "brenvik/fileprops/CustomRewrite.h"
 #include "brenvik/loadsave/ActionToolbar.h"
@@ -18,6 +19,7 @@
 #include "brenvik/revisions/PartReplacement.h"
 #include "brenvik/revisions/RevisionCopyFrames.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/titleblock/ModelTakeOver.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/frmSmartView.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
@@ -27,6 +29,7 @@
 #include "brenvik/workflow/WorkflowAnnouncements.h"
 #include "common/workflow/CheckInOutRows.h"
 
+#include <QCheckBox>
 #include <QPointer>
 
 #include <memory>
@@ -48,6 +51,10 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.hooks.LeaveExistingDocument = [s, w] { loadsave::LeaveExistingDocument(*s, *w); };
     workbench.hooks.CheckDocNameAndRevision = [s, w] { return loadsave::CheckDocNameAndRevision(*s, *w); };
     workbench.hooks.CollectFormProperties = [s] { return fileprops::CollectFormProperties(*s); };
+    workbench.hooks.GetModelData = [s, w](int mode) {
+        attributes::AttributeRegisters* registers = attributes::AttributeRegisters::of(*w);
+        return titleblock::GetModelData(*s, *w, mode, registers && registers->ChBenutzDefWert->isChecked());
+    };
     // One viewer window at a time; open() brings a loaded one to the front.
     auto viewer = std::make_shared<QPointer<frmSmartView>>();
     workbench.hooks.ShowSmartView = [s, viewer] {

@@ -4,6 +4,7 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/attributes/AttributeRegisters.h"
+#include "brenvik/titleblock/TitleBlockTask.h"
 #include "brenvik/loadsave/ClearTextEntries.h"
 #include "brenvik/loadsave/LoadDocumentFromFile.h"
 #include "brenvik/loadsave/ResetNewDocumentChoice.h"
@@ -117,6 +118,7 @@ FormDozezazAZ& MDIBrenvik::formDozezazAZ()
         placePage(formDozezazAZ_);
         formDozezazAZ_->load();
         new attributes::AttributeRegisters(state_, *formDozezazAZ_);  // owned by the workbench
+        new titleblock::TitleBlockTask(state_, *formDozezazAZ_);      // owned by the workbench
     }
     return *formDozezazAZ_;
 }

@@ -179,10 +179,14 @@ void FormDozezazAZ::createFrames()
         group->show();
     }
     FrmArray[29]->move(ui::twipsToPixels(2520), 0);
-    for (size_t i = 0; i < optSKInhalt.size(); ++i)
+    for (size_t i = 0; i < optSKInhalt.size(); ++i) {
         optSKInhalt[i] = new QRadioButton(QStringLiteral("Schriftkopf0%1").arg(i + 1), FrmArray[29]);
-    optSKOnlyRev[0] = new QRadioButton(QStringLiteral("Alle Felder"), FrmArray[28]);
-    optSKOnlyRev[1] = new QRadioButton(QStringLiteral("Nur Revision"), FrmArray[28]);
+        optSKInhalt[i]->setToolTip(QStringLiteral("Es gilt die Tabelle ") + optSKInhalt[i]->text());
+    }
+    optSKOnlyRev[0] = new QRadioButton(QStringLiteral("Gesamter Schrifkopf"), FrmArray[28]);
+    optSKOnlyRev[0]->setToolTip(QStringLiteral("Der gesamte Schriftkopf wird ausgefüllt"));
+    optSKOnlyRev[1] = new QRadioButton(QStringLiteral("Nur Änderungszeile"), FrmArray[28]);
+    optSKOnlyRev[1]->setToolTip(QStringLiteral("es wird nur die Änderungszeile hinzugefügt"));
     optSKOnlyRev[0]->move(ui::twipsToPixels(120), ui::twipsToPixels(300));
     optSKOnlyRev[1]->move(ui::twipsToPixels(120), ui::twipsToPixels(690));
 

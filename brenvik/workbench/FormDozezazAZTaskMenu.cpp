@@ -290,8 +290,10 @@ void FormDozezazAZ::titleBlockTask()
     std::shared_ptr<cad::Document> drawing = state_.SEApplication ? state_.SEApplication->activeDocument() : nullptr;
     if (!drawing)
         throw runtime::Error(91, QStringLiteral("Brenvik"), QStringLiteral("Objektvariable nicht festgelegt"));
+    // The template is item 6 of the summary set (items numbered from 1 on an open document).
+    constexpr int kTemplatePosition = 6;
     const QVariant templateValue =
-        drawing->properties().item(QStringLiteral("SummaryInformation")).item(QStringLiteral("Template")).value();
+        drawing->properties().item(QStringLiteral("SummaryInformation")).item(kTemplatePosition).value();
     const QString templateName = templateValue.isValid() ? templateValue.toString() : QString();
     bool correction = true;
     if (templateName.isEmpty()) {

@@ -2,6 +2,8 @@
 
 #include "brenvik/output/PlotChoiceLists.h"
 #include "brenvik/startup/AttachSolidEdge.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 
@@ -330,6 +332,47 @@ TEST_F(TitleBlockTaskTest, AnEmptyTableRefusesAMissingRowAsksAndAMissingTableIsA
     ui.queueAnswer(ui::Answer::Ok);
     workbench->LblSelectTask_Click(0);
     EXPECT_FALSE(menuOpen());
+}
+
+TEST_F(TitleBlockTaskTest, EachQuestionOfTheChoiceGoesOnWithoutOffsetsOrLeaves)
+{
+    addFormat(250, 30, "Schriftkopf03");
+    const struct Case {
+        const char* templateName;
+        const char* frame;
+        const char* question;
+    } cases[] = {
+        {"", "A3-Rahmen quer", "Der Name der Template konnte nicht ermittelt werden!"},
+        {"Normal.par", "A3-Rahmen quer", "Die Template ist keine Zeichnung!\r\n\r\nNormal.par\r\n\r\n"},
+        {"Normal.dft", "", "Der Name des Blattformats konnte nicht ermittelt werden!"},
+        {"Normal.dft", "A4-Rahmen hoch", "Als Schriftkopftabelle wird\r\n'Schriftkopf01' verwendet."},
+    };
+    for (const Case& c : cases) {
+        cad::DocumentFile file(cad::DocumentType::Draft);
+        file.properties().item("SummaryInformation").item("Template").setValue(QString::fromUtf8(c.templateName));
+        cad::DrawingSheet sheet;
+        sheet.setup.backgroundName = QString::fromUtf8(c.frame);
+        file.sheets().sheets = {sheet};
+        const QString path = rootPath(QStringLiteral("Frage%1.dft").arg(&c - cases));
+        file.save(path);
+        session().open(path);
+        startup::AttachSolidEdge(state);
+        workbench->TitleBlockTableName = "Schriftkopf05";
+        workbench->TitleBlockOffsetX = 1.0;
+        for (const ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Ok}) {
+            openMenu();
+            for (QFrame* frame : workbench->FrmTask)
+                frame->hide();
+            ui.expectBoxContaining("Beschriften Zeichnungskopf?", QString::fromUtf8(c.question), answer);
+            workbench->LblSelectTask_Click(0);
+            EXPECT_EQ(shownFrames(), answer == ui::Answer::Ok ? "6" : "") << c.question;
+            EXPECT_DOUBLE_EQ(workbench->TitleBlockOffsetX, 0.0) << c.question;
+        }
+        // Without a Blattformat row the first table is used; else the last opening's table stays.
+        const bool missingRow = std::string(c.frame) == "A4-Rahmen hoch";
+        EXPECT_EQ(workbench->TitleBlockTableName, missingRow ? "Schriftkopf01" : "Schriftkopf05") << c.question;
+        EXPECT_TRUE(workbench->optSKInhalt[missingRow ? 0 : 4]->isChecked()) << c.question;
+    }
 }
 
 TEST_F(TitleBlockTaskTest, AnActiveDocumentThatIsNoDrawingIsRefused)

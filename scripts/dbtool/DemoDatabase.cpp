@@ -204,6 +204,42 @@ void writeDemoSatellites(const db::Connection& connection, const QString& orders
                                 QString(ordersFolder + QStringLiteral("/Versand_Welle_260315143022.txt"))});
 }
 
+// The title block of the sample drawings (template "Normal.dft", frame "A3-Rahmen quer"):
+// its place on the sheet in Blattformat and its fifty fields in Schriftkopf01.
+void writeDemoTitleBlock(const db::Connection& connection)
+{
+    connection.execute(QStringLiteral("INSERT INTO Blattformat (Template, Blattformat, VersatzX, VersatzY, Schriftkopftabelle) "
+                                      "VALUES ('Normal.dft', 'A3-Rahmen quer', 245, 45, 'Schriftkopf01')"));
+    struct Field {
+        int id;
+        double x, y, width, height;  // millimetres from the title block's origin
+        int length;
+        double size;
+        bool bold;
+    };
+    static const Field printed[] = {
+        {6, 5, 55, 160, 8, 60, 5, true},   {1, 5, 45, 60, 6, 30, 3.5, false}, {2, 70, 45, 15, 6, 4, 3.5, false},
+        {3, 90, 45, 75, 6, 40, 3.5, false}, {4, 5, 37, 60, 6, 30, 3.5, false}, {8, 70, 37, 40, 6, 20, 3.5, false},
+        {17, 115, 37, 50, 6, 10, 3.5, false}, {46, 5, 29, 60, 6, 40, 3.5, false}, {45, 70, 29, 95, 6, 40, 3.5, false},
+        {15, 5, 21, 60, 6, 20, 3.5, false}, {47, 5, 10, 10, 5, 2, 3, false},    {48, 15, 10, 90, 5, 40, 3, false},
+        {49, 105, 10, 25, 5, 10, 3, false}, {50, 130, 10, 35, 5, 20, 3, false},
+    };
+    for (int id = 1; id <= 50; ++id) {
+        Field field{id, 0, 0, 0, 0, 20, 3.5, false};
+        bool print = false;
+        for (const Field& candidate : printed)
+            if (candidate.id == id) {
+                field = candidate;
+                print = true;
+            }
+        connection.execute(QStringLiteral("INSERT INTO Schriftkopf01 (Feld0, Feld1, Feld2, Feld3, Feld4, Feld5, Feld6, "
+                                          "Feld7, Feld8, Feld9, Feld10, Feld11, Feld12, Feld13) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'L', 'Arial', ?, ?, 0, 0)"),
+                           {id, id == 35 ? QStringLiteral("Oberfläche") : QString(), print ? 1 : 0, field.x, field.y,
+                            field.width, field.height, field.length, field.size, field.bold ? 1 : 0});
+    }
+}
+
 // The link rows of an assembly (its parts and subassemblies), a drawing (its models) or a
 // weldment (its assembly), read from its file; other documents have none.
 void writeDemoLinks(const db::Connection& connection, const records::DocumentRecord& record)
@@ -277,6 +313,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
     }
     writeDemoClassification(state.DbConnection);
     writeDemoBomLayout(state.DbConnection);
+    writeDemoTitleBlock(state.DbConnection);
     writeDemoSatellites(state.DbConnection, orderDirectoryOf(path));
     if (!templatesFolder.isEmpty())
         writeDemoTemplates(state.DbConnection, state.UserName, templatesFolder);
