@@ -130,6 +130,8 @@ struct TormidaState : FinderSettings, TypeTables {
     std::function<QString()> computerName = &os::computerName;  // this computer's name
     // The default printer now; unset: the system's.
     std::function<std::optional<print::PrinterSettings>()> defaultPrinter;
+    // The names of the installed printers in the print system's order.
+    std::function<QStringList()> installedPrinterNames = &print::installedPrinterNames;
     cad::ApplicationConnector* solidEdge = nullptr;  // finds the running CAD application; none: never running
 
     int16_t MdiHeight = 10090;  // twips
