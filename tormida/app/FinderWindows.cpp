@@ -369,7 +369,15 @@ void FinderWindows::makeOrderPanel()
                                           .OpTabellenBOM = b.OpTabellenBOM,
                                           .CmPlotAuftrag2 = b.CmPlotAuftrag[2],
                                           .CmSendOrder = b.CmSendOrder,
-                                          .ImgLstPlot0 = &b.images.ImgLstPlot[0]};
+                                          .ImgLstPlot0 = &b.images.ImgLstPlot[0],
+                                          .TlbPlotauftrag = b.TlbPlotauftrag,
+                                          .SSTabDGDoku = b.SSTabDGDoku,
+                                          .ToolbarSEDok2 = b.ToolbarSEDok2,
+                                          .DraftDateClause = &b.DraftDateClause,
+                                          .TakeOverRunning = &b.TakeOverRunning,
+                                          .ChPlotVersand = b.ChPlotVersand,
+                                          .LblKopfOrders0 = b.LblKopfOrders0,
+                                          .TlbOrders = b.TlbOrders};
     std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
     orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };

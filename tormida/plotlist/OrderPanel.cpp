@@ -148,6 +148,13 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
     if (!state_.PlotList)
         state_.PlotList = newPlotList();
     bindGrids();
+    if (controls_.TlbPlotauftrag)
+        QObject::connect(controls_.TlbPlotauftrag, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
+                         [this](int index) { PlotListToolbar(index); });
+    BuildOrderOverview = [this](const orders::OrderFileList&) {
+        controls_.FrmPlotauftrag->hide();
+        controls_.FrmOrders->show();
+    };
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
                      [this](int index) { ToolbarSEDok3ButtonClick(index); });
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,
@@ -204,13 +211,18 @@ bool OrderPanel::orderPanelOpen(bool drawings) const
     return (drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4)->value(orderpanel::kListButton);
 }
 
+orders::OrderContext OrderPanel::orderContext()
+{
+    return orders::OrderContext{*state_.ui,          state_.MainWindow,     &state_.DbConnection,
+                                orders::Program::Tormida, state_.ComputerName, state_.UserName,
+                                state_.OrderDirectory, state_.OfflineDispatchFolder};
+}
+
 QString OrderPanel::workFilePath(bool drawings, bool askForFolder)
 {
     QString folder;
     if (askForFolder) {
-        orders::OrderContext context{*state_.ui,          state_.MainWindow,     &state_.DbConnection,
-                                     orders::Program::Tormida, state_.ComputerName, state_.UserName,
-                                     state_.OrderDirectory, state_.OfflineDispatchFolder};
+        orders::OrderContext context = orderContext();
         folder = orders::GetUserOrderDirectory(context);
     } else if (!state_.OrderDirectory.isEmpty()) {
         folder = QDir(state_.OrderDirectory).filePath(state_.ComputerName + u'/' + state_.UserName);

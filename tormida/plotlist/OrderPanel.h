@@ -3,11 +3,14 @@
 // loaded from its work file when its toolbar opens the panel and written back when it
 // closes, documents added from the toolbars, and the list options that clean it.
 
+#include "common/orders/OrderFileLists.h"
 #include "common/settings/OutputDefaults.h"
 
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -16,12 +19,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTableView;
 class QToolButton;
 class QVariant;
 class QWidget;
 struct TormidaState;
 namespace db {
+class Recordset;
 class RecordsetBinder;
 class RecordsetTableModel;
 }  // namespace db
@@ -29,6 +34,9 @@ namespace ui {
 class ImageList;
 class ToolBar;
 }  // namespace ui
+namespace orders {
+struct OrderContext;
+}
 
 namespace plotlist {
 
@@ -55,6 +63,14 @@ struct OrderPanelControls {
     QPushButton* CmPlotAuftrag2 = nullptr;         // the extracts' order button
     QPushButton* CmSendOrder = nullptr;            // dispatch order or direct mail
     const ui::ImageList* ImgLstPlot0 = nullptr;
+    ui::ToolBar* TlbPlotauftrag = nullptr;  // the list toolbar
+    QTabWidget* SSTabDGDoku = nullptr;      // the browser's table tabs, tab = DocTableIndex − 1
+    ui::ToolBar* ToolbarSEDok2 = nullptr;   // its button 4 checked: the date filter is the mode
+    const QString* DraftDateClause = nullptr;  // the date filter's criterion
+    bool* TakeOverRunning = nullptr;        // the browser grids' row changes wait while set
+    std::array<QCheckBox*, 3> ChPlotVersand{};  // the order overview's kind boxes
+    QLabel* LblKopfOrders0 = nullptr;       // the order overview's header
+    ui::ToolBar* TlbOrders = nullptr;       // the order overview's toolbar
 };
 
 class OrderPanel {
@@ -106,6 +122,18 @@ public:
     void OpBOMNameClick(int index);
     // True while the list panel of the kind is open.
     bool orderPanelOpen(bool drawings) const;
+
+    // The list toolbar's buttons by caption: "Übernehmen" takes over the shown table,
+    // "Zeile löschen" and "Liste löschen" delete, "Verwalten....." opens the overview.
+    void PlotListToolbar(int index);
+    // Appends the documents of the table that its filter state lets through (typeMode 11:
+    // the filter result; 3 or 4: the filtered table; else, when the user agrees, the whole
+    // table), with the plot data of the order kind; then the list options clean the list.
+    void TakeOverFilteredTable(int16_t typeMode, const QString& table,
+                               const std::shared_ptr<db::Recordset>& filterResult);
+    // The order overview built from the user's order files and shown in place of the list.
+    std::function<void(const orders::OrderFileList&)> BuildOrderOverview;
+    orders::OrderFileList UserOrderFileList;  // the user's order protocols
 
     // The fixed choice lists filled, the order kind's data switched, the file-name,
     // compression and password boxes preset; a failure is reported.
@@ -167,6 +195,10 @@ private:
     void showDefaults(settings::OutputDefaults& defaults, bool plotSet);
     void resetSendOrderButton(bool attachmentsReady);
     void scrollToColumn(int column);  // in the drawing grid, when the column is shown
+    void takeOverShownTable();
+    void deleteRows(bool wholeList);
+    void showOrderOverview();
+    orders::OrderContext orderContext();
     void bindGrids();
     void showCount();
     void showCurrentOrderEntry(bool drawings);

@@ -6,7 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
-#include "testing/core/KelvanaTest.h"
+#include "testing/database/DatabaseTest.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QCheckBox>
@@ -16,15 +16,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 
-class OrderPanelTest : public KelvanaTest {
+class OrderPanelTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        KelvanaTest::SetUp();
+        DatabaseTest::SetUp();
+        state.DbConnection = connection;
         state.ui = &ui;
         state.MainWindow = &window;
         state.ComputerName = "PC1";
@@ -61,6 +63,23 @@ protected:
         orderButton = new QPushButton("Auftrag Excel-Tabelle", &window);
         leave = new ui::ToolBar(&window);
         leave->addButton("Verlassen");
+        listBar = new ui::ToolBar(&window);
+        for (const char* caption : {"Übernehmen", "Liste löschen", "Zeile löschen", "Verwalten....."}) {
+            listBar->addSeparatorButton();
+            listBar->addButton(QString::fromUtf8(caption));
+        }
+        tables = new QTabWidget(&window);
+        for (int tab = 0; tab < 8; ++tab)
+            tables->addTab(new QWidget(tables), QString::number(tab));
+        filterBar = new ui::ToolBar(&window);
+        for (int button = 1; button <= 4; ++button)
+            filterBar->addButton(QString::number(button));
+        for (QCheckBox*& box : orderKinds)
+            box = new QCheckBox(&window);
+        overviewHeader = new QLabel(&window);
+        ordersBar = new ui::ToolBar(&window);
+        for (int button = 1; button <= 8; ++button)
+            ordersBar->addButton(QString::number(button));
         panel = std::make_unique<plotlist::OrderPanel>(state, plotlist::OrderPanelControls{
                                                                   .ToolbarSEDok3 = bars[0],
                                                                   .ToolbarSEDok4 = bars[1],
@@ -78,12 +97,20 @@ protected:
                                                                   .OpTabellenBOM = {tableKinds[0], tableKinds[1]},
                                                                   .CmPlotAuftrag2 = orderButton,
                                                                   .CmSendOrder = sendOrder,
-                                                                  .ImgLstPlot0 = &pictures});
+                                                                  .ImgLstPlot0 = &pictures,
+                                                                  .TlbPlotauftrag = listBar,
+                                                                  .SSTabDGDoku = tables,
+                                                                  .ToolbarSEDok2 = filterBar,
+                                                                  .DraftDateClause = &dateClause,
+                                                                  .TakeOverRunning = &takeOverRunning,
+                                                                  .ChPlotVersand = orderKinds,
+                                                                  .LblKopfOrders0 = overviewHeader,
+                                                                  .TlbOrders = ordersBar});
     }
     void TearDown() override
     {
         panel.reset();
-        KelvanaTest::TearDown();
+        DatabaseTest::TearDown();
     }
     void choose(const QString& name, int status = 1)
     {
@@ -118,5 +145,13 @@ protected:
     std::array<QRadioButton*, 2> tableKinds{};
     QPushButton* orderButton = nullptr;
     ui::ImageList pictures;
+    ui::ToolBar* listBar = nullptr;
+    QTabWidget* tables = nullptr;
+    ui::ToolBar* filterBar = nullptr;
+    QString dateClause;
+    bool takeOverRunning = false;
+    std::array<QCheckBox*, 3> orderKinds{};
+    QLabel* overviewHeader = nullptr;
+    ui::ToolBar* ordersBar = nullptr;
     std::unique_ptr<plotlist::OrderPanel> panel;
 };

@@ -153,6 +153,7 @@ struct TormidaState : FinderSettings, TypeTables {
     bool BrowserLoaded = false;
     QString AccessCaption;
 
+    bool MuteOrderFilters = false;  // the order overview's kind and status boxes ignore changes
     bool LocalOrdersOn = false;  // orders go to the local dispatch folder ("Aufträge lokal speichern")
     QString MessageComment;  // the comment of the workflow message in hand
     QString MessageTitle;    // the message dialog's title line and message
