@@ -80,6 +80,7 @@ void OrderPanel::TakeOverFilteredTable(int16_t typeMode, const QString& table,
             if (filterResult) {
                 *controls_.TakeOverRunning = true;
                 const auto done = qScopeGuard([this] { *controls_.TakeOverRunning = false; });
+                unbindGrids();
                 appendDocuments(*state_.PlotList, *filterResult, plotData);
             }
         } else {
@@ -105,6 +106,8 @@ void OrderPanel::TakeOverFilteredTable(int16_t typeMode, const QString& table,
                 state_.ui->inform(kTakeOverTitle, kNoTakeOver, ui::Icon::Warning);
                 return;
             }
+            // The grids follow the whole list once, after the rules.
+            unbindGrids();
             appendDocuments(*state_.PlotList, *rows, plotData);
         }
         applyCleaningRules();

@@ -185,6 +185,14 @@ void OrderPanel::bindGrids()
     PlotListBusy = false;
 }
 
+void OrderPanel::unbindGrids()
+{
+    for (size_t i = 0; i < models_.size(); ++i) {
+        binders_[i].reset();
+        models_[i]->setRecordset(nullptr);
+    }
+}
+
 void OrderPanel::scrollToColumn(int column)
 {
     QTableView* grid = controls_.DataGridPlot[1];

@@ -200,6 +200,9 @@ private:
     void showOrderOverview();
     orders::OrderContext orderContext();
     void bindGrids();
+    // The grids let go of the list, so that a long change of it updates no view; bindGrids
+    // binds them again.
+    void unbindGrids();
     void showCount();
     void showCurrentOrderEntry(bool drawings);
     void addClicked(bool drawings);
