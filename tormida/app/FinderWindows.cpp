@@ -377,7 +377,11 @@ void FinderWindows::makeOrderPanel()
                                           .TakeOverRunning = &b.TakeOverRunning,
                                           .ChPlotVersand = b.ChPlotVersand,
                                           .LblKopfOrders0 = b.LblKopfOrders0,
-                                          .TlbOrders = b.TlbOrders};
+                                          .TlbOrders = b.TlbOrders,
+                                          .SSTabPlotSendTo = b.SSTabPlotSendTo,
+                                          .LblPlotTask = b.LblPlotTask,
+                                          .LblInfo107 = b.LblInfo107,
+                                          .CmPlotAuftrag0 = b.CmPlotAuftrag[0]};
     std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
     orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -38,7 +39,7 @@ constexpr int kAddButton = 2;
 constexpr int kListButton = 4;
 const QString kLoadTitle = QStringLiteral("Versand-/Plot-/TIFF-Auftrag");
 
-QList<db::RecordsetTableModel::Column> gridColumns(bool drawings)
+QList<db::RecordsetTableModel::Column> gridColumns(bool drawings, const QString& copiesCaption = QStringLiteral("Exemplare"))
 {
     QList<db::RecordsetTableModel::Column> columns{{QStringLiteral("BasisDate"), QStringLiteral("Basis-Daten")},
                                                    {QStringLiteral("ExportDate"), QStringLiteral("Export-Daten")},
@@ -49,7 +50,7 @@ QList<db::RecordsetTableModel::Column> gridColumns(bool drawings)
         columns << db::RecordsetTableModel::Column{QStringLiteral("Printer"), QStringLiteral("Plotter/Drucker")}
                 << db::RecordsetTableModel::Column{QStringLiteral("PaperSize"), QStringLiteral("Papierformat")}
                 << db::RecordsetTableModel::Column{QStringLiteral("ColorMode"), QStringLiteral("Farbe")}
-                << db::RecordsetTableModel::Column{QStringLiteral("NumCopies"), QStringLiteral("Exemplare")}
+                << db::RecordsetTableModel::Column{QStringLiteral("NumCopies"), copiesCaption}
                 << db::RecordsetTableModel::Column{QStringLiteral("Orientation"), QStringLiteral("Orientierung")}
                 << db::RecordsetTableModel::Column{QStringLiteral("Plotscale"), QStringLiteral("Skalierung")};
     columns << db::RecordsetTableModel::Column{QStringLiteral("filename"), QStringLiteral("Pfad- u. Dateiname")};
@@ -151,6 +152,13 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
     if (controls_.TlbPlotauftrag)
         QObject::connect(controls_.TlbPlotauftrag, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
                          [this](int index) { PlotListToolbar(index); });
+    for (size_t i = 0; i < controls_.LblPlotTask.size(); ++i)
+        if (controls_.LblPlotTask[i])
+            QObject::connect(controls_.LblPlotTask[i], &QToolButton::clicked, controls_.FrmPlotauftrag,
+                             [this, i] { LblPlotTaskClick(int(i)); });
+    if (controls_.SSTabPlotSendTo)
+        QObject::connect(controls_.SSTabPlotSendTo, &QTabWidget::currentChanged, controls_.FrmPlotauftrag,
+                         [this] { SSTabPlotSendToClick(); });
     BuildOrderOverview = [this](const orders::OrderFileList&) {
         controls_.FrmPlotauftrag->hide();
         controls_.FrmOrders->show();
@@ -183,6 +191,12 @@ void OrderPanel::bindGrids()
     QObject::connect(state_.PlotList.get(), &db::Recordset::currentChanged, binders_[1].get(),
                      [this] { ShowPlotRowData(); });
     PlotListBusy = false;
+}
+
+void OrderPanel::setCopiesColumnCaption(const QString& caption)
+{
+    models_[1]->setColumns(orderpanel::gridColumns(true, caption));
+    bindGrids();
 }
 
 void OrderPanel::unbindGrids()

@@ -71,6 +71,10 @@ struct OrderPanelControls {
     std::array<QCheckBox*, 3> ChPlotVersand{};  // the order overview's kind boxes
     QLabel* LblKopfOrders0 = nullptr;       // the order overview's header
     ui::ToolBar* TlbOrders = nullptr;       // the order overview's toolbar
+    QTabWidget* SSTabPlotSendTo = nullptr;  // the order pages
+    std::array<QToolButton*, 9> LblPlotTask{};  // the drawing tasks
+    QLabel* LblInfo107 = nullptr;           // "Name des Standarddruckers:" of the offline page
+    QPushButton* CmPlotAuftrag0 = nullptr;  // the offline order button
 };
 
 class OrderPanel {
@@ -123,6 +127,13 @@ public:
     // True while the list panel of the kind is open.
     bool orderPanelOpen(bool drawings) const;
 
+    // A drawing task chosen: labels 0 to 6 turn the list into their kind (asking first where
+    // plot data would be replaced or lost; No closes the panel), 7 takes up the current
+    // kind, 8 opens the order overview. A failure is reported.
+    void LblPlotTaskClick(int label);
+    // A tab of the order pages shows the frame its caption names.
+    void SSTabPlotSendToClick();
+
     // The list toolbar's buttons by caption: "Übernehmen" takes over the shown table,
     // "Zeile löschen" and "Liste löschen" delete, "Verwalten....." opens the overview.
     void PlotListToolbar(int index);
@@ -173,9 +184,14 @@ public:
     std::array<QLabel*, 11> LblKopfOrders{};
     std::array<QLabel*, 20> LblAdress{};  // (11) to (14) dispatch, (16) to (19) plot dispatch
     QComboBox* CBSendType = nullptr;      // the send type of mail and dispatch
+    QCheckBox* ChPassword = nullptr;      // "Schutz mit Passwort"
+    QLabel* LblInfo99 = nullptr;          // the caption of the TIFF resolution or export format
+    QLabel* LblPlotVersand3 = nullptr;    // "Exemplare" or "Resolution"
+    QLabel* LblPlotVersand12 = nullptr;   // the paper source note of plot orders
     bool PlotListBusy = false;
     bool PrinterWarningGiven = true;  // no printer warning until an order is begun
     bool MailAttachmentsChecked = false;
+    bool OrdersOpenedFromTask = false;  // the overview was opened from a task menu
 
 private:
     void createPages();
@@ -196,6 +212,13 @@ private:
     void resetSendOrderButton(bool attachmentsReady);
     void scrollToColumn(int column);  // in the drawing grid, when the column is shown
     void takeOverShownTable();
+    // Asks where changing the list from the current kind to kind replaces or loses plot
+    // data and converts the rows; false when the user declines.
+    bool convertList(const QString& kind);
+    void arrangeDrawingKind(const QString& kind, int step);
+    void showPlotDataColumns(bool shown, const QString& copiesCaption = {});
+    void setCopiesColumnCaption(const QString& caption);  // the drawing grid's column 8
+    void openListPanel(bool drawings);
     void deleteRows(bool wholeList);
     void showOrderOverview();
     orders::OrderContext orderContext();

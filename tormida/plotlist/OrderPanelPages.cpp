@@ -82,15 +82,24 @@ void OrderPanel::createPlotDataControls()
         OpPlotSendTo[i] = new QRadioButton(QString::fromUtf8(orientations[i]), orientation);
         OpPlotSendTo[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 240, 2100, 240));
     }
-    placedLabel(QStringLiteral("Exemplare:"), plotData, 120, 1860, 1000);
+    LblPlotVersand3 = placedLabel(QStringLiteral("Exemplare:"), plotData, 120, 1860, 1000);
     CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 900);
     QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 2100, 1740, 1320, 420);
     placedLabel(QStringLiteral("Faktor"), scale, 60, 150, 500);
     CbPlotDaten[4] = placedBox(scale, 540, 120, 720);
 
+    LblPlotVersand12 = placedLabel(
+        QStringLiteral("Als Papierquelle werden die Standardeinstellungen des Druckers verwendet."), plotData, 120, 2760,
+        5640);
+    // "TIFF-Datei verwenden" in a frame of its own, which the kinds show or hide.
+    if (!controls_.FrmPlotversand[14])
+        controls_.FrmPlotversand[14] = placedFrame(QString(), plotData, 3480, 2100, 2340, 420);
+    ChPlotSendTo[5]->setParent(controls_.FrmPlotversand[14]);
+    ChPlotSendTo[5]->setGeometry(ui::twipsRect(60, 90, 2220, 285));
+
     // The offline page: TIFF resolution or export format, order rank, TIFF hints.
     QWidget* resolution = controls_.FrmPlotversand[10];
-    placedLabel(QStringLiteral("Punkte pro Zoll"), resolution, 120, 240, 1300);
+    LblInfo99 = placedLabel(QStringLiteral("Punkte pro Zoll"), resolution, 120, 240, 1300);
     CbPlotDaten[5] = placedBox(resolution, 1440, 210, 1100);
     CbPlotDaten[2] = placedBox(resolution, 120, 450, 2400);
     QWidget* offline = controls_.FrmPlotversand[1];
@@ -160,6 +169,8 @@ void OrderPanel::createOrderPageLabels()
         LblAdress[19 - line] = placedLabel(QString(), controls_.FrmPlotversand[2], 60, 2100 + int(line) * 240, 3360);
     }
     placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3480, 1860, 2280);
+    ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5]);
+    ChPassword->setGeometry(ui::twipsRect(3480, 660, 2280, 285));
     CBSendType = placedBox(controls_.FrmPlotversand[5], 3480, 2100, 2340);
 }
 

@@ -77,6 +77,13 @@ protected:
         for (QCheckBox*& box : orderKinds)
             box = new QCheckBox(&window);
         overviewHeader = new QLabel(&window);
+        orderPages = new QTabWidget(&window);
+        for (const char* caption : {"Offline", "Plotversand", "Versandauftr.", "Plotdaten"})
+            orderPages->addTab(new QWidget(orderPages), caption);
+        for (QToolButton*& task : tasks)
+            task = new QToolButton(&window);
+        offlinePrinterCaption = new QLabel(&window);
+        offlineOrder = new QPushButton(&window);
         ordersBar = new ui::ToolBar(&window);
         for (int button = 1; button <= 8; ++button)
             ordersBar->addButton(QString::number(button));
@@ -105,7 +112,11 @@ protected:
                                                                   .TakeOverRunning = &takeOverRunning,
                                                                   .ChPlotVersand = orderKinds,
                                                                   .LblKopfOrders0 = overviewHeader,
-                                                                  .TlbOrders = ordersBar});
+                                                                  .TlbOrders = ordersBar,
+                                                                  .SSTabPlotSendTo = orderPages,
+                                                                  .LblPlotTask = tasks,
+                                                                  .LblInfo107 = offlinePrinterCaption,
+                                                                  .CmPlotAuftrag0 = offlineOrder});
     }
     void TearDown() override
     {
@@ -153,5 +164,9 @@ protected:
     std::array<QCheckBox*, 3> orderKinds{};
     QLabel* overviewHeader = nullptr;
     ui::ToolBar* ordersBar = nullptr;
+    QTabWidget* orderPages = nullptr;
+    std::array<QToolButton*, 9> tasks{};
+    QLabel* offlinePrinterCaption = nullptr;
+    QPushButton* offlineOrder = nullptr;
     std::unique_ptr<plotlist::OrderPanel> panel;
 };
