@@ -381,7 +381,9 @@ void FinderWindows::makeOrderPanel()
                                           .SSTabPlotSendTo = b.SSTabPlotSendTo,
                                           .LblPlotTask = b.LblPlotTask,
                                           .LblInfo107 = b.LblInfo107,
-                                          .CmPlotAuftrag0 = b.CmPlotAuftrag[0]};
+                                          .CmPlotAuftrag0 = b.CmPlotAuftrag[0],
+                                          .LblModellTask = b.LblModellTask,
+                                          .TxtFolderPDF = b.TxtFolderPDF};
     std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
     orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -315,25 +316,24 @@ void OrderPanel::SSTabPlotSendToClick()
 {
     QTabWidget* tabs = controls_.SSTabPlotSendTo;
     QWidget* const* frames = controls_.FrmPlotversand.data();
+    for (const size_t frame : {21, 19, 2, 22, 3, 4})
+        frames[frame]->hide();
     switch (tabs->currentIndex()) {
-    case 0: {
-        const bool extracts = tabs->tabText(0) == QStringLiteral("Auszüge");
-        frames[19]->setVisible(extracts);
-        frames[1]->setVisible(!extracts);
+    case 0:
+        frames[tabs->tabText(0) == QStringLiteral("Auszüge") ? 19 : 1]->show();
         break;
-    }
-    case 1: {
-        const bool dispatch = tabs->tabText(1) == QStringLiteral("Plotversand");
-        frames[2]->setVisible(dispatch);
-        frames[22]->setVisible(!dispatch);
+    case 1:
+        if (tabs->tabText(1) == QStringLiteral("Plotversand")) {
+            frames[2]->show();
+        } else {
+            if (controls_.TxtFolderPDF)
+                controls_.TxtFolderPDF->setText(state_.PdfDefaults.PdfFolder);
+            frames[22]->show();
+        }
         break;
-    }
-    case 3: {
-        const bool zip = tabs->tabText(3) == QStringLiteral("ZIP-Daten");
-        frames[4]->setVisible(zip);
-        frames[3]->setVisible(!zip);
+    case 3:
+        frames[tabs->tabText(3) == QStringLiteral("ZIP-Daten") ? 4 : 3]->show();
         break;
-    }
     default:
         break;
     }

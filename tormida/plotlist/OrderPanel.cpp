@@ -156,6 +156,10 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         if (controls_.LblPlotTask[i])
             QObject::connect(controls_.LblPlotTask[i], &QToolButton::clicked, controls_.FrmPlotauftrag,
                              [this, i] { LblPlotTaskClick(int(i)); });
+    for (size_t i = 0; i < controls_.LblModellTask.size(); ++i)
+        if (controls_.LblModellTask[i])
+            QObject::connect(controls_.LblModellTask[i], &QToolButton::clicked, controls_.FrmPlotauftrag,
+                             [this, i] { LblModellTaskClick(int(i)); });
     if (controls_.SSTabPlotSendTo)
         QObject::connect(controls_.SSTabPlotSendTo, &QTabWidget::currentChanged, controls_.FrmPlotauftrag,
                          [this] { SSTabPlotSendToClick(); });

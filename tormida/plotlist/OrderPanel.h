@@ -75,6 +75,8 @@ struct OrderPanelControls {
     std::array<QToolButton*, 9> LblPlotTask{};  // the drawing tasks
     QLabel* LblInfo107 = nullptr;           // "Name des Standarddruckers:" of the offline page
     QPushButton* CmPlotAuftrag0 = nullptr;  // the offline order button
+    std::array<QToolButton*, 6> LblModellTask{};  // the model tasks
+    QLineEdit* TxtFolderPDF = nullptr;      // the PDF folder of the PDF storage page
 };
 
 class OrderPanel {
@@ -131,6 +133,10 @@ public:
     // plot data would be replaced or lost; No closes the panel), 7 takes up the current
     // kind, 8 opens the order overview. A failure is reported.
     void LblPlotTaskClick(int label);
+    // A model task chosen: 0 translation, 1 direct mail, 2 dispatch, 5 extracts arrange the
+    // order pages for the model list; 3 takes up the current kind; 4 opens the overview.
+    // A failure is reported.
+    void LblModellTaskClick(int index);
     // A tab of the order pages shows the frame its caption names.
     void SSTabPlotSendToClick();
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -82,6 +83,9 @@ protected:
             orderPages->addTab(new QWidget(orderPages), caption);
         for (QToolButton*& task : tasks)
             task = new QToolButton(&window);
+        for (QToolButton*& task : modelTasks)
+            task = new QToolButton(&window);
+        pdfFolder = new QLineEdit(&window);
         offlinePrinterCaption = new QLabel(&window);
         offlineOrder = new QPushButton(&window);
         ordersBar = new ui::ToolBar(&window);
@@ -116,7 +120,9 @@ protected:
                                                                   .SSTabPlotSendTo = orderPages,
                                                                   .LblPlotTask = tasks,
                                                                   .LblInfo107 = offlinePrinterCaption,
-                                                                  .CmPlotAuftrag0 = offlineOrder});
+                                                                  .CmPlotAuftrag0 = offlineOrder,
+                                                                  .LblModellTask = modelTasks,
+                                                                  .TxtFolderPDF = pdfFolder});
     }
     void TearDown() override
     {
@@ -168,5 +174,7 @@ protected:
     std::array<QToolButton*, 9> tasks{};
     QLabel* offlinePrinterCaption = nullptr;
     QPushButton* offlineOrder = nullptr;
+    std::array<QToolButton*, 6> modelTasks{};
+    QLineEdit* pdfFolder = nullptr;
     std::unique_ptr<plotlist::OrderPanel> panel;
 };
