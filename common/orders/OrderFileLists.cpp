@@ -58,7 +58,7 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
         return false;
     }
     const QDir folder(QDir(context.OrderDirectory).filePath(context.ComputerName + QLatin1Char('/') + context.UserName));
-    if (!tormida && !folder.exists()) {
+    if (!folder.exists()) {
         context.ui.focus(context.focusWindow);
         context.ui.inform(QStringLiteral("Liste der Aufträge"),
                           QStringLiteral("Für ") + context.ComputerName + QLatin1Char('/') + context.UserName

@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace app {
 
 namespace finderwindows {
@@ -104,6 +106,9 @@ void FinderWindows::ShowFormDAZada()
         browserWindow_ = mainWindow_->mdiArea()->addSubWindow(browser_, Qt::FramelessWindowHint);
         browserWindow_->showMaximized();
         browser_->load();
+        // The browser's load fills the plot choice lists; no printer warning until an order is begun.
+        orderPanel_->FillPlotChoiceLists();
+        orderPanel_->PrinterWarningGiven = true;
     }
     // The browser fills the main window's document area.
     browserWindow_->showMaximized();
@@ -348,12 +353,39 @@ void FinderWindows::makeWorkflowPanels()
 void FinderWindows::makeOrderPanel()
 {
     browser::FormDAZada& b = *browser_;
-    orderPanel_ = std::make_unique<plotlist::OrderPanel>(
-        state_, plotlist::OrderPanelControls{b.ToolbarSEDok3, b.ToolbarSEDok4, b.DataGridPlot, b.FrmEinzelDoku,
-                                             b.FrmPlotauftrag, b.FrmPlotversand[0], b.FrmPlotversand[9],
-                                             b.FrmPlotversand[18], b.FrmOrders, b.LblKopfListPlot, b.LblPlotTask[7],
-                                             b.LblModellTask[3], &b.images.ImgLstPlot[1], b.tlbPlotOrder,
-                                             b.OpTabellenBOM, b.CmPlotAuftrag[2], &b.images.ImgLstPlot[0]});
+    plotlist::OrderPanelControls controls{.ToolbarSEDok3 = b.ToolbarSEDok3,
+                                          .ToolbarSEDok4 = b.ToolbarSEDok4,
+                                          .DataGridPlot = b.DataGridPlot,
+                                          .FrmEinzelDoku = b.FrmEinzelDoku,
+                                          .FrmPlotauftrag = b.FrmPlotauftrag,
+                                          .FrmOrders = b.FrmOrders,
+                                          .FrmPlotversand = {},
+                                          .LblKopfListPlot = b.LblKopfListPlot,
+                                          .LblInfo108 = b.LblInfo108,
+                                          .LblPlotTask7 = b.LblPlotTask[7],
+                                          .LblModellTask3 = b.LblModellTask[3],
+                                          .ImgLstPlot1 = &b.images.ImgLstPlot[1],
+                                          .tlbPlotOrder = b.tlbPlotOrder,
+                                          .OpTabellenBOM = b.OpTabellenBOM,
+                                          .CmPlotAuftrag2 = b.CmPlotAuftrag[2],
+                                          .CmSendOrder = b.CmSendOrder,
+                                          .ImgLstPlot0 = &b.images.ImgLstPlot[0],
+                                          .TlbPlotauftrag = b.TlbPlotauftrag,
+                                          .SSTabDGDoku = b.SSTabDGDoku,
+                                          .ToolbarSEDok2 = b.ToolbarSEDok2,
+                                          .DraftDateClause = &b.DraftDateClause,
+                                          .TakeOverRunning = &b.TakeOverRunning,
+                                          .ChPlotVersand = b.ChPlotVersand,
+                                          .LblKopfOrders0 = b.LblKopfOrders0,
+                                          .TlbOrders = b.TlbOrders,
+                                          .SSTabPlotSendTo = b.SSTabPlotSendTo,
+                                          .LblPlotTask = b.LblPlotTask,
+                                          .LblInfo107 = b.LblInfo107,
+                                          .CmPlotAuftrag0 = b.CmPlotAuftrag[0],
+                                          .LblModellTask = b.LblModellTask,
+                                          .TxtFolderPDF = b.TxtFolderPDF};
+    std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
+    orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };
 }
 

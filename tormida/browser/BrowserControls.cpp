@@ -25,6 +25,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace browser {
 
 namespace {
@@ -246,24 +248,40 @@ void FormDAZada::createPlotPanel()
         status->addWidget(picture);
     }
 
+    // The order pages: each tab holds one or two frames; the tab's caption decides which shows.
     SSTabPlotSendTo = new QTabWidget(FrmPlotauftrag);
-    const std::array<int, 4> tabFrames{2, 3, 4, 22};
+    const std::array<std::vector<int>, 4> tabFrames{{{1, 19}, {22, 2}, {5}, {3, 4}}};
     const std::array<QString, 4> tabCaptions{QStringLiteral("Offline"), QStringLiteral("Plotversand"),
                                              QStringLiteral("Versandauftr."), QStringLiteral("Plotdaten")};
     for (size_t tab = 0; tab < tabFrames.size(); ++tab) {
         auto* tabPage = new QWidget(SSTabPlotSendTo);
-        FrmPlotversand[size_t(tabFrames[tab])] = new QGroupBox(tabPage);
-        placeTwips(FrmPlotversand[size_t(tabFrames[tab])], 0, 60, 5880, 2900);
+        for (const int frame : tabFrames[tab]) {
+            FrmPlotversand[size_t(frame)] = new QGroupBox(tabPage);
+            placeTwips(FrmPlotversand[size_t(frame)], 0, 60, 5880, 2900);
+        }
         SSTabPlotSendTo->addTab(tabPage, tabCaptions[tab]);
     }
-    // The frames of the order buttons and of the PDF storage place sit on those pages.
-    const std::array<std::pair<int, int>, 4> innerFrames{{{1, 2}, {5, 3}, {19, 4}, {23, 22}}};
+    FrmPlotversand[19]->hide();
+    FrmPlotversand[2]->hide();
+    FrmPlotversand[4]->hide();
+    // Frames within the pages: the offline page's TIFF resolution or export format and its
+    // file names, the extracts' file names, the PDF storage place, the printer and the zip.
+    const std::array<std::pair<int, int>, 7> innerFrames{{{10, 1}, {13, 1}, {21, 19}, {23, 22}, {15, 3}, {16, 4}, {17, 4}}};
     for (const auto& [frame, holder] : innerFrames)
         FrmPlotversand[size_t(frame)] = new QGroupBox(FrmPlotversand[size_t(holder)]);
-    placeTwips(FrmPlotversand[1], 60, 1200, 5760, 1600);
-    placeTwips(FrmPlotversand[5], 60, 1200, 5760, 1600);
-    placeTwips(FrmPlotversand[19], 60, 1200, 5760, 1600);
+    FrmPlotversand[10]->setTitle(QStringLiteral("TIFF-Auflösung"));
+    FrmPlotversand[13]->setTitle(QStringLiteral("Formatname der erzeugten Datei"));
+    FrmPlotversand[21]->setTitle(QStringLiteral("Formatname der erzeugten Datei"));
+    FrmPlotversand[15]->setTitle(QStringLiteral("Drucker"));
+    FrmPlotversand[16]->setTitle(QStringLiteral("Kompressionsstufen beim Zippen"));
+    FrmPlotversand[17]->setTitle(QStringLiteral("Passwort mit Passwortgenerator"));
+    placeTwips(FrmPlotversand[10], 60, 1200, 2700, 800);
+    placeTwips(FrmPlotversand[13], 60, 2040, 5760, 800);
+    placeTwips(FrmPlotversand[21], 60, 2040, 5760, 800);
     placeTwips(FrmPlotversand[23], 60, 1800, 3300, 1000);
+    placeTwips(FrmPlotversand[15], 60, 180, 5760, 900);
+    placeTwips(FrmPlotversand[16], 60, 1200, 2700, 1600);
+    placeTwips(FrmPlotversand[17], 2820, 1200, 3000, 1600);
     FrmPlotversand[23]->setTitle(QStringLiteral("Speicherort-Nr. = 1"));
     LblInfo107 = new QLabel(QStringLiteral("Name des Standarddruckers:"), FrmPlotversand[1]);
     LblInfo108 = new QLabel(QStringLiteral("Name des Druckers"), FrmPlotversand[1]);
@@ -279,30 +297,30 @@ void FormDAZada::createPlotPanel()
     TxtFolderPDF = new QLineEdit(FrmPlotversand[22]);
     placeTwips(TxtFolderPDF, 60, 1200, 5760, 300);
 
-    CmPlotEigen[0] = commandButton(QStringLiteral("Einstellungen..."), FrmPlotversand[2]);
-    CmPlotEigen[1] = commandButton(QStringLiteral("Als Standard eintragen"), FrmPlotversand[2]);
-    CmPlotEigen[2] = commandButton(QStringLiteral("Als Standard eintragen"), FrmPlotversand[3]);
-    CmPlotEigen[3] = commandButton(QStringLiteral("Passwort erstellen"), FrmPlotversand[4]);
+    CmPlotEigen[0] = commandButton(QStringLiteral("Einstellungen..."), FrmPlotversand[15]);
+    CmPlotEigen[1] = commandButton(QStringLiteral("Als Standard eintragen"), FrmPlotversand[3]);
+    CmPlotEigen[2] = commandButton(QStringLiteral("Als Standard eintragen"), FrmPlotversand[4]);
+    CmPlotEigen[3] = commandButton(QStringLiteral("Passwort erstellen"), FrmPlotversand[17]);
     CmPlotEigen[4] = commandButton(QStringLiteral("Als Standard eintragen"), FrmPlotversand[22]);
-    CmPlotAuftrag[0] = commandButton(QStringLiteral("Plotauftrag erstellen"), FrmPlotversand[2]);
-    CmPlotAuftrag[1] = commandButton(QStringLiteral("Plot-Versandauftrag"), FrmPlotversand[3]);
-    CmPlotAuftrag[2] = commandButton(QStringLiteral("Auftrag Excel-Tabelle"), FrmPlotversand[2]);
-    CmSendOrder = commandButton(QStringLiteral("Versandauftrag erstellen"), FrmPlotversand[4]);
-    OpTabellenBOM[0] = new QRadioButton(QStringLiteral("Exceltabelle erstellen"), FrmPlotversand[2]);
-    OpTabellenBOM[1] = new QRadioButton(QStringLiteral("Texttabelle erstellen"), FrmPlotversand[2]);
+    CmPlotAuftrag[0] = commandButton(QStringLiteral("Plotauftrag erstellen"), FrmPlotversand[1]);
+    CmPlotAuftrag[1] = commandButton(QStringLiteral("Plot-Versandauftrag"), FrmPlotversand[2]);
+    CmPlotAuftrag[2] = commandButton(QStringLiteral("Auftrag Excel-Tabelle"), FrmPlotversand[19]);
+    CmSendOrder = commandButton(QStringLiteral("Versandauftrag erstellen"), FrmPlotversand[5]);
+    OpTabellenBOM[0] = new QRadioButton(QStringLiteral("Exceltabelle erstellen"), FrmPlotversand[19]);
+    OpTabellenBOM[1] = new QRadioButton(QStringLiteral("Texttabelle erstellen"), FrmPlotversand[19]);
     for (QPushButton* button : {CmPlotAuftrag[0], CmPlotAuftrag[1], CmSendOrder})
         button->setIconSize(QSize(32, 32));
-    placeTwips(CmPlotEigen[0], 60, 240, 2200, 345);
-    placeTwips(CmPlotEigen[1], 2340, 240, 2200, 345);
+    placeTwips(CmPlotEigen[0], 3480, 360, 2200, 345);
+    placeTwips(CmPlotEigen[1], 3540, 2460, 2200, 345);
+    placeTwips(CmPlotEigen[2], 3540, 2460, 2200, 345);
+    placeTwips(CmPlotEigen[3], 120, 1080, 2700, 345);
+    placeTwips(CmPlotEigen[4], 3540, 2460, 2200, 345);
     placeTwips(CmPlotAuftrag[0], 60, 660, 2700, 500);
-    placeTwips(CmPlotAuftrag[2], 2820, 660, 2700, 500);
-    placeTwips(OpTabellenBOM[0], 60, 2880, 2700, 300);
-    placeTwips(OpTabellenBOM[1], 2820, 2880, 2700, 300);
-    placeTwips(CmPlotEigen[2], 60, 240, 2200, 345);
     placeTwips(CmPlotAuftrag[1], 60, 660, 2700, 500);
-    placeTwips(CmPlotEigen[3], 60, 240, 2200, 345);
+    placeTwips(CmPlotAuftrag[2], 60, 660, 2700, 500);
+    placeTwips(OpTabellenBOM[0], 60, 1320, 2700, 300);
+    placeTwips(OpTabellenBOM[1], 2820, 1320, 2700, 300);
     placeTwips(CmSendOrder, 60, 660, 2700, 500);
-    placeTwips(CmPlotEigen[4], 60, 240, 2200, 345);
 
     FrmPlotversand[9] = stackedFrame(QStringLiteral("Auftragsart"), FrmDokuSmartView_Doku);
     FrmPlotversand[18] = stackedFrame(QStringLiteral("Auftragsart"), FrmDokuSmartView_Doku);

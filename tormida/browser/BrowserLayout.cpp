@@ -93,7 +93,7 @@ void FormDAZada::LayoutBrowser()
         placeLayout(grid, 225, 600, 6060, 2880);
     placeLayout(FrmPlotversand[0], 225, 3420, 6075, 660);
     placeLayout(SSTabPlotSendTo, 225, 4110, 6075, 3525);
-    for (size_t i : {2, 3, 4, 22})
+    for (size_t i : {1, 19, 22, 2, 5, 3, 4})
         FrmPlotversand[i]->move(ui::twipsToPixels(90), FrmPlotversand[i]->y());
 
     placeLayout(FrmOrders, 6240, 675, 6510, 7710);

@@ -1,6 +1,7 @@
 #include "tormida/plotlist/OrderKindSwitch.h"
 
 #include "platform/db/Recordset.h"
+#include "tormida/plotlist/PlotChoices.h"
 
 namespace plotlist {
 
@@ -10,7 +11,7 @@ std::optional<CopiesChoice> SwitchListOrderKind(db::Recordset& list, const QStri
 {
     if (list.recordCount() == 0)
         return std::nullopt;
-    const bool plot = kind == QStringLiteral("Plot") || kind == QStringLiteral("PlotSendTo");
+    const bool plot = isPlotKind(kind);
     const bool pdf = kind == QStringLiteral("PDF");
     const bool none = kind == QStringLiteral("TIFF") || kind == QStringLiteral("Export")
                       || kind == QStringLiteral("DirectMail") || kind == QStringLiteral("SendTo");
@@ -27,14 +28,8 @@ std::optional<CopiesChoice> SwitchListOrderKind(db::Recordset& list, const QStri
         list.update();
     }
     list.moveFirst();
-    if (plot) {
-        CopiesChoice copies{{}, QStringLiteral("1")};
-        for (int n = 1; n <= 10; ++n)
-            copies.entries.append(QString::number(n));
-        return copies;
-    }
-    if (pdf)
-        return CopiesChoice{{QStringLiteral("150"), QStringLiteral("300"), QStringLiteral("600")}, QStringLiteral("300")};
+    if (plot || pdf)
+        return CopiesChoice{copiesEntries(plot), plot ? QStringLiteral("1") : QStringLiteral("300")};
     return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Ui.h"
 #include "tormida/plotlist/CleaningRules.h"
 #include "tormida/plotlist/OrderKindSwitch.h"
+#include "tormida/plotlist/PlotChoices.h"
 #include "tormida/plotlist/PlotListFile.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -36,7 +39,7 @@ constexpr int kAddButton = 2;
 constexpr int kListButton = 4;
 const QString kLoadTitle = QStringLiteral("Versand-/Plot-/TIFF-Auftrag");
 
-QList<db::RecordsetTableModel::Column> gridColumns(bool drawings)
+QList<db::RecordsetTableModel::Column> gridColumns(bool drawings, const QString& copiesCaption = QStringLiteral("Exemplare"))
 {
     QList<db::RecordsetTableModel::Column> columns{{QStringLiteral("BasisDate"), QStringLiteral("Basis-Daten")},
                                                    {QStringLiteral("ExportDate"), QStringLiteral("Export-Daten")},
@@ -47,7 +50,7 @@ QList<db::RecordsetTableModel::Column> gridColumns(bool drawings)
         columns << db::RecordsetTableModel::Column{QStringLiteral("Printer"), QStringLiteral("Plotter/Drucker")}
                 << db::RecordsetTableModel::Column{QStringLiteral("PaperSize"), QStringLiteral("Papierformat")}
                 << db::RecordsetTableModel::Column{QStringLiteral("ColorMode"), QStringLiteral("Farbe")}
-                << db::RecordsetTableModel::Column{QStringLiteral("NumCopies"), QStringLiteral("Exemplare")}
+                << db::RecordsetTableModel::Column{QStringLiteral("NumCopies"), copiesCaption}
                 << db::RecordsetTableModel::Column{QStringLiteral("Orientation"), QStringLiteral("Orientierung")}
                 << db::RecordsetTableModel::Column{QStringLiteral("Plotscale"), QStringLiteral("Skalierung")};
     columns << db::RecordsetTableModel::Column{QStringLiteral("filename"), QStringLiteral("Pfad- u. Dateiname")};
@@ -97,11 +100,6 @@ void setDocument(db::Recordset& list, const SelectedDocumentRecord& document)
     list[QStringLiteral("Status")].setValue(int(document.Status));
 }
 
-bool isPlotKind(const QString& kind)
-{
-    return kind == QStringLiteral("Plot") || kind == QStringLiteral("PlotSendTo");
-}
-
 }  // namespace orderpanel
 
 OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
@@ -118,20 +116,19 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         {"TIFF-Datei verwenden", "Statt der Solid Edge-Datei wird die TIFF-Datei ausgegeben."},
     }};
     for (size_t i = 0; i < options.size(); ++i) {
-        ChPlotSendTo[i] = new QCheckBox(QString::fromUtf8(options[i].first), controls_.FrmPlotversand0);
+        // The colour and TIFF boxes sit on the plot-data page, the list options beside the list.
+        const bool plotData = i >= 4;
+        ChPlotSendTo[i] = new QCheckBox(QString::fromUtf8(options[i].first),
+                                        controls_.FrmPlotversand[plotData ? 3 : 0]);
         ChPlotSendTo[i]->setToolTip(QString::fromUtf8(options[i].second));
-        ChPlotSendTo[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 300, 3000, 285));
+        ChPlotSendTo[i]->setGeometry(plotData ? ui::twipsRect(120, 2160 + int(i - 4) * 300, 3300, 285)
+                                              : ui::twipsRect(120, 240 + int(i) * 300, 3000, 285));
         QObject::connect(ChPlotSendTo[i], &QCheckBox::clicked, controls_.FrmPlotauftrag,
                          [this, i] { ChPlotSendToClick(int(i)); });
     }
     ChPlotSendTo[4]->setChecked(true);
     LblCount = new QLabel(QStringLiteral("0"), controls_.FrmPlotauftrag);
-    CbPlotDaten2 = new QComboBox(controls_.FrmPlotauftrag);
-    CbPlotDaten3 = new QComboBox(controls_.FrmPlotauftrag);
-    CbPlotDaten3->setEditable(true);
-    CbPlotDaten5 = new QComboBox(controls_.FrmPlotauftrag);
-    CbPlotDaten5->setEditable(true);
-    CbPlotDaten5->addItems({QStringLiteral("150"), QStringLiteral("300"), QStringLiteral("600")});
+    createPages();
     for (size_t i = 0; i < controls_.OpTabellenBOM.size(); ++i)
         if (controls_.OpTabellenBOM[i])
             QObject::connect(controls_.OpTabellenBOM[i], &QRadioButton::clicked, controls_.FrmPlotauftrag,
@@ -144,9 +141,32 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         models_[i]->setColumns(gridColumns(i == 1));
         controls_.DataGridPlot[i]->setModel(models_[i]);
     }
+    // Only the drawing grid shows its row in the plot-data boxes.
+    QObject::connect(controls_.DataGridPlot[1], &QTableView::clicked, controls_.FrmPlotauftrag, [this] {
+        ShowPlotRowData();
+        scrollToColumn(2);
+    });
     if (!state_.PlotList)
         state_.PlotList = newPlotList();
     bindGrids();
+    if (controls_.TlbPlotauftrag)
+        QObject::connect(controls_.TlbPlotauftrag, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
+                         [this](int index) { PlotListToolbar(index); });
+    for (size_t i = 0; i < controls_.LblPlotTask.size(); ++i)
+        if (controls_.LblPlotTask[i])
+            QObject::connect(controls_.LblPlotTask[i], &QToolButton::clicked, controls_.FrmPlotauftrag,
+                             [this, i] { LblPlotTaskClick(int(i)); });
+    for (size_t i = 0; i < controls_.LblModellTask.size(); ++i)
+        if (controls_.LblModellTask[i])
+            QObject::connect(controls_.LblModellTask[i], &QToolButton::clicked, controls_.FrmPlotauftrag,
+                             [this, i] { LblModellTaskClick(int(i)); });
+    if (controls_.SSTabPlotSendTo)
+        QObject::connect(controls_.SSTabPlotSendTo, &QTabWidget::currentChanged, controls_.FrmPlotauftrag,
+                         [this] { SSTabPlotSendToClick(); });
+    BuildOrderOverview = [this](const orders::OrderFileList&) {
+        controls_.FrmPlotauftrag->hide();
+        controls_.FrmOrders->show();
+    };
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
                      [this](int index) { ToolbarSEDok3ButtonClick(index); });
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,
@@ -170,7 +190,34 @@ void OrderPanel::bindGrids()
         for (const int column : {0, 1})
             controls_.DataGridPlot[i]->setColumnHidden(column, true);
     }
+    // The drawing grid's row change: binding, adding and walking the list come here too,
+    // and PlotListBusy keeps them from loading a row into the boxes.
+    QObject::connect(state_.PlotList.get(), &db::Recordset::currentChanged, binders_[1].get(),
+                     [this] { ShowPlotRowData(); });
     PlotListBusy = false;
+}
+
+void OrderPanel::setCopiesColumnCaption(const QString& caption)
+{
+    models_[1]->setColumns(orderpanel::gridColumns(true, caption));
+    bindGrids();
+}
+
+void OrderPanel::unbindGrids()
+{
+    for (size_t i = 0; i < models_.size(); ++i) {
+        binders_[i].reset();
+        models_[i]->setRecordset(nullptr);
+    }
+}
+
+void OrderPanel::scrollToColumn(int column)
+{
+    QTableView* grid = controls_.DataGridPlot[1];
+    if (grid->isColumnHidden(column) || !grid->model())
+        return;
+    const QModelIndex current = grid->currentIndex();
+    grid->scrollTo(grid->model()->index(current.isValid() ? current.row() : 0, column));
 }
 
 void OrderPanel::showCount()
@@ -190,13 +237,18 @@ bool OrderPanel::orderPanelOpen(bool drawings) const
     return (drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4)->value(orderpanel::kListButton);
 }
 
+orders::OrderContext OrderPanel::orderContext()
+{
+    return orders::OrderContext{*state_.ui,          state_.MainWindow,     &state_.DbConnection,
+                                orders::Program::Tormida, state_.ComputerName, state_.UserName,
+                                state_.OrderDirectory, state_.OfflineDispatchFolder};
+}
+
 QString OrderPanel::workFilePath(bool drawings, bool askForFolder)
 {
     QString folder;
     if (askForFolder) {
-        orders::OrderContext context{*state_.ui,          state_.MainWindow,     &state_.DbConnection,
-                                     orders::Program::Tormida, state_.ComputerName, state_.UserName,
-                                     state_.OrderDirectory, state_.OfflineDispatchFolder};
+        orders::OrderContext context = orderContext();
         folder = orders::GetUserOrderDirectory(context);
     } else if (!state_.OrderDirectory.isEmpty()) {
         folder = QDir(state_.OrderDirectory).filePath(state_.ComputerName + u'/' + state_.UserName);
@@ -294,8 +346,8 @@ void OrderPanel::ClosePlotList()
     }
     controls_.FrmEinzelDoku->show();
     controls_.FrmPlotauftrag->hide();
-    controls_.FrmPlotversand9->hide();
-    controls_.FrmPlotversand18->hide();
+    controls_.FrmPlotversand[9]->hide();
+    controls_.FrmPlotversand[18]->hide();
 }
 
 void OrderPanel::AppendToPlotListFile()
@@ -360,6 +412,7 @@ void OrderPanel::runCleaningRule(int box)
         {"Löschen niedrigerer Revisionen", "Fehler beim Löschen niedrigerer Revisionen!"},
         {"Löschen doppelte Einträge", "Fehler beim Löschen doppelter Einträge!"},
     }};
+    PlotListBusy = true;
     try {
         if (box == 0 || box == 1)
             DeleteNoStatus2or3or4(*state_.PlotList, box == 0 ? 2 : 3);
@@ -372,6 +425,7 @@ void OrderPanel::runCleaningRule(int box)
     }
     if (state_.PlotList->recordCount() > 0)
         state_.PlotList->moveFirst();
+    PlotListBusy = false;
 }
 
 void OrderPanel::applyCleaningRules()
@@ -399,18 +453,8 @@ void OrderPanel::ChPlotSendToClick(int index)
         ChPlotSendTo[5]->setChecked(false);
         return;
     }
-    if (index == 4) {
-        db::Recordset& list = *state_.PlotList;
-        if (list.recordCount() == 0)
-            return;
-        if (list.bof() || list.eof()) {
-            state_.ui->inform(QStringLiteral("Plot-/PDF-Daten"), QStringLiteral("Es ist keine Zeile ausgewählt!"),
-                              ui::Icon::Warning);
-            return;
-        }
-        list.setValueAndUpdate(list.fieldIndex(QStringLiteral("ColorMode")),
-                               ChPlotSendTo[4]->isChecked() ? QStringLiteral("Schwarz") : QStringLiteral("In Farbe"));
-    }
+    if (index == 4)
+        writeRowField(QStringLiteral("ColorMode"), ChPlotSendTo[4]->isChecked() ? settings::kBlack : settings::kInColor, 7);
 }
 
 void OrderPanel::SwitchListOrderKind(const QString& kind)
@@ -420,25 +464,17 @@ void OrderPanel::SwitchListOrderKind(const QString& kind)
         const std::optional<CopiesChoice> copies =
             plotlist::SwitchListOrderKind(*state_.PlotList, kind, state_.PlotDefaults, state_.PdfDefaults);
         if (copies) {
-            CbPlotDaten3->clear();
-            CbPlotDaten3->addItems(copies->entries);
-            CbPlotDaten3->setCurrentText(copies->shown);
+            // The rows hold the kind's data already; the box only offers the kind's values.
+            const QSignalBlocker quiet(CbPlotDaten[3]);
+            CbPlotDaten[3]->clear();
+            CbPlotDaten[3]->addItems(copies->entries);
+            CbPlotDaten[3]->setCurrentText(copies->shown);
         }
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Wechsel zwischen den Auftragsarten"),
                                QStringLiteral("Fehler beim Wechsel zwischen den Auftragsarten!"), caught);
     }
     PlotListBusy = false;
-}
-
-void OrderPanel::OpTabellenBOMClick(int index)
-{
-    if (!controls_.CmPlotAuftrag2 || (index != 0 && index != 1))
-        return;
-    controls_.CmPlotAuftrag2->setText(index == 0 ? QStringLiteral("Auftrag Excel-Tabelle")
-                                                 : QStringLiteral("Auftrag Texttabelle"));
-    if (controls_.ImgLstPlot0)
-        controls_.CmPlotAuftrag2->setIcon(controls_.ImgLstPlot0->icon(index == 0 ? 10 : 11));
 }
 
 void OrderPanel::showCurrentOrderEntry(bool drawings)
@@ -469,9 +505,13 @@ void OrderPanel::SwitchOrderPanel(bool drawings)
 {
     using namespace orderpanel;
     ui::ToolBar* bar = drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4;
-    QWidget* tasks = drawings ? controls_.FrmPlotversand9 : controls_.FrmPlotversand18;
+    QWidget* tasks = drawings ? controls_.FrmPlotversand[9] : controls_.FrmPlotversand[18];
     controls_.LblKopfListPlot->setText(drawings ? QStringLiteral("    Liste Plot-/PDF-/TIFF-/Übersetzungs- / Versandauftrag")
                                                 : QStringLiteral("    Liste der Aufträge"));
+    if (drawings) {
+        LblInfo104->hide();
+        LblInfo154->hide();
+    }
     if (bar->value(kListButton)) {
         controls_.FrmEinzelDoku->show();
         controls_.FrmPlotauftrag->hide();
@@ -482,31 +522,66 @@ void OrderPanel::SwitchOrderPanel(bool drawings)
         WritePlotListFile(drawings);
         return;
     }
-    // The export formats of the kind, the TIFF resolution preset for drawings.
-    CbPlotDaten2->clear();
-    CbPlotDaten2->move(ui::twipsToPixels(120), ui::twipsToPixels(450));
+    // The recipient lists start with no recipient and no send type.
+    CBSendType->clear();
+    const QString inHouse = state_.ComputerName + QStringLiteral(" / ") + state_.UserName;
     if (drawings) {
-        CbPlotDaten5->setCurrentText(QStringLiteral("300"));
-        CbPlotDaten2->addItems({QStringLiteral("IGES"), QStringLiteral("Microstation"), QStringLiteral("DWG"),
-                                QStringLiteral("DXF")});
-        CbPlotDaten2->hide();
-        CbPlotDaten2->setCurrentText(QStringLiteral("IGES"));
+        for (const size_t label : {3, 4})
+            LblKopfOrders[label]->clear();
+        for (const size_t line : {11, 12, 13, 14, 16, 17, 18, 19})
+            LblAdress[line]->clear();
+        LblKopfOrders[5]->setText(inHouse);
+        OpFormatName[state_.OutputNameOption == QStringLiteral("(1)") ? 0 : 1]->setChecked(true);
+        SwitchPlotPdfData();
+        CbPlotDaten[5]->setCurrentText(QStringLiteral("300"));
+    }
+    // The export formats of the kind.
+    QComboBox* formats = CbPlotDaten[2];
+    formats->clear();
+    formats->move(ui::twipsToPixels(120), ui::twipsToPixels(450));
+    if (drawings) {
+        formats->addItems({QStringLiteral("IGES"), QStringLiteral("Microstation"), QStringLiteral("DWG"),
+                           QStringLiteral("DXF")});
+        formats->hide();
+        formats->setCurrentText(QStringLiteral("IGES"));
     } else {
-        CbPlotDaten2->addItems({QStringLiteral("Parasolid"), QStringLiteral("STEP"), QStringLiteral("IGES"),
-                                QStringLiteral("ACIS"), QStringLiteral("XGL"), QStringLiteral("ProductVision"),
-                                QStringLiteral("STL-Dateien")});
-        CbPlotDaten2->show();
-        CbPlotDaten2->setEnabled(true);
-        CbPlotDaten2->setCurrentText(QStringLiteral("Parasolid"));
+        formats->addItems({QStringLiteral("Parasolid"), QStringLiteral("STEP"), QStringLiteral("IGES"),
+                           QStringLiteral("ACIS"), QStringLiteral("XGL"), QStringLiteral("ProductVision"),
+                           QStringLiteral("STL-Dateien")});
+        formats->show();
+        formats->setEnabled(true);
+        formats->setCurrentText(QStringLiteral("Parasolid"));
+        LblKopfOrders[4]->clear();
+        for (const size_t line : {11, 12, 13, 14})
+            LblAdress[line]->clear();
     }
     LoadPlotListFromWorkFiles(drawings);
+    if (!drawings && state_.PlotList->recordCount() > 0) {
+        if (state_.CurrentModelOrderKind == QStringLiteral("Export"))
+            LblKopfOrders[5]->setText(inHouse);
+        else if (state_.CurrentModelOrderKind == QStringLiteral("BOM"))
+            LblKopfOrders[10]->setText(inHouse);
+    }
     controls_.DataGridPlot[1]->setVisible(drawings);
     controls_.DataGridPlot[0]->setVisible(!drawings);
+    resetSendOrderButton(false);
     showCurrentOrderEntry(drawings);
     bar->setStyle(kListButton, ui::ButtonStyle::DropDown);
     bar->setValue(kListButton, true);
     tasks->show();
     tasks->raise();
+}
+
+void OrderPanel::resetSendOrderButton(bool attachmentsReady)
+{
+    MailAttachmentsChecked = attachmentsReady;
+    if (!controls_.CmSendOrder)
+        return;
+    controls_.CmSendOrder->setText(attachmentsReady ? QStringLiteral("E-Mail erstellen")
+                                                    : QStringLiteral("Dateianlage prüfen"));
+    if (controls_.ImgLstPlot0)
+        controls_.CmSendOrder->setIcon(controls_.ImgLstPlot0->icon(attachmentsReady ? 7 : 8));
+    controls_.CmSendOrder->setEnabled(true);
 }
 
 void OrderPanel::addClicked(bool drawings)
@@ -522,6 +597,14 @@ void OrderPanel::addClicked(bool drawings)
         AddDocumentToPlotList();
     else
         AppendToPlotListFile();
+    // Under direct mail the mail button starts over for the new content: files sent as
+    // they are need no check of their exports.
+    if ((drawings ? state_.CurrentOrderKind : state_.CurrentModelOrderKind) == QStringLiteral("DirectMail")) {
+        const QString format = CBSendType->currentText().section(u'/', 0, 0);
+        resetSendOrderButton(!CBSendType->currentText().isEmpty()
+                             && (format == QStringLiteral("Solid Edge mit Modell")
+                                 || format == QStringLiteral("Solid Edge")));
+    }
     for (QTableView* grid : controls_.DataGridPlot)
         for (const int column : {0, 1})
             grid->setColumnHidden(column, true);

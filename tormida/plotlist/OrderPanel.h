@@ -3,21 +3,30 @@
 // loaded from its work file when its toolbar opens the panel and written back when it
 // closes, documents added from the toolbars, and the list options that clean it.
 
+#include "common/orders/OrderFileLists.h"
+#include "common/settings/OutputDefaults.h"
+
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTableView;
 class QToolButton;
+class QVariant;
 class QWidget;
 struct TormidaState;
 namespace db {
+class Recordset;
 class RecordsetBinder;
 class RecordsetTableModel;
 }  // namespace db
@@ -25,6 +34,9 @@ namespace ui {
 class ImageList;
 class ToolBar;
 }  // namespace ui
+namespace orders {
+struct OrderContext;
+}
 
 namespace plotlist {
 
@@ -35,18 +47,36 @@ struct OrderPanelControls {
     std::array<QTableView*, 2> DataGridPlot{};  // (0) model list, (1) drawing list
     QWidget* FrmEinzelDoku = nullptr;
     QWidget* FrmPlotauftrag = nullptr;
-    QWidget* FrmPlotversand0 = nullptr;   // the list options
-    QWidget* FrmPlotversand9 = nullptr;   // drawing tasks
-    QWidget* FrmPlotversand18 = nullptr;  // model tasks
     QWidget* FrmOrders = nullptr;
+    // The panel's frames by number: 0 the list options, 1 offline order, 2 plot dispatch,
+    // 3 plot data, 4 zip, 5 mail and dispatch, 9 and 18 the task menus, 10 TIFF resolution
+    // or export format, 13 and 21 file names, 15 printer, 16 compression, 17 password
+    // generator, 19 extracts, 22 PDF storage.
+    std::array<QWidget*, 24> FrmPlotversand{};
     QLabel* LblKopfListPlot = nullptr;
+    QLabel* LblInfo108 = nullptr;           // the offline page's default printer
     QToolButton* LblPlotTask7 = nullptr;    // the drawing list's current-order entry
     QToolButton* LblModellTask3 = nullptr;  // the model list's
     const ui::ImageList* ImgLstPlot1 = nullptr;
     std::array<ui::ToolBar*, 4> tlbPlotOrder{};  // each order page's "Verlassen"
     std::array<QRadioButton*, 2> OpTabellenBOM{};  // extracts as Excel or text table
     QPushButton* CmPlotAuftrag2 = nullptr;         // the extracts' order button
+    QPushButton* CmSendOrder = nullptr;            // dispatch order or direct mail
     const ui::ImageList* ImgLstPlot0 = nullptr;
+    ui::ToolBar* TlbPlotauftrag = nullptr;  // the list toolbar
+    QTabWidget* SSTabDGDoku = nullptr;      // the browser's table tabs, tab = DocTableIndex − 1
+    ui::ToolBar* ToolbarSEDok2 = nullptr;   // its button 4 checked: the date filter is the mode
+    const QString* DraftDateClause = nullptr;  // the date filter's criterion
+    bool* TakeOverRunning = nullptr;        // the browser grids' row changes wait while set
+    std::array<QCheckBox*, 3> ChPlotVersand{};  // the order overview's kind boxes
+    QLabel* LblKopfOrders0 = nullptr;       // the order overview's header
+    ui::ToolBar* TlbOrders = nullptr;       // the order overview's toolbar
+    QTabWidget* SSTabPlotSendTo = nullptr;  // the order pages
+    std::array<QToolButton*, 9> LblPlotTask{};  // the drawing tasks
+    QLabel* LblInfo107 = nullptr;           // "Name des Standarddruckers:" of the offline page
+    QPushButton* CmPlotAuftrag0 = nullptr;  // the offline order button
+    std::array<QToolButton*, 6> LblModellTask{};  // the model tasks
+    QLineEdit* TxtFolderPDF = nullptr;      // the PDF folder of the PDF storage page
 };
 
 class OrderPanel {
@@ -91,18 +121,117 @@ public:
     void SwitchListOrderKind(const QString& kind);
     // The extracts' table kind: the order button's caption and picture follow it.
     void OpTabellenBOMClick(int index);
+    // The file-name option of TIFF and export output: (0) "(1)", warning of overwritten
+    // TIFF files while the TIFF hint shows; (1) "(2)".
+    void OpFormatNameClick(int index);
+    // The extracts' file-name option: (0) warns that a same-named extract is overwritten.
+    void OpBOMNameClick(int index);
     // True while the list panel of the kind is open.
     bool orderPanelOpen(bool drawings) const;
 
+    // A drawing task chosen: labels 0 to 6 turn the list into their kind (asking first where
+    // plot data would be replaced or lost; No closes the panel), 7 takes up the current
+    // kind, 8 opens the order overview. A failure is reported.
+    void LblPlotTaskClick(int label);
+    // A model task chosen: 0 translation, 1 direct mail, 2 dispatch, 5 extracts arrange the
+    // order pages for the model list; 3 takes up the current kind; 4 opens the overview.
+    // A failure is reported.
+    void LblModellTaskClick(int index);
+    // A tab of the order pages shows the frame its caption names.
+    void SSTabPlotSendToClick();
+
+    // The list toolbar's buttons by caption: "Übernehmen" takes over the shown table,
+    // "Zeile löschen" and "Liste löschen" delete, "Verwalten....." opens the overview.
+    void PlotListToolbar(int index);
+    // Appends the documents of the table that its filter state lets through (typeMode 11:
+    // the filter result; 3 or 4: the filtered table; else, when the user agrees, the whole
+    // table), with the plot data of the order kind; then the list options clean the list.
+    void TakeOverFilteredTable(int16_t typeMode, const QString& table,
+                               const std::shared_ptr<db::Recordset>& filterResult);
+    // The order overview built from the user's order files and shown in place of the list.
+    std::function<void(const orders::OrderFileList&)> BuildOrderOverview;
+    orders::OrderFileList UserOrderFileList;  // the user's order protocols
+
+    // The fixed choice lists filled, the order kind's data switched, the file-name,
+    // compression and password boxes preset; a failure is reported.
+    void FillPlotChoiceLists();
+    // The printer box refilled from the installed printers; a plot default printer not
+    // installed becomes "Plotter/Drucker ermitteln". A failure is reported.
+    void ReadPrinterData();
+    // The plot-data boxes show the plot defaults ("Plot", "PlotSendTo") or the PDF
+    // defaults (other kinds), writing through into the current row. A failure is reported.
+    void SwitchPlotPdfData();
+    // The plot-data boxes show the current drawing row's plot data, writing back the
+    // replacements they make. A failure is reported.
+    void ShowPlotRowData();
+    // A choice box's text changed: the printer, paper, copies and scale boxes write into
+    // the current row; the two rank boxes mirror each other. A failure is reported.
+    void CbPlotDatenChange(int index);
+    // An orientation option chosen: the current row's Orientation follows.
+    void OpPlotSendToClick();
+
     std::array<QCheckBox*, 6> ChPlotSendTo{};
     QLabel* LblCount = nullptr;
-    QComboBox* CbPlotDaten2 = nullptr;  // the export format
-    QComboBox* CbPlotDaten3 = nullptr;  // "Exemplare:"
-    QComboBox* CbPlotDaten5 = nullptr;  // the TIFF resolution
+    // (0) printer, (1) paper, (2) export format, (3) copies or resolution, (4) scale,
+    // (5) TIFF resolution, (6) and (7) the mirrored order ranks, (8) extract rank,
+    // (9) contents, (10) extract kind.
+    std::array<QComboBox*, 11> CbPlotDaten{};
+    std::array<QRadioButton*, 3> OpPlotSendTo{};  // "Format ermitteln", "Hochformat", "Querformat"
+    std::array<QRadioButton*, 2> OpFormatName{};
+    std::array<QRadioButton*, 2> OpBOMName{};
+    std::array<QRadioButton*, 4> OpCprLevel{};  // "Normal", "Maximum", "Minimum", "Schnell"
+    std::array<QLineEdit*, 2> TxtPassword{};    // (0) the zip password, masked; (1) its length
+    QCheckBox* ChShowPassword = nullptr;        // shows the password in clear while ticked
+    QLabel* LblInfo104 = nullptr;               // the TIFF hints of the offline page
+    QLabel* LblInfo154 = nullptr;
+    QLabel* LblInfo110 = nullptr;               // the plot-dispatch page's default printer
+    // Page headers and address boxes: (3) plot dispatch, (4) dispatch, (5) and (10) the
+    // in-house lines, (6) to (8) the offline, plot-dispatch and mail page headers.
+    std::array<QLabel*, 11> LblKopfOrders{};
+    std::array<QLabel*, 20> LblAdress{};  // (11) to (14) dispatch, (16) to (19) plot dispatch
+    QComboBox* CBSendType = nullptr;      // the send type of mail and dispatch
+    QCheckBox* ChPassword = nullptr;      // "Schutz mit Passwort"
+    QLabel* LblInfo99 = nullptr;          // the caption of the TIFF resolution or export format
+    QLabel* LblPlotVersand3 = nullptr;    // "Exemplare" or "Resolution"
+    QLabel* LblPlotVersand12 = nullptr;   // the paper source note of plot orders
     bool PlotListBusy = false;
+    bool PrinterWarningGiven = true;  // no printer warning until an order is begun
+    bool MailAttachmentsChecked = false;
+    bool OrdersOpenedFromTask = false;  // the overview was opened from a task menu
 
 private:
+    void createPages();
+    void createPlotDataControls();
+    void createOrderPageLabels();
+    void createZipControls();
+    // The current row takes value in field; false (nothing written) without rows, with a
+    // box when no row is current. The grid shows column when it is visible.
+    bool writeRowField(const QString& field, const QVariant& value, int column);
+    // A box's text set from code; its change handler runs also when the text stays, so
+    // that the shown value is written through.
+    void setBoxText(size_t index, const QString& text);
+    void setCopiesList(bool plotKind);
+    void showOrientation(const QString& orientation);
+    void showColour(const QString& colourMode);
+    void showScale(double& scale);
+    void showDefaults(settings::OutputDefaults& defaults, bool plotSet);
+    void resetSendOrderButton(bool attachmentsReady);
+    void scrollToColumn(int column);  // in the drawing grid, when the column is shown
+    void takeOverShownTable();
+    // Asks where changing the list from the current kind to kind replaces or loses plot
+    // data and converts the rows; false when the user declines.
+    bool convertList(const QString& kind);
+    void arrangeDrawingKind(const QString& kind, int step);
+    void showPlotDataColumns(bool shown, const QString& copiesCaption = {});
+    void setCopiesColumnCaption(const QString& caption);  // the drawing grid's column 8
+    void openListPanel(bool drawings);
+    void deleteRows(bool wholeList);
+    void showOrderOverview();
+    orders::OrderContext orderContext();
     void bindGrids();
+    // The grids let go of the list, so that a long change of it updates no view; bindGrids
+    // binds them again.
+    void unbindGrids();
     void showCount();
     void showCurrentOrderEntry(bool drawings);
     void addClicked(bool drawings);

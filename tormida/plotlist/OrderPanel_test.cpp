@@ -1,10 +1,4 @@
-#include "tormida/plotlist/OrderPanel.h"
-
-#include "platform/db/Recordset.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/ToolBar.h"
-#include "testing/core/KelvanaTest.h"
-#include "tormida/startup/TormidaState.h"
+#include "tormida/plotlist/OrderPanelTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,90 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QToolButton>
-#include <QWidget>
 
 namespace {
-
-class OrderPanelTest : public KelvanaTest {
-protected:
-    void SetUp() override
-    {
-        KelvanaTest::SetUp();
-        state.ui = &ui;
-        state.MainWindow = &window;
-        state.ComputerName = "PC1";
-        state.UserName = "mueller";
-        state.OrderDirectory = rootPath("auftraege");
-        state.CurrentOrderKind = "Plot";
-        state.CurrentModelOrderKind = "Export";
-        state.PlotDefaults = {"Plotter 1", "DIN A3, 297 x 420 mm", "In Farbe", 1, "Querformat", 0.5};
-        state.PdfDefaults.Printer = "PDF";
-        state.PdfDefaults.NumCopies = 300;
-        for (ui::ToolBar*& bar : bars) {
-            bar = new ui::ToolBar(&window);
-            bar->addSeparatorButton();
-            bar->addButton("Zu Auftragslst");
-            bar->addSeparatorButton();
-            bar->addButton("Auftragsliste", {}, ui::ButtonStyle::DropDown);
-            bar->addSeparatorButton();
-        }
-        for (QWidget*& frame : frames)
-            frame = new QWidget(&window);
-        for (QTableView*& grid : grids)
-            grid = new QTableView(&window);
-        entries = {new QToolButton(&window), new QToolButton(&window)};
-        header = new QLabel(&window);
-        for (int i = 0; i < 16; ++i)
-            pictures.add(QIcon());
-        bars[1]->hide();
-        tableKinds = {new QRadioButton(&window), new QRadioButton(&window)};
-        orderButton = new QPushButton("Auftrag Excel-Tabelle", &window);
-        leave = new ui::ToolBar(&window);
-        leave->addButton("Verlassen");
-        panel = std::make_unique<plotlist::OrderPanel>(
-            state, plotlist::OrderPanelControls{bars[0], bars[1], grids, frames[0], frames[1], frames[2], frames[3],
-                                                frames[4], frames[5], header, entries[0], entries[1], &pictures,
-                                                {leave, nullptr, nullptr, nullptr},
-                                                {tableKinds[0], tableKinds[1]}, orderButton, nullptr});
-    }
-    void TearDown() override
-    {
-        panel.reset();
-        KelvanaTest::TearDown();
-    }
-    void choose(const QString& name, int status = 1)
-    {
-        state.SelectedDocument = {};
-        state.SelectedDocument.DokuBez = name;
-        state.SelectedDocument.RevBez = "A";
-        state.SelectedDocument.Dateiname = name + ".dft";
-        state.SelectedDocument.filename = "/cad/" + name + ".dft";
-        state.SelectedDocument.Status = int16_t(status);
-    }
-    QString workFile() { return rootPath("auftraege/PC1/mueller/KVdrawingPart.txt"); }
-    QStringList lines()
-    {
-        QFile file(workFile());
-        file.open(QIODevice::ReadOnly);
-        return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    }
-    void press(int button) { bars[0]->click(button); }
-
-    TormidaState state;
-    QWidget window;
-    std::array<ui::ToolBar*, 2> bars{};
-    std::array<QWidget*, 6> frames{};
-    std::array<QTableView*, 2> grids{};
-    std::array<QToolButton*, 2> entries{};
-    QLabel* header = nullptr;
-    ui::ToolBar* leave = nullptr;
-    std::array<QRadioButton*, 2> tableKinds{};
-    QPushButton* orderButton = nullptr;
-    ui::ImageList pictures;
-    std::unique_ptr<plotlist::OrderPanel> panel;
-};
 
 TEST_F(OrderPanelTest, DocumentsAddedToTheClosedAndTheOpenListReachTheWorkFile)
 {
@@ -200,16 +113,16 @@ namespace {
 
 TEST_F(OrderPanelTest, OpeningPresetsTheExportFormatOfTheKind)
 {
-    panel->CbPlotDaten5->setCurrentText("600");
+    panel->CbPlotDaten[5]->setCurrentText("600");
     press(4);
-    EXPECT_EQ(panel->CbPlotDaten5->currentText(), "300");
-    EXPECT_EQ(panel->CbPlotDaten2->currentText(), "IGES");
-    EXPECT_TRUE(panel->CbPlotDaten2->isHidden());
+    EXPECT_EQ(panel->CbPlotDaten[5]->currentText(), "300");
+    EXPECT_EQ(panel->CbPlotDaten[2]->currentText(), "IGES");
+    EXPECT_TRUE(panel->CbPlotDaten[2]->isHidden());
     press(4);
     bars[1]->click(4);
-    EXPECT_EQ(panel->CbPlotDaten2->currentText(), "Parasolid");
-    EXPECT_FALSE(panel->CbPlotDaten2->isHidden());
-    EXPECT_EQ(panel->CbPlotDaten2->count(), 7);
+    EXPECT_EQ(panel->CbPlotDaten[2]->currentText(), "Parasolid");
+    EXPECT_FALSE(panel->CbPlotDaten[2]->isHidden());
+    EXPECT_EQ(panel->CbPlotDaten[2]->count(), 7);
 }
 
 TEST_F(OrderPanelTest, TheExtractsOrderButtonFollowsTheTableKind)

@@ -130,6 +130,8 @@ struct TormidaState : FinderSettings, TypeTables {
     std::function<QString()> computerName = &os::computerName;  // this computer's name
     // The default printer now; unset: the system's.
     std::function<std::optional<print::PrinterSettings>()> defaultPrinter;
+    // The names of the installed printers in the print system's order.
+    std::function<QStringList()> installedPrinterNames = &print::installedPrinterNames;
     cad::ApplicationConnector* solidEdge = nullptr;  // finds the running CAD application; none: never running
 
     int16_t MdiHeight = 10090;  // twips
@@ -151,6 +153,7 @@ struct TormidaState : FinderSettings, TypeTables {
     bool BrowserLoaded = false;
     QString AccessCaption;
 
+    bool MuteOrderFilters = false;  // the order overview's kind and status boxes ignore changes
     bool LocalOrdersOn = false;  // orders go to the local dispatch folder ("Aufträge lokal speichern")
     QString MessageComment;  // the comment of the workflow message in hand
     QString MessageTitle;    // the message dialog's title line and message

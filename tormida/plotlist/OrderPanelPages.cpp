@@ -1,0 +1,210 @@
+// The order pages' own controls, made in the frames the browser hands in: the plot-data
+// boxes, ranks and extract choices, the file-name options, the zip boxes, the page
+// headers with their address boxes and the send type.
+
+#include "tormida/plotlist/OrderPanel.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace plotlist {
+
+namespace orderpanelpages {
+
+QLabel* placedLabel(const QString& text, QWidget* parent, int left, int top, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(ui::twipsRect(left, top, width, 255));
+    return label;
+}
+
+QComboBox* placedBox(QWidget* parent, int left, int top, int width)
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setGeometry(ui::twipsRect(left, top, width, 315));
+    return box;
+}
+
+QGroupBox* placedFrame(const QString& caption, QWidget* parent, int left, int top, int width, int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setGeometry(ui::twipsRect(left, top, width, height));
+    return frame;
+}
+
+}  // namespace orderpanelpages
+
+void OrderPanel::createPages()
+{
+    createPlotDataControls();
+    createOrderPageLabels();
+    createZipControls();
+    for (size_t i = 0; i < CbPlotDaten.size(); ++i)
+        QObject::connect(CbPlotDaten[i], &QComboBox::currentTextChanged, controls_.FrmPlotauftrag,
+                         [this, i] { CbPlotDatenChange(int(i)); });
+    for (QRadioButton* option : OpPlotSendTo)
+        QObject::connect(option, &QRadioButton::toggled, controls_.FrmPlotauftrag, [this](bool on) {
+            if (on)
+                OpPlotSendToClick();
+        });
+    for (size_t i = 0; i < OpFormatName.size(); ++i) {
+        QObject::connect(OpFormatName[i], &QRadioButton::toggled, controls_.FrmPlotauftrag, [this, i](bool on) {
+            if (on)
+                OpFormatNameClick(int(i));
+        });
+        QObject::connect(OpBOMName[i], &QRadioButton::clicked, controls_.FrmPlotauftrag,
+                         [this, i] { OpBOMNameClick(int(i)); });
+    }
+}
+
+void OrderPanel::createPlotDataControls()
+{
+    using namespace orderpanelpages;
+    QWidget* plotData = controls_.FrmPlotversand[3];
+    QWidget* printer = controls_.FrmPlotversand[15];
+    placedLabel(QStringLiteral("Name:"), printer, 120, 300, 600);
+    CbPlotDaten[0] = placedBox(printer, 120, 540, 3300);
+
+    QGroupBox* paper = placedFrame(QStringLiteral("Papier"), plotData, 60, 1140, 3360, 600);
+    placedLabel(QStringLiteral("Größe"), paper, 120, 270, 600);
+    CbPlotDaten[1] = placedBox(paper, 780, 240, 2500);
+    QGroupBox* orientation = placedFrame(QStringLiteral("Orientierung"), plotData, 3480, 1140, 2340, 1020);
+    const std::array<const char*, 3> orientations{"Format ermitteln", "Hochformat", "Querformat"};
+    for (size_t i = 0; i < OpPlotSendTo.size(); ++i) {
+        OpPlotSendTo[i] = new QRadioButton(QString::fromUtf8(orientations[i]), orientation);
+        OpPlotSendTo[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 240, 2100, 240));
+    }
+    LblPlotVersand3 = placedLabel(QStringLiteral("Exemplare:"), plotData, 120, 1860, 1000);
+    CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 900);
+    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 2100, 1740, 1320, 420);
+    placedLabel(QStringLiteral("Faktor"), scale, 60, 150, 500);
+    CbPlotDaten[4] = placedBox(scale, 540, 120, 720);
+
+    LblPlotVersand12 = placedLabel(
+        QStringLiteral("Als Papierquelle werden die Standardeinstellungen des Druckers verwendet."), plotData, 120, 2760,
+        5640);
+    // "TIFF-Datei verwenden" in a frame of its own, which the kinds show or hide.
+    if (!controls_.FrmPlotversand[14])
+        controls_.FrmPlotversand[14] = placedFrame(QString(), plotData, 3480, 2100, 2340, 420);
+    ChPlotSendTo[5]->setParent(controls_.FrmPlotversand[14]);
+    ChPlotSendTo[5]->setGeometry(ui::twipsRect(60, 90, 2220, 285));
+
+    // The offline page: TIFF resolution or export format, order rank, TIFF hints.
+    QWidget* resolution = controls_.FrmPlotversand[10];
+    LblInfo99 = placedLabel(QStringLiteral("Punkte pro Zoll"), resolution, 120, 240, 1300);
+    CbPlotDaten[5] = placedBox(resolution, 1440, 210, 1100);
+    CbPlotDaten[2] = placedBox(resolution, 120, 450, 2400);
+    QWidget* offline = controls_.FrmPlotversand[1];
+    QGroupBox* rank = placedFrame(QStringLiteral("Rang"), offline, 2820, 1200, 3000, 800);
+    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), rank, 120, 240, 1900);
+    CbPlotDaten[6] = placedBox(rank, 2100, 210, 780);
+    LblInfo104 = placedLabel(
+        QStringLiteral("Hinweis: Bei mehreren Blättern wird nur Blatt 1                als TIFF-Datei erzeugt."), offline,
+        60, 2880, 5760);
+    LblInfo154 = placedLabel(QStringLiteral("Verfahren: 'Als Bild speichern'"), offline, 60, 2640, 5760);
+    for (QLabel* hint : {LblInfo104, LblInfo154}) {
+        hint->setWordWrap(true);
+        hint->hide();
+    }
+
+    // The plot-dispatch page: its rank, mirrored with the offline one, and its default printer.
+    QWidget* dispatch = controls_.FrmPlotversand[2];
+    QGroupBox* dispatchRank = placedFrame(QStringLiteral("Rang"), dispatch, 2820, 1200, 3000, 600);
+    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), dispatchRank, 120, 240, 1900);
+    CbPlotDaten[7] = placedBox(dispatchRank, 2100, 210, 780);
+    placedLabel(QStringLiteral("Name des Standarddruckers:"), dispatch, 3540, 540, 2280);
+    LblInfo110 = placedLabel(QString(), dispatch, 3540, 750, 2280);
+
+    // The extracts page: rank, contents and extract kind.
+    QWidget* extracts = controls_.FrmPlotversand[19];
+    QGroupBox* extractRank = placedFrame(QStringLiteral("Rang"), extracts, 2820, 1680, 1440, 600);
+    CbPlotDaten[8] = placedBox(extractRank, 120, 240, 780);
+    QGroupBox* contents = placedFrame(QStringLiteral("Inhalte"), extracts, 60, 1680, 2700, 600);
+    CbPlotDaten[9] = placedBox(contents, 120, 240, 2400);
+    QGroupBox* kind = placedFrame(QStringLiteral("Auszugsart"), extracts, 4320, 1680, 1500, 600);
+    CbPlotDaten[10] = placedBox(kind, 60, 240, 1380);
+
+    // The file-name options of TIFF and export output and of extracts.
+    const std::array<std::pair<const char*, const char*>, 2> formatNames{{
+        {"(1) Name wie Ursprungsdatei + Formattyp (vorh. Datei wird überschrieben)", "Name wie Ursprungsdatei + Formattyp."},
+        {"(2) Dateiname + Trennzchn.+ Auflösung + Farbmode + lfd.Nr. + Format-Typ",
+         "Dateiname + Trennzchn. + Auszugsart + lfd.Nr. + Formattyp"},
+    }};
+    const std::array<std::pair<const char*, const char*>, 2> extractNames{{
+        {"(1) Dateiname + Trennzchn.+ Auszugsart      + Formattyp (vorh. Datei überschreib.)",
+         "Name wie Ursprungsdatei + Formattyp."},
+        {"(2) Dateiname + Trennzchn.+ Auszugsart      +  lfd.Nr. + Formattyp",
+         "Dateiname + Trennzchn. + Auszugsart + lfd.Nr. + Formattyp"},
+    }};
+    for (size_t i = 0; i < OpFormatName.size(); ++i) {
+        OpFormatName[i] = new QRadioButton(QString::fromUtf8(formatNames[i].first), controls_.FrmPlotversand[13]);
+        OpFormatName[i]->setToolTip(QString::fromUtf8(formatNames[i].second));
+        OpFormatName[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 270, 5520, 255));
+        OpBOMName[i] = new QRadioButton(QString::fromUtf8(extractNames[i].first), controls_.FrmPlotversand[21]);
+        OpBOMName[i]->setToolTip(QString::fromUtf8(extractNames[i].second));
+        OpBOMName[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 270, 5520, 255));
+    }
+}
+
+void OrderPanel::createOrderPageLabels()
+{
+    using namespace orderpanelpages;
+    const std::array<std::pair<size_t, size_t>, 7> headers{{{3, 2}, {4, 5}, {5, 1}, {6, 1}, {7, 2}, {8, 5}, {10, 19}}};
+    for (const auto& [label, frame] : headers) {
+        const bool pageHeader = label >= 6 && label <= 8;
+        // Page headers top the page; address heads and in-house lines sit above their boxes.
+        LblKopfOrders[label] = placedLabel(QString(), controls_.FrmPlotversand[frame], 60,
+                                           pageHeader ? 60 : (label == 5 || label == 10 ? 2400 : 1860), 3360);
+    }
+    for (size_t line = 0; line < 4; ++line) {
+        LblAdress[11 + line] = placedLabel(QString(), controls_.FrmPlotversand[5], 60, 2100 + int(line) * 240, 3360);
+        LblAdress[19 - line] = placedLabel(QString(), controls_.FrmPlotversand[2], 60, 2100 + int(line) * 240, 3360);
+    }
+    placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3480, 1860, 2280);
+    ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5]);
+    ChPassword->setGeometry(ui::twipsRect(3480, 660, 2280, 285));
+    CBSendType = placedBox(controls_.FrmPlotversand[5], 3480, 2100, 2340);
+}
+
+void OrderPanel::createZipControls()
+{
+    using namespace orderpanelpages;
+    const std::array<std::pair<const char*, const char*>, 4> levels{{
+        {"Normal", "Normale Kompressionsstufe beim Zippen."},
+        {"Maximum", "Maximale Kompressionsstufe beim Zippen."},
+        {"Minimum", "Minimale Kompressionsstufe beim Zippen."},
+        {"Schnell", "Schnelle Kompressionsstufe beim Zippen."},
+    }};
+    for (size_t i = 0; i < OpCprLevel.size(); ++i) {
+        OpCprLevel[i] = new QRadioButton(QString::fromUtf8(levels[i].first), controls_.FrmPlotversand[16]);
+        OpCprLevel[i]->setToolTip(QString::fromUtf8(levels[i].second));
+        OpCprLevel[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 300, 2400, 285));
+    }
+    QWidget* zip = controls_.FrmPlotversand[4];
+    placedLabel(QStringLiteral("Passwort eingeben:"), zip, 120, 300, 1800)->setToolTip(QStringLiteral("Passwort eingeben."));
+    TxtPassword[0] = new QLineEdit(zip);
+    TxtPassword[0]->setEchoMode(QLineEdit::Password);
+    TxtPassword[0]->setToolTip(QStringLiteral("Passwort eingeben."));
+    TxtPassword[0]->setGeometry(ui::twipsRect(1980, 270, 2400, 315));
+    ChShowPassword = new QCheckBox(QStringLiteral("Anzeigen"), zip);
+    ChShowPassword->setGeometry(ui::twipsRect(4440, 270, 1300, 315));
+    QObject::connect(ChShowPassword, &QCheckBox::toggled, TxtPassword[0], [this](bool shown) {
+        TxtPassword[0]->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    QWidget* generator = controls_.FrmPlotversand[17];
+    placedLabel(QStringLiteral("Anzahl der Stellen für das Passwort."), generator, 120, 300, 2760)
+        ->setToolTip(QStringLiteral("Passwort eingeben."));
+    TxtPassword[1] = new QLineEdit(QStringLiteral("8"), generator);
+    TxtPassword[1]->setToolTip(QStringLiteral("Passwort eingeben."));
+    TxtPassword[1]->setGeometry(ui::twipsRect(120, 600, 900, 315));
+}
+
+}  // namespace plotlist
