@@ -10,6 +10,7 @@
 #include "brenvik/loadsave/SaveBeforeChange.h"
 #include "brenvik/loadsave/StatusChange.h"
 #include "brenvik/loadsave/WriteProtection.h"
+#include "brenvik/ordermanager/ConnectOrderManager.h"
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/bomoutput/BomTaskMenus.h"
 #include "brenvik/revisions/CreateBom.h"
@@ -74,6 +75,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workflow::connectMessages(state, workbench);
     workflow::connectWorkflowTimer(state, workbench);
     revisions::connectPartReplacement(state, workbench);
+    ordermanager::connectOrderManager(state, workbench);
     revisions::connectDocumentDeletion(state, workbench);
     revisions::connectCreateBom(state, workbench, [s] {
         auto* report = new frmReportBOM(*s);
