@@ -15,6 +15,7 @@
 #include "tormida/structure/StructureView.h"
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/orders/OrderManagerPanel.h"
 #include "tormida/plotlist/OrderPanel.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/DeletePanel.h"
@@ -355,6 +356,7 @@ void FinderWindows::makeOrderPanel()
                                              b.LblModellTask[3], &b.images.ImgLstPlot[1], b.tlbPlotOrder,
                                              b.OpTabellenBOM, b.CmPlotAuftrag[2], &b.images.ImgLstPlot[0]});
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };
+    orderManager_ = new finderorders::OrderManagerPanel(state_, b);
 }
 
 void FinderWindows::releaseMainPanelButtons()
