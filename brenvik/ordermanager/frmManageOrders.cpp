@@ -75,6 +75,9 @@ void frmManageOrders::createControls()
 
     TlbOrders = new ui::ToolBar(this);
     TlbOrders->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Small pictures and no padding keep all four buttons inside the fixed width.
+    TlbOrders->setIconSize(QSize(12, 12));
+    TlbOrders->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     TlbOrders->addSeparatorButton();
     TlbOrders->addButton(QStringLiteral("     Neuaufbau"), QStringLiteral("Auftragsstand wird neu eingelesen."),
                          ui::ButtonStyle::Default, ImageListCm.icon(5));
@@ -141,7 +144,7 @@ void frmManageOrders::createControls()
     LblCountOrders = new QLabel(QStringLiteral("0"), this);
     LblCountOrders->setFrameShape(QFrame::Box);
     LblCountOrders->setAlignment(Qt::AlignCenter);
-    LblCountOrders->setMinimumWidth(ui::twipsToPixels(600));
+    LblCountOrders->setFixedSize(ui::twipsToPixels(600), ui::twipsToPixels(300));
     lower->addWidget(LblAnzOrders);
     lower->addWidget(LblCountOrders);
     layout->addLayout(lower);

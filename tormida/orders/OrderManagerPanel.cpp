@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace finderorders {
@@ -113,6 +114,20 @@ void OrderManagerPanel::connectControls()
         if (browser_.TlbPlotauftrag->caption(index) == u"Verwalten.....")
             OpenOrderPanel(false);
     });
+    connect(b.LblPlotTask[8], &QToolButton::clicked, this, [this] { openFromTask(true); });
+    connect(b.LblModellTask[4], &QToolButton::clicked, this, [this] { openFromTask(false); });
+}
+
+void OrderManagerPanel::openFromTask(bool drawings)
+{
+    using order_manager_panel::kListButton;
+    browser::FormDAZada& b = browser_;
+    b.FrmPlotversand[drawings ? 9 : 18]->hide();
+    b.FrmEinzelDoku->hide();
+    ui::ToolBar* bar = drawings ? b.ToolbarSEDok3 : b.ToolbarSEDok4;
+    bar->setStyle(kListButton, ui::ButtonStyle::DropDown);
+    bar->setValue(kListButton, true);
+    OpenOrderPanel(true);
 }
 
 void OrderManagerPanel::OpenOrderPanel(bool fromTask)

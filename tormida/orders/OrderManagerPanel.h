@@ -54,6 +54,9 @@ private:
 
     void completeControls();
     void connectControls();
+    // A task menu's "Verwalten...": its frame and the single document give way, its list
+    // button is pressed.
+    void openFromTask(bool drawings);
 
     TormidaState& state_;
     browser::FormDAZada& browser_;

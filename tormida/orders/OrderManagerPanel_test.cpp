@@ -75,10 +75,13 @@ TEST_F(OrderManagerPanelTest, FromATaskMenuVerlassenReturnsToTheSingleDocument)
 {
     browser::FormDAZada& b = browser();
     b.FrmEinzelDoku->hide();
-    b.ToolbarSEDok3->setValue(4, true);
-    b.ToolbarSEDok4->setValue(4, true);
-    panel->OpenOrderPanel(true);
+    b.FrmPlotversand[9]->show();
+    b.LblPlotTask[8]->click();
     EXPECT_FALSE(b.FrmOrders->isHidden());
+    EXPECT_TRUE(b.FrmPlotversand[9]->isHidden());
+    EXPECT_TRUE(b.ToolbarSEDok3->value(4));
+    EXPECT_TRUE(panel->OrdersOpenedFromTask);
+    b.ToolbarSEDok4->setValue(4, true);
     press(b.TlbOrders, "Verlassen");
     EXPECT_FALSE(b.FrmEinzelDoku->isHidden());
     EXPECT_TRUE(b.FrmOrders->isHidden());
