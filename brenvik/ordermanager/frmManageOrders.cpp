@@ -75,9 +75,10 @@ void frmManageOrders::createControls()
 
     TlbOrders = new ui::ToolBar(this);
     TlbOrders->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // Small pictures and no padding keep all four buttons inside the fixed width.
-    TlbOrders->setIconSize(QSize(12, 12));
-    TlbOrders->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
+    // Small pictures, no padding and no separator gaps keep all four buttons inside the fixed width.
+    TlbOrders->setIconSize(QSize(10, 10));
+    TlbOrders->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    TlbOrders->layout()->setSpacing(0);
     TlbOrders->addSeparatorButton();
     TlbOrders->addButton(QStringLiteral("     Neuaufbau"), QStringLiteral("Auftragsstand wird neu eingelesen."),
                          ui::ButtonStyle::Default, ImageListCm.icon(5));
@@ -92,6 +93,8 @@ void frmManageOrders::createControls()
     TlbOrders->addButton(QStringLiteral("Verlassen"), QStringLiteral("Verwaltung der Aufträge verlassen"),
                          ui::ButtonStyle::Default, ImageListCm.icon(4));
     TlbOrders->addSeparatorButton();
+    for (int index = 1; index <= TlbOrders->buttonCount(); index += 2)
+        TlbOrders->setButtonVisible(index, false);
     TlbOrders->setFixedHeight(ui::twipsToPixels(330));
     layout->addWidget(TlbOrders);
 

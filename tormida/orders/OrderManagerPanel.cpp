@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QLayout>
 
 namespace finderorders {
 
@@ -57,13 +58,13 @@ void OrderManagerPanel::completeControls()
     b.ChPlotVersand[0]->setChecked(true);
     b.ChPlotVersand[1]->setChecked(true);
     b.CmBearbeitenOrder->setToolTip(QStringLiteral("Auftragsdatei als Textdatei anzeigen."));
-    // Small pictures and no padding keep "Verlassen" inside the panel; the count beside its caption.
-    b.TlbOrders->setIconSize(QSize(12, 12));
-    b.TlbOrders->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
-    b.LblCountOrders->setGeometry(ui::twipsRect(5880, 6330, 420, 255));
-    b.LblCountOrders->setFrameShape(QFrame::Box);
-    b.LblCountOrders->setAlignment(Qt::AlignCenter);
-    b.LblCountOrders->raise();
+    // Small pictures, no padding and no separator gaps keep "Verlassen" inside the panel.
+    b.TlbOrders->setIconSize(QSize(10, 10));
+    b.TlbOrders->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    b.TlbOrders->layout()->setSpacing(0);
+    for (int index = 1; index <= b.TlbOrders->buttonCount(); index += 2)
+        b.TlbOrders->setButtonVisible(index, false);
+
 
     OptOrderStatus[0] = new QRadioButton(QStringLiteral("Offen"), b.FrmOrderStatus);
     OptOrderStatus[0]->setToolTip(QStringLiteral("Noch nicht bearbeitete Aufträge anzeigen."));
