@@ -12,6 +12,7 @@
 #include "brenvik/loadsave/StatusChange.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/mail/ConnectMailDispatch.h"
+#include "brenvik/ordermanager/ConnectOrderManager.h"
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/bomoutput/BomTaskMenus.h"
 #include "brenvik/revisions/CreateBom.h"
@@ -82,6 +83,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workflow::connectMessages(state, workbench);
     workflow::connectWorkflowTimer(state, workbench);
     revisions::connectPartReplacement(state, workbench);
+    ordermanager::connectOrderManager(state, workbench);
     revisions::connectDocumentDeletion(state, workbench);
     revisions::connectCreateBom(state, workbench, [s] {
         auto* report = new frmReportBOM(*s);

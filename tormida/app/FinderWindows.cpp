@@ -15,6 +15,7 @@
 #include "tormida/structure/StructureView.h"
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/orders/OrderManagerPanel.h"
 #include "tormida/plotlist/OrderPanel.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/DeletePanel.h"
@@ -387,6 +388,7 @@ void FinderWindows::makeOrderPanel()
     std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
     orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };
+    orderManager_ = new finderorders::OrderManagerPanel(state_, b);
 }
 
 void FinderWindows::releaseMainPanelButtons()

@@ -11,6 +11,9 @@ struct TormidaState;
 namespace browser {
 class FormDAZada;
 }
+namespace finderorders {
+class OrderManagerPanel;
+}
 namespace filterdialog {
 class FormSEFiltern;
 }
@@ -61,6 +64,8 @@ public:
     whereused::WhereUsedViews* whereUsedViews() const { return whereUsed_; }
     // The plot and dispatch list's order panel; null until the browser is made.
     plotlist::OrderPanel* orderPanel() const { return orderPanel_.get(); }
+    // The order manager's panel; null until the browser is made.
+    finderorders::OrderManagerPanel* orderManagerPanel() const { return orderManager_; }
     // The browser's structure trees, once the browser exists.
     structure::StructureView* structureView() const { return structure_; }
 
@@ -107,6 +112,7 @@ private:
     std::unique_ptr<workflow::FavouritesPanel> favourites_;
     std::unique_ptr<workflow::DeletePanel> deletion_;
     std::unique_ptr<plotlist::OrderPanel> orderPanel_;
+    finderorders::OrderManagerPanel* orderManager_ = nullptr;  // owned by the browser
 };
 
 }  // namespace app

@@ -1,0 +1,143 @@
+#include "brenvik/ordermanager/frmManageOrders.h"
+
+#include "brenvik/ordermanager/ConnectOrderManager.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ToolBar.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+class ManageOrdersTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        state.ui = &ui;
+        ui.setProgramName("Brenvik");
+        state.DbConnection = connection;
+        state.ComputerName = "R1";
+        state.UserName = "anna";
+        state.OrderDirectory = rootPath("O");
+        state.MainWindow = &mainWindow;
+        workbench = std::make_unique<FormDozezazAZ>(state);
+        workbench->load();
+        ordermanager::connectOrderManager(state, *workbench);
+    }
+
+    void TearDown() override
+    {
+        delete window();
+        workbench.reset();
+        DatabaseTest::TearDown();
+    }
+
+    void writeOrder(const QString& name, const QString& header)
+    {
+        QDir().mkpath(rootPath("O/R1/anna"));
+        QFile file(rootPath("O/R1/anna/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(header.toLatin1() + "\r\n");
+    }
+
+    // The open order manager window, if any.
+    static frmManageOrders* window()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<frmManageOrders*>(widget); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    void clickTop(const QString& caption)
+    {
+        workbench->ToolbarBestandTop_ButtonClick(workbench->ToolbarBestandTop->indexOf(caption));
+    }
+
+    QWidget mainWindow;
+    BrenvikState state;
+    std::unique_ptr<FormDozezazAZ> workbench;
+};
+
+TEST_F(ManageOrdersTest, WithoutAUserFolderNoWindowOpens)
+{
+    ui.expectBox("Liste der Aufträge", "Für R1/anna sind keine Aufträge eingetragen!");
+    clickTop("Aufträge...");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(ManageOrdersTest, BothEntriesOpenTheWindowBesideTheWorkbenchAndLeavingGivesItsPagesBack)
+{
+    writeOrder("PlotKVP071203154512.txt", "R1/anna/R/KVP/Inhaus/0");
+    writeOrder("VersandM071205100000.txt", "R1/anna/Kunde/PDF/Versand/1");
+    QFile(rootPath("O/PlotKVP071203154512.kvp")).open(QIODevice::WriteOnly);
+    clickTop("Aufträge...");
+    frmManageOrders* w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->windowTitle(), "Plot- und Versandaufträge verwalten");
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    EXPECT_TRUE(w->ChPlotVersand[0]->isChecked());
+    EXPECT_TRUE(w->ChPlotVersand[1]->isChecked());
+    EXPECT_FALSE(w->ChPlotVersand[2]->isChecked());
+    EXPECT_TRUE(w->OptOrderStatus[0]->isChecked());
+    EXPECT_EQ(w->LblKopfOrders[0]->text(), "    Offene Aufträge R1/anna");
+    EXPECT_EQ(w->LblCountOrders->text(), "1");
+    EXPECT_EQ(w->DGOrders->model()->rowCount(), 1);
+    EXPECT_EQ(w->DGOrders->model()->headerData(3, Qt::Horizontal).toString(), "Pfad- u. Dateiname");
+    EXPECT_EQ(w->LblKopfOrders[1]->text(), "R vom 03.12.07  15:45:12");
+    EXPECT_EQ(w->LblAdress[0]->text(), "Inhaus");
+    EXPECT_EQ(w->LblAdress[10]->text(), " KVP/Inhaus");
+    EXPECT_EQ(w->TlbOrders->caption(4), "Alle löschen");
+
+    // The done view by its option; "Alle Aufträge" locks the list buttons.
+    w->OptOrderStatus[1]->setChecked(true);
+    EXPECT_EQ(w->LblKopfOrders[0]->text(), "    Erledigte Aufträge R1/anna");
+    EXPECT_EQ(w->TlbOrders->caption(6), "Zeile archiv.");
+    EXPECT_EQ(w->LblCountOrders->text(), "1");
+    w->ChPlotVersand[2]->setChecked(true);
+    EXPECT_FALSE(w->TlbOrders->buttonEnabled(4));
+    EXPECT_EQ(w->LblKopfOrders[0]->text(), "    Alle Aufträge (es kann nicht gelöscht/archiviert werden).");
+
+    // A second opening brings the same window forward.
+    clickTop("Aufträge...");
+    EXPECT_EQ(window(), w);
+
+    workbench->SSTabDataGrid->setCurrentIndex(2);
+    workbench->FrmTask[0]->hide();
+    workbench->ToolbarBestandA->setStyle(2, ui::ButtonStyle::Check);
+    workbench->ToolbarBestandA->setValue(2, true);
+    w->TlbOrders->click(w->TlbOrders->indexOf("Verlassen"));
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(workbench->SSTabDataGrid->currentIndex(), 0);
+    EXPECT_FALSE(workbench->FrmTask[0]->isHidden());
+    EXPECT_EQ(workbench->ToolbarBestandA->style(2), ui::ButtonStyle::Default);
+    EXPECT_FALSE(workbench->ToolbarBestandA->value(2));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The task menu's entry opens it again, with its defaults.
+    workbench->LblSelectTask[4]->setText("Aufträge verwalten...");
+    workbench->LblSelectTask_Click(4);
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->ChPlotVersand[2]->isChecked());
+    EXPECT_TRUE(w->OptOrderStatus[0]->isChecked());
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace

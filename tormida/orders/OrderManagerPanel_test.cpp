@@ -1,0 +1,95 @@
+#include "tormida/orders/OrderManagerPanel.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/ToolBar.h"
+#include "tormida/browser/BrowserTest.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+class OrderManagerPanelTest : public BrowserTest {
+protected:
+    void SetUp() override
+    {
+        BrowserTest::SetUp();
+        state.ComputerName = "PC1";
+        state.OrderDirectory = rootPath("O");
+        browser().load();
+        panel = new finderorders::OrderManagerPanel(state, browser());
+        for (const auto& [name, header] : {std::pair{"PlotKVP071203154512.txt", "PC1/mueller/R/KVP/Inhaus/0"},
+                                           {"VersandM071205100000.txt", "PC1/mueller/Kunde/PDF/Versand/1"}}) {
+            QDir().mkpath(rootPath("O/PC1/mueller"));
+            QFile file(rootPath("O/PC1/mueller/") + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(header) + "\r\n");
+        }
+        QFile(rootPath("O/PlotKVP071203154512.kvp")).open(QIODevice::WriteOnly);
+    }
+
+    void press(ui::ToolBar* bar, const QString& caption) { bar->click(bar->indexOf(caption)); }
+
+    finderorders::OrderManagerPanel* panel = nullptr;  // owned by the browser
+};
+
+TEST_F(OrderManagerPanelTest, VerwaltenOpensThePanelWithItsDefaultsAndVerlassenReturnsToTheList)
+{
+    browser::FormDAZada& b = browser();
+    b.ChPlotVersand[2]->setChecked(true);
+    panel->OptOrderStatus[1]->setChecked(true);
+    b.FrmPlotauftrag->show();
+    press(b.TlbPlotauftrag, "Verwalten.....");
+    EXPECT_FALSE(b.FrmOrders->isHidden());
+    EXPECT_TRUE(b.FrmPlotauftrag->isHidden());
+    EXPECT_TRUE(b.ChPlotVersand[0]->isChecked());
+    EXPECT_TRUE(b.ChPlotVersand[1]->isChecked());
+    EXPECT_FALSE(b.ChPlotVersand[2]->isChecked());
+    EXPECT_EQ(b.ChPlotVersand[1]->text(), "Kopier-/Versandaufträge");
+    EXPECT_TRUE(panel->OptOrderStatus[0]->isChecked());
+    EXPECT_EQ(b.LblKopfOrders0->text(), "    Offene Aufträge PC1/mueller");
+    EXPECT_EQ(b.TlbOrders->caption(4), "Alle löschen");
+    EXPECT_EQ(b.TlbOrders->caption(6), "Zeile löschen");
+    EXPECT_TRUE(b.TlbOrders->buttonEnabled(4));
+    EXPECT_EQ(b.LblCountOrders->text(), "1");
+    EXPECT_EQ(b.DGOrders->model()->rowCount(), 1);
+    EXPECT_EQ(panel->LblKopfOrders[1]->text(), "R vom 03.12.07  15:45:12");
+    EXPECT_EQ(panel->LblAdress[10]->text(), " KVP/Inhaus");
+
+    panel->OptOrderStatus[1]->setChecked(true);
+    EXPECT_EQ(b.TlbOrders->caption(4), "Alle archiv.");
+    EXPECT_EQ(b.LblKopfOrders0->text(), "    Erledigte Aufträge PC1/mueller");
+    EXPECT_EQ(b.LblCountOrders->text(), "1");
+
+    press(b.TlbOrders, "Verlassen");
+    EXPECT_TRUE(b.FrmOrders->isHidden());
+    EXPECT_FALSE(b.FrmPlotauftrag->isHidden());
+}
+
+TEST_F(OrderManagerPanelTest, FromATaskMenuVerlassenReturnsToTheSingleDocument)
+{
+    browser::FormDAZada& b = browser();
+    b.FrmEinzelDoku->hide();
+    b.FrmPlotversand[9]->show();
+    b.LblPlotTask[8]->click();
+    EXPECT_FALSE(b.FrmOrders->isHidden());
+    EXPECT_TRUE(b.FrmPlotversand[9]->isHidden());
+    EXPECT_TRUE(b.ToolbarSEDok3->value(4));
+    EXPECT_TRUE(panel->OrdersOpenedFromTask);
+    b.ToolbarSEDok4->setValue(4, true);
+    press(b.TlbOrders, "Verlassen");
+    EXPECT_FALSE(b.FrmEinzelDoku->isHidden());
+    EXPECT_TRUE(b.FrmOrders->isHidden());
+    EXPECT_TRUE(b.FrmPlotauftrag->isHidden());
+    EXPECT_FALSE(b.ToolbarSEDok3->value(4));
+    EXPECT_FALSE(b.ToolbarSEDok4->value(4));
+    EXPECT_FALSE(panel->OrdersOpenedFromTask);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
