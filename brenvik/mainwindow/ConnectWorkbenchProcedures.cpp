@@ -2,6 +2,7 @@
 
 #include "brenvik/fileprops/CollectFormProperties.h"
 #include "brenvik/fileprops/CustomRewrite.h"
+#include "brenvik/fileprops/StampWriters.h"
 #include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/loadsave/AddLastUsedDocument.h"
 #include "brenvik/loadsave/LeaveExistingDocument.h"
@@ -47,6 +48,9 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.hooks.LeaveExistingDocument = [s, w] { loadsave::LeaveExistingDocument(*s, *w); };
     workbench.hooks.CheckDocNameAndRevision = [s, w] { return loadsave::CheckDocNameAndRevision(*s, *w); };
     workbench.hooks.CollectFormProperties = [s] { return fileprops::CollectFormProperties(*s); };
+    workbench.hooks.AddZusDokuToFile = [s](const QString& filePath, const QString& documentPath) {
+        fileprops::AddZusDokuToFile(*s, filePath, documentPath);
+    };
     // One viewer window at a time; open() brings a loaded one to the front.
     auto viewer = std::make_shared<QPointer<frmSmartView>>();
     workbench.hooks.ShowSmartView = [s, viewer] {

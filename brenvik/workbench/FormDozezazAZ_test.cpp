@@ -413,7 +413,7 @@ TEST_F(FormDozezazAZTest, NameControlsRebuildTheProposedNameAndKeepEachOtherInSt
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     workbench.CmPictureName_Click(1);
     EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "Welle@ADOBE_Color#02.pdf");
-    EXPECT_EQ(workbench.hooks.calls.count("CmOKImgRes"), 1);
+    EXPECT_EQ(workbench.FrmSaveImg[3]->title(), "Anzahl Punkte");
 
     // With the offline order the name box holds the option's code.
     workbench.ChSavePDF_TIFF[2]->setChecked(true);

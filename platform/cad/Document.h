@@ -9,6 +9,7 @@
 #include "platform/cad/DocumentVariables.h"
 #include "platform/cad/DrawingSheets.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,7 @@ namespace cad {
 class PropertySets;
 
 // How a document is printed. The stand-in prints to the named printer, or into
-// outputFile (PDF) when one is given.
+// outputFile when one is given: a PDF, or a 1-bit TIFF when it ends in ".tif".
 struct PrintJob {
     QString printer;
     int copies = 1;
@@ -28,6 +29,9 @@ struct PrintJob {
     int paperSize = 0;    // the printer's paper code, 0 as the sheet says
     double scale = 1.0;
     QString outputFile;
+    bool black = false;     // every colour printed black
+    QSizeF pagePoints{};    // page width and height in points, as given; empty: the sheet's page
+    int dotsPerInch = 0;    // the output's resolution; 0: the printer's own
 };
 
 // An image of the document's view.
@@ -36,7 +40,7 @@ struct ImageRequest {
     int width = 0;      // pixels
     int height = 0;
     int colorDepth = 24;  // 1, 8 or 24 (bmp, tif)
-    int quality = 2;      // jpg: 1 high, 2 medium, 3 low
+    int quality = 2;      // jpg: 3 high, 2 medium, 1 low
     int dotsPerInch = 0;  // written into the image when above 0
 };
 

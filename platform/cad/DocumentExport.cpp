@@ -38,7 +38,7 @@ QImage converted(const QImage& image, int colorDepth)
 
 int jpegQuality(int quality)
 {
-    return quality == 1 ? 95 : quality == 3 ? 50 : 75;
+    return quality == 3 ? 95 : quality == 1 ? 50 : 75;
 }
 
 // The page of the active sheet in millimetres, or A4 landscape.
@@ -48,6 +48,15 @@ QPageSize pageOf(const DocumentPicture& picture)
     if (sheet != nullptr && sheet->setup.width > 0 && sheet->setup.height > 0)
         return QPageSize(QSizeF(sheet->setup.width * 1000, sheet->setup.height * 1000), QPageSize::Millimeter);
     return QPageSize(QSizeF(297, 210), QPageSize::Millimeter);
+}
+
+// The same page with its short edge as width, so that the orientation alone turns it.
+QPageSize portraitOf(const QPageSize& page)
+{
+    const QSizeF size = page.size(QPageSize::Point);
+    if (size.width() <= size.height())
+        return page;
+    return QPageSize(size.transposed(), QPageSize::Point, QString(), QPageSize::ExactMatch);
 }
 
 // Paints the page; false when the device would not start or finish the page (an output
@@ -131,6 +140,14 @@ void exportDocument(const DocumentPicture& picture, const QString& source, const
 
 void printPicture(const DocumentPicture& picture, const PrintJob& job)
 {
+    if (extensionOf(job.outputFile) == QLatin1String("tif")) {
+        // A one-bit TIFF of the job's page (or the sheet's) at the job's resolution.
+        const int dotsPerInch = job.dotsPerInch > 0 ? job.dotsPerInch : 300;
+        const QSizeF inches = (job.pagePoints.isEmpty() ? pageOf(picture).size(QPageSize::Point) : job.pagePoints) / 72.0;
+        writeImage(picture, ImageRequest{job.outputFile, qRound(inches.width() * dotsPerInch),
+                                         qRound(inches.height() * dotsPerInch), 1, 0, dotsPerInch});
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!job.outputFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -141,8 +158,18 @@ void printPicture(const DocumentPicture& picture, const PrintJob& job)
             throw runtime::Error(errors::InvalidCall, ApplicationSource,
                                  QStringLiteral("Der Drucker %1 ist nicht vorhanden.").arg(job.printer));
     }
-    printer.setPageSize(pageOf(picture));
-    printer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    if (job.pagePoints.isEmpty()) {
+        printer.setPageSize(portraitOf(pageOf(picture)));
+        printer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    } else {
+        const QSizeF& page = job.pagePoints;
+        printer.setPageSize(portraitOf(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch)));
+        printer.setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF());
+    }
+    if (job.dotsPerInch > 0)
+        printer.setResolution(job.dotsPerInch);
+    printer.setColorMode(job.black ? QPrinter::GrayScale : QPrinter::Color);
     printer.setCopyCount(std::max(1, job.copies));
     if (paintPage(printer, picture))
         return;

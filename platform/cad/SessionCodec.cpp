@@ -72,14 +72,15 @@ TextBox textBoxFrom(const QVariant& value)
 
 QVariant toVariant(const PrintJob& job)
 {
-    return QVariantList{job.printer, job.copies, job.orientation, job.paperSize, job.scale, job.outputFile};
+    return QVariantList{job.printer, job.copies,     job.orientation, job.paperSize,  job.scale,
+                        job.outputFile, job.black, job.pagePoints,  job.dotsPerInch};
 }
 
 PrintJob printJobFrom(const QVariant& value)
 {
-    const QVariantList list = listOf(value, 6);
-    return {list[0].toString(), list[1].toInt(), list[2].toInt(), list[3].toInt(), list[4].toDouble(),
-            list[5].toString()};
+    const QVariantList list = listOf(value, 9);
+    return {list[0].toString(), list[1].toInt(),  list[2].toInt(),    list[3].toInt(), list[4].toDouble(),
+            list[5].toString(), list[6].toBool(), list[7].toSizeF(), list[8].toInt()};
 }
 
 QVariant toVariant(const ImageRequest& request)
