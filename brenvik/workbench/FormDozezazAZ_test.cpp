@@ -437,11 +437,16 @@ TEST_F(FormDozezazAZTest, NameControlsRebuildTheProposedNameAndKeepEachOtherInSt
     state.OutputFormatType = "bmp";
     workbench.optSaveImgColor[2]->setChecked(true);
     workbench.ChDateinameImage->setChecked(true);
+    // A model's points come from the CAD window: without the CAD system each resolution
+    // change is told as a failure of the points (the first entry, then the chosen one).
+    for (int i = 0; i < 4; ++i)
+        ui.queueAnswer(ui::Answer::Ok);
     workbench.cbImageRes[0]->addItems({"150", "2xBS-Auflösung"});
     workbench.cbImageRes[0]->setText("2xBS-Auflösung");
     EXPECT_EQ(state.ImageResolutionFactor, 2);
     EXPECT_EQ(workbench.TxtSaveImg[0]->text(), "Welle@2xBS-Aufl_24-Bit#01.bmp");
-    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_TRUE(boxShown("DA-Zada: Fehler", "Fehler bei der Vorgabe der Bildpunkte!"));
+    EXPECT_EQ(state.ImagePointsHeight, 0);
 }
 
 TEST_F(FormDozezazAZTest, ForwardingChoiceListsTheUsersWithTheirSymbol)

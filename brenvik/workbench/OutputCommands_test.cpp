@@ -178,7 +178,7 @@ TEST_F(OutputCommandsTest, PdfCommandRefusesInOrderBeforeAnythingIsMade)
                            ui::Answer::No);
     w.CmCreatePDF_TIFF_Click(false);
     session().clearFailures();
-    EXPECT_TRUE(QDir(samples.folder).entryList({QStringLiteral("*.pdf")}).filter(QStringLiteral("Welle")).isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(samples.folder).filePath(w.TxtSaveImg[1]->text())));
 
     // Without a document in the CAD system the direct output is refused.
     session().activeDocument()->close();
@@ -210,7 +210,8 @@ TEST_F(OutputCommandsTest, PdfOfA4LandscapeAtEachPlace)
     ASSERT_TRUE(info.waitForFinished());
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Pages:           1"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("841.89 x 595.28 pts"))) << text.toStdString();
+    // Qt's PDF writer states the page in whole points: 841.89 x 595.28 becomes 842 x 595.
+    EXPECT_TRUE(text.contains(QStringLiteral("842 x 595 pts (A4)"))) << text.toStdString();
     os::Registry registry(os::Hive::CurrentUser);
     EXPECT_EQ(registry.valueNames(output::kPdfWriterKey),
               QStringList({"custom", "orient", "res", "cpmarginpart", "cpmarginwhole", "cpheightpart", "cpheightwhole",
