@@ -76,7 +76,7 @@ orders::OfflineOrderResult WritePlotOrder(BrenvikState& state, QWidget* window, 
     using namespace offline_output_orders;
     try {
         orders::OfflineOrderRequest request;
-        request.kind = state.IsDispatchOrder ? orders::OfflineKind::PlotDispatch : orders::OfflineKind::Plot;
+        request.kind = state.PlotWithDispatch ? orders::OfflineKind::PlotDispatch : orders::OfflineKind::Plot;
         request.recipient = page.recipient;
         request.landscape = page.landscape;
         request.plotRows = {{QStringLiteral("(0)"), page.printer, page.paper,

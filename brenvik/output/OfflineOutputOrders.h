@@ -43,7 +43,7 @@ struct PlotOrderPage {
     bool landscape = false;     // "Protokoll im Querformat"
 };
 
-// Writes the plot order (state.IsDispatchOrder: the plot-dispatch order; a Drucklan plot
+// Writes the plot order (state.PlotWithDispatch: the plot-dispatch order; a Drucklan plot
 // order when it executes offline plots). A failure is told in the box "Eintragen in
 // 'KVplotDraft'Datum'Uhrzeit'.sep'" and nothing is released.
 orders::OfflineOrderResult WritePlotOrder(BrenvikState& state, QWidget* window, const PlotOrderPage& page);

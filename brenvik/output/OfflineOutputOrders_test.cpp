@@ -137,7 +137,7 @@ TEST_F(OfflineOutputOrdersTest, PlotDispatchOrderWithAndWithoutAnAddress)
 {
     connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma, Telefon, Strasse, StrPlz, Ort) "
                                       "VALUES ('MUSTER', 'Muster GmbH', '0711 1234', 'Weg 1', '70173', 'Stuttgart')"));
-    state.IsDispatchOrder = true;
+    state.PlotWithDispatch = true;
     output::PlotOrderPage page = plotPage();
     page.printer = QStringLiteral("Laser A3");
     page.recipient = QStringLiteral("MUSTER");

@@ -106,10 +106,10 @@ public:
     // "Offline-Plotauftrag" changed: the plot command's caption and the rank controls follow;
     // a direct plot needs a drawing in the CAD system (told unless SilentPlotModeReset).
     void ChPlotDirect_Click();
-    // The plot command: a direct plot, an offline plot order or, with IsDispatchOrder, a
+    // The plot command: a direct plot, an offline plot order or, with PlotWithDispatch, a
     // plot-dispatch order of the shown drawing.
     void CmPlotauftrag_Click();
-    // The plot-dispatch button: IsDispatchOrder set, then the plot command.
+    // The plot-dispatch button: PlotWithDispatch set, then the plot command.
     void CmPlotSendTo_Click();
     // The dispatch order of the shown document, checked in the order dialog and kept on "OK".
     void CmSendOrder_Click();

@@ -97,7 +97,7 @@ void FormDozezazAZ::ChPlotDirect_Click()
 
 void FormDozezazAZ::CmPlotSendTo_Click()
 {
-    state_.IsDispatchOrder = true;
+    state_.PlotWithDispatch = true;
     CmPlotauftrag_Click();
 }
 
@@ -107,7 +107,7 @@ void FormDozezazAZ::CmPlotauftrag_Click()
     if (Txtfilename->text().isEmpty())
         return;
     ui::Ui& ui = *state_.ui;
-    if (state_.IsDispatchOrder) {
+    if (state_.PlotWithDispatch) {
         if (CBPlotSendTo[1]->currentText().isEmpty()) {
             ui.focus(this);
             ui.inform(QStringLiteral("Plot-/Versandauftrag"), QStringLiteral("'Versenden an' ist nicht ausgewählt!"),
@@ -199,7 +199,7 @@ void FormDozezazAZ::CmSendOrder_Click()
         return;
     }
     try {
-        state_.IsDispatchOrder = false;
+        state_.PlotWithDispatch = false;
         orders::OrderContext context = orderfiles::orderContext(state_);
         context.focusWindow = this;
         const orderfiles::DispatchDocument document{TxtDokuBezVorh->text(), TxtRevBezVorh->text(), TxtDateiName->text(),

@@ -177,7 +177,7 @@ TEST_F(PlotCommandsTest, PlotDispatchRefusals)
     w.ShowTaskFrame(QStringLiteral("PlotVersandAuftrag"));
     ui.expectBox(QStringLiteral("Plot-/Versandauftrag"), QStringLiteral("'Versenden an' ist nicht ausgewählt!"));
     w.CmPlotSendTo_Click();
-    EXPECT_TRUE(state.IsDispatchOrder);
+    EXPECT_TRUE(state.PlotWithDispatch);
 
     w.CBPlotSendTo[1]->addItem(QStringLiteral("MUSTER"));
     w.CBPlotSendTo[1]->setCurrentText(QStringLiteral("MUSTER"));
