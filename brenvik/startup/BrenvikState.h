@@ -243,6 +243,7 @@ struct BrenvikState : DatabaseSettings {
     QString ExchangeNextDocument;       // the document the workbench loads when the exchange wizard closes
     bool ExchangeNextOpenDirect = false;  // open it in the CAD system at once
     bool PlotWithDispatch = false;      // the workbench's next plot order is a plot-dispatch order
+    bool SilentPlotModeReset = false;   // "Offline-Plotauftrag" is cleared without its check for an open drawing
 
     // The bill of materials: its lines, kind, stop flag, wanted user-defined properties and
     // what the workbench hands over to the walks and the report window.

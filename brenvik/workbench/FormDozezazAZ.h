@@ -336,6 +336,8 @@ public:
     // A recipient was picked in list index: its send types (list 0 while the send-type list
     // is enabled) and its address.
     void CBPlotSendTo_Click(int index);
+    // Fills the send-type list with the recipient's send types for the shown document's kind.
+    void FillSendTypes(const QString& kennung);
 
     // The task menu: a click on entry index (0 to 8) checks its task's conditions, prepares
     // the task's frame and shows it, or tells the user why not and closes the menu. A click

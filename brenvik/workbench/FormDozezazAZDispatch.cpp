@@ -78,15 +78,20 @@ void FormDozezazAZ::FillSendToNames()
     orderfiles::FillSendToNames(context, controls, *sendLists_);
 }
 
+void FormDozezazAZ::FillSendTypes(const QString& kennung)
+{
+    orders::OrderContext context = orderfiles::orderContext(state_);
+    orderfiles::SendListControls controls{CBPlotSendTo, LblAnzSendTo, CBSendType, LabelDoku[55]};
+    orderfiles::FillSendTypes(context, kennung, orderfiles::WorkbenchShowsDrawing(TxtDateiName->text()), controls,
+                              *sendLists_);
+}
+
 void FormDozezazAZ::CBPlotSendTo_Click(int index)
 {
     orders::OrderContext context = orderfiles::orderContext(state_);
     const QString kennung = CBPlotSendTo[static_cast<size_t>(index)]->currentText();
-    if (index == 0 && CBSendType->isEnabled()) {
-        orderfiles::SendListControls controls{CBPlotSendTo, LblAnzSendTo, CBSendType, LabelDoku[55]};
-        orderfiles::FillSendTypes(context, kennung, orderfiles::WorkbenchShowsDrawing(TxtDateiName->text()), controls,
-                                  *sendLists_);
-    }
+    if (index == 0 && CBSendType->isEnabled())
+        FillSendTypes(kennung);
     orders::GetAdressdaten(context, kennung, state_.CurrentAddress);
     if (index == 0)
         state_.SenderSignatureFound = orders::GetSignatur(context, state_.SenderSignature);

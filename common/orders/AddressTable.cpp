@@ -28,12 +28,17 @@ namespace address_table {
 
 }  // namespace address_table
 
+bool KennungInAddressTable(const db::Connection& connection, const QString& kennung)
+{
+    db::Recordset rows(connection, QStringLiteral("SELECT DISTINCT Kennung FROM Adresstabelle WHERE Kennung = ?"),
+                       {kennung});
+    return rows.recordCount() > 0;
+}
+
 bool KennungExists(OrderContext& context, const QString& kennung)
 {
     try {
-        db::Recordset rows(*context.connection,
-                           QStringLiteral("SELECT DISTINCT Kennung FROM Adresstabelle WHERE Kennung = ?"), {kennung});
-        return rows.recordCount() > 0;
+        return KennungInAddressTable(*context.connection, kennung);
     } catch (const std::exception& caught) {
         const QString title = context.program == Program::Quandor
                                   ? QStringLiteral("Nur Empfänger von Dokumenten (Versendet an)")

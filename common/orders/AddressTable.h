@@ -6,9 +6,15 @@
 
 #include <QString>
 
+namespace db { class Connection; }
+
 namespace orders {
 
 struct OrderContext;
+
+// KennungExists' query alone: true when the address table has a row with this Kennung.
+// Silent; throws db::Error when the look-up fails.
+bool KennungInAddressTable(const db::Connection& connection, const QString& kennung);
 
 // True when the address table has a row with this Kennung; false with a warning and the
 // error box when the look-up fails.

@@ -13,6 +13,7 @@
 #include "platform/cad/SessionServer.h"
 #include "platform/cad/SessionSocket.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/pdf/PdfPages.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -156,6 +157,28 @@ TEST_F(RemoteSessionTest, FittingTheActiveWindowAndTheInteractiveModeReachCadhos
     EXPECT_FALSE(other->interactive());
     other->setInteractive(true);
     EXPECT_TRUE(application->interactive());
+}
+
+TEST_F(RemoteSessionTest, APrintIntoAFileTakesTheJobsPageResolutionAndBlackFlagThroughCadhost)
+{
+    const std::shared_ptr<Document> drawing = application->open(sample(QStringLiteral("Welle.dft")));
+    PrintJob job{QString(), 1, 1, 0, 1.0, rootPath(QStringLiteral("Quer.pdf"))};
+    job.black = true;
+    job.pagePoints = QSizeF(841.889, 595.275);
+    job.dotsPerInch = 300;
+    drawing->print(job);
+    job.outputFile = rootPath(QStringLiteral("Blatt.pdf"));
+    job.pagePoints = QSizeF();
+    drawing->print(job);
+
+    const PdfPages given = readPdfPages(rootPath(QStringLiteral("Quer.pdf")));
+    EXPECT_TRUE(given.isPdf);
+    ASSERT_EQ(given.sizes.size(), 1);
+    EXPECT_NEAR(given.sizes.front().width(), 841.889, 0.5);
+    EXPECT_NEAR(given.sizes.front().height(), 595.275, 0.5);
+    const PdfPages sheet = readPdfPages(rootPath(QStringLiteral("Blatt.pdf")));
+    ASSERT_EQ(sheet.sizes.size(), 1);
+    EXPECT_LT(sheet.sizes.front().width(), sheet.sizes.front().height());  // the sheet's page, portrait as asked
 }
 
 TEST_F(RemoteSessionTest, ASaveHandlerWritesPropertiesThroughNestedCallsAndTheSaveGoesOn)

@@ -82,7 +82,7 @@ bool WritePropertiesToFile(PropertyWriteJob& job, const QString& path)
             if (WriteStandardProperty(job, target.sets, table, kStandardProperties[size_t(index)], entry, path))
                 ++written;
         }
-        saveThenCommit(job.properties, target, writing);
+        saveThenCommit(job.properties, target, writing, job.batch);
     } catch (const std::exception& caught) {
         job.properties.close();
         if (!dynamic_cast<const RowChangeReported*>(&caught))

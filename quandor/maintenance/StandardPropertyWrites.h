@@ -16,6 +16,8 @@ namespace db { class Connection; }
 
 namespace maintenance {
 
+class FileChangeBatch;
+
 // A standard property of the page: its set, its position in the set, its column.
 struct StandardProperty {
     const char16_t* set;
@@ -47,6 +49,8 @@ struct PropertyWriteJob {
     qint64 written = 0;  // properties written in the run
     // Where the open file's sets are written and saved; the file object's own by default.
     std::function<fileprops::PropertyTarget(cad::FileProperties&)> target = fileprops::fileTarget;
+    // The batch the files' rows are committed in; none: each file commits by itself.
+    FileChangeBatch* batch = nullptr;
 };
 
 // Writes the taking-part entries into the file at path (Material only into parts,

@@ -1,5 +1,7 @@
 #include "quandor/maintenance/StandardPropertyWrites.h"
 
+#include "quandor/maintenance/FileChangeBatch.h"
+
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
@@ -195,6 +197,50 @@ TEST_F(StandardPropertyWritesTest, AFailedCommitPutsTheFileBytesBack)
     writing.entries[kTitel] = {"Neu", "", false};
     EXPECT_FALSE(maintenance::WritePropertiesToFile(writing, path));
     EXPECT_EQ(bytes(path), before);
+    EXPECT_FALSE(writer.inTransaction());
+}
+
+TEST_F(StandardPropertyWritesTest, ABatchCommitsItsFilesTogetherOrPutsEveryFileBack)
+{
+    const QStringList paths{document("d1.par"), document("d2.par"), document("d3.par")};
+    db::ConnectionOptions quick;
+    quick.busyTimeoutMs = 50;
+    const db::Connection writer = db::Connection::open(databasePath(), quick);
+    QStringList undone;
+    const auto writeAll = [&](const QString& title) {
+        maintenance::FileChangeBatch batch(writer, 100, std::chrono::hours(1),
+                                           [&undone](const QStringList& files) { undone += files; });
+        maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
+        writing.entries[kTitel] = {title, "", false};
+        writing.batch = &batch;
+        for (const QString& path : paths) {
+            batch.beginFile();
+            EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
+            batch.fileDone();
+        }
+        batch.commit();
+    };
+
+    writeAll("Erste");
+    for (const QString& path : paths) {
+        EXPECT_EQ(fileValue(path, cad::sets::Summary, 0), "Erste");
+        EXPECT_EQ(rowValue(path, "Titel"), "Erste");
+    }
+
+    QList<QByteArray> before;
+    for (const QString& path : paths)
+        before.append(bytes(path));
+    const db::Connection reader = db::Connection::open(databasePath());
+    {
+        db::ReadSnapshot reading(reader);
+        reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
+        EXPECT_ANY_THROW(writeAll("Zweite"));
+    }
+    EXPECT_EQ(undone, paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(bytes(paths[i]), before[i]);
+        EXPECT_EQ(rowValue(paths[i], "Titel"), "Erste");
+    }
     EXPECT_FALSE(writer.inTransaction());
 }
 

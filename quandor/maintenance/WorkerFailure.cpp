@@ -1,5 +1,7 @@
 #include "quandor/maintenance/WorkerFailure.h"
 
+#include "quandor/maintenance/FileChangeBatch.h"
+
 #include "common/fileprops/PropertyTarget.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/FileProperties.h"
@@ -42,20 +44,28 @@ QByteArray fileBytes(const QString& path)
 
 using namespace worker_failure;
 
-void saveThenCommit(cad::FileProperties& properties, const fileprops::PropertyTarget& target, db::Transaction& rows)
+void saveThenCommit(cad::FileProperties& properties, const fileprops::PropertyTarget& target, db::Transaction& rows,
+                    FileChangeBatch* batch)
 {
     const QString path = properties.path();
-    const QByteArray before = fileBytes(path);
+    QByteArray before = fileBytes(path);
     target.save();
     properties.close();
     try {
         rows.commit();
     } catch (...) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(before);
+        putFormerBytesBack(path, before);
         throw;
     }
+    if (batch)
+        batch->keep(path, std::move(before));
+}
+
+void putFormerBytesBack(const QString& path, const QByteArray& before)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(before);
 }
 
 void reportWorkerFailure(EventLog& log, const QString& path, const QString& title, const QString& boxHeadline,

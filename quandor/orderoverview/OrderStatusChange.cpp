@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace orderoverview {
 
@@ -63,6 +64,18 @@ StatusChange ChangeProtocolStatus(const StatusRequest& request)
         return StatusChange::FolderKept;
     }
     return StatusChange::Changed;
+}
+
+QString FolderKeptText()
+{
+    return QStringList{QStringLiteral("Das Verzeichnis konnte nicht gelöscht werden!"), QString(),
+                       QStringLiteral("Mögliche Ursache:"),
+                       QStringLiteral(" - Eine Dateianlage aus diesem Verzeichnis wurde beim E-Mail referenziert."), QString(),
+                       QStringLiteral("Achtung:"), QStringLiteral("Status wurde NICHT von 'Offen' nach 'Erledigt' gesetzt."),
+                       QString(), QStringLiteral("Empfehlung:"), QStringLiteral("- Beenden Sie die Anwendung"),
+                       QStringLiteral("- Starten Sie <Quandor> erneut."),
+                       QStringLiteral("- Ändern Sie den Status erneut von 'Offen' nach 'Erledigt'.")}
+        .join(QStringLiteral("\r\n"));
 }
 
 }  // namespace orderoverview

@@ -14,6 +14,9 @@ namespace orderoverview {
 // a link loses only the link, and links inside are removed, never followed. True when it is gone.
 bool DeleteOrderFolder(const QString& folder, const QString& orderDirectory);
 
+// The warning that an order folder could not be deleted and the status stayed open.
+QString FolderKeptText();
+
 enum class StatusChange {
     Changed,           // stamped (and the folder gone)
     ChangedMeanwhile,  // the digit was no longer the one shown: nothing written

@@ -38,11 +38,15 @@ namespace order_folder_walkers {
 
 qint64 CountFilesInFolder(const QString& folder)
 {
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return 0;
+    return FilesInFolder(folder).size();
+}
+
+QStringList FilesInFolder(const QString& folder)
+{
     QStringList files;
-    order_folder_walkers::allFilesBelow(folder, files);
-    return files.size();
+    if (!folder.isEmpty() && QDir(folder).exists())
+        order_folder_walkers::allFilesBelow(folder, files);
+    return files;
 }
 
 void CollectMailAttachments(const QString& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut)

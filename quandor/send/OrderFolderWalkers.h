@@ -16,6 +16,9 @@ using MailAttachmentPaths = std::array<QString, 10>;
 // The number of files in folder and in all folders below it; 0 for a missing folder.
 qint64 CountFilesInFolder(const QString& folder);
 
+// The files that CountFilesInFolder counts, a folder's own files before its sub-folders'.
+QStringList FilesInFolder(const QString& folder);
+
 // Fills the slots from counter on with the files of the first folders of the tree that
 // hold files (a folder with files hides its sub-folders), advancing counter; slots it
 // does not reach keep their text. The files it leaves out, those beyond the tenth and

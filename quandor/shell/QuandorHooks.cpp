@@ -20,5 +20,6 @@ void recordHookCalls(QuandorHooks& hooks)
         calls.append(QStringLiteral("OptOrderStatusClick ") + QString::number(option));
     };
     hooks.MapiLogoff = recorder(QStringLiteral("MapiLogoff"));
+    hooks.MailPageSetup = recorder(QStringLiteral("MailPageSetup"));
     hooks.SelectOrderFromFileList = recorder(QStringLiteral("SelectOrderFromFileList"));
 }

@@ -18,6 +18,7 @@ struct QuandorHooks {
     std::function<void(int count)> BuildOrderOverview;
     std::function<void(int option)> OptOrderStatusClick;  // 0 "Offen", 1 "Erledigt", 2 "Archiv"
     std::function<void()> MapiLogoff;
+    std::function<void()> MailPageSetup;  // the page "Senden" chosen for a dispatch order
     std::function<void()> SelectOrderFromFileList;  // an order file chosen in the file list
 
     QStringList calls;  // the calls of the recording hooks, in order

@@ -174,6 +174,7 @@ void frmKVinout::connectHandlers()
     connect(FileCurrent, &ui::FileListBox::fileClicked, this, &frmKVinout::FileCurrent_Click);
     connectWorkListHandlers();
     connectOrderHandlers();
+    connectCopySendHandlers();
     connectOfflineHandlers();
 
     connect(CmEnde, &QPushButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 
 #include "quandor/orderoverview/OrderOverview.h"
 #include "quandor/orderoverview/OrderSelection.h"
+#include "quandor/send/CopyOrTranslate.h"
 #include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/shell/QuandorHooks.h"
 
@@ -20,6 +21,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -309,6 +311,54 @@ public:
     QPushButton* CmDeleteZip = nullptr;
     QProgressBar* PrgBarZip = nullptr;
     QProgressBar* PrgBarReceiver = nullptr;
+    std::array<QRadioButton*, 3> OpSaveTranslation{};  // "immer fragen", "immer beibehalten", "immer löschen u. neu erstellen"
+    std::array<QRadioButton*, 4> OpCprLevel{};  // "Normal", "Maximum", "Minimum", "Schnell"
+    QCheckBox* ChPassword = nullptr;
+    QLineEdit* TxtPassword = nullptr;  // masked
+    QCheckBox* ChShowPassword = nullptr;  // shows TxtPassword's text to read it out
+    QPushButton* CmPasswort = nullptr;
+    QGroupBox* FrmZipFolder = nullptr;
+    QGroupBox* FrmReceiverSendTo = nullptr;
+    std::array<QRadioButton*, 2> OpDokuInReceiver{};
+    std::array<QRadioButton*, 2> OpReceiverAll{};
+    QPushButton* CmReceiver = nullptr;
+
+    // The copy-and-send pages.
+    // Which documents the copy run takes: 0 the order's, 1 the work list's.
+    void OpDokuIn_Click(int option);
+    // The send-to run: the order's or the work list's documents copied or translated into
+    // the order folder; Esc stops before the next document, unhandled rows stay listed.
+    void CmCreateSendTo_Click();
+    // Deletes the order folder after a question and clears the order panel.
+    void CmDeleteFolder_Click();
+    // A change of page (previous: the page shown before): the archive name, the zip or
+    // receiver page prepared, "Senden" and "Erhalten" refused for copy orders.
+    void SSTabCopySend_Click(int previous);
+    // Zips the order folder beside the protocol (AES-256 with a password); Esc cancels, a
+    // cancelled or failed zip leaves no archive.
+    void CmMakeZip_Click();
+    // The progress tick of a running zip: the percentage shown, Esc polled.
+    void TimerZip_Timer();
+    // Deletes the archive after a question.
+    void CmDeleteZip_Click();
+    // Clearing the folder structure while the common folder is shown: a hint.
+    void ChSaveFolder_Click();
+    // The password box and its generator follow the check box; cleared, the text goes.
+    void ChPassword_Click();
+    // A generated password of TxtNumberPassword's length (1 to 16) into TxtPassword.
+    void CmPasswort_Click();
+    // Which documents get the receiver: 0 the order's, 1 the work list's.
+    void OpDokuInReceiver_Click(int option);
+    // Whether an assembly order's receiver goes to the first document only (0) or to all (1).
+    void OpReceiverAll_Click(int option);
+    // Writes the order's receiver into its documents or the work list's.
+    void CmReceiver_Click();
+
+    QString ZipFilePath;  // the selected order's archive beside its protocol
+    bool ZipFailed = false;
+    bool TimerZipRunning = false;  // TimerZip: ticks while a zip runs
+    // PlotDocument for the copy run: the opened drawing printed as a PDF file at the target.
+    send::DrawingOutput PlotDocumentForCopy;
 
     // The order overview and the chosen order.
     // Appends the protocols below folder to OrderFileList and advances count.
@@ -522,6 +572,25 @@ private:
     orderoverview::OrderState chosenOrderState() const;
     void collectAndBuild();
     bool archiveChosenWarned();
+
+    // The copy-and-send pages' parts.
+    void connectCopySendHandlers();
+    void buildZipControls(QWidget* page, QFormLayout* form);
+    void buildReceiverControls(QWidget* page, QFormLayout* form);
+    QStringList copyRunDocuments() const;
+    void finishCopyRun(bool fromWorkList);
+    void closeStartedSolidEdge(cad::Application& application);
+    void showZipState(int zipState);
+    void setUpZipPage();
+    void setUpReceiverPage();
+    void showReceiverSource(bool fromWorkList);
+    bool writeReceiverGoesOn(const QString& path, const QString& receiver, const QString& protocol);
+    void reportCopyRunFailure(const std::exception& caught);
+    int copySendPage_ = 0;  // the page of SSTabCopySend shown before a change
+    bool zipAbort_ = false;
+    double zipDone_ = 0;
+    qint64 zipTickAt_ = 0;
+    bool passwordPrefilled_ = false;
 
     QuandorState& state_;
     mainwindow::FixedWindowSize* fixedSize_ = nullptr;

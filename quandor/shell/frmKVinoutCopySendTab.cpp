@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -154,6 +155,14 @@ void frmKVinout::buildCopySendPages()
     (new QVBoxLayout(FrmCommonFolder))->addWidget(Label[88]);
     forms[0]->addRow(FrmCommonFolder);
     FrmAskToOverWrite = new QGroupBox(QStringLiteral("bei vorhandener Übersetzung"), copy);
+    auto* askRows = new QVBoxLayout(FrmAskToOverWrite);
+    const QStringList ask{QStringLiteral("immer fragen"), QStringLiteral("immer beibehalten"),
+                          QStringLiteral("immer löschen u. neu erstellen")};
+    for (size_t i = 0; i < OpSaveTranslation.size(); ++i) {
+        OpSaveTranslation[i] = new QRadioButton(ask[int(i)], FrmAskToOverWrite);
+        askRows->addWidget(OpSaveTranslation[i]);
+    }
+    OpSaveTranslation[0]->setChecked(true);
     FrmAskToOverWrite->hide();
     forms[0]->addRow(FrmAskToOverWrite);
     Label[95] = new QLabel(QStringLiteral("Es gibt keine Dokumente zum Kopieren."), copy);
@@ -166,19 +175,7 @@ void frmKVinout::buildCopySendPages()
     CmDeleteFolder->setEnabled(false);
     forms[0]->addRow(CmDeleteFolder, CmCreateSendTo);
 
-    QWidget* zip = pages[1];
-    ChSaveFolder = new QCheckBox(QStringLiteral("Verzeichnisstruktur speichern."), zip);
-    forms[1]->addRow(ChSaveFolder);
-    LblCountFolder[1] = countLabel(zip, forms[1], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
-    Label[98] = new QLabel(zip);
-    forms[1]->addRow(Label[98]);
-    PrgBarZip = new QProgressBar(zip);
-    forms[1]->addRow(PrgBarZip);
-    CmMakeZip = new QPushButton(QStringLiteral("Zippen"), zip);
-    CmDeleteZip = new QPushButton(QStringLiteral("Zip löschen"), zip);
-    CmMakeZip->setEnabled(false);
-    CmDeleteZip->setEnabled(false);
-    forms[1]->addRow(CmDeleteZip, CmMakeZip);
+    buildZipControls(pages[1], forms[1]);
 
     QWidget* send = pages[2];
     Label[94] = new QLabel(send);
@@ -188,14 +185,86 @@ void frmKVinout::buildCopySendPages()
     Label[96] = new QLabel(send);
     forms[2]->addRow(Label[96]);
 
-    QWidget* receive = pages[3];
+    buildReceiverControls(pages[3], forms[3]);
+}
+
+void frmKVinout::buildZipControls(QWidget* zip, QFormLayout* form)
+{
+    ChSaveFolder = new QCheckBox(QStringLiteral("Verzeichnisstruktur speichern."), zip);
+    form->addRow(ChSaveFolder);
+    auto* levels = new QGroupBox(QStringLiteral("Kompressionsstufe"), zip);
+    auto* levelRow = new QHBoxLayout(levels);
+    const QStringList levelCaptions{QStringLiteral("Normal"), QStringLiteral("Maximum"), QStringLiteral("Minimum"),
+                                    QStringLiteral("Schnell")};
+    for (size_t i = 0; i < OpCprLevel.size(); ++i) {
+        OpCprLevel[i] = new QRadioButton(levelCaptions[int(i)], levels);
+        levelRow->addWidget(OpCprLevel[i]);
+    }
+    OpCprLevel[0]->setChecked(true);
+    form->addRow(levels);
+    auto* password = new QGroupBox(QStringLiteral("Passwort mit Passwortgenerator (siehe Optionen)"), zip);
+    auto* passwordRows = new QFormLayout(password);
+    ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), password);
+    passwordRows->addRow(ChPassword);
+    TxtPassword = new QLineEdit(password);
+    TxtPassword->setEchoMode(QLineEdit::Password);
+    passwordRows->addRow(QStringLiteral("Passwort eingeben:"), TxtPassword);
+    ChShowPassword = new QCheckBox(QStringLiteral("Passwort anzeigen"), password);
+    CmPasswort = new QPushButton(QStringLiteral("Passwort erstellen"), password);
+    CmPasswort->setEnabled(false);
+    passwordRows->addRow(ChShowPassword, CmPasswort);
+    form->addRow(password);
+    FrmZipFolder = new QGroupBox(QStringLiteral("Archivdatei"), zip);
+    auto* folderRows = new QFormLayout(FrmZipFolder);
+    Label[108] = new QLabel(QStringLiteral("Archivname"), FrmZipFolder);
+    folderRows->addRow(Label[108]);
+    LblCountFolder[1] = countLabel(FrmZipFolder, folderRows, QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
+    form->addRow(FrmZipFolder);
+    Label[98] = new QLabel(QStringLiteral("LblNachrichtZip"), zip);
+    form->addRow(Label[98]);
+    PrgBarZip = new QProgressBar(zip);
+    form->addRow(PrgBarZip);
+    CmMakeZip = new QPushButton(QStringLiteral("Zip-Datei erstellen"), zip);
+    CmMakeZip->setToolTip(QStringLiteral("Es wird eine Zip-Datei von den Dokumenten erstellt."));
+    CmDeleteZip = new QPushButton(QStringLiteral("Zip-Datei löschen"), zip);
+    CmDeleteZip->setToolTip(QStringLiteral("Zip-Datei wird gelöscht."));
+    CmMakeZip->setEnabled(false);
+    CmDeleteZip->setEnabled(false);
+    form->addRow(CmDeleteZip, CmMakeZip);
+}
+
+void frmKVinout::buildReceiverControls(QWidget* receive, QFormLayout* form)
+{
+    auto* source = new QGroupBox(QStringLiteral("Dokumente"), receive);
+    auto* sourceRows = new QVBoxLayout(source);
+    OpDokuInReceiver[0] = new QRadioButton(QStringLiteral("Dokumente im Versandauftrag"), source);
+    OpDokuInReceiver[1] = new QRadioButton(QStringLiteral("Dokumente in der Zwischentabelle"), source);
+    for (QRadioButton* option : OpDokuInReceiver)
+        sourceRows->addWidget(option);
+    OpDokuInReceiver[0]->setChecked(true);
+    form->addRow(source);
     FrmReceiver[0] = new QGroupBox(QStringLiteral("Empfänger einer Baugruppe"), receive);
+    auto* scopeRows = new QVBoxLayout(FrmReceiver[0]);
+    OpReceiverAll[0] = new QRadioButton(
+        QStringLiteral("Empfänger nur bei der Baugruppe eintragen (erste Zeile mit '||')."), FrmReceiver[0]);
+    OpReceiverAll[1] = new QRadioButton(QStringLiteral("Empfänger bei allen Solid Edge-Dokumenten eintragen."),
+                                        FrmReceiver[0]);
+    for (QRadioButton* option : OpReceiverAll)
+        scopeRows->addWidget(option);
+    OpReceiverAll[0]->setChecked(true);
     FrmReceiver[0]->hide();
-    forms[3]->addRow(FrmReceiver[0]);
-    LblCountFolder[4] = countLabel(receive, forms[3], QStringLiteral("Anzahl der Dokumente im Auftrag"));
-    LblCountFolder[5] = countLabel(receive, forms[3], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
+    form->addRow(FrmReceiver[0]);
+    FrmReceiverSendTo = new QGroupBox(QStringLiteral("Verzeichnis"), receive);
+    auto* sendToRows = new QFormLayout(FrmReceiverSendTo);
+    Label[102] = new QLabel(FrmReceiverSendTo);
+    sendToRows->addRow(Label[102]);
+    LblCountFolder[5] = countLabel(FrmReceiverSendTo, sendToRows, QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
+    form->addRow(FrmReceiverSendTo);
+    LblCountFolder[4] = countLabel(receive, form, QStringLiteral("Anzahl der Dokumente im Auftrag"));
     Label[97] = new QLabel(receive);
-    forms[3]->addRow(Label[97]);
+    form->addRow(Label[97]);
     PrgBarReceiver = new QProgressBar(receive);
-    forms[3]->addRow(PrgBarReceiver);
+    form->addRow(PrgBarReceiver);
+    CmReceiver = new QPushButton(QStringLiteral("Empfänger eintragen"), receive);
+    form->addRow(CmReceiver);
 }

@@ -3,6 +3,8 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "quandor/shell/ScrolledPage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -52,8 +54,8 @@ void frmKVinout::buildLinkContentTab()
                               QStringLiteral("Benutzerdef. Eigenschaften editieren")};
     std::array<QWidget*, 4> pages{};
     for (size_t i = 0; i < pages.size(); ++i) {
-        pages[i] = new QWidget(SSTabLinkContent);
-        SSTabLinkContent->addTab(pages[i], subTabs[int(i)]);
+        pages[i] = new QWidget;
+        SSTabLinkContent->addTab(shell::scrolledPage(pages[i]), subTabs[int(i)]);
     }
     buildLinkCheckPage(pages[0]);
 

@@ -3,6 +3,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/mainwindow/FixedWindowSize.h"
+#include "common/output/RegistryWriters.h"
 #include "common/startup/DatabasePathFile.h"
 #include "common/startup/Failure.h"
 #include "common/startup/LocalFolderTree.h"
@@ -13,7 +14,6 @@
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
-#include "platform/os/Registry.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
@@ -47,8 +47,6 @@ constexpr int kWindowWidth = 14085;
 constexpr int kWindowHeight = 10090;
 // The pattern of the CAD files in the file lists.
 const QString kDatabaseFiles = QStringLiteral("*.kvdb");
-// The registry key of the PDF writer's settings.
-const QString kPdfWriterKey = QStringLiteral("Software\\Adobe\\Acrobat PDFWriter");
 
 const QString kNoDatabaseText = QStringList{
     QStringLiteral("Kein oder falscher Eintrag in der Kelvana.ini!"),
@@ -75,11 +73,7 @@ void frmKVinout::load()
     state_.LoadInProgress = true;
     if (startRefusedByOpenDocument())
         return;
-    try {
-        os::Registry(os::Hive::CurrentUser).createKey(kPdfWriterKey);
-    } catch (const std::exception&) {
-        // The PDF writer's key is a convenience; the start goes on without it.
-    }
+    output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);  // the PDF output's values go there
     try {
         for (QLabel* label : LblEreigProtokoll)
             label->setStyleSheet(QStringLiteral("color: #800000"));

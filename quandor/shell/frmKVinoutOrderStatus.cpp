@@ -183,17 +183,8 @@ void frmKVinout::applyStatusChange(bool done, bool folderExisted)
                              QStringLiteral("Fehler beim Zugriff auf Pfad/Datei"));
     case orderoverview::StatusChange::FolderKept:
         state_.ui->focus(this);
-        state_.ui->inform(
-            QStringLiteral("Löschen Auftragsverzeichnis"),
-            QStringList{QStringLiteral("Das Verzeichnis konnte nicht gelöscht werden!"), QString(),
-                        QStringLiteral("Mögliche Ursache:"),
-                        QStringLiteral(" - Eine Dateianlage aus diesem Verzeichnis wurde beim E-Mail referenziert."), QString(),
-                        QStringLiteral("Achtung:"), QStringLiteral("Status wurde NICHT von 'Offen' nach 'Erledigt' gesetzt."),
-                        QString(), QStringLiteral("Empfehlung:"), QStringLiteral("- Beenden Sie die Anwendung"),
-                        QStringLiteral("- Starten Sie <Quandor> erneut."),
-                        QStringLiteral("- Ändern Sie den Status erneut von 'Offen' nach 'Erledigt'.")}
-                .join(kvinout_order_status::kCrLf),
-            ui::Icon::Warning);
+        state_.ui->inform(QStringLiteral("Löschen Auftragsverzeichnis"), orderoverview::FolderKeptText(),
+                          ui::Icon::Warning);
         return;
     case orderoverview::StatusChange::Changed:
         if (folderExisted) {

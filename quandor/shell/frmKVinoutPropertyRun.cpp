@@ -13,6 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/FileTypes.h"
+#include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
@@ -28,11 +29,25 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <algorithm>
+#include <optional>
+
 namespace frm_kvinout_property_run {
 
 const QString kPropertyRunCrLf = QStringLiteral("\r\n");
 const char* const kRunTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
 constexpr int kFirstSpecialTableOption = 5;
+// A batch of files commits after this many files or this long, whichever comes first.
+constexpr int kPropertyFilesPerBatch = 200;
+constexpr std::chrono::milliseconds kPropertyBatchAge{250};
+
+// True when an entry is longer than a property takes: the run then shows its box per file.
+bool anyEntryTooLong(const maintenance::PropertyWriteJob& job)
+{
+    return std::any_of(job.entries.begin(), job.entries.end(), [](const maintenance::PropertyEntry& entry) {
+        return entry.newValue.size() > maintenance::kMaxPropertyText;
+    });
+}
 
 QString confirmationText(bool fileMode, bool onlyOldValues, const QString& tableLabel)
 {
@@ -170,6 +185,15 @@ void frmKVinout::CmWriteProperty_Click()
         job.onlyOldValues = onlyOldValues;
         for (size_t i = 0; i < job.entries.size(); ++i)
             job.entries[i] = {TxtEigenSE[i]->text(), DataComboEigen[i]->currentText(), ChEigenDelete[i]->isChecked()};
+        // A run that shows no box commits many files together; one that may show a box per
+        // file commits each file by itself, so that no box keeps the database locked.
+        std::optional<maintenance::FileChangeBatch> batch;
+        if (log.EventMode >= 2 && !anyEntryTooLong(job))
+            batch.emplace(state_.DbConnection, kPropertyFilesPerBatch, kPropertyBatchAge, [&list](const QStringList& paths) {
+                for (const QString& path : paths)
+                    worklist::appendWorkListRow(list, path.section(u'/', -1), path);
+            });
+        job.batch = batch ? &*batch : nullptr;
         ui.setBusy(true);
         int handled = 0;  // the rows handled, of every kind
         for (list.moveFirst(); !list.eof(); list.moveFirst()) {
@@ -179,7 +203,11 @@ void frmKVinout::CmWriteProperty_Click()
             log.CurrentFullName = currentPath;
             StatusBarDatei->setPanelText(2, currentPath);
             if (worklist::typeIndexOfFileName(currentPath) >= 0 && QFileInfo::exists(currentPath)) {
+                if (batch)
+                    batch->beginFile();
                 maintenance::WritePropertiesToFile(job, currentPath);
+                if (batch)
+                    batch->fileDone();
                 Label[113]->setText(QString::number(job.written));
             }
             list.deleteRow();
@@ -190,6 +218,8 @@ void frmKVinout::CmWriteProperty_Click()
             PrgBarWrite->setValue(RowsLeft);
             Label[112]->setText(QString::number(RowsLeft));
         }
+        if (batch)
+            batch->commit();
         finishPropertyRun(handled);
     } catch (const std::exception& caught) {
         state_.ui->setBusy(false);

@@ -5,6 +5,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "quandor/shell/ScrolledPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -249,18 +249,10 @@ void frmKVinout::buildSettingsTab()
     auto* orders = new QWidget(SSTab2);
     auto* viewer = new QWidget(SSTab2);
     auto* version = new QWidget(SSTab2);
-    // The window keeps its fixed size: a sub-page taller than its room scrolls rather than squeezing its rows.
-    const auto scrolled = [](QWidget* page) {
-        auto* area = new QScrollArea;
-        area->setWidgetResizable(true);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setWidget(page);
-        return area;
-    };
-    SSTab2->addTab(scrolled(naming), QStringLiteral("Dokumente erfassen"));
-    SSTab2->addTab(scrolled(orders), QStringLiteral("Offline / Versenden"));
+    SSTab2->addTab(shell::scrolledPage(naming), QStringLiteral("Dokumente erfassen"));
+    SSTab2->addTab(shell::scrolledPage(orders), QStringLiteral("Offline / Versenden"));
     SSTab2->addTab(viewer, QStringLiteral("Viewer Datenbank"));
-    SSTab2->addTab(scrolled(version), QStringLiteral("Solid Edge Version"));
+    SSTab2->addTab(shell::scrolledPage(version), QStringLiteral("Solid Edge Version"));
     auto* names = new QFormLayout(naming);
     names->addRow(optionGroup(naming, QString(), OpDokuName,
                               {QStringLiteral("Option1: Immer aus dem Dateinamen (Empfehlung)"),

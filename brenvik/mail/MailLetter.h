@@ -1,0 +1,25 @@
+#pragma once
+// The letter of a document mail: the recipient's greeting and texts, the sent file's name
+// and format, a line per additional document sent along, the greeting and the sender's
+// signature, ending in "Dateianlagen:" and six blanks. Lines end in CR LF.
+
+#include "common/orders/Address.h"
+
+#include <QString>
+
+namespace maildispatch {
+
+struct LetterInput {
+    orders::Address recipient;     // CurrentAddress
+    orders::Signature signature;   // SenderSignature
+    bool signatureFound = false;   // SenderSignatureFound
+    QString userName;              // signs when there is no signature
+    QString attachmentPath;        // the first attachment: the archive or the file sent
+    QString formatWord;            // part 0 of the send type
+    int additionalDocuments = 0;   // additional documents marked to go along
+};
+
+// The letter for input.
+QString MailLetter(const LetterInput& input);
+
+}  // namespace maildispatch

@@ -1,0 +1,191 @@
+#include "platform/mail/DesktopMailClient.h"
+#include "platform/mail/MailError.h"
+
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class DesktopMailClientTest : public KelvanaTest {
+protected:
+    // An executable script in the test's folder.
+    QString script(const QString& name, const QByteArray& text)
+    {
+        const QString path = rootPath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("#!/bin/sh\n" + text);
+        out.close();
+        out.setPermissions(out.permissions() | QFile::ExeOwner);
+        return path;
+    }
+
+    // The lines the recording program wrote, one argument each.
+    QStringList recorded() const
+    {
+        QFile in(rootPath("args"));
+        if (!in.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(in.readAll()).split(u'\0', Qt::SkipEmptyParts);
+    }
+
+    int composeError(mail::MailClient& client, const mail::Message& message)
+    {
+        try {
+            client.compose(message);
+        } catch (const mail::Error& error) {
+            lastDescription = error.description();
+            return error.number();
+        }
+        return 0;
+    }
+
+    QString lastDescription;
+};
+
+TEST_F(DesktopMailClientTest, TheProgramGetsTheArgumentsAsTheyStandWithoutAShell)
+{
+    const QString program = script("mailer", "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$(dirname \"$0\")/args\"\n");
+    mail::DesktopMailClient client(program);
+    EXPECT_EQ(client.signOn(), 1);
+    const QString subject = QStringLiteral("A100 \"mit\" Modell(e); $(touch pwned) 'x' *");
+    EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), subject, QStringLiteral("Zeile 1\r\nZeile 2"),
+                                    {program}}),
+              0);
+    EXPECT_EQ(recorded(), QStringList({"--utf8", "--subject", subject, "--body", "Zeile 1\nZeile 2", "--attach",
+                                       program, "lind@example.com"}));
+    EXPECT_FALSE(QFile::exists(rootPath("pwned")));
+}
+
+TEST_F(DesktopMailClientTest, AProgramThatFailsIsARefusalWithItsMessage)
+{
+    mail::DesktopMailClient client(script("mailer", "echo 'no method available' >&2\nexit 3\n"));
+    client.signOn();
+    EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("S"), {}, {}}), mail::kFailure);
+    EXPECT_EQ(lastDescription, QStringLiteral("no method available"));
+}
+
+TEST_F(DesktopMailClientTest, AProgramStillRunningAfterTheWaitHoldsTheComposeWindowAndCountsAsHandedOver)
+{
+    mail::DesktopMailClient client(script("mailer", "sleep 1\n"), 100ms);
+    client.signOn();
+    EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("S"), {}, {}}), 0);
+}
+
+TEST_F(DesktopMailClientTest, AMissingProgramIsALogonFailure)
+{
+    for (const QString& program : {rootPath("none"), QStringLiteral("kelvana-no-such-mailer")}) {
+        mail::DesktopMailClient client(program);
+        try {
+            client.signOn();
+            ADD_FAILURE() << "signed on with " << program.toStdString();
+        } catch (const mail::Error& error) {
+            EXPECT_EQ(error.number(), mail::kLogonFailure);
+        }
+    }
+}
+
+TEST_F(DesktopMailClientTest, TheConfiguredProgramReplacesXdgEmail)
+{
+    qunsetenv("KELVANA_MAIL_PROGRAM");
+    EXPECT_EQ(mail::DesktopMailClient::defaultProgram(), QStringLiteral("xdg-email"));
+    qputenv("KELVANA_MAIL_PROGRAM", "/opt/mail/compose");
+    EXPECT_EQ(mail::DesktopMailClient::defaultProgram(), QStringLiteral("/opt/mail/compose"));
+    qunsetenv("KELVANA_MAIL_PROGRAM");
+}
+
+// xdg-email itself, with a desktop whose "mailto:" handler records what it is given.
+class XdgEmailTest : public DesktopMailClientTest {
+protected:
+    void SetUp() override
+    {
+        DesktopMailClientTest::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty())
+            GTEST_SKIP() << "xdg-utils is not installed";
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS",
+                                 "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "MAILER", "BROWSER", "DISPLAY",
+                                 "WAYLAND_DISPLAY"}) {
+            saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qunsetenv(name);
+        }
+        qputenv("XDG_CONFIG_HOME", rootPath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", rootPath("data").toUtf8());
+        qputenv("XDG_DATA_DIRS", rootPath("shared").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", rootPath("shared").toUtf8());
+        qputenv("DISPLAY", ":0");  // xdg-open asks handlers only on a graphical desktop
+        QDir(root()).mkpath(QStringLiteral("config"));
+        QDir(root()).mkpath(QStringLiteral("data/applications"));
+    }
+
+    void TearDown() override
+    {
+        for (const Saved& s : saved_) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+        DesktopMailClientTest::TearDown();
+    }
+
+    void registerHandler()
+    {
+        const QString handler = script("handler", "printf '%s\\0' \"$@\" > \"$(dirname \"$0\")/args\"\n");
+        QFile desktop(rootPath("data/applications/recorder.desktop"));
+        ASSERT_TRUE(desktop.open(QIODevice::WriteOnly));
+        desktop.write("[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + handler.toUtf8() +
+                      " %u\nMimeType=x-scheme-handler/mailto;\n");
+        QFile apps(rootPath("config/mimeapps.list"));
+        ASSERT_TRUE(apps.open(QIODevice::WriteOnly));
+        apps.write("[Default Applications]\nx-scheme-handler/mailto=recorder.desktop\n");
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> saved_;
+};
+
+TEST_F(XdgEmailTest, WithoutAMailtoHandlerThereIsNoMailClient)
+{
+    mail::DesktopMailClient client(QStringLiteral("xdg-email"));
+    try {
+        client.signOn();
+        FAIL() << "signed on without a mailto handler";
+    } catch (const mail::Error& error) {
+        EXPECT_EQ(error.number(), mail::kLogonFailure);
+    }
+}
+
+TEST_F(XdgEmailTest, TheHandlerGetsRecipientSubjectLetterAndAttachmentsAsOneMailtoLink)
+{
+    registerHandler();
+    const QString zip = script("A100.zip", "");
+    mail::DesktopMailClient client(QStringLiteral("xdg-email"), 60s);  // the scripts are slow on a busy machine
+    EXPECT_EQ(client.signOn(), 1);
+    ASSERT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("A100.dft; $(x)"),
+                                    QStringLiteral("Grüsse\r\nDateianlagen:      "), {zip}}),
+              0)
+        << lastDescription.toStdString();
+    const QStringList got = recorded();
+    ASSERT_EQ(got.size(), 1);
+    const QUrl link(got.at(0));
+    const QUrlQuery query(link);
+    EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(link.path(), QStringLiteral("lind@example.com"));
+    EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), QStringLiteral("A100.dft; $(x)"));
+    EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded), QStringLiteral("Grüsse\r\nDateianlagen:      "));
+    EXPECT_EQ(query.queryItemValue("attach", QUrl::FullyDecoded), zip);
+}
+
+}  // namespace

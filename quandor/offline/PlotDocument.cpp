@@ -1,0 +1,358 @@
+#include "quandor/offline/PlotDocument.h"
+
+#include "common/output/FitPrinterPaper.h"
+#include "common/output/RegistryWriters.h"
+#include "common/records/DocumentTypes.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
+#include "platform/os/ReadOnlyAttribute.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+#include "quandor/offline/PlotPaper.h"
+#include "quandor/offline/SheetSize.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace offline {
+
+namespace plot_document {
+
+    const QString kChoosePrinter = QStringLiteral("PLOTTER/DRUCKER ERMITTELN");
+    const QString kAsSheet = QStringLiteral("Wie SE");
+    const QString kNoEntry = QStringLiteral("Keine Angabe");
+    const QString kNotMade = QStringLiteral("/ Die Datei '%1' wurde nicht erstellt.");
+    const QString kA5Refused = QStringLiteral("/ Die Papiergrösse DIN A5 wird nicht unterstützt!");
+
+    // A failure of the plot's own checks: its text for FailureText.
+    struct Refusal {
+        QString text;
+    };
+    // A fault that ends the plot at once, as an error of the CAD system does.
+    struct Unexpected {};
+
+    // The computer part of a network name "\\computer\share"; empty for a local name.
+    QString computerOf(const QString& printer)
+    {
+        if (!printer.startsWith(QLatin1String("\\\\")))
+            return {};
+        return printer.mid(2).section(QLatin1Char('\\'), 0, 0);
+    }
+
+    // The row's printer; a network name of this computer by its share name alone.
+    QString rowPrinter(const QString& printer, const QString& computerName)
+    {
+        const QString computer = computerOf(printer);
+        if (computer.isEmpty() || runtime::upper(computer) != runtime::upper(computerName))
+            return printer;
+        return printer.mid(2 + computer.size() + 1);
+    }
+
+    // The PDF folder's target of a row when it lies directly in the existing PDF folder
+    // the order names; else empty.
+    QString pdfFolderTarget(const PlotRowFields& row)
+    {
+        const QFileInfo target(row.PDFfilename);
+        const QString name = target.fileName();
+        if (row.PdfFolder.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            return {};
+        const QFileInfo folder(row.PdfFolder);
+        if (!folder.isDir() || QDir::cleanPath(target.absolutePath()) != QDir::cleanPath(folder.absoluteFilePath()))
+            return {};
+        return target.absoluteFilePath();
+    }
+
+    // The translation's PDF: the existing CAD file path with "pdf" for its last three
+    // characters; empty for any other path.
+    QString translationTarget(const QString& path)
+    {
+        if (!QFileInfo(path).isFile() || records::FileFormatFromExtension(path) == 0)
+            return {};
+        return path.chopped(3) + QStringLiteral("pdf");
+    }
+
+    // Copies source over target through a temporary file beside target.
+    bool copyOver(const QString& source, const QString& target)
+    {
+        const QString temporary = TemporaryNameFor(target);
+        QFile::remove(temporary);
+        return QFile::copy(source, temporary) && ReplaceWithWritten(temporary, target);
+    }
+
+    // What the plot prints with, as the steps before the output choose it.
+    struct Plan {
+        QString printer;
+        int orientation = 0;
+        bool black = false;
+        int paperCode = 0;
+        PdfPageSizeValues page;
+        int copies = 1;
+        QString resolution = QStringLiteral("2");
+        double scale = 1.0;
+    };
+
+    class PlotRun {
+    public:
+        PlotRun(OutputRowContext& context, const PlotSettings& settings, const PlotRowFields& row, const QString& path,
+                bool translation)
+            : context_(context), settings_(settings), row_(row), path_(path), translation_(translation),
+              pdf_(translation || !row.FormatName.isEmpty()),
+              storagePlace_(translation ? 1 : PdfStoragePlace(row.PlotOrderNo))
+        {
+        }
+
+        // The whole output; throws runtime::Error or Unexpected for an unexpected fault.
+        bool run(QString& failureText)
+        {
+            try {
+                output(plan());
+            } catch (const Refusal& refusal) {
+                failureText = refusal.text;
+            }
+            closeDrawing();
+            if (result_ && pdf_ && !translation_ && storagePlace_ != 2)
+                result_ = EnterAdditionalDocument(context_.automation, context_.connection, path_, outputPath_,
+                                                  failureText);
+            return result_;
+        }
+
+        bool result() const { return result_; }
+        const QString& outputPath() const { return outputPath_; }
+
+    private:
+        Plan plan()
+        {
+            Plan plan;
+            plan.printer = translation_ ? QString() : rowPrinter(row_.Printer, settings_.ComputerName);
+            if (pdf_)
+                choosePdfWriter(plan.printer);
+            const QString orientationWord = translation_ ? QStringLiteral("Ermitteln") : row_.Orientation;
+            SheetSize sheet;
+            if (!ReadSheetSize(context_.CurrentDraftDocument.get(), sheet))
+                throw Refusal{QStringLiteral("/ Das Papierformat konnte nicht ermittelt werden.")};
+            plan.orientation = sheet.orientation;
+            bool turned = false;
+            bool free = false;
+            if (orientationWord == QLatin1String("Hochformat") || orientationWord == QLatin1String("Querformat")) {
+                const int wanted = orientationWord == QLatin1String("Hochformat") ? 1 : 2;
+                turned = plan.orientation != wanted;
+                plan.orientation = wanted;
+            } else {
+                free = true;
+            }
+            plan.black = !translation_ && runtime::upper(row_.ColorMode) == QLatin1String("SCHWARZ");
+            const QString paper = translation_ ? kAsSheet : row_.PaperSize;
+            const bool named = paper != kAsSheet;
+            choosePaper(plan, paper, sheet.code, free, turned);
+            copiesAndResolution(plan);
+            plan.scale = translation_ ? 1.0 : row_.Plotscale;
+            if (!pdf_)
+                checkPaper(plan, named);
+            if (settings_.SolidEdgeVersion <= 11)
+                throw Refusal{QStringLiteral("/ Die Solid Edge Version %1 wird nicht unterstützt.")
+                                  .arg(settings_.SolidEdgeVersion)};
+            return plan;
+        }
+
+        void choosePdfWriter(QString& printer) const
+        {
+            if (translation_ || runtime::upper(printer) == kChoosePrinter) {
+                printer = settings_.PdfWriterName;
+                if (printer.isEmpty() || printer == kNoEntry)
+                    throw Refusal{QStringLiteral(
+                        "/ Für 'Plotter/Drucker ermitteln' ist keine Angabe vorhanden (siehe Ini-Tabelle).")};
+            }
+            const QString computer = computerOf(printer);
+            if (printer.startsWith(QLatin1String("\\\\")) &&
+                runtime::upper(computer) != runtime::upper(settings_.ComputerName))
+                throw Refusal{QStringLiteral("/'") + printer + QStringLiteral("' ist kein lokaler PDF-Writer")};
+        }
+
+        void choosePaper(Plan& plan, const QString& paper, int sheetCode, bool free, bool turned)
+        {
+            const bool named = paper != kAsSheet;
+            const int format = named ? DinPaperOfName(paper) : DinPaperOfSheetCode(sheetCode);
+            if (format == kDinA5)
+                throw Refusal{kA5Refused};
+            if (format == kNoDinPaper)
+                throw Refusal{QStringLiteral("/ Die Papiergrösse '%1' ist kein gültiges DIN-Format").arg(paper)};
+            if (pdf_) {
+                const bool landscape = named ? plan.orientation != 1 : sheetCode % 2 == 1;
+                plan.page = PdfPageOf(format, landscape);
+                return;
+            }
+            if (runtime::upper(plan.printer) == kChoosePrinter)
+                plan.printer =
+                    settings_.PrinterAssignment.at(static_cast<size_t>(PrinterAssignmentIndex(format, plan.black)));
+            plan.paperCode = output::FitPrinterPaper(settings_.printers, settings_.ComputerName, plan.printer,
+                                                     DinShortEdge(format), DinLongEdge(format), plan.orientation, free,
+                                                     turned, named);
+        }
+
+        void copiesAndResolution(Plan& plan) const
+        {
+            if (translation_)
+                return;
+            const std::optional<double> number = runtime::parseNumber(row_.NumCopies);
+            if (!number)
+                return;
+            const double n = runtime::roundHalfEven(*number);
+            if (!pdf_)
+                plan.copies = n > 10 ? 1 : static_cast<int>(std::max(n, 0.0));
+            else
+                plan.resolution = n == 150 ? QStringLiteral("1") : n == 600 ? QStringLiteral("3") : QStringLiteral("2");
+        }
+
+        void checkPaper(const Plan& plan, bool named) const
+        {
+            if (plan.paperCode >= 1)
+                return;
+            if (plan.paperCode == output::kNoSuchPrinter)
+                throw Refusal{QStringLiteral("/ Der Drucker '%1' ist auf dem Server %2 nicht vorhanden!")
+                                  .arg(plan.printer, settings_.ComputerName)};
+            if (plan.paperCode == output::kPaperReadOnly)
+                throw Refusal{
+                    QStringLiteral("/ Die PaperSize-Eigenschaft von '%1' ist schreibgeschützt!").arg(plan.printer)};
+            if (named)
+                throw Refusal{QStringLiteral("/ Der Drucker '%1' unterstützt nicht die erforderliche Papiergrösse!")
+                                  .arg(plan.printer)};
+            throw Refusal{QStringLiteral("/ Es konnte mit dem Drucker '%1' keine Lösung für die Druckaufgabe "
+                                         "gefunden werden!")
+                              .arg(plan.printer)};
+        }
+
+        void output(const Plan& plan)
+        {
+            if (!pdf_) {
+                cad::PrintJob job{plan.printer, plan.copies, plan.orientation, plan.paperCode, plan.scale, QString()};
+                job.black = plan.black;
+                if (!printed(job))
+                    throw Refusal{
+                        QStringLiteral("/ Die Ausgabe auf den Drucker '%1' ergab einen Fehler.").arg(plan.printer)};
+                result_ = true;
+                return;
+            }
+            const QString folderTarget = storagePlace_ == 1 ? QString() : pdfFolderTarget(row_);
+            outputPath_ = translation_         ? translationTarget(path_)
+                          : storagePlace_ == 2 ? folderTarget
+                                               : RowOutputPath(row_);
+            if (outputPath_.isEmpty() || (storagePlace_ != 1 && folderTarget.isEmpty()))
+                throw Refusal{kNotMade.arg(notMadeName())};
+            if (os::isReadOnly(outputPath_))
+                throw Unexpected{};  // a write-protected file is never replaced
+            writePdfWriterValues(plan);
+            const QString temporary = TemporaryNameFor(outputPath_);
+            cad::PrintJob job{plan.printer, 1, plan.orientation, 0, plan.scale, temporary};
+            job.pagePoints = plan.page.points;
+            job.dotsPerInch = plan.resolution == QLatin1String("1")   ? 150
+                              : plan.resolution == QLatin1String("3") ? 600
+                                                                      : 300;
+            if (!printed(job)) {
+                QFile::remove(temporary);
+                throw Refusal{QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler.")};
+            }
+            if (!ReplaceWithWritten(temporary, outputPath_))
+                throw Refusal{kNotMade.arg(QFileInfo(outputPath_).fileName())};
+            result_ = true;
+            if (storagePlace_ == 3 && !copyOver(outputPath_, folderTarget)) {
+                result_ = false;
+                throw Refusal{kNotMade.arg(QFileInfo(folderTarget).fileName())};
+            }
+        }
+
+        // The name in the text of an output that has no safe place.
+        QString notMadeName() const
+        {
+            if (translation_)
+                return QFileInfo(path_.left(std::max<qsizetype>(0, path_.size() - 3)) + QStringLiteral("pdf")).fileName();
+            return storagePlace_ == 2 ? QFileInfo(row_.PDFfilename).fileName() : row_.FormatName;
+        }
+
+        void writePdfWriterValues(const Plan& plan) const
+        {
+            const std::pair<QString, QString> values[] = {
+                {QStringLiteral("custom"), QStringLiteral("1")},
+                {QStringLiteral("orient"), QString::number(plan.orientation)},
+                {QStringLiteral("res"), plan.resolution},
+                {QStringLiteral("cpmarginpart"), QStringLiteral("0")},
+                {QStringLiteral("cpmarginwhole"), QStringLiteral("0")},
+                {QStringLiteral("cpheightpart"), plan.page.heightPart},
+                {QStringLiteral("cpheightwhole"), plan.page.heightWhole},
+                {QStringLiteral("cpwidepart"), plan.page.widthPart},
+                {QStringLiteral("cpwidewhole"), plan.page.widthWhole},
+                {QStringLiteral("PDFFileName"), outputPath_},
+            };
+            for (const auto& [name, value] : values)
+                if (!output::SetPdfWriterValue(name, value))
+                    throw Refusal{QStringLiteral("/ Der Eintrag in der Registry ergab einen Fehler.")};
+        }
+
+        // Prints the drawing; false when the print reported an error.
+        bool printed(const cad::PrintJob& job) const
+        {
+            try {
+                context_.CurrentDraftDocument->print(job);
+                return true;
+            } catch (const runtime::Error&) {
+                return false;
+            }
+        }
+
+        void closeDrawing()
+        {
+            context_.SEApplication.setDisplayAlerts(context_.ChMessageSECopy);
+            if (context_.CurrentDraftDocument)
+                context_.CurrentDraftDocument->close(false);
+            context_.CurrentDraftDocument.reset();
+            context_.SEApplication.setDisplayAlerts(true);
+        }
+
+        OutputRowContext& context_;
+        const PlotSettings& settings_;
+        const PlotRowFields& row_;
+        const QString path_;
+        const bool translation_;
+        const bool pdf_;
+        const int storagePlace_;
+        bool result_ = false;
+        QString outputPath_;
+    };
+
+}  // namespace plot_document
+
+int PdfStoragePlace(const QString& plotOrderNo)
+{
+    const QString prefix = plotOrderNo.left(7);
+    return prefix == QLatin1String("PDF2KVP") ? 2 : prefix == QLatin1String("PDF3KVP") ? 3 : 1;
+}
+
+bool PlotDocument(OutputRowContext& context, const PlotSettings& settings, const PlotRowFields& row,
+                  const QString& path, QString& failureText, bool& PdfTranslation)
+{
+    const bool translation = PdfTranslation;
+    plot_document::PlotRun run(context, settings, row, path, translation);
+    failureText.clear();
+    bool result = false;
+    const auto unexpected = [&] {
+        failureText = QStringLiteral("/ Es ist ein Ausnahmefehler aufgetreten. Die Datei '%1' wurde nicht erstellt.")
+                          .arg(QFileInfo(run.outputPath()).fileName());
+        return run.result();
+    };
+    try {
+        result = run.run(failureText);
+    } catch (const runtime::Error&) {
+        result = unexpected();
+    } catch (const plot_document::Unexpected&) {
+        result = unexpected();
+    }
+    if (translation)
+        PdfTranslation = result;
+    return result;
+}
+
+}  // namespace offline

@@ -1,0 +1,56 @@
+#pragma once
+// One document of the copy run put into the order folder: copied, or translated by the
+// CAD application into the order's send format. Sources are only read: nothing beside a
+// source is deleted, and every copy, translation and folder made lies inside the order folder.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QWidget;
+namespace cad {
+class Application;
+class Document;
+}  // namespace cad
+namespace ui { class Ui; }
+
+namespace send {
+
+// Makes the PDF or TIFF translation of the opened drawing at target on the run's
+// application (PlotDocument, SaveTiff) and closes the drawing; false with the cause text
+// ("/ ...") when no file was made.
+using DrawingOutput = std::function<bool(cad::Application& application, std::shared_ptr<cad::Document>& CurrentDrawing,
+                                         const QString& target, QString& cause)>;
+
+// What the step reads and shows of the copy page; the window fills it for each run.
+struct CopyContext {
+    ui::Ui& ui;
+    QWidget* mainWindow = nullptr;
+    QString OrderFolder{};
+    QString OrderSendFormat{};
+    QString OrderMainAssembly{};
+    int OpSaveTranslation = 0;  // 0 "immer fragen", 1 "immer beibehalten", 2 "immer löschen u. neu erstellen"
+    bool ChMessageSECopy = false;
+    std::function<void(const QString& text)> showMessage{};  // Label(95)
+    std::function<void(int panel, const QString& text)> showStatus{};  // StatusBarDatei
+    std::function<void()> restorePointer{};  // the mouse pointer back to normal
+    DrawingOutput PlotDocument{};
+    DrawingOutput SaveTiff{};
+    std::function<void(const std::exception& caught)> ShowErrorBox{};
+    std::shared_ptr<cad::Document> CurrentDrawing{};
+};
+
+// AskRetranslate: the question whether to translate a document anew whose translation lies
+// beside its source; 1 Cancel, 2 No, 3 Yes.
+int AskRetranslate(ui::Ui& ui, QWidget* mainWindow, const QString& fileName, const QString& extension);
+
+// CopyOrTranslateDocument: puts the document at fullPath (named fileName) into the order
+// folder, below it in the document's folders under commonFolder for a copy ("" for none).
+// True to go on with the next document (done, already there, or skipped after Yes);
+// false to stop the run. application is used only for translations.
+bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application, const QString& fileName,
+                             const QString& fullPath, const QString& commonFolder);
+
+}  // namespace send

@@ -1,0 +1,286 @@
+#include "quandor/send/CopyOrTranslate.h"
+
+#include "platform/cad/Document.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/Session.h"
+#include "platform/os/ReadOnlyAttribute.h"
+#include "platform/runtime/Error.h"
+#include "quandor/send/SendFormats.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis");
+
+class CopyOrTranslateTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        order = rootPath("Auftraege/VersandS1");
+        QDir().mkpath(order);
+        context.OrderFolder = order;
+        context.OrderSendFormat = "Solid Edge";
+        context.showMessage = [this](const QString& text) { messages << text; };
+        context.showStatus = [this](int panel, const QString& text) { status[panel] = text; };
+        context.ShowErrorBox = [this](const std::exception& caught) { errors << QString::fromUtf8(caught.what()); };
+        context.PlotDocument = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing, const QString& target,
+                                      QString& cause) { return output("PDF", drawing, target, cause); };
+        context.SaveTiff = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing, const QString& target,
+                                  QString& cause) { return output("TIFF", drawing, target, cause); };
+    }
+
+    bool output(const QString& kind, std::shared_ptr<cad::Document>& drawing, const QString& target, QString& cause)
+    {
+        outputs << kind + " " + drawing->name() + " " + QFileInfo(target).fileName();
+        drawing->close(false);
+        drawing.reset();
+        if (!outputWorks) {
+            cause = "/ Die Ausgabe auf den PDFWriter ergab einen Fehler.";
+            return false;
+        }
+        write(target, kind.toUtf8());
+        return true;
+    }
+    QString cadFile(const QString& relative)
+    {
+        const QString path = rootPath("Konstr/" + relative);
+        QDir().mkpath(QFileInfo(path).path());
+        const QString ending = relative.right(3);
+        cad::DocumentFile(ending == "dft" ? cad::DocumentType::Draft
+                          : ending == "asm" ? cad::DocumentType::Assembly
+                                            : cad::DocumentType::Part)
+            .save(path);
+        return path;
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool run(const QString& path, const QString& common = QString())
+    {
+        return send::CopyOrTranslateDocument(context, &session, QFileInfo(path).fileName(), path, common);
+    }
+    QStringList orderFiles() const
+    {
+        QStringList files;
+        const QDir base(order);
+        for (const QString& file : QDir(order).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            files << base.relativeFilePath(file);
+        return files;
+    }
+    QString retranslateText(const QString& fileName, const QString& extension) const
+    {
+        return "\r\n\r\nDas Dokument ist im Format '" + extension + "' im Verzeichnis\r\nder Originaldatei " + fileName
+               + " bereits vorhanden!\r\n\r\nSoll das Dokument vor dem Versand neu übersetzt werden?";
+    }
+
+    QString order;
+    send::CopyContext context{ui};
+    std::shared_ptr<cad::Session> sessionOwner = std::make_shared<cad::Session>();
+    cad::Session& session = *sessionOwner;
+    QStringList messages;
+    std::map<int, QString> status;
+    QStringList errors;
+    QStringList outputs;
+    bool outputWorks = true;
+};
+
+TEST_F(CopyOrTranslateTest, CopiesRebuildTheFoldersBelowTheCommonFolder)
+{
+    context.OrderMainAssembly = cadFile("Proj/main.asm");
+    const QString common = rootPath("Konstr/Proj");
+    const QString p1 = cadFile("Proj/A/p1.par");
+    const QString p2 = cadFile("Proj/B/C/p2.par");
+    write(rootPath("Konstr/Proj/B/Liste.pdf"), "pdf");
+    QString deep = "Proj";
+    for (int level = 1; level <= 26; ++level)
+        deep += QStringLiteral("/L%1").arg(level);
+    const QString p3 = cadFile(deep + "/tief.par");
+
+    for (const QString& path : {context.OrderMainAssembly, p1, p2, rootPath("Konstr/Proj/B/Liste.pdf"), p3})
+        EXPECT_TRUE(run(path, common)) << path.toStdString();
+    EXPECT_EQ(read(order + "/A/p1.par"), read(p1));
+    EXPECT_TRUE(QFileInfo::exists(order + "/main.asm"));
+    EXPECT_TRUE(QFileInfo::exists(order + "/B/C/p2.par"));
+    EXPECT_EQ(read(order + "/B/Liste.pdf"), "pdf");
+    QString cut = order;
+    for (int level = 1; level <= 25; ++level)
+        cut += QStringLiteral("/L%1").arg(level);
+    EXPECT_TRUE(QFileInfo::exists(cut + "/tief.par"));
+    EXPECT_FALSE(QFileInfo::exists(cut + "/L26"));
+    EXPECT_EQ(status[1], "Dokument kopieren");
+
+    // Without a main assembly, or a common folder, everything lands in the order folder;
+    // an existing copy stays as it is, silently.
+    write(order + "/p1.par", "alt");
+    context.OrderMainAssembly.clear();
+    EXPECT_TRUE(run(p1, common));
+    EXPECT_TRUE(run(p2, common));
+    EXPECT_EQ(read(order + "/p1.par"), "alt");
+    EXPECT_TRUE(QFileInfo::exists(order + "/p2.par"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(CopyOrTranslateTest, FailedCopiesAskAndNothingLandsOutsideTheOrderFolder)
+{
+    context.OrderMainAssembly = cadFile("Proj/main.asm");
+    const QString common = rootPath("Konstr/Proj");
+    const QString sneaky = rootPath("Konstr/Proj/../../Auftraege/p.par");
+    write(rootPath("Auftraege/p.par"), "fremd");
+    const QString missing = rootPath("Konstr/Proj/fehlt.par");
+    const QString copyText = "Von:\r\n%1\r\nNach:\r\n%2\r\n\r\nDas Dokument %3 konnte nicht kopiert werden!"
+                             "\r\n\r\nMöchten Sie fortfahren?";
+
+    ui.expectBox(kTitle, copyText.arg(missing, order + "/fehlt.par", "fehlt.par"), ui::Answer::Yes);
+    EXPECT_TRUE(run(missing, common));
+    // A sub-path with ".." is a failed copy, whatever lies there.
+    const QString viaParent = rootPath("Konstr/Proj/A/../x.par");
+    ui.expectBox(kTitle, copyText.arg(viaParent, order + "/x.par", "x.par"), ui::Answer::Yes);
+    EXPECT_TRUE(run(viaParent, common));
+    ui.expectBoxContaining(kTitle, "Das Dokument p.par konnte nicht kopiert werden!", ui::Answer::No);
+    EXPECT_FALSE(run(sneaky, common));
+    EXPECT_EQ(status[1], "Pfad- und Dateiname");
+    EXPECT_EQ(status[2], "");
+    EXPECT_EQ(read(rootPath("Auftraege/p.par")), "fremd");
+    EXPECT_TRUE(orderFiles().isEmpty());
+}
+
+TEST_F(CopyOrTranslateTest, TheSendFormatTableDecidesTheWay)
+{
+    struct Case {
+        QString path;
+        QString format;
+        send::SendAction action;
+        QString extension;
+    };
+    using send::SendAction;
+    for (const Case& c : {Case{"/k/Welle.par", "STEP", SendAction::Save, "stp"},
+                          Case{"/k/Welle.PAR", "XGL", SendAction::Save, "xgl"},
+                          Case{"/k/Getriebe.cfg", "Parasolid", SendAction::Save, "x_t"},
+                          Case{"/k/Welle.par", "Solid Edge mit Modell", SendAction::PlainCopy, ""},
+                          Case{"/k/Welle.dft", "Solid Edge mit Modell", SendAction::PlainCopy, ""},
+                          Case{"/k/Welle.dft", "PDF", SendAction::Pdf, "pdf"},
+                          Case{"/k/Welle.dft", "TIFF", SendAction::Tiff, "tif"},
+                          Case{"/k/Welle.dft", "STEP", SendAction::Refused, ""},
+                          Case{"/k/Welle.par", "PDF", SendAction::Refused, ""},
+                          Case{"/k/Welle.par", "SOLID EDGE", SendAction::Refused, ""},
+                          Case{"/k/Liste.pdf", "STEP", SendAction::PlainCopy, ""}}) {
+        const send::SendFormatRow row = send::sendFormatRow(c.path, c.format);
+        EXPECT_EQ(row.action, c.action) << c.path.toStdString() << " " << c.format.toStdString();
+        EXPECT_EQ(row.extension, c.extension) << c.path.toStdString() << " " << c.format.toStdString();
+    }
+}
+
+TEST_F(CopyOrTranslateTest, TranslationsAreSavedOrMadeAsPdfAndTiffAndRefusalsListTheFormats)
+{
+    const QString welle = cadFile("Welle.par");
+    const QString drawing = cadFile("Welle.dft");
+    context.OrderSendFormat = "STEP";
+    EXPECT_TRUE(run(welle));
+    EXPECT_TRUE(QFileInfo::exists(order + "/Welle.stp"));
+    EXPECT_EQ(session.documentCount(), 0);
+    EXPECT_EQ(status[1], "Ausgangsdokument schliessen");
+    context.OrderSendFormat = "XGL";
+    EXPECT_TRUE(run(welle));
+    EXPECT_TRUE(QFileInfo::exists(order + "/Welle.xgl"));
+
+    context.OrderSendFormat = "PDF";
+    EXPECT_TRUE(run(drawing));
+    context.OrderSendFormat = "TIFF";
+    EXPECT_TRUE(run(drawing));
+    EXPECT_EQ(outputs, QStringList({"PDF Welle.dft Welle.pdf", "TIFF Welle.dft Welle.tif"}));
+    EXPECT_EQ(read(order + "/Welle.tif"), "TIFF");
+
+    outputWorks = false;
+    QFile::remove(order + "/Welle.pdf");
+    context.OrderSendFormat = "PDF";
+    ui.expectBox(kTitle,
+                 drawing + "\r\n\r\nWelle.dft konnte nicht als PDF-Datei erstellt werden!\r\nMögliche Ursache:\r\n"
+                           "/ Die Ausgabe auf den PDFWriter ergab einen Fehler.\r\n\r\nMöchten Sie fortfahren?",
+                 ui::Answer::Yes);
+    EXPECT_TRUE(run(drawing));
+
+    context.OrderSendFormat = "STEP";
+    ui.expectBox(kTitle,
+                 "Das Format STEP wird nicht verarbeitet!\r\n\r\nFolgende Fremdformate sind für Zeichnungen eingetragen:"
+                 "\r\nIGES   igs\r\nMicrostation   dgn\r\nDWG   dwg\r\nDXF   dxf\r\nPDF   pdf\r\nTIFF   tif");
+    EXPECT_FALSE(run(drawing));
+    context.OrderSendFormat = "PDF";
+    ui.expectBox(kTitle,
+                 "Das Format PDF wird nicht verarbeitet!\r\n\r\nFolgende Fremdformate sind für Modelle eingetragen:"
+                 "\r\nParasolid   x_t\r\nSTEP   stp\r\nIGES   igs\r\nACIS   sat\r\nProductVision   jt\r\nSTL-Datei   stl");
+    EXPECT_FALSE(run(welle));
+    EXPECT_EQ(status[1], "Pfad- und Dateiname");
+}
+
+TEST_F(CopyOrTranslateTest, AnExistingTranslationAlwaysStaysBesideItsSource)
+{
+    const QString welle = cadFile("Welle.par");
+    const QString beside = rootPath("Konstr/Welle.stp");
+    context.OrderSendFormat = "STEP";
+    struct Case {
+        int option;
+        std::optional<ui::Answer> answer;
+        bool result;
+        QByteArray target;  // "" none, "neu" translated anew
+    };
+    for (const Case& c : {Case{0, ui::Answer::Cancel, false, "veraltet"}, Case{0, ui::Answer::No, true, "daneben"},
+                          Case{0, ui::Answer::Yes, true, "neu"}, Case{1, std::nullopt, true, "daneben"},
+                          Case{2, std::nullopt, true, "neu"}}) {
+        write(beside, "daneben");
+        write(order + "/Welle.stp", "veraltet");
+        context.OpSaveTranslation = c.option;
+        if (c.answer)
+            ui.expectBox("Übersetzen der Datei Welle.par", retranslateText("Welle.par", "stp"), *c.answer);
+        EXPECT_EQ(run(welle), c.result) << c.option;
+        EXPECT_EQ(read(beside), "daneben") << c.option;
+        const QByteArray target = read(order + "/Welle.stp");
+        if (c.target == "neu")
+            EXPECT_TRUE(target != "veraltet" && target != "daneben") << c.option;
+        else
+            EXPECT_EQ(target, c.target) << c.option;
+    }
+    EXPECT_EQ(session.documentCount(), 0);
+}
+
+TEST_F(CopyOrTranslateTest, OpenAndSaveFailuresAsk)
+{
+    const QString locked = cadFile("Lager.par");
+    ASSERT_TRUE(os::setReadOnly(locked, true));
+    const QString welle = cadFile("Welle.par");
+    context.OrderSendFormat = "STEP";
+
+    ui.expectBox(kTitle, "Lager.par\r\n\r\nDokument ist schreibgeschützt und konnte nicht geöffnet werden!"
+                         "\r\n\r\nMöchten Sie fortfahren?", ui::Answer::Yes);
+    EXPECT_TRUE(run(locked));
+    ui.expectBox(kTitle, "fehlt.par\r\n\r\nDokument konnte nicht geöffnet werden!\r\n\r\nMöchten Sie fortfahren?",
+                 ui::Answer::No);
+    EXPECT_FALSE(run(rootPath("Konstr/fehlt.par")));
+    write(rootPath("Konstr/kaputt.par"), "keine CAD-Datei");
+    ui.expectBoxContaining(kTitle, "Dokument konnte nicht geöffnet werden!", ui::Answer::Yes);
+    EXPECT_TRUE(run(rootPath("Konstr/kaputt.par")));
+
+    // A save that fails closes the document, then asks.
+    write(rootPath("Konstr/Welle.stp"), "daneben");
+    QDir().mkpath(order + "/Welle.stp/belegt");
+    context.OpSaveTranslation = 2;
+    ui.expectBox(kTitle, "Von:\r\n" + welle + "\r\nNach:\r\n" + order
+                             + "/Welle.stp\r\n\r\nDokument Welle.stp konnte nicht kopiert werden!\r\n\r\nMöchten Sie fortfahren?",
+                 ui::Answer::Yes);
+    EXPECT_TRUE(run(welle));
+    EXPECT_EQ(session.documentCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The zip archive of an order folder: which files it takes under which names, the deflate
+// level of each compression choice, and the size line of a finished archive.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace send {
+
+// One file of the order folder and its name in the archive.
+struct ZipEntry {
+    QString source;
+    QString name;
+};
+
+// The files of the order folder (the files CountFilesInFolder counts) as archive entries:
+// with keepFolders named "<folder's name>/<path below it>", else by their file name.
+// Without keepFolders, files in sub-folders are not taken but listed in inSubfolders.
+struct OrderZipPlan {
+    QList<ZipEntry> entries;
+    QStringList inSubfolders;
+};
+OrderZipPlan PlanOrderZip(const QString& orderFolder, bool keepFolders);
+
+// The deflate level of option OpCprLevel(option): 0 "Normal" 6, 1 "Maximum" 9,
+// 2 "Minimum" 1, 3 "Schnell" 3.
+int DeflateLevelOf(int option);
+
+// "Zip-Datei wurde erstellt!  Dateigrösse: " with bytes / 1000 rounded half to even and
+// grouped by thousands ("1.235"), then " KByte.".
+QString ZipDoneText(qint64 bytes);
+
+}  // namespace send

@@ -1,0 +1,60 @@
+#include "quandor/send/OrderZip.h"
+
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class OrderZipTest : public KelvanaTest {
+protected:
+    void touch(const QString& relative)
+    {
+        const QString path = rootPath(QStringLiteral("VersandS1/") + relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile(path).open(QIODevice::WriteOnly);
+    }
+    static QStringList names(const QList<send::ZipEntry>& entries)
+    {
+        QStringList result;
+        for (const send::ZipEntry& entry : entries)
+            result << entry.name;
+        return result;
+    }
+};
+
+TEST_F(OrderZipTest, EntriesAreNamedBelowTheOrderOrFlatWithSubfolderFilesNamed)
+{
+    touch("m.asm");
+    touch("A/p1.par");
+    touch("A/B/p2.par");
+    touch(".versteckt");
+    const QString folder = rootPath("VersandS1");
+
+    const send::OrderZipPlan kept = send::PlanOrderZip(folder, true);
+    EXPECT_EQ(names(kept.entries), QStringList({"VersandS1/m.asm", "VersandS1/A/p1.par", "VersandS1/A/B/p2.par"}));
+    EXPECT_EQ(kept.entries[1].source, folder + "/A/p1.par");
+    EXPECT_TRUE(kept.inSubfolders.isEmpty());
+
+    const send::OrderZipPlan flat = send::PlanOrderZip(folder, false);
+    EXPECT_EQ(names(flat.entries), QStringList{"m.asm"});
+    EXPECT_EQ(flat.inSubfolders, QStringList({folder + "/A/p1.par", folder + "/A/B/p2.par"}));
+}
+
+TEST_F(OrderZipTest, LevelsAndTheSizeLine)
+{
+    EXPECT_EQ(send::DeflateLevelOf(0), 6);
+    EXPECT_EQ(send::DeflateLevelOf(1), 9);
+    EXPECT_EQ(send::DeflateLevelOf(2), 1);
+    EXPECT_EQ(send::DeflateLevelOf(3), 3);
+    struct Case {
+        qint64 bytes;
+        QString number;
+    };
+    for (const Case& c : {Case{1234567, "1.235"}, Case{1234500, "1.234"}, Case{1235500, "1.236"}, Case{400, "0"},
+                          Case{2500000000, "2.500.000"}})
+        EXPECT_EQ(send::ZipDoneText(c.bytes), "Zip-Datei wurde erstellt!  Dateigrösse: " + c.number + " KByte.");
+}
+
+}  // namespace

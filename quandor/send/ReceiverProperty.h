@@ -1,0 +1,35 @@
+#pragma once
+// The receiver of a dispatch order written into a document: a user-defined property named
+// after the recipient's Kennung, valued with the order protocol's path, in the file's
+// "Custom" set and as a row of the document type's user-defined-property table.
+
+#include <QString>
+
+#include <memory>
+
+namespace cad {
+class AutomationFactory;
+class FileProperties;
+}  // namespace cad
+namespace db { class Connection; }
+
+namespace send {
+
+// What the writer works with; SEFileProperties is the shared file-properties slot, emptied
+// as the writer leaves it.
+struct ReceiverWriteContext {
+    const db::Connection& connection;
+    const cad::AutomationFactory& automation;
+    std::shared_ptr<cad::FileProperties>& SEFileProperties;
+};
+
+// WriteReceiverProperty: sets or adds the receiver in the file and its database row
+// (name cut to 50, value to 255 characters), the row and the change time committed only
+// after the file was saved. True when both are written or the path is no CAD document;
+// false with reasonText (beginning with a blank) when nothing was written: a missing file,
+// a receiver that is no Kennung of the address table, a document without a row, a
+// database or file failure. Shows nothing.
+bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& documentPath, const QString& receiver,
+                           const QString& orderFilePath, QString& reasonText);
+
+}  // namespace send

@@ -1,0 +1,424 @@
+#include "quandor/shell/frmKVinout.h"
+#include "quandor/shell/frmKVinoutFixture.h"
+
+#include "common/secrets/ZipPasswordSeal.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/cad/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/ui/ToolBar.h"
+#include "quandor/orderoverview/OrderStatusChange.h"
+#include "quandor/worklist/WorkListTable.h"
+#include "testing/archive/SevenZip.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString kCopyTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis");
+
+class CopySendTest : public FrmKVinoutTest {
+protected:
+    // A protocol in PC12/user1 with its header and "||" document lines.
+    QString protocol(const QString& name, const QString& header, const QStringList& documents = {})
+    {
+        const QString path = orderDirectory + QStringLiteral("/PC12/user1/") + name + QStringLiteral(".txt");
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(os::toWindows1252(header) + "\r\n\r\nVersandauftrag\r\n");
+        for (const QString& document : documents)
+            file.write(os::toWindows1252(QStringLiteral("||") + document) + "\r\n");
+        return path;
+    }
+    QString orderFolder(const QString& name) const { return orderDirectory + QStringLiteral("/PC12/user1/") + name; }
+    // A CAD document below Konstr with its row in the table of its type.
+    QString document(const QString& relative)
+    {
+        const QString path = rootPath(QStringLiteral("Konstr/") + relative);
+        QDir().mkpath(QFileInfo(path).path());
+        const bool assembly = relative.endsWith(QLatin1String(".asm"));
+        cad::DocumentFile(assembly ? cad::DocumentType::Assembly : cad::DocumentType::Part).save(path);
+        connection.execute(QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, filename, Status) VALUES (?, 'A', ?, 1)")
+                               .arg(assembly ? QStringLiteral("AssembTabelle") : QStringLiteral("PartTabelle")),
+                           {QFileInfo(path).fileName(), path});
+        return path;
+    }
+    void startOnOrders()
+    {
+        connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma) VALUES ('Kunde A', 'Kunde AG')"));
+        prepareDatabase();
+        start();
+        window->TabMain->setCurrentIndex(4);
+    }
+    void choose(const QString& orderName)
+    {
+        db::Recordset& rs = *window->rsOrders;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs[QStringLiteral("OrderName")].text() == orderName)
+                return;
+        ADD_FAILURE() << "no row " << orderName.toStdString();
+    }
+    QString receiverOf(const QString& path)
+    {
+        cad::FileProperties file;
+        file.open(path, true);
+        cad::PropertyItem* item = file.item(QString::fromUtf16(cad::sets::Custom)).find(QStringLiteral("Kunde A"));
+        return item ? item->value().toString() : QString();
+    }
+    void fillWorkList(const QStringList& paths)
+    {
+        state.IntermediateTable = worklist::newWorkList();
+        for (const QString& path : paths) {
+            state.IntermediateTable->addNew();
+            (*state.IntermediateTable)[worklist::kFileNameField].setValue(QFileInfo(path).fileName());
+            (*state.IntermediateTable)[worklist::kPathField].setValue(path);
+            state.IntermediateTable->update();
+        }
+    }
+    QStringList workListPaths() const
+    {
+        QStringList paths;
+        db::Recordset& list = *state.IntermediateTable;
+        for (int i = 0; i < list.recordCount(); ++i)
+            paths << list.textAt(i, list.fieldIndex(worklist::kPathField));
+        return paths;
+    }
+    static QStringList filesBelow(const QString& folder)
+    {
+        QStringList files;
+        for (const QString& file : send::FilesInFolder(folder))
+            files << QDir(folder).relativeFilePath(file);
+        return files;
+    }
+    void expectErrorBox() { ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Fehler Nr."), ui::Answer::Ok); }
+
+    const QString versand = QStringLiteral("VersandS060315143022");
+    const QString header = QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0");
+};
+
+TEST_F(CopySendTest, AnOrderIsCopiedZippedGivenItsReceiversAndSetDone)
+{
+    const QString main = document(QStringLiteral("Proj/A/main.asm"));
+    const QString p1 = document(QStringLiteral("Proj/A/p1.par"));
+    const QString p2 = document(QStringLiteral("Proj/B/p2.par"));
+    const QString path = protocol(versand, header, {main, p1, p2});
+    startOnOrders();
+    choose(versand);
+    ASSERT_TRUE(window->CmCreateSendTo->isEnabled());
+
+    window->CmCreateSendTo->click();
+    const QString folder = orderFolder(versand);
+    EXPECT_EQ(filesBelow(folder), QStringList({"A/main.asm", "A/p1.par", "B/p2.par"}));
+    EXPECT_EQ(window->Label[88]->text(), rootPath("Konstr/Proj"));
+    EXPECT_EQ(window->Label[95]->text(), "Es werden die im Versandauftrag aufgelisteten Dokumente kopiert.");
+    EXPECT_EQ(window->LblCountFolder[1]->text(), "3");
+    EXPECT_FALSE(window->CmCreateSendTo->isEnabled());
+    EXPECT_TRUE(window->CmDeleteFolder->isEnabled());
+
+    window->SSTabCopySend->setCurrentIndex(1);
+    EXPECT_EQ(window->FrmZipFolder->title(), "Zip-Datei wird erstellt");
+    EXPECT_EQ(window->Label[108]->text(), versand + ".zip");
+    window->ChPassword->setChecked(true);
+    window->TxtNumberPassword->setText("12");
+    window->CmPasswort->click();
+    const QString password = window->TxtPassword->text();
+    EXPECT_EQ(password.size(), 12);
+    EXPECT_EQ(window->TxtPassword->echoMode(), QLineEdit::Password);
+    window->CmMakeZip->click();
+    const QString archive = orderDirectory + "/PC12/user1/" + versand + ".zip";
+    EXPECT_EQ(window->ZipFilePath, archive);
+    EXPECT_TRUE(window->Label[98]->text().startsWith("Zip-Datei wurde erstellt!  Dateigrösse: "));
+    EXPECT_EQ(window->FrmZipFolder->title(), "Zip-Datei ist vorhanden");
+    EXPECT_TRUE(window->CmDeleteZip->isEnabled());
+    const auto entries = testing_archive::listArchive(archive);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[1].path, versand + "/A/p1.par");
+    EXPECT_TRUE(entries[1].method.startsWith("AES-256"));
+    EXPECT_TRUE(testing_archive::extractArchive(archive, rootPath("aus"), password));
+    EXPECT_FALSE(testing_archive::extractArchive(archive, rootPath("ohne"), ""));
+
+    window->SSTabCopySend->setCurrentIndex(3);
+    EXPECT_EQ(window->Label[97]->text(), "Es werden die im Versandauftrag aufgelisteten Dokumente verwendet.");
+    window->OpReceiverAll[1]->setChecked(true);
+    window->CmReceiver->click();
+    for (const QString& file : {main, p1, p2})
+        EXPECT_EQ(receiverOf(file), path) << file.toStdString();
+    EXPECT_EQ(connection.allRows("SELECT Name FROM PartTabelleBenutzDef").size(), 2);
+
+    ui.queueAnswer(ui::Answer::Yes);
+    window->tbrStatusOrder->click(2);
+    EXPECT_TRUE(boxShownContaining("Ändern Auftragsstatus", "Zu diesem Auftrag wurde ein Verzeichnis angelegt!"));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    QFile stamped(path);
+    ASSERT_TRUE(stamped.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stamped.readLine().startsWith((header.chopped(1) + "1").toLatin1()));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(CopySendTest, TheCopyRunRefusesAndKeepsTheRestOfTheWorkList)
+{
+    const QString p1 = document(QStringLiteral("T/p1.par"));
+    const QString p2 = document(QStringLiteral("T/p2.par"));
+    const QString p3 = document(QStringLiteral("T/p3.par"));
+    protocol(QStringLiteral("VersandM060301000000"), header);
+    protocol(QStringLiteral("KopieS060302000000"), QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"), {p1});
+    startOnOrders();
+
+    // An order without "||" lines: nothing at all.
+    choose(QStringLiteral("VersandM060301000000"));
+    window->CmCreateSendTo_Click();
+    EXPECT_FALSE(QFileInfo::exists(orderFolder("VersandM060301000000")));
+
+    choose(QStringLiteral("KopieS060302000000"));
+    otherProgramRuns(QStringLiteral("Brenvik"));
+    ui.expectBoxContaining("'Brenvik' ist geöffnet", "Brenvik ist geöffnet!");
+    window->CmCreateSendTo->click();
+    EXPECT_FALSE(QFileInfo::exists(orderFolder("KopieS060302000000")));
+    other.kill();
+    other.waitForFinished();
+
+    fillWorkList({p1, p2, p3});
+    window->OpDokuIn[1]->setChecked(true);
+    EXPECT_EQ(window->Label[91]->text(), "3");
+    EXPECT_TRUE(window->CmCreateSendTo->isEnabled());
+    ui.queueEscape({false, true});
+    window->CmCreateSendTo->click();
+    EXPECT_EQ(filesBelow(orderFolder("KopieS060302000000")), QStringList{"p1.par"});
+    EXPECT_EQ(workListPaths(), QStringList({p2, p3}));
+    EXPECT_EQ(window->Label[91]->text(), "2");
+    EXPECT_TRUE(window->OpDokuIn[0]->isChecked());
+    EXPECT_EQ(window->Label[95]->text(), "Es werden die im Versandauftrag aufgelisteten Dokumente kopiert.");
+    EXPECT_EQ(window->LblCountFolder[0]->text(), "1");
+
+    window->OpDokuIn[1]->setChecked(true);
+    window->CmCreateSendTo->click();
+    EXPECT_EQ(filesBelow(orderFolder("KopieS060302000000")), QStringList({"p1.par", "p2.par", "p3.par"}));
+    EXPECT_TRUE(workListPaths().isEmpty());
+}
+
+TEST_F(CopySendTest, TranslationsAttachOrStartTheCadApplicationAndOfferToQuitOnlyAStartedOne)
+{
+    const QString p1 = document(QStringLiteral("T/p1.par"));
+    protocol(QStringLiteral("VersandM060301000000"), QStringLiteral("PC12/user1/Kunde A/SOLID EDGE/E-Mail/0"), {p1});
+    protocol(QStringLiteral("VersandM060302000000"), QStringLiteral("PC12/user1/Kunde A/STEP/E-Mail/0"), {p1});
+    startOnOrders();
+
+    // A format that differs from "Solid Edge" in case translates: refused for a part, but
+    // the run has started the CAD application and offers to quit it.
+    choose(QStringLiteral("VersandM060301000000"));
+    ui.expectBoxContaining(kCopyTitle, "Das Format SOLID EDGE wird nicht verarbeitet!");
+    ui.expectBox("Solid Edge beenden",
+                 "Solid Edge wurde von dieser Anwendung gestartet!\r\n\r\nSoll Solid Edge wieder beendet werden?",
+                 ui::Answer::No);
+    window->CmCreateSendTo->click();
+    EXPECT_EQ(window->Label[95]->text(), "Es werden die im Versandauftrag aufgelisteten Dokumente kopiert.");
+
+    auto running = std::make_shared<cad::Session>();
+    solidEdge.setRunning(running);
+    choose(QStringLiteral("VersandM060302000000"));
+    window->CmCreateSendTo->click();
+    EXPECT_EQ(filesBelow(orderFolder("VersandM060302000000")), QStringList{"p1.stp"});
+    EXPECT_NE(solidEdge.running(), nullptr);
+
+    solidEdge.setRunning(nullptr);
+    solidEdge.setStartable(false);
+    QDir(orderFolder("VersandM060302000000")).removeRecursively();
+    choose(QStringLiteral("VersandM060302000000"));
+    ui.expectBox(kCopyTitle, "Solid Edge konnte nicht aufgerufen werden!\r\n\r\nStarten Sie Solid Edge über den Progammaufruf.");
+    window->CmCreateSendTo->click();
+    EXPECT_TRUE(QFileInfo(orderFolder("VersandM060302000000")).isDir());
+    EXPECT_TRUE(window->CmCreateSendTo->isEnabled());
+    EXPECT_EQ(window->FrmNameCopy->title(), "Verzeichnis wird erstellt");
+}
+
+TEST_F(CopySendTest, TheZipPageFollowsTheArchiveAndCancelsOrFailsWithoutAnArchive)
+{
+    secrets::installZipDefaults(connection);
+    protocol(versand, header);
+    QDir().mkpath(orderFolder(versand) + "/A");
+    QFile(orderFolder(versand) + "/m.asm").open(QIODevice::WriteOnly);
+    QFile(orderFolder(versand) + "/A/p1.par").open(QIODevice::WriteOnly);
+    protocol(QStringLiteral("KopieS060302000000"), QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"));
+    startOnOrders();
+    choose(versand);
+    window->SSTabCopySend->setCurrentIndex(1);
+    EXPECT_EQ(window->TxtPassword->text(), secrets::ZipPasswordSeal(connection).DefaultZipPassword());
+    window->ChShowPassword->setChecked(true);
+    EXPECT_EQ(window->TxtPassword->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(window->CmMakeZip->isEnabled());
+
+    // Escape at the first tick: no archive, the page stays "to make".
+    const QString archive = window->ZipFilePath;
+    ui.queueEscape({true});
+    window->CmMakeZip->click();
+    EXPECT_EQ(window->Label[98]->text(), "Zippen wurde abgebrochen! Es wurde keine Zip-Datei erstellt.");
+    EXPECT_TRUE(window->ZipFailed);
+    EXPECT_TRUE(window->CmMakeZip->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(archive));
+
+    // Flat, files in sub-folders are named and nothing is zipped.
+    ui.expectBoxContaining("Zip-Datei erstellen", "Höchstes gemeinsames Verzeichnis ermitteln");
+    window->ChSaveFolder->setChecked(false);
+    ui.expectBoxContaining("Erstellen der Zip-Datei", orderFolder(versand) + "/A/p1.par");
+    window->CmMakeZip->click();
+    EXPECT_FALSE(QFileInfo::exists(archive));
+
+    // A write that fails: reported, no archive left.
+    window->ChSaveFolder->setChecked(true);
+    QDir().mkpath(archive);
+    ui.expectBox("Erstellen der Zip-Datei", "Fehler beim Erstellen der Zip-Datei!");
+    expectErrorBox();
+    window->CmMakeZip->click();
+    EXPECT_TRUE(QFileInfo(archive).isDir());
+    EXPECT_EQ(QDir(orderDirectory + "/PC12/user1").entryList(QDir::Files).filter(".zip"), QStringList());
+    QDir(archive).removeRecursively();
+
+    window->CmMakeZip->click();
+    EXPECT_EQ(testing_archive::listArchive(archive).size(), 2);
+    EXPECT_EQ(window->FrmZipFolder->title(), "Zip-Datei ist vorhanden");
+    ui.expectBox("Löschen Zip-Datei",
+                 archive + "\r\n\r\nDie Zip-Datei " + versand + ".zip wird gelöscht!\r\n\r\nMöchten Sie fortfahren?",
+                 ui::Answer::Yes);
+    window->CmDeleteZip->click();
+    EXPECT_FALSE(QFileInfo::exists(archive));
+    EXPECT_EQ(window->Label[98]->text(), "Zip-Datei wurde gelöscht!");
+    EXPECT_EQ(window->FrmZipFolder->title(), "Zip-Datei wird erstellt");
+
+    // A copy order keeps off "Senden" and "Erhalten".
+    choose(QStringLiteral("KopieS060302000000"));
+    window->SSTabCopySend->setCurrentIndex(1);
+    EXPECT_EQ(window->FrmZipFolder->title(), "Zip-Datei");
+    ui.expectBox("Senden", "Eine Kopie kann nicht versendet werden!");
+    window->SSTabCopySend->setCurrentIndex(2);
+    EXPECT_EQ(window->SSTabCopySend->currentIndex(), 1);
+    ui.expectBox("Empfänger eintragen", "Bei einer Kopie kann kein Empfänger eingetragen werden!");
+    window->SSTabCopySend->setCurrentIndex(3);
+    EXPECT_EQ(window->SSTabCopySend->currentIndex(), 1);
+}
+
+TEST_F(CopySendTest, ThePasswordGeneratorTakesOneToSixteenCharacters)
+{
+    protocol(versand, header);
+    startOnOrders();
+    window->ChPassword->setChecked(true);
+    struct Case {
+        QString length;
+        int expected;
+        QString warning;
+    };
+    const QString noNumber = "Die Angabe zu der Anzahl Stellen des Passworts ist keine Zahl!\r\n\r\nEs werden 8 Stellen verwendet.";
+    const QString notPositive = "Die Angabe zu der Anzahl Stellen des Passworts muss > 0 sein!\r\n\r\nEs werden 8 Stellen verwendet.";
+    for (const Case& c : {Case{"", 8, noNumber}, Case{"x", 8, noNumber}, Case{"0", 8, notPositive},
+                          Case{"-3", 8, notPositive}, Case{"16", 16, ""},
+                          Case{"17", 16, "Die Angabe zu der Anzahl Stellen des Passworts ist auf max. 16 begrenzt!"
+                                         "\r\n\r\nEs werden 16 Stellen verwendet."}}) {
+        window->TxtNumberPassword->setText(c.length);
+        if (!c.warning.isEmpty())
+            ui.expectBox("Länge des Passworts", c.warning);
+        window->CmPasswort->click();
+        EXPECT_EQ(window->TxtPassword->text().size(), c.expected) << c.length.toStdString();
+    }
+    const QString kept = window->TxtPassword->text();
+    window->TxtNumberPassword->setText("40000");
+    ui.expectBox("Erstellen des Passworts", "Fehler beim Erstellen des Passworts!");
+    expectErrorBox();
+    window->CmPasswort->click();
+    EXPECT_EQ(window->TxtPassword->text(), kept);
+
+    window->ChPassword->setChecked(false);
+    EXPECT_TRUE(window->TxtPassword->text().isEmpty());
+    EXPECT_FALSE(window->CmPasswort->isEnabled());
+}
+
+TEST_F(CopySendTest, TheReceiverRunFollowsOrderKindScopeAndAnswers)
+{
+    const QString main = document(QStringLiteral("R/main.asm"));
+    const QString p1 = document(QStringLiteral("R/p1.par"));
+    const QString p2 = document(QStringLiteral("R/p2.par"));
+    const QString path = protocol(versand, header, {main, p1 + "<Zeichnung", p2});
+    protocol(QStringLiteral("KopieS060302000000"), QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"), {p1});
+    protocol(QStringLiteral("VersandM060303000000"), QStringLiteral("PC12/user0"), {p1});
+    startOnOrders();
+
+    choose(versand);
+    window->SSTabCopySend->setCurrentIndex(3);
+    EXPECT_EQ(window->Label[97]->text(), "Es werden die im Versandauftrag aufgelisteten Dokumente verwendet.");
+    window->OpReceiverAll[1]->setChecked(true);
+    window->OpReceiverAll[0]->setChecked(true);
+    EXPECT_EQ(window->Label[97]->text(), "Eintrag erfolgt nur bei der Hauptbaugruppe.");
+    window->CmReceiver->click();
+    EXPECT_EQ(receiverOf(main), path);
+    EXPECT_EQ(receiverOf(p1), "");
+
+    choose(QStringLiteral("KopieS060302000000"));
+    window->CmReceiver->click();
+    EXPECT_EQ(receiverOf(p1), "");
+
+    choose(QStringLiteral("VersandM060303000000"));
+    ui.expectBox("Empfänger eintragen", "Fehler beim Eintrag Empfänger!");
+    expectErrorBox();
+    window->CmReceiver->click();
+    EXPECT_EQ(receiverOf(p1), "");
+
+    // From the work list: No at a failed document keeps it and the rest.
+    choose(versand);
+    const QString missing = rootPath("Konstr/R/fehlt.par");
+    fillWorkList({p1, missing, p2});
+    window->OpDokuInReceiver[1]->setChecked(true);
+    EXPECT_FALSE(window->OpReceiverAll[0]->isEnabled());
+    ui.expectBox("Empfänger bei den benutzerdef. Eigenschaften eintragen",
+                 missing + "\r\n\r\nDer Empfänger des Dokuments 'Kunde A'\r\n konnte nicht eingetragen werden!"
+                           "\r\n\r\nMöchten Sie fortfahren?",
+                 ui::Answer::No);
+    window->CmReceiver->click();
+    EXPECT_EQ(receiverOf(p1), path);
+    EXPECT_EQ(workListPaths(), QStringList({missing, p2}));
+    EXPECT_EQ(window->PrgBarReceiver->value(), 0);
+}
+
+TEST_F(CopySendTest, DeletingTheOrderFolderAsksAndClearsThePanel)
+{
+    protocol(versand, header);
+    const QString folder = orderFolder(versand);
+    QDir().mkpath(folder + "/A");
+    QFile(folder + "/A/p1.par").open(QIODevice::WriteOnly);
+    startOnOrders();
+    choose(versand);
+    ui.expectBox("Löschen Auftragsverzeichnis",
+                 folder + "\r\n\r\nDas Auftragsverzeichnis " + versand + " wird gelöscht!\r\n\r\nMöchten Sie fortfahren?",
+                 ui::Answer::No);
+    window->CmDeleteFolder->click();
+    EXPECT_TRUE(QFileInfo::exists(folder));
+
+    // A folder that cannot go (its parent lies outside the order directory here).
+    window->order.OrderFolder = rootPath("anderswo/" + versand);
+    QDir().mkpath(window->order.OrderFolder);
+    ui.expectBoxContaining("Löschen Auftragsverzeichnis", "wird gelöscht!", ui::Answer::Yes);
+    ui.expectBox("Löschen Auftragsverzeichnis", orderoverview::FolderKeptText());
+    window->CmDeleteFolder->click();
+    EXPECT_EQ(window->Label[99]->text(), versand);
+    EXPECT_TRUE(window->CmDeleteFolder->isEnabled());
+
+    window->order.OrderFolder = folder;
+    ui.expectBoxContaining("Löschen Auftragsverzeichnis", "wird gelöscht!", ui::Answer::Yes);
+    window->CmDeleteFolder->click();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(window->order.OrderFolder.isEmpty());
+    EXPECT_TRUE(window->Label[99]->text().isEmpty());
+    EXPECT_EQ(window->FrmZipFolder->title(), "Zip-Datei");
+    EXPECT_FALSE(window->CmDeleteFolder->isEnabled());
+    EXPECT_FALSE(window->CmMakeZip->isEnabled());
+    EXPECT_EQ(window->Label[95]->text(), "Es gibt keine Dokumente zum Kopieren.");
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The receiver page "Erhalten" of frmKVinout's copy-and-send pages: the order's receiver
+// written into the order's documents or the work list's, as a user-defined property.
+
+#include "quandor/shell/frmKVinout.h"
+
+#include "common/records/PathParts.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Ui.h"
+#include "quandor/orderoverview/OrderOverview.h"
+#include "quandor/orderoverview/OrderProtocol.h"
+#include "quandor/send/ReceiverProperty.h"
+#include "quandor/shell/ErrorBoxes.h"
+#include "quandor/shell/QuandorState.h"
+#include "quandor/worklist/WorkListTable.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+
+namespace kvinout_receiver_page {
+
+const QString kTitle = QStringLiteral("Empfänger eintragen");
+
+void setBar(QProgressBar* bar, int count)
+{
+    bar->setMinimum(0);
+    if (count > 0)
+        bar->setMaximum(count);
+    bar->setValue(count);
+}
+
+void countDown(QProgressBar* bar)
+{
+    if (bar->value() >= 1) {
+        bar->setValue(bar->value() - 1);
+        bar->repaint();
+    }
+}
+
+// The document path of a "||" line: up to a "<" when one follows.
+QString receiverDocumentPath(const QString& line)
+{
+    const QString rest = line.mid(2);
+    const qsizetype cut = rest.indexOf(QLatin1Char('<'));
+    return cut < 0 ? rest : rest.left(cut);
+}
+
+}  // namespace kvinout_receiver_page
+
+void frmKVinout::setUpReceiverPage()
+{
+    Label[97]->setText(QStringLiteral("Empfänger wird bei den Dokumenten eingetragen."));
+    FrmReceiverSendTo->setTitle(FrmNameCopy->title());
+    Label[102]->setText(Label[99]->text());
+    Label[102]->setStyleSheet(Label[99]->styleSheet());
+    LblCountFolder[5]->setText(QString::number(order.OrderFolderFileCount));
+    showReceiverSource(OpDokuInReceiver[1]->isChecked());
+}
+
+// The message line and the bar for the documents of the chosen source.
+void frmKVinout::showReceiverSource(bool fromWorkList)
+{
+    namespace krp = kvinout_receiver_page;
+    if (!fromWorkList) {
+        const bool any = order.OrderDocumentCount > 0;
+        Label[97]->setText(any ? QStringLiteral("Es werden die im Versandauftrag aufgelisteten Dokumente verwendet.")
+                               : QStringLiteral("Der Versandauftrag ist leer."));
+        krp::setBar(PrgBarReceiver, any ? int(order.OrderDocumentCount) : 0);
+        return;
+    }
+    const int rows = workListRows();
+    Label[97]->setText(rows > 0 ? QStringLiteral("Es werden die in der Zwischentabelle eingetragenen Dokumente verwendet.")
+                                : QStringLiteral("Die Zwischentabelle ist leer."));
+    krp::setBar(PrgBarReceiver, rows);
+}
+
+void frmKVinout::OpDokuInReceiver_Click(int option)
+{
+    FrmReceiver[0]->setEnabled(option == 0);
+    for (QRadioButton* scope : OpReceiverAll)
+        scope->setEnabled(option == 0);
+    showReceiverSource(option == 1);
+}
+
+void frmKVinout::OpReceiverAll_Click(int option)
+{
+    try {
+        if (option == 0) {
+            Label[97]->setText(QStringLiteral("Eintrag erfolgt nur bei der Hauptbaugruppe."));
+            kvinout_receiver_page::setBar(PrgBarReceiver, 1);
+        } else {
+            showReceiverSource(OpDokuInReceiver[1]->isChecked());
+        }
+    } catch (const std::exception& caught) {
+        shell::reportFailure(state_, shell::ErrorBoxOwner::Window, kvinout_receiver_page::kTitle,
+                             QStringLiteral("Fehler beim Wechsel der Einstellungen Empfänger!"), caught);
+    }
+}
+
+// Writes the receiver into one document; false when it failed and the user stops.
+bool frmKVinout::writeReceiverGoesOn(const QString& path, const QString& receiver, const QString& protocol)
+{
+    StatusBarDatei->setPanelText(2, path);
+    StatusBarDatei->repaint();
+    const send::ReceiverWriteContext context{state_.DbConnection, *state_.automation, state_.SEFileProperties};
+    QString reason;
+    if (send::WriteReceiverProperty(context, path, receiver, protocol, reason))
+        return true;
+    state_.ui->focus(this);
+    return state_.ui->askYesNo(QStringLiteral("Empfänger bei den benutzerdef. Eigenschaften eintragen"),
+                               path + QStringLiteral("\r\n\r\nDer Empfänger des Dokuments '") + receiver
+                                   + QStringLiteral("'\r\n konnte nicht eingetragen werden!\r\n\r\nMöchten Sie fortfahren?"));
+}
+
+void frmKVinout::CmReceiver_Click()
+{
+    namespace krp = kvinout_receiver_page;
+    try {
+        if (!rsOrders || rsOrders->recordCount() == 0 || rsOrders->bof() || rsOrders->eof())
+            return;
+        const QString protocol = (*rsOrders)[orderoverview::kOrderfilename].textOrEmpty();
+        const QString orderName = (*rsOrders)[orderoverview::kOrderName].textOrEmpty();
+        if (protocol.isEmpty())
+            return;
+        if (order.OrderFolder.isEmpty())
+            order.OrderFolder = records::PathOfFile(protocol) + QLatin1Char('/') + orderName;
+        if (!QFileInfo::exists(protocol)) {
+            state_.ui->inform(krp::kTitle,
+                              protocol + QStringLiteral("\r\n\r\nDer Auftrag ist im Verzeichnis nicht vorhanden!\r\n\r\n"
+                                                        "Der Empfänger der Dokumente kann nicht bei den\r\n"
+                                                        "benutzerdef. Eigenschaften eingetragen werden."),
+                              ui::Icon::Warning);
+            return;
+        }
+        StatusBarDatei->setPanelText(1, QStringLiteral("Pfad- und Dateiname"));
+        const QString kind = orderName.toUpper();
+        if (!kind.startsWith(QLatin1String("KOPIES"))) {
+            const std::optional<QStringList> lines = orderoverview::readProtocolLines(protocol);
+            if (!lines)
+                throw runtime::Error(53, state_.ui->programName(), QStringLiteral("Datei nicht gefunden: ") + protocol);
+            const QStringList header = lines->isEmpty() ? QStringList() : lines->first().split(QLatin1Char('/'));
+            const auto receiver = [&] {
+                if (header.size() < 3)
+                    throw runtime::Error(9, state_.ui->programName(), QStringLiteral("Index außerhalb des gültigen Bereichs"));
+                return header[2];
+            };
+            if (OpDokuInReceiver[0]->isChecked()) {
+                const bool firstOnly = kind.startsWith(QLatin1String("VERSANDS")) && OpReceiverAll[0]->isChecked();
+                for (const QString& line : *lines) {
+                    if (state_.ui->escapePressed())
+                        break;
+                    if (!line.startsWith(QLatin1String("||")))
+                        continue;
+                    if (!writeReceiverGoesOn(krp::receiverDocumentPath(line), receiver(), protocol))
+                        break;
+                    krp::countDown(PrgBarReceiver);
+                    if (firstOnly)
+                        break;
+                }
+            } else if (workListRows() > 0) {
+                db::Recordset& list = *state_.IntermediateTable;
+                krp::setBar(PrgBarReceiver, workListRows());
+                while (workListRows() > 0) {
+                    if (state_.ui->escapePressed())
+                        break;
+                    list.moveFirst();
+                    if (!writeReceiverGoesOn(list[worklist::kPathField].textOrEmpty(), receiver(), protocol))
+                        break;
+                    list.moveFirst();
+                    list.deleteRow();
+                    krp::countDown(PrgBarReceiver);
+                }
+            } else {
+                return;
+            }
+        }
+        PrgBarReceiver->setMinimum(0);
+        PrgBarReceiver->setValue(0);
+    } catch (const std::exception& caught) {
+        shell::reportFailure(state_, shell::ErrorBoxOwner::Window, krp::kTitle,
+                             QStringLiteral("Fehler beim Eintrag Empfänger!"), caught);
+    }
+}
