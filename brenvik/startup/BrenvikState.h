@@ -153,7 +153,6 @@ struct BrenvikState : DatabaseSettings {
     std::array<double, 7> MainValueNumbers{};  // the numbers the main-value boxes last accepted
 
     bool LocalOrdersOn = false;   // OrderDirectory is the local OfflineDispatchFolder
-    bool SilentPlotModeReset = false;  // code unchecks "Offline-Plotauftrag": no CAD check
 
     // The main window's pages and the work left open on them.
     bool StartPageLoaded = false;
