@@ -20,18 +20,7 @@ namespace attributes {
 
 void AttributeRegisters::StartAssociatedApplication(const QString& path)
 {
-    state_.ui->setBusy(true);
-    const bool opened = !path.isEmpty() && state_.ui->openDocument(path);
-    state_.ui->setBusy(false);
-    if (opened)
-        return;
-    state_.ui->focus(&form_);
-    state_.ui->inform(QStringLiteral("Starten der zugehörigen Anwendung"),
-                      QStringLiteral("Die Anwendung\r\n") + QDir::toNativeSeparators(path)
-                          + QStringLiteral("\r\nkonnte nicht gestartet werden.\r\n\r\nMögliche Ursache:\r\n"
-                                           "- Datei ist unter diesem Pfadnamen nicht vorhanden.\r\n"
-                                           "- Es gibt keine zugehöriges Programm zu diesem Datei-Typ."),
-                      ui::Icon::Warning);
+    form_.StartAssociatedApplication(path);
 }
 
 void AttributeRegisters::CmViewOrder_Click()

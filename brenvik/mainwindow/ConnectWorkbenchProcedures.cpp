@@ -3,6 +3,7 @@
 #include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/fileprops/CollectFormProperties.h"
 #include "brenvik/fileprops/CustomRewrite.h"
+#include "brenvik/fileprops/StampWriters.h"
 #include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/loadsave/AddLastUsedDocument.h"
 #include "brenvik/loadsave/LeaveExistingDocument.h"
@@ -55,6 +56,9 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.hooks.GetModelData = [s, w](int mode) {
         attributes::AttributeRegisters* registers = attributes::AttributeRegisters::of(*w);
         return titleblock::GetModelData(*s, *w, mode, registers && registers->ChBenutzDefWert->isChecked());
+    };
+    workbench.hooks.AddZusDokuToFile = [s](const QString& filePath, const QString& documentPath) {
+        fileprops::AddZusDokuToFile(*s, filePath, documentPath);
     };
     // One viewer window at a time; open() brings a loaded one to the front.
     auto viewer = std::make_shared<QPointer<frmSmartView>>();

@@ -62,6 +62,11 @@ void offlineBoxChanged(const output::StoragePlaceControls& controls, int page)
 
 namespace output {
 
+void ShowStoragePlace(BrenvikState& state, const StoragePlaceControls& controls, int page)
+{
+    storageplace::storageBoxChanged(state, controls, page);
+}
+
 int16_t StoragePlaceOf(bool besideFile, bool inFolder, int16_t noneValue)
 {
     if (besideFile && inFolder)

@@ -37,6 +37,9 @@ int16_t StoragePlaceOf(bool besideFile, bool inFolder, int16_t noneValue);
 // warning for none; an offline box (2, 6) changed: rank, landscape, result and size
 // controls and the button caption follow, then the page's name is rebuilt. Others: nothing.
 void ChSavePDF_TIFF_Click(BrenvikState& state, const StoragePlaceControls& controls, int index);
+// The storage place of page's two boxes into its number and frame caption, with the
+// warning when neither box is checked.
+void ShowStoragePlace(BrenvikState& state, const StoragePlaceControls& controls, int page);
 // The drive list of page changed: the folder and file lists follow (an unreadable drive is
 // reported); unless positioning, the drive becomes the page's folder; the text shows it.
 void DrvPDF_TIFF_Change(BrenvikState& state, const StoragePlaceControls& controls, int page, bool positioning);

@@ -90,6 +90,8 @@ struct FakeApplication : cad::Application {
     QString activeEnvironment() const override { unused(); }
     QString activeWindowCaption() const override { unused(); }
     int activeWindowState() const override { unused(); }
+    int activeWindowHeight() const override { unused(); }
+    int activeWindowWidth() const override { unused(); }
     void setActiveWindowState(int) override { unused(); }
     void fitActiveWindow() override { unused(); }
     void fitActiveWindowEx(int) override { unused(); }

@@ -30,6 +30,7 @@ class QWidget;
 namespace cad { class Application; class ApplicationConnector; class AutomationFactory; class Document; }
 namespace cad { class RevisionManager; }
 namespace db { class Recordset; }
+namespace print { class PrinterDriver; }
 namespace ui { class Ui; }
 
 // The part of the state a database brings: the connection and the settings and rights
@@ -199,11 +200,13 @@ struct BrenvikState : DatabaseSettings {
     int32_t ImageResolutionFactor = 0;   // dots per inch, or 1 to 4 times the screen's resolution
     int32_t ImagePointsWidth = 0;        // size of the image in pixels
     int32_t ImagePointsHeight = 0;
+    int32_t ImageColorDepth = 24;        // 1, 8 or 24 bits of the last image saved
     int16_t SheetCode = 0;               // DIN size code of the active drawing's sheet (28 to 37)
     int16_t SheetOrientation = 0;        // 1 portrait, 2 landscape
     double SheetHeightInches = 0.0;
     double SheetWidthInches = 0.0;
     QString JobPrinter;                  // the printer this program's next print job goes to; empty: the system's default
+    print::PrinterDriver* printerDriver = nullptr;  // the printers for direct plots; none: the system's
     std::shared_ptr<db::Recordset> ContainingAssemblies;  // where-used answers: the assemblies holding a document,
     std::shared_ptr<db::Recordset> ContainingDrawings;    // the drawings showing it
 

@@ -5,6 +5,7 @@
 
 #include "brenvik/orderfiles/SendLists.h"
 #include "brenvik/output/PlotChoiceLists.h"
+#include "brenvik/output/TiffDriverRegistry.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/PropertyNames.h"
@@ -68,6 +69,7 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createStorageControls();
     createDispatchControls();
     createMenuControls();
+    connectOutputCommands();
 }
 
 FormDozezazAZ::~FormDozezazAZ()
@@ -80,9 +82,11 @@ FormDozezazAZ::~FormDozezazAZ()
 
 void FormDozezazAZ::load()
 {
-    // The PDF writer's key exists before its values are written; a refusal is passed over.
+    // The PDF writer's and the TIFF driver's keys (both in the user's store) exist before
+    // their values are written; a refusal is passed over.
     PdfWriterRootKey = os::Hive::CurrentUser;
     output::RegKeyCreate(PdfWriterRootKey, output::kPdfWriterKey);
+    output::RegKeyCreate(PdfWriterRootKey, output::kTiffDriverKey);
     try {
         loadSteps();
     } catch (const std::exception& caught) {

@@ -32,6 +32,7 @@ class QTableView;
 class QTimer;
 class QToolButton;
 struct BrenvikState;
+namespace cad { class Document; }
 namespace db { class Recordset; class RecordsetBinder; }
 namespace ui { class ChoiceList; class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
@@ -83,6 +84,35 @@ public:
     void optSaveImgJPEG_Click();
     // A resolution was chosen: the image's factor and name (0) or the PDF name (1).
     void cbImageRes_Change(int index);
+    // The image's points from the resolution and the active window or the sheet, shown in
+    // the page; a failure sets them to 0 and is reported.
+    void CmOKImgRes_Click();
+    // The image type bmp (0), jpg (1) or tif (2): colour, quality and resolution choices follow.
+    void OpPicDraw_Click(int index);
+    // "Bildausschnitt" (0) changed: the resolution list fits the section or the whole sheet.
+    void ChSaveImg_Click(int index);
+    // Saves the image beside the shown file after the user's confirmation and enters it as an
+    // additional document (a drawing's image also in TIFFTabelle); refusals and failures are told.
+    void CmSaveImage_Click();
+    // Opens path in the application the desktop associates with its type; a failure is told.
+    void StartAssociatedApplication(const QString& path);
+    // "Verlassen" of the image, PDF and TIFF pages: the offline boxes cleared, back to the
+    // information page.
+    void tlbSaveImage_ButtonClick();
+    // CmCreatePDF (false) and CmCreateTIFF (true): after the storage checks the page's file
+    // is made at once, stored and entered as an additional document, or its offline order
+    // written; refusals and failures are told.
+    void CmCreatePDF_TIFF_Click(bool tiff);
+    // "Offline-Plotauftrag" changed: the plot command's caption and the rank controls follow;
+    // a direct plot needs a drawing in the CAD system (told unless SilentPlotModeReset).
+    void ChPlotDirect_Click();
+    // The plot command: a direct plot, an offline plot order or, with PlotWithDispatch, a
+    // plot-dispatch order of the shown drawing.
+    void CmPlotauftrag_Click();
+    // The plot-dispatch button: PlotWithDispatch set, then the plot command.
+    void CmPlotSendTo_Click();
+    // The dispatch order of the shown document, checked in the order dialog and kept on "OK".
+    void CmSendOrder_Click();
     // Deletes the shown document's row from the database; once the row is gone, its key
     // stands in front in the boxes of a new document, DocumentInDatabase is false and
     // ChDokuEqualDatei is cleared and enabled. A document without a row only gets its box.
@@ -284,6 +314,8 @@ public:
     QPushButton* CmSendOrder = nullptr;
     std::array<QRadioButton*, 3> OpPicDraw{};    // image type: bmp, jpg, tif
     QPushButton* CmViewVorlage = nullptr;        // opens and closes the template preview; "Vorlage" while closed
+    QPushButton* CmOKImgRes = nullptr;           // computes the image's points
+    QPushButton* CmSaveImage = nullptr;          // saves the image
 
     // The storage place and folder of the PDF (0) and TIFF (1) pages and the standard-value buttons.
     std::array<ui::DriveListBox*, 2> DrvPDF_TIFF{};
@@ -455,6 +487,32 @@ private:
     void showBrowserFolder();
     // Shows the overwrite warning when the image's name exists beside the document.
     void showOverwriteWarning(const QString& name);
+    // True when the shown file is a drawing (".dft").
+    bool showsDrawing() const;
+    // The point display titled "Anzahl Punkte" with empty values.
+    void clearImagePoints();
+    // Fills the image's resolution list quietly, then chooses chosen (its change runs).
+    void setImageResolutions(const QStringList& entries, const QString& chosen);
+    // The steps of CmSaveImage_Click; may throw.
+    void saveImageSteps();
+    // The steps of CmCreatePDF_TIFF_Click; may throw.
+    void createFileSteps(bool tiff);
+    // Enters a file made for the shown document as an additional document: in the list
+    // (EntriesChanged), and at once into file and database for a read-only document.
+    void enterMadeFile(const QString& path);
+    // Connects the plot, dispatch and PDF/TIFF commands.
+    void connectOutputCommands();
+    // Saves the CAD system's active document unless it is read-only; when that fails the
+    // user is asked whether operation goes on (reason explains). True to go on.
+    bool saveActiveDocumentFirst(const QString& title, const QString& reason, const QString& operation);
+    // The direct plot of the plot command, then back to the information page with the main
+    // window minimised.
+    void plotDirect();
+    // The list of additional documents at its first row, shown in DataGridZusDoku again.
+    void showZusDokuList();
+    // A read-only document gets the additional document into its file and the database at
+    // once (EntriesChanged false); otherwise the entry waits for the save (EntriesChanged).
+    void enterZusDokuNowWhenReadOnly(cad::Document& document, const QString& path);
     // Sets the lamp of notification toggle index.
     void showLamp(size_t index);
     void unloadSteps();

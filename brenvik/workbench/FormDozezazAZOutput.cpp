@@ -85,6 +85,9 @@ void FormDozezazAZ::createOutputPages()
     ChDateinameImage =
         new QCheckBox(QStringLiteral("Dateiname aus SE-Datei + Trennz. + DPI + Farbtiefe + lfd.Nr."), image);
     ChSaveImg[0] = new QCheckBox(QStringLiteral("Bildausschnitt"), image);
+    ChSaveImg[1] = new QCheckBox(QStringLiteral("Ergebnis anzeigen"), image);
+    CmOKImgRes = new QPushButton(QStringLiteral("OK"), image);
+    CmSaveImage = new QPushButton(QStringLiteral("Bild speichern"), image);
     FrmSaveImg[3]->setTitle(QStringLiteral("Anzahl Punkte"));
     for (int label : {30, 28, 22, 29})
         LabelDoku[static_cast<size_t>(label)] = new QLabel(FrmSaveImg[3]);
@@ -93,7 +96,7 @@ void FormDozezazAZ::createOutputPages()
     points->addRow(LabelDoku[28], LabelDoku[29]);
     auto* colours = new QGroupBox(QStringLiteral("Farbtiefe"), image);
     auto* colourLayout = new QVBoxLayout(colours);
-    const char* const colourCaptions[] = {"1-Bit Schwarz/Weiß", "8-Bit 256 Color", "24-Bit True Color"};
+    const char* const colourCaptions[] = {"1-Bit Monochrome", "8-Bit 256 Color", "24-Bit True Color"};
     for (size_t i = 0; i < optSaveImgColor.size(); ++i) {
         optSaveImgColor[i] = new QRadioButton(QString::fromUtf8(colourCaptions[i]), colours);
         colourLayout->addWidget(optSaveImgColor[i]);
@@ -120,6 +123,12 @@ void FormDozezazAZ::createOutputPages()
     imageLayout->addWidget(FrmSaveImg[3], 5, 2);
     imageLayout->addWidget(colours, 6, 0);
     imageLayout->addWidget(qualities, 6, 1);
+    imageLayout->addWidget(CmOKImgRes, 7, 0);
+    imageLayout->addWidget(ChSaveImg[1], 7, 1);
+    imageLayout->addWidget(CmSaveImage, 7, 2);
+    connect(CmOKImgRes, &QPushButton::clicked, this, [this] { CmOKImgRes_Click(); });
+    connect(CmSaveImage, &QPushButton::clicked, this, [this] { CmSaveImage_Click(); });
+    connect(ChSaveImg[0], &QCheckBox::toggled, this, [this] { ChSaveImg_Click(0); });
 
     // The plot page.
     QWidget* plot = pageContent(FrmTask[10]);

@@ -65,7 +65,7 @@ void FormDozezazAZ::CmPictureName_Click(int index)
                                                                                  : QStringLiteral("(2)"));
     else
         TxtSaveImg[page]->setText(output::BuildOutputFileName(state_, outputNameControls()));
-    hooks.CmOKImgRes();
+    CmOKImgRes_Click();
 }
 
 void FormDozezazAZ::showOverwriteWarning(const QString& name)
@@ -118,7 +118,7 @@ void FormDozezazAZ::OpFormatName_Click(int index)
 void FormDozezazAZ::optSaveImgColor_Click()
 {
     TxtSaveImg[0]->setText(output::BuildOutputFileName(state_, outputNameControls()));
-    hooks.CmOKImgRes();
+    CmOKImgRes_Click();
 }
 
 void FormDozezazAZ::optSaveImgJPEG_Click()
@@ -137,5 +137,5 @@ void FormDozezazAZ::cbImageRes_Change(int index)
     } else {
         TxtSaveImg[1]->setText(output::BuildOutputFileName(state_, outputNameControls()));
     }
-    hooks.CmOKImgRes();
+    CmOKImgRes_Click();
 }

@@ -269,7 +269,7 @@ void FormDozezazAZ::prepareImageTask()
         FrmSaveImg[4]->hide();
         ChSaveImg[0]->hide();
     }
-    hooks.CmOKImgRes();
+    CmOKImgRes_Click();
     FrmTask[9]->show();
 }
 

@@ -109,6 +109,7 @@ void FormDozezazAZ::createTaskControls()
     for (size_t i = 0; i < OpPicDraw.size(); ++i) {
         OpPicDraw[i] = new QRadioButton(QString::fromUtf8(types[i]), FrmTask[9]);
         image->addWidget(OpPicDraw[i]);
+        connect(OpPicDraw[i], &QRadioButton::clicked, this, [this, i] { OpPicDraw_Click(static_cast<int>(i)); });
     }
     LabelDoku[31] = new QLabel(FrmTask[9]);
     FrmSaveImg[4]->setParent(FrmTask[9]);

@@ -98,6 +98,11 @@ void FormDozezazAZ::createFrameToolbars()
     tlbSaveImage[0] = bar(FrmTask[9], leaveToolbar("Als Bild speichern wird beendet."));
     tlbSaveImage[1] = bar(FrmTask[11], leaveToolbar("Als Bild speichern wird beendet."));
     tlbSaveImage[2] = bar(FrmTask[12], leaveToolbar("Als Bild speichern wird beendet.", false));
+    for (ui::ToolBar* leave : tlbSaveImage)
+        connect(leave, &ui::ToolBar::buttonClicked, this, [this, leave](int index) {
+            if (leave->caption(index) == u"Verlassen")
+                tlbSaveImage_ButtonClick();
+        });
     TlbarSendto[0] = bar(FrmTask[8], leaveToolbar("e-Mail versenden wird beendet"));
     TlbarSendto[1] = bar(FrmTask[10], leaveToolbar("e-Mail versenden wird beendet"));
     TbarForwardVerl = bar(FrmArray[12], tbarForwardVerl());

@@ -413,7 +413,7 @@ TEST_F(FormDozezazAZTest, NameControlsRebuildTheProposedNameAndKeepEachOtherInSt
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     workbench.CmPictureName_Click(1);
     EXPECT_EQ(workbench.TxtSaveImg[1]->text(), "Welle@ADOBE_Color#02.pdf");
-    EXPECT_EQ(workbench.hooks.calls.count("CmOKImgRes"), 1);
+    EXPECT_EQ(workbench.FrmSaveImg[3]->title(), "Anzahl Punkte");
 
     // With the offline order the name box holds the option's code.
     workbench.ChSavePDF_TIFF[2]->setChecked(true);
@@ -437,11 +437,16 @@ TEST_F(FormDozezazAZTest, NameControlsRebuildTheProposedNameAndKeepEachOtherInSt
     state.OutputFormatType = "bmp";
     workbench.optSaveImgColor[2]->setChecked(true);
     workbench.ChDateinameImage->setChecked(true);
+    // A model's points come from the CAD window: without the CAD system each resolution
+    // change is told as a failure of the points (the first entry, then the chosen one).
+    for (int i = 0; i < 4; ++i)
+        ui.queueAnswer(ui::Answer::Ok);
     workbench.cbImageRes[0]->addItems({"150", "2xBS-Auflösung"});
     workbench.cbImageRes[0]->setText("2xBS-Auflösung");
     EXPECT_EQ(state.ImageResolutionFactor, 2);
     EXPECT_EQ(workbench.TxtSaveImg[0]->text(), "Welle@2xBS-Aufl_24-Bit#01.bmp");
-    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_TRUE(boxShown("DA-Zada: Fehler", "Fehler bei der Vorgabe der Bildpunkte!"));
+    EXPECT_EQ(state.ImagePointsHeight, 0);
 }
 
 TEST_F(FormDozezazAZTest, ForwardingChoiceListsTheUsersWithTheirSymbol)

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -205,11 +206,10 @@ TEST_F(ShowTaskFrameTest, ImageSetUpOfADrawingAndOfAModel)
     EXPECT_FALSE(w.OpPicDraw[1]->isEnabled());
     EXPECT_TRUE(w.FrmSaveImg[5]->isHidden());
     EXPECT_TRUE(w.ChDateinameImage->isChecked());
-    // The CAD check runs first, the image's points last (the resolution list's change computes them too).
-    const QStringList calls = w.hooks.calls.filter(QRegularExpression("CmEventSEaufON|CmOKImgRes"));
-    ASSERT_FALSE(calls.isEmpty());
-    EXPECT_EQ(calls.first(), "CmEventSEaufON");
-    EXPECT_EQ(calls.last(), "CmOKImgRes");
+    // The CAD check runs first, the image's points last: the whole sheet at 300 dots per inch.
+    EXPECT_EQ(w.hooks.calls.filter(QRegularExpression("CmEventSEaufON")).size(), 1);
+    EXPECT_EQ(w.LabelDoku[22]->text(), QString::number(state.ImagePointsHeight));
+    EXPECT_EQ(state.ImagePointsHeight, qRound(300 * state.SheetHeightInches));
 
     withActive(samples.partWithPreview, samples.partWithPreview);
     w.ShowTaskFrame("AlsBildSpeichern");

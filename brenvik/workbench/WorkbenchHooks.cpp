@@ -10,13 +10,15 @@ void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
     };
     hooks.TimerWorkflow = plain("TimerWorkflow");
     hooks.TggBtForward = [h](int index) { h->calls.append(QStringLiteral("TggBtForward(%1)").arg(index)); };
-    hooks.CmOKImgRes = plain("CmOKImgRes");
     auto withText = [h](const char* name) {
         return [h, name](const QString& argument) {
             h->calls.append(QString::fromUtf8(name) + QLatin1Char('(') + argument + QLatin1Char(')'));
         };
     };
     hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
+    hooks.AddZusDokuToFile = [h](const QString& filePath, const QString& documentPath) {
+        h->calls.append(QStringLiteral("AddZusDokuToFile(%1,%2)").arg(filePath, documentPath));
+    };
     hooks.ShowStatusLabel = [h](int label, int status, const QString& editor) {
         h->calls.append(QStringLiteral("ShowStatusLabel(%1,%2,%3)").arg(label).arg(status).arg(editor));
     };

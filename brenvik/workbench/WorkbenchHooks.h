@@ -15,7 +15,8 @@ struct WorkbenchHooks {
     std::function<void(bool special)> LayoutForSpecialTable;
     std::function<void()> TimerWorkflow;                // the workflow timer's tick
     std::function<void(int index)> TggBtForward;        // a notification toggle changed
-    std::function<void()> CmOKImgRes;                   // the image's points follow the resolution
+    // Enters an additional document into the CAD file's properties at once.
+    std::function<void(const QString& filePath, const QString& documentPath)> AddZusDokuToFile;
     std::function<void(const QString& mode)> ReconcileCheckOuts;  // "OUT" at exit
     // The header, toolbars and task frames that fit the workbench to its document.
     std::function<void(int label, int status, const QString& editor)> ShowStatusLabel;

@@ -91,10 +91,10 @@ namespace offline_order {
                       + settings.AssignedPrinters[size_t(n + 5)]);
     }
 
-    void writeDriverNote(ProtocolTable& table, const QString& nameLine, const QString& name, const QString& none,
-                         const QString& hint)
+    void writeDriverNote(ProtocolTable& table, const QString& nameLine, const QString& name, bool emptyIsName,
+                         const QString& none, const QString& hint)
     {
-        const bool unset = name.isEmpty() || name == QStringLiteral("Keine Angabe");
+        const bool unset = (name.isEmpty() && !emptyIsName) || name == QStringLiteral("Keine Angabe");
         table.put(unset ? none : nameLine + name);
         table.put(hint);
         table.put(QString());
@@ -107,24 +107,31 @@ namespace offline_order {
             bool detect = false;
             for (const PlotRow& row : request.plotRows)
                 detect = detect || row.printer.toUpper() == QStringLiteral("PLOTTER/DRUCKER ERMITTELN");
-            if (workbench && !detect)
+            if (workbench) {
+                // The workbench's plot protocol always ends with two empty lines, the
+                // assignment after them only when the printer is found by format and colour.
+                table.PrintBlankLines(2);
+                if (detect)
+                    writePrinterNotes(table, settings);
                 return;
+            }
             table.PrintBlankLines(2);
-            if (workbench || settings.PrinterAssignmentComplete)
+            if (settings.PrinterAssignmentComplete)
                 writePrinterNotes(table, settings);
             else
                 table.put(QStringLiteral("(Keine Zuordnung der Plotter/Drucker zu Format und Farbe in der Ini-Tabelle.)"));
         } else if (request.kind == OfflineKind::Pdf && (workbench || !settings.PdfOfflineWriterName.isEmpty())) {
             table.PrintBlankLines(2);
+            // The workbench names an empty writer as it is; only "Keine Angabe" means none.
             writeDriverNote(table, QStringLiteral("Name des PDFWriters vom Offline-Server = "),
-                            settings.PdfOfflineWriterName,
+                            settings.PdfOfflineWriterName, workbench,
                             QStringLiteral("(Keine Zuordnung zum PDFWriter in der Ini-Tabelle.)"),
                             QStringLiteral("(Der PDFWriter muss auf dem gleichem System wie 'Quandor' installiert sein.)"));
         } else if (request.kind == OfflineKind::WorkbenchTiff) {
             table.PrintBlankLines(2);
             writeDriverNote(
                 table, QStringLiteral("Name des TIFF-Druckertreibers vom Offline-Server = "),
-                settings.TiffOfflineDriverName,
+                settings.TiffOfflineDriverName, false,
                 QStringLiteral("(Keine Zuordnung zum TIFF-Druckertreiber in der Ini-Tabelle.)"),
                 QStringLiteral("(Der TIFF-Druckertreiber muss auf dem gleichem System wie 'Quandor' installiert sein.)"));
         }
@@ -152,7 +159,7 @@ namespace offline_order {
             if (!workbench)
                 table.PrintBlankLines(3);
             Address address;
-            table.PrintPlotDispatchAddress(request.recipient, address);
+            table.PrintPlotDispatchAddress(request.recipient, address, workbench ? 0 : 3);
         } else {
             if (workbench)
                 table.put(QStringLiteral("Weiterleiten an:"));
@@ -161,7 +168,11 @@ namespace offline_order {
         }
         const auto& p = order.TimeStampParts;
         table.put(texts.title + order.OrderNo + QLatin1Char('.') + texts.extension);
-        table.put(QString());
+        // The workbench's PDF and TIFF orders put the date right under the title; its plot
+        // orders leave one empty line between them and two after the date.
+        const bool fileOrder = workbench && !isPlot(request.kind);
+        if (!fileOrder)
+            table.put(QString());
         table.put(QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
                   + QStringLiteral("  Uhrzeit: ") + p[3] + QLatin1Char(':') + p[4] + QLatin1Char(':') + p[5]);
         if (request.origin == OrderOrigin::Report) {
@@ -172,7 +183,7 @@ namespace offline_order {
                 table.put(QString());
             table.put(QString());
         } else {
-            table.put(QString());
+            table.PrintBlankLines(workbench ? 2 : 1);
             if (request.kind == OfflineKind::PlotDispatch && !workbench)
                 table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
         }
@@ -233,7 +244,7 @@ namespace offline_order {
                        + (workbench ? QStringLiteral("Überprüfen Sie die Liste des ") + texts.word + QStringLiteral("s !")
                                     : QStringLiteral("Überprüfen Sie die Liste des Versandauftrages!"))
                        + QStringLiteral("\r\nEin oder mehrere Dokumente sind im Verzeichnis nicht vorhanden.");
-        if (workbench && request.kind == OfflineKind::Plot)
+        if (workbench && isPlot(request.kind))
             message += QStringLiteral("\r\n\r\nDie Ausgangsdaten (Inhalt der Tabelle und die Textdatei "
                                       "'KVdrawingPart.txt') können gelöscht werden.");
         return message;

@@ -332,10 +332,10 @@ void ProtocolTable::PrintTiffOrderLine(const QString& format, const QString& job
     }
 }
 
-void ProtocolTable::PrintPlotDispatchAddress(const QString& kennung, Address& address)
+void ProtocolTable::PrintPlotDispatchAddress(const QString& kennung, Address& address, int leadingBlankLines)
 {
     try {
-        PrintBlankLines(3);
+        PrintBlankLines(leadingBlankLines);
         if (GetAdressdaten(context_, kennung, address))
             PrintAddressBlock(address);
         else

@@ -75,9 +75,9 @@ public:
     // middleHeading: "Auflösung", "Export-Format" or "Auszugsart".
     void PrintTiffOrderHeader(const QString& middleHeading);
     void PrintTiffOrderLine(const QString& format, const QString& job, int rank, const QString& path);
-    // Three empty lines, the recipient's address or "Keine Angaben zur Versandanschrift", two
-    // empty lines; address receives the look-up.
-    void PrintPlotDispatchAddress(const QString& kennung, Address& address);
+    // leadingBlankLines empty lines, the recipient's address or "Keine Angaben zur
+    // Versandanschrift", two empty lines; address receives the look-up.
+    void PrintPlotDispatchAddress(const QString& kennung, Address& address, int leadingBlankLines = 3);
 
 private:
     void zusDokuPath(const QString& path, bool& headerWritten, bool& missing);

@@ -69,6 +69,10 @@ public:
     virtual int activeWindowState() const = 0;
     // Sets the state of the active document window.
     virtual void setActiveWindowState(int state) = 0;
+    // The height and width of the active document window in pixels; InvalidCall without
+    // an active window.
+    virtual int activeWindowHeight() const = 0;
+    virtual int activeWindowWidth() const = 0;
     // Fits the active window's view to its whole content; InvalidCall without an active window.
     virtual void fitActiveWindow() = 0;
     // Fits the active window's view in the given way (1: the whole sheet); InvalidCall

@@ -21,7 +21,7 @@ namespace cad {
 class PropertySets;
 
 // How a document is printed. The stand-in prints to the named printer, or into
-// outputFile (PDF) when one is given.
+// outputFile when one is given: a PDF, or a 1-bit TIFF when it ends in ".tif".
 struct PrintJob {
     QString printer;
     int copies = 1;
@@ -40,7 +40,7 @@ struct ImageRequest {
     int width = 0;      // pixels
     int height = 0;
     int colorDepth = 24;  // 1, 8 or 24 (bmp, tif)
-    int quality = 2;      // jpg: 1 high, 2 medium, 3 low
+    int quality = 2;      // jpg: 3 high, 2 medium, 1 low
     int dotsPerInch = 0;  // written into the image when above 0
 };
 

@@ -38,7 +38,7 @@ QImage converted(const QImage& image, int colorDepth)
 
 int jpegQuality(int quality)
 {
-    return quality == 1 ? 95 : quality == 3 ? 50 : 75;
+    return quality == 3 ? 95 : quality == 1 ? 50 : 75;
 }
 
 // The page of the active sheet in millimetres, or A4 landscape.
@@ -140,6 +140,14 @@ void exportDocument(const DocumentPicture& picture, const QString& source, const
 
 void printPicture(const DocumentPicture& picture, const PrintJob& job)
 {
+    if (extensionOf(job.outputFile) == QLatin1String("tif")) {
+        // A one-bit TIFF of the job's page (or the sheet's) at the job's resolution.
+        const int dotsPerInch = job.dotsPerInch > 0 ? job.dotsPerInch : 300;
+        const QSizeF inches = (job.pagePoints.isEmpty() ? pageOf(picture).size(QPageSize::Point) : job.pagePoints) / 72.0;
+        writeImage(picture, ImageRequest{job.outputFile, qRound(inches.width() * dotsPerInch),
+                                         qRound(inches.height() * dotsPerInch), 1, 0, dotsPerInch});
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!job.outputFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);

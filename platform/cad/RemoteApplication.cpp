@@ -140,6 +140,16 @@ int RemoteApplication::activeWindowState() const
     return call(QStringLiteral("activeWindowState")).toInt();
 }
 
+int RemoteApplication::activeWindowHeight() const
+{
+    return call(QStringLiteral("activeWindowHeight")).toInt();
+}
+
+int RemoteApplication::activeWindowWidth() const
+{
+    return call(QStringLiteral("activeWindowWidth")).toInt();
+}
+
 void RemoteApplication::setActiveWindowState(int state)
 {
     call(QStringLiteral("setActiveWindowState"), {state});

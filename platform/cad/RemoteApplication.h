@@ -34,6 +34,8 @@ public:
     QString activeEnvironment() const override;
     QString activeWindowCaption() const override;
     int activeWindowState() const override;
+    int activeWindowHeight() const override;
+    int activeWindowWidth() const override;
     void setActiveWindowState(int state) override;
     void fitActiveWindow() override;
     void fitActiveWindowEx(int mode) override;

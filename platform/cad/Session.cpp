@@ -200,6 +200,26 @@ void Session::setActiveWindowState(int state)
     notifyChanged();
 }
 
+bool Session::interceptPrint(const PrintJob& job)
+{
+    if (!recordPrints_)
+        return false;
+    printedJobs_.push_back(job);
+    return job.outputFile.isEmpty();
+}
+
+int Session::activeWindowHeight() const
+{
+    activeWindowState();
+    return geometry_.height;
+}
+
+int Session::activeWindowWidth() const
+{
+    activeWindowState();
+    return geometry_.width;
+}
+
 void Session::fitActiveWindow()
 {
     fitActiveWindowEx(0);

@@ -4,6 +4,7 @@
 // socket; tests drive a session directly, raise any event and make any call fail.
 
 #include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
 #include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/EventSinks.h"
 #include "platform/cad/FileUIEvents.h"
@@ -45,6 +46,9 @@ public:
     QString activeWindowCaption() const override;
     int activeWindowState() const override;
     void setActiveWindowState(int state) override;
+    // The active window fills the application window: its size is the window's.
+    int activeWindowHeight() const override;
+    int activeWindowWidth() const override;
     void fitActiveWindow() override;
     void fitActiveWindowEx(int mode) override;
     bool interactive() const override;
@@ -95,6 +99,13 @@ public:
     void failCall(const QString& member, int errorNumber);
     // Tests: lets every member succeed again.
     void clearFailures();
+    // Tests: from now on every print job is recorded; a job for a printer is not printed.
+    void recordPrints() { recordPrints_ = true; }
+    // The print jobs recorded so far, in order.
+    const std::vector<PrintJob>& printedJobs() const { return printedJobs_; }
+    // For the documents: records job when printing is recorded; true when the job must not
+    // reach a printer.
+    bool interceptPrint(const PrintJob& job);
 
     // For the documents: throws the failure set for that member, or ServerUnavailable
     // after quit.
@@ -130,6 +141,8 @@ private:
     QString defaultFilePath_;
     bool editingInPlace_ = false;
     bool quit_ = false;
+    bool recordPrints_ = false;
+    std::vector<PrintJob> printedJobs_;
     quint64 changeCount_ = 0;
 
     std::vector<std::shared_ptr<SessionDocument>> documents_;

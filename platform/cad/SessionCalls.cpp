@@ -69,6 +69,10 @@ QVariant SessionCalls::serveApplication(const QString& name, const QVariantList&
         return s.activeWindowCaption();
     if (name == QLatin1String("activeWindowState"))
         return s.activeWindowState();
+    if (name == QLatin1String("activeWindowHeight"))
+        return s.activeWindowHeight();
+    if (name == QLatin1String("activeWindowWidth"))
+        return s.activeWindowWidth();
     if (name == QLatin1String("setActiveWindowState"))
         return s.setActiveWindowState(argument(args, 0).toInt()), QVariant();
     if (name == QLatin1String("fitActiveWindow"))

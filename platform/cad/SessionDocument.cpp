@@ -320,7 +320,8 @@ DocumentVariables SessionDocument::variables()
 
 void SessionDocument::print(const PrintJob& job)
 {
-    session(QStringLiteral("PrintOut"));
+    if (session(QStringLiteral("PrintOut")).interceptPrint(job))
+        return;
     printPicture(DocumentPicture::of(file_, name_), job);
 }
 

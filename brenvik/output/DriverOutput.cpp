@@ -1,0 +1,305 @@
+#include "brenvik/output/DriverOutput.h"
+
+#include "brenvik/output/DirectPlot.h"
+#include "brenvik/output/PlotChoiceLists.h"
+#include "brenvik/output/PrinterSwitch.h"
+#include "brenvik/output/TiffDriverRegistry.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/output/RegistryWriters.h"
+#include "common/records/PathParts.h"
+#include "common/startup/Failure.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
+#include "platform/os/ReadOnlyAttribute.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace output {
+
+namespace driver_output {
+
+// A DIN page of the PDF writer in points: long and short side, whole and thousandths.
+struct PdfPage {
+    const char* din;
+    int portraitCode;
+    const char* longWhole;
+    const char* longPart;
+    const char* shortWhole;
+    const char* shortPart;
+    double longPoints, shortPoints;
+};
+
+constexpr PdfPage kPdfPages[] = {{"DIN A0", 36, "3240", "0", "2383", "937", 3240.0, 2383.937},
+                                 {"DIN A1", 34, "2383", "937", "1683", "779", 2383.937, 1683.779},
+                                 {"DIN A2", 32, "1683", "779", "1190", "551", 1683.779, 1190.551},
+                                 {"DIN A3", 30, "1190", "551", "841", "889", 1190.551, 841.889},
+                                 {"DIN A4", 28, "841", "889", "595", "275", 841.889, 595.275}};
+
+// Thrown after a refusal the user was told of.
+struct Refused {};
+
+[[noreturn]] void refuse(BrenvikState& state, const QString& title, const QString& text)
+{
+    state.ui->inform(title, text, ui::Icon::Warning);
+    throw Refused{};
+}
+
+const PdfPage* pageOfPaper(const QString& paper)
+{
+    for (const PdfPage& page : kPdfPages)
+        if (paper.left(6).toUpper() == QLatin1String(page.din))
+            return &page;
+    return nullptr;
+}
+
+const PdfPage* pageOfCode(int code)
+{
+    for (const PdfPage& page : kPdfPages)
+        if (code == page.portraitCode || code == page.portraitCode + 1)
+            return &page;
+    return nullptr;
+}
+
+void notDin(BrenvikState& state, const QString& what)
+{
+    refuse(state, QStringLiteral("Papiergröße DIN A0 bis DIN A4"),
+           QStringLiteral("Die Papiergrösse ") + what
+               + QStringLiteral(" ist kein DIN-Format!\r\n\r\nEs wird nur die Papiergröße A0 bis A4 unterstützt."));
+}
+
+// The temporary file the driver prints into: hidden beside the target, same extension.
+QString temporaryOf(const QString& output)
+{
+    const QFileInfo target(output);
+    return target.dir().filePath(QStringLiteral(".~") + target.fileName());
+}
+
+struct Texts {
+    QString word, creating, printTitle, printText, noFileTitle, noFileText, registryText;
+};
+
+Texts textsOf(bool tiff)
+{
+    if (tiff)
+        return {QStringLiteral("TIFF"), QStringLiteral("Erstellen einer TIFF-Datei"),
+                QStringLiteral("Fehler bei Ausgabe mit TIFF-Druckertreiber"),
+                QStringLiteral("Der Printout mit dem TIFF-Druckertreiber ergab einen Fehler!"),
+                QStringLiteral("Fehler bei Ausgabe mit dem TIFF-Druckertreiber"),
+                QStringLiteral("Die Ausgabe mit dem TIFF-Druckertreiber ergab einen Fehler!"),
+                QStringLiteral("Fehler bei der Änderung der Registry des TIFF-Druckertreibers!")};
+    return {QStringLiteral("PDF"), QStringLiteral("Erstellen einer PDF-Datei"),
+            QStringLiteral("Fehler bei Ausgabe auf PDFWriter"),
+            QStringLiteral("Der Printout mit dem PDFWriter ergab einen Fehler!"),
+            QStringLiteral("Fehler bei Ausgabe auf PDFWriter"),
+            QStringLiteral("Die Ausgabe auf den PDFWriter ergab einen Fehler!"),
+            QStringLiteral("Fehler bei der Änderung der Registry des PDFWriters!")};
+}
+
+class DriverPrint {
+public:
+    DriverPrint(BrenvikState& state, QWidget* window, const DriverOutputRequest& request)
+        : state_(state), window_(window), request_(request), texts_(textsOf(request.tiff))
+    {
+    }
+
+    bool run()
+    {
+        const QString remembered = state_.JobPrinter;
+        bool switched = false;
+        bool result = false;
+        try {
+            result = steps(remembered, switched);
+        } catch (const Refused&) {
+        } catch (const std::exception& caught) {
+            state_.ui->setBusy(false);
+            QFile::remove(temporaryOf(request_.output));
+            startup::reportFailure(*state_.ui, window_, texts_.creating,
+                                   QStringLiteral("Fehler beim Erstellen einer %1-Datei!").arg(texts_.word), caught);
+        }
+        if (switched)
+            WriteDefaultPrinter(state_, remembered);
+        return result;
+    }
+
+private:
+    bool steps(const QString& remembered, bool& switched)
+    {
+        const bool tiff = request_.tiff;
+        QString printer = request_.printer;
+        if (printer.toUpper() == kFindPrinter.toUpper()) {
+            printer = tiff ? state_.TiffOfflineDriverName : state_.PdfOfflineWriterName;
+            if (printer.isEmpty())
+                refuse(state_, QStringLiteral("Plotter/Drucker ermitteln"),
+                       QStringLiteral("Für 'Plotter/Drucker ermitteln' ist keine Angabe vorhanden!"));
+        }
+        if (printer.startsWith(QStringLiteral("\\\\"))) {
+            const QString computer = printer.mid(2).section(QLatin1Char('\\'), 0, 0);
+            if (computer.compare(state_.ComputerName, Qt::CaseInsensitive) != 0)
+                refuse(state_, tiff ? QStringLiteral("Kein lokaler TIFF-Druckertreiber") : QStringLiteral("Kein lokaler PDFWriter"),
+                       printer + (tiff ? QStringLiteral(" ist kein lokaler TIFF-Druckertreiber!")
+                                       : QStringLiteral(" ist kein lokaler PDF-Writer!"))
+                           + QStringLiteral("\r\n\r\nDie Werte in der Registry können nicht angepasst werden."));
+        }
+        if (tiff && remembered.compare(printer, Qt::CaseInsensitive) != 0) {
+            if (!MakeDefaultPrinter(state_, printer))
+                refuse(state_, QStringLiteral("TIFF-datei erstellen"),
+                       QStringLiteral("Der TIFF-Druckertreiber ") + printer
+                           + QStringLiteral(" konnte nicht als Standarddrucker eingerichtet werden!"));
+            switched = true;
+        }
+        if (tiff && request_.tiffOrientationChoice != 0)
+            state_.SheetOrientation = static_cast<int16_t>(request_.tiffOrientationChoice);
+
+        const bool asSheet = request_.paper == u"Wie in Solid Edge";
+        const PdfPage* page = nullptr;
+        int paperNumber = 0;
+        if (tiff) {
+            if (!asSheet) {
+                page = pageOfPaper(request_.paper);
+                if (page == nullptr)
+                    notDin(state_, request_.paper);
+                state_.SheetCode = static_cast<int16_t>(page->portraitCode + (state_.SheetOrientation == 1 ? 0 : 1));
+            } else {
+                page = pageOfCode(state_.SheetCode);
+                if (page == nullptr)
+                    notDin(state_, QString::number(state_.SheetCode));
+            }
+            QString paperText = request_.paper;
+            paperNumber = CheckDinSheetSize(state_, window_, state_.SheetCode, printer, state_.SheetOrientation, paperText);
+            if (paperNumber == 0)
+                refuse(state_, QStringLiteral("Papiergröße DIN A0 bis DIN A4"),
+                       QStringLiteral("Die Papiergrösse ") + request_.paper
+                           + QStringLiteral(" konnte nicht gefunden werden!\r\n\r\n"
+                                            "Es wird nur die Papiergröße A0 bis A4 unterstützt."));
+            if (paperNumber < 0)
+                throw Refused{};
+        } else {
+            page = asSheet ? pageOfCode(state_.SheetCode) : pageOfPaper(request_.paper);
+            if (page == nullptr)
+                notDin(state_, asSheet ? QString::number(state_.SheetCode) : request_.paper);
+        }
+        // "orient" is the caller's orientation; the page's measures follow the sheet for
+        // "Wie in Solid Edge" (even code portrait).
+        const int orientation = state_.SheetOrientation;
+        const int pageOrientation = tiff || !asSheet ? orientation : (state_.SheetCode % 2 == 0 ? 1 : 2);
+        const double scale = request_.scale > 0 ? request_.scale : 1.0;
+        if (state_.SolidEdgeVersion < 12)
+            refuse(state_, QStringLiteral("Ab Solid Edge, Version 12"),
+                   QStringLiteral("Die Ausgabe im %1-Format wird erst ab Solid Edge, Version 12 unterstützt!")
+                       .arg(texts_.word));
+        if (QFileInfo::exists(request_.output) && os::isReadOnly(request_.output))
+            throw runtime::Error(75, QStringLiteral("Brenvik"),
+                                 QStringLiteral("Pfad-/Dateizugriffsfehler: ") + request_.output);
+
+        if (!(tiff ? writeTiffValues() : writePdfValues(*page, pageOrientation, orientation))) {
+            state_.ui->setBusy(false);
+            refuse(state_, texts_.creating, texts_.registryText);
+        }
+
+        const QString temporary = temporaryOf(request_.output);
+        QFile::remove(temporary);
+        state_.ui->setBusy(true);
+        try {
+            cad::PrintJob job;
+            job.printer = printer;
+            job.orientation = pageOrientation;
+            job.paperSize = paperNumber;
+            job.scale = scale;
+            job.outputFile = temporary;
+            job.dotsPerInch = request_.resolution;
+            job.pagePoints = pageOrientation == 1 ? QSizeF(page->shortPoints, page->longPoints)
+                                                  : QSizeF(page->longPoints, page->shortPoints);
+            state_.SEApplication->activeDocument()->print(job);
+        } catch (const std::exception&) {
+            state_.ui->setBusy(false);
+            refuse(state_, texts_.printTitle,
+                   QDir::toNativeSeparators(request_.output) + QStringLiteral("\r\n\r\n") + texts_.printText
+                       + QStringLiteral("\r\n\r\nEs wurde keine Datei erstellt."));
+        }
+        bool found = false;
+        for (int look = 0; look < 30 && !found; ++look) {
+            if (tiff)
+                state_.ui->wait(500);
+            found = QFileInfo::exists(temporary);
+            if (!tiff && !found)
+                state_.ui->wait(500);
+        }
+        state_.ui->setBusy(false);
+        if (!found)
+            refuse(state_, texts_.noFileTitle,
+                   QDir::toNativeSeparators(request_.output) + QStringLiteral("\r\n\r\n") + texts_.noFileText
+                       + QStringLiteral("\r\n\r\nEs wurde keine Datei erstellt."));
+        std::filesystem::rename(temporary.toStdString(), request_.output.toStdString());
+        return true;
+    }
+
+    bool writePdfValues(const PdfPage& page, int pageOrientation, int orientation)
+    {
+        const bool portrait = pageOrientation == 1;
+        const QString height[2] = {QLatin1String(portrait ? page.longPart : page.shortPart),
+                                   QLatin1String(portrait ? page.longWhole : page.shortWhole)};
+        const QString width[2] = {QLatin1String(portrait ? page.shortPart : page.longPart),
+                                  QLatin1String(portrait ? page.shortWhole : page.longWhole)};
+        const std::pair<const char*, QString> values[] = {
+            {"custom", QStringLiteral("1")},
+            {"orient", QString::number(orientation)},
+            {"res", PdfResolutionCode(request_.resolution)},
+            {"cpmarginpart", QStringLiteral("0")},
+            {"cpmarginwhole", QStringLiteral("0")},
+            {"cpheightpart", height[0]},
+            {"cpheightwhole", height[1]},
+            {"cpwidepart", width[0]},
+            {"cpwidewhole", width[1]},
+            {"PDFFileName", QDir::toNativeSeparators(request_.output)}};
+        for (const auto& [name, value] : values)
+            if (!SetPdfWriterValue(QString::fromLatin1(name), value))
+                return false;
+        return true;
+    }
+
+    bool writeTiffValues()
+    {
+        const std::tuple<const char*, QVariant, int> values[] = {
+            {"Output Directory", QDir::toNativeSeparators(records::PathOfFile(request_.output)), kRegSz},
+            {"Output File", QFileInfo(request_.output).fileName(), kRegSz},
+            {"Output Application", QString(), kRegSz},
+            {"Prefix String", QString(), kRegSz},
+            {"Auto Number Value", 1, kRegDword},
+            {"Output Mode", 1, kRegDword},
+            {"Last Serial Number", 1, kRegDword},
+            {"Serial Num Digits", 4, kRegDword},
+            {"Use Source Name", 0, kRegDword},
+            {"Always Overwrite", 1, kRegDword},
+            {"AutoGenerate", 0, kRegDword},
+            {"Disable Dialog", 1, kRegDword}};
+        for (const auto& [name, value, type] : values)
+            if (!SetTiffDriverRegistry(kTiffDriverKey, QString::fromLatin1(name), value, type))
+                return false;
+        return true;
+    }
+
+    BrenvikState& state_;
+    QWidget* window_;
+    const DriverOutputRequest& request_;
+    Texts texts_;
+};
+
+}  // namespace driver_output
+
+QString PdfResolutionCode(int dotsPerInch)
+{
+    return dotsPerInch == 150 ? QStringLiteral("1") : dotsPerInch == 600 ? QStringLiteral("3") : QStringLiteral("2");
+}
+
+bool PrintToDriver(BrenvikState& state, QWidget* window, const DriverOutputRequest& request)
+{
+    return driver_output::DriverPrint(state, window, request).run();
+}
+
+}  // namespace output

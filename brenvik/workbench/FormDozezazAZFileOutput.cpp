@@ -1,0 +1,182 @@
+// The PDF and TIFF pages' command: the file made at once through the PDF writer or the
+// TIFF driver and stored beside the CAD file, in the page's folder or both, or an
+// offline order of it.
+
+#include "brenvik/workbench/FormDozezazAZ.h"
+
+#include "brenvik/output/DriverOutput.h"
+#include "brenvik/output/ImageOutput.h"
+#include "brenvik/output/OfflineOutputOrders.h"
+#include "brenvik/records/ZusDokuLinks.h"
+#include "brenvik/records/ZusDokuList.h"
+#include "brenvik/startup/AttachSolidEdge.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "common/records/PathParts.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
+#include "platform/os/ReadOnlyAttribute.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/ChoiceList.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+
+#include <exception>
+
+namespace formdozezazazfileoutput {
+
+// The controls of one page.
+struct FilePage {
+    size_t besideBox, folderBox, offlineBox, landscapeBox, folder, name, printer, paper, resolution, orientation, scale,
+        rank, showResult, originalSize, outputSize;
+    const char* word;
+};
+
+constexpr FilePage kPdf{0, 1, 2, 3, 0, 1, 1, 6, 1, 0, 8, 7, 2, 77, 75, "PDF"};
+constexpr FilePage kTiff{4, 5, 6, 7, 1, 2, 10, 11, 2, 3, 12, 9, 3, 86, 84, "TIFF"};
+
+// Copies source over target through a temporary file in the target's folder; a
+// write-protected target fails like its deletion would.
+void copyOver(const QString& source, const QString& target)
+{
+    if (QFileInfo::exists(target) && os::isReadOnly(target))
+        throw runtime::Error(75, QStringLiteral("Brenvik"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
+        throw runtime::Error(75, QStringLiteral("Brenvik"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
+}
+
+}  // namespace formdozezazazfileoutput
+
+void FormDozezazAZ::CmCreatePDF_TIFF_Click(bool tiff)
+{
+    using namespace formdozezazazfileoutput;
+    const FilePage& page = tiff ? kTiff : kPdf;
+    const QString word = QString::fromLatin1(page.word);
+    try {
+        createFileSteps(tiff);
+    } catch (const std::exception&) {
+        state_.ui->setBusy(false);
+        state_.ui->inform(QStringLiteral("Als ") + word + QStringLiteral(" speichern"),
+                          QStringLiteral("Es kann keine %1-Datei/%1-Auftrag erstellt werden!").arg(word),
+                          ui::Icon::Warning);
+    }
+}
+
+void FormDozezazAZ::createFileSteps(bool tiff)
+{
+    using namespace formdozezazazfileoutput;
+    const FilePage& page = tiff ? kTiff : kPdf;
+    const QString word = QString::fromLatin1(page.word);
+    ui::Ui& ui = *state_.ui;
+    const bool beside = ChSavePDF_TIFF[page.besideBox]->isChecked();
+    const bool inFolder = ChSavePDF_TIFF[page.folderBox]->isChecked();
+    const QString folder = TxtFolderPDF_TIFF[page.folder]->text();
+    if (!beside && !inFolder) {
+        output::ShowStoragePlace(state_, storagePlaceControls(), tiff ? 1 : 0);
+        return;
+    }
+    if (inFolder && folder.isEmpty()) {
+        ui.inform(word + QStringLiteral("-Datei erstellen"),
+                  QStringLiteral("Pfadname zum %1-Verzeichnis fehlt!").arg(word), ui::Icon::Warning);
+        return;
+    }
+    const QString orientation = OpPDF_TIFFOrient[page.orientation + 1]->isChecked()   ? QStringLiteral("Hochformat")
+                                : OpPDF_TIFFOrient[page.orientation + 2]->isChecked() ? QStringLiteral("Querformat")
+                                                                                       : QStringLiteral("Ermitteln");
+    if (ChSavePDF_TIFF[page.offlineBox]->isChecked()) {
+        const output::FileOrderPage order{tiff,
+                                          tiff ? state_.TiffStorageLocation : state_.PdfStorageLocation,
+                                          TxtSaveImg[page.name]->text(),
+                                          CbPlotDaten[page.printer]->currentText(),
+                                          CbPlotDaten[page.paper]->currentText(),
+                                          cbImageRes[page.resolution]->currentText(),
+                                          orientation,
+                                          CbPlotDaten[page.scale]->currentText(),
+                                          CbPlotDaten[page.rank]->currentText(),
+                                          Txtfilename->text(),
+                                          folder,
+                                          ChSavePDF_TIFF[page.landscapeBox]->isChecked()};
+        output::WriteOfflinePdfTiffOrder(state_, this, order);
+        return;
+    }
+
+    (tiff ? CmCreateTIFF : CmCreatePDF)->setText(word + QStringLiteral("-Datei erstellen"));
+    startup::AttachSolidEdge(state_);
+    if (!state_.SEHasActiveDocument) {
+        ui.inform(QStringLiteral("'Als %1 speichern' oder Offline %1-Auftrag").arg(word),
+                  QStringLiteral("Es ist keine Zeichnung zum 'Als %1 speichern' in Solid Edge geöffnet!\r\n\r\n"
+                                 "Öffnen Sie eine Zeichnung oder erstellen Sie einen Offline %1-Auftrag.")
+                      .arg(word),
+                  ui::Icon::Warning);
+        return;
+    }
+    if (!saveActiveDocumentFirst(word + QStringLiteral("-Datei erstellen?"),
+                                 QStringLiteral("Der derzeitige Stand des Dokuments konnte vor dem Erstellen der %1-Datei\r\n"
+                                                "durch die Anwendung '%1-Datei erstellen' nicht gespeichert werden!\r\n\r\n"
+                                                "Empfehlung:\r\nSpeichern Sie das Dokument mit Solid Edge.")
+                                     .arg(word),
+                                 word + QStringLiteral("-Datei erstellen")))
+        return;
+
+    const QString name = TxtSaveImg[page.name]->text();
+    const QString besideFolder = records::PathOfFile(Txtfilename->text());
+    state_.OutputFilePath = QDir(beside ? besideFolder : folder).filePath(name);
+    const QString folderCopy = inFolder ? QDir(folder).filePath(name) : QString();
+    state_.SheetOrientation = orientation == u"Hochformat" ? 1 : 2;
+
+    output::DriverOutputRequest request;
+    request.tiff = tiff;
+    request.drawing = Txtfilename->text();
+    request.output = state_.OutputFilePath;
+    request.printer = CbPlotDaten[page.printer]->currentText();
+    request.paper = CbPlotDaten[page.paper]->currentText();
+    request.scale = runtime::parseNumber(CbPlotDaten[page.scale]->currentText()).value_or(0.0);
+    request.resolution = cbImageRes[page.resolution]->currentText().toInt();
+    request.tiffOrientationChoice = orientation == u"Hochformat" ? 1 : orientation == u"Querformat" ? 2 : 0;
+    if (!output::PrintToDriver(state_, this, request))
+        return;
+    if (beside)
+        enterMadeFile(state_.OutputFilePath);
+
+    if (beside && inFolder && folderCopy.compare(state_.OutputFilePath, Qt::CaseInsensitive) != 0)
+        copyOver(state_.OutputFilePath, folderCopy);
+    if (inFolder)
+        enterMadeFile(folderCopy);
+    if (ChSaveImg[page.showResult]->isChecked()) {
+        StartAssociatedApplication(state_.OutputFilePath);
+        LabelDoku[page.originalSize]->setText(output::KiloByteText(QFileInfo(Txtfilename->text()).size()));
+        LabelDoku[page.outputSize]->setText(output::KiloByteText(QFileInfo(state_.OutputFilePath).size()));
+    } else {
+        ShowTaskFrame(QStringLiteral("InfoBestand"));
+        ToolbarBestandTop->setStyle(5, ui::ButtonStyle::DropDown);
+    }
+}
+
+void FormDozezazAZ::enterMadeFile(const QString& path)
+{
+    if (records::AddZusDokuRow(state_, path, true, false)) {
+        state_.EntriesChanged = true;
+    } else {
+        state_.ui->focus(this);
+        state_.ui->inform(QStringLiteral("Eintrag zusätzliches Dokument"),
+                          QStringLiteral("Fehler beim Eintrag zusätzliches Dokuments!"), ui::Icon::Warning);
+    }
+    showZusDokuList();
+    if (state_.SEApplication->activeDocument()->readOnly()) {
+        hooks.AddZusDokuToFile(Txtfilename->text(), path);
+        records::AddZusDokuToDb(state_, Txtfilename->text(), path);
+        state_.EntriesChanged = false;
+    }
+}

@@ -1,0 +1,303 @@
+// The workbench's output commands on the CAD stand-in: image, PDF and TIFF files.
+
+#include "brenvik/workbench/WorkbenchCadTest.h"
+
+#include "brenvik/records/ZusDokuList.h"
+#include "brenvik/startup/AttachSolidEdge.h"
+#include "common/output/RegistryWriters.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/Registry.h"
+#include "platform/print/FakePrinterDriver.h"
+#include "platform/ui/ChoiceList.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class OutputCommandsTest : public WorkbenchCadTest {
+protected:
+    void SetUp() override
+    {
+        WorkbenchCadTest::SetUp();
+        state.ZusDokuRecordset = std::make_shared<db::Recordset>();
+        records::openZusDokuList(*state.ZusDokuRecordset);
+        state.ComputerName = QStringLiteral("PC07");
+    }
+
+    // A copy of the sample drawing on a sheet of that size code, orientation and measures (m).
+    QString drawingOnSheet(const QString& name, int code, int orientation, double width, double height)
+    {
+        cad::DocumentFile file = cad::DocumentFile::load(samples.partDrawing);
+        file.sheets().sheets.front().setup = {code, orientation, width, height, QStringLiteral("Rahmen")};
+        const QString path = rootPath(name);
+        file.save(path);
+        return path;
+    }
+
+    // Opens path in the CAD session, attaches to it and shows it on the workbench.
+    void show(const QString& path, bool readOnly = false)
+    {
+        session().open(path, readOnly);
+        startup::AttachSolidEdge(state);
+        workbench->Txtfilename->setText(path);
+        workbench->TxtDateiName->setText(QFileInfo(path).fileName());
+    }
+
+    int zusDokuRows() { return state.ZusDokuRecordset->recordCount(); }
+
+    // Chooses text in list, adding it first when it is no entry.
+    static void choose(ui::ChoiceList* list, const QString& text)
+    {
+        if (!list->entries().contains(text))
+            list->addItem(text);
+        list->setText(text);
+    }
+
+    // The PDF (page 0) or TIFF page of the shown drawing: A4 landscape, 300 dots per inch.
+    void prepareFilePage(bool tiff)
+    {
+        FormDozezazAZ& w = *workbench;
+        w.ShowTaskFrame(tiff ? QStringLiteral("AlsTIFFSpeichern") : QStringLiteral("AlsPDFSpeichern"));
+        choose(w.CbPlotDaten[tiff ? 10 : 1], tiff ? QStringLiteral("HSM TIFF") : QStringLiteral("Acrobat PDFWriter"));
+        choose(w.CbPlotDaten[tiff ? 11 : 6], QStringLiteral("DIN A4, 210 x 297 mm"));
+        choose(w.CbPlotDaten[tiff ? 12 : 8], QStringLiteral("1,000"));
+        choose(w.cbImageRes[tiff ? 2 : 1], QStringLiteral("300"));
+        w.OpPDF_TIFFOrient[tiff ? 5 : 2]->setChecked(true);
+        w.ChSaveImg[tiff ? 3 : 2]->setChecked(true);
+    }
+
+    // Sets the storage boxes of the page.
+    void storeAt(bool beside, bool inFolder, const QString& folder, bool tiff = false)
+    {
+        FormDozezazAZ& w = *workbench;
+        if (inFolder)
+            w.ChSavePDF_TIFF[tiff ? 5 : 1]->setChecked(true);
+        w.ChSavePDF_TIFF[tiff ? 4 : 0]->setChecked(beside);
+        w.ChSavePDF_TIFF[tiff ? 5 : 1]->setChecked(inFolder);
+        w.TxtFolderPDF_TIFF[tiff ? 1 : 0]->setText(folder);
+    }
+
+    int linkRows(const QString& table)
+    {
+        db::Recordset rows;
+        rows.open(connection, QStringLiteral("SELECT * FROM ") + table);
+        return rows.recordCount();
+    }
+};
+
+TEST_F(OutputCommandsTest, WholeSheetOfAnA4DrawingAt300IsAOneBitTiff)
+{
+    const QString drawing = drawingOnSheet(QStringLiteral("Blatt.dft"), 28, 1, 0.21, 0.297);
+    show(drawing);
+    FormDozezazAZ& w = *workbench;
+    w.ShowTaskFrame(QStringLiteral("AlsBildSpeichern"));
+    EXPECT_EQ(state.ImagePointsHeight, 3507);
+    EXPECT_EQ(state.ImagePointsWidth, 2481);
+    EXPECT_EQ(w.TxtSaveImg[0]->text(), "Blatt@300DPI_1-Bit#01.tif");
+    ui.expectBoxContaining(QStringLiteral("tif-Dokument erstellen?"), QStringLiteral("wird erstellt"));
+    w.CmSaveImage_Click();
+    const QString image = rootPath(QStringLiteral("Blatt@300DPI_1-Bit#01.tif"));
+    QImageReader reader(image);
+    const QImage read = reader.read();
+    EXPECT_EQ(read.size(), QSize(2481, 3507));
+    EXPECT_EQ(read.depth(), 1);
+    EXPECT_EQ(qRound(read.dotsPerMeterX() * 0.0254), 300);
+    EXPECT_EQ(zusDokuRows(), 1);
+    EXPECT_TRUE(state.EntriesChanged);
+    EXPECT_EQ(linkRows(QStringLiteral("TIFFTabelle")), 1);
+    EXPECT_EQ(linkRows(QStringLiteral("VerbindungPartZusDoku")), 0);
+
+    // Saving resets the points: a second save asks for them first.
+    ui.expectBox(QStringLiteral("Anzahl Bildpunkte"),
+                 QStringLiteral("Anzahl Bildpunkte fehlt!\r\n\r\nDie Auflösung muss neu bestimmt werden."));
+    w.CmSaveImage_Click();
+}
+
+TEST_F(OutputCommandsTest, ModelAtFactorFourTakesTheWindowAndAReadOnlyFileGetsItsEntryAtOnce)
+{
+    session().setGeometry({0, 0, 1000, 800});
+    show(samples.partWithPreview, true);
+    FormDozezazAZ& w = *workbench;
+    w.ShowTaskFrame(QStringLiteral("AlsBildSpeichern"));
+    w.cbImageRes[0]->setText(QStringLiteral("4xBS-Auflösung"));
+    EXPECT_EQ(w.LabelDoku[22]->text(), "4000");
+    EXPECT_EQ(w.LabelDoku[29]->text(), "3200");
+    // A typed name that names a folder is refused; a bare name gets the type.
+    w.TxtSaveImg[0]->setText(QStringLiteral("a/b"));
+    ui.expectBoxContaining(QStringLiteral("Als Bild speichern"), QStringLiteral("keinen Pfad"));
+    w.CmSaveImage_Click();
+    w.TxtSaveImg[0]->setText(QStringLiteral("bild"));
+    ui.expectBoxContaining(QStringLiteral("bmp-Dokument erstellen?"), QStringLiteral("bild.bmp"));
+    w.CmSaveImage_Click();
+    const QString image = QFileInfo(samples.partWithPreview).dir().filePath(QStringLiteral("bild.bmp"));
+    QImageReader reader(image);
+    EXPECT_EQ(reader.size(), QSize(3200, 4000));
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(30).at(28), 24);  // bits per pixel in the bitmap header
+    EXPECT_FALSE(state.EntriesChanged);
+    EXPECT_EQ(linkRows(QStringLiteral("VerbindungPartZusDoku")), 1);
+    EXPECT_EQ(linkRows(QStringLiteral("TIFFTabelle")), 0);
+    EXPECT_TRUE(w.hooks.calls.contains(QStringLiteral("AddZusDokuToFile(%1,%2)").arg(samples.partWithPreview, image)));
+}
+
+TEST_F(OutputCommandsTest, PdfCommandRefusesInOrderBeforeAnythingIsMade)
+{
+    show(samples.partDrawing);
+    prepareFilePage(false);
+    FormDozezazAZ& w = *workbench;
+    w.ChSavePDF_TIFF[2]->setChecked(true);
+    storeAt(true, false, QString());
+    ui.expectBoxContaining(QStringLiteral("Speicherort der PDF-Datei"), QStringLiteral("Es muss ein Speicherort"));
+    storeAt(false, false, QString());
+    ui.expectBoxContaining(QStringLiteral("Speicherort der PDF-Datei"), QStringLiteral("Es muss ein Speicherort"));
+    w.CmCreatePDF_TIFF_Click(false);
+    EXPECT_EQ(w.FrmSaveImg[9]->title(), "Speicherort-Nr. = 0");
+    EXPECT_EQ(state.PdfStorageLocation, 0);
+
+    storeAt(false, true, QString());
+    ui.expectBox(QStringLiteral("PDF-Datei erstellen"), QStringLiteral("Pfadname zum PDF-Verzeichnis fehlt!"));
+    w.CmCreatePDF_TIFF_Click(false);
+    w.ChSavePDF_TIFF[2]->setChecked(false);
+
+    // A save that fails asks; No makes nothing.
+    storeAt(true, false, QString());
+    session().failCall(QStringLiteral("Save"), 75);
+    ui.expectBoxContaining(QStringLiteral("PDF-Datei erstellen?"), QStringLiteral("nicht gespeichert werden!"),
+                           ui::Answer::No);
+    w.CmCreatePDF_TIFF_Click(false);
+    session().clearFailures();
+    EXPECT_FALSE(QFile::exists(QDir(samples.folder).filePath(w.TxtSaveImg[1]->text())));
+
+    // Without a document in the CAD system the direct output is refused.
+    session().activeDocument()->close();
+    ui.expectBoxContaining(QStringLiteral("'Als PDF speichern' oder Offline PDF-Auftrag"),
+                           QStringLiteral("Es ist keine Zeichnung zum 'Als PDF speichern' in Solid Edge geöffnet!"));
+    w.CmCreatePDF_TIFF_Click(false);
+    EXPECT_EQ(zusDokuRows(), 0);
+}
+
+TEST_F(OutputCommandsTest, PdfOfA4LandscapeAtEachPlace)
+{
+    show(samples.partDrawing);
+    prepareFilePage(false);
+    FormDozezazAZ& w = *workbench;
+    const QString name = w.TxtSaveImg[1]->text();
+    ASSERT_EQ(name, "Welle.pdf");
+    const QString folder = rootPath(QStringLiteral("PDF"));
+    QDir().mkpath(folder);
+
+    // Place 1: beside the drawing, entered by the output itself.
+    storeAt(true, false, folder);
+    w.CmCreatePDF_TIFF_Click(false);
+    const QString beside = QDir(samples.folder).filePath(name);
+    ASSERT_TRUE(QFile::exists(beside));
+    EXPECT_EQ(zusDokuRows(), 1);
+    EXPECT_EQ(ui.openedDocuments().last(), beside);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {beside});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Pages:           1"))) << text.toStdString();
+    // Qt's PDF writer states the page in whole points: 841.89 x 595.28 becomes 842 x 595.
+    EXPECT_TRUE(text.contains(QStringLiteral("842 x 595 pts (A4)"))) << text.toStdString();
+    os::Registry registry(os::Hive::CurrentUser);
+    EXPECT_EQ(registry.valueNames(output::kPdfWriterKey),
+              QStringList({"custom", "orient", "res", "cpmarginpart", "cpmarginwhole", "cpheightpart", "cpheightwhole",
+                           "cpwidepart", "cpwidewhole", "PDFFileName"}));
+    EXPECT_EQ(registry.stringValue(output::kPdfWriterKey, QStringLiteral("orient")), "2");
+    EXPECT_EQ(registry.stringValue(output::kPdfWriterKey, QStringLiteral("res")), "2");
+    EXPECT_EQ(registry.stringValue(output::kPdfWriterKey, QStringLiteral("cpheightwhole")), "595");
+    EXPECT_EQ(registry.stringValue(output::kPdfWriterKey, QStringLiteral("cpwidewhole")), "841");
+
+    // Place 2: made in the folder and entered there.
+    storeAt(false, true, folder);
+    w.CmCreatePDF_TIFF_Click(false);
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(name)));
+    EXPECT_EQ(zusDokuRows(), 2);
+
+    // Place 3: beside the drawing and copied into the folder; the same folder makes no copy.
+    QFile::remove(QDir(folder).filePath(name));
+    storeAt(true, true, folder);
+    w.CmCreatePDF_TIFF_Click(false);
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(name)));
+    EXPECT_EQ(zusDokuRows(), 2);
+    storeAt(true, true, samples.folder);
+    w.CmCreatePDF_TIFF_Click(false);
+    EXPECT_TRUE(QFile::exists(beside));
+    EXPECT_TRUE(state.EntriesChanged);
+}
+
+TEST_F(OutputCommandsTest, AFailedPrintKeepsTheOldFileAndAFullListRefusesTheEntry)
+{
+    show(samples.partDrawing);
+    prepareFilePage(false);
+    FormDozezazAZ& w = *workbench;
+    storeAt(true, false, QString());
+    const QString beside = QDir(samples.folder).filePath(w.TxtSaveImg[1]->text());
+    QFile old(beside);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    session().failCall(QStringLiteral("PrintOut"), 75);
+    ui.expectBoxContaining(QStringLiteral("Fehler bei Ausgabe auf PDFWriter"),
+                           QStringLiteral("Der Printout mit dem PDFWriter ergab einen Fehler!"));
+    w.CmCreatePDF_TIFF_Click(false);
+    session().clearFailures();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "alt");
+    old.close();
+    EXPECT_EQ(zusDokuRows(), 0);
+
+    for (int n = 0; n < records::kZusDokuListLimit; ++n)
+        records::AddZusDokuRow(state, rootPath(QStringLiteral("z%1.txt").arg(n)), true, false);
+    const QString folder = rootPath(QStringLiteral("PDF"));
+    QDir().mkpath(folder);
+    storeAt(false, true, folder);
+    ui.expectBox(QStringLiteral("Modul: Fehler"), QStringLiteral("Es sind Maximal 100 Einträge zulässig!"));
+    ui.expectBox(QStringLiteral("Eintrag zusätzliches Dokument"), QStringLiteral("Fehler beim Eintrag zusätzliches Dokuments!"));
+    w.CmCreatePDF_TIFF_Click(false);
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(w.TxtSaveImg[1]->text())));
+}
+
+TEST_F(OutputCommandsTest, TiffThroughTheDriverAndThePrinterRestoredAfterARefusal)
+{
+    print::FakePrinterDriver printers({{QStringLiteral("Laser"), {{9, {11906, 16838}}}, false},
+                                       {QStringLiteral("HSM TIFF"), {{9, {11906, 16838}}, {8, {16838, 23811}}}, false}});
+    state.printerDriver = &printers;
+    state.printerNames = [] { return QStringList{QStringLiteral("Laser"), QStringLiteral("HSM TIFF")}; };
+    state.JobPrinter = QStringLiteral("Laser");
+    show(samples.partDrawing);
+    prepareFilePage(true);
+    FormDozezazAZ& w = *workbench;
+    storeAt(true, false, QString(), true);
+    w.CmCreatePDF_TIFF_Click(true);
+    const QString tiff = QDir(samples.folder).filePath(w.TxtSaveImg[2]->text());
+    const QImage read(tiff);
+    EXPECT_EQ(read.size(), QSize(3508, 2480));
+    EXPECT_EQ(read.depth(), 1);
+    EXPECT_EQ(state.SheetCode, 29);
+    EXPECT_EQ(state.JobPrinter, "Laser");
+    EXPECT_EQ(os::Registry(os::Hive::CurrentUser)
+                  .stringValue(QStringLiteral("Software\\HSM\\Generic\\Settings"), QStringLiteral("Output File")),
+              w.TxtSaveImg[2]->text());
+
+    state.SolidEdgeVersion = 0;
+    ui.expectBox(QStringLiteral("Ab Solid Edge, Version 12"),
+                 QStringLiteral("Die Ausgabe im TIFF-Format wird erst ab Solid Edge, Version 12 unterstützt!"));
+    w.CmCreatePDF_TIFF_Click(true);
+    EXPECT_EQ(state.JobPrinter, "Laser");
+}
+
+}  // namespace
