@@ -94,6 +94,17 @@ TEST_F(OrderFileListsTest, UserListReportsMissingAndEmptyFolders)
     EXPECT_EQ(namesOf(list), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
 }
 
+TEST_F(OrderFileListsTest, TheFindersMissingUserFolderMeansNoOrders)
+{
+    orderDirectory = rootPath(QStringLiteral("O"));
+    auto ctx = context();
+    ctx.program = orders::Program::Tormida;
+    orders::OrderFileList list;
+    ui.expectBox(QStringLiteral("Liste der Aufträge"), QStringLiteral("Für R1/anna sind keine Aufträge eingetragen!"));
+    EXPECT_FALSE(orders::ListOrderFiles(ctx, list));
+    EXPECT_TRUE(list.isEmpty());
+}
+
 TEST_F(OrderFileListsTest, UserListWithoutOrderDirectoryAsksAndCancelEmptiesIt)
 {
     auto ctx = context();

@@ -227,9 +227,14 @@ void OrderPanel::showCount()
 
 void OrderPanel::DeletePlotData()
 {
-    state_.PlotList = newPlotList();
-    bindGrids();
-    LblCount->setText(QStringLiteral("0"));
+    try {
+        state_.PlotList = newPlotList();
+        bindGrids();
+        LblCount->setText(QStringLiteral("0"));
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Löschen der Plotdaten"),
+                               QStringLiteral("Fehler beim Löschen der Plotdaten!"), caught, startup::ErrorAdvice::None);
+    }
 }
 
 bool OrderPanel::orderPanelOpen(bool drawings) const
