@@ -346,7 +346,8 @@ void MailTask::sendSteps(SendRun& run)
     orderfiles::AddDispatchPropertiesToGrid(state_, recipient, protocolPath);
     orderfiles::StampDispatchProperties(state_, w.Txtfilename->text(), recipient, protocolPath);
     for (const ModelFile& model : companions.models)
-        orderfiles::StampDispatchPropertiesOfModels(state_, model.path, recipient, protocolPath);
+        if (goingAlong.contains(model.path))
+            orderfiles::StampDispatchPropertiesOfModels(state_, model.path, recipient, protocolPath);
     MapiLogoff();
 }
 

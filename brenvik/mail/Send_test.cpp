@@ -1,6 +1,7 @@
 #include "brenvik/mail/MailTaskTest.h"
 
 #include "common/orders/FrmPlotorder.h"
+#include "common/orders/GoldenFile.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertyItem.h"
@@ -93,6 +94,7 @@ TEST_F(SendTest, ADrawingGoesAsAPasswordProtectedZipOfItsExportAndTheProtocolIsD
 
     const QStringList written = lines(protocol());
     EXPECT_EQ(QFileInfo(protocol()).fileName(), QStringLiteral("E-MailE261217230509.txt"));
+    EXPECT_TRUE(matchesGolden(protocol(), QStringLiteral("E-MailE_A100.txt"), root()));
     EXPECT_TRUE(firstLineAtCheck.endsWith(QStringLiteral("/Lind/DWG/E-Mail/0"))) << firstLineAtCheck.toStdString();
     EXPECT_TRUE(written.first().endsWith(QStringLiteral("/Lind/DWG/E-Mail/1")));
     ASSERT_GE(written.size(), 3);
@@ -200,6 +202,41 @@ TEST_F(SendTest, AClosedDrawingGoesUnzippedAsStoredWithItsModelsWhichAreStampedT
     const cad::PropertyItem* stamp = properties.item(QStringLiteral("Custom")).find(QStringLiteral("Lind"));
     ASSERT_NE(stamp, nullptr);
     EXPECT_EQ(stamp->value().toString(), protocol());
+}
+
+TEST_F(SendTest, UnzippedOnlyFiveFurtherFilesGoAndTheProtocolListsOnlyThose)
+{
+    QStringList models;
+    for (int i = 1; i <= 6; ++i) {
+        models << rootPath(QStringLiteral("Konstruktion/M%1.par").arg(i));
+        ASSERT_TRUE(QFile::copy(sample(QStringLiteral("Welle.par")), models.last()));
+        connection.execute(QStringLiteral("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) "
+                                          "VALUES (?, 'A', ?, ?)"),
+                           {QStringLiteral("M%1").arg(i), QFileInfo(models.last()).fileName(), models.last()});
+        connection.execute(QStringLiteral("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, "
+                                          "DateinameAssembPart, PfadAssembPart) VALUES ('A100', 'A', ?, ?)"),
+                           {QFileInfo(models.last()).fileName(), models.last()});
+    }
+    showDocument(drawing, 2, QStringLiteral("Solid Edge mit Modell/E-Mail"));
+    workbench->ChZip[0]->setChecked(false);
+    ui.expectBox(QStringLiteral("Dokument per E-Mail versenden"),
+                 QStringLiteral("Es werden max. 5 Dateianlagen verarbeitet!\r\n\r\nEmpfehlung:\r\nErstellen Sie eine "
+                                "Zip-Datei von den Dokumenten.\r\n\r\nNicht angehängt:\r\n")
+                     + models.last());
+    answerCheck(true);
+    expectDoneMessage();
+    task->SendDocumentByMail();
+    ASSERT_EQ(recorder->handedOver().size(), 1);
+    EXPECT_EQ(recorder->handedOver().first().count(QStringLiteral("--attach")), 6);
+    const QStringList written = lines(protocol());
+    EXPECT_TRUE(written.contains(QStringLiteral("||") + models.at(4)));
+    EXPECT_FALSE(written.contains(QStringLiteral("||") + models.last()));
+    for (const QString& model : {models.first(), models.last()}) {
+        cad::FileProperties properties;
+        properties.open(model, true);
+        const bool stamped = properties.item(QStringLiteral("Custom")).find(QStringLiteral("Lind")) != nullptr;
+        EXPECT_EQ(stamped, model == models.first()) << model.toStdString();
+    }
 }
 
 }  // namespace
