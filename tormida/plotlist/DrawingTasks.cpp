@@ -279,12 +279,8 @@ void OrderPanel::LblPlotTaskClick(int label)
     try {
         controls_.FrmPlotversand[9]->hide();
         controls_.SSTabPlotSendTo->setTabVisible(3, false);
-        if (label == 8) {
-            OrdersOpenedFromTask = true;
-            openListPanel(true);
-            showOrderOverview();
-            return;
-        }
+        if (label == 8)
+            return;  // "Verwalten..." is the order manager's (OrderManagerPanel)
         QString kind;
         if (label >= 0 && label <= 6) {
             kind = kKinds[size_t(label)];

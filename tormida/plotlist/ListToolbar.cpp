@@ -4,7 +4,6 @@
 
 #include "tormida/plotlist/OrderPanel.h"
 
-#include "common/orders/OrderContext.h"
 #include "common/records/DocumentTables.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
@@ -17,7 +16,6 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -45,8 +43,6 @@ void OrderPanel::PlotListToolbar(int index)
             deleteRows(false);
         else if (caption == QStringLiteral("Liste löschen"))
             deleteRows(true);
-        else if (caption == QStringLiteral("Verwalten....."))
-            showOrderOverview();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Zusammenstellung des Plotauftrags"),
                                QStringLiteral("Fehler bei der Zusammenstellung des Plotauftrags!"), caught);
@@ -155,28 +151,6 @@ void OrderPanel::deleteRows(bool wholeList)
     QFile::remove(path);
     QFile file(path);
     file.open(QIODevice::Append);
-}
-
-void OrderPanel::showOrderOverview()
-{
-    UserOrderFileList.clear();
-    orders::OrderContext context = orderContext();
-    orders::ListOrderFiles(context, UserOrderFileList);
-    {
-        // The overview starts with the open offline and dispatch orders, its boxes quiet meanwhile.
-        state_.MuteOrderFilters = true;
-        const auto listening = qScopeGuard([this] { state_.MuteOrderFilters = false; });
-        controls_.ChPlotVersand[0]->setChecked(true);
-        controls_.ChPlotVersand[1]->setChecked(true);
-        controls_.ChPlotVersand[2]->setChecked(false);
-    }
-    controls_.LblKopfOrders0->setText(QStringLiteral("    Offene Aufträge ") + state_.ComputerName + u'/'
-                                      + state_.UserName);
-    controls_.TlbOrders->setCaption(4, QStringLiteral("Alle löschen"));
-    controls_.TlbOrders->setCaption(6, QStringLiteral("Zeile löschen"));
-    for (const int button : {4, 6})
-        controls_.TlbOrders->setButtonEnabled(button, true);
-    BuildOrderOverview(UserOrderFileList);
 }
 
 }  // namespace plotlist

@@ -159,29 +159,4 @@ TEST_F(ListToolbarTest, DeletingRowsResetsTheMailCheckAndEmptiesTheFileWithTheLa
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-TEST_F(ListToolbarTest, TheOverviewStartsWithTheOpenOfflineAndDispatchOrders)
-{
-    int built = 0;
-    panel->BuildOrderOverview = [&](const orders::OrderFileList&) { ++built; };
-    orderKinds[2]->setChecked(true);
-    QDir().mkpath(rootPath("auftraege/PC1/mueller"));
-    QFile protocol(rootPath("auftraege/PC1/mueller/050307090503.txt"));
-    protocol.open(QIODevice::WriteOnly);
-    protocol.close();
-    panel->UserOrderFileList.append({"alt.txt", "0", "/alt.txt"});
-    listBar->click(8);
-    QStringList listed;
-    for (const orders::OrderFileRow& row : panel->UserOrderFileList)
-        listed.append(row.fileName);
-    EXPECT_TRUE(listed.contains("050307090503.txt"));
-    EXPECT_FALSE(listed.contains("alt.txt")) << "the list starts empty";
-    EXPECT_TRUE(orderKinds[0]->isChecked());
-    EXPECT_TRUE(orderKinds[1]->isChecked());
-    EXPECT_FALSE(orderKinds[2]->isChecked());
-    EXPECT_FALSE(state.MuteOrderFilters);
-    EXPECT_EQ(overviewHeader->text(), "    Offene Aufträge PC1/mueller");
-    EXPECT_EQ(ordersBar->caption(4), "Alle löschen");
-    EXPECT_EQ(built, 1);
-}
-
 }  // namespace

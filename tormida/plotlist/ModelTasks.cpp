@@ -36,12 +36,8 @@ void OrderPanel::LblModellTaskClick(int index)
                     : current == QStringLiteral("BOM")      ? 5
                                                             : 0;
         }
-        if (index == 4) {
-            OrdersOpenedFromTask = true;
-            openListPanel(false);
-            showOrderOverview();
-            return;
-        }
+        if (index == 4)
+            return;  // "Verwalten..." is the order manager's (OrderManagerPanel)
         const std::array<bool, 4> shown{index == 0 || index == 5, false, index == 1 || index == 2, index == 1};
         for (int tab = 0; tab < 4; ++tab)
             tabs->setTabVisible(tab, shown[size_t(tab)]);

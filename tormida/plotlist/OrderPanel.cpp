@@ -163,10 +163,6 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
     if (controls_.SSTabPlotSendTo)
         QObject::connect(controls_.SSTabPlotSendTo, &QTabWidget::currentChanged, controls_.FrmPlotauftrag,
                          [this] { SSTabPlotSendToClick(); });
-    BuildOrderOverview = [this](const orders::OrderFileList&) {
-        controls_.FrmPlotauftrag->hide();
-        controls_.FrmOrders->show();
-    };
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
                      [this](int index) { ToolbarSEDok3ButtonClick(index); });
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,

@@ -148,9 +148,6 @@ public:
     // table), with the plot data of the order kind; then the list options clean the list.
     void TakeOverFilteredTable(int16_t typeMode, const QString& table,
                                const std::shared_ptr<db::Recordset>& filterResult);
-    // The order overview built from the user's order files and shown in place of the list.
-    std::function<void(const orders::OrderFileList&)> BuildOrderOverview;
-    orders::OrderFileList UserOrderFileList;  // the user's order protocols
 
     // The fixed choice lists filled, the order kind's data switched, the file-name,
     // compression and password boxes preset; a failure is reported.
@@ -197,7 +194,6 @@ public:
     bool PlotListBusy = false;
     bool PrinterWarningGiven = true;  // no printer warning until an order is begun
     bool MailAttachmentsChecked = false;
-    bool OrdersOpenedFromTask = false;  // the overview was opened from a task menu
 
 private:
     void createPages();
@@ -226,7 +222,6 @@ private:
     void setCopiesColumnCaption(const QString& caption);  // the drawing grid's column 8
     void openListPanel(bool drawings);
     void deleteRows(bool wholeList);
-    void showOrderOverview();
     orders::OrderContext orderContext();
     void bindGrids();
     // The grids let go of the list, so that a long change of it updates no view; bindGrids
