@@ -212,6 +212,30 @@ TEST_F(CopySendTest, TheCopyRunRefusesAndKeepsTheRestOfTheWorkList)
     EXPECT_TRUE(workListPaths().isEmpty());
 }
 
+TEST_F(CopySendTest, ADocumentOnAnotherMountIsAskedAbout)
+{
+    const QString main = document(QStringLiteral("M/main.asm"));
+    const QString elsewhere = QStringLiteral("/dev/shm/kelvana-nicht-vorhanden/p.par");
+    const QString name = QStringLiteral("KopieS060304000000");
+    protocol(name, QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"), {main, elsewhere});
+    startOnOrders();
+    choose(name);
+    ASSERT_EQ(window->order.OrderMainAssembly, main);
+
+    ui.expectBoxContaining("Kein gemeinsamer Pfadname", "Möchten Sie mit dem Kopiervorgang fortfahren?", ui::Answer::No);
+    window->CmCreateSendTo->click();
+    EXPECT_TRUE(QFileInfo(orderFolder(name)).isDir());
+    EXPECT_TRUE(filesBelow(orderFolder(name)).isEmpty());
+    EXPECT_TRUE(window->CmCreateSendTo->isEnabled());
+
+    ui.expectBoxContaining("Kein gemeinsamer Pfadname", "Möchten Sie mit dem Kopiervorgang fortfahren?", ui::Answer::Yes);
+    ui.expectBoxContaining(kCopyTitle, "Das Dokument p.par konnte nicht kopiert werden!", ui::Answer::Yes);
+    window->CmCreateSendTo->click();
+    // The common folder is the drive alone: the whole folder path below it is rebuilt.
+    EXPECT_EQ(window->Label[88]->text(), "/");
+    EXPECT_EQ(filesBelow(orderFolder(name)), QStringList{main.mid(1)});
+}
+
 TEST_F(CopySendTest, TranslationsAttachOrStartTheCadApplicationAndOfferToQuitOnlyAStartedOne)
 {
     const QString p1 = document(QStringLiteral("T/p1.par"));
