@@ -46,6 +46,7 @@ OrderWorld& world()
         return *theWorld;
     theWorld = std::make_unique<OrderWorld>();
     BomBenchTree& tree = theWorld->tree;
+    tree.ui.setFailureHandler([](const QString& problem) { std::fprintf(stderr, "bom: %s\n", qPrintable(problem)); });
     tree.prepareWalk(1);
     if (!bom::BomFromRevisionManager(tree.state))
         std::fprintf(stderr, "bom: the walk of the tree failed\n");
@@ -56,6 +57,7 @@ OrderWorld& world()
                                            "filenameDraft) VALUES ('Z-Top', 'A', ?, ?)"),
                             {tree.top, tree.folder.filePath(QStringLiteral("Top.dft"))});
     QFile(tree.folder.filePath(QStringLiteral("Top.dft"))).open(QIODevice::WriteOnly);
+    tree.connection.execute(QStringLiteral("INSERT INTO DraftTabelle (DokuBez, RevBez, Status) VALUES ('Z-Top', 'A', 1)"));
     tree.workbench->ChDrafts->setChecked(true);
     tree.state.BomKindCode = QStringLiteral("StckLstStruktur_Zchn");
     tree.state.SEActiveDocType = 3;
@@ -129,6 +131,13 @@ void prepareDispatch(OrderWorld& w)
     w.window->CmSendOrder[0]->setEnabled(true);
 }
 
+// The plot task; the dispatch tab's send type is emptied so that no 'Inhaus' question comes.
+void preparePlot(OrderWorld& w)
+{
+    w.window->CBSendType->setEditText(QString());
+    bomoutput::SelectBomTaskForDrawings(w.tree.state, *w.window, 2);
+}
+
 void DispatchOrder(benchmark::State& run)
 {
     OrderWorld& w = world();
@@ -149,7 +158,7 @@ BENCHMARK(DispatchOrder)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 void PlotOrder(benchmark::State& run)
 {
     OrderWorld& w = world();
-    bomoutput::SelectBomTaskForDrawings(w.tree.state, *w.window, 2);
+    preparePlot(w);
     for (auto _ : run) {
         run.PauseTiming();
         clearOrders(w);
@@ -173,7 +182,7 @@ void BaselineOf(benchmark::State& run, bool dispatch)
         prepareDispatch(w);
         w.window->CmSendOrder[0]->click();
     } else {
-        bomoutput::SelectBomTaskForDrawings(w.tree.state, *w.window, 2);
+        preparePlot(w);
         w.window->CmPlotauftrag[0]->click();
     }
     const WrittenOrder order = writtenOrder(w.orders);

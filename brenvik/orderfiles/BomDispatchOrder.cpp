@@ -7,6 +7,7 @@
 #include "common/orders/ProtocolTable.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Error.h"
@@ -15,12 +16,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace orderfiles {
 
 namespace bom_dispatch_order {
 
     const QString kDocumentMissing = QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!");
     const QString kModelMissing = QStringLiteral("Achtung: Modell ist im Verzeichnis nicht vorhanden!");
+    // The report rows listed under one shared lock of the database file.
+    constexpr int kRowsPerSnapshot = 1000;
 
     // The assembly has no drawing although the report carries drawings.
     struct NoAssemblyDrawing {};
@@ -118,12 +123,14 @@ namespace bom_dispatch_order {
             table_.PrintDispatchTableHeader();
         }
 
-        void components()
+        void components(db::ReadSnapshot* snapshot)
         {
             if (!source_.drawings)
                 rows_.moveFirst();
             lastModel_ = {source_.assembly.DokuBez, source_.assembly.RevBez, source_.assembly.filename};
-            for (; !rows_.eof(); rows_.moveNext()) {
+            for (int listed = 1; !rows_.eof(); rows_.moveNext(), ++listed) {
+                if (snapshot != nullptr && listed % kRowsPerSnapshot == 0)
+                    snapshot->renew();
                 const QString drawing = text("filenameDraft");
                 const QString model = text("filename");
                 if (!source_.drawings) {
@@ -284,10 +291,14 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
     };
     *source.rowEventsSuppressed = true;
     try {
+        // The look-ups of the listed documents share one lock of the database file.
+        std::optional<db::ReadSnapshot> snapshot;
+        if (context.connection != nullptr)
+            snapshot.emplace(*context.connection);
         writeHead(context, table, source, isDispatchOrder, orderRecipient, orderKind, withModels, *order);
         Writer writer(context, table, source, word, withModels, result);
         writer.assemblySection();
-        writer.components();
+        writer.components(snapshot ? &*snapshot : nullptr);
     } catch (const NoAssemblyDrawing&) {
         abandon();
         context.ui.focus(source.window);

@@ -177,13 +177,12 @@ bool ProtocolTable::PrintZusDokuLinesFromGrid(db::Recordset* documents, bool& bu
 void ProtocolTable::PrintZusDokuLinesFromDb(const QString& path, bool& missing)
 {
     try {
-        db::Recordset rows(*context_.connection,
-                           QStringLiteral("SELECT DISTINCT ZusDokufilename FROM VerbindungPartZusDoku "
-                                          "WHERE Dokufilename = ?"),
-                           {path});
+        // A kept statement: long orders ask once per listed document.
+        const QList<QVariantList> rows = context_.connection->allRows(
+            QStringLiteral("SELECT DISTINCT ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename = ?"), {path});
         bool headerWritten = false;
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            const QString value = rows.field(0).textOrEmpty();
+        for (const QVariantList& row : rows) {
+            const QString value = row.value(0).toString();
             if (value.endsWith(QStringLiteral("/J")))
                 zusDokuPath(value.chopped(2), headerWritten, missing);
         }
