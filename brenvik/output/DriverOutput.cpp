@@ -11,6 +11,7 @@
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/os/ReadOnlyAttribute.h"
+#include "platform/os/Registry.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -239,49 +240,42 @@ private:
         return true;
     }
 
+    // The ten values of the PDF writer, in their order, in one change of the user's store.
     bool writePdfValues(const PdfPage& page, int pageOrientation, int orientation)
     {
         const bool portrait = pageOrientation == 1;
-        const QString height[2] = {QLatin1String(portrait ? page.longPart : page.shortPart),
-                                   QLatin1String(portrait ? page.longWhole : page.shortWhole)};
-        const QString width[2] = {QLatin1String(portrait ? page.shortPart : page.longPart),
-                                  QLatin1String(portrait ? page.shortWhole : page.longWhole)};
-        const std::pair<const char*, QString> values[] = {
-            {"custom", QStringLiteral("1")},
-            {"orient", QString::number(orientation)},
-            {"res", PdfResolutionCode(request_.resolution)},
-            {"cpmarginpart", QStringLiteral("0")},
-            {"cpmarginwhole", QStringLiteral("0")},
-            {"cpheightpart", height[0]},
-            {"cpheightwhole", height[1]},
-            {"cpwidepart", width[0]},
-            {"cpwidewhole", width[1]},
-            {"PDFFileName", QDir::toNativeSeparators(request_.output)}};
-        for (const auto& [name, value] : values)
-            if (!SetPdfWriterValue(QString::fromLatin1(name), value))
-                return false;
-        return true;
+        const auto text = [](const char* value) { return os::RegistryValue(QString::fromLatin1(value)); };
+        return os::Registry(os::Hive::CurrentUser)
+            .setValues(kPdfWriterKey,
+                       {{QStringLiteral("custom"), QStringLiteral("1")},
+                        {QStringLiteral("orient"), QString::number(orientation)},
+                        {QStringLiteral("res"), PdfResolutionCode(request_.resolution)},
+                        {QStringLiteral("cpmarginpart"), QStringLiteral("0")},
+                        {QStringLiteral("cpmarginwhole"), QStringLiteral("0")},
+                        {QStringLiteral("cpheightpart"), text(portrait ? page.longPart : page.shortPart)},
+                        {QStringLiteral("cpheightwhole"), text(portrait ? page.longWhole : page.shortWhole)},
+                        {QStringLiteral("cpwidepart"), text(portrait ? page.shortPart : page.longPart)},
+                        {QStringLiteral("cpwidewhole"), text(portrait ? page.shortWhole : page.longWhole)},
+                        {QStringLiteral("PDFFileName"), QDir::toNativeSeparators(request_.output)}});
     }
 
+    // The twelve values of the TIFF driver, in their order, in one change of the user's store.
     bool writeTiffValues()
     {
-        const std::tuple<const char*, QVariant, int> values[] = {
-            {"Output Directory", QDir::toNativeSeparators(records::PathOfFile(request_.output)), kRegSz},
-            {"Output File", QFileInfo(request_.output).fileName(), kRegSz},
-            {"Output Application", QString(), kRegSz},
-            {"Prefix String", QString(), kRegSz},
-            {"Auto Number Value", 1, kRegDword},
-            {"Output Mode", 1, kRegDword},
-            {"Last Serial Number", 1, kRegDword},
-            {"Serial Num Digits", 4, kRegDword},
-            {"Use Source Name", 0, kRegDword},
-            {"Always Overwrite", 1, kRegDword},
-            {"AutoGenerate", 0, kRegDword},
-            {"Disable Dialog", 1, kRegDword}};
-        for (const auto& [name, value, type] : values)
-            if (!SetTiffDriverRegistry(kTiffDriverKey, QString::fromLatin1(name), value, type))
-                return false;
-        return true;
+        return os::Registry(os::Hive::CurrentUser)
+            .setValues(kTiffDriverKey,
+                       {{QStringLiteral("Output Directory"), QDir::toNativeSeparators(records::PathOfFile(request_.output))},
+                        {QStringLiteral("Output File"), QFileInfo(request_.output).fileName()},
+                        {QStringLiteral("Output Application"), QString()},
+                        {QStringLiteral("Prefix String"), QString()},
+                        {QStringLiteral("Auto Number Value"), quint32(1)},
+                        {QStringLiteral("Output Mode"), quint32(1)},
+                        {QStringLiteral("Last Serial Number"), quint32(1)},
+                        {QStringLiteral("Serial Num Digits"), quint32(4)},
+                        {QStringLiteral("Use Source Name"), quint32(0)},
+                        {QStringLiteral("Always Overwrite"), quint32(1)},
+                        {QStringLiteral("AutoGenerate"), quint32(0)},
+                        {QStringLiteral("Disable Dialog"), quint32(1)}});
     }
 
     BrenvikState& state_;

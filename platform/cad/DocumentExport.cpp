@@ -148,6 +148,24 @@ void printPicture(const DocumentPicture& picture, const PrintJob& job)
                                          qRound(inches.height() * dotsPerInch), 1, 0, dotsPerInch});
         return;
     }
+    if (!job.outputFile.isEmpty() && !job.black) {
+        // A PDF file in colour needs no print system: Qt's PDF writer lays out the same page.
+        QPdfWriter writer(job.outputFile);
+        if (job.pagePoints.isEmpty()) {
+            writer.setPageSize(portraitOf(pageOf(picture)));
+            writer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+        } else {
+            const QSizeF& page = job.pagePoints;
+            writer.setPageSize(portraitOf(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch)));
+            writer.setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+            writer.setPageMargins(QMarginsF());
+        }
+        if (job.dotsPerInch > 0)
+            writer.setResolution(job.dotsPerInch);
+        if (!paintPage(writer, picture))
+            cannotWrite(job.outputFile);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!job.outputFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -143,6 +143,18 @@ bool Registry::setValue(const QString& key, const QString& name, const RegistryV
     });
 }
 
+bool Registry::setValues(const QString& key, const std::vector<std::pair<QString, RegistryValue>>& values)
+{
+    return change([&](RegistryKey& root) {
+        RegistryKey* node = findKey(root, key);
+        if (node == nullptr)
+            return false;
+        for (const auto& [name, value] : values)
+            node->setValue(name, value);
+        return true;
+    });
+}
+
 QStringList Registry::subKeys(const QString& key) const
 {
     const std::optional<RegistryKey> root = load();

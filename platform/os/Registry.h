@@ -46,6 +46,9 @@ public:
     bool setString(const QString& key, const QString& name, const QString& text);
     // Writes a number value into an existing key; false as for setString.
     bool setNumber(const QString& key, const QString& name, quint32 number);
+    // Writes several values into an existing key, in their order, in one change of the
+    // hive; false, with none written, as for setString.
+    bool setValues(const QString& key, const std::vector<std::pair<QString, RegistryValue>>& values);
 
     // The names of the key's subkeys in creation order (empty for a missing key).
     QStringList subKeys(const QString& key) const;

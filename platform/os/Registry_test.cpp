@@ -64,6 +64,18 @@ TEST_F(RegistryTest, WritesNeedAnExistingKey)
     EXPECT_FALSE(user.keyExists(kPdfWriter));
 }
 
+TEST_F(RegistryTest, SeveralValuesGoInTheirOrderIntoAnExistingKeyOnly)
+{
+    os::Registry user(os::Hive::CurrentUser);
+    EXPECT_FALSE(user.setValues(kPdfWriter, {{QStringLiteral("custom"), QStringLiteral("1")}}));
+    user.createKey(kPdfWriter);
+    ASSERT_TRUE(user.setValues(kPdfWriter, {{QStringLiteral("orient"), QStringLiteral("2")},
+                                            {QStringLiteral("custom"), QStringLiteral("1")},
+                                            {QStringLiteral("Mode"), quint32(4)}}));
+    EXPECT_EQ(user.valueNames(kPdfWriter), QStringList({"orient", "custom", "Mode"}));
+    EXPECT_EQ(user.numberValue(kPdfWriter, QStringLiteral("Mode")), 4u);
+}
+
 TEST_F(RegistryTest, DeletesValuesAndWholeKeys)
 {
     os::Registry user(os::Hive::CurrentUser);
