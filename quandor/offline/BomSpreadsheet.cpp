@@ -9,7 +9,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
-#include "quandor/offline/BomColumns.h"
+#include "quandor/offline/BomOutputFile.h"
 #include "quandor/offline/OutputRow.h"
 
 #include <QDateTime>
@@ -20,9 +20,6 @@ namespace bom_spreadsheet {
 
     // The row of the heading; items follow it (0-based rows of the workbook).
     constexpr int kHeadingRow = 13;
-
-    // A workbook that cannot be written as asked (no place for it).
-    struct SheetFault {};
 
     void reportFault(ui::Ui& ui, int number, const QString& source, const QString& description)
     {
@@ -133,26 +130,14 @@ namespace bom_spreadsheet {
 bool WriteOrderBomExcelTable(OrderBomSources& sources, const BomOutputRequest& request)
 {
     using namespace bom_spreadsheet;
-    const QString output = RowOutputPath({QString(), request.FileName, request.AssemblyPath});
-    try {
-        if (output.isEmpty())
-            throw SheetFault{};
-        std::vector<BomColumn> columns = ReadBomColumns(sources.connection, request.ColumnTableName);
-        if (columns.empty())
-            return false;
-        OrderSheet(sources, request, output, std::move(columns)).write();
-    } catch (const runtime::Error& error) {
-        reportFault(sources.ui, error.number(), error.source(), error.description());
-        return false;
-    } catch (const SheetFault&) {
-        reportFault(sources.ui, 0, QString(), QString());
-        return false;
-    } catch (const std::exception&) {
-        reportFault(sources.ui, 0, QString(), QString());
-        return false;
-    }
-    QString failure;
-    return EnterAdditionalDocument(sources.automation, sources.connection, request.AssemblyPath, output, failure);
+    return WriteOrderBomFile(
+        sources, request,
+        [&](const QString& path, std::vector<BomColumn> columns) {
+            OrderSheet(sources, request, path, std::move(columns)).write();
+        },
+        [&](int number, const QString& source, const QString& description) {
+            reportFault(sources.ui, number, source, description);
+        });
 }
 
 }  // namespace offline

@@ -7,7 +7,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
-#include "quandor/offline/BomColumns.h"
+#include "quandor/offline/BomOutputFile.h"
 #include "quandor/offline/OutputRow.h"
 #include "platform/ui/Ui.h"
 
@@ -107,41 +107,28 @@ bool AppendBomTextCell(const QString& value, int width, int columnCount, int& ce
 bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& request)
 {
     using namespace bom_text_table;
-    const QString output = RowOutputPath({QString(), request.FileName, request.AssemblyPath});
-    try {
-        if (output.isEmpty())
-            throw TableFault{};
-        const std::vector<BomColumn> columns = ReadBomColumns(sources.connection, request.ColumnTableName);
-        if (columns.empty())
-            return false;
-        QStringList lines = headLines(request, columns);
-        qint64 total = 0;
-        for (const records::BomItem& item : request.bill.BomItems) {
-            lines << itemLine(sources, request, columns, item);
-            total += item.StckZahl;
-        }
-        if (total > 0)
-            lines << QString() << QString() << QStringLiteral("Gesamtstückzahl:        ") + QString::number(total);
-
-        QSaveFile file(output);
-        if (!file.open(QIODevice::WriteOnly))
-            throw TableFault{};
-        for (const QString& line : lines)
-            file.write(os::toWindows1252(line) + "\r\n");
-        if (!file.commit())
-            throw TableFault{};
-    } catch (const runtime::Error& error) {
-        reportFault(sources.ui, error.number(), error.source(), error.description());
-        return false;
-    } catch (const TableFault&) {
-        reportFault(sources.ui, 0, QString(), QString());
-        return false;
-    } catch (const std::exception&) {
-        reportFault(sources.ui, 0, QString(), QString());
-        return false;
-    }
-    QString failure;
-    return EnterAdditionalDocument(sources.automation, sources.connection, request.AssemblyPath, output, failure);
+    return WriteOrderBomFile(
+        sources, request,
+        [&](const QString& output, std::vector<BomColumn> columns) {
+            QStringList lines = headLines(request, columns);
+            qint64 total = 0;
+            for (const records::BomItem& item : request.bill.BomItems) {
+                lines << itemLine(sources, request, columns, item);
+                total += item.StckZahl;
+            }
+            if (total > 0)
+                lines << QString() << QString() << QStringLiteral("Gesamtstückzahl:        ") + QString::number(total);
+            QSaveFile file(output);
+            if (!file.open(QIODevice::WriteOnly))
+                throw TableFault{};
+            for (const QString& line : lines)
+                file.write(os::toWindows1252(line) + "\r\n");
+            if (!file.commit())
+                throw TableFault{};
+        },
+        [&](int number, const QString& source, const QString& description) {
+            reportFault(sources.ui, number, source, description);
+        });
 }
 
 }  // namespace offline

@@ -1,0 +1,35 @@
+#include "quandor/offline/BomOutputFile.h"
+
+#include "platform/runtime/Error.h"
+#include "quandor/offline/OutputRow.h"
+
+namespace offline {
+
+bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request,
+                       const std::function<void(const QString& path, std::vector<BomColumn> columns)>& write,
+                       const std::function<void(int number, const QString& source, const QString& description)>&
+                           reportFault)
+{
+    const QString output = RowOutputPath({QString(), request.FileName, request.AssemblyPath});
+    if (output.isEmpty()) {
+        reportFault(0, QString(), QString());
+        return false;
+    }
+    try {
+        std::vector<BomColumn> columns = ReadBomColumns(sources.connection, request.ColumnTableName);
+        if (columns.empty())
+            return false;
+        write(output, std::move(columns));
+    } catch (const runtime::Error& error) {
+        reportFault(error.number(), error.source(), error.description());
+        return false;
+    } catch (...) {
+        // The writers' own faults (no room for a value, no file) and any other failure.
+        reportFault(0, QString(), QString());
+        return false;
+    }
+    QString failure;
+    return EnterAdditionalDocument(sources.automation, sources.connection, request.AssemblyPath, output, failure);
+}
+
+}  // namespace offline

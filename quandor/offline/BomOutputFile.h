@@ -1,0 +1,22 @@
+#pragma once
+// What both writers of an order's bill share: the output path, the column table, the
+// report of a failure and the entry of the written file as an additional document.
+
+#include "quandor/offline/BomColumns.h"
+#include "quandor/offline/BomTextTable.h"
+
+#include <functional>
+#include <vector>
+
+namespace offline {
+
+// Writes the bill through write (handed the output path and the column table's columns)
+// and enters the file as an additional document of the assembly. False without a box when
+// the column table shows no column; after reportFault (with the error's number, source and
+// description, or 0 and empty texts) when no path is left or write throws.
+bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request,
+                       const std::function<void(const QString& path, std::vector<BomColumn> columns)>& write,
+                       const std::function<void(int number, const QString& source, const QString& description)>&
+                           reportFault);
+
+}  // namespace offline
