@@ -32,19 +32,6 @@ void showCannotStore(ui::Ui& ui, const QString& what)
     ui.message(ui::Box{QString(), what + QStringLiteral("\r\n\r\nMögliche Ursache.\r\n- Die Ini-Tabelle wurde falsch editiert.")});
 }
 
-// The user's distinct rows of group (and key, when given): their rowid and Feld3.
-db::Recordset userRows(const BrenvikState& state, const QString& group, const QString& key = QString())
-{
-    QString sql = QStringLiteral("SELECT MIN(rowid) AS id, Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ?");
-    QVariantList parameters{state.UserName, group};
-    if (!key.isEmpty()) {
-        sql += QStringLiteral(" AND Feld3 = ?");
-        parameters << key;
-    }
-    sql += QStringLiteral(" GROUP BY Feld1, Feld2, Feld3, Feld4, Feld5 ORDER BY MIN(rowid)");
-    return db::Recordset(state.DbConnection, sql, parameters);
-}
-
 // The report's PDF storage controls in the workbench's shape (page 0, the PDF page).
 output::StoragePlaceControls storageControls(frmReportBOM& window)
 {
@@ -73,7 +60,7 @@ void storeShownPlotData(BrenvikState& state, frmReportBOM& window)
     const std::optional<double> scale = runtime::parseNumber(scaleText);
     if (!copies || !scale)
         throw runtime::Error(13, state.ui->programName(), QStringLiteral("Typen unverträglich"));
-    db::Recordset rows = userRows(state, group);
+    db::Recordset rows = output::UserGroupRows(state, group);
     if (rows.recordCount() == 0) {
         showCannotStore(*state.ui, pdf ? QStringLiteral("Der neue Standard 'PDF' kann nicht eingetragen werden!")
                                        : QStringLiteral("Der neue Standard kann nicht eingetragen werden!"));
@@ -118,7 +105,7 @@ void storeShownPlotData(BrenvikState& state, frmReportBOM& window)
 
 void storeStorageLocation(BrenvikState& state, frmReportBOM& window)
 {
-    db::Recordset rows = userRows(state, QStringLiteral("PDF"), QStringLiteral("Pfadname"));
+    db::Recordset rows = output::UserGroupRows(state, QStringLiteral("PDF"), QStringLiteral("Pfadname"));
     if (rows.recordCount() == 0) {
         showCannotStore(*state.ui, QStringLiteral("Der neue Standard kann nicht eingetragen werden!"));
         return;

@@ -63,8 +63,12 @@ void reportStoreFailure(BrenvikState& state, const std::exception& caught)
                            QStringLiteral("Fehler beim Ändern der Plotdaten!"), caught);
 }
 
-// The rows of the user's group (and key, when given): rowid and Feld3, distinct rows once.
-db::Recordset groupRows(const BrenvikState& state, const QString& group, const QString& key = QString())
+
+}  // namespace storeoutputdefaults
+
+namespace output {
+
+db::Recordset UserGroupRows(const BrenvikState& state, const QString& group, const QString& key)
 {
     QString sql = QStringLiteral("SELECT MIN(rowid) AS id, Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ?");
     QVariantList parameters{state.UserName, group};
@@ -75,10 +79,6 @@ db::Recordset groupRows(const BrenvikState& state, const QString& group, const Q
     sql += QStringLiteral(" GROUP BY Feld1, Feld2, Feld3, Feld4, Feld5 ORDER BY MIN(rowid)");
     return db::Recordset(state.DbConnection, sql, parameters);
 }
-
-}  // namespace storeoutputdefaults
-
-namespace output {
 
 void CmPlotEigen_Click(BrenvikState& state, const OutputDefaultControls& controls, int index)
 {
@@ -119,7 +119,7 @@ void StorePlotDefaults(BrenvikState& state, const OutputDefaultControls& control
     try {
         const PlotChoiceControls& c = controls.choices;
         const GroupControls page = controlsOf(c, group);
-        db::Recordset rows = groupRows(state, group);
+        db::Recordset rows = UserGroupRows(state, group);
         if (rows.recordCount() == 0) {
             showCannotStore(*state.ui, group);
             return;
@@ -177,7 +177,7 @@ void StoreStorageLocation(BrenvikState& state, const OutputDefaultControls& cont
 {
     using namespace storeoutputdefaults;
     try {
-        db::Recordset rows = groupRows(state, group, QStringLiteral("Pfadname"));
+        db::Recordset rows = UserGroupRows(state, group, QStringLiteral("Pfadname"));
         if (rows.recordCount() == 0) {
             showCannotStore(*state.ui, group);
             return;

@@ -13,6 +13,8 @@ class QCheckBox;
 class QLineEdit;
 struct BrenvikState;
 
+namespace db { class Recordset; }
+
 namespace output {
 
 struct OutputDefaultControls {
@@ -36,5 +38,9 @@ void StorePlotDefaults(BrenvikState& state, const OutputDefaultControls& control
 // first 'Pfadname' row of group ("PDF", "TIFF") and the storage place into memory. Without
 // the row it says so and stores nothing; a failure is reported and changes nothing.
 void StoreStorageLocation(BrenvikState& state, const OutputDefaultControls& controls, const QString& group);
+
+// The user's settings rows of group (and key, when given): rowid as "id" and Feld3, each
+// distinct row once, in the order they were written.
+db::Recordset UserGroupRows(const BrenvikState& state, const QString& group, const QString& key = QString());
 
 }  // namespace output
