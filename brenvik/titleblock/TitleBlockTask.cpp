@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace titleblock {
@@ -31,6 +32,8 @@ TitleBlockTask::TitleBlockTask(BrenvikState& state, FormDozezazAZ& form) : QObje
     ChTextBox = new QCheckBox(QStringLiteral("Textbox immer erstellen."), frame);
     ChTextBox->setToolTip(QStringLiteral("Auch ohne Text wird Textbox erstellt"));
     ChTextBox->setGeometry(ui::twipsRect(120, 1080, 2250, 300));
+    ChTextBox->adjustSize();
+    frame->setFixedWidth(std::max(frame->width(), ChTextBox->geometry().right() + ui::twipsToPixels(120)));
     CmSchriftkopf = new QPushButton(QStringLiteral("Beschriften"), frame);
     CmSchriftkopf->setToolTip(QStringLiteral("Ausfüllen Schriftkopf"));
     CmSchriftkopf->setGeometry(ui::twipsRect(120, 1500, 2160, 375));

@@ -61,12 +61,16 @@ void FormDozezazAZ::createDispatchControls()
     auto* scroll = FrmTask[8]->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* area = scroll ? scroll->widget() : FrmTask[8];
     auto* areaLayout = qobject_cast<QVBoxLayout*>(area->layout());
-    if (!areaLayout) {
+    if (!areaLayout)
         areaLayout = new QVBoxLayout(area);
-        areaLayout->addWidget(StatBarSendto[0]);
-        areaLayout->addStretch();
-    }
-    areaLayout->insertWidget(areaLayout->count() - 1, mail);
+    // The two option groups stand right of the dispatch group and grow with their options.
+    auto* groups = new QHBoxLayout;
+    for (QWidget* group : {static_cast<QWidget*>(mail), static_cast<QWidget*>(FrmArray[17]),
+                           static_cast<QWidget*>(FrmArray[18])})
+        groups->addWidget(group, 0, Qt::AlignTop);
+    areaLayout->insertWidget(0, StatBarSendto[0]);
+    areaLayout->insertLayout(1, groups);
+    areaLayout->addStretch();
     ChZusDoku[0]->hide();
     ChZip[0]->hide();
 }

@@ -173,12 +173,14 @@ void FormDozezazAZ::createFrames()
     QWidget* titleBlock = content(FrmTask[6]);
     FrmArray[28]->setTitle(QStringLiteral("Beschriften"));
     FrmArray[29]->setTitle(QStringLiteral("Inhalte"));
+    // Side by side; a group is wider than its 2400 twips where a caption needs more.
+    auto* titleBlockLayout = new QHBoxLayout(titleBlock);
     for (QGroupBox* group : {FrmArray[28], FrmArray[29]}) {
-        group->setParent(titleBlock);
         group->setFixedWidth(ui::twipsToPixels(2400));
+        titleBlockLayout->addWidget(group, 0, Qt::AlignTop);
         group->show();
     }
-    FrmArray[29]->move(ui::twipsToPixels(2520), 0);
+    titleBlockLayout->addStretch();
     for (size_t i = 0; i < optSKInhalt.size(); ++i) {
         optSKInhalt[i] = new QRadioButton(QStringLiteral("Schriftkopf0%1").arg(i + 1), FrmArray[29]);
         optSKInhalt[i]->setToolTip(QStringLiteral("Es gilt die Tabelle ") + optSKInhalt[i]->text());

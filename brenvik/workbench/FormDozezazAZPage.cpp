@@ -44,10 +44,17 @@ void FormDozezazAZ::createPageControls()
     auto* document = new QWidget;
     auto* documentLayout = new QVBoxLayout(document);
     documentLayout->addWidget(createPropertyControls());
-    auto* scroll = new QScrollArea(SSTabDataGrid);
+    auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setWidget(document);
-    SSTabDataGrid->addTab(scroll, QStringLiteral("Dokument"));
+    // The task frames cover the tab from 3150 twips down to its lower edge: the document's
+    // controls scroll in the band above them instead of lying hidden beneath.
+    auto* documentTab = new QWidget(SSTabDataGrid);
+    auto* documentTabLayout = new QVBoxLayout(documentTab);
+    documentTabLayout->setContentsMargins(0, 0, 0, 0);
+    documentTabLayout->addWidget(scroll);
+    documentTabLayout->addSpacing(ui::twipsToPixels(1020 + 5775 - 3150));
+    SSTabDataGrid->addTab(documentTab, QStringLiteral("Dokument"));
     // "Eigenschaften" holds more than the tab's height: it scrolls, as "Dokument" does.
     auto* propertyContent = new QWidget;
     auto* propertyScroll = new QScrollArea(SSTabDataGrid);

@@ -12,22 +12,33 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace formdozezazaztaskcontrols {
 
-// A row of controls added under a task frame's content.
+// A row of controls added at the end of a task frame's scrolled content, so that the
+// fixed-size frame scrolls instead of squeezing the content beside the row.
 QHBoxLayout* addRow(QFrame* frame)
 {
     auto* row = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(frame->layout())->addLayout(row);
+    auto* scroll = frame->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget* area = scroll ? scroll->widget() : frame;
+    QLayout* layout = area->layout() ? area->layout() : new QVBoxLayout(area);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addLayout(row, grid->rowCount(), 0, 1, -1);
+    else if (auto* form = qobject_cast<QFormLayout*>(layout))
+        form->addRow(row);
+    else
+        static_cast<QBoxLayout*>(layout)->addLayout(row);
     return row;
 }
 
@@ -53,7 +64,7 @@ void FormDozezazAZ::createTaskControls()
     SSTabPlotSendTo = new QTabWidget(FrmTask[10]);
     auto* plotTab = new QWidget;
     SSTabPlotSendTo->addTab(plotTab, QStringLiteral("Plotten"));
-    static_cast<QVBoxLayout*>(FrmTask[10]->layout())->addWidget(SSTabPlotSendTo);
+    addRow(FrmTask[10])->addWidget(SSTabPlotSendTo);
     PicSend[3] = new QGroupBox(plotTab);
     auto* inHouse = new QHBoxLayout(PicSend[3]);
     inHouse->addWidget(new QLabel(QStringLiteral("  Inhaus"), PicSend[3]));
