@@ -164,8 +164,10 @@ TEST_F(SettingsStepsTest, DemoDatabaseLoads)
                                           {state.UserName}).size();
     };
     EXPECT_EQ(outputRows(), 20u);
+    ui.queueAnswer(ui::Answer::Ok);  // the welcome of the login user's first start
     for (const char* step : {"Lesen Standardeinstellung Plotten", "Lesen Standardeinstellung PDF", "Lesen Standardeinstellung TIFF"})
         EXPECT_TRUE(runStep(QString::fromUtf8(step))) << step;
+    EXPECT_TRUE(boxShownContaining("Brenvik", "Sie werden als Anwender:"));
     EXPECT_TRUE(noFurtherBoxes());
     EXPECT_EQ(outputRows(), 20u);
     EXPECT_FALSE(state.PlotDefaults.Printer.isEmpty());
