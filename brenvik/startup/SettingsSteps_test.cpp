@@ -5,6 +5,7 @@
 #include "brenvik/startup/SettingsSteps.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/os/Identity.h"
 #include "platform/runtime/DateText.h"
 
 #include <QFileInfo>
@@ -153,6 +154,30 @@ TEST_F(SettingsStepsTest, DemoDatabaseLoads)
         EXPECT_TRUE(settings::ReadChangeTimes(state.DbConnection, key, changed)) << key;
         EXPECT_GT(changed, runtime::zeroDate()) << key;
     }
+
+    // The login user finds complete plot, PDF and TIFF defaults: they load as they stand
+    // and no row is added.
+    state.UserName = os::loginName();
+    printer.reset();
+    const auto outputRows = [&] {
+        return state.DbConnection.allRows("SELECT * FROM Ini WHERE Feld1 = ? AND Feld2 IN ('Plot', 'PDF', 'TIFF')",
+                                          {state.UserName}).size();
+    };
+    EXPECT_EQ(outputRows(), 20u);
+    ui.queueAnswer(ui::Answer::Ok);  // the welcome of the login user's first start
+    for (const char* step : {"Lesen Standardeinstellung Plotten", "Lesen Standardeinstellung PDF", "Lesen Standardeinstellung TIFF"})
+        EXPECT_TRUE(runStep(QString::fromUtf8(step))) << step;
+    EXPECT_TRUE(boxShownContaining("Brenvik", "Sie werden als Anwender:"));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(outputRows(), 20u);
+    EXPECT_FALSE(state.PlotDefaults.Printer.isEmpty());
+    EXPECT_EQ(state.PlotDefaults.NumCopies, 1);
+    EXPECT_EQ(state.PlotDefaults.ColorMode, "Schwarz");
+    EXPECT_EQ(state.PdfDefaults.NumCopies, 300);
+    EXPECT_EQ(state.PdfDefaults.ColorMode, "In Farbe");
+    EXPECT_EQ(state.TiffDefaults.NumCopies, 300);
+    EXPECT_EQ(state.TiffStorageLocation, 1);
+    EXPECT_EQ(state.PdfFolder, samples.folder);
 }
 
 }  // namespace

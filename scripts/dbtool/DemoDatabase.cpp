@@ -21,6 +21,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
 #include "scripts/dbtool/DemoOrders.h"
+#include "scripts/dbtool/DemoOutputDefaults.h"
 #include "scripts/dbtool/OfficeSettings.h"
 #include "scripts/dbtool/StagedDatabase.h"
 
@@ -294,6 +295,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
     writeOfficeSettings(state.DbConnection, path);
     state.UserName = os::loginName();
     writeDemoAddresses(state.DbConnection, state.UserName);
+    writeDemoOutputDefaults(state.DbConnection, state.UserName, QFileInfo(samplesFolder).absoluteFilePath());
     DemoResult result;
     for (const QString& document : documentsBelow(samplesFolder)) {
         records::DocumentRecord record;

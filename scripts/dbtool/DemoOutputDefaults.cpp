@@ -1,0 +1,54 @@
+#include "scripts/dbtool/DemoOutputDefaults.h"
+
+#include "common/settings/OutputDefaults.h"
+#include "platform/db/Connection.h"
+#include "platform/print/DefaultPrinter.h"
+
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+
+namespace tools {
+
+namespace demooutputdefaults {
+
+// The printer choice of the output pages that looks for a fitting printer.
+const QString kFindPrinterWord = QStringLiteral("Plotter/Drucker ermitteln");
+
+void insertOutputRow(const db::Connection& connection, const QString& userName, const QString& group,
+                     const QString& key, const QString& value, const QVariant& folder = QVariant())
+{
+    connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES (?, ?, ?, ?, ?)"),
+                       {userName, group, key, value, folder});
+}
+
+// One group's rows; copies holds the number of copies of a plot, the resolution of a file.
+void insertOutputGroup(const db::Connection& connection, const QString& userName, const QString& group,
+                       const QString& printer, const QString& colour, const QString& copies)
+{
+    insertOutputRow(connection, userName, group, QStringLiteral("Printer"), printer);
+    insertOutputRow(connection, userName, group, QStringLiteral("PaperSize"), settings::kAsInSolidEdge);
+    insertOutputRow(connection, userName, group, QStringLiteral("ColorMode"), colour);
+    insertOutputRow(connection, userName, group, QStringLiteral("NumCopies"), copies);
+    insertOutputRow(connection, userName, group, QStringLiteral("Orientation"), settings::kDetermine);
+    insertOutputRow(connection, userName, group, QStringLiteral("PlotScale"), QStringLiteral("1"));
+}
+
+}  // namespace demooutputdefaults
+
+void writeDemoOutputDefaults(const db::Connection& connection, const QString& userName, const QString& documentsFolder)
+{
+    using namespace demooutputdefaults;
+    const std::optional<print::PrinterSettings> system = print::systemDefaultPrinter();
+    const QString printer = system ? system->deviceName : kFindPrinterWord;
+    insertOutputGroup(connection, userName, QStringLiteral("Plot"), printer, settings::kBlack, QStringLiteral("1"));
+    const QString resolution = QStringLiteral("300");
+    for (const auto& [group, colour] : {std::pair{QStringLiteral("PDF"), settings::kInColor},
+                                        std::pair{QStringLiteral("TIFF"), settings::kBlack}}) {
+        insertOutputGroup(connection, userName, group, printer, colour, resolution);
+        insertOutputRow(connection, userName, group, QStringLiteral("Pfadname"), QStringLiteral("1"), documentsFolder);
+    }
+}
+
+}  // namespace tools
