@@ -18,8 +18,6 @@ namespace orderfiles {
 
 namespace dispatch_order {
 
-    constexpr int kMaxModels = 99;
-
     QString dateLine(const records::TimeStampParts& p)
     {
         return QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
@@ -165,35 +163,6 @@ bool HeaderMailVersand(orders::OrderContext& context, os::AnsiTextWriter& file, 
     } catch (const std::exception&) {
         dispatch_order::warn(context, QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
                              QStringLiteral("Fehler beim Erstellen Versandprotokoll!"));
-        return false;
-    }
-}
-
-bool ModelsOfDrawing(orders::OrderContext& context, const QString& name, const QString& revision,
-                     QStringList& fileNames, QStringList& paths)
-{
-    try {
-        db::Recordset rows(*context.connection,
-                           QStringLiteral("SELECT DISTINCT DateinameAssembPart, PfadAssembPart FROM VerbindungDraftPart "
-                                          "WHERE DokuBezDraft = ? AND RevBezDraft = ?"),
-                           {name, revision}, db::LockType::ReadOnly);
-        if (rows.recordCount() == 0)
-            return false;
-        fileNames.clear();
-        paths.clear();
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            fileNames << rows.field(0).textOrEmpty();
-            paths << rows.field(1).textOrEmpty();
-            if (fileNames.size() == dispatch_order::kMaxModels) {
-                dispatch_order::warn(context, QStringLiteral("Modelle auf einer Zeichnung"),
-                                     QStringLiteral("Es werden maximal 99 Modelle auf einer Zeichnung verarbeitet!"));
-                break;
-            }
-        }
-        return true;
-    } catch (const std::exception& caught) {
-        startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Versandauftrag"),
-                               QStringLiteral("Fehler beim Eritteln der Modelle zu einer Zeichnung!"), caught);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 // The workbench's dispatch order of the document shown ("VersandE"), the head of its mail
 // dispatch protocol ("E-MailE") and the models placed on a drawing.
 
+#include "common/orders/ModelsOfDrawing.h"
 #include "common/records/FileDates.h"
 
 #include <QString>
@@ -50,9 +51,7 @@ struct MailHead {
 bool HeaderMailVersand(orders::OrderContext& context, os::AnsiTextWriter& file, const QString& OrderProtocolPath,
                        const MailHead& head);
 
-// The models recorded for a drawing (at most 99, with a warning beyond): their file names
-// and full paths; false when none is recorded or the look-up fails.
-bool ModelsOfDrawing(orders::OrderContext& context, const QString& name, const QString& revision,
-                     QStringList& fileNames, QStringList& paths);
+// The drawing's models, shared with the finder.
+using orders::ModelsOfDrawing;
 
 }  // namespace orderfiles

@@ -54,9 +54,10 @@ protected:
         });
     }
 
-    orders::OfflineOrderResult write(const orders::OfflineOrderRequest& request)
+    orders::OfflineOrderResult write(const orders::OfflineOrderRequest& request,
+                                     orders::Program program = orders::Program::Brenvik)
     {
-        orders::OrderContext context{ui,      nullptr, nullptr, orders::Program::Brenvik, QStringLiteral("RECHNER"),
+        orders::OrderContext context{ui,      nullptr, nullptr, program, QStringLiteral("RECHNER"),
                                      QStringLiteral("anna"), orderDirectory, {}};
         return orders::WriteOfflineOrder(context, settings, request);
     }
@@ -105,6 +106,21 @@ TEST_F(OfflineOrderTest, LandscapeReportPdfOrderWithOutputFolder)
     EXPECT_TRUE(result.documentMissing);
     EXPECT_TRUE(matchesGolden(result.protocolPath, QStringLiteral("PDF2KVP_report_landscape.txt"), root()));
     EXPECT_TRUE(shownMessage.contains(QStringLiteral("ACHTUNG: Überprüfen Sie die Liste des Versandauftrages!")));
+}
+
+TEST_F(OfflineOrderTest, FinderPortraitPdfOrderOfThePlotListWithOutputFolder)
+{
+    orders::OfflineOrderRequest request;
+    request.origin = orders::OrderOrigin::PlotList;
+    request.kind = orders::OfflineKind::Pdf;
+    request.storagePlace = 3;
+    request.plotRows = {{QStringLiteral("(2)"), QStringLiteral("Acrobat PDFWriter"), QStringLiteral("DIN A3, 297 x 420 mm"),
+                         QStringLiteral("In Farbe"), 300, QStringLiteral("Querformat"), 0.5, 2, drawing,
+                         rootPath(QStringLiteral("PDF"))}};
+    answerCheck("OK");
+    const auto result = write(request, orders::Program::Tormida);
+    EXPECT_FALSE(result.documentMissing);
+    EXPECT_TRUE(matchesGolden(result.protocolPath, QStringLiteral("PDF3KVP_finder_portrait.txt"), root()));
 }
 
 TEST_F(OfflineOrderTest, DeleteOrClosingDiscardsTheOrder)

@@ -64,6 +64,15 @@ QString FindAssemblyCfg(const QString& path, const QString& sendType, bool anySe
     return QFileInfo::exists(cfg) ? cfg : QString();
 }
 
+QString FinderTiffHeading(const QString& CurrentOrderKind, const QString& CurrentModelOrderKind, bool modelList)
+{
+    if (!modelList && CurrentOrderKind == QStringLiteral("TIFF"))
+        return QStringLiteral("Auflösung");
+    if (modelList && CurrentModelOrderKind == QStringLiteral("BOM"))
+        return QStringLiteral("Auszugsart");
+    return QStringLiteral("Export-Format");
+}
+
 ProtocolTable::ProtocolTable(OrderContext& context, os::AnsiTextWriter& file) : context_(context), file_(file) {}
 
 void ProtocolTable::put(const QString& line)
@@ -238,6 +247,7 @@ void ProtocolTable::SetPlotColumnWidths(bool landscape, bool withStoragePlace)
     }
     if (withStoragePlace)
         plot_.path += plot_.Ort + 1;
+    pdfTable_ = withStoragePlace;
 }
 
 QString ProtocolTable::plotEmptyRow(bool withOrt) const
@@ -288,13 +298,14 @@ void ProtocolTable::PrintPlotOrderLine(const QString& format, const QString& pri
                        + QLatin1Char('|') + padText(orientation, w.Orientation) + QLatin1Char('|')
                        + padText(scaleText(scale), w.Scale) + QLatin1Char('|')
                        + padText(QString::number(rank), w.Rang) + QLatin1Char('|');
-        if (storagePlace > 0)
+        const bool withOrt = context_.program == Program::Tormida ? pdfTable_ : storagePlace > 0;
+        if (withOrt)
             data += padText(QString::number(storagePlace), w.Ort) + QLatin1Char('|');
         put(data);
         put(QStringLiteral("||") + path);
-        if (storagePlace > 1)
+        if (withOrt && storagePlace > 1)
             put(QStringLiteral("||") + outputFolder);
-        put(plotEmptyRow(storagePlace > 0));
+        put(plotEmptyRow(withOrt));
     } catch (const std::exception& caught) {
         reportWriteFailure(QStringLiteral("Plotauftrag"), QStringLiteral("Fehler beim Eintragen der Plotzeile!"), caught);
     }

@@ -34,6 +34,10 @@ QString scaleText(double scale);
 // Edge formats (Brenvik only) and the file exists; else "".
 QString FindAssemblyCfg(const QString& path, const QString& sendType, bool anySendType = false);
 
+// The finder's middle head of the TIFF and export table for its order kinds and the list
+// the order comes from: "Auflösung", "Auszugsart" or "Export-Format".
+QString FinderTiffHeading(const QString& CurrentOrderKind, const QString& CurrentModelOrderKind, bool modelList);
+
 class ProtocolTable {
 public:
     // Writes to file; context gives the boxes, the database and the program's variant.
@@ -67,8 +71,11 @@ public:
     void PrintAddressBlock(const Address& address);
 
     // Plot family.
+    // withStoragePlace: the PDF table (its path line takes the storage place's column too).
     void SetPlotColumnWidths(bool landscape, bool withStoragePlace);
     void PrintPlotOrderHeader(bool output);
+    // One entry. The column "Ort" and the output folder's path line (places 2, 3) follow the
+    // storage place in Brenvik and, in Tormida, only the PDF table set by the widths.
     void PrintPlotOrderLine(const QString& format, const QString& printer, const QString& paper, const QString& colour,
                             int copies, const QString& orientation, double scale, int rank, const QString& path,
                             int storagePlace, const QString& outputFolder);
@@ -88,6 +95,7 @@ private:
     os::AnsiTextWriter& file_;
     DispatchColumnWidths dispatch_;
     PlotColumnWidths plot_;
+    bool pdfTable_ = false;
 };
 
 }  // namespace orders

@@ -1,5 +1,6 @@
 #include "common/orders/ProtocolTable.h"
 
+#include "common/orders/GoldenFile.h"
 #include "common/orders/OrderContext.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
@@ -7,24 +8,32 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 class ProtocolTableTest : public KelvanaTest {
 protected:
-    // The lines a piece of a table writes, as text.
-    QStringList linesOf(orders::Program program, const std::function<void(orders::ProtocolTable&)>& write)
+    // The file a piece of a table writes.
+    QString written(orders::Program program, const QString& name,
+                    const std::function<void(orders::ProtocolTable&)>& write)
     {
         QString directory;
         orders::OrderContext context{ui, nullptr, nullptr, program, {}, {}, directory, {}};
-        const QString path = rootPath(QStringLiteral("p.txt"));
+        const QString path = rootPath(name);
         os::AnsiTextWriter file;
         EXPECT_TRUE(file.open(path));
         orders::ProtocolTable table(context, file);
         write(table);
         file.close();
-        QFile read(path);
+        return path;
+    }
+
+    // The lines a piece of a table writes, as text.
+    QStringList linesOf(orders::Program program, const std::function<void(orders::ProtocolTable&)>& write)
+    {
+        QFile read(written(program, QStringLiteral("p.txt"), write));
         read.open(QIODevice::ReadOnly);
         QString text = os::fromWindows1252(read.readAll());
         EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")) || text.isEmpty());
@@ -173,6 +182,91 @@ TEST_F(ProtocolTableTest, AdditionalDocumentsWarnBeforeTheirHeaderAndSkipUnsentO
                                       + QString(32, QLatin1Char(' ')) + QStringLiteral("| "),
                                   QStringLiteral("||") + rootPath(QStringLiteral("fehlt.pdf")),
                                   QStringLiteral("||") + rootPath(QStringLiteral("da.pdf"))}));
+}
+
+TEST_F(ProtocolTableTest, FinderPlotTablesFollowThePdfKindInWidthsOrtAndSecondPath)
+{
+    struct Case {
+        const char* golden;
+        bool landscape, pdf;
+        int boxLength;
+    };
+    const Case cases[] = {{"FinderPlot_portrait.txt", false, false, 81},
+                          {"FinderPdf_portrait.txt", false, true, 86},
+                          {"FinderPlot_landscape.txt", true, false, 113},
+                          {"FinderPdf_landscape.txt", true, true, 118}};
+    const QString longPrinter(30, QLatin1Char('P'));
+    for (const Case& c : cases) {
+        const QString path = written(orders::Program::Tormida, QString::fromLatin1(c.golden), [&](auto& t) {
+            t.SetPlotColumnWidths(c.landscape, c.pdf);
+            t.PrintPlotOrderHeader(c.pdf);
+            // Storage places 1, 2 and 3: only the PDF table adds the output folder, for 2 and 3.
+            for (const int place : {1, 2, 3})
+                t.PrintPlotOrderLine(QStringLiteral("DIN A3"), QStringLiteral("HP DesignJet"),
+                                     QStringLiteral("Wie in Solid Edge"), QStringLiteral("In Farbe"), 2,
+                                     QStringLiteral("Querformat"), 1.0, place, QStringLiteral("/z/a.dft"), place,
+                                     QStringLiteral("/pdf"));
+            t.PrintPlotOrderLine(QStringLiteral("DIN A4"), longPrinter, QStringLiteral("DIN A4, 210 x 297 mm"),
+                                 QStringLiteral("Schwarz"), 1, QStringLiteral("Hochformat"), 0.5, 9,
+                                 QStringLiteral("/z/b.dft"), 1, QString());
+        });
+        EXPECT_TRUE(matchesGolden(path, QString::fromLatin1(c.golden), root()));
+        QFile read(path);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        for (const QString& line : os::fromWindows1252(read.readAll()).split(QStringLiteral("\r\n"))) {
+            const bool boxed = line.startsWith(QLatin1Char('|')) || line.startsWith(QLatin1Char(' '));
+            if (!boxed || (line.startsWith(QStringLiteral("||/"))))
+                continue;
+            const int extra = line.contains(longPrinter) ? 30 - (c.landscape ? 46 : 26) : 0;
+            EXPECT_EQ(line.size(), c.boxLength + std::max(0, extra)) << c.golden << ": " << line.toStdString();
+        }
+    }
+}
+
+TEST_F(ProtocolTableTest, FinderTiffHeadsFollowTheListAndItsKind)
+{
+    struct Case {
+        const char* kind;
+        const char* modelKind;
+        bool modelList;
+        const char* heading;
+    };
+    const Case cases[] = {{"TIFF", "BOM", false, "Auflösung"},
+                          {"Export", "BOM", false, "Export-Format"},
+                          {"TIFF", "BOM", true, "Auszugsart"},
+                          {"TIFF", "Export", true, "Export-Format"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(orders::FinderTiffHeading(QString::fromLatin1(c.kind), QString::fromLatin1(c.modelKind), c.modelList),
+                  QString::fromUtf8(c.heading))
+            << c.kind << c.modelKind << c.modelList;
+    const QStringList head = linesOf(orders::Program::Tormida, [](auto& t) {
+        t.SetPlotColumnWidths(false, false);
+        t.PrintTiffOrderHeader(QStringLiteral("Auszugsart"));
+    });
+    ASSERT_EQ(head.size(), 5);
+    EXPECT_EQ(head[1], QStringLiteral("| Format|Auszugsart") + QString(16, QLatin1Char(' ')) + QStringLiteral("|Rang|"));
+}
+
+TEST_F(ProtocolTableTest, FinderPasswordGridStartsWithAnEmptyLineAndKeepsItsBlanks)
+{
+    const QStringList grid = linesOf(orders::Program::Tormida, [](auto& t) { t.PrintPasswordGrid(); });
+    ASSERT_EQ(grid.size(), 5);
+    EXPECT_TRUE(grid[0].isEmpty());
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(grid[i].size(), 60) << i;
+    EXPECT_EQ(grid[3], QStringLiteral("Passwort: ") + QStringLiteral("|  ").repeated(16) + QStringLiteral("| "));
+    EXPECT_EQ(linesOf(orders::Program::Brenvik, [](auto& t) { t.PrintPasswordGrid(); }), grid.mid(1));
+}
+
+TEST_F(ProtocolTableTest, FinderFindsTheConfigurationOfAnyAssemblyWhateverTheSendType)
+{
+    QFile cfg(rootPath(QStringLiteral("Baugruppe.cfg")));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.close();
+    EXPECT_EQ(orders::FindAssemblyCfg(rootPath(QStringLiteral("Baugruppe.ASM")), {}, true), cfg.fileName());
+    EXPECT_EQ(orders::FindAssemblyCfg(rootPath(QStringLiteral("Andere.asm")), {}, true), QString());
+    EXPECT_EQ(orders::FindAssemblyCfg(rootPath(QStringLiteral("Baugruppe.par")), {}, true), QString());
+    EXPECT_EQ(orders::FindAssemblyCfg(rootPath(QStringLiteral("Baugruppe.ASM")), QStringLiteral("DXF")), QString());
 }
 
 }  // namespace

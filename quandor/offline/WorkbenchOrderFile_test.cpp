@@ -1,4 +1,5 @@
-// The offline queue reads the PDF order that the creator's workbench releases.
+// The offline queue reads the PDF orders that the creator's workbench and the finder's
+// plot list release.
 
 #include "quandor/offline/PlotOrderQueue.h"
 
@@ -10,20 +11,26 @@
 
 namespace {
 
-class WorkbenchOrderFileTest : public KelvanaTest {};
+class WorkbenchOrderFileTest : public KelvanaTest {
+protected:
+    // Releases the golden protocol under name into the order folder, the test's root in it.
+    void release(const QString& golden, const QString& name)
+    {
+        QFile file(golden);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll().replace("/ROOT", root().toLocal8Bit());
+        QDir().mkpath(rootPath(QStringLiteral("Auftraege")));
+        QFile released(rootPath(QStringLiteral("Auftraege/") + name));
+        ASSERT_TRUE(released.open(QIODevice::WriteOnly));
+        released.write(text);
+    }
+};
 
 TEST_F(WorkbenchOrderFileTest, TheReleasedPdfOrderOfBothPlacesBecomesOneRow)
 {
-    QFile golden(QStringLiteral(BRENVIK_OUTPUT_TESTDATA "/PDF3KVP_workbench.txt"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const QByteArray text = golden.readAll().replace("/ROOT", root().toLocal8Bit());
+    release(QStringLiteral(BRENVIK_OUTPUT_TESTDATA "/PDF3KVP_workbench.txt"), QStringLiteral("PDF3KVP260304050607.kvp"));
     QDir().mkpath(rootPath(QStringLiteral("PDF")));
-    QDir().mkpath(rootPath(QStringLiteral("Auftraege")));
     QFile(rootPath(QStringLiteral("Welle.dft"))).open(QIODevice::WriteOnly);
-    QFile released(rootPath(QStringLiteral("Auftraege/PDF3KVP260304050607.kvp")));
-    ASSERT_TRUE(released.open(QIODevice::WriteOnly));
-    released.write(text);
-    released.close();
 
     std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
     offline::QueueReading reading{*queue};
@@ -42,6 +49,31 @@ TEST_F(WorkbenchOrderFileTest, TheReleasedPdfOrderOfBothPlacesBecomesOneRow)
     EXPECT_EQ(row[offline::kNamingOption].text(), "(2)");
     EXPECT_EQ(row[offline::kPdfFolder].text(), rootPath(QStringLiteral("PDF")));
     EXPECT_EQ(row[offline::kPlotFilename].text(), rootPath(QStringLiteral("Welle.dft")));
+}
+
+TEST_F(WorkbenchOrderFileTest, TheFindersPortraitPdfOrderOfBothPlacesBecomesOneRow)
+{
+    release(QStringLiteral(KELVANA_ORDERS_TESTDATA "/PDF3KVP_finder_portrait.txt"),
+            QStringLiteral("PDF3KVP260304050607.kvp"));
+    QDir().mkpath(rootPath(QStringLiteral("PDF")));
+    QFile(rootPath(QStringLiteral("Zeichnung 1.dft"))).open(QIODevice::WriteOnly);
+
+    std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+    offline::QueueReading reading{*queue};
+    ASSERT_TRUE(offline::ReadOfflineOrders(reading, rootPath(QStringLiteral("Auftraege"))));
+    ASSERT_EQ(queue->recordCount(), 1);
+    queue->moveFirst();
+    db::Recordset& row = *queue;
+    EXPECT_EQ(row[offline::kPlotRechner].text(), "RECHNER");
+    EXPECT_EQ(row[offline::kPlotAnwender].text(), "anna");
+    EXPECT_EQ(row[offline::kPrinter].text(), "Acrobat PDFWriter");
+    EXPECT_EQ(row[offline::kPaperSize].text(), "DIN A3");
+    EXPECT_EQ(row[offline::kNumCopies].text(), "300");
+    EXPECT_EQ(row[offline::kOrientation].text(), "Querformat");
+    EXPECT_EQ(row[offline::kPlotscale].number(), 0.5);
+    EXPECT_EQ(row[offline::kNamingOption].text(), "(2)");
+    EXPECT_EQ(row[offline::kPdfFolder].text(), rootPath(QStringLiteral("PDF")));
+    EXPECT_EQ(row[offline::kPlotFilename].text(), rootPath(QStringLiteral("Zeichnung 1.dft")));
 }
 
 }  // namespace

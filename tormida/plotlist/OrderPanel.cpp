@@ -233,6 +233,14 @@ void OrderPanel::DeletePlotData()
     }
 }
 
+void OrderPanel::DeletePlotListFiles()
+{
+    DeletePlotData();
+    const QString path = workFilePath(controls_.DataGridPlot[0]->isHidden(), false);
+    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
+        throw runtime::Error(75, state_.ui->programName(), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + path);
+}
+
 bool OrderPanel::orderPanelOpen(bool drawings) const
 {
     return (drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4)->value(orderpanel::kListButton);

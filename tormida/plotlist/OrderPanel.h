@@ -90,6 +90,9 @@ public:
 
     // A new empty plot list bound to both grids, the count "0".
     void DeletePlotData();
+    // The order check's "Löschen" in "Ausgangsdaten": a new empty list, and the work file of
+    // the list shown (the model list's when its grid shows) deleted; throws when it stays.
+    void DeletePlotListFiles();
     // The list of the kind loaded from its work file (created empty when missing); bad lines
     // are skipped and named; the ticked list options clean it.
     void LoadPlotListFromWorkFiles(bool drawings);

@@ -68,6 +68,29 @@ TEST_F(OrderPanelTest, AnEmptiedListEmptiesItsFileButACancelledOpeningWritesNoth
     EXPECT_EQ(lines().size(), 1) << "the list the cancelled opening left empty is not written";
 }
 
+TEST_F(OrderPanelTest, DeletingTheSourceDataRemovesOnlyTheWorkFileOfTheListShown)
+{
+    const QString modelFile = rootPath("auftraege/PC1/mueller/KVmodellPart.txt");
+    for (const bool modelsShown : {false, true}) {
+        choose("Plan1");
+        press(2);
+        QFile model(modelFile);
+        ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+        model.close();
+        grids[0]->setHidden(!modelsShown);
+        grids[1]->setHidden(modelsShown);
+        panel->DeletePlotListFiles();
+        EXPECT_EQ(state.PlotList->recordCount(), 0);
+        EXPECT_EQ(state.PlotList->fieldCount(), 13);
+        EXPECT_EQ(panel->LblCount->text(), "0");
+        EXPECT_EQ(QFile::exists(workFile()), modelsShown) << modelsShown;
+        EXPECT_EQ(QFile::exists(modelFile), !modelsShown) << modelsShown;
+        QFile::remove(workFile());
+        panel->DeletePlotListFiles();
+    }
+    EXPECT_TRUE(noFurtherBoxes()) << "a missing work file is no error";
+}
+
 TEST_F(OrderPanelTest, ABadLineIsNamedAndTheOtherRowsLoad)
 {
     QDir().mkpath(rootPath("auftraege/PC1/mueller"));
