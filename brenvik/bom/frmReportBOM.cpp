@@ -84,6 +84,8 @@ void frmReportBOM::createTaskMenus()
         label->setText(QString::fromUtf8(design.caption));
         label->setToolTip(QString::fromUtf8(design.tip));
         label->setAutoRaise(true);
+        // The entries get their pictures later; the caption stays beside them.
+        label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         label->setGeometry(ui::twipsRect(120, design.top, 2490, 300));
         return label;
     };

@@ -154,6 +154,20 @@ namespace bom_dispatch_order {
             }
         }
 
+        // Reads the additional documents of every listed document ahead, in a few queries.
+        void loadZusDoku()
+        {
+            if (!source_.withZusDoku)
+                return;
+            QStringList paths{source_.assembly.filename};
+            for (rows_.moveFirst(); !rows_.eof(); rows_.moveNext())
+                for (const char* field : {"filename", "filenameDraft"})
+                    if (const QString path = text(field); !path.isEmpty())
+                        paths << path;
+            paths.removeDuplicates();
+            table_.LoadZusDokuFromDb(paths);
+        }
+
     private:
         QString text(const char* field) const
         {
@@ -291,12 +305,13 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
     };
     *source.rowEventsSuppressed = true;
     try {
-        // The look-ups of the listed documents share one lock of the database file.
+        // The reads of the listed documents share one lock of the database file.
         std::optional<db::ReadSnapshot> snapshot;
         if (context.connection != nullptr)
             snapshot.emplace(*context.connection);
         writeHead(context, table, source, isDispatchOrder, orderRecipient, orderKind, withModels, *order);
         Writer writer(context, table, source, word, withModels, result);
+        writer.loadZusDoku();
         writer.assemblySection();
         writer.components(snapshot ? &*snapshot : nullptr);
     } catch (const NoAssemblyDrawing&) {

@@ -183,18 +183,58 @@ bool ProtocolTable::PrintZusDokuLinesFromGrid(db::Recordset* documents, bool& bu
     return !missing;
 }
 
+void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
+{
+    // Bound parameters per query, well below the database's limit.
+    constexpr qsizetype kPathsPerQuery = 500;
+    if (context_.connection == nullptr)
+        return;
+    // Paths compare without regard to case in the database, so they are kept case-folded.
+    QHash<QString, QStringList> read;
+    try {
+        for (qsizetype first = 0; first < paths.size(); first += kPathsPerQuery) {
+            const QStringList chunk = paths.mid(first, kPathsPerQuery);
+            QStringList marks;
+            QVariantList parameters;
+            for (const QString& path : chunk) {
+                marks << QStringLiteral("?");
+                parameters << path;
+                read.insert(path.toCaseFolded(), {});
+            }
+            const QList<QVariantList> rows = context_.connection->allRows(
+                QStringLiteral("SELECT Dokufilename, ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename IN (")
+                    + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                parameters);
+            for (const QVariantList& row : rows) {
+                QStringList& values = read[row.value(0).toString().toCaseFolded()];
+                const QString value = row.value(1).toString();
+                if (!values.contains(value, Qt::CaseInsensitive))
+                    values << value;
+            }
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    zusDoku_.insert(read);
+}
+
 void ProtocolTable::PrintZusDokuLinesFromDb(const QString& path, bool& missing)
 {
     try {
-        // A kept statement: long orders ask once per listed document.
-        const QList<QVariantList> rows = context_.connection->allRows(
-            QStringLiteral("SELECT DISTINCT ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename = ?"), {path});
+        QStringList values;
+        const auto known = zusDoku_.constFind(path.toCaseFolded());
+        if (known != zusDoku_.constEnd()) {
+            values = *known;
+        } else {
+            for (const QVariantList& row : context_.connection->allRows(
+                     QStringLiteral("SELECT DISTINCT ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename = ?"),
+                     {path}))
+                values << row.value(0).toString();
+        }
         bool headerWritten = false;
-        for (const QVariantList& row : rows) {
-            const QString value = row.value(0).toString();
+        for (const QString& value : values)
             if (value.endsWith(QStringLiteral("/J")))
                 zusDokuPath(value.chopped(2), headerWritten, missing);
-        }
     } catch (const std::exception&) {
         // A failure ends the list silently; the lines written stay.
     }

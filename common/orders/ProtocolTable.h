@@ -5,7 +5,9 @@
 
 #include "common/orders/Address.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace db { class Recordset; }
 namespace os { class AnsiTextWriter; }
@@ -63,6 +65,9 @@ public:
     // The additional documents marked "Ja" in SendWithOrder; false when one is missing or a
     // write failed. busy is set while the walk runs.
     bool PrintZusDokuLinesFromGrid(db::Recordset* documents, bool& busy);
+    // Reads the additional documents of all paths in a few queries; later look-ups of these
+    // paths use what was read. A failed read leaves them to be asked one by one.
+    void LoadZusDokuFromDb(const QStringList& paths);
     // The additional documents stored with "/J" for the document at path; missing becomes
     // true when one of them does not exist.
     void PrintZusDokuLinesFromDb(const QString& path, bool& missing);
@@ -96,6 +101,8 @@ private:
     DispatchColumnWidths dispatch_;
     PlotColumnWidths plot_;
     bool pdfTable_ = false;
+    // Additional documents read ahead, by case-folded document path, in the order stored.
+    QHash<QString, QStringList> zusDoku_;
 };
 
 }  // namespace orders
