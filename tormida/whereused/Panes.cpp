@@ -201,9 +201,10 @@ void WhereUsedViews::ShowWeldAssemblyDetails(const QString& path)
     showContentsDetails(PaneWeldAssembly, path);
 }
 
-void WhereUsedViews::FillComponentPane()
+void WhereUsedViews::selectPaneRow(PaneIndex index,
+                                   const std::function<void(const QString& fileName, const QString& path)>& take)
 {
-    LinkList& list = lists[PaneComponents];
+    LinkList& list = lists[size_t(index)];
     if (list.binding)
         return;
     try {
@@ -211,60 +212,46 @@ void WhereUsedViews::FillComponentPane()
             throw std::runtime_error("Die Liste hat keine Zeile.");
         if (list.rows->eof())
             list.rows->moveFirst();
-        SelectedComponentFileName = list.rows->field(0).text();
-        SelectedComponentPath = list.rows->field(1).text();
-        ShowComponentDetail(SelectedComponentPath);
+        take(list.rows->field(0).text(), list.rows->field(1).text());
+    } catch (const std::exception& caught) {
+        const panes::PaneTexts texts = panes::kSelectionFailures[size_t(index)];
+        startup::reportFailure(*state_.ui, nullptr, QString::fromUtf8(texts.title),
+                               QString::fromUtf8(texts.text) + panes::kSelectionCauses, caught);
+    }
+}
+
+void WhereUsedViews::FillComponentPane()
+{
+    selectPaneRow(PaneComponents, [this](const QString& fileName, const QString& path) {
+        SelectedComponentFileName = fileName;
+        SelectedComponentPath = path;
+        ShowComponentDetail(path);
         setTypePicture(PaneComponents, browser_.LinkedDocSpecialTable != 0
                                            ? 10
-                                           : mainwindow::DocTypeOfFile(SelectedComponentPath, *state_.ui,
-                                                                       state_.MainWindow));
-        list.view->setFocus();
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Auswahl der Teile"),
-                               QStringLiteral("Fehler bei Auswahl der Teile!") + panes::kSelectionCauses, caught);
-    }
+                                           : mainwindow::DocTypeOfFile(path, *state_.ui, state_.MainWindow));
+        lists[PaneComponents].view->setFocus();
+    });
+}
+
+void WhereUsedViews::fillContentsPane(PaneIndex index)
+{
+    selectPaneRow(index, [this, index](const QString& fileName, const QString& path) {
+        ContentsFileName = fileName;
+        ContentsPath = path;
+        browser_.LinkedDocSpecialTable = 0;
+        setTypePicture(index, mainwindow::DocTypeOfFile(path, *state_.ui, state_.MainWindow));
+        showContentsDetails(index, path);
+    });
 }
 
 void WhereUsedViews::FillDrawingModelsPane()
 {
-    LinkList& list = lists[PaneModels];
-    if (list.binding)
-        return;
-    try {
-        if (!list.rows || list.rows->recordCount() == 0)
-            throw std::runtime_error("Die Liste hat keine Zeile.");
-        if (list.rows->eof())
-            list.rows->moveFirst();
-        ContentsFileName = list.rows->field(0).text();
-        ContentsPath = list.rows->field(1).text();
-        browser_.LinkedDocSpecialTable = 0;
-        setTypePicture(PaneModels, mainwindow::DocTypeOfFile(ContentsPath, *state_.ui, state_.MainWindow));
-        ShowDrawingModelDetails(ContentsPath);
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Auswahl der Modelle"),
-                               QStringLiteral("Fehler bei Auswahl der Modelle!") + panes::kSelectionCauses, caught);
-    }
+    fillContentsPane(PaneModels);
 }
 
 void WhereUsedViews::FillWeldAssemblyPane()
 {
-    LinkList& list = lists[PaneWeldAssembly];
-    if (list.binding)
-        return;
-    try {
-        if (!list.rows || list.rows->recordCount() == 0)
-            throw std::runtime_error("Die Liste hat keine Zeile.");
-        if (list.rows->eof())
-            list.rows->moveFirst();
-        ContentsFileName = list.rows->field(0).text();
-        ContentsPath = list.rows->field(1).text();
-        browser_.LinkedDocSpecialTable = 0;
-        setTypePicture(PaneWeldAssembly, mainwindow::DocTypeOfFile(ContentsPath, *state_.ui, state_.MainWindow));
-        ShowWeldAssemblyDetails(ContentsPath);
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Auswahl der Baugruppe"),
-                               QStringLiteral("Fehler bei Auswahl der Baugruppe!") + panes::kSelectionCauses, caught);
-    }
+    fillContentsPane(PaneWeldAssembly);
 }
 
 void WhereUsedViews::ChViewGrafikClick(int index)

@@ -137,6 +137,10 @@ private:
     bool containing(records::ContainerKind kind, int docType, const QString& path);
     bool contents(PaneIndex index, const QString& name, const QString& revision);
     void fillContainingPane(PaneIndex index);
+    // Hands the list's current row (the first when past the end) to take, reporting a failure
+    // with the pane's own texts; nothing while the list is being bound.
+    void selectPaneRow(PaneIndex index, const std::function<void(const QString& fileName, const QString& path)>& take);
+    void fillContentsPane(PaneIndex index);
     void showContentsDetails(PaneIndex index, const QString& path);
     // Loads path into the pane's viewer when its box is ticked and the rights allow it;
     // false when the picture step failed in a way its caller reports.
