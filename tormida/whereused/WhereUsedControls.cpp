@@ -119,8 +119,9 @@ void WhereUsedViews::createControls()
         QWidget* page = browser_.FrmInfoDoku[size_t(design.frame)];
         auto* head = new QLabel(QString::fromUtf8(design.head), page);
         head->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        place(head, 120, 60, 1500, 255);
-        place(new QLabel(QString::fromUtf8(design.line), page), 1680, 60, 4700, 255);
+        // The head line stands between the page's toolbar (top 120, 330 high) and the list.
+        place(head, 120, 465, 1500, 255);
+        place(new QLabel(QString::fromUtf8(design.line), page), 1680, 465, 4700, 255);
         LinkList& list = lists[size_t(design.index)];
         list.view = design.view ? design.view : new QTableView(page);
         list.view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -134,7 +135,7 @@ void WhereUsedViews::createControls()
         list.view->setModel(list.model);
         for (qsizetype i = 0; i < design.widths.size(); ++i)
             list.view->setColumnWidth(int(i), ui::twipsToPixels(design.widths[i]));
-        place(list.view, 60, 480, 6390, 1380);
+        place(list.view, 60, 735, 6390, 1125);
         createPane(design.index, QString::fromUtf8(design.box), design.withNames);
     }
 }
