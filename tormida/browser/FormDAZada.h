@@ -437,6 +437,9 @@ private:
     void closeFilterPanels();
     // The focus after a search-panel event.
     void applySearchFocusRule();
+    // The word the search buttons look for: the dynamic field's text, or the search box's
+    // word, which is remembered in its list.
+    QString takeSearchWord();
     // The column the search panel selects ("DokuBez", "Dateiname", "filename") and its caption.
     QString searchField() const;
     QString searchFieldCaption() const;

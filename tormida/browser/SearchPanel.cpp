@@ -109,19 +109,22 @@ void FormDAZada::SearchInShownTable(const QString& text)
     }
 }
 
+QString FormDAZada::takeSearchWord()
+{
+    if (ChDynSuchen->isChecked())
+        return TextDocuBez->text();
+    const QString text = CombSuchStr->currentText();
+    RememberSearchWord(text);
+    return text;
+}
+
 void FormDAZada::CmBeginnSuchenClick()
 {
     try {
         SearchFromStart = true;
         filterengine::FilterModel& filter = state_.Filter;
         filterengine::CreateFilterInfoRecordsets(filter, filter.FilterInfoRecordset);
-        QString text;
-        if (ChDynSuchen->isChecked()) {
-            text = TextDocuBez->text();
-        } else {
-            text = CombSuchStr->currentText();
-            RememberSearchWord(text);
-        }
+        const QString text = takeSearchWord();
         if (filter.FilterInfoRecordset)
             appendFilterInfo(searchField(), searchFieldCaption(), text);
         SearchInShownTable(text);
@@ -136,13 +139,7 @@ void FormDAZada::CmWeiterSuchenClick()
 {
     try {
         SearchFromStart = false;
-        QString text;
-        if (ChDynSuchen->isChecked()) {
-            text = TextDocuBez->text();
-        } else {
-            text = CombSuchStr->currentText();
-            RememberSearchWord(text);
-        }
+        const QString text = takeSearchWord();
         SearchInShownTable(text);
         applySearchFocusRule();
     } catch (const std::exception& caught) {
