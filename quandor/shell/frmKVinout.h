@@ -461,6 +461,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One row of a deletion run done: its file type counted, the bar, time and rows left shown.
+    void countDeletedRow(const QString& path, int rowsInList);
+    // A deletion run's end: counters and bars at zero, the edited counts and handled rows
+    // shown, the entry buttons off and the work-list toolbar's first two buttons on.
+    void showDeletionRunEnd(int handled);
     void buildTop();
     void buildWorkListTabs();
     void buildLinkContentTab();

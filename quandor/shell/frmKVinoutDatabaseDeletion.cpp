@@ -119,36 +119,17 @@ void frmKVinout::CmDeleteDB_Click()
             }
             list.deleteRow();
             ++handled;
-            dbimport::CountEditedFileType(log.CurrentFullName, state_.TypeFlags, state_.ImportRecord.DocType,
-                                          state_.Progress.EditedTypeCount);
-            RowsLeft = std::max(RowsLeft - 1, 0);
-            PrgBarDelete->setValue(RowsLeft);
-            ZeitAngabe();
-            Label[87]->setText(QString::number(list.recordCount()));
+            countDeletedRow(log.CurrentFullName, list.recordCount());
         }
         state_.SEFileProperties.reset();
         ui.setBusy(false);
-        for (int number : {81, 87})
-            Label[number]->setText(QStringLiteral("0"));
-        for (QProgressBar* bar : {PrgBarWrite, PrgBarDelete}) {
-            bar->setMinimum(0);
-            bar->setValue(0);
-        }
-        state_.ImportRunPaused = false;
-        for (QLabel* label : LblZwSpInfo)
-            label->setText(QStringLiteral("0"));
+        showDeletionRunEnd(handled);
         int entered = 0;
-        for (size_t i = 0; i < LblBearbInfo.size(); ++i) {
-            LblBearbInfo[i]->setText(QString::number(state_.Progress.EditedTypeCount[i]));
+        for (size_t i = 0; i < LblEinGelInfo.size(); ++i) {
             LblEinGelInfo[i]->setText(QString::number(state_.Progress.EnteredTypeCount[i]));
             entered += state_.Progress.EnteredTypeCount[i];
         }
-        Label[84]->setText(QString::number(handled));
         Label[92]->setText(QString::number(entered));
-        CmEintragDB->setEnabled(false);
-        CmEintragDBZw->setEnabled(false);
-        tbrInputZT->setButtonEnabled(1, true);
-        tbrInputZT->setButtonEnabled(2, true);
         for (int i = 0; i < worklist::kFileTypes; ++i) {
             if (state_.Progress.EnteredTypeCount[size_t(i)] > 0)
                 dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kRowDeletionTypeWords[i]), log);

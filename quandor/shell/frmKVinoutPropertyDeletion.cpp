@@ -164,31 +164,11 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
             deleteInFile(log.CurrentFullName);
         list.deleteRow();
         ++handled;
-        dbimport::CountEditedFileType(log.CurrentFullName, state_.TypeFlags, state_.ImportRecord.DocType,
-                                      state_.Progress.EditedTypeCount);
-        RowsLeft = std::max(RowsLeft - 1, 0);
-        PrgBarDelete->setValue(RowsLeft);
-        ZeitAngabe();
-        Label[87]->setText(QString::number(list.recordCount()));
+        countDeletedRow(log.CurrentFullName, list.recordCount());
     }
     ui.setBusy(false);
-    for (int number : {81, 87})
-        Label[number]->setText(QStringLiteral("0"));
-    for (QProgressBar* bar : {PrgBarWrite, PrgBarDelete}) {
-        bar->setMinimum(0);
-        bar->setValue(0);
-    }
-    state_.ImportRunPaused = false;
-    for (QLabel* label : LblZwSpInfo)
-        label->setText(QStringLiteral("0"));
-    for (size_t i = 0; i < LblBearbInfo.size(); ++i)
-        LblBearbInfo[i]->setText(QString::number(state_.Progress.EditedTypeCount[i]));
-    Label[84]->setText(QString::number(handled));
+    showDeletionRunEnd(handled);
     Label[92]->setText(QStringLiteral("0"));
-    CmEintragDB->setEnabled(false);
-    CmEintragDBZw->setEnabled(false);
-    tbrInputZT->setButtonEnabled(1, true);
-    tbrInputZT->setButtonEnabled(2, true);
     state_.SEFileProperties.reset();
     if (changeTimes) {
         for (int i = 0; i < worklist::kFileTypes; ++i) {
