@@ -466,6 +466,9 @@ private:
     // A deletion run's end: counters and bars at zero, the edited counts and handled rows
     // shown, the entry buttons off and the work-list toolbar's first two buttons on.
     void showDeletionRunEnd(int handled);
+    // The selected order's protocol path and name; false when no order is selected or it
+    // names no protocol.
+    bool selectedOrder(QString& protocol, QString& orderName) const;
     void buildTop();
     void buildWorkListTabs();
     void buildLinkContentTab();

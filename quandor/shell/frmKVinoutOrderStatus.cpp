@@ -57,15 +57,22 @@ void frmKVinout::tbrStatusOrder_ButtonClick(const QString& key)
         ChangeOrderStatus();
 }
 
+bool frmKVinout::selectedOrder(QString& protocol, QString& orderName) const
+{
+    if (!rsOrders || rsOrders->recordCount() == 0 || rsOrders->bof() || rsOrders->eof())
+        return false;
+    protocol = (*rsOrders)[orderoverview::kOrderfilename].textOrEmpty();
+    orderName = (*rsOrders)[orderoverview::kOrderName].textOrEmpty();
+    return !protocol.isEmpty();
+}
+
 void frmKVinout::ReadOrderIntoWorkList()
 {
     order.OrderMainAssembly.clear();
     try {
-        if (!rsOrders || rsOrders->recordCount() == 0 || rsOrders->bof() || rsOrders->eof())
-            return;
-        const QString protocol = (*rsOrders)[orderoverview::kOrderfilename].textOrEmpty();
-        const QString orderName = (*rsOrders)[orderoverview::kOrderName].textOrEmpty();
-        if (protocol.isEmpty())
+        QString protocol;
+        QString orderName;
+        if (!selectedOrder(protocol, orderName))
             return;
         if (!QFileInfo::exists(protocol)) {
             state_.ui->inform(QStringLiteral("Einlesen Versandauftrag"), kvinout_order_status::notInFolderText(protocol),
@@ -127,11 +134,9 @@ void frmKVinout::ChangeOrderStatus()
 {
     SSTabCopySend->setEnabled(false);
     try {
-        if (!rsOrders || rsOrders->recordCount() == 0 || rsOrders->bof() || rsOrders->eof())
-            return;
-        const QString protocol = (*rsOrders)[orderoverview::kOrderfilename].textOrEmpty();
-        const QString orderName = (*rsOrders)[orderoverview::kOrderName].textOrEmpty();
-        if (protocol.isEmpty())
+        QString protocol;
+        QString orderName;
+        if (!selectedOrder(protocol, orderName))
             return;
         if (order.OrderFolder.isEmpty())
             order.OrderFolder = records::PathOfFile(protocol) + QLatin1Char('/') + orderName;

@@ -120,11 +120,9 @@ void frmKVinout::CmReceiver_Click()
 {
     namespace krp = kvinout_receiver_page;
     try {
-        if (!rsOrders || rsOrders->recordCount() == 0 || rsOrders->bof() || rsOrders->eof())
-            return;
-        const QString protocol = (*rsOrders)[orderoverview::kOrderfilename].textOrEmpty();
-        const QString orderName = (*rsOrders)[orderoverview::kOrderName].textOrEmpty();
-        if (protocol.isEmpty())
+        QString protocol;
+        QString orderName;
+        if (!selectedOrder(protocol, orderName))
             return;
         if (order.OrderFolder.isEmpty())
             order.OrderFolder = records::PathOfFile(protocol) + QLatin1Char('/') + orderName;
