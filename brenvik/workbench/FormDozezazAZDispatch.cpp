@@ -2,6 +2,7 @@
 // on the mail task and the plot page, and the options of the dispatch protocols.
 
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/TaskFrameContent.h"
 
 #include "brenvik/orderfiles/BrenvikOrderContext.h"
 #include "brenvik/orderfiles/SendLists.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace formdozezazazdispatch {
@@ -58,11 +58,7 @@ void FormDozezazAZ::createDispatchControls()
     for (QCheckBox* option : {ChZusDoku[1], ChZip[1], ChMailQuerFormat, ChQuerformat[0]})
         mailLayout->addRow(option);
     // The dispatch group scrolls with the task's content, under its progress bar.
-    auto* scroll = FrmTask[8]->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    QWidget* area = scroll ? scroll->widget() : FrmTask[8];
-    auto* areaLayout = qobject_cast<QVBoxLayout*>(area->layout());
-    if (!areaLayout)
-        areaLayout = new QVBoxLayout(area);
+    QVBoxLayout* areaLayout = taskframe::column(FrmTask[8]);
     // The two option groups stand right of the dispatch group and grow with their options.
     auto* groups = new QHBoxLayout;
     for (QWidget* group : {static_cast<QWidget*>(mail), static_cast<QWidget*>(FrmArray[17]),

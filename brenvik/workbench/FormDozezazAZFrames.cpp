@@ -2,6 +2,7 @@
 // owns; the tasks fill the frames with their own controls.
 
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/TaskFrameContent.h"
 
 #include "brenvik/startup/BrenvikState.h"
 #include "platform/db/RecordsetTableModel.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -31,18 +31,6 @@
 #include <utility>
 
 namespace formdozezazazframes {
-
-// The content area of a task frame below its toolbar, scrolled where it outgrows the frame.
-QWidget* content(QFrame* frame)
-{
-    auto* scroll = new QScrollArea(frame);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* area = new QWidget;
-    scroll->setWidget(area);
-    static_cast<QVBoxLayout*>(frame->layout())->addWidget(scroll, 1);
-    return area;
-}
 
 QPushButton* actionButton(QWidget* parent, const QString& toolTip = QString())
 {
@@ -75,8 +63,8 @@ void FormDozezazAZ::createFrames()
 
     // (1) new revision, (5) copy: their boxes and the per-type create buttons.
     const char* const typeWords[] = {"vom Bauteil", "vom Blechteil", "der Baugruppe", "der Zeichnung", "vom Schweißteil"};
-    QWidget* revision = content(FrmTask[1]);
-    QWidget* copy = content(FrmTask[5]);
+    QWidget* revision = taskframe::content(FrmTask[1]);
+    QWidget* copy = taskframe::content(FrmTask[5]);
     for (size_t i = 0; i < CmCreateRev.size(); ++i) {
         CmCreateRev[i] = actionButton(FrmTask[1], QStringLiteral("Erstellen einer Revision ") + QString::fromUtf8(typeWords[i]));
         CmCreateCopy[i] = actionButton(FrmTask[5], QStringLiteral("Erstellen einer Kopie ") + QString::fromUtf8(typeWords[i]));
@@ -126,7 +114,7 @@ void FormDozezazAZ::createFrames()
     }
 
     // (2) part replacement.
-    QWidget* exchange = content(FrmTask[2]);
+    QWidget* exchange = taskframe::content(FrmTask[2]);
     LabelDoku[50] = new QLabel(QStringLiteral("Es sind bereits höhere Revisionen in der Datenbank eingetragen!"), exchange);
     LblKopfStatus[1] = new QLabel(exchange);
     LblKopfStatus[1]->setGeometry(ui::twipsRect(4980, 1110, 2325, 285));
@@ -136,7 +124,7 @@ void FormDozezazAZ::createFrames()
     CmExchange = actionButton(FrmTask[2]);
 
     // (3) storage folder of a new file.
-    QWidget* storage = content(FrmTask[3]);
+    QWidget* storage = taskframe::content(FrmTask[3]);
     LabelDoku[7] = new QLabel(QStringLiteral("Speicherort:"), storage);
     TxtWorkingFolder[0] = new QLineEdit(storage);
     auto* storageForm = new QFormLayout(storage);
@@ -145,7 +133,7 @@ void FormDozezazAZ::createFrames()
     CmSpeichernIn = actionButton(FrmTask[3]);
 
     // (4) the "Bearbeiten von" browser.
-    QWidget* browser = content(FrmTask[4]);
+    QWidget* browser = taskframe::content(FrmTask[4]);
     DriveZurBearbSE = new ui::DriveListBox(browser);
     DirZurBearbSE = new ui::DirListBox(browser);
     FileZurBearbSE = new ui::FileListBox(browser);
@@ -170,7 +158,7 @@ void FormDozezazAZ::createFrames()
     connect(CmSelectDatei, &QPushButton::clicked, this, [this] { CmSelectDatei_Click(); });
 
     // (6) title block: "Beschriften" with the extent, "Inhalte" with the six tables.
-    QWidget* titleBlock = content(FrmTask[6]);
+    QWidget* titleBlock = taskframe::content(FrmTask[6]);
     FrmArray[28]->setTitle(QStringLiteral("Beschriften"));
     FrmArray[29]->setTitle(QStringLiteral("Inhalte"));
     // Side by side; a group is wider than its 2400 twips where a caption needs more.
@@ -193,7 +181,7 @@ void FormDozezazAZ::createFrames()
     optSKOnlyRev[1]->move(ui::twipsToPixels(120), ui::twipsToPixels(690));
 
     // (7) bill of materials: kinds, the two switches, the column table, progress, Esc note.
-    QWidget* bom = content(FrmTask[7]);
+    QWidget* bom = taskframe::content(FrmTask[7]);
     FrmArray[6]->setParent(bom);
     FrmArray[6]->setTitle(QStringLiteral("Auszüge"));
     FrmArray[6]->setGeometry(ui::twipsRect(4560, 0, 3000, 1500));
@@ -229,7 +217,7 @@ void FormDozezazAZ::createFrames()
     cmdCreateBOM->setText(QStringLiteral("Erstellen..."));
 
     // (8) mail: the progress bar and the two option groups.
-    QWidget* mail = content(FrmTask[8]);
+    QWidget* mail = taskframe::content(FrmTask[8]);
     StatBarSendto[0] = new ui::PanelStatusBar(mail);
     for (QGroupBox* group : {FrmArray[17], FrmArray[18]}) {
         group->setParent(FrmTask[8]);

@@ -2,6 +2,7 @@
 // the messages panel's list and detail, and the replacement part's fields.
 
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/TaskFrameContent.h"
 
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/ToolBar.h"
@@ -16,29 +17,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace formdozezazazmenucontrols {
 
-// The content widget of a task frame's scroll area, which createFrames gave every frame it fills.
+// The widget holding a task frame's scrolled column.
 QWidget* frameContent(QFrame* frame)
 {
-    auto* scroll = frame->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    return scroll ? scroll->widget() : frame;
+    return taskframe::column(frame)->parentWidget();
 }
 
 // Adds a tab strip of these captions at the top of the frame's content.
 QTabWidget* tabStrip(QFrame* frame, std::initializer_list<const char*> captions)
 {
-    QWidget* area = frameContent(frame);
-    auto* tabs = new QTabWidget(area);
+    auto* tabs = new QTabWidget(frameContent(frame));
     for (const char* caption : captions)
         tabs->addTab(new QWidget(tabs), QString::fromUtf8(caption));
-    if (auto* layout = qobject_cast<QBoxLayout*>(area->layout()))
-        layout->insertWidget(0, tabs);
+    taskframe::column(frame)->insertWidget(0, tabs);
     return tabs;
 }
 
@@ -119,8 +116,7 @@ void FormDozezazAZ::createMenuControls()
         TxtExch[i]->setReadOnly(true);
         fields->addRow(QString::fromUtf8(labels[i]), TxtExch[i]);
     }
-    if (auto* layout = qobject_cast<QBoxLayout*>(exchange->layout()))
-        layout->insertLayout(0, fields);
+    taskframe::column(FrmTask[2])->insertLayout(0, fields);
     LabelDoku[50]->setText(QStringLiteral("Achtung:                      In der DB sind spätere   Revisionen eingetragen!"));
     LabelDoku[50]->hide();
     CmExchange->setText(QStringLiteral("Ersetzen 2 ..."));

@@ -3,6 +3,7 @@
 // control sets below.
 
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/TaskFrameContent.h"
 
 #include "brenvik/output/PlotChoiceLists.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace formdozezazazoutput {
@@ -27,18 +27,6 @@ namespace formdozezazazoutput {
 const QString kSeparatorCaption = QStringLiteral("Trennzchn.");
 const QString kOptionOne = QStringLiteral("(1) Name wie Ursprungsdatei + Formattyp (vorh. Datei wird überschrieben)");
 const QString kOptionTwo = QStringLiteral("(2) Dateiname + Trennzchn.+ Auflösung + Farbmode + lfd.Nr. + Format-Typ");
-
-// The content area of an output page below its toolbars, scrolled where it outgrows the frame.
-QWidget* pageContent(QFrame* frame)
-{
-    auto* scroll = new QScrollArea(frame);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* area = new QWidget;
-    scroll->setWidget(area);
-    static_cast<QVBoxLayout*>(frame->layout())->addWidget(scroll, 1);
-    return area;
-}
 
 // Three orientation options in a group of their own.
 QGroupBox* orientations(QWidget* parent, QRadioButton** options)
@@ -77,7 +65,7 @@ void FormDozezazAZ::createOutputPages()
         button = new QPushButton(this);
 
     // The image page.
-    QWidget* image = pageContent(FrmTask[9]);
+    QWidget* image = taskframe::content(FrmTask[9]);
     LabelDoku[25] = new QLabel(QStringLiteral("Dateiname (Speicherort = Speicherort der Solid Edge-Datei):"), image);
     LabelDoku[26] = new QLabel(kSeparatorCaption, image);
     LabelDoku[33] = new QLabel(QStringLiteral("A C H T U N G :                  Bestehende Datei wird überschrieben"), image);
@@ -131,7 +119,7 @@ void FormDozezazAZ::createOutputPages()
     connect(ChSaveImg[0], &QCheckBox::toggled, this, [this] { ChSaveImg_Click(0); });
 
     // The plot page.
-    QWidget* plot = pageContent(FrmTask[10]);
+    QWidget* plot = taskframe::content(FrmTask[10]);
     LabelDoku[41] = new QLabel(plot);
     LabelDoku[42] = new QLabel(plot);
     ChPlotSendTo[0] = new QCheckBox(QStringLiteral("Alle Farben schwarz drucken"), plot);
@@ -156,7 +144,7 @@ void FormDozezazAZ::createOutputPages()
     const FilePage pages[] = {{11, 5, 1, 1, 6, 7, 8, 0, 0, 37, "PDF"}, {12, 17, 2, 10, 11, 9, 12, 2, 4, 88, "TIFF"}};
     for (const FilePage& page : pages) {
         const QString word = QString::fromUtf8(page.word);
-        QWidget* area = pageContent(FrmTask[page.task]);
+        QWidget* area = taskframe::content(FrmTask[page.task]);
         LabelDoku[page.label] = new QLabel(kSeparatorCaption, area);
         auto* names = new QGroupBox(QStringLiteral("Dateiame der ") + word + QStringLiteral("-Datei"), area);
         auto* nameLayout = new QVBoxLayout(names);

@@ -3,6 +3,7 @@
 // plot, PDF and TIFF pages, connected to the output procedures.
 
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/TaskFrameContent.h"
 
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
@@ -50,7 +51,7 @@ void FormDozezazAZ::createStorageControls()
         row->addWidget(ChSavePDF_TIFF[offline + 1]);
         row->addWidget(ChSaveImg[page + 2]);
         row->addWidget(create);
-        static_cast<QVBoxLayout*>(task->layout())->addLayout(row);
+        taskframe::column(task)->addLayout(row);
 
         const int p = static_cast<int>(page);
         connect(DrvPDF_TIFF[page], &ui::DriveListBox::changed, this,
@@ -71,7 +72,7 @@ void FormDozezazAZ::createStorageControls()
     for (size_t index = 0; index < CmPlotEigen.size(); ++index) {
         QFrame* task = FrmTask[index < 2 ? 10 : index < 5 ? 11 : 12];
         CmPlotEigen[index] = new QPushButton(QString::fromUtf8(tips[index]), task);
-        static_cast<QVBoxLayout*>(task->layout())->addWidget(CmPlotEigen[index]);
+        taskframe::column(task)->addWidget(CmPlotEigen[index]);
         connect(CmPlotEigen[index], &QPushButton::clicked, this,
                 [this, index] { output::CmPlotEigen_Click(state_, outputDefaultControls(), static_cast<int>(index)); });
     }

@@ -4,6 +4,7 @@
 // template preview's button.
 
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/TaskFrameContent.h"
 
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/Twips.h"
@@ -19,7 +20,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,15 +30,7 @@ namespace formdozezazaztaskcontrols {
 QHBoxLayout* addRow(QFrame* frame)
 {
     auto* row = new QHBoxLayout;
-    auto* scroll = frame->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    QWidget* area = scroll ? scroll->widget() : frame;
-    QLayout* layout = area->layout() ? area->layout() : new QVBoxLayout(area);
-    if (auto* grid = qobject_cast<QGridLayout*>(layout))
-        grid->addLayout(row, grid->rowCount(), 0, 1, -1);
-    else if (auto* form = qobject_cast<QFormLayout*>(layout))
-        form->addRow(row);
-    else
-        static_cast<QBoxLayout*>(layout)->addLayout(row);
+    taskframe::column(frame)->addLayout(row);
     return row;
 }
 
