@@ -15,7 +15,6 @@
 #include "testing/database/SharedDatabase.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "testing/database/SharedDatabase.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace shared_database {
 

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QSet>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kRunMs = 4000;
