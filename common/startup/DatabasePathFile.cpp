@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace startup {
@@ -36,7 +37,22 @@ QString readLastLine(const QString& filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return lastLine(QString::fromUtf8(file.readAll()));
+    // Only the file's end is read: a path is far shorter, and a huge file from outside
+    // must not fill the memory. The end's first line may be cut, so it is dropped.
+    constexpr qint64 kTail = 64 * 1024;
+    const bool cut = file.size() > kTail;
+    if (cut && !file.seek(file.size() - kTail))
+        return {};
+    QByteArray tail = file.read(kTail);
+    if (cut) {
+        const qsizetype lineFeed = tail.indexOf('\n');
+        const qsizetype carriageReturn = tail.indexOf('\r');
+        const qsizetype lineEnd = lineFeed < 0 ? carriageReturn
+                                  : carriageReturn < 0 ? lineFeed
+                                                       : std::min(lineFeed, carriageReturn);
+        tail = lineEnd < 0 ? QByteArray() : tail.mid(lineEnd);
+    }
+    return lastLine(QString::fromUtf8(tail));
 }
 
 bool isAcceptableDatabase(const QString& path)

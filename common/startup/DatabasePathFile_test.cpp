@@ -70,10 +70,14 @@ TEST_F(DatabasePathFileTest, ReaderTakesTheLastLineWhenItNamesADatabase)
         {a + "  ", ""},
         {root().toUtf8(), ""},
         {"", ""},
+        // A huge file is read from its end only; a line cut there names no database.
+        {QByteArray(70000, 'x') + "\r\n" + a, rootPath("a.kvdb")},
+        {QByteArray(70000, 'x') + a, ""},
+        {a + "\r\n" + QByteArray(70000, 'x') + "\r\n", ""},
     };
     for (const Case& c : cases) {
         writeRaw(c.content);
-        EXPECT_EQ(startup::ReadIniDatabasePath(ui, folder), c.expected) << c.content.toStdString();
+        EXPECT_EQ(startup::ReadIniDatabasePath(ui, folder), c.expected) << c.content.left(200).toStdString();
     }
 }
 

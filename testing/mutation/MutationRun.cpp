@@ -1,0 +1,56 @@
+#include "testing/mutation/MutationRun.h"
+
+#include "testing/mutation/ByteMutator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <sys/resource.h>
+
+namespace mutation {
+
+namespace {
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+RunResult runMutations(const QList<QByteArray>& samples, const RunLimits& limits, const QList<QByteArray>& tokens,
+                       const std::function<void(const QByteArray& input)>& parse)
+{
+    using Clock = std::chrono::steady_clock;
+    ByteMutator mutator(limits.seed);
+    for (const QByteArray& token : tokens)
+        mutator.addToken(token);
+    RunResult result;
+    const long memoryBefore = peakMemoryKiB();
+    const Clock::time_point end = Clock::now() + limits.budget;
+    while (result.inputsTried < limits.maxInputs && Clock::now() < end && !samples.isEmpty()) {
+        const QByteArray input = mutator.mutate(samples[result.inputsTried % samples.size()]);
+        const Clock::time_point started = Clock::now();
+        parse(input);
+        result.slowestInput = std::max(
+            result.slowestInput, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
+        ++result.inputsTried;
+    }
+    result.memoryGrowthKiB = peakMemoryKiB() - memoryBefore;
+    return result;
+}
+
+void expectWithinLimits(const QString& parser, const RunResult& result, const RunLimits& limits)
+{
+    std::printf("mutation inputs tried: %s %d\n", qPrintable(parser), result.inputsTried);
+    ::testing::Test::RecordProperty(QString(QStringLiteral("inputs_") + parser).toStdString(), result.inputsTried);
+    EXPECT_GT(result.inputsTried, 0) << qPrintable(parser);
+    EXPECT_LE(result.slowestInput, limits.slowestInput) << qPrintable(parser);
+    EXPECT_LE(result.memoryGrowthKiB, limits.maxMemoryGrowthKiB) << qPrintable(parser);
+}
+
+}  // namespace mutation
