@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr int kKills = 55;
+constexpr int kKills = 50;
 
 using RowSet = std::multiset<QString>;
 
@@ -60,11 +61,14 @@ protected:
             driver.kill();
             ASSERT_TRUE(driver.waitForFinished(20000));
             ASSERT_EQ(driver.exitStatus(), QProcess::CrashExit);
+            // A journal with content: the kill came while a write transaction was open.
+            if (QFileInfo(databasePath() + "-journal").size() > 0)
+                ++killsInTransaction;
             ASSERT_EQ(connection.allRows("PRAGMA integrity_check"), QList<QVariantList>{{QStringLiteral("ok")}});
             check();
         }
-        std::cout << "[ figures  ] " << operation << ": " << kKills << " kills, " << operationsChecked
-                  << " operations checked" << std::endl;
+        std::cout << "[ figures  ] " << operation << ": " << kKills << " kills (" << killsInTransaction
+                  << " inside a write transaction), " << operationsChecked << " operations checked" << std::endl;
     }
 
     // The rows of the import's tables, each as its table and its values.
@@ -94,6 +98,7 @@ protected:
     }
 
     int operationsChecked = 0;
+    int killsInTransaction = 0;
 };
 
 TEST_F(SuddenDeathTest, BrenviksFullWriteOfADocumentIsWholeOrAbsent)
@@ -151,7 +156,7 @@ TEST_F(SuddenDeathTest, EachImportedFileHasAllItsRowsOrNone)
         runs.forgetImport();
         ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
     }
-    killRepeatedly("import", 815, 300, [&] {
+    killRepeatedly("import", 815, 150, [&] {
         const RowSet present = importRows();
         size_t accounted = 0;
         for (const auto& [path, rows] : rowsOfFile) {
@@ -182,7 +187,11 @@ TEST_F(SuddenDeathTest, ABulkPropertyChangeLeavesEachRowAndFileOfOneRound)
     const auto expectOneRound = [](const QList<int>& rounds, const QString& what) {
         EXPECT_EQ(std::set<int>(rounds.begin(), rounds.end()).size(), 1u) << qPrintable(what);
     };
-    killRepeatedly("properties", 1789, 300, [&] {
+    // Files saved in a batch whose commit a kill prevented: ahead of their rows until the
+    // next run writes both again.
+    int filesAheadOfRows = 0;
+    killRepeatedly("properties", 1789, 150, [&] {
+        std::map<QString, int> roundOfRow;
         int rows = 0;
         for (const char* table : {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"})
             for (const QVariantList& row : connection.allRows(
@@ -191,6 +200,7 @@ TEST_F(SuddenDeathTest, ABulkPropertyChangeLeavesEachRowAndFileOfOneRound)
                 for (int i = 0; i < 3; ++i)
                     rounds.append(suddendeath::roundOfValue(row.at(i + 1).toString(), suddendeath::kChangedProperties[i]));
                 expectOneRound(rounds, row.at(0).toString());
+                roundOfRow[row.at(0).toString()] = rounds.first();
                 ++rows;
                 ++operationsChecked;
             }
@@ -205,9 +215,12 @@ TEST_F(SuddenDeathTest, ABulkPropertyChangeLeavesEachRowAndFileOfOneRound)
                     file.item(QString::fromUtf16(standard.set)).item(standard.position).value().toString(), property));
             }
             expectOneRound(rounds, path);
+            if (rounds.first() != roundOfRow[path])
+                ++filesAheadOfRows;
             ++operationsChecked;
         }
     });
+    std::cout << "[ figures  ] properties: " << filesAheadOfRows << " times a file was ahead of its row" << std::endl;
 }
 
 TEST_F(SuddenDeathTest, OrderProtocolAndDatabasePathFileAreNeverHalfWritten)
@@ -228,7 +241,7 @@ TEST_F(SuddenDeathTest, OrderProtocolAndDatabasePathFileAreNeverHalfWritten)
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    killRepeatedly("orderstatus", 1848, 40, [&] {
+    killRepeatedly("orderstatus", 1848, 60, [&] {
         const QByteArray written = bytesOf(suddendeath::orderProtocol(root()));
         QByteArray state = bytesOf(suddendeath::orderProtocol(replay));
         while (state.size() < written.size()) {

@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <exception>
 
 namespace {
@@ -73,9 +74,12 @@ void checkProblems(const QStringList& problems)
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
     if (argc != 3)
         return 2;
+    // Only Brenvik's workbench needs widgets; the others start faster without.
+    const bool widgets = qstrcmp(argv[1], "write") == 0;
+    const std::unique_ptr<QCoreApplication> application =
+        widgets ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     runtime::Clock::set(suddendeath::fixedNow());
     try {
         repeat(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
