@@ -2,12 +2,19 @@
 
 #include "common/app/TerminationSignals.h"
 #include "platform/cad/Installation.h"
+#include "platform/db/OpenDatabases.h"
+#include "platform/os/WindowTitles.h"
 #include "platform/ui/GermanTranslations.h"
 #include "platform/ui/QtUi.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -27,14 +34,46 @@ int& prepared(int& argc)
     return argc;
 }
 
+// How long the main window's normal close may take before the program ends at once.
+constexpr int kCloseGraceMs = 1000;
+
+// Ends the program where it stands, between two events or two items of a long run: what
+// is not committed is rolled back, the window-title entries go, the exit code is 0.
+[[noreturn]] void endProgramOnSignal()
+{
+    db::rollBackOpenTransactions();
+    os::removeOwnWindowEntries();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 }  // namespace
 
 struct ProgramFrame::Impl {
     Impl(int& argc, char** argv) : application(prepared(argc), argv) {}
 
+    // Only in the main loop's own turn is nothing half done: there the main window closes
+    // the normal way. In a box or modal window of the start or of a handler, and in a long
+    // run, the program ends at once.
+    void terminate()
+    {
+        const bool idle = mainLoopRunning && QThread::currentThread()->loopLevel() == 1;
+        if (!idle || closing)
+            endProgramOnSignal();
+        closing = true;
+        // A close that asks or hangs ends at once after the grace time.
+        QTimer::singleShot(kCloseGraceMs, &application, [] { endProgramOnSignal(); });
+        if (mainWindow && mainWindow->isVisible() && !mainWindow->close())
+            endProgramOnSignal();
+        QApplication::quit();
+    }
+
     QApplication application;
     ui::QtUi ui;
     TerminationSignals signals;
+    QPointer<QWidget> mainWindow;
+    bool mainLoopRunning = false;
+    bool closing = false;
 };
 
 ProgramFrame::ProgramFrame(int& argc, char** argv, const QString& programName)
@@ -43,6 +82,12 @@ ProgramFrame::ProgramFrame(int& argc, char** argv, const QString& programName)
     QApplication::setApplicationName(programName);
     ui::installGermanTranslations(impl_->application);
     impl_->ui.setProgramName(programName);
+    QObject::connect(&impl_->signals, &TerminationSignals::terminationRequested, &impl_->application,
+                     [impl = impl_.get()] { impl->terminate(); });
+    impl_->ui.setTerminationCheck([impl = impl_.get()] {
+        if (impl->signals.arrived())
+            endProgramOnSignal();
+    });
     // The CAD stand-in's installation record, which the programs read at start; a machine
     // hive this user cannot write keeps what it holds.
     cad::ensureInstallation();
@@ -57,15 +102,11 @@ ui::Ui& ProgramFrame::ui()
 
 int ProgramFrame::exec(QWidget* mainWindow)
 {
-    QPointer<QWidget> window(mainWindow);
-    QObject::connect(&impl_->signals, &TerminationSignals::terminationRequested, &impl_->application,
-                     [window] {
-                         if (window && window->isVisible())
-                             window->close();
-                         else
-                             QApplication::quit();
-                     });
-    return QApplication::exec();
+    impl_->mainWindow = mainWindow;
+    impl_->mainLoopRunning = true;
+    const int exitCode = QApplication::exec();
+    impl_->mainLoopRunning = false;
+    return exitCode;
 }
 
 }  // namespace app

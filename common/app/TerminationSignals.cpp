@@ -13,12 +13,15 @@ namespace {
 
 // The pipe the signal handler writes to; a handler can only reach a static.
 int signalPipe[2] = {-1, -1};
+// Set by the handler, for code that cannot wait for the pipe's wake-up.
+volatile sig_atomic_t signalArrived = 0;
 
 // Runs inside whatever the program was doing: only async-signal-safe calls, errno kept,
 // and a write that never blocks (a full socket already holds a wake-up byte).
 void onSignal(int)
 {
     const int savedErrno = errno;
+    signalArrived = 1;
     const char byte = 1;
     [[maybe_unused]] auto written = ::send(signalPipe[0], &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
     errno = savedErrno;
@@ -41,6 +44,11 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
         sigaction(sig, &action, nullptr);
 }
 
+bool TerminationSignals::arrived() const
+{
+    return signalArrived != 0;
+}
+
 TerminationSignals::~TerminationSignals()
 {
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
@@ -51,6 +59,7 @@ TerminationSignals::~TerminationSignals()
             ::close(fd);
         fd = -1;
     }
+    signalArrived = 0;
 }
 
 void TerminationSignals::readSignal()

@@ -15,6 +15,9 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
+    // True once a termination signal has arrived, before its wake-up is read.
+    bool arrived() const;
+
 Q_SIGNALS:
     // A termination signal arrived.
     void terminationRequested();

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/OpenDatabases.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Values.h"
 #include "platform/runtime/DateText.h"
@@ -236,6 +237,7 @@ Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(pa
             fail();
         }
         configure();
+        trackOpenDatabase(this);
     } catch (...) {
         sqlite3_close(db_);
         if (mode == Mode::CreateNew)
@@ -246,6 +248,7 @@ Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(pa
 
 Database::~Database()
 {
+    untrackOpenDatabase(this);
     rollback();
     prepared_.clear();
     // Back to deleting the journal, which removes the emptied one left beside the file
@@ -439,6 +442,14 @@ void Database::rollbackAll() noexcept
     depth_ = 0;
     if (!sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::rollbackForExit() noexcept
+{
+    rollbackAll();
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
 }  // namespace db

@@ -66,6 +66,9 @@ public:
     // Rolls the whole open transaction back with its savepoints; the guards still open
     // then find nothing to roll back. Never throws.
     void rollbackAll() noexcept;
+    // Rolls back whatever is open, read transactions included, and removes the emptied
+    // journal, for a process that ends without closing. Never throws.
+    void rollbackForExit() noexcept;
     // True while a transaction is open.
     bool inTransaction() const { return depth_ > 0; }
     // Begins a deferred transaction for reading only; false (and nothing begun) while

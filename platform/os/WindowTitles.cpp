@@ -29,6 +29,16 @@ QList<WindowEntry> windowsOfOtherProcesses()
     return others;
 }
 
+void removeOwnWindowEntries()
+{
+    const qint64 self = QCoreApplication::applicationPid();
+    for (const QString& path : windowEntryPaths()) {
+        const std::optional<WindowEntry> entry = readWindowEntry(path);
+        if (entry && entry->pid == self)
+            removeWindowEntry(*entry);
+    }
+}
+
 QStringList topLevelWindowTitles()
 {
     QStringList titles;

@@ -14,6 +14,8 @@ namespace os {
 QList<WindowEntry> liveWindows();
 // The live entries of other processes, in registration order.
 QList<WindowEntry> windowsOfOtherProcesses();
+// Removes every entry of this process, for a program that ends without closing its windows.
+void removeOwnWindowEntries();
 // The titles of the top-level windows: those of every live entry, in registration order.
 QStringList topLevelWindowTitles();
 

@@ -132,6 +132,8 @@ bool QtUi::escapePressed()
     // Timers stay out so that no tick handler runs inside the caller's loop.
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     QCoreApplication::instance()->removeEventFilter(&filter);
+    if (terminationCheck_)
+        terminationCheck_();
     return filter.escapePressed();
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/ui/Ui.h"
 
+#include <functional>
+
 namespace ui {
 
 class QtUi : public Ui {
@@ -17,8 +19,12 @@ public:
     void setBusy(bool busy) override;
     void focus(QWidget* window) override;
     void setMinimized(QWidget* window, bool minimized) override;
-    // Processes pending events without timers; sees Escape, swallows other input.
+    // Processes pending events without timers; sees Escape, swallows other input; then
+    // runs the termination check.
     bool escapePressed() override;
+    // Runs check at every Escape poll, so that a long run between two items notices a
+    // request to end the program (whose wake-up the poll leaves unread).
+    void setTerminationCheck(std::function<void()> check) { terminationCheck_ = std::move(check); }
     bool openDocument(const QString& path) override;
     // Ends the process at once with std::_Exit: no handler runs, nothing is flushed.
     [[noreturn]] void endProgram(int exitCode = 0) override;
@@ -32,6 +38,7 @@ private:
     QString fileName(const FileRequest& request, bool save);
 
     bool busy_ = false;
+    std::function<void()> terminationCheck_;
 };
 
 }  // namespace ui

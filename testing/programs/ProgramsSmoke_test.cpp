@@ -2,6 +2,7 @@
 // the session ends it.
 
 #include "platform/os/Folders.h"
+#include "platform/os/WindowEntry.h"
 #include "platform/os/WindowTitles.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -85,6 +86,39 @@ TEST_P(ProgramsSmokeTest, StartsShowsItsTitleAndClosesCleanly)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(os::liveWindows().isEmpty());
+}
+
+// A database path file naming a file that is no database stops each program's start in a
+// box; SIGTERM ends it there within 2 s with exit code 0 and no window entry left.
+TEST_P(ProgramsSmokeTest, SigtermEndsTheProgramInABoxOfItsStart)
+{
+    const Program program = GetParam();
+    const QString pathFolder = rootPath("home/Dokumente und Einstellungen Kelvana/Datenbank_Pfad");
+    ASSERT_TRUE(QDir().mkpath(pathFolder));
+    QFile notADatabase(rootPath("kaputt.kvdb"));
+    ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
+    notADatabase.write(QByteArray(4096, 'x'));
+    notADatabase.close();
+    QFile pathFile(pathFolder + "/Kelvana.ini");
+    ASSERT_TRUE(pathFile.open(QIODevice::WriteOnly));
+    pathFile.write(rootPath("kaputt.kvdb").toUtf8() + "\r\n");
+    pathFile.close();
+
+    QProcess process;
+    process.setProcessEnvironment(programEnvironment());
+    process.start(QString::fromUtf8(program.executable), {});
+    ASSERT_TRUE(process.waitForStarted());
+    // The start has reached its box by now and waits there.
+    ASSERT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(2000)) << "still running after SIGTERM";
+    EXPECT_LT(sinceSignal.elapsed(), 2000);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(os::windowEntryPaths().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, ProgramsSmokeTest,

@@ -1,0 +1,72 @@
+// A program frame in one state at a time, for the test of termination signals: it opens
+// a write transaction, registers a window title, reaches the state named by its first
+// argument (box, modal, longrun, idle), prints "ready" and waits for the signal.
+
+#include "common/app/ProgramFrame.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/os/WindowRegistration.h"
+#include "platform/ui/Ui.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kStateNotLeft = 3;
+
+void announceReady()
+{
+    std::puts("ready");
+    std::fflush(stdout);
+}
+
+// Writes a row into the open transaction; the test finds none after the end.
+void writeUncommittedRow(const db::Connection& connection)
+{
+    connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES ('Signaltest', 'offen')"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    app::ProgramFrame frame(argc, argv, QStringLiteral("Brenvik"));
+    if (argc != 3)
+        return 2;
+    const QString state = QString::fromLocal8Bit(argv[1]);
+    const db::Connection connection = db::Connection::open(QString::fromLocal8Bit(argv[2]));
+    const os::WindowRegistration registration(QStringLiteral("Brenvik"), QStringLiteral("Signaltest"));
+    db::Transaction transaction(connection);
+    writeUncommittedRow(connection);
+    ui::Ui& ui = frame.ui();
+
+    if (state == QLatin1String("box")) {
+        announceReady();
+        ui.inform(QString(), QStringLiteral("Start"));
+        return kStateNotLeft;
+    }
+    QWidget window;
+    window.show();
+    QTimer::singleShot(0, &window, [&] {
+        if (state == QLatin1String("modal")) {
+            QDialog dialog(&window);
+            announceReady();
+            ui.runModal(dialog);
+            std::_Exit(kStateNotLeft);
+        }
+        if (state == QLatin1String("longrun")) {
+            announceReady();
+            for (;;) {
+                writeUncommittedRow(connection);
+                if (ui.escapePressed())
+                    std::_Exit(kStateNotLeft);
+            }
+        }
+        announceReady();
+    });
+    return frame.exec(&window);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Quandor's two bulk runs as the sudden-death driver repeats them and the test replays
+// them for reference: the import of the sample documents, file by file in batches, and
+// the change of three standard properties in every document and its row.
+
+#include "common/records/DocumentRecord.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/RevisionManager.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/FileTypes.h"
+#include "quandor/import/ImportFile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace suddendeath {
+
+// The document tables and the tables of their satellite rows, which the import fills.
+QStringList importTables(const db::Connection& connection);
+
+// The page indexes of the standard properties the property run changes (Titel, Thema, Firma).
+inline constexpr int kChangedProperties[] = {2, 3, 5};
+// The value the property run of round writes for a changed property.
+QString roundValue(int round, int property);
+// The round a value of roundValue() names; -1 for any other text.
+int roundOfValue(const QString& value, int property);
+
+class QuandorRuns {
+public:
+    // Runs on the database and documents of root, as user "mueller", events protocolled only.
+    explicit QuandorRuns(const QString& root);
+
+    // Imports the file as the import run does for one entry of its work list.
+    void importFile(const QString& path);
+    // Imports every document, a batch committed every few files, as the import run does.
+    void importAll();
+    // Deletes every row the import wrote, in one transaction.
+    void forgetImport();
+    // Writes the values of round into every document and its row, in batches of a few
+    // files, as the property run does.
+    void changeProperties(int round);
+    // The problems the run met (boxes, error boxes); empty while all went well.
+    QStringList problems;
+
+    db::Connection connection;
+
+private:
+    QString root_;
+    ui::ScriptedUi ui_;
+    EventLog log_;
+    dbimport::ImportSettings settings_;
+    cad::RevisionManager revisions_;
+    records::DocumentRecord record_;
+    dbimport::TypeFlags flags_;
+    worklist::TypeCounts entered_{};
+};
+
+}  // namespace suddendeath

@@ -1,0 +1,260 @@
+// Sudden death in a multi-row write: a real process repeats one operation and is killed
+// with SIGKILL at random moments (fixed seeds). After every kill the database passes its
+// integrity check, every operation's rows are there in full or not at all, no order or
+// database path file is half written and every CAD document still reads.
+
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/runtime/Clock.h"
+#include "quandor/maintenance/StandardPropertyWrites.h"
+#include "testing/database/DatabaseTest.h"
+#include "testing/suddendeath/DocumentWrite.h"
+#include "testing/suddendeath/OrderStatusRewrite.h"
+#include "testing/suddendeath/QuandorRuns.h"
+#include "testing/suddendeath/SuddenDeathSetup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+constexpr int kKills = 50;
+
+using RowSet = std::multiset<QString>;
+
+class SuddenDeathTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        runtime::Clock::set(suddendeath::fixedNow());
+        cad::writeSampleDocuments(suddendeath::samplesFolder(root()), 0);
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        DatabaseTest::TearDown();
+    }
+
+    // Runs the driver for operation kKills times, each time killed with SIGKILL after a
+    // random time of up to maxDelayMs once its loop runs, and calls check after each kill.
+    void killRepeatedly(const char* operation, unsigned seed, int maxDelayMs, const std::function<void()>& check)
+    {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> delay(0, maxDelayMs);
+        for (int kill = 0; kill < kKills && !HasFatalFailure(); ++kill) {
+            QProcess driver;
+            driver.start(KELVANA_SUDDEN_DEATH_DRIVER, {QString::fromLatin1(operation), root()});
+            ASSERT_TRUE(driver.waitForReadyRead(20000)) << driver.readAllStandardError().toStdString();
+            QThread::msleep(static_cast<unsigned long>(delay(random)));
+            ASSERT_EQ(driver.state(), QProcess::Running)
+                << "the operation failed: " << driver.readAllStandardError().toStdString();
+            driver.kill();
+            ASSERT_TRUE(driver.waitForFinished(20000));
+            ASSERT_EQ(driver.exitStatus(), QProcess::CrashExit);
+            // A journal with content: the kill came while a write transaction was open.
+            if (QFileInfo(databasePath() + "-journal").size() > 0)
+                ++killsInTransaction;
+            ASSERT_EQ(connection.allRows("PRAGMA integrity_check"), QList<QVariantList>{{QStringLiteral("ok")}});
+            check();
+        }
+        std::cout << "[ figures  ] " << operation << ": " << kKills << " kills (" << killsInTransaction
+                  << " inside a write transaction), " << operationsChecked << " operations checked" << std::endl;
+    }
+
+    // The rows of the import's tables, each as its table and its values.
+    RowSet importRows()
+    {
+        RowSet rows;
+        for (const QString& table : suddendeath::importTables(connection))
+            for (const QVariantList& row : connection.allRows(QStringLiteral("SELECT * FROM %1").arg(table))) {
+                QStringList values{table};
+                for (const QVariant& value : row)
+                    values.append(value.isNull() ? QStringLiteral("<Null>") : value.toString());
+                rows.insert(values.join(u'|'));
+            }
+        return rows;
+    }
+
+    // Every document of the run opens and its property sets read.
+    void expectDocumentsWhole()
+    {
+        for (const QString& path : suddendeath::documentsOf(root())) {
+            cad::FileProperties file;
+            EXPECT_NO_THROW({
+                file.open(path, true);
+                file.item(0);
+            }) << qPrintable(path);
+        }
+    }
+
+    int operationsChecked = 0;
+    int killsInTransaction = 0;
+};
+
+TEST_F(SuddenDeathTest, BrenviksFullWriteOfADocumentIsWholeOrAbsent)
+{
+    for (const char* key : {"Zeitinterval", "PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
+        connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'WriteDB', ?, 'alt')",
+                           {QString::fromUtf8(key)});
+    const QString document = suddendeath::samplesFolder(root()) + "/Passfeder.par";
+    const QString additionalFolder = root() + "/Zusatz/";
+    killRepeatedly("write", 4711, 60, [&] {
+        const auto rows = connection.allRows("SELECT COUNT(*) FROM PartTabelle WHERE DokuBez = ?",
+                                             {suddendeath::kWrittenDokuBez});
+        const int documentRows = rows.at(0).at(0).toInt();
+        ASSERT_LE(documentRows, 1);
+        std::set<QString> marks;
+        const auto properties = connection.allRows("SELECT Wert FROM PartTabelleBenutzDef WHERE DokuBez = ?",
+                                                   {suddendeath::kWrittenDokuBez});
+        for (const QVariantList& row : properties)
+            marks.insert(row.at(0).toString());
+        const auto links = connection.allRows(
+            "SELECT ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename = ?", {document});
+        for (const QVariantList& row : links)
+            marks.insert(row.at(0).toString().mid(additionalFolder.size()).section(u'-', 0, 1));
+        if (documentRows == 0) {
+            EXPECT_TRUE(marks.empty());
+            return;
+        }
+        // One write's lists, complete: its number tells how many of each it stored.
+        ASSERT_EQ(marks.size(), 1u);
+        const int n = marks.begin()->section(u'-', 1).toInt();
+        EXPECT_EQ(*marks.begin(), suddendeath::markOfWrite(n));
+        EXPECT_EQ(properties.size(), suddendeath::userPropertiesOfWrite(n));
+        EXPECT_EQ(links.size(), suddendeath::additionalDocumentsOfWrite(n));
+        ++operationsChecked;
+    });
+}
+
+TEST_F(SuddenDeathTest, EachImportedFileHasAllItsRowsOrNone)
+{
+    // The rows each file's import adds, from an undisturbed import after a first one has
+    // settled the names in the files.
+    std::map<QString, RowSet> rowsOfFile;
+    {
+        suddendeath::QuandorRuns runs(root());
+        runs.importAll();
+        runs.forgetImport();
+        for (const QString& path : suddendeath::documentsOf(root())) {
+            const RowSet before = importRows();
+            runs.importFile(path);
+            RowSet added = importRows();
+            for (const QString& row : before)
+                added.erase(added.find(row));
+            rowsOfFile[path] = added;
+        }
+        runs.forgetImport();
+        ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
+    }
+    killRepeatedly("import", 815, 150, [&] {
+        const RowSet present = importRows();
+        size_t accounted = 0;
+        for (const auto& [path, rows] : rowsOfFile) {
+            size_t found = 0;
+            for (const QString& row : rows)
+                found += present.count(row) > 0 ? 1 : 0;
+            EXPECT_TRUE(found == 0 || found == rows.size()) << qPrintable(path) << ": " << found << " of "
+                                                            << rows.size() << " rows";
+            if (found == rows.size()) {
+                accounted += rows.size();
+                ++operationsChecked;
+            }
+        }
+        EXPECT_EQ(accounted, present.size()) << "rows of no file's import";
+        expectDocumentsWhole();
+    });
+}
+
+TEST_F(SuddenDeathTest, ABulkPropertyChangeLeavesEachRowAndFileOfOneRound)
+{
+    {
+        suddendeath::QuandorRuns runs(root());
+        runs.importAll();
+        ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
+    }
+    const QStringList documents = suddendeath::documentsOf(root());
+    // The round of each changed property's value; all alike, or none changed (-1).
+    const auto expectOneRound = [](const QList<int>& rounds, const QString& what) {
+        EXPECT_EQ(std::set<int>(rounds.begin(), rounds.end()).size(), 1u) << qPrintable(what);
+    };
+    // Files saved in a batch whose commit a kill prevented: ahead of their rows until the
+    // next run writes both again.
+    int filesAheadOfRows = 0;
+    killRepeatedly("properties", 1789, 150, [&] {
+        std::map<QString, int> roundOfRow;
+        int rows = 0;
+        for (const char* table : {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"})
+            for (const QVariantList& row : connection.allRows(
+                     QStringLiteral("SELECT filename, Titel, Thema, Firma FROM %1").arg(QString::fromLatin1(table)))) {
+                QList<int> rounds;
+                for (int i = 0; i < 3; ++i)
+                    rounds.append(suddendeath::roundOfValue(row.at(i + 1).toString(), suddendeath::kChangedProperties[i]));
+                expectOneRound(rounds, row.at(0).toString());
+                roundOfRow[row.at(0).toString()] = rounds.first();
+                ++rows;
+                ++operationsChecked;
+            }
+        EXPECT_EQ(rows, documents.size());
+        for (const QString& path : documents) {
+            cad::FileProperties file;
+            ASSERT_NO_THROW(file.open(path, true)) << qPrintable(path);
+            QList<int> rounds;
+            for (int property : suddendeath::kChangedProperties) {
+                const maintenance::StandardProperty& standard = maintenance::kStandardProperties[size_t(property)];
+                rounds.append(suddendeath::roundOfValue(
+                    file.item(QString::fromUtf16(standard.set)).item(standard.position).value().toString(), property));
+            }
+            expectOneRound(rounds, path);
+            if (rounds.first() != roundOfRow[path])
+                ++filesAheadOfRows;
+            ++operationsChecked;
+        }
+    });
+    std::cout << "[ figures  ] properties: " << filesAheadOfRows << " times a file was ahead of its row" << std::endl;
+}
+
+TEST_F(SuddenDeathTest, OrderProtocolAndDatabasePathFileAreNeverHalfWritten)
+{
+    // A second order directory where the same rewrites run undisturbed, one at a time,
+    // gives every state the protocol may be in.
+    const QString replay = rootPath("Vergleich");
+    for (const QString& run : {root(), replay}) {
+        ASSERT_TRUE(QDir().mkpath(suddendeath::orderDirectory(run)));
+        QFile protocol(suddendeath::orderProtocol(run));
+        ASSERT_TRUE(protocol.open(QIODevice::WriteOnly));
+        protocol.write(suddendeath::newOrderProtocol());
+    }
+    ASSERT_TRUE(QDir().mkpath(suddendeath::pathFileFolder(root())));
+    const QString pathFile = suddendeath::pathFileFolder(root()) + "/Kelvana.ini";
+    const QStringList pathTexts = suddendeath::pathFileTexts(root());
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    killRepeatedly("orderstatus", 1848, 60, [&] {
+        const QByteArray written = bytesOf(suddendeath::orderProtocol(root()));
+        QByteArray state = bytesOf(suddendeath::orderProtocol(replay));
+        while (state.size() < written.size()) {
+            ASSERT_TRUE(suddendeath::toggleOrderStatus(replay));
+            state = bytesOf(suddendeath::orderProtocol(replay));
+            ++operationsChecked;
+        }
+        EXPECT_EQ(written, state) << "the protocol is no state a whole rewrite leaves";
+        EXPECT_EQ(QDir(suddendeath::orderDirectory(root())).entryList({"*.txt"}, QDir::Files).size(), 1);
+        if (QFile::exists(pathFile)) {
+            EXPECT_TRUE(pathTexts.contains(QString::fromUtf8(bytesOf(pathFile)))) << bytesOf(pathFile).toStdString();
+        }
+    });
+}
+
+}  // namespace
