@@ -141,9 +141,8 @@ QString OrderMailLetter(const OrderMailContext& context)
     using order_mail::kCrLf;
     const orders::Address& a = context.CurrentAddress;
     const auto orDefault = [](const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; };
-    QString letter = a.Text_Anrede.isEmpty() ? a.AnredeEMail + QLatin1Char(' ') + a.Nachname + QLatin1Char(',')
-                                             : a.Text_Anrede + QLatin1Char(',');
-    letter += kCrLf;
+    QString letter = a.Text_Anrede.isEmpty() ? QString(a.AnredeEMail + QLatin1Char(' ') + a.Nachname) : a.Text_Anrede;
+    letter += QLatin1Char(',') + kCrLf;
     letter += kCrLf
               + orDefault(a.Text_Anfang, QStringLiteral("als Anlage übersenden wir Ihnen die Dokumente des Versandauftrages."))
               + kCrLf;
@@ -161,7 +160,7 @@ QString OrderMailLetter(const OrderMailContext& context)
             if (!text.isEmpty())
                 letter += kCrLf + text;
         };
-        line(s.Vorname.isEmpty() ? s.Nachname : s.Vorname + QLatin1Char(' ') + s.Nachname);
+        line(s.Vorname.isEmpty() ? s.Nachname : QString(s.Vorname + QLatin1Char(' ') + s.Nachname));
         for (const QString* text : {&s.Firma, &s.Firma2, &s.Abteilung, &s.Strasse})
             line(*text);
         if (!s.StrPlz.isEmpty() || !s.Ort.isEmpty())

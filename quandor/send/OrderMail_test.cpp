@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Versenden Dokumente per E-Mail");
+const QString kOrderMailCheckTitle = QStringLiteral("Versenden Dokumente per E-Mail");
 
 class OrderMailTest : public KelvanaTest {
 protected:
@@ -239,13 +239,14 @@ TEST_F(OrderMailTest, EachRefusalInItsOrderEndsTheClickWithoutAMail)
              .arg(folder)},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         send::OrderMailContext mail = context();
         c.change(mail);
+        ui.expectBox(kOrderMailCheckTitle, c.text.contains(QLatin1String("%1")) ? c.text.arg(archive) : c.text);
         send::ComposeOrderMail(mail, slots);
-        EXPECT_TRUE(boxShown(kTitle, c.text.contains(QLatin1String("%1")) ? c.text.arg(archive) : c.text)) << c.what;
     }
+    EXPECT_EQ(ui.boxes().size(), cases.size());
     EXPECT_TRUE(client.handedOver().isEmpty());
-    EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(OrderMailTest, AnotherSendMediumAsksFirst)
@@ -263,8 +264,8 @@ TEST_F(OrderMailTest, AnotherSendMediumAsksFirst)
     send::ComposeOrderMail(c, slots);
     ui.queueAnswer(ui::Answer::Yes);
     send::ComposeOrderMail(c, slots);
-    EXPECT_TRUE(boxShown(kTitle, question));
-    EXPECT_TRUE(boxShown(kTitle, question));
+    EXPECT_TRUE(boxShown(kOrderMailCheckTitle, question));
+    EXPECT_TRUE(boxShown(kOrderMailCheckTitle, question));
     EXPECT_EQ(ui.boxes()[0].icon, ui::Icon::Question);
     EXPECT_EQ(ui.boxes()[0].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(client.handedOver().size(), 2);
@@ -295,9 +296,8 @@ TEST_F(OrderMailTest, AFailureOfTheMailLayerGivesTheWarningAndTheErrorBox)
         send::OrderMailContext mail = context();
         c.change(mail);
         errors.clear();
+        ui.expectBox(QStringLiteral("Versenden"), QStringLiteral("Fehler beim Zusammenstellen der Nachricht!"));
         send::ComposeOrderMail(mail, slots);
-        EXPECT_TRUE(boxShown(QStringLiteral("Versenden"), QStringLiteral("Fehler beim Zusammenstellen der Nachricht!")))
-            << c.what;
         EXPECT_EQ(errors.size(), 1) << c.what;
     }
     EXPECT_TRUE(client.handedOver().isEmpty());

@@ -55,7 +55,7 @@ void frmKVinout::MailPageSetup()
     Label[94]->setStyleSheet(Label[99]->styleSheet());
     order.OrderFolder = Label[94]->text().isEmpty()
                             ? QString()
-                            : records::PathOfFile(order.SelectedOrderFile) + QLatin1Char('/') + Label[94]->text();
+                            : QString(records::PathOfFile(order.SelectedOrderFile) + QLatin1Char('/') + Label[94]->text());
     ZipAttachmentCount = 0;
     FolderAttachmentCount = 0;
     OrderTextAttachmentCount = 0;
