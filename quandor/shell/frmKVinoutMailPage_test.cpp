@@ -110,7 +110,7 @@ TEST_F(MailPageTest, SignOnFollowsTheMailClientAndTheToolbarSignsOff)
     // The unload signs off.
     window->close();
     EXPECT_FALSE(mailClient.signedOn());
-    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(ui.boxes().size(), 1);
 }
 
 TEST_F(MailPageTest, TheSetUpCountsTheAttachmentsAndTheChoicesRecountThem)
