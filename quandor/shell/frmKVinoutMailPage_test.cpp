@@ -69,6 +69,8 @@ TEST_F(MailPageTest, SignOnFollowsTheMailClientAndTheToolbarSignsOff)
     startOnOrders();
     choose(versand);
     EXPECT_EQ(window->Label[96]->text(), "LblMessageMail");
+    EXPECT_FALSE(window->tbrMail->buttonIcon(1).isNull());
+    EXPECT_FALSE(window->tbrMail->buttonIcon(2).isNull());
     EXPECT_TRUE(logOnEnabled());
     EXPECT_FALSE(logOffEnabled());
     EXPECT_FALSE(window->CmCreateEmail->isEnabled());
