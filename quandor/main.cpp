@@ -3,6 +3,7 @@
 #include "common/app/ProgramFrame.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/DesktopConnector.h"
+#include "platform/mail/DesktopMailClient.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmKVinout.h"
 
@@ -13,10 +14,12 @@ int main(int argc, char** argv)
     app::ProgramFrame frame(argc, argv, QStringLiteral("Quandor"));
     const cad::AutomationFactory automation;
     cad::DesktopConnector solidEdge;
+    mail::DesktopMailClient mailClient;
     QuandorState state;
     state.ui = &frame.ui();
     state.automation = &automation;
     state.solidEdge = &solidEdge;
+    state.mailClient = &mailClient;
     frmKVinout window(state);
     // The load runs inside the event loop, so that the session can end the program while
     // one of the start's boxes waits for an answer.

@@ -41,11 +41,15 @@ int DeflateLevelOf(int option)
     }
 }
 
-QString ZipDoneText(qint64 bytes)
+QString KByteText(qint64 bytes)
 {
     const auto kilobytes = static_cast<qint64>(std::nearbyint(double(bytes) / 1000.0));
-    return QStringLiteral("Zip-Datei wurde erstellt!  Dateigrösse: ") + QLocale(QLocale::German).toString(kilobytes)
-           + QStringLiteral(" KByte.");
+    return QLocale(QLocale::German).toString(kilobytes);
+}
+
+QString ZipDoneText(qint64 bytes)
+{
+    return QStringLiteral("Zip-Datei wurde erstellt!  Dateigrösse: ") + KByteText(bytes) + QStringLiteral(" KByte.");
 }
 
 }  // namespace send

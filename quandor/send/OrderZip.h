@@ -27,8 +27,10 @@ OrderZipPlan PlanOrderZip(const QString& orderFolder, bool keepFolders);
 // 2 "Minimum" 1, 3 "Schnell" 3.
 int DeflateLevelOf(int option);
 
-// "Zip-Datei wurde erstellt!  Dateigrösse: " with bytes / 1000 rounded half to even and
-// grouped by thousands ("1.235"), then " KByte.".
+// bytes / 1000 rounded half to even and grouped by thousands ("1.235").
+QString KByteText(qint64 bytes);
+
+// "Zip-Datei wurde erstellt!  Dateigrösse: ", KByteText(bytes), " KByte.".
 QString ZipDoneText(qint64 bytes);
 
 }  // namespace send

@@ -32,6 +32,7 @@ class RevisionManager;
 namespace db {
 class Recordset;
 }
+namespace mail { class MailClient; }
 
 // The seven standard properties whose display names Quandor shows, in the order of the
 // property labels of its main window.
@@ -67,6 +68,7 @@ struct QuandorState : QuandorSettings {
     QWidget* MainWindow = nullptr;  // frmKVinout: closed when the program ends from a box
     const cad::AutomationFactory* automation = nullptr;  // creates the CAD objects for closed files
     cad::ApplicationConnector* solidEdge = nullptr;  // finds the running CAD application; none: never running
+    mail::MailClient* mailClient = nullptr;  // the desktop's mail client: one session per main window
     std::function<QString()> loginName = &os::loginName;  // the user's name from the system
     std::function<QString()> computerName = &os::computerName;  // this computer's name
     std::function<os::MountTable()> mounts = &os::MountTable::current;  // the mounted shares now

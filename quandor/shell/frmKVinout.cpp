@@ -175,6 +175,7 @@ void frmKVinout::connectHandlers()
     connectWorkListHandlers();
     connectOrderHandlers();
     connectCopySendHandlers();
+    connectMailHandlers();
     connectOfflineHandlers();
 
     connect(CmEnde, &QPushButton::clicked, this, [this] {

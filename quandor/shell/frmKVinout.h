@@ -391,6 +391,35 @@ public:
     bool OrderListBusy = false;
     send::MailAttachmentPaths MailAttachmentPaths;
 
+    // The mail page "Senden": the order mail's attachments counted, the mail session
+    // (the state's mail client) signed on and off.
+    QCheckBox* ChZipFile = nullptr;  // "Zip-Datei als Dateianlage verwenden."
+    QGroupBox* FrmMailSendto = nullptr;
+    QGroupBox* FrmTxtOrder = nullptr;
+    std::array<QRadioButton*, 2> OpTxtMail{};  // 0 no protocol, 1 the protocol attached
+    ui::ToolBar* tbrMail = nullptr;  // "LogOn", "logOff"
+    QPushButton* CmCreateEmail = nullptr;
+    // The page chosen for a dispatch order: the order folder shown, the attachments
+    // counted, and a sign-on while signed off.
+    void MailPageSetup();
+    // "LogOn" signs on, "logOff" signs off (keys compared exactly); other keys do nothing.
+    // A failing sign-off gives a warning and the error box.
+    void tbrMail_ButtonClick(const QString& key);
+    // Signs on a new session and shows its number; false when already signed on or when the
+    // sign-on failed (reported in a warning).
+    bool MapiLogon();
+    // Signs off: "Keine Anmeldung.", CmCreateEmail disabled, the toolbar toggled. Throws on a failure.
+    void MapiLogoff();
+    // Each of the buttons "LogOn" and "logOff" gets the opposite of its enabled state.
+    void ToggleMailButtons();
+    // Shows the number of attachments from the counts of the last set-up (ChZipFile and OpTxtMail clicks).
+    void showMailAttachmentCount();
+    // Composes the chosen order's mail and hands it to the mail client.
+    void CmCreateEmail_Click();
+    qint64 FolderAttachmentCount = 0;
+    qint64 ZipAttachmentCount = 0;
+    qint64 OrderTextAttachmentCount = 0;
+
     // Tab 5 "Einstellungen/Optionen"; OpEreignisB has the options 1 and 2.
     std::array<QRadioButton*, 4> OpSaveTable{};
     QGroupBox* FrameSE0 = nullptr;
@@ -585,6 +614,8 @@ private:
     void connectCopySendHandlers();
     void buildZipControls(QWidget* page, QFormLayout* form);
     void buildReceiverControls(QWidget* page, QFormLayout* form);
+    void buildMailControls(QWidget* page, QFormLayout* form);
+    void connectMailHandlers();
     QStringList copyRunDocuments() const;
     void finishCopyRun(bool fromWorkList);
     void closeStartedSolidEdge(cad::Application& application);

@@ -177,13 +177,7 @@ void frmKVinout::buildCopySendPages()
 
     buildZipControls(pages[1], forms[1]);
 
-    QWidget* send = pages[2];
-    Label[94] = new QLabel(send);
-    forms[2]->addRow(Label[94]);
-    LblCountFolder[2] = countLabel(send, forms[2], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
-    LblCountFolder[3] = countLabel(send, forms[2], QStringLiteral("Anzahl der Dateianlagen"));
-    Label[96] = new QLabel(send);
-    forms[2]->addRow(Label[96]);
+    buildMailControls(pages[2], forms[2]);
 
     buildReceiverControls(pages[3], forms[3]);
 }
@@ -231,6 +225,38 @@ void frmKVinout::buildZipControls(QWidget* zip, QFormLayout* form)
     CmMakeZip->setEnabled(false);
     CmDeleteZip->setEnabled(false);
     form->addRow(CmDeleteZip, CmMakeZip);
+}
+
+void frmKVinout::buildMailControls(QWidget* send, QFormLayout* form)
+{
+    ChZipFile = new QCheckBox(QStringLiteral("Zip-Datei als Dateianlage verwenden."), send);
+    ChZipFile->setChecked(true);
+    form->addRow(ChZipFile);
+    FrmMailSendto = new QGroupBox(QStringLiteral("Verzeichnis"), send);
+    auto* folderRows = new QFormLayout(FrmMailSendto);
+    Label[94] = new QLabel(QStringLiteral("Verzeichnis"), FrmMailSendto);
+    folderRows->addRow(Label[94]);
+    form->addRow(FrmMailSendto);
+    LblCountFolder[2] = countLabel(send, form, QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
+    LblCountFolder[3] = countLabel(send, form, QStringLiteral("Anzahl der Dokumente als Dateianlage"));
+    FrmTxtOrder = new QGroupBox(QStringLiteral("Text Versandauftrag"), send);
+    auto* textRows = new QVBoxLayout(FrmTxtOrder);
+    OpTxtMail[0] = new QRadioButton(QStringLiteral("Keine Angaben zum Versandauftrag."), FrmTxtOrder);
+    OpTxtMail[1] = new QRadioButton(QStringLiteral("Versandauftrag als Dateianlage"), FrmTxtOrder);
+    for (QRadioButton* option : OpTxtMail)
+        textRows->addWidget(option);
+    OpTxtMail[0]->setChecked(true);
+    form->addRow(FrmTxtOrder);
+    tbrMail = new ui::ToolBar(send);
+    tbrMail->addButton(QStringLiteral("e-Mail anmelden"), QStringLiteral("Anmelden"));
+    tbrMail->addButton(QStringLiteral("e-Mail abmelden"), QStringLiteral("Abmelden"));
+    tbrMail->setButtonEnabled(2, false);
+    form->addRow(tbrMail);
+    Label[96] = new QLabel(QStringLiteral("LblMessageMail"), send);
+    form->addRow(Label[96]);
+    CmCreateEmail = new QPushButton(QStringLiteral("e-Mail erstellen"), send);
+    CmCreateEmail->setEnabled(false);
+    form->addRow(CmCreateEmail);
 }
 
 void frmKVinout::buildReceiverControls(QWidget* receive, QFormLayout* form)

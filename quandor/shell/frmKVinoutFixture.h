@@ -5,6 +5,7 @@
 
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/SessionConnector.h"
+#include "platform/mail/RecordingMailClient.h"
 #include "platform/os/Folders.h"
 #include "platform/os/WindowRegistration.h"
 #include "quandor/shell/QuandorState.h"
@@ -27,6 +28,7 @@ protected:
         state.ui = &ui;
         state.automation = &automation;
         state.solidEdge = &solidEdge;
+        state.mailClient = &mailClient;
         state.loginName = [] { return QStringLiteral("mueller"); };
         state.computerName = [] { return QStringLiteral("PC1"); };
         base = os::homeFolder() + "/Dokumente und Einstellungen Kelvana";
@@ -81,6 +83,7 @@ protected:
 
     cad::AutomationFactory automation;
     cad::SessionConnector solidEdge;
+    mail::RecordingMailClient mailClient;
     QuandorState state;
     QString base;
     QString orderDirectory = rootPath(QStringLiteral("Auftraege"));

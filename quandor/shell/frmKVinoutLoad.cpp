@@ -336,6 +336,8 @@ void frmKVinout::setPictures()
     tbrInputZT->setButtonIcon(1, images.icon(7));
     tbrInputZT->setButtonIcon(2, images.icon(37));
     TbUpDB->setButtonIcon(1, images.icon(17));
+    tbrMail->setButtonIcon(1, images.icon(31));
+    tbrMail->setButtonIcon(2, images.icon(32));
     const ui::ImageList plot = shell::plotImages();
     CmStartPlot->setIcon(plot.icon(1));
     CmStopPlot->setIcon(plot.icon(2));
