@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -376,6 +377,10 @@ TEST_F(FinderWindowsTest, TheMainToolbarOpensTheBrowsersPanelsOneAtATimeInTheirP
         EXPECT_EQ(documents.FrmInfoToUser->pos(), at(c.forwardLeft));
         EXPECT_TRUE(bar.value(12));
         EXPECT_EQ(documents.LblUser[0]->text(), "mueller") << "the recipients are filled";
+        documents.FrmInfoToUser->layout()->activate();
+        EXPECT_EQ(documents.LblUser[0]->height(), ui::twipsToPixels(300));
+        EXPECT_LE(documents.LblUser[0]->geometry().bottom(), documents.FrmInfoToUser->height())
+            << "the recipient shows inside the panel";
 
         press("Nachrichten....");
         EXPECT_FALSE(shown(documents.FrmInfoToUser));
