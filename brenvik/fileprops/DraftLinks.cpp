@@ -82,7 +82,10 @@ void writeDraftRows(BrenvikState& state, const LinkTable& table, const records::
 bool ReadDraftLinks(BrenvikState& state, const QString& path, bool keepFocus, LinkList& links)
 {
     links.clear();
-    const std::optional<QStringList> names = linkedThroughRevisionManager(state, path);
+    // A drawing open in the CAD application holds its file locked: the application tells its links.
+    std::optional<QStringList> names = modelLinksOfOpen(state, path);
+    if (!names)
+        names = linkedThroughRevisionManager(state, path);
     if (!names) {
         warnLinks(state, QStringLiteral("Modell zur Zeichnung"),
                   QStringLiteral("Das Modell der Zeichnung konnte nicht gelesen werden!") + kLineBreak + kLineBreak

@@ -12,7 +12,8 @@ struct BrenvikState;
 
 namespace fileprops {
 
-// One entry per linked file of the drawing at path: models (".par", ".asm", ".pwd",
+// One entry per linked file of the drawing at path (from the CAD application while it has
+// the drawing open, else from the file): models (".par", ".asm", ".pwd",
 // ".psm", "!Master" cut) with the kind "Modell", others empty. False when the drawing
 // links nothing (silently) or cannot be read (reported).
 bool ReadDraftLinks(BrenvikState& state, const QString& path, bool keepFocus, LinkList& links);

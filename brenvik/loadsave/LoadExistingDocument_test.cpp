@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 QImage imageOf(const QIcon& icon)
@@ -69,6 +71,18 @@ TEST_F(LoadExistingDocumentTest, PreparesTheWorkbenchForEachTypeAndRegistersAnEd
                           : QString::fromUtf8(c.typeWord) == QStringLiteral("Baugruppe") ? QStringLiteral("Auszüge...")
                                                                                           : QStringLiteral("Senden..."));
         EXPECT_EQ(workbench->FrmArray[19]->height(), ui::twipsToPixels(c.menuTwips));
+        // Every entry's caption stands whole inside the menu, the captions starting in one column.
+        QList<int> captionLefts;
+        for (size_t i = 0; i < (drawing ? 9u : 5u); ++i) {
+            const QLabel* entry = workbench->LblSelectTask[i];
+            const int textWidth = entry->fontMetrics().horizontalAdvance(entry->text());
+            const int left = entry->x() + (entry->width() - textWidth) / 2;
+            EXPECT_GE(left, 0) << entry->text().toStdString();
+            EXPECT_LE(left + textWidth, workbench->FrmArray[19]->width()) << entry->text().toStdString();
+            captionLefts << left;
+        }
+        const auto [first, last] = std::minmax_element(captionLefts.begin(), captionLefts.end());
+        EXPECT_LT(*last - *first, ui::twipsToPixels(600));
         EXPECT_EQ(!workbench->LinePlot[0]->isHidden(), drawing);
         EXPECT_EQ(!workbench->ChAlleDaten->isHidden(), drawing);
         EXPECT_EQ(!workbench->CmRevisionenVomTeil->isHidden(), drawing);

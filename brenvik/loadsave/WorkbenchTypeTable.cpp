@@ -68,6 +68,9 @@ const std::vector<TypeColumn>& columns()
     return table;
 }
 
+// Each entry is a label of this width with its caption centred: the table's offsets
+// line the captions of different lengths up behind one another.
+constexpr int kTaskLabelTwips = 2400;
 constexpr int kEditButton = 1;
 constexpr int kCloseButton = 14;
 constexpr int kModelMenuHeight = 1695;
@@ -106,9 +109,10 @@ bool WorkbenchTypeTable(BrenvikState& state, FormDozezazAZ& workbench, int docTy
         const TaskLabel& task = column->tasks[i];
         QLabel* label = workbench.LblSelectTask[i];
         label->setText(QString::fromUtf8(task.caption));
-        label->move(ui::twipsToPixels(task.left), ui::twipsToPixels(task.top));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        label->setGeometry(ui::twipsToPixels(task.left), ui::twipsToPixels(task.top), ui::twipsToPixels(kTaskLabelTwips),
+                           label->sizeHint().height());
         label->setToolTip(QString::fromUtf8(task.toolTip));
-        label->adjustSize();
     }
     workbench.ChAlleDaten->setVisible(drawing);
     QGroupBox* menu = workbench.FrmArray[19];

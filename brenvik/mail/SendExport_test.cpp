@@ -2,6 +2,8 @@
 #include "brenvik/mail/SendRun.h"
 
 #include "platform/cad/Document.h"
+#include "platform/cad/RevisionManager.h"
+#include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
 
 #include <QFile>
@@ -99,6 +101,41 @@ TEST_F(SendExportTest, AClosedDocumentIsOpenedExportedAndClosedAndAStartedApplic
     EXPECT_TRUE(QFileInfo::exists(target));
     EXPECT_FALSE(running.hasQuit());
     EXPECT_EQ(running.documentCount(), 0);
+}
+
+TEST_F(SendExportTest, AnActiveWritableDrawingIsSavedAndItsModelRowsRewrittenBeforeItGoesAsItIs)
+{
+    const QString welle = sample(QStringLiteral("Welle.par"));
+    const QString passfeder = sample(QStringLiteral("Passfeder.par"));
+    session();
+    const std::shared_ptr<cad::Session> running = connector.running();
+    state.SEApplication = running;
+    state.ActiveSEDocument = running->open(drawing);
+    state.SEHasActiveDocument = true;
+    state.ActiveSEDocument->addModelLink(passfeder);  // a change not yet saved
+    showDocument(drawing, 2, QStringLiteral("Solid Edge/E-Mail"));
+    state.CurrentDocument.filename = drawing;
+    state.CurrentDocument.Dateiname = QStringLiteral("Welle.dft");
+    declineOrder();
+    task->SendDocumentByMail();
+
+    db::Recordset rows(connection, QStringLiteral("SELECT PfadAssembPart FROM VerbindungDraftPart WHERE DokuBezDraft = "
+                                                  "'Welle' AND RevBezDraft = 'A' ORDER BY PfadAssembPart"));
+    QStringList linked;
+    for (; !rows.eof(); rows.moveNext())
+        linked << rows[QStringLiteral("PfadAssembPart")].textOrEmpty();
+    EXPECT_EQ(linked, QStringList({passfeder, welle}));
+    EXPECT_EQ(running->documentCount(), 1) << "the user's document stays open";
+    EXPECT_FALSE(running->hasQuit());
+    EXPECT_FALSE(QFileInfo::exists(target)) << "the document goes as it is, nothing exported";
+
+    // Closed without saving, the file still holds the new link: the send saved it.
+    state.ActiveSEDocument->close(false);
+    const std::unique_ptr<cad::RevisionDocument> saved = cad::RevisionManager().open(drawing);
+    QStringList inFile;
+    for (int i = 1; i <= saved->linkedDocuments().count(); ++i)
+        inFile << saved->linkedDocuments().item(i).fullName();
+    EXPECT_TRUE(inFile.contains(passfeder)) << inFile.join(u',').toStdString();
 }
 
 TEST_F(SendExportTest, AnExistingExportIsSentAsItIsOrReplacedOrTheSendEnds)

@@ -115,6 +115,26 @@ TEST_F(SendTest, ADrawingGoesAsAPasswordProtectedZipOfItsExportAndTheProtocolIsD
     EXPECT_FALSE(testing_archive::extractArchive(zip(), rootPath(QStringLiteral("falsch")), QStringLiteral("falsch")));
     EXPECT_TRUE(testing_archive::extractArchive(zip(), rootPath(QStringLiteral("richtig")), kPassword));
     EXPECT_TRUE(QFileInfo::exists(rootPath(QStringLiteral("richtig/A100.dwg"))));
+
+    // The drawing's own stamps, named by the Kennung: its grid row, its table row and its file.
+    db::Recordset& grid = *state.CustomPropsRecordset;
+    ASSERT_EQ(grid.recordCount(), 1);
+    grid.moveFirst();
+    EXPECT_EQ(grid[QStringLiteral("Name")].textOrEmpty(), QStringLiteral("Lind"));
+    EXPECT_EQ(grid[QStringLiteral("Wert")].textOrEmpty(), protocol());
+    EXPECT_EQ(state.EditedDocument.BenutzDef.front().Name, QStringLiteral("Lind"));
+    db::Recordset table(connection, QStringLiteral("SELECT DokuBez, RevBez, Wert, Bearbeiter FROM DraftTabelleBenutzDef "
+                                                   "WHERE Name = 'Lind'"));
+    ASSERT_EQ(table.recordCount(), 1);
+    EXPECT_EQ(table[QStringLiteral("DokuBez")].textOrEmpty(), QStringLiteral("A100"));
+    EXPECT_EQ(table[QStringLiteral("RevBez")].textOrEmpty(), QStringLiteral("A"));
+    EXPECT_EQ(table[QStringLiteral("Wert")].textOrEmpty(), protocol());
+    EXPECT_EQ(table[QStringLiteral("Bearbeiter")].textOrEmpty(), state.UserName);
+    cad::FileProperties properties;
+    properties.open(drawing, true);
+    const cad::PropertyItem* stamp = properties.item(QStringLiteral("Custom")).find(QStringLiteral("Lind"));
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->value().toString(), protocol());
 }
 
 TEST_F(SendTest, WhatRemainsAfterADeclinedOrderAFailedHandOverAndAFailedSignOn)

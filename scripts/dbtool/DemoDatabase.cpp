@@ -138,26 +138,26 @@ void writeDemoBomLayout(const db::Connection& connection)
                             QString::fromUtf8(column.field), column.twips, column.characters});
 }
 
-// Two recipients with their send types and the signature row of the user running the tool.
+// Two recipients with their send types and e-mail salutations, and the signature row of the user running the tool.
 void writeDemoAddresses(const db::Connection& connection, const QString& userName)
 {
     const QString insert = QStringLiteral(
-        "INSERT INTO Adresstabelle (Kennung, Firma, \"Anrede Adresse\", Vorname, Nachname, Strasse, StrPlz, Ort, "
-        "Telefon, \"E-Mail\", Modell_Art1, Modell_Art2, Zeichnung_Art1, Zeichnung_Art2, Zeichnung_Art3) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "INSERT INTO Adresstabelle (Kennung, Firma, \"Anrede Adresse\", \"Anrede E-Mail\", Vorname, Nachname, Strasse, "
+        "StrPlz, Ort, Telefon, \"E-Mail\", Modell_Art1, Modell_Art2, Zeichnung_Art1, Zeichnung_Art2, Zeichnung_Art3) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     connection.execute(insert, {QStringLiteral("Lieferant Nord"), QStringLiteral("Nordblech GmbH"), QStringLiteral("Herr"),
-                                QStringLiteral("Jan"), QStringLiteral("Hansen"), QStringLiteral("Hafenweg 4"),
+                                QStringLiteral("Sehr geehrter Herr"), QStringLiteral("Jan"), QStringLiteral("Hansen"), QStringLiteral("Hafenweg 4"),
                                 QStringLiteral("24103"), QStringLiteral("Kiel"), QStringLiteral("0431 123"),
                                 QStringLiteral("hansen@nordblech.example"), QStringLiteral("Solid Edge/E-Mail"),
                                 QStringLiteral("STEP/E-Mail"), QStringLiteral("PDF/E-Mail"), QStringLiteral("DXF/E-Mail"),
                                 QStringLiteral("Solid Edge mit Modell/E-Mail")});
     connection.execute(insert, {QStringLiteral("Kunde Süd"), QStringLiteral("Südmaschinen AG"), QStringLiteral("Frau"),
-                                QStringLiteral("Eva"), QStringLiteral("Huber"), QStringLiteral("Bergstraße 9"),
+                                QStringLiteral("Sehr geehrte Frau"), QStringLiteral("Eva"), QStringLiteral("Huber"), QStringLiteral("Bergstraße 9"),
                                 QStringLiteral("80331"), QStringLiteral("München"), QStringLiteral("089 456"),
                                 QStringLiteral("huber@suedmaschinen.example"), QStringLiteral("Solid Edge/CD"), QVariant(),
                                 QStringLiteral("PDF/Post"), QVariant(), QVariant()});
     connection.execute(insert, {QVariant(QStringLiteral("Signatur, ") + userName), QStringLiteral("Kelvana Demo"), QVariant(),
-                                QString(), userName, QStringLiteral("Werkstraße 1"), QStringLiteral("10115"),
+                                QVariant(), QString(), userName, QStringLiteral("Werkstraße 1"), QStringLiteral("10115"),
                                 QStringLiteral("Berlin"), QStringLiteral("030 789"), QVariant(), QVariant(), QVariant(),
                                 QVariant(), QVariant(), QVariant()});
 }

@@ -119,6 +119,10 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     EXPECT_GT(db::Recordset(connection, "SELECT * FROM ZusBauSubAss").recordCount(), 0);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung NOT LIKE 'Signatur%'").recordCount(), 2);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE Kennung LIKE 'Signatur, %'").recordCount(), 1);
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Adresstabelle WHERE \"Anrede E-Mail\" LIKE 'Sehr geehrte%'")
+                  .recordCount(),
+              2)
+        << "the letters to the demo recipients open with a salutation";
     const QDir orders(QFileInfo(path).absolutePath() + "/Auftraege");
     EXPECT_EQ(orders.entryList({"*.kvp", "*.kvt"}, QDir::Files).size(), 2);
     EXPECT_EQ(QDir(orders.filePath(os::computerName() + "/" + os::loginName())).entryList({"*.txt"}, QDir::Files).size(), 5);

@@ -26,6 +26,7 @@
 #include "tormida/whereused/WhereUsedViews.h"
 #include "tormida/workflow/WorkflowWatch.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -71,6 +72,18 @@ FinderWindows::FinderWindows(TormidaState& state)
     hooks.CloseOverlayPanels = [this] { CloseOverlayPanels(); };
     hooks.ShowUsageLabels = [this](bool shown) { ShowUsageLabels(shown); };
     hooks.FillForwardUserList = [this] { FillForwardUserList(); };
+    hooks.OverlayPanel = [this](int button) { return OverlayPanel(button); };
+    hooks.CloseWorkflowPanels = [this] {
+        hideWorkflowPanels();
+        if (browser_)
+            browser_->CmListBenutzer->setEnabled(false);
+    };
+    hooks.ShowOwnMessages = [this] { ShowOwnMessages(); };
+    hooks.PlotListOpen = [this](bool drawings) { return orderPanel_ && orderPanel_->orderPanelOpen(drawings); };
+    hooks.WritePlotListFile = [this](bool drawings) {
+        if (orderPanel_)
+            orderPanel_->WritePlotListFile(drawings);
+    };
     hooks.UnloadFormDAZada = [this] { UnloadFormDAZada(); };
     hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
     hooks.MessageUserWork = [this](int16_t& kind, const QString& path) {
@@ -467,6 +480,28 @@ void FinderWindows::ShowUsageLabels(bool shown)
         return;
     for (const size_t label : {8, 9, 39, 40})
         browser_->LblInfo[label]->setVisible(shown);
+}
+
+QWidget* FinderWindows::OverlayPanel(int button) const
+{
+    using namespace finderwindows;
+    if (!browser_)
+        return nullptr;
+    if (button == kExtrasButton)
+        return browser_->FrmDelete;
+    return button == kForwardButton ? browser_->FrmInfoToUser : browser_->FrmForward;
+}
+
+void FinderWindows::ShowOwnMessages()
+{
+    if (!browser_ || !messages_)
+        return;
+    messages_->CmForwardMDIClickButton->click();
+    messages_->ChForwardAll->hide();
+    browser_->TbarForwardVerw->hide();
+    browser_->TbarForwardVerl->raise();
+    browser_->TbarForwardVerl->show();
+    browser_->FrmForwardMessage->show();
 }
 
 void FinderWindows::FillForwardUserList()

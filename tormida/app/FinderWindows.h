@@ -7,6 +7,7 @@
 
 class MDIForm1;
 class QMdiSubWindow;
+class QWidget;
 struct TormidaState;
 namespace browser {
 class FormDAZada;
@@ -76,6 +77,10 @@ private:
     void CloseOverlayPanels();
     void ShowUsageLabels(bool shown);
     void FillForwardUserList();
+    // The browser's panel of main toolbar button 10, 12 or 14; null before the browser is made.
+    QWidget* OverlayPanel(int button) const;
+    // The message panel filled with the user's messages, in its normal (not management) view.
+    void ShowOwnMessages();
     void UnloadFormDAZada();
     void wireBrowserHooks();
     // The filter window made and loaded on first use.

@@ -10,6 +10,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 #include "schema/Schema.h"
 #include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
@@ -17,10 +18,12 @@
 #include "tormida/mainwindow/FormDB.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/startup/TormidaState.h"
+#include "tormida/workflow/MessagePanel.h"
 
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -330,4 +333,76 @@ TEST_F(FinderWindowsTest, ASecondDatabaseBringsTheBrowserIntoLineWithItsSettings
     EXPECT_TRUE(window.TimerDBUpdate->isActive());
     EXPECT_TRUE(ui.unusedAnswers().isEmpty());
     QLocale::setDefault(previousLocale);
+}
+
+TEST_F(FinderWindowsTest, TheMainToolbarOpensTheBrowsersPanelsOneAtATimeInTheirPlaces)
+{
+    struct Case {
+        int16_t following;
+        int deleteLeft;
+        int forwardLeft;
+    };
+    for (const Case c : {Case{0, 90, 3990}, Case{1, 3630, 7530}}) {
+        SCOPED_TRACE(c.following);
+        state.ForwardOn = 1;
+        app::FinderWindows windows(state);
+        MDIForm1& window = windows.mainWindow();
+        window.load();
+        window.show();
+        state.ActiveFinderFlag = c.following;
+        browser::FormDAZada& documents = *windows.documentBrowser();
+        ui::ToolBar& bar = *window.ToolbarMidiFrm;
+        const auto press = [&bar](const char* caption) { bar.click(bar.indexOf(caption)); };
+        const auto shown = [&documents](const QWidget* panel) { return panel->isVisibleTo(&documents); };
+        const auto at = [](int left) { return QPoint(ui::twipsToPixels(left), ui::twipsToPixels(-90)); };
+        documents.FrmFavoriten->show();
+        documents.ToolbarSEDokTop->setStyle(12, ui::ButtonStyle::Check);
+        documents.ToolbarSEDokTop->setValue(12, true);
+        documents.CmListBenutzer->setEnabled(true);
+
+        press("Extras");
+        EXPECT_TRUE(shown(documents.FrmDelete));
+        EXPECT_EQ(documents.FrmDelete->pos(), at(c.deleteLeft));
+        EXPECT_TRUE(bar.value(10));
+        EXPECT_FALSE(shown(documents.FrmFavoriten));
+        EXPECT_EQ(documents.ToolbarSEDokTop->style(12), ui::ButtonStyle::Default);
+        EXPECT_FALSE(documents.ToolbarSEDokTop->value(12));
+        EXPECT_FALSE(documents.CmListBenutzer->isEnabled());
+
+        press("Weiterleiten");
+        EXPECT_FALSE(shown(documents.FrmDelete));
+        EXPECT_FALSE(bar.value(10));
+        EXPECT_EQ(bar.style(10), ui::ButtonStyle::DropDown);
+        EXPECT_TRUE(shown(documents.FrmInfoToUser));
+        EXPECT_EQ(documents.FrmInfoToUser->pos(), at(c.forwardLeft));
+        EXPECT_TRUE(bar.value(12));
+        EXPECT_EQ(documents.LblUser[0]->text(), "mueller") << "the recipients are filled";
+        documents.FrmInfoToUser->layout()->activate();
+        EXPECT_EQ(documents.LblUser[0]->height(), ui::twipsToPixels(300));
+        EXPECT_LE(documents.LblUser[0]->geometry().bottom(), documents.FrmInfoToUser->height())
+            << "the recipient shows inside the panel";
+
+        press("Nachrichten....");
+        EXPECT_FALSE(shown(documents.FrmInfoToUser));
+        EXPECT_FALSE(bar.value(12));
+        EXPECT_TRUE(shown(documents.FrmForward));
+        EXPECT_EQ(documents.FrmForward->pos(), at(6210));
+        EXPECT_EQ(bar.style(14), ui::ButtonStyle::Check);
+        EXPECT_TRUE(bar.value(14));
+        EXPECT_FALSE(shown(documents.TbarForwardVerw));
+        EXPECT_TRUE(shown(documents.TbarForwardVerl));
+        EXPECT_TRUE(shown(documents.FrmForwardMessage));
+        EXPECT_FALSE(windows.messagePanel()->managementView());
+
+        press("Nachrichten....");
+        EXPECT_FALSE(shown(documents.FrmForward));
+        EXPECT_EQ(bar.style(14), ui::ButtonStyle::Default);
+        EXPECT_FALSE(bar.value(14));
+
+        press("Extras");
+        press("Extras");
+        EXPECT_FALSE(shown(documents.FrmDelete)) << "a second press closes the panel";
+        EXPECT_FALSE(bar.value(10));
+        EXPECT_TRUE(noFurtherBoxes());
+    }
 }

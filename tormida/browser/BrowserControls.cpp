@@ -400,9 +400,15 @@ void FormDAZada::createOverlayPanels()
         connect(TggBtForward[i], &QToolButton::toggled, this, [this, i] { hooks.TggBtForwardChanged(int(i)); });
     }
 
+    // The recipients stand one under the other, 300 twips each, right under the title: the
+    // filled list gives the panel just their height.
     auto* users = new QVBoxLayout(FrmInfoToUser);
+    users->setContentsMargins(ui::twipsToPixels(120), 0, 0, 0);
+    users->setSpacing(0);
+    users->setAlignment(Qt::AlignTop);
     for (QToolButton*& label : LblUser) {
         label = pictureLabel(QString(), FrmInfoToUser);
+        label->setFixedHeight(ui::twipsToPixels(300));
         label->hide();
         users->addWidget(label);
     }

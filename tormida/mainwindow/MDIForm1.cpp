@@ -83,6 +83,7 @@ MDIForm1::MDIForm1(TormidaState& state, QWidget* parent)
         button->hide();
     connect(CmMDIStartSE, &QPushButton::clicked, this, [this] { CmMDIStartSE_Click(); });
     connect(ToolbarMidiFrm, &ui::ToolBar::buttonClicked, this, &MDIForm1::ToolbarMidiFrm_ButtonClick);
+    connect(ToolbarMidiFrm, &ui::ToolBar::buttonDropDown, this, &MDIForm1::ToolbarMidiFrm_ButtonDropDown);
     connect(CmEventSEaufON, &QPushButton::clicked, this, &MDIForm1::CmEventSEaufON_Click);
     connect(CmEventSEaufOFF, &QPushButton::clicked, this, &MDIForm1::CmEventSEaufOFF_Click);
     connect(CmFilterEigenMerkBenutzDef, &QPushButton::clicked, this, &MDIForm1::CmFilterEigenMerkBenutzDef_Click);

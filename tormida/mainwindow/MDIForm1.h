@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class FormDB;
@@ -77,12 +78,16 @@ public:
     // document to the CAD system, refused with a warning when the application has it open
     // already; in a view-only installation into the viewer window instead.
     void CmMDIStartSE_Click();
-    // The main toolbar's "Bearbeiten" (as "StartSE" without the viewer road) and
-    // "SmartViewer" (the selected file into the viewer window unless the CAD system has it
-    // open), "Einfügen Baugr." (prepares the place-part request with the selected file) and
-    // "Plazieren Zchn."; only while the browser is shown and, for the last two, the selected
-    // file exists. Other captions are left to their commands.
+    // The main toolbar's commands by caption: "Bearbeiten" (as "StartSE" without the viewer
+    // road), "Einfügen Baugr." (prepares the place-part request with the selected file),
+    // "Plazieren Zchn.", "SmartViewer" (the selected file into the viewer window unless the
+    // CAD system has it open), the browser's panels "Extras", "Weiterleiten" and
+    // "Nachrichten...." (opened one at a time, closed by a second press) and "Beenden" (an
+    // open plot list written, then the program ended). Only "Beenden" and the refusals of
+    // the forwarding switch act while the browser is hidden. A failure is reported.
     void ToolbarMidiFrm_ButtonClick(int index);
+    // The arrow of a drop-down button: as a click for "Extras" and "Weiterleiten", else nothing.
+    void ToolbarMidiFrm_ButtonDropDown(int index);
     // Opens the selected document in the CAD application, starting one when none runs: an
     // editable document gets this user's work row, a read-only one loses it (after the
     // status question or the in-use notice), another user's document in work is closed
@@ -168,6 +173,17 @@ private:
     void restoreSolidEdge();
     // The selected file to the CAD system unless the application has it open already.
     void editUnlessOpen();
+    // The commands of ToolbarMidiFrm_ButtonClick; they may throw.
+    void toolbarCommand(const QString& caption);
+    // The selected file's missing-file box under title.
+    void informMissingFile(const QString& title, const QString& path);
+    // The browser's panel of main toolbar button 10, 12 or 14 closed when open, else opened
+    // alone and placed; prepare runs between closing the others and the opening.
+    void togglePanel(int button, const std::function<void()>& prepare);
+    // With the forwarding switch off the box that names the missing setting; true then.
+    bool forwardSwitchRefuses(const QString& title, const QString& firstLine);
+    // "Beenden": an open plot list written to its work file, then the window closed.
+    void endFromToolbar();
     // The selected file into the viewer window (its warning for a missing file); another
     // file than lastFile reloads an open window, the same only brings it up.
     void showInViewer(const QString& selected, QString& lastFile);

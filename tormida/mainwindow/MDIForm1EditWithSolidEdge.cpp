@@ -86,27 +86,6 @@ void MDIForm1::CmMDIStartSE_Click()
     editUnlessOpen();
 }
 
-void MDIForm1::ToolbarMidiFrm_ButtonClick(int index)
-{
-    using namespace mdiform1editwithsolidedge;
-    if (!hooks.FormDAZadaShown())
-        return;
-    const QString caption = ToolbarMidiFrm->caption(index);
-    if (caption == u"Bearbeiten") {
-        editUnlessOpen();
-    } else if (caption == u"SmartViewer") {
-        const QString selected = state_.SelectedDocument.filename;
-        if (QFileInfo::exists(selected) && mainwindow::IsOpenInSolidEdge(state_, selected, true))
-            return;
-        showInViewer(selected, ToolbarViewerFile);
-    } else if (caption == u"Einfügen Baugr." && QFileInfo::exists(state_.SelectedDocument.filename)) {
-        if (InsertIntoAssembly(state_.SelectedDocument.FileType))
-            state_.PendingPlaceFile = state_.SelectedDocument.filename;
-    } else if (caption == u"Plazieren Zchn." && QFileInfo::exists(state_.SelectedDocument.filename)) {
-        PlaceOnDrawing();
-    }
-}
-
 void MDIForm1::editUnlessOpen()
 {
     using namespace mdiform1editwithsolidedge;
@@ -150,9 +129,7 @@ void MDIForm1::editUnlessOpen()
 void MDIForm1::showInViewer(const QString& selected, QString& lastFile)
 {
     if (!QFileInfo::exists(selected)) {
-        state_.ui->focus(this);
-        state_.ui->inform(QStringLiteral("Kein Eintrag im Verzeichnis"),
-                          mdiform1editwithsolidedge::missingFileText(selected), ui::Icon::Warning);
+        informMissingFile(QStringLiteral("Kein Eintrag im Verzeichnis"), selected);
         return;
     }
     // Another file reloads the window; the same file only brings it up.
@@ -160,6 +137,12 @@ void MDIForm1::showInViewer(const QString& selected, QString& lastFile)
         smartView().close();
     lastFile = selected;
     smartView().open();
+}
+
+void MDIForm1::informMissingFile(const QString& title, const QString& path)
+{
+    state_.ui->focus(this);
+    state_.ui->inform(title, mdiform1editwithsolidedge::missingFileText(path), ui::Icon::Warning);
 }
 
 frmSmartView& MDIForm1::smartView()
@@ -174,8 +157,7 @@ void MDIForm1::EditWithSolidEdge()
     using namespace mdiform1editwithsolidedge;
     const QString path = state_.SelectedDocument.filename;
     if (!QFileInfo::exists(path)) {
-        state_.ui->focus(this);
-        state_.ui->inform(QStringLiteral("Prüfen der Datei"), missingFileText(path), ui::Icon::Warning);
+        informMissingFile(QStringLiteral("Prüfen der Datei"), path);
         return;
     }
     state_.ui->setBusy(true);

@@ -20,6 +20,17 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.CloseOverlayPanels = plain("CloseOverlayPanels");
     hooks.UnloadFormDAZada = plain("UnloadFormDAZada");
     hooks.FillForwardUserList = plain("FillForwardUserList");
+    hooks.OverlayPanel = [record](int button) -> QWidget* {
+        record(QStringLiteral("OverlayPanel(%1)").arg(button));
+        return nullptr;
+    };
+    hooks.CloseWorkflowPanels = plain("CloseWorkflowPanels");
+    hooks.ShowOwnMessages = plain("ShowOwnMessages");
+    hooks.PlotListOpen = [record](bool drawings) {
+        record(QStringLiteral("PlotListOpen(%1)").arg(int(drawings)));
+        return false;
+    };
+    hooks.WritePlotListFile = [record](bool drawings) { record(QStringLiteral("WritePlotListFile(%1)").arg(int(drawings))); };
     hooks.ShowUsageLabels = shown("ShowUsageLabels");
     hooks.ShowOrderLabels = shown("ShowOrderLabels");
     hooks.ShowFormSEFiltern = plain("ShowFormSEFiltern");

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
 namespace db {
 class Recordset;
 }
@@ -23,6 +24,17 @@ struct MainWindowHooks {
     std::function<void()> CloseOverlayPanels;   // closes its overlay panels and the filter-information panel
     std::function<void()> UnloadFormDAZada;     // runs its unload when it has been loaded
     std::function<void()> FillForwardUserList;  // the users of the suite into its forwarding labels
+    // Its panel that main toolbar button 10 (FrmDelete), 12 (FrmInfoToUser) or 14 (FrmForward)
+    // opens; null while it is not loaded.
+    std::function<QWidget*(int button)> OverlayPanel;
+    // Its five overlay panels hidden, the buttons that open them released, CmListBenutzer disabled.
+    std::function<void()> CloseWorkflowPanels;
+    // Presses its CmForwardMDIClick and lays out FrmForward for the user's own messages.
+    std::function<void()> ShowOwnMessages;
+    // Its plot and dispatch list of drawings (true) or models (false) is open.
+    std::function<bool(bool drawings)> PlotListOpen;
+    // Writes that list into its work file in the user's order folder.
+    std::function<void(bool drawings)> WritePlotListFile;
     std::function<void(bool shown)> ShowUsageLabels;  // its usage labels LblInfo(8), (9), (39), (40)
     std::function<void(bool shown)> ShowOrderLabels;  // its order labels LblInfo(92), (93)
     // The filter dialog FormSEFiltern.
