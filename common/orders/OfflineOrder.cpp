@@ -286,17 +286,23 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     const bool dispatch = request.kind == OfflineKind::PlotDispatch;
     const QString inHouse = context.ComputerName + QStringLiteral(", ") + context.UserName;
     const QString kindB = dispatch ? QStringLiteral("Versand") : QStringLiteral("Inhaus");
+    // The protocol's lines reach the file together, what was written before a failure too.
+    table.beginEntry();
     try {
         table.put(context.ComputerName + QLatin1Char('/') + context.UserName + QLatin1Char('/')
                   + (dispatch ? request.recipient : inHouse) + QLatin1Char('/') + texts.extension.toUpper()
                   + QLatin1Char('/') + kindB + QStringLiteral("/0"));
         result.documentMissing =
             offline_order::writeBody(table, settings, request, texts, *order, inHouse, drucklan);
+        if (!table.endEntry())
+            throw runtime::Error(57, context.ui.programName(),
+                                 QStringLiteral("Fehler beim Schreiben in die Datei ") + result.protocolPath);
     } catch (const std::exception& caught) {
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
                                QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo + QLatin1Char('!'),
                                caught);
     }
+    table.endEntry();
     file.close();
 
     OrderCheck check;
