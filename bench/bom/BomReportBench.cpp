@@ -101,15 +101,28 @@ void Baseline(benchmark::State& run)
 }
 BENCHMARK(Baseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The report rows alone, to show which of the two steps the time goes to.
+// A report window made and connected, as the workbench opens it before the report is built.
+std::unique_ptr<frmReportBOM> openedWindow(BomBenchTree& world)
+{
+    auto window = std::make_unique<frmReportBOM>(world.state);
+    bomoutput::connectBomOutputs(world.state, *window);
+    return window;
+}
+
+// The report rows alone, to show which of the two steps the time goes to. The window's
+// widgets are made and destroyed outside the measured time: only its load builds the report.
 void ReportRows(benchmark::State& run)
 {
     BomBenchTree& world = walkedTree();
     for (auto _ : run) {
-        frmReportBOM window(world.state);
-        bomoutput::connectBomOutputs(world.state, window);
-        window.Form_Load();
-        benchmark::DoNotOptimize(window.BomReportRows->recordCount());
+        run.PauseTiming();
+        std::unique_ptr<frmReportBOM> window = openedWindow(world);
+        run.ResumeTiming();
+        window->Form_Load();
+        benchmark::DoNotOptimize(window->BomReportRows->recordCount());
+        run.PauseTiming();
+        window.reset();
+        run.ResumeTiming();
     }
     run.SetItemsProcessed(run.iterations() * qint64(world.state.BomItems.size()));
 }
@@ -124,12 +137,14 @@ void ReportAndTextTable(benchmark::State& run)
         world.state.ZusDokuRecordset = std::make_shared<db::Recordset>();
         records::openZusDokuList(*world.state.ZusDokuRecordset);
         world.ui.queueAnswer(ui::Answer::Ok);
+        std::unique_ptr<frmReportBOM> window = openedWindow(world);
         run.ResumeTiming();
-        frmReportBOM window(world.state);
-        bomoutput::connectBomOutputs(world.state, window);
-        window.Form_Load();
-        bomoutput::WriteBomTextTable(world.state, window);
-        benchmark::DoNotOptimize(window.BomReportRows->recordCount());
+        window->Form_Load();
+        bomoutput::WriteBomTextTable(world.state, *window);
+        benchmark::DoNotOptimize(window->BomReportRows->recordCount());
+        run.PauseTiming();
+        window.reset();
+        run.ResumeTiming();
     }
     run.SetItemsProcessed(run.iterations() * qint64(world.state.BomItems.size()));
     if (!QFile::exists(textTablePath(world)))

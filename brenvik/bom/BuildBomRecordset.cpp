@@ -24,6 +24,8 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace bom {
 
@@ -61,7 +63,44 @@ struct LinkedDrawing {
     QString RevBezDraft;
     QString DateinameDraft;
     QString filenameDraft;
+    QVariant status;  // the drawing row's status as read with the link, null when not read
 };
+
+// Where a model column's value comes from in a line.
+enum class ModelSource { Text, Dateiname, StckZahl, Status, Erstellt, Geaendert, Hauptmerkmal, Hauptwert, BenutzDef };
+
+// A model column of the report: its field, its source and the slot within that source.
+struct ModelField {
+    int index;
+    ModelSource source;
+    int slot;
+};
+
+// The source of a model column by its field name; none for a name the rows do not fill.
+std::optional<std::pair<ModelSource, int>> modelSourceOf(const QString& name)
+{
+    static const QStringList texts{"Projekt", "Material", "Autor", "Bearbeiter", "Titel", "Thema", "Manager",
+                                   "Firma", "Kategorie", "Stichwoerter", "Kommentar", "Vorlage"};
+    if (const qsizetype text = texts.indexOf(name); text >= 0)
+        return std::pair{ModelSource::Text, int(text)};
+    if (name == QStringLiteral("Dateiname"))
+        return std::pair{ModelSource::Dateiname, 0};
+    if (name == QStringLiteral("StckZahl"))
+        return std::pair{ModelSource::StckZahl, 0};
+    if (name == QStringLiteral("Status"))
+        return std::pair{ModelSource::Status, 0};
+    if (name == QStringLiteral("Erstellt"))
+        return std::pair{ModelSource::Erstellt, 0};
+    if (name == QStringLiteral("Geaendert"))
+        return std::pair{ModelSource::Geaendert, 0};
+    if (name.startsWith(QStringLiteral("Hauptmerkmal_")))
+        return std::pair{ModelSource::Hauptmerkmal, int(name.back().unicode() - u'A')};
+    if (name.startsWith(QStringLiteral("Hauptwert_")))
+        return std::pair{ModelSource::Hauptwert, int(name.back().unicode() - u'a')};
+    if (name.startsWith(QStringLiteral("BenutzDef_")))
+        return std::pair{ModelSource::BenutzDef, name.back().digitValue()};
+    return std::nullopt;
+}
 
 // The distinct drawings linked to the model path, in the order of their first link row.
 QList<LinkedDrawing> drawingsOf(const db::Connection& connection, const QString& path)
@@ -73,7 +112,7 @@ QList<LinkedDrawing> drawingsOf(const db::Connection& connection, const QString&
                        "ORDER BY MIN(rowid)"),
         {path});
     for (const QVariantList& row : rows)
-        drawings.append({row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()});
+        drawings.append({row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString(), QVariant()});
     return drawings;
 }
 
@@ -85,13 +124,31 @@ public:
           newest_(state.Workbench != nullptr && state.Workbench->ChNewestRev->isChecked())
     {
         // The column sets stand still while the rows are written: their names are read once.
+        // So are the fields' places: each row writes by index.
         if (db::Recordset* model = window.columnSets.rsReportBOM.get())
-            for (model->moveFirst(); !model->eof(); model->moveNext())
-                modelFields_.append(model->field(QStringLiteral("Feld4")).textOrEmpty());
+            for (model->moveFirst(); !model->eof(); model->moveNext()) {
+                const QString name = model->field(QStringLiteral("Feld4")).textOrEmpty();
+                const int index = report_.fieldIndex(name);
+                if (index < 0)
+                    continue;
+                if (const auto source = modelSourceOf(name))
+                    modelFields_.append({index, source->first, source->second});
+                if (report_.fieldType(index) == db::FieldType::Text)
+                    modelTextFields_.append(index);
+            }
         if (db::Recordset* drawing = window.columnSets.rsReportZchn.get())
             for (drawing->moveFirst(); !drawing->eof(); drawing->moveNext())
-                if (const QString name = drawing->field(QStringLiteral("Feld4")).textOrEmpty(); has(name))
-                    drawingFields_.append(name);
+                if (const int index = report_.fieldIndex(drawing->field(QStringLiteral("Feld4")).textOrEmpty()); index >= 0)
+                    drawingFields_.append(index);
+        const auto drawingField = [this](const char* name) {
+            const int index = report_.fieldIndex(QLatin1String(name));
+            return drawingFields_.contains(index) ? index : -1;
+        };
+        dokuBezDraft_ = drawingField("DokuBezDraft");
+        revBezDraft_ = drawingField("RevBezDraft");
+        dateinameDraft_ = drawingField("DateinameDraft");
+        filenameDraft_ = drawingField("filenameDraft");
+        statusDraft_ = drawingField("StatusDraft");
     }
 
     // The marker row, the assembly's row and its further drawings.
@@ -111,15 +168,15 @@ public:
     {
         const records::BomItem& item = state_.BomItems[size_t(index)];
         report_.addNew();
-        set(QStringLiteral("Include"), QStringLiteral("Ja"));
-        if (state_.BomKind == kBomList || state_.BomKind == kBomStructure)
-            set(QStringLiteral("Level"), QString(QString(qMax(item.Level - 1, 0), QLatin1Char(' ')) + QString::number(item.Level)));
-        for (const QString& name : modelFields_)
-            writeModelField(item, name);
+        report_.setValue(include_, kIncluded);
+        if (level_ >= 0)
+            report_.setValue(level_, QString(QString(qMax(item.Level - 1, 0), QLatin1Char(' ')) + QString::number(item.Level)));
+        for (const ModelField& field : modelFields_)
+            report_.setValue(field.index, modelValue(item, field));
         const QString path = localPath(item.filename);
-        set(QStringLiteral("DokuBez"), item.DokuBez);
-        set(QStringLiteral("RevBez"), item.RevBez);
-        set(QStringLiteral("filename"), path);
+        report_.setValue(dokuBez_, item.DokuBez);
+        report_.setValue(revBez_, item.RevBez);
+        report_.setValue(filename_, path);
         if (newest_)
             writeLastRevision(item);
         if (drawings_)
@@ -151,18 +208,27 @@ public:
             QString marks = QStringLiteral("?");
             for (qsizetype i = 1; i < chunk.size(); ++i)
                 marks += QStringLiteral(", ?");
-            const QList<QVariantList> rows = state_.DbConnection.allRows(
-                QStringLiteral("SELECT PfadAssembPart, DokuBezDraft, RevBezDraft, DateinameDraft, filenameDraft "
-                               "FROM VerbindungDraftPart WHERE PfadAssembPart IN (")
-                    + marks
-                    + QStringLiteral(") GROUP BY PfadAssembPart, DokuBezDraft, RevBezDraft, DateinameDraft, "
-                                     "filenameDraft ORDER BY MIN(rowid)"),
-                QVariantList(chunk.begin(), chunk.end()));
+            // Each drawing's status comes along as its own look-up would find it.
+            QList<QVariantList> rows;
+            try {
+                rows = state_.DbConnection.allRows(
+                    QStringLiteral("SELECT v.PfadAssembPart, v.DokuBezDraft, v.RevBezDraft, v.DateinameDraft, "
+                                   "v.filenameDraft, (SELECT d.Status FROM ")
+                        + records::documentTableOf(records::kDocTypeDraft)
+                        + QStringLiteral(" d WHERE d.DokuBez = v.DokuBezDraft AND d.RevBez = v.RevBezDraft) "
+                                         "FROM VerbindungDraftPart v WHERE v.PfadAssembPart IN (")
+                        + marks
+                        + QStringLiteral(") GROUP BY v.PfadAssembPart, v.DokuBezDraft, v.RevBezDraft, v.DateinameDraft, "
+                                         "v.filenameDraft ORDER BY MIN(v.rowid)"),
+                    QVariantList(chunk.begin(), chunk.end()));
+            } catch (const std::exception&) {
+                continue;  // the chunk's models are read alone, which tells a failure
+            }
             bool allAsked = true;
             for (const QVariantList& row : rows) {
                 const QString key = row[0].toString().toCaseFolded();
                 allAsked = allAsked && asked.contains(key);
-                found[key].append({row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString()});
+                found[key].append({row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString(), row[5]});
             }
             // A path the database matched in a spelling of its own leaves the chunk to single look-ups.
             if (!allAsked)
@@ -188,8 +254,6 @@ private:
         report_.setValue(report_.fieldIndex(field), value);
     }
 
-    bool has(const QString& field) const { return report_.fieldIndex(field) >= 0; }
-
     static QVariant dateOf(const QVariant& value)
     {
         if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
@@ -197,33 +261,33 @@ private:
         return zeroDate();
     }
 
-    void writeModelField(const records::BomItem& item, const QString& name)
+    QVariant modelValue(const records::BomItem& item, const ModelField& field) const
     {
-        if (!has(name))
-            return;
-        static const QStringList texts{"Projekt", "Material", "Autor", "Bearbeiter", "Titel", "Thema", "Manager",
-                                       "Firma", "Kategorie", "Stichwoerter", "Kommentar", "Vorlage"};
-        const QString* textFields[] = {&item.Projekt, &item.Material, &item.Autor, &item.Bearbeiter, &item.Titel,
-                                       &item.Thema, &item.Manager, &item.Firma, &item.Kategorie, &item.Stichwoerter,
-                                       &item.Kommentar, &item.Vorlage};
-        if (const qsizetype text = texts.indexOf(name); text >= 0)
-            set(name, *textFields[text]);
-        else if (name == QStringLiteral("Dateiname"))
-            set(name, item.Dateiname);
-        else if (name == QStringLiteral("StckZahl"))
-            set(name, item.StckZahl);
-        else if (name == QStringLiteral("Status"))
-            set(name, QString::number(item.Status));
-        else if (name == QStringLiteral("Erstellt"))
-            set(name, dateOf(item.Erstellt));
-        else if (name == QStringLiteral("Geaendert"))
-            set(name, dateOf(item.Geaendert));
-        else if (name.startsWith(QStringLiteral("Hauptmerkmal_")))
-            set(name, item.Hauptmerkmal[size_t(name.back().unicode() - u'A')]);
-        else if (name.startsWith(QStringLiteral("Hauptwert_")))
-            set(name, item.Hauptwert[size_t(name.back().unicode() - u'a')]);
-        else if (name.startsWith(QStringLiteral("BenutzDef_")))
-            set(name, userDefinedValue(item, state_.BomUserPropertyNames[size_t(name.back().digitValue())]));
+        const QString* const texts[] = {&item.Projekt, &item.Material, &item.Autor, &item.Bearbeiter, &item.Titel,
+                                        &item.Thema, &item.Manager, &item.Firma, &item.Kategorie, &item.Stichwoerter,
+                                        &item.Kommentar, &item.Vorlage};
+        const auto slot = size_t(field.slot);
+        switch (field.source) {
+        case ModelSource::Text:
+            return *texts[slot];
+        case ModelSource::Dateiname:
+            return item.Dateiname;
+        case ModelSource::StckZahl:
+            return item.StckZahl;
+        case ModelSource::Status:
+            return QString::number(item.Status);
+        case ModelSource::Erstellt:
+            return dateOf(item.Erstellt);
+        case ModelSource::Geaendert:
+            return dateOf(item.Geaendert);
+        case ModelSource::Hauptmerkmal:
+            return item.Hauptmerkmal[slot];
+        case ModelSource::Hauptwert:
+            return item.Hauptwert[slot];
+        case ModelSource::BenutzDef:
+            break;
+        }
+        return userDefinedValue(item, state_.BomUserPropertyNames[slot]);
     }
 
     void writeLastRevision(const records::BomItem& item)
@@ -245,19 +309,17 @@ private:
     void writeDrawings(const QList<LinkedDrawing>& drawings)
     {
         if (drawings.isEmpty()) {
-            for (const QString& field : drawingFields_)
-                set(field, QString());
+            for (const int field : drawingFields_)
+                report_.setValue(field, kEmpty);
         } else {
-            set(QStringLiteral("IncludeDraw"), QStringLiteral("Ja"));
+            report_.setValue(includeDraw_, kIncluded);
             writeDrawing(drawings.first());
         }
         report_.update();
         for (qsizetype i = 1; i < drawings.size(); ++i) {
             report_.addNew();
-            for (const QString& name : modelFields_) {
-                if (has(name) && report_.fieldType(report_.fieldIndex(name)) == db::FieldType::Text)
-                    set(name, QString());
-            }
+            for (const int field : modelTextFields_)
+                report_.setValue(field, kEmpty);
             writeDrawing(drawings[i]);
             report_.update();
         }
@@ -265,19 +327,16 @@ private:
 
     void writeDrawing(const LinkedDrawing& drawing)
     {
-        const QStringList& fields = drawingFields_;
-        const auto put = [&](const char* name, const QString& value) {
-            if (fields.contains(QLatin1String(name)))
-                set(QLatin1String(name), value);
+        const auto put = [this](int field, const QString& value) {
+            if (field >= 0)
+                report_.setValue(field, value);
         };
-        put("DokuBezDraft", drawing.DokuBezDraft);
-        put("RevBezDraft", drawing.RevBezDraft);
-        put("DateinameDraft", drawing.DateinameDraft);
-        put("filenameDraft", drawing.filenameDraft);
-        if (fields.contains(QStringLiteral("StatusDraft"))) {
-            QString editor;
-            set(QStringLiteral("StatusDraft"), QString::number(drawingStatus(drawing)));
-        }
+        put(dokuBezDraft_, drawing.DokuBezDraft);
+        put(revBezDraft_, drawing.RevBezDraft);
+        put(dateinameDraft_, drawing.DateinameDraft);
+        put(filenameDraft_, drawing.filenameDraft);
+        if (statusDraft_ >= 0)
+            report_.setValue(statusDraft_, QString::number(drawingStatus(drawing)));
     }
 
     // The drawings of a model, read once per build: a file placed again repeats no query.
@@ -298,6 +357,8 @@ private:
     {
         const QString key = drawing.DokuBezDraft + QChar(0) + drawing.RevBezDraft;
         auto found = statusByDrawing_.find(key);
+        if (found == statusByDrawing_.end() && !drawing.status.isNull())
+            found = statusByDrawing_.insert(key, drawing.status.toInt());
         if (found == statusByDrawing_.end()) {
             // The status through a kept statement; only a missing row or a failure takes the
             // look-up that tells the user.
@@ -328,8 +389,22 @@ private:
     db::Recordset& report_;
     bool drawings_;
     bool newest_;
-    QStringList modelFields_;    // the model columns' field names in their order
-    QStringList drawingFields_;  // the drawing columns' field names the report holds
+    const QVariant kIncluded = QStringLiteral("Ja");
+    const QVariant kEmpty = QString();
+    QList<ModelField> modelFields_;  // the model columns the lines fill, in their order
+    QList<int> modelTextFields_;     // the model columns of text, emptied in a further drawing's row
+    QList<int> drawingFields_;       // the drawing columns the report holds
+    const int include_ = report_.fieldIndex(QStringLiteral("Include"));
+    const int level_ = report_.fieldIndex(QStringLiteral("Level"));
+    const int dokuBez_ = report_.fieldIndex(QStringLiteral("DokuBez"));
+    const int revBez_ = report_.fieldIndex(QStringLiteral("RevBez"));
+    const int filename_ = report_.fieldIndex(QStringLiteral("filename"));
+    const int includeDraw_ = report_.fieldIndex(QStringLiteral("IncludeDraw"));
+    int dokuBezDraft_ = -1;
+    int revBezDraft_ = -1;
+    int dateinameDraft_ = -1;
+    int filenameDraft_ = -1;
+    int statusDraft_ = -1;
     QHash<QString, QList<LinkedDrawing>> drawingsByModel_;  // case-folded model path -> its drawings
     QHash<QString, QList<LinkedDrawing>> drawingsByPath_;   // model path as written -> its drawings
     QHash<QString, int> statusByDrawing_;                    // number and revision -> status

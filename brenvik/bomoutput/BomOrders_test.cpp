@@ -226,4 +226,84 @@ TEST_F(BomOrderTest, EveryOfflineVariantIsNamedAndHeadedByItsKind)
     EXPECT_TRUE(ui.unusedAnswers().isEmpty());
 }
 
+// Every offline variant byte for byte: the protocol, and the released file equal to it
+// (Quandor) or the list of the protocol's drawings (Drucklan). Z-2.dft of the report and
+// Ohne.par of the translation of models are missing from their folder.
+TEST_F(BomOrderTest, EveryOfflineVariantMatchesItsGoldenFile)
+{
+    connection.execute(QStringLiteral("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, "
+                                      "filenameDraft) VALUES ('Z-2', 'A', ?, ?)"),
+                       {QString(folder + QStringLiteral("/Ohne.par")), QString(folder + QStringLiteral("/Z-2.dft"))});
+    struct Case {
+        QString program;
+        bool drawingMenu;
+        int entry;
+        QString recipient;
+        int16_t storagePlace;
+        QString writer;
+        bool landscape;
+        QString order;
+        QString golden;
+        QString released;  // the golden file of a Drucklan list; a Quandor copy equals the protocol
+    };
+    const QList<Case> cases = {
+        {"Drucklan", true, 2, "", 1, "", true, "PlotSEP261217101112.sep", "PlotSEP_report.txt", "PlotSEP_report.sep"},
+        {"Quandor", true, 6, "Kunde", 1, "", false, "PlSeKVP261217101112.kvp", "PlSeKVP_report_address.txt", ""},
+        {"Quandor", true, 6, "Niemand", 1, "", true, "PlSeKVP261217101112.kvp", "PlSeKVP_report_no_address.txt", ""},
+        {"drucklan", true, 6, "Kunde", 1, "", true, "PlotSendSEP261217101112.sep", "PlotSendSEP_report.txt",
+         "PlotSendSEP_report.sep"},
+        {"Quandor", true, 3, "", 1, "", false, "PDF1KVP261217101112.kvp", "PDF1KVP_report_no_writer.txt", ""},
+        {"Quandor", true, 3, "", 2, "Keine Angabe", true, "PDF2KVP261217101112.kvp", "PDF2KVP_report_keine_angabe.txt",
+         ""},
+        {"Quandor", true, 3, "", 3, "PDF-Writer", false, "PDF3KVP261217101112.kvp", "PDF3KVP_report_writer.txt", ""},
+        {"Quandor", true, 4, "", 1, "", false, "TIF_KVT261217101112.kvt", "TIF_KVT_report.txt", ""},
+        {"Quandor", true, 5, "", 1, "", true, "ExpoKVT261217101112.kvt", "ExpoKVT_report_drawings.txt", ""},
+        {"Quandor", false, 2, "", 1, "", false, "ExpoKVT261217101112.kvt", "ExpoKVT_report_models.txt", ""},
+    };
+    state.PdfDefaults = {QStringLiteral("PDF-Writer"), QStringLiteral("Wie in Solid Edge"), QStringLiteral("In Farbe"), 300,
+                         QStringLiteral("Querformat"), 0.5};
+    loadWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden.toStdString());
+        QDir(state.OrderDirectory).removeRecursively();
+        QDir().mkpath(state.OrderDirectory);
+        state.OfflinePlotProgram = c.program;
+        state.PdfOfflineWriterName = c.writer;
+        if (!c.drawingMenu) {
+            workbench->ChDrafts->setChecked(false);
+            loadWindow();
+        }
+        if (c.entry == 3 && c.writer != QStringLiteral("PDF-Writer"))
+            ui.expectBoxContaining(QStringLiteral("Standarddrucker eingetragen?"), QString(), ui::Answer::Yes);
+        pick(c.drawingMenu, c.entry);
+        const int button = c.entry == 6 ? 2 : c.entry == 2 && c.drawingMenu ? 0 : 1;
+        if (!c.recipient.isEmpty()) {
+            window->CBPlotSendTo[1]->setEditText(c.recipient);
+            bomoutput::CBPlotSendToClick(state, *window, 1, ui::ComboText);
+        }
+        state.PdfStorageLocation = c.storagePlace;
+        window->TxtFolderPDF->setText(QStringLiteral("/pdf/ablage"));
+        window->ChQuerformat[size_t(button) + 1]->setChecked(c.landscape);
+        answerCheck(true);
+        bomoutput::CmPlotauftragClick(state, *window, button);
+        const QString protocol = QStringLiteral("PC7/mia/") + c.order.left(c.order.size() - 4) + QStringLiteral(".txt");
+        QStringList expected{protocol, c.order};
+        expected.sort();
+        ASSERT_EQ(orderFiles(), expected);
+        const QString protocolPath = state.OrderDirectory + u'/' + protocol;
+        const QString releasedPath = state.OrderDirectory + u'/' + c.order;
+        EXPECT_TRUE(matchesGolden(protocolPath, c.golden, root()));
+        if (c.released.isEmpty()) {
+            QFile written(protocolPath), released(releasedPath);
+            written.open(QIODevice::ReadOnly);
+            released.open(QIODevice::ReadOnly);
+            EXPECT_EQ(written.readAll(), released.readAll());
+        } else {
+            EXPECT_TRUE(matchesGolden(releasedPath, c.released, root()));
+        }
+        EXPECT_TRUE(shownMessage.endsWith(QStringLiteral("Ein oder mehrere Dokumente sind im Verzeichnis nicht vorhanden.")));
+    }
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+}
+
 }  // namespace

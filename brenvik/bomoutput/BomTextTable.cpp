@@ -34,6 +34,10 @@ constexpr int kNoCurrentRecord = 3021;
 constexpr int kFileAccess = 75;
 constexpr int kLevelWidth = 12;
 
+// How a cell is written: the model's quantity, dates and main values by their own formats,
+// every other value as text.
+enum class CellFormat { Text, Quantity, Date, MainValue };
+
 // One column of the table: its report field, caption, width and whether the model's
 // number and date formats apply.
 struct TextColumn {
@@ -42,7 +46,21 @@ struct TextColumn {
     int width = 0;
     bool model = false;
     int index = -1;  // the field's place in the report, found once per table
+    CellFormat format = CellFormat::Text;
 };
+
+CellFormat formatOf(const TextColumn& column)
+{
+    if (!column.model)
+        return CellFormat::Text;
+    if (column.field == QStringLiteral("StckZahl"))
+        return CellFormat::Quantity;
+    if (column.field == QStringLiteral("Erstellt") || column.field == QStringLiteral("Geaendert"))
+        return CellFormat::Date;
+    if (column.field.startsWith(QStringLiteral("Hauptwert_")))
+        return CellFormat::MainValue;
+    return CellFormat::Text;
+}
 
 // Feld6 as the number at the start of its text, rounded half to even.
 int widthOf(const QVariant& value)
@@ -94,8 +112,11 @@ public:
         if (drawings_)
             drawing_ = columnsOf(window.columnSets.rsReportZchn.get(), false);
         for (QList<TextColumn>* group : {&model_, &last_, &drawing_})
-            for (TextColumn& column : *group)
+            for (TextColumn& column : *group) {
                 column.index = rows_.fieldIndex(column.field);
+                column.format = formatOf(column);
+                lineWidth_ += column.width + 2;
+            }
         include_ = rows_.fieldIndex(QStringLiteral("Include"));
         level_ = rows_.fieldIndex(QStringLiteral("Level"));
         quantity_ = rows_.fieldIndex(QStringLiteral("StckZahl"));
@@ -130,7 +151,7 @@ public:
                 continue;
             out << line([this, &program](const TextColumn& c) { return cell(c, program); }, text(level_));
             if (window_.columnSets.HasQuantityColumn)
-                total += leadingNumber(text(quantity_));
+                total += quantityOf(quantity_ < 0 ? QVariant() : rows_.value(quantity_));
         }
         rows_.moveFirst();
         if (window_.columnSets.HasQuantityColumn && total > 0)
@@ -158,6 +179,19 @@ private:
         return index < 0 ? QString() : rows_.value(index).toString();
     }
 
+    // The quantity of a line: the number itself, or the one its text begins with.
+    static qint64 quantityOf(const QVariant& value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+            return value.toLongLong();
+        default:
+            return leadingNumber(value.toString());
+        }
+    }
+
     static qint64 leadingNumber(const QString& value)
     {
         static const QRegularExpression leading(QStringLiteral("^\\s*-?\\d+"));
@@ -170,6 +204,7 @@ private:
     QString line(Make make, const QString& level) const
     {
         QString out;
+        out.reserve(lineWidth_ + kLevelWidth);
         bool first = true;
         const auto append = [&out, &first](const QString& cell) {
             if (!first)
@@ -217,17 +252,21 @@ private:
     QString cell(const TextColumn& column, const QString& program) const
     {
         const QVariant value = column.index < 0 ? QVariant() : rows_.value(column.index);
-        if (column.model && column.field == QStringLiteral("StckZahl")) {
+        switch (column.format) {
+        case CellFormat::Quantity: {
             const qint64 number = value.toLongLong();
             return rightCell(number == 0 ? QString() : QString::number(number), column.width, program);
         }
-        if (column.model && (column.field == QStringLiteral("Erstellt") || column.field == QStringLiteral("Geaendert")))
+        case CellFormat::Date:
             return rightCell(value.isNull() ? QString() : value.toDateTime().toString(QStringLiteral("dd.MM.yy")),
                              column.width, program);
-        if (column.model && column.field.startsWith(QStringLiteral("Hauptwert_"))) {
+        case CellFormat::MainValue: {
             const double number = value.toDouble();
             return rightCell(value.isNull() || number == 0 ? QString() : runtime::formatNumber(number, 3), column.width,
                              program);
+        }
+        case CellFormat::Text:
+            break;
         }
         return leftCell(value.toString(), column.width);
     }
@@ -244,6 +283,7 @@ private:
     int include_ = -1;
     int level_ = -1;
     int quantity_ = -1;
+    qsizetype lineWidth_ = 0;  // the characters of a line after the level cell
 };
 
 // Writes lines complete under a temporary name and renames it over path.

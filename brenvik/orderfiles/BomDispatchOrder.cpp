@@ -131,26 +131,11 @@ namespace bom_dispatch_order {
             for (int listed = 1; !rows_.eof(); rows_.moveNext(), ++listed) {
                 if (snapshot != nullptr && listed % kRowsPerSnapshot == 0)
                     snapshot->renew();
-                const QString drawing = text("filenameDraft");
-                const QString model = text("filename");
-                if (!source_.drawings) {
-                    modelEntry({text("DokuBez"), text("RevBez"), model}, false);
-                } else if (!withModels_) {
-                    if (drawing.isEmpty())
-                        continue;
-                    drawingEntry(drawing, false);
-                } else if (!drawing.isEmpty()) {
-                    drawingEntry(drawing, true);
-                    table_.PrintModelHeadingLine();
-                    if (!model.isEmpty())
-                        lastModel_ = {text("DokuBez"), text("RevBez"), model};
-                    modelEntry(lastModel_, true);
-                } else if (!model.isEmpty()) {
-                    docuLine(QStringLiteral("Keine Zeichnung vorhanden"), QStringLiteral("leer"), QStringLiteral("leer"));
-                    lastModel_ = {text("DokuBez"), text("RevBez"), model};
-                    modelEntry(lastModel_, true);
-                }
-                table_.PrintEmptyDocuLine();
+                // A row's lines reach the file together.
+                table_.beginEntry();
+                componentEntry();
+                if (!table_.endEntry())
+                    result_.linesFailed = true;
             }
         }
 
@@ -169,6 +154,31 @@ namespace bom_dispatch_order {
         }
 
     private:
+        // The lines of the current report row.
+        void componentEntry()
+        {
+            const QString drawing = text("filenameDraft");
+            const QString model = text("filename");
+            if (!source_.drawings) {
+                modelEntry({text("DokuBez"), text("RevBez"), model}, false);
+            } else if (!withModels_) {
+                if (drawing.isEmpty())
+                    return;
+                drawingEntry(drawing, false);
+            } else if (!drawing.isEmpty()) {
+                drawingEntry(drawing, true);
+                table_.PrintModelHeadingLine();
+                if (!model.isEmpty())
+                    lastModel_ = {text("DokuBez"), text("RevBez"), model};
+                modelEntry(lastModel_, true);
+            } else if (!model.isEmpty()) {
+                docuLine(QStringLiteral("Keine Zeichnung vorhanden"), QStringLiteral("leer"), QStringLiteral("leer"));
+                lastModel_ = {text("DokuBez"), text("RevBez"), model};
+                modelEntry(lastModel_, true);
+            }
+            table_.PrintEmptyDocuLine();
+        }
+
         QString text(const char* field) const
         {
             const int index = rows_.fieldIndex(QString::fromUtf8(field));

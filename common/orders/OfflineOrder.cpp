@@ -103,6 +103,9 @@ namespace offline_order {
     void writeNotes(ProtocolTable& table, const OfflineSettings& settings, const OfflineOrderRequest& request)
     {
         const bool workbench = request.origin == OrderOrigin::Workbench;
+        // The other writers' protocols always end with two empty lines before the notes.
+        if (!workbench)
+            table.PrintBlankLines(2);
         if (isPlot(request.kind)) {
             bool detect = false;
             for (const PlotRow& row : request.plotRows)
@@ -115,13 +118,13 @@ namespace offline_order {
                     writePrinterNotes(table, settings);
                 return;
             }
-            table.PrintBlankLines(2);
             if (settings.PrinterAssignmentComplete)
                 writePrinterNotes(table, settings);
             else
                 table.put(QStringLiteral("(Keine Zuordnung der Plotter/Drucker zu Format und Farbe in der Ini-Tabelle.)"));
         } else if (request.kind == OfflineKind::Pdf && (workbench || !settings.PdfOfflineWriterName.isEmpty())) {
-            table.PrintBlankLines(2);
+            if (workbench)
+                table.PrintBlankLines(2);
             // The workbench names an empty writer as it is; only "Keine Angabe" means none.
             writeDriverNote(table, QStringLiteral("Name des PDFWriters vom Offline-Server = "),
                             settings.PdfOfflineWriterName, workbench,
@@ -156,8 +159,6 @@ namespace offline_order {
         const bool workbench = request.origin == OrderOrigin::Workbench;
         table.PrintBlankLines(2);
         if (request.kind == OfflineKind::PlotDispatch) {
-            if (!workbench)
-                table.PrintBlankLines(3);
             Address address;
             table.PrintPlotDispatchAddress(request.recipient, address, workbench ? 0 : 3);
         } else {
@@ -197,11 +198,14 @@ namespace offline_order {
                     continue;
                 }
                 missing = true;
-                table.put(QString());
+                if (workbench)
+                    table.put(QString());
                 table.put(kMissing);
                 table.put(path);
                 table.put(QString());
             }
+            if (!workbench)
+                writeNotes(table, settings, request);
             return missing;
         }
         if (!workbench)
@@ -210,6 +214,9 @@ namespace offline_order {
             if (QFileInfo::exists(path))
                 return;
             missing = true;
+            // The other writers set a plot or PDF entry's note apart by an empty line.
+            if (!workbench && !isNarrow(request.kind))
+                table.put(QString());
             table.put(kMissing);
             if (!workbench)
                 table.put(path);
@@ -279,17 +286,23 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     const bool dispatch = request.kind == OfflineKind::PlotDispatch;
     const QString inHouse = context.ComputerName + QStringLiteral(", ") + context.UserName;
     const QString kindB = dispatch ? QStringLiteral("Versand") : QStringLiteral("Inhaus");
+    // The protocol's lines reach the file together, what was written before a failure too.
+    table.beginEntry();
     try {
         table.put(context.ComputerName + QLatin1Char('/') + context.UserName + QLatin1Char('/')
                   + (dispatch ? request.recipient : inHouse) + QLatin1Char('/') + texts.extension.toUpper()
                   + QLatin1Char('/') + kindB + QStringLiteral("/0"));
         result.documentMissing =
             offline_order::writeBody(table, settings, request, texts, *order, inHouse, drucklan);
+        if (!table.endEntry())
+            throw runtime::Error(57, context.ui.programName(),
+                                 QStringLiteral("Fehler beim Schreiben in die Datei ") + result.protocolPath);
     } catch (const std::exception& caught) {
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
                                QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo + QLatin1Char('!'),
                                caught);
     }
+    table.endEntry();
     file.close();
 
     OrderCheck check;

@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace orders {
 
 namespace protocol_table {
@@ -75,11 +77,35 @@ QString FinderTiffHeading(const QString& CurrentOrderKind, const QString& Curren
 
 ProtocolTable::ProtocolTable(OrderContext& context, os::AnsiTextWriter& file) : context_(context), file_(file) {}
 
+bool ProtocolTable::writeOut(const QString& line)
+{
+    if (!gathering_)
+        return file_.writeLine(line);
+    if (gatheredLines_++ > 0)
+        gathered_ += QLatin1String("\r\n");
+    gathered_ += line;
+    return true;
+}
+
 void ProtocolTable::put(const QString& line)
 {
-    if (!file_.writeLine(line))
+    if (!writeOut(line))
         throw runtime::Error(57, context_.ui.programName(),
                              QStringLiteral("Fehler beim Schreiben in die Datei ") + file_.path());
+}
+
+void ProtocolTable::beginEntry()
+{
+    gathering_ = true;
+    gathered_.clear();
+    gatheredLines_ = 0;
+}
+
+bool ProtocolTable::endEntry()
+{
+    gathering_ = false;
+    const QString lines = std::exchange(gathered_, QString());
+    return std::exchange(gatheredLines_, 0) == 0 || writeOut(lines);
 }
 
 void ProtocolTable::reportWriteFailure(const QString& title, const QString& text, const std::exception& caught)
@@ -113,7 +139,7 @@ bool ProtocolTable::PrintDocuLine(const QString& name, const QString& revision, 
     const auto& w = dispatch_;
     const QString fileColumn =
         fileName.size() > w.Dateiname ? fileName : padText(fileName, w.Dateiname) + QLatin1Char('|');
-    return file_.writeLine(QStringLiteral("| ") + fitText(name, w.Dokumentname) + QStringLiteral("| ")
+    return writeOut(QStringLiteral("| ") + fitText(name, w.Dokumentname) + QStringLiteral("| ")
                            + fitText(revision, w.Revision) + QStringLiteral("| ") + fileColumn);
 }
 
@@ -125,23 +151,23 @@ void ProtocolTable::PrintModelLine(const QString& fileName)
 void ProtocolTable::PrintModelHeadingLine()
 {
     const auto& w = dispatch_;
-    file_.writeLine(QStringLiteral("| ") + fitText(QStringLiteral("Modell:"), w.Dokumentname) + QStringLiteral("| ")
+    writeOut(QStringLiteral("| ") + fitText(QStringLiteral("Modell:"), w.Dokumentname) + QStringLiteral("| ")
                     + blanks(w.Revision) + QStringLiteral("| ") + blanks(w.Dateiname) + QStringLiteral("| "));
 }
 
 void ProtocolTable::PrintEmptyDocuLine()
 {
     const auto& w = dispatch_;
-    file_.writeLine(QStringLiteral("| ") + blanks(w.Dokumentname) + QStringLiteral("| ") + blanks(w.Revision)
+    writeOut(QStringLiteral("| ") + blanks(w.Dokumentname) + QStringLiteral("| ") + blanks(w.Revision)
                     + QStringLiteral("| ") + blanks(w.Dateiname) + QLatin1Char('|'));
 }
 
 bool ProtocolTable::PrintPathLine(const QString& path, const QString& sendType)
 {
-    if (!file_.writeLine(QStringLiteral("||") + path))
+    if (!writeOut(QStringLiteral("||") + path))
         return false;
     const QString cfg = FindAssemblyCfg(path, sendType, context_.program == Program::Tormida);
-    return cfg.isEmpty() || file_.writeLine(QStringLiteral("||") + cfg);
+    return cfg.isEmpty() || writeOut(QStringLiteral("||") + cfg);
 }
 
 bool ProtocolTable::PrintModelPathLine(const QString& path)

@@ -50,6 +50,11 @@ public:
 
     // Writes one line; throws runtime::Error when the write fails.
     void put(const QString& line);
+    // Gathers the lines put from now on until endEntry, so that a long table costs one
+    // write per entry instead of one per line.
+    void beginEntry();
+    // Writes the gathered lines in one piece; false when that write failed.
+    bool endEntry();
 
     // Dispatch family.
     void SetDispatchColumnWidths(bool landscape);
@@ -92,6 +97,8 @@ public:
     void PrintPlotDispatchAddress(const QString& kennung, Address& address, int leadingBlankLines = 3);
 
 private:
+    // Writes one line, or gathers it while an entry is open; false when the write failed.
+    bool writeOut(const QString& line);
     void zusDokuPath(const QString& path, bool& headerWritten, bool& missing);
     QString plotEmptyRow(bool withOrt) const;
     void reportWriteFailure(const QString& title, const QString& text, const std::exception& caught);
@@ -101,6 +108,9 @@ private:
     DispatchColumnWidths dispatch_;
     PlotColumnWidths plot_;
     bool pdfTable_ = false;
+    bool gathering_ = false;
+    QString gathered_;  // the lines put since beginEntry, each but the last ended by CR LF
+    int gatheredLines_ = 0;
     // Additional documents read ahead, by case-folded document path, in the order stored.
     QHash<QString, QStringList> zusDoku_;
 };
