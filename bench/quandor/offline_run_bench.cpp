@@ -64,8 +64,9 @@ void releaseOrder()
     QByteArray text = os::toWindows1252(QStringLiteral("PC12/anna/x/KVT/Inhaus/0")) + "\r\n";
     for (int row = 0; row < kRows; ++row)
         text += "||(1) |Export-Format = STEP |5 |\r\n" + os::toWindows1252(QStringLiteral("||") + made.part) + "\r\n";
-    for (const QString& path : {made.orders + QLatin1Char('/') + kOrderNo + QStringLiteral(".kvt"),
-                                made.orders + QStringLiteral("/PC12/anna/") + kOrderNo + QStringLiteral(".txt")}) {
+    const QStringList paths{made.orders + QLatin1Char('/') + kOrderNo + QStringLiteral(".kvt"),
+                            made.orders + QStringLiteral("/PC12/anna/") + kOrderNo + QStringLiteral(".txt")};
+    for (const QString& path : paths) {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(text);
@@ -119,7 +120,7 @@ void QueuedRowsByTicks(benchmark::State& state)
         window.RunOfflineOrders();
         while (window.offlineRunState() == offline::OfflineRunState::StopWindow)
             window.TimerEscape_Timer();
-        if (window.rsPlotAuftrag->recordCount() != 0 || QFile::exists(made.orders + QLatin1Char('/') + kOrderNo + ".kvt"))
+        if (window.rsPlotAuftrag->recordCount() != 0 || QFile::exists(made.orders + QLatin1Char('/') + kOrderNo + QStringLiteral(".kvt")))
             state.SkipWithError("rows left");
         window.StopOfflineOrders();
     }

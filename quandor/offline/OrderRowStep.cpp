@@ -4,7 +4,6 @@
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Text.h"
 #include "quandor/offline/PlotOrderQueue.h"
 
 #include <QFileInfo>
@@ -12,16 +11,6 @@
 namespace offline {
 
 namespace order_row_step {
-
-    bool isOpen(db::Recordset& queue)
-    {
-        return runtime::upper(queue[kPlotStatus].textOrEmpty()) == QLatin1String("OFFEN");
-    }
-
-    int rankOf(db::Recordset& queue)
-    {
-        return queue[kRank].value().toInt();
-    }
 
     QString documentName(const QString& path)
     {
@@ -112,23 +101,30 @@ OrderRowKind OrderRowKindOf(const QString& plotOrderNo, const QString& printer)
 
 QString TakeNextOrderRow(db::Recordset& queue, CurrentOrder& order, OrderRowKind& kind)
 {
-    using namespace order_row_step;
     try {
-        if (queue.recordCount() == 0)
-            return {};
+        // The rows are read by index, so the scan does not move the queue (nor its grid).
+        const int rows = queue.recordCount();
+        const int statusField = queue.fieldIndex(kPlotStatus);
+        const int rankField = queue.fieldIndex(kRank);
+        const int orderField = queue.fieldIndex(kPlotOrderNo);
+        const auto openAt = [&](int row) {
+            return queue.textAt(row, statusField).compare(QLatin1String("OFFEN"), Qt::CaseInsensitive) == 0;
+        };
+        const auto rankAt = [&](int row) { return queue.textAt(row, rankField).toInt(); };
         int minimum = 10;
         QString chosenOrder;
-        for (queue.moveFirst(); !queue.eof(); queue.moveNext()) {
-            if (isOpen(queue) && rankOf(queue) < minimum) {
-                minimum = rankOf(queue);
-                chosenOrder = queue[kPlotOrderNo].textOrEmpty();
+        for (int row = 0; row < rows; ++row) {
+            if (openAt(row) && rankAt(row) < minimum) {
+                minimum = rankAt(row);
+                chosenOrder = queue.textAt(row, orderField);
             }
         }
         if (minimum == 10)
             return {};
-        for (queue.moveFirst(); !queue.eof(); queue.moveNext()) {
-            if (!isOpen(queue) || queue[kPlotOrderNo].textOrEmpty() != chosenOrder || rankOf(queue) != minimum)
+        for (int row = 0; row < queue.recordCount(); ++row) {
+            if (!openAt(row) || queue.textAt(row, orderField) != chosenOrder || rankAt(row) != minimum)
                 continue;
+            queue.setAbsolutePosition(row + 1);
             order = currentOrderOfRow(queue);
             const QString path = queue[kPlotFilename].textOrEmpty();
             if (QFileInfo(path).isFile()) {

@@ -116,7 +116,9 @@ void frmKVinout::ReadOfflineOrders(const QString& folder)
         NewOrdersRead = offline::ReadOfflineOrders(reading, folder);
         if (reading.mailOrderRead)
             plotModel_->setColumns(kvinout_offline::queueColumns(true));
-        rsPlotAuftrag->setSort(QStringLiteral("Rank ASC"));
+        // Only new rows can change the order by rank.
+        if (NewOrdersRead)
+            rsPlotAuftrag->setSort(QStringLiteral("Rank ASC"));
     } catch (const std::exception&) {
         // A scan that fails ends quietly; the rows read so far stay queued.
         NewOrdersRead = false;

@@ -157,7 +157,9 @@ void frmKVinout::buildWorkListTabs()
 
 void frmKVinout::buildOfflineTab()
 {
-    auto* frame = new QHBoxLayout(FrameBasis[3]);
+    auto* page = new QVBoxLayout(FrameBasis[3]);
+    auto* frame = new QHBoxLayout;
+    page->addLayout(frame, 1);
     auto* lists = new QVBoxLayout;
     TlbOrders = new ui::ToolBar(FrameBasis[3]);
     const std::pair<const char*, const char*> orderButtons[] = {
@@ -195,13 +197,15 @@ void frmKVinout::buildOfflineTab()
     CBMinute = new QComboBox(FrmTime);
     start->addWidget(CBHour);
     start->addWidget(CBMinute);
-    controls->addRow(FrmTime);
     FrmTimer = new QGroupBox(QStringLiteral("Zeitintervall"), FrameBasis[3]);
     auto* interval = new QHBoxLayout(FrmTimer);
     CbTimeInterval = new QComboBox(FrmTimer);
     interval->addWidget(CbTimeInterval);
     interval->addWidget(new QLabel(QStringLiteral("Sek.-Takt"), FrmTimer));
-    controls->addRow(FrmTimer);
+    auto* times = new QHBoxLayout;
+    times->addWidget(FrmTime);
+    times->addWidget(FrmTimer);
+    controls->addRow(times);
     FrmChangeRank = new QGroupBox(QStringLiteral("Rang ändern"), FrameBasis[3]);
     auto* rank = new QVBoxLayout(FrmChangeRank);
     CbRang = new QComboBox(FrmChangeRank);
@@ -235,9 +239,9 @@ void frmKVinout::buildOfflineTab()
                             static_cast<QWidget*>(CmStartPlot), static_cast<QWidget*>(CmStopPlot)})
         run->addWidget(widget);
     controls->addRow(run);
-    StatBarOfflinePlot = new ui::PanelStatusBar(FrameBasis[3]);
-    controls->addRow(StatBarOfflinePlot);
     frame->addLayout(controls);
+    StatBarOfflinePlot = new ui::PanelStatusBar(FrameBasis[3]);
+    page->addWidget(StatBarOfflinePlot);
     TimerOfflinePlot = new QTimer(this);
     TimerEscape = new QTimer(this);
     TimerEscape->setInterval(3000);
