@@ -1,8 +1,9 @@
 // Quandor's unattended offline run over one released export order of 2,000 rows: the
 // rows queued, then executed by pressing Start once and calling the pause tick back to
 // back (each tick one scheduler step: Brenvik test, reading, faulty orders, one row),
-// against the same document opens and ExportDocument calls made directly. Prints rows
-// per second of both and their ratio at the end.
+// against the same document opens and ExportDocument calls made directly. Rows per
+// second are by the wall clock, as the exports spend most of their time writing files;
+// prints both and their ratio at the end.
 
 #include "bench/RateReporter.h"
 #include "platform/cad/AutomationFactory.h"
@@ -91,7 +92,7 @@ void DirectExportCalls(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(DirectExportCalls)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(DirectExportCalls)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void QueuedRowsByTicks(benchmark::State& state)
 {
@@ -126,7 +127,7 @@ void QueuedRowsByTicks(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(QueuedRowsByTicks)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(QueuedRowsByTicks)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace
 
@@ -138,8 +139,8 @@ int main(int argc, char** argv)
     setting();
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ticks = reporter.rate("QueuedRowsByTicks/iterations:2");
-    const double direct = reporter.rate("DirectExportCalls/iterations:2");
+    const double ticks = reporter.rate("QueuedRowsByTicks/iterations:2/real_time");
+    const double direct = reporter.rate("DirectExportCalls/iterations:2/real_time");
     if (ticks > 0 && direct > 0)
         std::printf("by ticks: %.0f rows/s, direct: %.0f rows/s, the run takes %.2f times as long\n", ticks, direct,
                     direct / ticks);
