@@ -3,9 +3,11 @@
 // handed to its output routine.
 
 #include "quandor/offline/ExportDocument.h"
+#include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/PlotOrderQueue.h"
 #include "quandor/offline/SaveTiff.h"
+#include "quandor/offline/StandardRowOutputs.h"
 #include "quandor/offline/WriteBomForOrder.h"
 
 #include "common/output/RegistryWriters.h"
@@ -16,10 +18,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/Identity.h"
 #include "platform/print/FakePrinterDriver.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -133,6 +137,65 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
     made.sort();
     EXPECT_EQ(made, (QStringList{"pdf", "stp", "tif", "txt", "xlsx"}));
     EXPECT_EQ(session->documentCount(), 0);
+}
+
+// The row step with the real routines over the demo's released orders (a PDF order of a
+// drawing, a bill-of-materials order of the assembly) and a mail order's receiver row.
+TEST_F(OfflineOutputsTest, TheDemosReleasedOrdersAndAMailRowRunThroughTheRowStep)
+{
+    const QString demoOrders = rootPath(QStringLiteral("Demo/Auftraege"));
+    const QString mailOrder = QStringLiteral("E-MailM261217120000");
+    release(mailOrder + QStringLiteral(".kvt"),
+            {QStringLiteral("PC12/anna/Lieferant Nord/STEP/E-Mail/1"), QStringLiteral("||") + samples.partDrawing});
+    std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+    offline::QueueReading reading{*queue};
+    ASSERT_TRUE(offline::ReadOfflineOrders(reading, demoOrders));
+    ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
+    ASSERT_EQ(queue->recordCount(), 3);
+
+    auto session = std::make_shared<cad::Session>();
+    std::shared_ptr<cad::Document> draft;
+    std::shared_ptr<cad::FileProperties> fileProperties;
+    const cad::AutomationFactory automation;
+    offline::OutputRowContext context{*session, draft, automation, connection, false};
+    print::FakePrinterDriver printers({});
+    const offline::PlotSettings settings{printers, QStringLiteral("PC12"), QString(), {}, 15};
+    offline::OrderBomSources sources{connection, automation, ui};
+    offline::OrderBom bill;
+    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
+    offline::RowOutputSources outputs{context, settings, sources, bill, kind, QStringLiteral("anna"), fileProperties};
+    offline::CurrentOrder order;
+    offline::OrderRowRun run{*queue, order, draft, QString(), [] { return false; }, [](const QString&) {}, {}};
+    run.outputs = offline::StandardRowOutputs(outputs, *queue);
+
+    QList<offline::OrderRowKind> kinds;
+    for (int row = 0; row < 3; ++row) {
+        offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
+        const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
+        ASSERT_FALSE(path.isEmpty());
+        run.orderDirectory = order.CurrentOrderNo == mailOrder ? orders : demoOrders;
+        kinds << rowKind;
+        EXPECT_EQ(offline::ExecuteOrderRow(run, path, rowKind), offline::RowOutcome::Done)
+            << queue->textAt(0, queue->fieldIndex(offline::kPlotMessageError)).toStdString();
+    }
+    EXPECT_EQ(queue->recordCount(), 0);
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (QList<offline::OrderRowKind>{offline::OrderRowKind::PlotOrPdf, offline::OrderRowKind::MailReceiver,
+                                                   offline::OrderRowKind::Bom}));
+    EXPECT_TRUE(QDir(demoOrders).entryList({QStringLiteral("*.kvp"), QStringLiteral("*.kvt")}, QDir::Files).isEmpty());
+    const QString demoUser = demoOrders + QLatin1Char('/') + os::computerName() + QLatin1Char('/') + os::loginName();
+    for (const QString& name : QDir(demoUser).entryList({QStringLiteral("PDF1KVP*"), QStringLiteral("StckLstKVT*")})) {
+        QFile protocol(demoUser + QLatin1Char('/') + name);
+        ASSERT_TRUE(protocol.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(protocol.readLine().trimmed().endsWith("/1")) << name.toStdString();
+    }
+    cad::DocumentFile file = cad::DocumentFile::load(samples.partDrawing);
+    cad::PropertySet& custom = file.properties().item(QStringLiteral("Custom"));
+    bool entered = false;
+    for (int i = 0; i < custom.count(); ++i)
+        entered |= custom.item(i).name() == QLatin1String("Lieferant Nord") &&
+                   custom.item(i).value().toString() == orders + QStringLiteral("/PC12/anna/") + mailOrder + ".txt";
+    EXPECT_TRUE(entered);
 }
 
 }  // namespace

@@ -59,6 +59,22 @@ ui::ImageList plotImages()
     ui::ImageList images;
     images.add(ui::themeIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay));
     images.add(ui::themeIcon(QStringLiteral("media-playback-stop"), QStyle::SP_MediaStop));
+    images.add(ui::themeIcon(QStringLiteral("media-playback-pause"), QStyle::SP_MediaPause));
+    return images;
+}
+
+ui::ImageList orderToolbarImages()
+{
+    // Refresh, lock order, lock row, unlock order, unlock row, view, remove.
+    static const std::pair<const char*, QStyle::StandardPixmap> pictures[] = {
+        {"view-refresh", QStyle::SP_BrowserReload},      {"object-locked", QStyle::SP_DialogNoButton},
+        {"list-remove", QStyle::SP_DialogDiscardButton}, {"object-unlocked", QStyle::SP_DialogYesButton},
+        {"list-add", QStyle::SP_DialogApplyButton},      {"document-open", QStyle::SP_FileDialogContentsView},
+        {"edit-delete", QStyle::SP_TrashIcon},
+    };
+    ui::ImageList images;
+    for (const auto& [name, fallback] : pictures)
+        images.add(ui::themeIcon(QString::fromLatin1(name), fallback));
     return images;
 }
 

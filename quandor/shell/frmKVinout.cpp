@@ -11,6 +11,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/offline/OfflineRunValues.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 
@@ -44,6 +45,7 @@ frmKVinout::frmKVinout(QuandorState& state, QWidget* parent)
     buildTop();
     buildWorkListTabs();
     buildLinkContentTab();
+    OfflineRun = std::make_unique<offline::OfflineRunValues>();
     buildOfflineTab();
     buildCopySendTab();
     buildSettingsTab();

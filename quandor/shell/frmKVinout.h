@@ -3,6 +3,8 @@
 // tabs of the bulk work, the status bar of the file in work. Its load carries out the
 // program's start; closing it ends the program.
 
+#include "quandor/offline/OfflineRunState.h"
+#include "quandor/offline/OrderRowStep.h"
 #include "quandor/orderoverview/OrderOverview.h"
 #include "quandor/orderoverview/OrderSelection.h"
 #include "quandor/send/CopyOrTranslate.h"
@@ -41,6 +43,8 @@ class RecordsetTableModel;
 }  // namespace db
 namespace dbimport { struct ImportSettings; }
 namespace maintenance { struct MissingCheck; }
+namespace offline { struct OfflineRunValues; }
+namespace print { class PrinterDriver; }
 namespace mainwindow { class FixedWindowSize; }
 namespace ui {
 class DirListBox;
@@ -286,6 +290,43 @@ public:
     std::unique_ptr<db::Recordset> rsPlotAuftrag;  // the queue of released order rows
     std::unique_ptr<db::Recordset> rsOfflineArchive;
     bool NewOrdersRead = false;  // the last scan added at least one row
+
+    // The unattended offline run.
+    // One step (click of CmStartPlot): Brenvik and start-time tests, the reading, the
+    // faulty orders finished, one row executed; ends by arming at most one timer.
+    void RunOfflineOrders();
+    // Click of CmStopPlot: both timers off, the panel unlocked and shown stopped.
+    void StopOfflineOrders();
+    // A row ended: the pause of TimerEscape in which the user can stop.
+    void PauseAfterOrderRow();
+    // An unexpected failure of a step: the exception box and status, then Stop.
+    void AbortOfflineRun();
+    // Ticks: each disables its timer and presses Start (TimerEscape: Stop after a bill's abort).
+    void TimerOfflinePlot_Timer();
+    void TimerEscape_Timer();
+    // The rank chosen in CbRang for the queue's current row; the queue sorted by rank.
+    void ChangeRowRank();
+    // The interval chosen in CbTimeInterval for TimerOfflinePlot and the summary line.
+    void SetOrderInterval();
+    // The start time chosen in CBHour and CBMinute and the summary line.
+    void SetStartTime();
+    // Switches the order folder between the shared and the local one; the queue is emptied.
+    void ChLocalOrder_Click();
+    // The state the panel shows.
+    offline::OfflineRunState offlineRunState() const;
+    // A click of TlbOrders by its key (RefreshOrders, LockOrder, LockRow, UnlockOrder,
+    // UnlockRow, ViewOrder, CheckOkOrder); other keys do nothing.
+    void OfflineOrderToolbar(const QString& key);
+
+    QTimer* TimerEscape = nullptr;
+    ui::ToolBar* TlbOrders = nullptr;
+    QGroupBox* FrmTime = nullptr;
+    QGroupBox* FrmTimer = nullptr;
+    QGroupBox* FrmChangeRank = nullptr;
+    // The values of the row being executed: its order, its drawing and the bill's kind and stop flag.
+    std::unique_ptr<offline::OfflineRunValues> OfflineRun;
+    // The printers a plot row chooses from (the system's).
+    std::function<std::unique_ptr<print::PrinterDriver>()> offlinePrinters;
 
     // Tab 4 "Kopieren / Versenden".
     QTableView* DGOrders = nullptr;
@@ -587,6 +628,24 @@ private:
     void endMissingFileCheck();
     maintenance::MissingCheck missingCheck(db::Recordset& list);
 
+    // The offline run's parts.
+    void setOfflineStatus(const QString& text);
+    // Frames and toolbar disabled (locked) or enabled with ChOrderArchive.
+    void lockOfflinePanel(bool locked);
+    // The busy look (picture 3, "(Stop)", regular) or the ready look of Stop.
+    void showStopLook(bool busy);
+    void showStopReady();
+    void showQueueCount();
+    void showIntervalSummary(const QString& seconds);
+    offline::RowOutcome executeOfflineRow(const QString& path, offline::OrderRowKind kind);
+    void connectOfflineRunHandlers();
+    // The toolbar's parts.
+    // The list the button works on has a current row; silent when it is empty, a box without a row.
+    bool orderToolbarRowChosen(const QString& title, const QString& text, bool archive);
+    void setOrderRowsState(const QString& state, bool wholeOrder);
+    void refreshOrders(bool archive);
+    void removeChosenOrder(bool archive);
+
     // The tab branches.
     void enterWorkListTab();
     void enterStoreTab();
@@ -627,6 +686,7 @@ private:
     void reportCopyRunFailure(const std::exception& caught);
     int copySendPage_ = 0;  // the page of SSTabCopySend shown before a change
     bool zipAbort_ = false;
+    bool offlineEscapeSeen_ = false;  // the last reading of the queue stopped at Escape
     double zipDone_ = 0;
     qint64 zipTickAt_ = 0;
     bool passwordPrefilled_ = false;

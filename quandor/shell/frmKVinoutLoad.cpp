@@ -341,6 +341,9 @@ void frmKVinout::setPictures()
     const ui::ImageList plot = shell::plotImages();
     CmStartPlot->setIcon(plot.icon(1));
     CmStopPlot->setIcon(plot.icon(2));
+    const ui::ImageList orderPictures = shell::orderToolbarImages();
+    for (int picture = 1; picture <= orderPictures.count(); ++picture)
+        TlbOrders->setButtonIcon(2 * picture, orderPictures.icon(picture));
 }
 
 void frmKVinout::SetupFileStatusBar()

@@ -12,6 +12,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/offline/OrderArchiveList.h"
 #include "quandor/offline/OrderStamping.h"
@@ -84,6 +85,7 @@ void frmKVinout::connectOfflineHandlers()
     connect(ChOrderArchive, &QCheckBox::toggled, this, [this] { hooks.ChOrderArchiveClick(); });
     connect(DataGridPlot, &QTableView::doubleClicked, this, &frmKVinout::DataGridPlot_DblClick);
     connect(DGOfflineArchive, &QTableView::doubleClicked, this, &frmKVinout::DGOfflineArchive_DblClick);
+    connectOfflineRunHandlers();
 }
 
 void frmKVinout::CreatePlotOrderRecordset()
@@ -107,12 +109,16 @@ void frmKVinout::ReadOfflineOrders(const QString& folder)
     if (!rsPlotAuftrag)
         return;
     try {
-        offline::QueueReading reading{*rsPlotAuftrag, state_.ZusDokuSeparator,
-                                      [this] { return state_.ui->escapePressed(); }};
+        offline::QueueReading reading{*rsPlotAuftrag, state_.ZusDokuSeparator, [this] {
+                                          offlineEscapeSeen_ = state_.ui->escapePressed();
+                                          return offlineEscapeSeen_;
+                                      }};
         NewOrdersRead = offline::ReadOfflineOrders(reading, folder);
         if (reading.mailOrderRead)
             plotModel_->setColumns(kvinout_offline::queueColumns(true));
-        rsPlotAuftrag->setSort(QStringLiteral("Rank ASC"));
+        // Only new rows can change the order by rank.
+        if (NewOrdersRead)
+            rsPlotAuftrag->setSort(QStringLiteral("Rank ASC"));
     } catch (const std::exception&) {
         // A scan that fails ends quietly; the rows read so far stay queued.
         NewOrdersRead = false;
@@ -131,8 +137,12 @@ void frmKVinout::ChOrderArchive_Click()
         CmStartPlot->setFont(font);
         CmStartPlot->setEnabled(false);
         DGOfflineArchive->show();
+        for (int index = 4; index <= 11; ++index)
+            TlbOrders->setButtonVisible(index, false);
         return;
     }
+    for (int index = 4; index <= 11; ++index)
+        TlbOrders->setButtonVisible(index, true);
     LabelAnz[4]->setText(QString::number(rsPlotAuftrag ? rsPlotAuftrag->recordCount() : 0));
     DGOfflineArchive->hide();
     DataGridPlot->show();

@@ -157,8 +157,26 @@ void frmKVinout::buildWorkListTabs()
 
 void frmKVinout::buildOfflineTab()
 {
-    auto* frame = new QHBoxLayout(FrameBasis[3]);
+    auto* page = new QVBoxLayout(FrameBasis[3]);
+    auto* frame = new QHBoxLayout;
+    page->addLayout(frame, 1);
     auto* lists = new QVBoxLayout;
+    TlbOrders = new ui::ToolBar(FrameBasis[3]);
+    const std::pair<const char*, const char*> orderButtons[] = {
+        {"Neuaufbau", "Auftragsstand wird neu eingelesen."},
+        {"Auftrag sperren", "Auftrag wird nicht bearbeitet"},
+        {"Zeile sperren", "Zeile wird nicht bearbeitet"},
+        {"Auftrag entsperren", "Auftrag kann wieder bearbeitet werden"},
+        {"Zeile entsperren", "Zeile wird wieder bearbeitet"},
+        {"Auftrag anschauen", ""},
+        {"Auftrag entfernen", "Auftrag wird auf \"Erledigt\" gesetzt"},
+    };
+    for (const auto& [caption, toolTip] : orderButtons) {
+        TlbOrders->addSeparatorButton();
+        TlbOrders->addButton(QString::fromUtf8(caption), QString::fromUtf8(toolTip));
+    }
+    TlbOrders->addSeparatorButton();
+    lists->addWidget(TlbOrders);
     DataGridPlot = grid(FrameBasis[3]);
     DGOfflineArchive = grid(FrameBasis[3]);
     DGOfflineArchive->hide();
@@ -173,23 +191,34 @@ void frmKVinout::buildOfflineTab()
     frame->addLayout(lists, 1);
 
     auto* controls = new QFormLayout;
-    CBHour = new QComboBox(FrameBasis[3]);
-    CBMinute = new QComboBox(FrameBasis[3]);
-    auto* start = new QHBoxLayout;
+    FrmTime = new QGroupBox(QStringLiteral("Startzeit einstellen"), FrameBasis[3]);
+    auto* start = new QHBoxLayout(FrmTime);
+    CBHour = new QComboBox(FrmTime);
+    CBMinute = new QComboBox(FrmTime);
     start->addWidget(CBHour);
     start->addWidget(CBMinute);
-    controls->addRow(QStringLiteral("Startzeit:"), start);
-    CbTimeInterval = new QComboBox(FrameBasis[3]);
-    CbTimeInterval->setEditable(true);
-    controls->addRow(QStringLiteral("Zeitintervall (Sek.):"), CbTimeInterval);
-    CbRang = new QComboBox(FrameBasis[3]);
-    CbRang->setEditable(true);
-    controls->addRow(QStringLiteral("Rangfolge:"), CbRang);
+    FrmTimer = new QGroupBox(QStringLiteral("Zeitintervall"), FrameBasis[3]);
+    auto* interval = new QHBoxLayout(FrmTimer);
+    CbTimeInterval = new QComboBox(FrmTimer);
+    interval->addWidget(CbTimeInterval);
+    interval->addWidget(new QLabel(QStringLiteral("Sek.-Takt"), FrmTimer));
+    auto* times = new QHBoxLayout;
+    times->addWidget(FrmTime);
+    times->addWidget(FrmTimer);
+    controls->addRow(times);
+    FrmChangeRank = new QGroupBox(QStringLiteral("Rang ändern"), FrameBasis[3]);
+    auto* rank = new QVBoxLayout(FrmChangeRank);
+    CbRang = new QComboBox(FrmChangeRank);
+    rank->addWidget(CbRang);
+    rank->addWidget(new QLabel(QStringLiteral("1 = Hohe Priorität     9 = niedere Priorität"), FrmChangeRank));
+    controls->addRow(FrmChangeRank);
     Label[106] = new QLabel(FrameBasis[3]);
     controls->addRow(Label[106]);
+    Label[66] = new QLabel(QStringLiteral("Verzeichnis mit den Aufträgen:"), FrameBasis[3]);
+    controls->addRow(Label[66]);
     TxtPlotVersandFolder = new QLineEdit(FrameBasis[3]);
     TxtPlotVersandFolder->setReadOnly(true);
-    controls->addRow(QStringLiteral("Verzeichnis:"), TxtPlotVersandFolder);
+    controls->addRow(TxtPlotVersandFolder);
     ChOrderArchive = new QCheckBox(QStringLiteral("Offline-Aufträge im Archiv anzeigen."), FrameBasis[3]);
     controls->addRow(ChOrderArchive);
     auto* run = new QHBoxLayout;
@@ -210,10 +239,12 @@ void frmKVinout::buildOfflineTab()
                             static_cast<QWidget*>(CmStartPlot), static_cast<QWidget*>(CmStopPlot)})
         run->addWidget(widget);
     controls->addRow(run);
-    StatBarOfflinePlot = new ui::PanelStatusBar(FrameBasis[3]);
-    controls->addRow(StatBarOfflinePlot);
     frame->addLayout(controls);
+    StatBarOfflinePlot = new ui::PanelStatusBar(FrameBasis[3]);
+    page->addWidget(StatBarOfflinePlot);
     TimerOfflinePlot = new QTimer(this);
+    TimerEscape = new QTimer(this);
+    TimerEscape->setInterval(3000);
 }
 
 void frmKVinout::buildSettingsTab()

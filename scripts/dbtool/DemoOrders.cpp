@@ -82,7 +82,7 @@ bool writeDemoOrders(const QString& orderDirectory, const QString& computer, con
     const QString bom = QStringLiteral("StckLstKVT") + stampDaysAgo(1, 5);
     const QStringList bomLines{sender + computer + QStringLiteral(", ") + user + QStringLiteral("/KVT/Inhaus/0"), QString(),
                                QStringLiteral("S T Ü C K L I S T E N - A U F T R A G  ") + bom + QStringLiteral(".kvt"),
-                               QString(), QStringLiteral("||(1)       |Stückliste TEXT/Fertigung |1   |"),
+                               QString(), QStringLiteral("||(1)       |Auszugsart = Text/Stückliste/01 |1   |"),
                                QStringLiteral("||") + assembly};
     written &= writeLines(userFolder + QLatin1Char('/') + bom + QStringLiteral(".txt"), bomLines);
     written &= writeLines(orderDirectory + QLatin1Char('/') + bom + QStringLiteral(".kvt"), bomLines);

@@ -1,0 +1,194 @@
+#include "quandor/offline/OrderRowStep.h"
+
+#include "platform/cad/Application.h"
+#include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "quandor/offline/PlotOrderQueue.h"
+
+#include <QFileInfo>
+
+namespace offline {
+
+namespace order_row_step {
+
+    QString documentName(const QString& path)
+    {
+        return QFileInfo(path).fileName();
+    }
+
+    // The text put before an output routine's failure text.
+    QString failurePrefix(OrderRowKind kind, const QString& receiver)
+    {
+        switch (kind) {
+        case OrderRowKind::Tiff:
+            return QStringLiteral("Fehler beim Erstellen der TIFF-Datei!");
+        case OrderRowKind::Export:
+            return QStringLiteral("Fehler beim Erstellen der Export-Datei!");
+        case OrderRowKind::MailReceiver:
+            return QStringLiteral("Fehler beim Eintrag des Empfängers '") + receiver + QStringLiteral("'!");
+        case OrderRowKind::Bom:
+            return QStringLiteral("Fehler beim Erstellen der Stückliste!");
+        case OrderRowKind::PlotOrPdf:
+            break;
+        }
+        return QStringLiteral("Fehler beim Erstellen der Druck-/Plotausgabe");
+    }
+
+    // Runs the kind's output routine after its status text; Stopped when Escape is seen
+    // first, else Done or Failed with the routine's failure text (open refused: the whole
+    // row text, and opened false).
+    RowOutcome runOutput(OrderRowRun& run, const QString& path, OrderRowKind kind, QString& failure, bool& opened)
+    {
+        const QString name = documentName(path);
+        const RowOutputs& outputs = run.outputs;
+        if (kind == OrderRowKind::MailReceiver) {
+            if (run.escapePressed())
+                return RowOutcome::Stopped;
+            const QString receiver = run.queue[kPlotDateiname].textOrEmpty();
+            run.showStatus(QStringLiteral("Der Empfänger ") + receiver + QStringLiteral(" von ") + name
+                           + QStringLiteral(" wird bei den benutzerdef. Eigenschaften eingetragen."));
+            const QString protocol = orderProtocolPath(run.orderDirectory, run.order);
+            if (!protocol.isEmpty() && outputs.receiver(path, receiver, protocol, failure))
+                return RowOutcome::Done;
+            return RowOutcome::Failed;
+        }
+        if (kind == OrderRowKind::Bom) {
+            if (run.escapePressed())
+                return RowOutcome::Stopped;
+            run.showStatus(QStringLiteral("Die Stückliste von ") + name
+                           + QStringLiteral(" wird erstellt und als zusätzliches Dokument eingetragen."));
+            return outputs.bom(path, failure) ? RowOutcome::Done : RowOutcome::Failed;
+        }
+        run.showStatus(QStringLiteral("Das Dokument ") + name + QStringLiteral(" wird zur Bearbeitung in Solid Edge geöffnet."));
+        if (!outputs.open(path)) {
+            opened = false;
+            failure = QStringLiteral("Auftragsdatei konnte zur Bearbeitung nicht geöffnet werden!");
+            return RowOutcome::Failed;
+        }
+        if (run.escapePressed())
+            return RowOutcome::Stopped;
+        bool made = false;
+        if (kind == OrderRowKind::PlotOrPdf) {
+            run.showStatus(QStringLiteral("Die Plotausgabe ") + name + QStringLiteral(" wird an den Plotter/Drucker weitergeleitet."));
+            made = outputs.plot(path, failure);
+        } else if (kind == OrderRowKind::Tiff) {
+            run.showStatus(QStringLiteral("Die TIFF-Datei von ") + name
+                           + QStringLiteral(" wird erstellt und als zusätzliches Dokument eingetragen."));
+            made = outputs.tiff(path, failure);
+        } else {
+            run.showStatus(QStringLiteral("Die Export-Datei von ") + name
+                           + QStringLiteral(" wird erstellt und als zusätzliches Dokument eingetragen."));
+            made = outputs.exportFile(path, failure);
+        }
+        return made ? RowOutcome::Done : RowOutcome::Failed;
+    }
+
+}  // namespace order_row_step
+
+OrderRowKind OrderRowKindOf(const QString& plotOrderNo, const QString& printer)
+{
+    if (plotOrderNo.startsWith(QLatin1String("E-MailM")))
+        return OrderRowKind::MailReceiver;
+    if (printer.startsWith(QLatin1String("Punkte pro Zoll = ")))
+        return OrderRowKind::Tiff;
+    if (printer.startsWith(QLatin1String("Export-Format = ")))
+        return OrderRowKind::Export;
+    if (printer.startsWith(QLatin1String("Auszugsart = ")))
+        return OrderRowKind::Bom;
+    return OrderRowKind::PlotOrPdf;
+}
+
+QString TakeNextOrderRow(db::Recordset& queue, CurrentOrder& order, OrderRowKind& kind)
+{
+    try {
+        // The rows are read by index, so the scan does not move the queue (nor its grid).
+        const int rows = queue.recordCount();
+        const int statusField = queue.fieldIndex(kPlotStatus);
+        const int rankField = queue.fieldIndex(kRank);
+        const int orderField = queue.fieldIndex(kPlotOrderNo);
+        const auto openAt = [&](int row) {
+            return queue.textAt(row, statusField).compare(QLatin1String("OFFEN"), Qt::CaseInsensitive) == 0;
+        };
+        const auto rankAt = [&](int row) { return queue.textAt(row, rankField).toInt(); };
+        int minimum = 10;
+        QString chosenOrder;
+        for (int row = 0; row < rows; ++row) {
+            if (openAt(row) && rankAt(row) < minimum) {
+                minimum = rankAt(row);
+                chosenOrder = queue.textAt(row, orderField);
+            }
+        }
+        if (minimum == 10)
+            return {};
+        for (int row = 0; row < queue.recordCount(); ++row) {
+            if (!openAt(row) || queue.textAt(row, orderField) != chosenOrder || rankAt(row) != minimum)
+                continue;
+            queue.setAbsolutePosition(row + 1);
+            order = currentOrderOfRow(queue);
+            const QString path = queue[kPlotFilename].textOrEmpty();
+            if (QFileInfo(path).isFile()) {
+                kind = OrderRowKindOf(chosenOrder, queue[kPrinter].textOrEmpty());
+                return path;
+            }
+            if (!MarkRowFailed(queue, QStringLiteral("Datei ist im Verzeichnis nicht vorhanden!")))
+                return {};
+        }
+        return {};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool OpenOrderDocument(cad::Application& application, std::shared_ptr<cad::Document>& CurrentDraftDocument,
+                       const QString& path, bool ChMessageSECopy)
+{
+    CurrentDraftDocument.reset();
+    try {
+        application.setDisplayAlerts(ChMessageSECopy);
+        std::shared_ptr<cad::Document> document = application.open(path, false);
+        if (path.right(3).toLower() == QLatin1String("dft"))
+            CurrentDraftDocument = std::move(document);
+        application.setDisplayAlerts(true);
+    } catch (const std::exception&) {
+        try {
+            application.setDisplayAlerts(true);
+        } catch (const std::exception&) {
+            // The failed open is what the caller is told.
+        }
+        return false;
+    }
+    try {
+        application.setActiveWindowState(2);
+        application.fitActiveWindow();
+    } catch (const std::exception&) {
+        // The window's look does not decide the row.
+    }
+    return true;
+}
+
+RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind kind)
+{
+    using namespace order_row_step;
+    run.CurrentDraftDocument.reset();
+    if (run.escapePressed())
+        return RowOutcome::Stopped;
+    QString failure;
+    bool opened = true;
+    const RowOutcome outcome = runOutput(run, path, kind, failure, opened);
+    if (outcome == RowOutcome::Stopped)
+        return outcome;
+    if (outcome == RowOutcome::Failed) {
+        const QString text = opened ? failurePrefix(kind, run.queue[kPlotDateiname].textOrEmpty()) + failure : failure;
+        return MarkRowFailed(run.queue, text) ? RowOutcome::Failed : RowOutcome::Aborted;
+    }
+    if (!RemoveCurrentRow(run.queue))
+        return RowOutcome::Aborted;
+    if (kind != OrderRowKind::PlotOrPdf)
+        run.showStatus(QStringLiteral("Auftrag ") + run.order.CurrentOrderNo + QStringLiteral(" wird auf 'Erledigt' gesetzt."));
+    if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, runtime::Clock::now()))
+        return RowOutcome::Aborted;
+    return RowOutcome::Done;
+}
+
+}  // namespace offline

@@ -1,0 +1,72 @@
+#pragma once
+// One row of the unattended offline run: the next open row of the queue chosen by rank,
+// its document opened in the CAD application, the output routine of its kind run, and
+// the row ended done (removed, its order completed when it was the last row) or faulty.
+
+#include "quandor/offline/OrderStamping.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace cad {
+class Application;
+class Document;
+}  // namespace cad
+namespace db { class Recordset; }
+
+namespace offline {
+
+// The kind of an offline order row.
+enum class OrderRowKind { PlotOrPdf = 1, Tiff = 2, Export = 3, MailReceiver = 4, Bom = 5 };
+
+// The kind of a row by its order number and Printer text (first match of mail, TIFF,
+// export, bill of materials; else plot or PDF).
+OrderRowKind OrderRowKindOf(const QString& plotOrderNo, const QString& printer);
+
+// Positions queue on the next row to execute (the first open row of the lowest rank below
+// 10, then that order's open rows of that rank in turn) and returns its document's path
+// with kind set and order copied from the row. A candidate whose document is missing
+// becomes "Fehler" on the way. Empty (kind unchanged) when no row can run now.
+QString TakeNextOrderRow(db::Recordset& queue, CurrentOrder& order, OrderRowKind& kind);
+
+// Opens the document at path in application (its alerts as ChMessageSECopy says, then on
+// again); a drawing becomes CurrentDraftDocument, which is cleared first. The active
+// window is maximised and fitted. False when the document could not be opened.
+bool OpenOrderDocument(cad::Application& application, std::shared_ptr<cad::Document>& CurrentDraftDocument,
+                       const QString& path, bool ChMessageSECopy);
+
+// How a row ended.
+enum class RowOutcome { Done, Failed, Stopped, Aborted };
+
+// The output routines of the kinds, each handed the document's path; false with a failure
+// text that follows the kind's prefix.
+struct RowOutputs {
+    std::function<bool(const QString& path)> open;
+    std::function<bool(const QString& path, QString& failure)> plot;
+    std::function<bool(const QString& path, QString& failure)> tiff;
+    std::function<bool(const QString& path, QString& failure)> exportFile;
+    std::function<bool(const QString& path, QString& failure)> bom;
+    std::function<bool(const QString& path, const QString& receiver, const QString& protocol, QString& failure)>
+        receiver;
+};
+
+// What the row step works with.
+struct OrderRowRun {
+    db::Recordset& queue;
+    CurrentOrder& order;
+    std::shared_ptr<cad::Document>& CurrentDraftDocument;
+    QString orderDirectory;
+    std::function<bool()> escapePressed;
+    std::function<void(const QString&)> showStatus;
+    RowOutputs outputs;
+};
+
+// Executes the row TakeNextOrderRow left current (document at path, of kind). Done: the row
+// removed and its order completed; Failed: the row "Fehler" with its text; Stopped: Escape
+// seen, the row untouched; Aborted: the row's end or its order's completion could not be
+// stored.
+RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind kind);
+
+}  // namespace offline

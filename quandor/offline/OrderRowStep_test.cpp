@@ -1,0 +1,291 @@
+#include "quandor/offline/OrderRowStep.h"
+
+#include "platform/cad/Document.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "quandor/offline/PlotOrderQueue.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class OrderRowStepTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        directory = rootPath(QStringLiteral("O"));
+        QDir().mkpath(directory + QStringLiteral("/PC12/anna"));
+        queue = offline::CreatePlotOrderRecordset();
+    }
+    // An existing (empty) document under the test's root.
+    QString document(const QString& name)
+    {
+        const QString path = rootPath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return path;
+    }
+    void write(const QString& path, const QString& line)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(os::toWindows1252(line) + "\r\n");
+    }
+    // A released order with its protocol, both with status "0".
+    void release(const QString& orderNo)
+    {
+        write(directory + QLatin1Char('/') + orderNo + QStringLiteral(".kvp"), QStringLiteral("PC12/anna/x/KVP/Inhaus/0"));
+        write(protocol(orderNo), QStringLiteral("PC12/anna/x/KVP/Inhaus/0"));
+    }
+    QString protocol(const QString& orderNo) const { return directory + QStringLiteral("/PC12/anna/") + orderNo + ".txt"; }
+    void addRow(const QString& orderNo, int rank, const QString& path, const QString& state = offline::kStateOpen,
+                const QString& printer = QStringLiteral("PDF-Drucker"))
+    {
+        queue->addNew();
+        db::Recordset& row = *queue;
+        row[offline::kPlotRechner].setValue(QStringLiteral("PC12"));
+        row[offline::kPlotAnwender].setValue(QStringLiteral("anna"));
+        row[offline::kPlotOrderNo].setValue(orderNo);
+        row[offline::kPlotOrderFilename].setValue(QString(directory + QLatin1Char('/') + orderNo + QStringLiteral(".kvp")));
+        row[offline::kPlotDateiname].setValue(QStringLiteral("Kunde A"));
+        row[offline::kRank].setValue(rank);
+        row[offline::kPlotStatus].setValue(state);
+        row[offline::kPrinter].setValue(printer);
+        row[offline::kPlotFilename].setValue(path);
+        queue->update();
+    }
+    QString field(int row, const QString& name) const { return queue->textAt(row, queue->fieldIndex(name)); }
+    QString take()
+    {
+        return offline::TakeNextOrderRow(*queue, order, kind);
+    }
+    // A row run whose routines all succeed and record their calls.
+    offline::OrderRowRun run()
+    {
+        offline::OrderRowRun step{*queue, order, draft, directory, [this] { return escapes-- > 0; },
+                                  [this](const QString& text) { statuses << text; }, {}};
+        auto made = [this](const QString& name) {
+            return [this, name](const QString&, QString& failure) {
+                calls << name;
+                failure = routineFailure;
+                return routineFailure.isEmpty();
+            };
+        };
+        step.outputs.open = [this](const QString&) {
+            calls << QStringLiteral("open");
+            return openable;
+        };
+        step.outputs.plot = made(QStringLiteral("plot"));
+        step.outputs.tiff = made(QStringLiteral("tiff"));
+        step.outputs.exportFile = made(QStringLiteral("export"));
+        step.outputs.bom = made(QStringLiteral("bom"));
+        step.outputs.receiver = [this](const QString&, const QString& receiver, const QString& path, QString& failure) {
+            calls << QStringLiteral("receiver ") + receiver + QLatin1Char(' ') + path;
+            failure = routineFailure;
+            return routineFailure.isEmpty();
+        };
+        return step;
+    }
+
+    QString directory;
+    std::unique_ptr<db::Recordset> queue;
+    offline::CurrentOrder order;
+    offline::OrderRowKind kind = offline::OrderRowKind::PlotOrPdf;
+    std::shared_ptr<cad::Document> draft;
+    int escapes = 0;
+    bool openable = true;
+    QString routineFailure;
+    QStringList calls;
+    QStringList statuses;
+};
+
+TEST_F(OrderRowStepTest, TheKindFollowsTheOrderNumberAndThePrinterText)
+{
+    using K = offline::OrderRowKind;
+    const struct {
+        const char* orderNo;
+        const char* printer;
+        K kind;
+    } cases[] = {
+        {"E-MailM060315143022", "Punkte pro Zoll = 300", K::MailReceiver},
+        {"TIF_KVT060315143022", "Punkte pro Zoll = 300", K::Tiff},
+        {"ExpoKVT060315143022", "Export-Format = DXF", K::Export},
+        {"ExpoKVT060315143022", "Export-Format", K::PlotOrPdf},
+        {"StckLstKVT060315143022", "Auszugsart = Text/Stückliste/01", K::Bom},
+        {"StckLstKVT060315143022", "Stückliste TEXT/Fertigung", K::PlotOrPdf},
+        {"TIFF1KVP060315143022", "TIFF-Drucker", K::PlotOrPdf},
+        {"e-mailM060315143022", "", K::PlotOrPdf},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(offline::OrderRowKindOf(QString::fromUtf8(c.orderNo), QString::fromUtf8(c.printer)), c.kind)
+            << c.orderNo << " " << c.printer;
+}
+
+TEST_F(OrderRowStepTest, TheLowestOpenRankBelowTenRunsFirstInQueueOrder)
+{
+    const QString a = document(QStringLiteral("a.dft"));
+    const QString b = document(QStringLiteral("b.dft"));
+    addRow(QStringLiteral("PDF1KVP060315143022"), 10, a);
+    addRow(QStringLiteral("PDF1KVP060315143023"), 1, a, offline::kStateLocked);
+    addRow(QStringLiteral("PDF1KVP060315143024"), 3, b);
+    addRow(QStringLiteral("PDF1KVP060315143025"), 3, a);
+    EXPECT_EQ(take(), b);
+    EXPECT_EQ(order.CurrentOrderNo, QStringLiteral("PDF1KVP060315143024"));
+    EXPECT_EQ(queue->absolutePosition(), 3);
+
+    addRow(QStringLiteral("PDF1KVP060315143026"), 1, a, QStringLiteral("offen"));
+    EXPECT_EQ(take(), a);
+    EXPECT_EQ(order.CurrentOrderNo, QStringLiteral("PDF1KVP060315143026"));
+
+    queue = offline::CreatePlotOrderRecordset();
+    order = {};
+    addRow(QStringLiteral("PDF1KVP060315143022"), 10, a);
+    addRow(QStringLiteral("PDF1KVP060315143023"), 2, a, offline::kStateFailed);
+    EXPECT_EQ(take(), QString());
+    EXPECT_EQ(order.CurrentOrderNo, QString());
+}
+
+TEST_F(OrderRowStepTest, AMissingDocumentFailsItsRowAndTheOrdersNextRowRunsInTheSameTurn)
+{
+    const QString welle = document(QStringLiteral("Welle.asm"));
+    addRow(QStringLiteral("ExpoKVT060315143022"), 2, rootPath(QStringLiteral("fehlt.par")));
+    addRow(QStringLiteral("ExpoKVT060315143022"), 2, welle, offline::kStateOpen, QStringLiteral("Export-Format = STEP"));
+    addRow(QStringLiteral("ExpoKVT060315143023"), 2, welle);
+    EXPECT_EQ(take(), welle);
+    EXPECT_EQ(kind, offline::OrderRowKind::Export);
+    EXPECT_EQ(field(0, offline::kPlotStatus), offline::kStateFailed);
+    EXPECT_EQ(field(0, offline::kPlotMessageError), QStringLiteral("Datei ist im Verzeichnis nicht vorhanden!"));
+    EXPECT_EQ(queue->absolutePosition(), 2);
+
+    queue = offline::CreatePlotOrderRecordset();
+    addRow(QStringLiteral("TIF_KVT060315143022"), 2, rootPath(QStringLiteral("fehlt.dft")), offline::kStateOpen,
+           QStringLiteral("Punkte pro Zoll = 300"));
+    addRow(QStringLiteral("TIF_KVT060315143023"), 3, welle);
+    EXPECT_EQ(take(), QString());
+    EXPECT_EQ(kind, offline::OrderRowKind::Export);
+    EXPECT_EQ(field(0, offline::kPlotStatus), offline::kStateFailed);
+    EXPECT_EQ(take(), welle);
+}
+
+TEST_F(OrderRowStepTest, ADoneRowLeavesTheQueueAndTheLastOneStampsItsOrderDone)
+{
+    const QString a = document(QStringLiteral("a.dft"));
+    release(QStringLiteral("TIF_KVT060315143022"));
+    addRow(QStringLiteral("TIF_KVT060315143022"), 1, a, offline::kStateOpen, QStringLiteral("Punkte pro Zoll = 300"));
+    addRow(QStringLiteral("TIF_KVT060315143022"), 1, a, offline::kStateOpen, QStringLiteral("Punkte pro Zoll = 300"));
+    offline::OrderRowRun step = run();
+    ASSERT_EQ(take(), a);
+    EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
+    EXPECT_EQ(queue->recordCount(), 1);
+    EXPECT_TRUE(QFile::exists(order.CurrentOrderFile));
+    EXPECT_EQ(calls, (QStringList{"open", "tiff"}));
+    EXPECT_EQ(statuses, (QStringList{"Das Dokument a.dft wird zur Bearbeitung in Solid Edge geöffnet.",
+                                     "Die TIFF-Datei von a.dft wird erstellt und als zusätzliches Dokument eingetragen.",
+                                     "Auftrag TIF_KVT060315143022 wird auf 'Erledigt' gesetzt."}));
+
+    ASSERT_EQ(take(), a);
+    EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
+    EXPECT_EQ(queue->recordCount(), 0);
+    EXPECT_FALSE(QFile::exists(order.CurrentOrderFile));
+    QFile stamped(protocol(QStringLiteral("TIF_KVT060315143022")));
+    ASSERT_TRUE(stamped.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stamped.readLine().startsWith("PC12/anna/x/KVP/Inhaus/1"));
+}
+
+TEST_F(OrderRowStepTest, EachKindsFailureGetsItsPrefixAndARefusedOpenItsOwnText)
+{
+    const QString a = document(QStringLiteral("a.dft"));
+    const struct {
+        const char* orderNo;
+        const char* printer;
+        bool openable;
+        const char* routine;
+        const char* message;
+    } cases[] = {
+        {"PDF1KVP060315143022", "PDF-Drucker", true, "plot", "Fehler beim Erstellen der Druck-/Plotausgabe/ x"},
+        {"TIF_KVT060315143022", "Punkte pro Zoll = 300", true, "tiff", "Fehler beim Erstellen der TIFF-Datei!/ x"},
+        {"ExpoKVT060315143022", "Export-Format = STEP", true, "export", "Fehler beim Erstellen der Export-Datei!/ x"},
+        {"E-MailM060315143022", "Versendet als STEP", true, "receiver", "Fehler beim Eintrag des Empfängers 'Kunde A'!/ x"},
+        {"StckLstKVT060315143022", "Auszugsart = Text/Stückliste/01", true, "bom", "Fehler beim Erstellen der Stückliste!/ x"},
+        {"ExpoKVT060315143022", "Export-Format = STEP", false, "open",
+         "Auftragsdatei konnte zur Bearbeitung nicht geöffnet werden!"},
+    };
+    routineFailure = QStringLiteral("/ x");
+    for (const auto& c : cases) {
+        queue = offline::CreatePlotOrderRecordset();
+        calls.clear();
+        openable = c.openable;
+        addRow(QString::fromUtf8(c.orderNo), 1, a, offline::kStateOpen, QString::fromUtf8(c.printer));
+        offline::OrderRowRun step = run();
+        ASSERT_EQ(take(), a);
+        EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Failed) << c.orderNo;
+        EXPECT_EQ(field(0, offline::kPlotStatus), offline::kStateFailed);
+        EXPECT_EQ(field(0, offline::kPlotMessageError), QString::fromUtf8(c.message));
+        EXPECT_TRUE(calls.last().startsWith(QString::fromUtf8(c.routine))) << calls.join(',').toStdString();
+    }
+    EXPECT_EQ(calls, QStringList{"open"});
+}
+
+TEST_F(OrderRowStepTest, AMailRowHandsItsReceiverAndTheOrdersProtocol)
+{
+    const QString a = document(QStringLiteral("a.par"));
+    release(QStringLiteral("E-MailM060315143022"));
+    addRow(QStringLiteral("E-MailM060315143022"), 1, a, offline::kStateOpen, QStringLiteral("Versendet als STEP"));
+    offline::OrderRowRun step = run();
+    ASSERT_EQ(take(), a);
+    EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
+    EXPECT_EQ(calls, QStringList{"receiver Kunde A " + protocol(QStringLiteral("E-MailM060315143022"))});
+    EXPECT_EQ(statuses.first(),
+              QStringLiteral("Der Empfänger Kunde A von a.par wird bei den benutzerdef. Eigenschaften eingetragen."));
+}
+
+TEST_F(OrderRowStepTest, EscapeAtEachPollStopsAndLeavesTheRowOpen)
+{
+    const QString a = document(QStringLiteral("a.dft"));
+    for (const char* printer : {"PDF-Drucker", "Auszugsart = Text/Stückliste/01"})
+        for (int poll = 1; poll <= 2; ++poll) {
+            queue = offline::CreatePlotOrderRecordset();
+            calls.clear();
+            addRow(QStringLiteral("PDF1KVP060315143022"), 1, a, offline::kStateOpen, QString::fromUtf8(printer));
+            offline::OrderRowRun step = run();
+            ASSERT_EQ(take(), a);
+            // Escape is seen at poll number poll, not before.
+            int polls = 0;
+            step.escapePressed = [&polls, poll] { return ++polls == poll; };
+            EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Stopped) << printer << poll;
+            EXPECT_EQ(field(0, offline::kPlotStatus), offline::kStateOpen);
+            EXPECT_EQ(queue->recordCount(), 1);
+            EXPECT_EQ(calls, poll == 2 && kind == offline::OrderRowKind::PlotOrPdf ? QStringList{"open"} : QStringList{});
+        }
+}
+
+TEST_F(OrderRowStepTest, AModelRowAfterADrawingRowFindsNoDrawing)
+{
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0);
+    auto session = std::make_shared<cad::Session>();
+    addRow(QStringLiteral("PDF1KVP060315143022"), 1, samples.partDrawing);
+    addRow(QStringLiteral("PDF1KVP060315143022"), 1, samples.folder + QStringLiteral("/Welle.par"));
+    offline::OrderRowRun step = run();
+    QStringList drawings;
+    step.outputs.open = [&](const QString& path) { return offline::OpenOrderDocument(*session, draft, path, false); };
+    step.outputs.plot = [&](const QString&, QString& failure) {
+        drawings << (draft ? QFileInfo(draft->fullName()).fileName() : QStringLiteral("-"));
+        failure = QStringLiteral("/ x");
+        return draft != nullptr;
+    };
+    ASSERT_EQ(take(), samples.partDrawing);
+    EXPECT_EQ(offline::ExecuteOrderRow(step, samples.partDrawing, kind), offline::RowOutcome::Done);
+    ASSERT_TRUE(take().endsWith(QStringLiteral("Welle.par")));
+    EXPECT_EQ(offline::ExecuteOrderRow(step, samples.folder + QStringLiteral("/Welle.par"), kind),
+              offline::RowOutcome::Failed);
+    EXPECT_EQ(drawings, (QStringList{QFileInfo(samples.partDrawing).fileName(), "-"}));
+    EXPECT_FALSE(offline::OpenOrderDocument(*session, draft, rootPath(QStringLiteral("fehlt.dft")), false));
+    EXPECT_TRUE(session->displayAlerts());
+}
+
+}  // namespace
