@@ -197,6 +197,8 @@ public:
     bool PlotListBusy = false;
     bool PrinterWarningGiven = true;  // no printer warning until an order is begun
     bool MailAttachmentsChecked = false;
+    // Refills the dispatch page's recipient lists; called whenever a list's pages open.
+    std::function<void()> FillSendToNames;
 
 private:
     void createPages();
