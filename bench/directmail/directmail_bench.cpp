@@ -61,7 +61,7 @@ struct Fixture {
         makeControls();
         makeDrawings();
         panel->SwitchOrderPanel(true);
-        page->CBPlotSendTo[0]->setCurrentIndex(0);
+        panel->CBPlotSendTo[0]->setCurrentIndex(0);
         page->CBPlotSendToClick(0, 2);
         panel->CBSendType->setCurrentIndex(0);
         page->CBSendTypeClick(2);
@@ -136,7 +136,6 @@ struct Fixture {
                                            .CmSendOrder = sendOrder,
                                            .CmPlotAuftrag1 = new QPushButton(&window),
                                            .ImgLstPlot0 = &pictures,
-                                           .offlineFrame = plotFrames[1],
                                            .plotDispatchFrame = plotFrames[2],
                                            .dispatchFrame = plotFrames[5]},
             recorder);

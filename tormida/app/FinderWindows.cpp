@@ -400,7 +400,6 @@ void FinderWindows::makeOrderPanel()
                                        .CmSendOrder = b.CmSendOrder,
                                        .CmPlotAuftrag1 = b.CmPlotAuftrag[1],
                                        .ImgLstPlot0 = &b.images.ImgLstPlot[0],
-                                       .offlineFrame = b.FrmPlotversand[1],
                                        .plotDispatchFrame = b.FrmPlotversand[2],
                                        .dispatchFrame = b.FrmPlotversand[5]},
         *mailClient_);

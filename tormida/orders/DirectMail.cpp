@@ -204,9 +204,9 @@ void SendPage::createDirectMail()
     OrderProtocolPath = created->protocolPath;
     OfflineOrderPath = QDir(state_.OrderDirectory).filePath(orderName + QStringLiteral(".kvt"));
     const QString archivePath = QDir(folder).filePath(orderName + QStringLiteral(".zip"));
-    const orders::MailHead head{orderName,    CBPlotSendTo[0]->currentText(),
+    const orders::MailHead head{orderName,    panel_.CBPlotSendTo[0]->currentText(),
                                 sendType,     orders::kStatusOpen,
-                                withPassword, ChQuerformat[0]->isChecked(),
+                                withPassword, panel_.ChQuerformat[0]->isChecked(),
                                 created->TimeStampParts};
     if (!orders::HeaderMailVersand(context, file, OrderProtocolPath, head)) {
         ui.inform(QStringLiteral("Dokumente per e-Mail versenden"), protocolFailed, ui::Icon::Warning);
@@ -215,7 +215,7 @@ void SendPage::createDirectMail()
         return;
     }
     orders::ProtocolTable table(context, file);
-    table.SetDispatchColumnWidths(ChQuerformat[0]->isChecked());
+    table.SetDispatchColumnWidths(panel_.ChQuerformat[0]->isChecked());
     if (ChZusDoku->isChecked()) {
         QStringList paths;
         for (const Block& block : blocks)
@@ -337,7 +337,7 @@ bool SendPage::ComposeMail(const QString& archivePath, const QString& formatWord
     try {
         orders::OrderContext context = orderContext();
         orders::LetterInput letter;
-        orders::GetAdressdaten(context, CBPlotSendTo[0]->currentText(), letter.recipient);
+        orders::GetAdressdaten(context, panel_.CBPlotSendTo[0]->currentText(), letter.recipient);
         letter.signatureFound = orders::GetSignatur(context, letter.signature);
         letter.userName = state_.UserName;
         letter.attachmentPath = archivePath;

@@ -231,25 +231,4 @@ bool SetMailOrderDone(const QString& protocolPath, const QString& offlineOrderPa
                                       orders::MailReleasedStatusLines(offlineOrderPath, runtime::Clock::now()));
 }
 
-bool ListHasOnlyAssemblies(db::Recordset& PlotList, bool& busy)
-{
-    struct Quiet {
-        db::Recordset& list;
-        bool& busy;
-        ~Quiet()
-        {
-            if (list.recordCount() > 0)
-                list.moveFirst();
-            busy = false;
-        }
-    } quiet{PlotList, busy};
-    busy = true;
-    if (PlotList.recordCount() == 0)
-        return true;
-    for (PlotList.moveFirst(); !PlotList.eof(); PlotList.moveNext())
-        if (PlotList[QStringLiteral("filename")].text().right(3).toLower() != QStringLiteral("asm"))
-            return false;
-    return true;
-}
-
 }  // namespace finderorders

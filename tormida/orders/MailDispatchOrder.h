@@ -1,8 +1,7 @@
 #pragma once
 // The finder's dispatch order "VersandM": the plot list's documents written for Quandor to
-// send later, with the recipient and the send type of the dispatch page. Beside it the two
-// small services around a dispatch: the done mark of a handed-over e-mail and the test
-// whether the plot list holds assemblies only.
+// send later, with the recipient and the send type of the dispatch page, and the done mark
+// of a handed-over direct e-mail.
 
 #include <QString>
 
@@ -31,9 +30,5 @@ QString WriteMailDispatchOrder(orders::OrderContext& context, db::Recordset& Plo
 // Marks the protocol done ("1") with the e-mail note naming the offline order, through a
 // temporary file; false (the protocol as it was) on failure.
 bool SetMailOrderDone(const QString& protocolPath, const QString& offlineOrderPath);
-
-// True when every row's filename ends in "asm" in any case; the list is left on its first
-// row and busy cleared on every way out. A failure is thrown to the caller.
-bool ListHasOnlyAssemblies(db::Recordset& PlotList, bool& busy);
 
 }  // namespace finderorders

@@ -99,7 +99,7 @@ TEST_F(MailDispatchOrderTest, ModelsOnlyForTheDrawingList)
     EXPECT_TRUE(text.contains(QByteArray("||" + rootPath("cad/teil.par").toLocal8Bit() + "\r\n")));
 }
 
-TEST_F(MailDispatchOrderTest, MailOrderDoneAndAssemblyTest)
+TEST_F(MailDispatchOrderTest, MailOrderDoneStampsTheProtocol)
 {
     const QString protocol = makeFile("p.txt", "PC1/mueller/Kunde/Solid Edge/0\r\nZeile\r\n");
     ASSERT_TRUE(finderorders::SetMailOrderDone(protocol, "/auftraege/E-MailM061215093012.kvt"));
@@ -109,16 +109,6 @@ TEST_F(MailDispatchOrderTest, MailOrderDoneAndAssemblyTest)
                               "E-Mail zum Versand (mit Status 'Erledigt') bereitgestellt am: 15.12.06 09:30:12\r\n\r\n"
                               "Offline-Auftrag /auftraege/E-MailM061215093012.kvt\r\n"
                               "zum Eintrag des Empfängers (bei den benutzerdef. Eigenschaften) bereitgestellt.\r\n");
-
-    addRow("A", "/cad/a.asm");
-    addRow("B", "/cad/b.ASM");
-    bool busy = true;
-    EXPECT_TRUE(finderorders::ListHasOnlyAssemblies(*state.PlotList, busy));
-    EXPECT_FALSE(busy);
-    addRow("C", "/cad/c.par");
-    addRow("D", "/cad/d.asm");
-    EXPECT_FALSE(finderorders::ListHasOnlyAssemblies(*state.PlotList, busy));
-    EXPECT_EQ(state.PlotList->absolutePosition(), 1);
 }
 
 TEST_F(MailDispatchOrderTest, SendOrderRefusesWrongTypesAndDeletesADeclinedOrder)
@@ -130,7 +120,7 @@ TEST_F(MailDispatchOrderTest, SendOrderRefusesWrongTypesAndDeletesADeclinedOrder
     bars[1]->show();
     bars[1]->setValue(4, true);
     page->FillSendToNames();
-    page->CBPlotSendTo[0]->setCurrentText("Kunde");
+    panel->CBPlotSendTo[0]->setCurrentText("Kunde");
     page->CBPlotSendToClick(0, 2);
     panel->CBSendType->setCurrentText("PDF");
     page->CBSendTypeClick(2);

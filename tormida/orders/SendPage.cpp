@@ -101,23 +101,13 @@ SendPage::~SendPage() = default;
 void SendPage::createControls()
 {
     using namespace send_page;
-    QWidget* dispatch = controls_.dispatchFrame;
-    QWidget* plotDispatch = controls_.plotDispatchFrame;
-    placedLabel(QStringLiteral("Versenden an:"), dispatch, 60, 1260, 1800);
-    placedLabel(QStringLiteral("Versenden an:"), plotDispatch, 60, 1260, 1800);
-    CBPlotSendTo[0] = new QComboBox(dispatch);
-    CBPlotSendTo[1] = new QComboBox(plotDispatch);
-    for (QComboBox* names : CBPlotSendTo)
-        names->setGeometry(ui::twipsRect(60, 1500, 3360, 315));
-    LblAnzSendTo[0] = placedLabel(QString(), dispatch, 1920, 1260, 900);
-    LblAnzSendTo[1] = placedLabel(QString(), plotDispatch, 1920, 1260, 900);
-    LblAnzSendType = placedLabel(QString(), dispatch, 4920, 1860, 900);
-    ChQuerformat[0] = placedBox(QStringLiteral("Protokoll im Querformat"), dispatch, 3480, 960, 2400);
-    if (controls_.offlineFrame)
-        ChQuerformat[1] = placedBox(QStringLiteral("Protokoll im Querformat"), controls_.offlineFrame, 3480, 660, 2400);
-    ChZusDoku = placedBox(QStringLiteral("Mit zusätzl. Dokumenten [Senden = Ja]"), dispatch, 3480, 1260, 3000);
-    for (size_t i = 0; i < CBPlotSendTo.size(); ++i)
-        QObject::connect(CBPlotSendTo[i], &QComboBox::activated, CBPlotSendTo[i],
+    LblAnzSendTo[0] = placedLabel(QString(), controls_.dispatchFrame, 5880, 1500, 600);
+    LblAnzSendTo[1] = placedLabel(QString(), controls_.plotDispatchFrame, 5880, 1500, 600);
+    LblAnzSendType = placedLabel(QString(), controls_.dispatchFrame, 5880, 2100, 600);
+    ChZusDoku = placedBox(QStringLiteral("Mit zusätzl. Dokumenten [Senden = Ja]"), controls_.dispatchFrame, 60, 1260,
+                          3360);
+    for (size_t i = 0; i < panel_.CBPlotSendTo.size(); ++i)
+        QObject::connect(panel_.CBPlotSendTo[i], &QComboBox::activated, panel_.CBPlotSendTo[i],
                          [this, i](int) { CBPlotSendToClick(int(i), 2); });
     QObject::connect(panel_.CBSendType, &QComboBox::activated, panel_.CBSendType, [this](int) { CBSendTypeClick(2); });
     if (controls_.CmSendOrder)
@@ -166,14 +156,14 @@ void SendPage::hideDateColumns()
 void SendPage::FillSendToNames()
 {
     orders::OrderContext context = orderContext();
-    orders::SendListControls lists{CBPlotSendTo, LblAnzSendTo, panel_.CBSendType, LblAnzSendType};
+    orders::SendListControls lists{panel_.CBPlotSendTo, LblAnzSendTo, panel_.CBSendType, LblAnzSendType};
     orders::FillSendToNames(context, lists, lists_);
 }
 
 void SendPage::FillSendTypes(const QString& kennung)
 {
     orders::OrderContext context = orderContext();
-    orders::SendListControls lists{CBPlotSendTo, LblAnzSendTo, panel_.CBSendType, LblAnzSendType};
+    orders::SendListControls lists{panel_.CBPlotSendTo, LblAnzSendTo, panel_.CBSendType, LblAnzSendType};
     orders::FillSendTypes(context, kennung, !modelListShown(), lists, lists_);
 }
 
@@ -183,7 +173,7 @@ void SendPage::CBPlotSendToClick(int index, int area)
         controls_.CmSendOrder->setEnabled(false);
         if (area == 0)
             return;
-        QComboBox* names = CBPlotSendTo[size_t(index)];
+        QComboBox* names = panel_.CBPlotSendTo[size_t(index)];
         const QString kennung = names->currentText();
         if (kennung.isEmpty()) {
             names->setCurrentIndex(-1);
@@ -294,7 +284,7 @@ void SendPage::writeDispatchOrder()
             return;
         EmptyDispatchOrder = true;
     }
-    if (CBPlotSendTo[0]->currentText().isEmpty()) {
+    if (panel_.CBPlotSendTo[0]->currentText().isEmpty()) {
         ui.inform(kDispatchTitle, QStringLiteral("'Versenden an' ist nicht ausgewählt!"), ui::Icon::Warning);
         return;
     }
@@ -318,9 +308,9 @@ void SendPage::writeDispatchOrder()
     }
     orders::OrderContext context = orderContext();
     MailDispatchInput input{drawings,
-                            CBPlotSendTo[0]->currentText(),
+                            panel_.CBPlotSendTo[0]->currentText(),
                             sendType,
-                            ChQuerformat[1] && ChQuerformat[1]->isChecked(),
+                            panel_.ChQuerformat[1]->isChecked(),
                             ChZusDoku->isChecked(),
                             EmptyDispatchOrder};
     bool missing = false;

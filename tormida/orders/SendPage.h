@@ -37,7 +37,6 @@ struct SendPageControls {
     QPushButton* CmSendOrder = nullptr;
     QPushButton* CmPlotAuftrag1 = nullptr;  // the plot-dispatch order's button
     const ui::ImageList* ImgLstPlot0 = nullptr;
-    QWidget* offlineFrame = nullptr;        // FrmPlotversand(1), the offline plot order page
     QWidget* plotDispatchFrame = nullptr;   // FrmPlotversand(2)
     QWidget* dispatchFrame = nullptr;       // FrmPlotversand(5), "E-Mail direkt versenden"
 };
@@ -69,11 +68,11 @@ public:
     // Fills BasisDate and ExportDate of every row; false when an export file is missing.
     bool CheckExportDates();
 
-    std::array<QComboBox*, 2> CBPlotSendTo{};
+    // The recipient lists and the landscape boxes are the order panel's (CBPlotSendTo,
+    // ChQuerformat); the counters and ChZusDoku are made here.
     std::array<QLabel*, 2> LblAnzSendTo{};
     QLabel* LblAnzSendType = nullptr;
-    std::array<QCheckBox*, 2> ChQuerformat{};  // (0) the dispatch page's, (1) the offline page's
-    QCheckBox* ChZusDoku = nullptr;            // "Mit zusätzl. Dokumenten [Senden = Ja]"
+    QCheckBox* ChZusDoku = nullptr;  // "Mit zusätzl. Dokumenten [Senden = Ja]"
     QString MailFormat;
     bool ZipFailed = false;
     bool EmptyDispatchOrder = false;

@@ -22,7 +22,6 @@ protected:
                                                             .CmSendOrder = sendOrder,
                                                             .CmPlotAuftrag1 = plotDispatchOrder,
                                                             .ImgLstPlot0 = &pictures,
-                                                            .offlineFrame = plotFrames[1],
                                                             .plotDispatchFrame = plotFrames[2],
                                                             .dispatchFrame = plotFrames[5]},
                                                         mailClient);
@@ -84,7 +83,7 @@ protected:
     {
         state.CurrentOrderKind = kind;
         panel->SwitchOrderPanel(true);
-        page->CBPlotSendTo[0]->setCurrentText(recipient);
+        panel->CBPlotSendTo[0]->setCurrentText(recipient);
         page->CBPlotSendToClick(0, 2);
         panel->CBSendType->setCurrentText(sendType);
         page->CBSendTypeClick(2);

@@ -19,11 +19,11 @@ TEST_F(SendPageTest, RecipientsLeaveOutSignatureRowsOnly)
         addAddress(QString::fromUtf8(kennung), "a@b.de", {});
     panel->SwitchOrderPanel(true);
     for (size_t i = 0; i < 2; ++i) {
-        QStringList names = comboTexts(*page->CBPlotSendTo[i]);
+        QStringList names = comboTexts(*panel->CBPlotSendTo[i]);
         names.sort();
         EXPECT_EQ(names, (QStringList{"Kunde", "signatur, meier"}));
         EXPECT_EQ(page->LblAnzSendTo[i]->text(), "2");
-        EXPECT_EQ(page->CBPlotSendTo[i]->currentText(), "");
+        EXPECT_EQ(panel->CBPlotSendTo[i]->currentText(), "");
     }
 }
 
@@ -32,7 +32,7 @@ TEST_F(SendPageTest, SendTypesFollowTheListShownWithoutGaps)
     addAddress("O'Neil", "o@b.de", {"PDF", "", "DXF/CD"}, {"STEP", "Solid Edge"});
     state.CurrentOrderKind = "SendTo";
     panel->SwitchOrderPanel(true);
-    page->CBPlotSendTo[0]->setCurrentText("O'Neil");
+    panel->CBPlotSendTo[0]->setCurrentText("O'Neil");
     page->CBPlotSendToClick(0, 2);
     EXPECT_EQ(comboTexts(*panel->CBSendType), (QStringList{"PDF", "DXF/CD"}));
     EXPECT_EQ(page->LblAnzSendType->text(), "2");
@@ -52,7 +52,7 @@ TEST_F(SendPageTest, UnknownRecipientShowsNoAddressAndReportsTheSendTypes)
     addAddress("Kunde", "k@b.de", {"PDF"});
     state.CurrentOrderKind = "SendTo";
     panel->SwitchOrderPanel(true);
-    page->CBPlotSendTo[0]->setCurrentText("Kunde");
+    panel->CBPlotSendTo[0]->setCurrentText("Kunde");
     connection.execute("DELETE FROM Adresstabelle");
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
@@ -84,7 +84,7 @@ TEST_F(SendPageTest, SendOrderButtonFollowsModeAndChoices)
             panel->SwitchOrderPanel(true);  // closes the open list first
         state.CurrentOrderKind = c.kind;
         panel->SwitchOrderPanel(true);
-        page->CBPlotSendTo[0]->setCurrentText("Kunde");
+        panel->CBPlotSendTo[0]->setCurrentText("Kunde");
         page->CBPlotSendToClick(0, 2);
         const bool directMail = QString(c.kind) == "DirectMail";
         EXPECT_EQ(sendOrder->isEnabled(), directMail) << "a recipient alone";
@@ -107,7 +107,7 @@ TEST_F(SendPageTest, PlotDispatchRecipientEnablesItsOrderAndLeavesTheSendTypes)
     addAddress("Kunde", "k@b.de", {"PDF"});
     panel->SwitchOrderPanel(true);
     plotDispatchOrder->setEnabled(false);
-    page->CBPlotSendTo[1]->setCurrentText("Kunde");
+    panel->CBPlotSendTo[1]->setCurrentText("Kunde");
     page->CBPlotSendToClick(1, 2);
     EXPECT_TRUE(plotDispatchOrder->isEnabled());
     EXPECT_EQ(panel->LblKopfOrders[3]->text(), "Kunde");
