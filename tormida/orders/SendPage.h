@@ -8,12 +8,10 @@
 #include "common/orders/SendLists.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -43,8 +41,8 @@ struct SendPageControls {
 
 class SendPage {
 public:
-    // Adds the page's lists, counters and check boxes to the frames and connects them and
-    // CmSendOrder. The mail client outlives the page.
+    // Adds the counters and ChZusDoku to the frames and connects the panel's recipient and
+    // send-type lists and CmSendOrder. The mail client outlives the page.
     SendPage(TormidaState& state, plotlist::OrderPanel& panel, SendPageControls controls, mail::MailClient& client);
     ~SendPage();
     SendPage(const SendPage&) = delete;
