@@ -50,6 +50,7 @@ struct Fixture {
     Fixture()
     {
         state.DbConnection = schema::createDatabase(folder.filePath(QStringLiteral("Kelvana.kvdb")));
+        ui.setFailureHandler([](const QString& problem) { std::fprintf(stderr, "%s\n", qPrintable(problem)); });
         state.ui = &ui;
         state.MainWindow = &window;
         state.ComputerName = QStringLiteral("PC01");
@@ -162,7 +163,7 @@ struct Fixture {
             }
             exports << base + QStringLiteral("pdf");
             drawings << base + QStringLiteral("dft");
-            work.write(QStringLiteral("Z%1|A|Z%1.dft|%2dft|1|PDF|DIN A4|Schwarz/Weiss|300|Hochformat|1\r\n")
+            work.write(QStringLiteral("Z%1|A|1|Z%1.dft|%2dft|PDF|DIN A4|Schwarz/Weiss|300|Hochformat|1\r\n")
                            .arg(i, 4, 10, QLatin1Char('0'))
                            .arg(base)
                            .toLocal8Bit());
