@@ -1,6 +1,6 @@
 #include "brenvik/bom/frmReportBOM.h"
 
-#include "brenvik/orderfiles/SendLists.h"
+#include "common/orders/SendLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/Failure.h"

@@ -26,7 +26,7 @@ struct BrenvikState;
 namespace cad { class DocumentViewer; }
 namespace db { class Recordset; class RecordsetTableModel; }
 namespace ui { class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
-namespace orderfiles { struct SendLists; }
+namespace orders { struct SendLists; }
 
 // One column of the report grid: its field, caption, width in twips and whether it is hidden
 // (numbers and dates align right by their field's type).
@@ -148,7 +148,7 @@ public:
     QLabel* LblAnzSendType = nullptr;
     QLabel* LblBOMSendIn = nullptr;                 // the chosen send type, whole
     QCheckBox* OpZusDokuVersand = nullptr;          // "Mit zusätzl. Dokumenten [Senden=Ja]"
-    std::unique_ptr<orderfiles::SendLists> sendLists;
+    std::unique_ptr<orders::SendLists> sendLists;
     // The zip settings of the send-to pane: compression level "Normal", "Maximum", "Minimum",
     // "Schnell"; the password masked unless ChShowPassword is ticked, and its length.
     std::array<QRadioButton*, 4> OpCprLevel{};

@@ -1,6 +1,6 @@
 #include "brenvik/bom/frmReportBOM.h"
 
-#include "brenvik/orderfiles/SendLists.h"
+#include "common/orders/SendLists.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -89,7 +89,7 @@ QComboBox* recipientBox(QWidget* parent)
 
 void frmReportBOM::createTaskPanes()
 {
-    sendLists = std::make_unique<orderfiles::SendLists>();
+    sendLists = std::make_unique<orders::SendLists>();
     FrmTaskOffline = new QGroupBox(this);
     FrmTaskSendTo = new QGroupBox(this);
     SSTabOffline = new QTabWidget(FrmTaskOffline);

@@ -3,7 +3,7 @@
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/orderfiles/BomDispatchOrder.h"
 #include "brenvik/orderfiles/BrenvikOrderContext.h"
-#include "brenvik/orderfiles/SendLists.h"
+#include "common/orders/SendLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/orders/Address.h"
 #include "common/orders/AddressTable.h"
@@ -114,9 +114,9 @@ void CBPlotSendToClick(BrenvikState& state, frmReportBOM& window, int index, int
             return;
         }
         window.CBSendType->setEditText(QString());
-        orderfiles::SendListControls controls{window.CBPlotSendTo, {window.LblAnzSendTo[0], window.LblAnzSendTo[1]},
+        orders::SendListControls controls{window.CBPlotSendTo, {window.LblAnzSendTo[0], window.LblAnzSendTo[1]},
                                               window.CBSendType, window.LblAnzSendType};
-        orderfiles::FillSendTypes(context, kennung, drawings, controls, *window.sendLists);
+        orders::FillSendTypes(context, kennung, drawings, controls, *window.sendLists);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, nullptr, QStringLiteral("Versandauftrag"),
                                QStringLiteral("Fehler beim Erstellen der Namen für 'Versandart'!"), caught);

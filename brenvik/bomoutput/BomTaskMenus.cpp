@@ -10,7 +10,7 @@
 #include "brenvik/bomoutput/BomSpreadsheet.h"
 #include "brenvik/bomoutput/BomTextTable.h"
 #include "brenvik/orderfiles/BrenvikOrderContext.h"
-#include "brenvik/orderfiles/SendLists.h"
+#include "common/orders/SendLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/SettingsRows.h"
 #include "common/startup/Failure.h"
@@ -280,9 +280,9 @@ void modelTranslationEntry(BrenvikState& state, frmReportBOM& window)
 void fillRecipients(BrenvikState& state, frmReportBOM& window)
 {
     orders::OrderContext context = orderfiles::orderContext(state);
-    orderfiles::SendListControls controls{window.CBPlotSendTo, {window.LblAnzSendTo[0], window.LblAnzSendTo[1]},
+    orders::SendListControls controls{window.CBPlotSendTo, {window.LblAnzSendTo[0], window.LblAnzSendTo[1]},
                                           window.CBSendType, window.LblAnzSendType};
-    orderfiles::FillSendToNames(context, controls, *window.sendLists);
+    orders::FillSendToNames(context, controls, *window.sendLists);
 }
 
 void plotDispatchEntry(BrenvikState& state, frmReportBOM& window)

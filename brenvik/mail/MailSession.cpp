@@ -3,7 +3,7 @@
 
 #include "brenvik/mail/MailTask.h"
 
-#include "brenvik/mail/MailLetter.h"
+#include "common/orders/MailLetter.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
@@ -88,10 +88,10 @@ bool MailTask::ComposeMail(const QString& attachmentPath, const QString& formatW
         message.subject = workbench_.TxtDateiName->text();
         if (formatWord == QStringLiteral("Solid Edge mit Modell"))
             message.subject += QStringLiteral(" mit Modell(e)");
-        LetterInput letter{state_.CurrentAddress, state_.SenderSignature, state_.SenderSignatureFound,
+        orders::LetterInput letter{state_.CurrentAddress, state_.SenderSignature, state_.SenderSignatureFound,
                            state_.UserName,       attachmentPath,         formatWord,
                            workbench_.ChZusDoku[0]->isChecked() ? mail_session::markedAdditionalDocuments(state_) : 0};
-        message.body = MailLetter(letter);
+        message.body = orders::MailLetter(letter);
         setStatus(QStringLiteral("Dateianlagen zum E-Mail werden hinzugefügt..."));
         message.attachments << attachmentPath;
         for (const QString& path : further) {

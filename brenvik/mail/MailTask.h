@@ -19,10 +19,10 @@ class QRadioButton;
 class QToolButton;
 struct BrenvikState;
 namespace mail { class MailClient; }
+namespace orders { class ZipRun; }
 
 namespace maildispatch {
 
-class ZipRun;
 struct SendRun;
 
 class MailTask : public QObject {
@@ -87,7 +87,7 @@ public:
     QToolButton* ShowPassword = nullptr;             // shows the password to read it out
     std::array<QPushButton*, 2> CmPassword{};        // "Passwort erstellen", "Als Standard eintragen"
     bool ZipFailed = false;                          // the last zip run failed
-    ZipRun* RunningZip = nullptr;                    // the zip run in progress, for TimerZip
+    orders::ZipRun* RunningZip = nullptr;            // the zip run in progress, for TimerZip
 
 private:
     void createZipTab();

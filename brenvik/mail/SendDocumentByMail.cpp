@@ -5,12 +5,13 @@
 
 #include "brenvik/mail/FurtherAttachments.h"
 #include "brenvik/mail/SendRun.h"
-#include "brenvik/mail/ZipRun.h"
+#include "common/orders/ZipRun.h"
 #include "brenvik/orderfiles/BrenvikOrderContext.h"
 #include "brenvik/orderfiles/DispatchOrder.h"
 #include "brenvik/orderfiles/DispatchStamps.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/orders/MailProtocolHead.h"
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
@@ -22,7 +23,6 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -46,13 +46,6 @@ const QString kLimit = QStringLiteral("Es werden max. 5 Dateianlagen verarbeitet
 double kiloBytes(const QString& path)
 {
     return double(QFileInfo(path).size()) / 1000.0;
-}
-
-// A size in KByte with the pattern of its range.
-QString sizeText(double kiloBytes)
-{
-    const int decimals = kiloBytes < 10000.0 ? 2 : kiloBytes < 100000.0 ? 1 : 0;
-    return runtime::formatNumber(kiloBytes, decimals, runtime::Grouping::Thousands);
 }
 
 // The files that go along with the document, each an existing file.
@@ -202,7 +195,7 @@ void MailTask::sendSteps(SendRun& run)
     goingAlong << companions.documents;
 
     if (zipping) {
-        ZipRun zip(zipPath, password, kZipLevelNormal, ChZip2->isChecked());
+        orders::ZipRun zip(zipPath, password, kZipLevelNormal, ChZip2->isChecked());
         zip.add(run.sendFile);
         for (const QString& path : goingAlong)
             zip.add(path);
@@ -260,14 +253,14 @@ void MailTask::sendSteps(SendRun& run)
     file.close();
     const QString protocolPath = created->protocolPath;
     const QString orderName = created->OrderNo;
-    orderfiles::MailHead head{orderName,
+    orders::MailHead head{orderName,
                               w.CBPlotSendTo[0]->currentText(),
                               w.CBSendType->currentText(),
                               orders::kStatusOpen,
                               w.ChZip[1]->isChecked(),
                               w.ChMailQuerFormat->isChecked(),
                               created->TimeStampParts};
-    if (!orderfiles::HeaderMailVersand(context, file, protocolPath, head)) {
+    if (!orders::HeaderMailVersand(context, file, protocolPath, head)) {
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht erstellt werden!"), ui::Icon::Warning});
         file.close();
         QFile::remove(protocolPath);
@@ -310,12 +303,12 @@ void MailTask::sendSteps(SendRun& run)
     QString message = QStringLiteral("Mit der Taste <OK> wird das E-Mail erstellt und in 'MS-Outlook' "
                                      "oder 'Lotus Notes' angezeigt.");
     if (zipping) {
-        message += QStringLiteral("\r\nDateigrösse Zip-Datei:       ") + sizeText(zipSize) + QStringLiteral(" KByte");
+        message += QStringLiteral("\r\nDateigrösse Zip-Datei:       ") + orders::KiloByteText(zipSize) + QStringLiteral(" KByte");
         if (w.ChZip[1]->isChecked())
             message += QStringLiteral("\r\nPasswort =                         (die Zip-Datei ist mit einem Passwort "
                                       "geschützt)");
     }
-    message += QStringLiteral("\r\n\r\nDateigrösse nicht gezippt: ") + sizeText(unzipped) + QStringLiteral(" KByte");
+    message += QStringLiteral("\r\n\r\nDateigrösse nicht gezippt: ") + orders::KiloByteText(unzipped) + QStringLiteral(" KByte");
     check.OrderCheckMessage = message;
     orders::OrderCheckLabels labels{QStringLiteral("E-Mail Versandprotokoll prüfen"),
                                     QStringLiteral("E-Mail wird per Programm erstellt und zum Senden bereitgestellt.")};

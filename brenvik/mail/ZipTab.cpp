@@ -4,7 +4,7 @@
 
 #include "brenvik/mail/MailTask.h"
 
-#include "brenvik/mail/ZipRun.h"
+#include "common/orders/ZipRun.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/orders/PasswordGenerator.h"

@@ -3,6 +3,7 @@
 #include "common/orders/Address.h"
 #include "common/orders/AddressTable.h"
 #include "common/orders/OrderContext.h"
+#include "common/orders/MailProtocolHead.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
 #include "common/startup/Failure.h"
@@ -18,21 +19,6 @@ namespace orderfiles {
 
 namespace dispatch_order {
 
-    QString dateLine(const records::TimeStampParts& p)
-    {
-        return QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
-               + QStringLiteral("  Uhrzeit: ") + p[3] + QLatin1Char(':') + p[4] + QLatin1Char(':') + p[5];
-    }
-
-    void addressBlock(orders::OrderContext& context, orders::ProtocolTable& table, const QString& recipient)
-    {
-        orders::Address address;
-        if (orders::GetAdressdaten(context, recipient, address))
-            table.PrintAddressBlock(address);
-        else
-            table.put(QStringLiteral("Keine Angaben zur Versandanschrift"));
-    }
-
     void warn(orders::OrderContext& context, const QString& title, const QString& text)
     {
         context.ui.inform(title, text, ui::Icon::Warning);
@@ -47,11 +33,11 @@ namespace dispatch_order {
         table.put(QString());
         table.PrintPasswordGrid();
         table.PrintBlankLines(2);
-        addressBlock(context, table, recipient);
+        orders::PrintAddressOrNone(context, table, recipient);
         table.PrintBlankLines(2);
         table.put(QStringLiteral("V E R S A N D A U F T R A G  ") + order.orderName);
         table.put(QString());
-        table.put(dateLine(order.TimeStampParts));
+        table.put(orders::DispatchDateLine(order.TimeStampParts));
         table.put(QString());
         table.put(QStringLiteral("Versandart: ") + sendType);
         const QString extension = d.Txtfilename.right(3).toLower();
@@ -134,37 +120,6 @@ DispatchOrder WriteDispatchOrderFromList(orders::OrderContext& context, const Di
     }
     file.close();
     return order;
-}
-
-bool HeaderMailVersand(orders::OrderContext& context, os::AnsiTextWriter& file, const QString& OrderProtocolPath,
-                       const MailHead& head)
-{
-    orders::ProtocolTable table(context, file);
-    table.SetDispatchColumnWidths(head.landscape);
-    try {
-        if (!file.open(OrderProtocolPath))
-            throw runtime::Error(75, context.ui.programName(), OrderProtocolPath);
-        table.put(context.ComputerName + QLatin1Char('/') + context.UserName + QLatin1Char('/') + head.recipient
-                  + QLatin1Char('/') + head.sendType + QLatin1Char('/') + head.statusDigit);
-        if (head.withPassword)
-            table.PrintPasswordGrid();
-        else
-            table.PrintBlankLines(4);
-        table.PrintBlankLines(2);
-        dispatch_order::addressBlock(context, table, head.recipient);
-        table.PrintBlankLines(2);
-        table.put(QStringLiteral("E - M A I L  V E R S A N D P R O T O K O L L  ") + head.protocolName);
-        table.put(QString());
-        table.put(dispatch_order::dateLine(head.TimeStampParts));
-        table.put(QString());
-        table.put(QStringLiteral("Versandart: ") + head.sendType);
-        table.PrintDispatchTableHeader();
-        return true;
-    } catch (const std::exception&) {
-        dispatch_order::warn(context, QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
-                             QStringLiteral("Fehler beim Erstellen Versandprotokoll!"));
-        return false;
-    }
 }
 
 }  // namespace orderfiles

@@ -1,6 +1,7 @@
 #include "brenvik/orderfiles/DispatchOrder.h"
 
 #include "common/orders/GoldenFile.h"
+#include "common/orders/MailProtocolHead.h"
 #include "common/orders/OrderContext.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
@@ -100,13 +101,13 @@ TEST_F(DispatchOrderTest, MailHeadsWithAndWithoutPassword)
 {
     auto ctx = context();
     for (const bool password : {false, true}) {
-        orderfiles::MailHead head{QStringLiteral("E-MailE260304050607"), QStringLiteral("Kunde"),
+        orders::MailHead head{QStringLiteral("E-MailE260304050607"), QStringLiteral("Kunde"),
                                   QStringLiteral("PDF/E-Mail"), QLatin1Char('0'), password, false,
                                   {QStringLiteral("04"), QStringLiteral("03"), QStringLiteral("26"), QStringLiteral("05"),
                                    QStringLiteral("06"), QStringLiteral("07")}};
         const QString path = rootPath(QStringLiteral("E-MailE260304050607.txt"));
         os::AnsiTextWriter file;
-        ASSERT_TRUE(orderfiles::HeaderMailVersand(ctx, file, path, head));
+        ASSERT_TRUE(orders::HeaderMailVersand(ctx, file, path, head));
         file.close();
         EXPECT_TRUE(matchesGolden(path, password ? QStringLiteral("E-MailE_password.txt")
                                                  : QStringLiteral("E-MailE_plain.txt"),
@@ -115,7 +116,7 @@ TEST_F(DispatchOrderTest, MailHeadsWithAndWithoutPassword)
     os::AnsiTextWriter file;
     ui.expectBox(QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
                  QStringLiteral("Fehler beim Erstellen Versandprotokoll!"));
-    EXPECT_FALSE(orderfiles::HeaderMailVersand(ctx, file, rootPath(QStringLiteral("fehlt/x.txt")), {}));
+    EXPECT_FALSE(orders::HeaderMailVersand(ctx, file, rootPath(QStringLiteral("fehlt/x.txt")), {}));
 }
 
 }  // namespace

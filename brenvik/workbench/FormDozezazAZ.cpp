@@ -3,7 +3,7 @@
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 
-#include "brenvik/orderfiles/SendLists.h"
+#include "common/orders/SendLists.h"
 #include "brenvik/output/PlotChoiceLists.h"
 #include "brenvik/output/TiffDriverRegistry.h"
 #include "brenvik/startup/AttachSolidEdge.h"

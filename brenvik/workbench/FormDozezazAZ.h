@@ -36,7 +36,7 @@ namespace cad { class Document; }
 namespace db { class Recordset; class RecordsetBinder; }
 namespace ui { class ChoiceList; class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
-namespace orderfiles { struct SendLists; }
+namespace orders { struct SendLists; }
 
 class FormDozezazAZ : public QWidget {
     Q_OBJECT
@@ -518,6 +518,6 @@ private:
     void unloadSteps();
 
     BrenvikState& state_;
-    std::unique_ptr<orderfiles::SendLists> sendLists_;
+    std::unique_ptr<orders::SendLists> sendLists_;
     db::RecordsetBinder* favouritesBinder_ = nullptr;  // owned by DGFavoriten
 };

@@ -5,7 +5,7 @@
 #include "brenvik/workbench/TaskFrameContent.h"
 
 #include "brenvik/orderfiles/BrenvikOrderContext.h"
-#include "brenvik/orderfiles/SendLists.h"
+#include "common/orders/SendLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/orders/AddressTable.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -38,7 +38,7 @@ QWidget* listWithCount(QComboBox* list, QLabel* count, QWidget* parent)
 void FormDozezazAZ::createDispatchControls()
 {
     using formdozezazazdispatch::listWithCount;
-    sendLists_ = std::make_unique<orderfiles::SendLists>();
+    sendLists_ = std::make_unique<orders::SendLists>();
     CBPlotSendTo[0] = new QComboBox(this);
     LblAnzSendTo[0] = new QLabel(this);
     ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), this);
@@ -74,15 +74,15 @@ void FormDozezazAZ::createDispatchControls()
 void FormDozezazAZ::FillSendToNames()
 {
     orders::OrderContext context = orderfiles::orderContext(state_);
-    orderfiles::SendListControls controls{CBPlotSendTo, LblAnzSendTo, CBSendType, LabelDoku[55]};
-    orderfiles::FillSendToNames(context, controls, *sendLists_);
+    orders::SendListControls controls{CBPlotSendTo, LblAnzSendTo, CBSendType, LabelDoku[55]};
+    orders::FillSendToNames(context, controls, *sendLists_);
 }
 
 void FormDozezazAZ::FillSendTypes(const QString& kennung)
 {
     orders::OrderContext context = orderfiles::orderContext(state_);
-    orderfiles::SendListControls controls{CBPlotSendTo, LblAnzSendTo, CBSendType, LabelDoku[55]};
-    orderfiles::FillSendTypes(context, kennung, orderfiles::WorkbenchShowsDrawing(TxtDateiName->text()), controls,
+    orders::SendListControls controls{CBPlotSendTo, LblAnzSendTo, CBSendType, LabelDoku[55]};
+    orders::FillSendTypes(context, kennung, TxtDateiName->text().right(3).toLower() == QStringLiteral("dft"), controls,
                               *sendLists_);
 }
 

@@ -99,7 +99,8 @@ QString FixDriveBackslash(const QString& path)
 }
 
 std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& folder, const QString& prefix,
-                                            const QString& releasedFolder, const QString& releasedExtension)
+                                            const QString& releasedFolder, const QString& releasedExtension,
+                                            const QString& besideExtension)
 {
     const QDir dir(folder);
     QDateTime moment = runtime::Clock::now();
@@ -111,6 +112,9 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
         if (!releasedFolder.isEmpty()
             && QFileInfo::exists(QDir(releasedFolder).filePath(order.OrderNo + QLatin1Char('.') + releasedExtension)))
             continue;
+        if (!besideExtension.isEmpty()
+            && QFileInfo::exists(dir.filePath(order.OrderNo + QLatin1Char('.') + besideExtension)))
+            continue;
         if (file.create(order.protocolPath))
             return order;
         if (!QFileInfo::exists(order.protocolPath))
@@ -119,12 +123,23 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
     return std::nullopt;
 }
 
-bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath)
+bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath, QChar statusDigit)
 {
     QFile protocol(protocolPath);
     if (!protocol.open(QIODevice::ReadOnly))
         return false;
-    return order_files::replaceFile(releasedPath, protocol.readAll());
+    QByteArray bytes = protocol.readAll();
+    if (!statusDigit.isNull()) {
+        qsizetype end = bytes.indexOf('\n');
+        if (end < 0)
+            end = bytes.size();
+        if (end > 0 && bytes.at(end - 1) == '\r')
+            --end;
+        if (end == 0)
+            return false;
+        bytes[end - 1] = statusDigit.toLatin1();
+    }
+    return order_files::replaceFile(releasedPath, bytes);
 }
 
 bool WriteSepFile(const QString& releasedPath, const QStringList& drawings)

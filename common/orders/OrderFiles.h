@@ -43,14 +43,17 @@ struct NewOrder {
 // Creates <folder>/<prefix><stamp>.txt exclusively and leaves it open in file. The stamp is
 // now, or the next second at which neither that protocol nor the released copy
 // <releasedFolder>/<name>.<releasedExtension> exists (no copy looked for when releasedFolder
-// is empty). Nothing when the folder cannot take the file.
+// is empty), nor <folder>/<name>.<besideExtension> when that is given. Nothing when the
+// folder cannot take the file.
 std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& folder, const QString& prefix,
                                             const QString& releasedFolder = {},
-                                            const QString& releasedExtension = {});
+                                            const QString& releasedExtension = {},
+                                            const QString& besideExtension = {});
 
 // Copies the finished protocol byte for byte to releasedPath under a temporary name that no
-// reader's pattern matches, then renames it over releasedPath. False when that failed.
-bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath);
+// reader's pattern matches, then renames it over releasedPath. A statusDigit given replaces
+// the copy's status digit (the last character of line 1). False when that failed.
+bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath, QChar statusDigit = QChar());
 // Writes the outside plot program's list (one full path per line) the same way.
 bool WriteSepFile(const QString& releasedPath, const QStringList& drawings);
 // Deletes a declined protocol; when that fails says so in the box "Löschen der Textdatei".

@@ -27,20 +27,6 @@ OrderZipPlan PlanOrderZip(const QString& orderFolder, bool keepFolders)
     return plan;
 }
 
-int DeflateLevelOf(int option)
-{
-    switch (option) {
-    case 1:
-        return 9;
-    case 2:
-        return 1;
-    case 3:
-        return 3;
-    default:
-        return 6;
-    }
-}
-
 QString KByteText(qint64 bytes)
 {
     const auto kilobytes = static_cast<qint64>(std::nearbyint(double(bytes) / 1000.0));

@@ -2,6 +2,8 @@
 // The zip archive of an order folder: which files it takes under which names, the deflate
 // level of each compression choice, and the size line of a finished archive.
 
+#include "common/orders/ZipRun.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,9 +25,8 @@ struct OrderZipPlan {
 };
 OrderZipPlan PlanOrderZip(const QString& orderFolder, bool keepFolders);
 
-// The deflate level of option OpCprLevel(option): 0 "Normal" 6, 1 "Maximum" 9,
-// 2 "Minimum" 1, 3 "Schnell" 3.
-int DeflateLevelOf(int option);
+// The deflate level of a compression choice, shared with the other programs.
+using orders::DeflateLevelOf;
 
 // bytes / 1000 rounded half to even and grouped by thousands ("1.235").
 QString KByteText(qint64 bytes);

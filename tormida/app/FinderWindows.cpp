@@ -4,6 +4,7 @@
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderContext.h"
 #include "common/startup/ForwardUserList.h"
+#include "platform/mail/DesktopMailClient.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -16,6 +17,7 @@
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/orders/OrderManagerPanel.h"
+#include "tormida/orders/SendPage.h"
 #include "tormida/plotlist/OrderPanel.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/DeletePanel.h"
@@ -401,6 +403,20 @@ void FinderWindows::makeOrderPanel()
     std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
     orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };
+    if (!mailClient_)
+        mailClient_ = std::make_unique<mail::DesktopMailClient>();
+    sendPage_ = std::make_unique<finderorders::SendPage>(
+        state_, *orderPanel_,
+        finderorders::SendPageControls{.ToolbarSEDok3 = b.ToolbarSEDok3,
+                                       .ToolbarSEDok4 = b.ToolbarSEDok4,
+                                       .DataGridPlot = b.DataGridPlot,
+                                       .CmSendOrder = b.CmSendOrder,
+                                       .CmPlotAuftrag1 = b.CmPlotAuftrag[1],
+                                       .ImgLstPlot0 = &b.images.ImgLstPlot[0],
+                                       .plotDispatchFrame = b.FrmPlotversand[2],
+                                       .dispatchFrame = b.FrmPlotversand[5]},
+        *mailClient_);
+    orderPanel_->FillSendToNames = [this] { sendPage_->FillSendToNames(); };
     orderManager_ = new finderorders::OrderManagerPanel(state_, b);
 }
 

@@ -14,6 +14,10 @@ class FormDAZada;
 }
 namespace finderorders {
 class OrderManagerPanel;
+class SendPage;
+}
+namespace mail {
+class MailClient;
 }
 namespace filterdialog {
 class FormSEFiltern;
@@ -65,6 +69,8 @@ public:
     whereused::WhereUsedViews* whereUsedViews() const { return whereUsed_; }
     // The plot and dispatch list's order panel; null until the browser is made.
     plotlist::OrderPanel* orderPanel() const { return orderPanel_.get(); }
+    // The plot list's dispatch page; null until the browser is made.
+    finderorders::SendPage* sendPage() const { return sendPage_.get(); }
     // The order manager's panel; null until the browser is made.
     finderorders::OrderManagerPanel* orderManagerPanel() const { return orderManager_; }
     // The browser's structure trees, once the browser exists.
@@ -116,7 +122,9 @@ private:
     std::unique_ptr<workflow::UsersPanel> users_;
     std::unique_ptr<workflow::FavouritesPanel> favourites_;
     std::unique_ptr<workflow::DeletePanel> deletion_;
+    std::unique_ptr<mail::MailClient> mailClient_;  // the desktop's, for the direct e-mail
     std::unique_ptr<plotlist::OrderPanel> orderPanel_;
+    std::unique_ptr<finderorders::SendPage> sendPage_;
     finderorders::OrderManagerPanel* orderManager_ = nullptr;  // owned by the browser
 };
 

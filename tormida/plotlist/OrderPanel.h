@@ -194,9 +194,14 @@ public:
     QLabel* LblInfo99 = nullptr;          // the caption of the TIFF resolution or export format
     QLabel* LblPlotVersand3 = nullptr;    // "Exemplare" or "Resolution"
     QLabel* LblPlotVersand12 = nullptr;   // the paper source note of plot orders
+    // "Protokoll im Querformat": (0) the e-mail protocol, (1) every offline and dispatch order.
+    std::array<QCheckBox*, 2> ChQuerformat{};
+    std::array<QComboBox*, 2> CBPlotSendTo{};  // "Versenden an": (0) dispatch, (1) plot dispatch
     bool PlotListBusy = false;
     bool PrinterWarningGiven = true;  // no printer warning until an order is begun
     bool MailAttachmentsChecked = false;
+    // Refills the dispatch page's recipient lists; called whenever a list's pages open.
+    std::function<void()> FillSendToNames;
 
 private:
     void createPages();

@@ -169,6 +169,18 @@ void OrderPanel::createOrderPageLabels()
         LblAdress[19 - line] = placedLabel(QString(), controls_.FrmPlotversand[2], 60, 2100 + int(line) * 240, 3360);
     }
     placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3480, 1860, 2280);
+    // The landscape boxes of the e-mail protocol and of the offline orders, and the
+    // recipients of the dispatch and plot-dispatch pages.
+    ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[5]);
+    ChQuerformat[0]->setGeometry(ui::twipsRect(3480, 960, 2280, 285));
+    ChQuerformat[1] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[1]);
+    ChQuerformat[1]->setGeometry(ui::twipsRect(3000, 720, 2760, 285));
+    for (size_t i = 0; i < CBPlotSendTo.size(); ++i) {
+        QWidget* page = controls_.FrmPlotversand[i == 0 ? 5 : 2];
+        placedLabel(QStringLiteral("Versenden an:"), page, 3480, 1260, 2280);
+        CBPlotSendTo[i] = placedBox(page, 3480, 1500, 2340);
+        CBPlotSendTo[i]->setEditable(false);
+    }
     ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5]);
     ChPassword->setGeometry(ui::twipsRect(3480, 660, 2280, 285));
     CBSendType = placedBox(controls_.FrmPlotversand[5], 3480, 2100, 2340);

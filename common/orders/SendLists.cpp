@@ -1,4 +1,4 @@
-#include "brenvik/orderfiles/SendLists.h"
+#include "common/orders/SendLists.h"
 
 #include "common/orders/OrderContext.h"
 #include "common/startup/Failure.h"
@@ -6,11 +6,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetListModel.h"
 #include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
 
 #include <QComboBox>
 #include <QLabel>
 
-namespace orderfiles {
+namespace orders {
 
 namespace send_lists {
 
@@ -35,7 +36,7 @@ namespace send_lists {
         combo->setEditText(QString());
     }
 
-    void report(orders::OrderContext& context, const QString& text, const std::exception& caught)
+    void report(OrderContext& context, const QString& text, const std::exception& caught)
     {
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Versandauftrag"), text, caught);
     }
@@ -45,7 +46,7 @@ namespace send_lists {
 SendLists::SendLists() = default;
 SendLists::~SendLists() = default;
 
-void FillSendToNames(orders::OrderContext& context, SendListControls& controls, SendLists& lists)
+void FillSendToNames(OrderContext& context, SendListControls& controls, SendLists& lists)
 {
     try {
         auto names = send_lists::emptyList(QStringLiteral("Name"));
@@ -79,7 +80,7 @@ void FillSendToNames(orders::OrderContext& context, SendListControls& controls, 
     }
 }
 
-void FillSendTypes(orders::OrderContext& context, const QString& kennung, bool drawings, SendListControls& controls,
+void FillSendTypes(OrderContext& context, const QString& kennung, bool drawings, SendListControls& controls,
                    SendLists& lists)
 {
     try {
@@ -105,13 +106,12 @@ void FillSendTypes(orders::OrderContext& context, const QString& kennung, bool d
             controls.sendTypeCount->setText(QString::number(lists.SendTypeList->recordCount()));
         send_lists::bind(controls.CBSendType, lists.typeModel, lists.SendTypeList.get(), QStringLiteral("Wert"));
     } catch (const std::exception& caught) {
-        send_lists::report(context, QStringLiteral("Fehler beim Erstellen der Werte für 'Versenden an'!"), caught);
+        send_lists::report(context,
+                           context.program == Program::Tormida
+                               ? QStringLiteral("Fehler beim Erstellen der Versandart für 'Versenden an'!")
+                               : QStringLiteral("Fehler beim Erstellen der Werte für 'Versenden an'!"),
+                           caught);
     }
 }
 
-bool WorkbenchShowsDrawing(const QString& TxtDateiName)
-{
-    return TxtDateiName.right(3).toLower() == QStringLiteral("dft");
-}
-
-}  // namespace orderfiles
+}  // namespace orders

@@ -1,8 +1,8 @@
-#include "brenvik/mail/MailLetter.h"
+#include "common/orders/MailLetter.h"
 
 #include "common/records/PathParts.h"
 
-namespace maildispatch {
+namespace orders {
 
 namespace mail_letter {
 
@@ -14,7 +14,7 @@ QString labelled(const QString& label, const QString& value)
     return value.isEmpty() ? QString() : kBreak + label + value;
 }
 
-QString signatureBlock(const orders::Signature& s)
+QString signatureBlock(const Signature& s, Program program)
 {
     QString block;
     if (!s.Vorname.isEmpty())
@@ -29,7 +29,7 @@ QString signatureBlock(const orders::Signature& s)
     block += labelled(QStringLiteral("Telefon: "), s.Telefon) + labelled(QStringLiteral("Direkt:  "), s.Direkt)
              + labelled(QStringLiteral("Fax:     "), s.Fax);
     block += kBreak;
-    block += labelled(QStringLiteral("E-Mail:  "), s.EMail) + labelled(QStringLiteral("Web:     "), s.Web);
+    block += labelled(program == Program::Tormida ? QStringLiteral("e-Mail:  ") : QStringLiteral("E-Mail:  "), s.EMail) + labelled(QStringLiteral("Web:     "), s.Web);
     return block;
 }
 
@@ -38,7 +38,7 @@ QString signatureBlock(const orders::Signature& s)
 QString MailLetter(const LetterInput& input)
 {
     using mail_letter::kBreak;
-    const orders::Address& a = input.recipient;
+    const Address& a = input.recipient;
     QString text = a.Text_Anrede.isEmpty() ? QString(a.AnredeEMail + u' ' + a.Nachname) : a.Text_Anrede;
     text += u',' + kBreak;
     text += kBreak
@@ -56,10 +56,10 @@ QString MailLetter(const LetterInput& input)
     if (!a.Text_Ende.isEmpty())
         text += kBreak + a.Text_Ende + kBreak;
     text += kBreak + (a.Text_Gruss.isEmpty() ? QStringLiteral("Mit freundlichen Grüssen") : a.Text_Gruss);
-    text += input.signatureFound ? mail_letter::signatureBlock(input.signature) : QString(kBreak + input.userName + kBreak);
+    text += input.signatureFound ? mail_letter::signatureBlock(input.signature, input.program) : QString(kBreak + input.userName + kBreak);
     text += kBreak;
     text += kBreak + QStringLiteral("Dateianlagen:      ");
     return text;
 }
 
-}  // namespace maildispatch
+}  // namespace orders

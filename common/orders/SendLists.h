@@ -1,6 +1,6 @@
 #pragma once
 // The recipient lists ("Versenden an:") and the send-type list ("Versandart:") of the
-// workbench and the bill-of-materials window, filled from the address table.
+// programs' dispatch pages, filled from the address table.
 
 #include <QString>
 
@@ -10,16 +10,16 @@
 class QComboBox;
 class QLabel;
 namespace db { class Recordset; class RecordsetListModel; }
-namespace orders { struct OrderContext; }
+namespace orders {
 
-namespace orderfiles {
+struct OrderContext;
 
 // One window's dispatch lists and their count labels.
 struct SendListControls {
     std::array<QComboBox*, 2> CBPlotSendTo{};
     std::array<QLabel*, 2> LblAnzSendTo{};
     QComboBox* CBSendType = nullptr;
-    QLabel* sendTypeCount = nullptr;  // LabelDoku(55) on the workbench, LblAnzSendType on the report window
+    QLabel* sendTypeCount = nullptr;  // LabelDoku(55) on the workbench, else LblAnzSendType
 };
 
 // SendToNameList and SendTypeList with the models that show them; they live with the window.
@@ -34,14 +34,12 @@ struct SendLists {
 
 // Lists every Kennung that does not begin with "Signatur" once in both recipient lists,
 // empties the send-type list's text and its count, and shows the number of recipients.
-void FillSendToNames(orders::OrderContext& context, SendListControls& controls, SendLists& lists);
+void FillSendToNames(OrderContext& context, SendListControls& controls, SendLists& lists);
 
 // Lists the recipient's send types for drawings ("Zeichnung_Art1" to 8) or models
-// ("Modell_Art1" to 5), skipping empty ones, and shows their number.
-void FillSendTypes(orders::OrderContext& context, const QString& kennung, bool drawings, SendListControls& controls,
+// ("Modell_Art1" to 5), skipping empty ones, and shows their number. A failure is reported
+// in the program's words.
+void FillSendTypes(OrderContext& context, const QString& kennung, bool drawings, SendListControls& controls,
                    SendLists& lists);
 
-// True when the workbench's file name ends in "dft" in any case: it offers drawing send types.
-bool WorkbenchShowsDrawing(const QString& TxtDateiName);
-
-}  // namespace orderfiles
+}  // namespace orders

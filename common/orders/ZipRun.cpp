@@ -1,12 +1,13 @@
-#include "brenvik/mail/ZipRun.h"
+#include "common/orders/ZipRun.h"
 
 #include "platform/office/ZipWriter.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-namespace maildispatch {
+namespace orders {
 
 namespace zip_run {
 
@@ -14,6 +15,26 @@ constexpr int kFileNotFound = 53;
 constexpr int kFileAlreadyExists = 58;
 
 }  // namespace zip_run
+
+int DeflateLevelOf(int option)
+{
+    switch (option) {
+    case 1:
+        return 9;
+    case 2:
+        return 1;
+    case 3:
+        return 3;
+    default:
+        return 6;
+    }
+}
+
+QString KiloByteText(double kiloBytes)
+{
+    const int decimals = kiloBytes < 10000.0 ? 2 : kiloBytes < 100000.0 ? 1 : 0;
+    return runtime::formatNumber(kiloBytes, decimals, runtime::Grouping::Thousands);
+}
 
 ZipRun::ZipRun(QString archivePath, QString password, int level, bool keepPaths)
     : archivePath_(std::move(archivePath)), password_(std::move(password)), level_(level), keepPaths_(keepPaths)
@@ -64,4 +85,4 @@ void ZipRun::write(const std::function<void()>& tick, std::chrono::milliseconds 
                              QStringLiteral("Die Zip-Datei '%1' wurde nicht erstellt.").arg(archivePath_));
 }
 
-}  // namespace maildispatch
+}  // namespace orders

@@ -1,4 +1,4 @@
-#include "brenvik/orderfiles/SendLists.h"
+#include "common/orders/SendLists.h"
 
 #include "common/orders/OrderContext.h"
 #include "testing/database/DatabaseTest.h"
@@ -45,15 +45,15 @@ protected:
     std::array<std::unique_ptr<QLabel>, 2> counts;
     QComboBox sendType;
     QLabel sendTypeCount;
-    orderfiles::SendListControls controls;
-    orderfiles::SendLists lists;
+    orders::SendListControls controls;
+    orders::SendLists lists;
     QString orderDirectory;
 };
 
 TEST_F(SendListsTest, RecipientsLeaveSignatureRowsOutAndListTwinsOnce)
 {
     auto ctx = context();
-    orderfiles::FillSendToNames(ctx, controls, lists);
+    orders::FillSendToNames(ctx, controls, lists);
     EXPECT_EQ(counts[0]->text(), QStringLiteral("0"));
     add(QStringLiteral("Kunde A"));
     add(QStringLiteral("Kunde A"));
@@ -61,7 +61,7 @@ TEST_F(SendListsTest, RecipientsLeaveSignatureRowsOutAndListTwinsOnce)
     add(QStringLiteral("SignaturX"));
     add(QStringLiteral("signatur klein"));
     sendTypeCount.setText(QStringLiteral("7"));
-    orderfiles::FillSendToNames(ctx, controls, lists);
+    orders::FillSendToNames(ctx, controls, lists);
     for (size_t i = 0; i < 2; ++i) {
         QStringList listed = entries(*combos[i]);
         listed.sort();
@@ -77,18 +77,16 @@ TEST_F(SendListsTest, SendTypesForDrawingsOrModels)
     add(QStringLiteral("K'1"), {QStringLiteral("PDF/E-Mail"), QString()},
         {QStringLiteral("DXF/E-Mail"), QStringLiteral(" "), QStringLiteral("Solid Edge mit Modell/CD")});
     auto ctx = context();
-    EXPECT_TRUE(orderfiles::WorkbenchShowsDrawing(QStringLiteral("Blatt.DFT")));
-    EXPECT_FALSE(orderfiles::WorkbenchShowsDrawing(QStringLiteral("Teil.par")));
-    orderfiles::FillSendTypes(ctx, QStringLiteral("K'1"), true, controls, lists);
+    orders::FillSendTypes(ctx, QStringLiteral("K'1"), true, controls, lists);
     EXPECT_EQ(entries(sendType), (QStringList{QStringLiteral("DXF/E-Mail"), QStringLiteral(" "),
                                               QStringLiteral("Solid Edge mit Modell/CD")}));
     EXPECT_EQ(sendTypeCount.text(), QStringLiteral("3"));
-    orderfiles::FillSendTypes(ctx, QStringLiteral("K'1"), false, controls, lists);
+    orders::FillSendTypes(ctx, QStringLiteral("K'1"), false, controls, lists);
     EXPECT_EQ(entries(sendType), QStringList{QStringLiteral("PDF/E-Mail")});
     EXPECT_EQ(sendTypeCount.text(), QStringLiteral("1"));
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
-    orderfiles::FillSendTypes(ctx, QStringLiteral("Fehlt"), false, controls, lists);
+    orders::FillSendTypes(ctx, QStringLiteral("Fehlt"), false, controls, lists);
     EXPECT_TRUE(boxShown(QStringLiteral("Versandauftrag"), QStringLiteral("Fehler beim Erstellen der Werte für 'Versenden an'!")));
     EXPECT_EQ(entries(sendType), QStringList{QStringLiteral("PDF/E-Mail")});
 }

@@ -4,22 +4,24 @@
 // signature, ending in "Dateianlagen:" and six blanks. Lines end in CR LF.
 
 #include "common/orders/Address.h"
+#include "common/orders/OrderContext.h"
 
 #include <QString>
 
-namespace maildispatch {
+namespace orders {
 
 struct LetterInput {
-    orders::Address recipient;     // CurrentAddress
-    orders::Signature signature;   // SenderSignature
+    Address recipient;     // CurrentAddress
+    Signature signature;   // SenderSignature
     bool signatureFound = false;   // SenderSignatureFound
     QString userName;              // signs when there is no signature
     QString attachmentPath;        // the first attachment: the archive or the file sent
     QString formatWord;            // part 0 of the send type
     int additionalDocuments = 0;   // additional documents marked to go along
+    Program program = Program::Brenvik;  // the finder labels the address "e-Mail:"
 };
 
 // The letter for input.
 QString MailLetter(const LetterInput& input);
 
-}  // namespace maildispatch
+}  // namespace orders

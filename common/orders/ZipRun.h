@@ -1,7 +1,8 @@
 #pragma once
 // One archive of a send: the files added by entry name (the full path or the file name),
 // an optional password (AES-256) and a compression level, written in one go. A name met a
-// second time fails the archive instead of replacing the first entry.
+// second time fails the archive instead of replacing the first entry. Beside it the levels
+// of the compression choices and the size text of an archive.
 
 #include <QSet>
 #include <QString>
@@ -10,7 +11,15 @@
 #include <chrono>
 #include <functional>
 
-namespace maildispatch {
+namespace orders {
+
+// The deflate level of option OpCprLevel(option): 0 "Normal" 6, 1 "Maximum" 9,
+// 2 "Minimum" 1, 3 "Schnell" 3.
+int DeflateLevelOf(int option);
+
+// A size in KByte with the pattern of its range: "9.999,99" below 10000, "10.000,0"
+// below 100000, "100.000" from there on.
+QString KiloByteText(double kiloBytes);
 
 class ZipRun {
 public:
@@ -39,4 +48,4 @@ private:
     int percent_ = 0;
 };
 
-}  // namespace maildispatch
+}  // namespace orders

@@ -1,0 +1,221 @@
+#include "common/orders/FrmPlotorder.h"
+#include "common/orders/GoldenFile.h"
+#include "common/orders/ZipRun.h"
+#include "platform/runtime/Clock.h"
+#include "testing/archive/SevenZip.h"
+#include "tormida/orders/SendPageTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+class DirectMailTest : public SendPageTest {
+protected:
+    void SetUp() override
+    {
+        SendPageTest::SetUp();
+        runtime::Clock::set(QDateTime(QDate(2006, 12, 15), QTime(9, 30, 12)));
+        addAddress("Kunde", "hans.meier@example.com", {"DXF", "Solid Edge", "Solid Edge mit Modell"});
+    }
+    void TearDown() override
+    {
+        runtime::Clock::reset();
+        SendPageTest::TearDown();
+    }
+    // Three drawings with their DXF exports, newer than the drawings.
+    void threeDrawings()
+    {
+        const QDateTime drawn(QDate(2006, 12, 1), QTime(8, 0));
+        for (const char* name : {"z1", "z2", "z3"}) {
+            addRow(QString("Zeichnung ") + name, makeFile(QString("cad/%1.dft").arg(name), "drawing", drawn));
+            makeFile(QString("cad/%1.dxf").arg(name), QByteArray(2000, name[1]), drawn.addDays(1));
+        }
+    }
+    // Presses OK (or Löschen) in the order check and keeps the message shown.
+    void answerCheck(bool release)
+    {
+        ui.queueModal([this, release](QDialog& dialog) {
+            auto& form = dynamic_cast<orders::FrmPlotorder&>(dialog);
+            checkMessage = form.TxtMessage->toPlainText();
+            (release ? form.CmPlotOrderOK : form.CmPlotOrderDelete)->click();
+            return dialog.result();
+        });
+    }
+    QString name() const { return "E-MailM061215093012"; }
+    QString protocol() const { return userFolder() + "/" + name() + ".txt"; }
+    QString archive() const { return userFolder() + "/" + name() + ".zip"; }
+    QString offlineOrder() const { return rootPath("auftraege/" + name() + ".kvt"); }
+    QByteArray read(const QString& path) const
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    QString checkMessage;
+};
+
+TEST_F(DirectMailTest, ExportDatesDecideTheButton)
+{
+    choose("DirectMail", "Kunde", "DXF");
+    const QDateTime drawn(QDate(2006, 12, 1), QTime(8, 0));
+    addRow("Neu", makeFile("cad/neu.dft", "x", drawn));
+    makeFile("cad/neu.dxf", "x", drawn.addSecs(60));
+    addRow("Alt", makeFile("cad/alt.dft", "x", drawn));
+    makeFile("cad/alt.dxf", "x", drawn.addDays(-1));
+    page->SendOrderOrDirectMail();
+    EXPECT_EQ(sendOrder->text(), "E-Mail erstellen");
+    db::Recordset& list = *state.PlotList;
+    list.moveFirst();
+    EXPECT_EQ(list["BasisDate"].textOrEmpty(), "01.12.06 08:00");
+    EXPECT_EQ(list["ExportDate"].textOrEmpty(), "OK");
+    list.moveNext();
+    EXPECT_EQ(list["ExportDate"].textOrEmpty(), "30.11.06 08:00");
+    EXPECT_FALSE(grids[1]->isColumnHidden(0));
+
+    addRow("Ohne", makeFile("cad/ohne.dft", "x", drawn));
+    page->CBSendTypeClick(2);
+    page->SendOrderOrDirectMail();
+    list.moveLast();
+    EXPECT_EQ(list["ExportDate"].textOrEmpty(), "Nein");
+    EXPECT_EQ(sendOrder->text(), "Zurücksetzen");
+    page->SendOrderOrDirectMail();
+    EXPECT_EQ(sendOrder->text(), "Dateianlage prüfen");
+    EXPECT_TRUE(grids[1]->isColumnHidden(0));
+}
+
+TEST_F(DirectMailTest, PasswordArchiveProtocolAndHandOver)
+{
+    choose("DirectMail", "Kunde", "DXF");
+    threeDrawings();
+    page->SendOrderOrDirectMail();
+    ASSERT_EQ(sendOrder->text(), "E-Mail erstellen");
+    panel->ChPassword->setChecked(true);
+    panel->TxtPassword[0]->setText("Geheim12");
+    answerCheck(true);
+    ui.expectBoxContaining("Protokoll zum e-Mail", "wurde mit dem Status 'Erledigt' gespeichert unter:");
+    page->SendOrderOrDirectMail();
+
+    EXPECT_TRUE(checkMessage.contains("Passwort = ********\n")) << checkMessage.toStdString();
+    EXPECT_TRUE(checkMessage.contains("Dateigrösse Zip-Datei: ")) << checkMessage.toStdString();
+    QList<QString> entries;
+    for (const auto& entry : testing_archive::listArchive(archive())) {
+        entries << entry.path;
+        EXPECT_TRUE(entry.encrypted);
+        EXPECT_TRUE(entry.method.contains("AES-256")) << entry.method.toStdString();
+    }
+    EXPECT_EQ(entries, (QList<QString>{"z1.dxf", "z2.dxf", "z3.dxf"}));
+    EXPECT_FALSE(testing_archive::extractArchive(archive(), rootPath("ohne"), {}));
+    ASSERT_TRUE(testing_archive::extractArchive(archive(), rootPath("mit"), "Geheim12"));
+    EXPECT_EQ(read(rootPath("mit/z2.dxf")), QByteArray(2000, '2'));
+
+    EXPECT_TRUE(matchesGolden(protocol(), "E-MailM_dxf.txt", root()));
+    EXPECT_TRUE(matchesGolden(offlineOrder(), "E-MailM_dxf.kvt", root()));
+    ASSERT_EQ(mailClient.handedOver().size(), 1);
+    const QStringList arguments = mailClient.handedOver().first();
+    for (const QString& argument : arguments)
+        EXPECT_FALSE(argument.contains("Geheim12"));
+    for (const ui::Box& box : ui.boxes())
+        EXPECT_FALSE(box.text.contains("Geheim12"));
+    EXPECT_FALSE(read(protocol()).contains("Geheim12"));
+}
+
+TEST_F(DirectMailTest, ArgumentListWithAndWithoutSignature)
+{
+    choose("DirectMail", "Kunde", "Solid Edge");
+    addRow("Zeichnung", makeFile("cad/z.dft"));
+    struct Case {
+        bool signature;
+        QString sendType;
+        QString subject;
+        QString ending;
+    };
+    const QString head = "Sehr geehrter Herr Meier,\n\nals Anlage übersenden wir Ihnen das im Betreff genannte "
+                         "Dokument.\n\nVersandart:  Zip-Datei\nDateiname:   ";
+    const Case cases[] = {
+        {false, "Solid Edge", "CAD-Dokumente", "\nCAD-Format:  Solid Edge\n\nMit freundlichen Grüssen\nmueller\n\n\n"
+                                               "Dateianlagen:      "},
+        {true, "Solid Edge mit Modell", "Zeichnungen mit Modell(en)",
+         "\nCAD-Format:  Solid Edge mit Modell\n\nMit freundlichen Grüssen\nAnna Müller\nMuster AG\n\n\n"
+         "e-Mail:  anna@example.com\n\nDateianlagen:      "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject.toStdString());
+        if (c.signature)
+            connection.execute("INSERT INTO Adresstabelle (Kennung, Vorname, Nachname, Firma, \"E-Mail\") "
+                               "VALUES ('Signatur, mueller', 'Anna', 'Müller', 'Muster AG', 'anna@example.com')");
+        runtime::Clock::advance(60000);
+        panel->CBSendType->setCurrentText(c.sendType);
+        page->CBSendTypeClick(2);
+        answerCheck(true);
+        ui.queueAnswer(ui::Answer::Ok);
+        page->SendOrderOrDirectMail();
+        ASSERT_FALSE(mailClient.handedOver().isEmpty());
+        const QStringList arguments = mailClient.handedOver().last();
+        const QString zip = arguments.value(6);
+        EXPECT_TRUE(zip.endsWith(".zip"));
+        EXPECT_EQ(arguments, (QStringList{"--utf8", "--subject", c.subject, "--body",
+                                          head + QFileInfo(zip).fileName() + c.ending, "--attach", zip,
+                                          "hans.meier@example.com"}));
+    }
+}
+
+TEST_F(DirectMailTest, WhatStaysAfterDeclineRefusalAndMissingClient)
+{
+    choose("DirectMail", "Kunde", "Solid Edge");
+    addRow("Zeichnung", makeFile("cad/z.dft"));
+
+    answerCheck(false);
+    page->SendOrderOrDirectMail();
+    EXPECT_FALSE(QFileInfo::exists(protocol()));
+    EXPECT_TRUE(QFileInfo::exists(archive()));
+    EXPECT_FALSE(QFileInfo::exists(offlineOrder()));
+
+    runtime::Clock::set(QDateTime(QDate(2006, 12, 15), QTime(10, 0, 0)));
+    mailClient.setRefusal("kein Programm");
+    answerCheck(true);
+    ui.expectBox("Versenden per e-Mail", "Fehler beim Zusammenstellen der Nachricht!");
+    ui.queueAnswer(ui::Answer::Ok);
+    page->SendOrderOrDirectMail();
+    EXPECT_EQ(QDir(userFolder()).entryList({"E-MailM0612151000*"}), QStringList());
+    EXPECT_EQ(QDir(rootPath("auftraege")).entryList({"*.kvt"}), QStringList());
+
+    runtime::Clock::set(QDateTime(QDate(2006, 12, 15), QTime(11, 0, 0)));
+    mailClient.setClientPresent(false);
+    answerCheck(true);
+    ui.expectBox("Versenden per e-Mail", "Anmeldung wurde abgebrochen!");
+    page->SendOrderOrDirectMail();
+    const QString kept = userFolder() + "/E-MailM061215110000.txt";
+    EXPECT_TRUE(read(kept).startsWith("PC1/mueller/Kunde/Solid Edge/0\r\n"));
+    EXPECT_EQ(QDir(rootPath("auftraege")).entryList({"*.kvt"}), QStringList());
+}
+
+TEST_F(DirectMailTest, TwoFilesOfOneNameAreRefusedUpFront)
+{
+    choose("DirectMail", "Kunde", "Solid Edge");
+    addRow("Eins", makeFile("cad/a/teil.dft"));
+    addRow("Zwei", makeFile("cad/b/teil.dft"));
+    ui.expectBox("Zip-Datei erstellen", "Die Dateien\r\n\r\n" + rootPath("cad/a/teil.dft") + "\r\n"
+                                            + rootPath("cad/b/teil.dft")
+                                            + "\r\n\r\nhaben denselben Namen und können nicht zusammen in die "
+                                              "Zip-Datei aufgenommen werden!");
+    page->SendOrderOrDirectMail();
+    EXPECT_EQ(QDir(userFolder()).entryList({"E-MailM*"}), QStringList());
+}
+
+TEST(ArchiveSizeText, RangesChooseTheirDecimals)
+{
+    struct Case {
+        qint64 bytes;
+        const char* text;
+    };
+    for (const Case& c : {Case{9'999'990, "9.999,99"}, Case{10'000'000, "10.000,0"}, Case{100'000'000, "100.000"}})
+        EXPECT_EQ(orders::KiloByteText(double(c.bytes) / 1000.0), c.text);
+}
+
+}  // namespace
