@@ -10,6 +10,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace orders {
@@ -51,8 +52,8 @@ namespace offline_order {
                     QStringLiteral("TIFF-Auftrag"), QStringLiteral("Liste der TIFF-Daten und Pfad-u. Dateinamen")};
         case OfflineKind::Extract:
             return {QStringLiteral("StckLst"), QStringLiteral("kvt"),
-                    QStringLiteral("A U F T R A G  F Ü R  A U S Z Ü G E  "), QStringLiteral("Auszugsauftrag"),
-                    QStringLiteral("Liste der Auszugsdaten und Pfad-u. Dateinamen")};
+                    QStringLiteral("A U F T R A G  F Ü R  A U S Z Ü G E  "), QStringLiteral("Auftrag für Auszüge"),
+                    QStringLiteral("Liste der Daten für Auszug und Pfad-u. Dateinamen")};
         case OfflineKind::Export:
             break;
         }
@@ -103,6 +104,10 @@ namespace offline_order {
     void writeNotes(ProtocolTable& table, const OfflineSettings& settings, const OfflineOrderRequest& request)
     {
         const bool workbench = request.origin == OrderOrigin::Workbench;
+        // The plot list's protocols always end with two empty lines before the notes.
+        const bool finder = request.origin == OrderOrigin::PlotList;
+        if (finder)
+            table.PrintBlankLines(2);
         if (isPlot(request.kind)) {
             bool detect = false;
             for (const PlotRow& row : request.plotRows)
@@ -115,13 +120,15 @@ namespace offline_order {
                     writePrinterNotes(table, settings);
                 return;
             }
-            table.PrintBlankLines(2);
+            if (!finder)
+                table.PrintBlankLines(2);
             if (settings.PrinterAssignmentComplete)
                 writePrinterNotes(table, settings);
             else
                 table.put(QStringLiteral("(Keine Zuordnung der Plotter/Drucker zu Format und Farbe in der Ini-Tabelle.)"));
         } else if (request.kind == OfflineKind::Pdf && (workbench || !settings.PdfOfflineWriterName.isEmpty())) {
-            table.PrintBlankLines(2);
+            if (!finder)
+                table.PrintBlankLines(2);
             // The workbench names an empty writer as it is; only "Keine Angabe" means none.
             writeDriverNote(table, QStringLiteral("Name des PDFWriters vom Offline-Server = "),
                             settings.PdfOfflineWriterName, workbench,
@@ -154,9 +161,10 @@ namespace offline_order {
                    const QString& recipient, bool drucklan)
     {
         const bool workbench = request.origin == OrderOrigin::Workbench;
+        const bool finder = request.origin == OrderOrigin::PlotList;
         table.PrintBlankLines(2);
         if (request.kind == OfflineKind::PlotDispatch) {
-            if (!workbench)
+            if (request.origin == OrderOrigin::Report)
                 table.PrintBlankLines(3);
             Address address;
             table.PrintPlotDispatchAddress(request.recipient, address, workbench ? 0 : 3);
@@ -175,7 +183,7 @@ namespace offline_order {
             table.put(QString());
         table.put(QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
                   + QStringLiteral("  Uhrzeit: ") + p[3] + QLatin1Char(':') + p[4] + QLatin1Char(':') + p[5]);
-        if (request.origin == OrderOrigin::Report) {
+        if (!workbench) {
             // The report's orders: the dispatch kind and one empty line, or two empty lines.
             if (request.kind == OfflineKind::PlotDispatch)
                 table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
@@ -183,9 +191,7 @@ namespace offline_order {
                 table.put(QString());
             table.put(QString());
         } else {
-            table.PrintBlankLines(workbench ? 2 : 1);
-            if (request.kind == OfflineKind::PlotDispatch && !workbench)
-                table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
+            table.PrintBlankLines(2);
         }
         bool missing = false;
         if (drucklan) {
@@ -197,11 +203,14 @@ namespace offline_order {
                     continue;
                 }
                 missing = true;
-                table.put(QString());
+                if (!finder)
+                    table.put(QString());
                 table.put(kMissing);
                 table.put(path);
                 table.put(QString());
             }
+            if (finder)
+                writeNotes(table, settings, request);
             return missing;
         }
         if (!workbench)
@@ -210,6 +219,8 @@ namespace offline_order {
             if (QFileInfo::exists(path))
                 return;
             missing = true;
+            if (finder && !isNarrow(request.kind))
+                table.put(QString());
             table.put(kMissing);
             if (!workbench)
                 table.put(path);
@@ -244,7 +255,7 @@ namespace offline_order {
                        + (workbench ? QStringLiteral("Überprüfen Sie die Liste des ") + texts.word + QStringLiteral("s !")
                                     : QStringLiteral("Überprüfen Sie die Liste des Versandauftrages!"))
                        + QStringLiteral("\r\nEin oder mehrere Dokumente sind im Verzeichnis nicht vorhanden.");
-        if (workbench && isPlot(request.kind))
+        if ((workbench && isPlot(request.kind)) || request.origin == OrderOrigin::PlotList)
             message += QStringLiteral("\r\n\r\nDie Ausgangsdaten (Inhalt der Tabelle und die Textdatei "
                                       "'KVdrawingPart.txt') können gelöscht werden.");
         return message;
@@ -286,9 +297,19 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
         result.documentMissing =
             offline_order::writeBody(table, settings, request, texts, *order, inHouse, drucklan);
     } catch (const std::exception& caught) {
+        const bool finder = request.origin == OrderOrigin::PlotList;
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
-                               QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo + QLatin1Char('!'),
+                               finder ? QStringLiteral("Fehler beim Erstellen eines Offline-Auftrags!")
+                                      : QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo
+                                            + QLatin1Char('!'),
                                caught);
+        if (finder) {
+            // The plot list's broken protocol goes like a declined one.
+            file.close();
+            QFile::remove(result.protocolPath);
+            result.protocolPath.clear();
+            return result;
+        }
     }
     file.close();
 
@@ -300,7 +321,7 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     const OrderCheckLabels labels{request.origin == OrderOrigin::Workbench ? QStringLiteral("Offline-Auftrag prüfen")
                                                                            : QString(),
                                   QDir::toNativeSeparators(context.OrderDirectory)};
-    if (!ShowOrderCheck(context, check, labels)) {
+    if (!ShowOrderCheck(context, check, labels, request.deleteSourceData)) {
         DeleteOrderProtocol(context, result.protocolPath);
         return result;
     }

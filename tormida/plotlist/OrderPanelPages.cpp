@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -47,6 +48,7 @@ void OrderPanel::createPages()
     createPlotDataControls();
     createOrderPageLabels();
     createZipControls();
+    connectOrderButtons();
     for (size_t i = 0; i < CbPlotDaten.size(); ++i)
         QObject::connect(CbPlotDaten[i], &QComboBox::currentTextChanged, controls_.FrmPlotauftrag,
                          [this, i] { CbPlotDatenChange(int(i)); });
@@ -169,9 +171,35 @@ void OrderPanel::createOrderPageLabels()
         LblAdress[19 - line] = placedLabel(QString(), controls_.FrmPlotversand[2], 60, 2100 + int(line) * 240, 3360);
     }
     placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3480, 1860, 2280);
+    // The landscape boxes of the e-mail protocol and of the offline orders, and the
+    // recipients of the dispatch and plot-dispatch pages.
+    ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[5]);
+    ChQuerformat[0]->setGeometry(ui::twipsRect(3480, 960, 2280, 285));
+    ChQuerformat[1] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[1]);
+    ChQuerformat[1]->setGeometry(ui::twipsRect(3000, 720, 2760, 285));
+    for (size_t i = 0; i < CBPlotSendTo.size(); ++i) {
+        QWidget* page = controls_.FrmPlotversand[i == 0 ? 5 : 2];
+        placedLabel(QStringLiteral("Versenden an:"), page, 3480, 1260, 2280);
+        CBPlotSendTo[i] = placedBox(page, 3480, 1500, 2340);
+        CBPlotSendTo[i]->setEditable(false);
+    }
     ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5]);
     ChPassword->setGeometry(ui::twipsRect(3480, 660, 2280, 285));
     CBSendType = placedBox(controls_.FrmPlotversand[5], 3480, 2100, 2340);
+}
+
+void OrderPanel::connectOrderButtons()
+{
+    for (QPushButton* order : {controls_.CmPlotAuftrag0, controls_.CmPlotAuftrag1, controls_.CmPlotAuftrag2})
+        if (order)
+            QObject::connect(order, &QPushButton::clicked, controls_.FrmPlotauftrag, [this] { WritePlotListOrder(); });
+    for (size_t i = 0; i < controls_.CmPlotEigen.size(); ++i)
+        if (QPushButton* button = controls_.CmPlotEigen[i])
+            QObject::connect(button, &QPushButton::clicked, controls_.FrmPlotauftrag,
+                             [this, i] { CmPlotEigenClick(int(i)); });
+    for (size_t i = 0; i < OpCprLevel.size(); ++i)
+        QObject::connect(OpCprLevel[i], &QRadioButton::clicked, controls_.FrmPlotauftrag,
+                         [this, i] { OpCprLevelClick(int(i)); });
 }
 
 void OrderPanel::createZipControls()
