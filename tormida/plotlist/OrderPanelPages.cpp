@@ -176,7 +176,7 @@ void OrderPanel::createOrderPageLabels()
     ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[5]);
     ChQuerformat[0]->setGeometry(ui::twipsRect(3480, 960, 2280, 285));
     ChQuerformat[1] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[1]);
-    ChQuerformat[1]->setGeometry(ui::twipsRect(3000, 720, 2760, 285));
+    ChQuerformat[1]->setGeometry(ui::twipsRect(2820, 960, 3000, 225));
     for (size_t i = 0; i < CBPlotSendTo.size(); ++i) {
         QWidget* page = controls_.FrmPlotversand[i == 0 ? 5 : 2];
         placedLabel(QStringLiteral("Versenden an:"), page, 3480, 1260, 2280);
