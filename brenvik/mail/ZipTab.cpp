@@ -8,6 +8,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/orders/PasswordGenerator.h"
+#include "common/orders/PasswordLength.h"
 #include "common/secrets/ZipPasswordSeal.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
@@ -32,8 +33,6 @@ namespace maildispatch {
 namespace zip_tab {
 
 const QString kLengthTitle = QStringLiteral("Länge des Passworts");
-constexpr int kDefaultLength = 8;
-constexpr int kOverflow = 6;
 
 // The compression words, indexed like ZipLevel and the options.
 const QStringList& compressionWords()
@@ -106,32 +105,7 @@ void MailTask::CmPassword_Click(int index)
 {
     if (index == 0) {
         try {
-            int length = zip_tab::kDefaultLength;
-            const QString text = TxtPassword[1]->text();
-            if (runtime::isNumeric(text)) {
-                const std::optional<int16_t> n = runtime::textToInt16(text);
-                if (!n)
-                    throw runtime::Error(zip_tab::kOverflow, state_.ui->programName(), QStringLiteral("Überlauf"));
-                if (*n < 1) {
-                    state_.ui->message({zip_tab::kLengthTitle,
-                                        QStringLiteral("Die Angabe zu der Anzahl Stellen des Passworts muss > 0 sein!"
-                                                       "\r\n\r\nEs werden 8 Stellen verwendet."),
-                                        ui::Icon::Warning});
-                } else if (*n > secrets::kMaxZipPasswordLength) {
-                    state_.ui->message({zip_tab::kLengthTitle,
-                                        QStringLiteral("Die Angabe zu der Anzahl Stellen des Passworts ist auf max. 16 "
-                                                       "begrenzt!\r\n\r\nEs werden 16 Stellen verwendet."),
-                                        ui::Icon::Warning});
-                    length = secrets::kMaxZipPasswordLength;
-                } else {
-                    length = *n;
-                }
-            } else {
-                state_.ui->message({zip_tab::kLengthTitle,
-                                    QStringLiteral("Die Angabe zu der Anzahl Stellen des Passworts ist keine Zahl!"
-                                                   "\r\n\r\nEs werden 8 Stellen verwendet."),
-                                    ui::Icon::Warning});
-            }
+            const int length = orders::PasswordLength(*state_.ui, TxtPassword[1]->text());
             TxtPassword[1]->setText(QString::number(length));
             TxtPassword[0]->setText(orders::GeneratePassword(length));
         } catch (const std::exception& caught) {

@@ -10,6 +10,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace orders {
@@ -51,8 +52,8 @@ namespace offline_order {
                     QStringLiteral("TIFF-Auftrag"), QStringLiteral("Liste der TIFF-Daten und Pfad-u. Dateinamen")};
         case OfflineKind::Extract:
             return {QStringLiteral("StckLst"), QStringLiteral("kvt"),
-                    QStringLiteral("A U F T R A G  F Ü R  A U S Z Ü G E  "), QStringLiteral("Auszugsauftrag"),
-                    QStringLiteral("Liste der Auszugsdaten und Pfad-u. Dateinamen")};
+                    QStringLiteral("A U F T R A G  F Ü R  A U S Z Ü G E  "), QStringLiteral("Auftrag für Auszüge"),
+                    QStringLiteral("Liste der Daten für Auszug und Pfad-u. Dateinamen")};
         case OfflineKind::Export:
             break;
         }
@@ -176,7 +177,7 @@ namespace offline_order {
             table.put(QString());
         table.put(QStringLiteral("Datum: ") + p[0] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[2]
                   + QStringLiteral("  Uhrzeit: ") + p[3] + QLatin1Char(':') + p[4] + QLatin1Char(':') + p[5]);
-        if (request.origin == OrderOrigin::Report) {
+        if (!workbench) {
             // The report's orders: the dispatch kind and one empty line, or two empty lines.
             if (request.kind == OfflineKind::PlotDispatch)
                 table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
@@ -184,9 +185,7 @@ namespace offline_order {
                 table.put(QString());
             table.put(QString());
         } else {
-            table.PrintBlankLines(workbench ? 2 : 1);
-            if (request.kind == OfflineKind::PlotDispatch && !workbench)
-                table.put(QStringLiteral("Versandart: ") + texts.extension.toUpper() + QStringLiteral("/Versand"));
+            table.PrintBlankLines(2);
         }
         bool missing = false;
         if (drucklan) {
@@ -251,7 +250,7 @@ namespace offline_order {
                        + (workbench ? QStringLiteral("Überprüfen Sie die Liste des ") + texts.word + QStringLiteral("s !")
                                     : QStringLiteral("Überprüfen Sie die Liste des Versandauftrages!"))
                        + QStringLiteral("\r\nEin oder mehrere Dokumente sind im Verzeichnis nicht vorhanden.");
-        if (workbench && isPlot(request.kind))
+        if ((workbench && isPlot(request.kind)) || request.origin == OrderOrigin::PlotList)
             message += QStringLiteral("\r\n\r\nDie Ausgangsdaten (Inhalt der Tabelle und die Textdatei "
                                       "'KVdrawingPart.txt') können gelöscht werden.");
         return message;
@@ -298,9 +297,19 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
             throw runtime::Error(57, context.ui.programName(),
                                  QStringLiteral("Fehler beim Schreiben in die Datei ") + result.protocolPath);
     } catch (const std::exception& caught) {
+        const bool finder = request.origin == OrderOrigin::PlotList;
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
-                               QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo + QLatin1Char('!'),
+                               finder ? QStringLiteral("Fehler beim Erstellen eines Offline-Auftrags!")
+                                      : QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo
+                                            + QLatin1Char('!'),
                                caught);
+        if (finder) {
+            // The plot list's broken protocol goes like a declined one.
+            file.close();
+            QFile::remove(result.protocolPath);
+            result.protocolPath.clear();
+            return result;
+        }
     }
     table.endEntry();
     file.close();
@@ -313,7 +322,7 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     const OrderCheckLabels labels{request.origin == OrderOrigin::Workbench ? QStringLiteral("Offline-Auftrag prüfen")
                                                                            : QString(),
                                   QDir::toNativeSeparators(context.OrderDirectory)};
-    if (!ShowOrderCheck(context, check, labels)) {
+    if (!ShowOrderCheck(context, check, labels, request.deleteSourceData)) {
         DeleteOrderProtocol(context, result.protocolPath);
         return result;
     }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace orders {
 
@@ -54,6 +55,8 @@ struct OfflineOrderRequest {
     QString middleHeading;    // TIFF, export and extract tables: "Auflösung", "Export-Format", …
     QList<PlotRow> plotRows;
     QList<JobRow> jobRows;
+    // The finder's plot list: "Löschen" in the check dialog's "Ausgangsdaten" runs it.
+    std::function<void()> deleteSourceData;
 };
 
 struct OfflineOrderResult {

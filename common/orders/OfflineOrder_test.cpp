@@ -181,7 +181,7 @@ TEST_F(OfflineOrderTest, AnExtractOrderOfThePlotListIsReleasedAsKvtEvenForDruckl
         dataLine = dataLine || (line.startsWith(QStringLiteral("||(1)")) && line.contains(QStringLiteral("StckLstMenge/ev")));
     EXPECT_TRUE(dataLine);
     EXPECT_TRUE(shownMessage.startsWith(
-        QStringLiteral("Mit der Taste <OK> wird der Auszugsauftrag zur Offlinebearbeitung bereitgestellt. ")));
+        QStringLiteral("Mit der Taste <OK> wird der Auftrag für Auszüge zur Offlinebearbeitung bereitgestellt. ")));
 }
 
 }  // namespace

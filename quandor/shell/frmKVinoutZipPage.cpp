@@ -5,6 +5,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/orders/PasswordGenerator.h"
+#include "common/orders/PasswordLength.h"
 #include "common/records/PathParts.h"
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Recordset.h"
@@ -33,12 +34,10 @@ namespace kvinout_zip_page {
 
 const QString kMakeTitle = QStringLiteral("Erstellen der Zip-Datei");
 const QString kDeleteTitle = QStringLiteral("Löschen Zip-Datei");
-const QString kLengthTitle = QStringLiteral("Länge des Passworts");
 constexpr int kArchivePresent = 0;
 constexpr int kArchiveToMake = 1;
 constexpr int kNothingToZip = 2;
 constexpr qint64 kTickMs = 500;
-constexpr int kDefaultLength = 8;
 
 bool isCopyOrder(const QString& orderName)
 {
@@ -265,32 +264,7 @@ void frmKVinout::CmPasswort_Click()
 {
     namespace kzp = kvinout_zip_page;
     try {
-        int length = kzp::kDefaultLength;
-        const QString text = TxtNumberPassword->text();
-        if (!runtime::isNumeric(text)) {
-            state_.ui->inform(kzp::kLengthTitle,
-                              QStringLiteral("Die Angabe zu der Anzahl Stellen des Passworts ist keine Zahl!\r\n\r\n"
-                                             "Es werden 8 Stellen verwendet."),
-                              ui::Icon::Warning);
-        } else {
-            const std::optional<int16_t> number = runtime::textToInt16(text);
-            if (!number)
-                throw runtime::Error(6, state_.ui->programName(), QStringLiteral("Überlauf"));
-            length = *number;
-            if (length <= 0) {
-                state_.ui->inform(kzp::kLengthTitle,
-                                  QStringLiteral("Die Angabe zu der Anzahl Stellen des Passworts muss > 0 sein!\r\n\r\n"
-                                                 "Es werden 8 Stellen verwendet."),
-                                  ui::Icon::Warning);
-                length = kzp::kDefaultLength;
-            } else if (length > secrets::kMaxZipPasswordLength) {
-                state_.ui->inform(kzp::kLengthTitle,
-                                  QStringLiteral("Die Angabe zu der Anzahl Stellen des Passworts ist auf max. 16 begrenzt!"
-                                                 "\r\n\r\nEs werden 16 Stellen verwendet."),
-                                  ui::Icon::Warning);
-                length = secrets::kMaxZipPasswordLength;
-            }
-        }
+        const int length = orders::PasswordLength(*state_.ui, TxtNumberPassword->text());
         TxtPassword->setText(orders::GeneratePassword(length));
         TxtPassword->setEnabled(true);
     } catch (const std::exception& caught) {

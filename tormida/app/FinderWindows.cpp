@@ -399,7 +399,10 @@ void FinderWindows::makeOrderPanel()
                                           .LblInfo107 = b.LblInfo107,
                                           .CmPlotAuftrag0 = b.CmPlotAuftrag[0],
                                           .LblModellTask = b.LblModellTask,
-                                          .TxtFolderPDF = b.TxtFolderPDF};
+                                          .TxtFolderPDF = b.TxtFolderPDF,
+                                          .CmPlotAuftrag1 = b.CmPlotAuftrag[1],
+                                          .CmPlotEigen = b.CmPlotEigen,
+                                          .ChSavePDF = b.ChSavePDF};
     std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
     orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };

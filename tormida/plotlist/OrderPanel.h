@@ -35,8 +35,9 @@ class ImageList;
 class ToolBar;
 }  // namespace ui
 namespace orders {
+struct OfflineOrderRequest;
 struct OrderContext;
-}
+}  // namespace orders
 
 namespace plotlist {
 
@@ -77,6 +78,10 @@ struct OrderPanelControls {
     QPushButton* CmPlotAuftrag0 = nullptr;  // the offline order button
     std::array<QToolButton*, 6> LblModellTask{};  // the model tasks
     QLineEdit* TxtFolderPDF = nullptr;      // the PDF folder of the PDF storage page
+    QPushButton* CmPlotAuftrag1 = nullptr;  // the plot-dispatch page's order button
+    // Printer set-up 0, plot or PDF defaults 1, zip settings 2, password 3, PDF storage 4.
+    std::array<QPushButton*, 5> CmPlotEigen{};
+    std::array<QCheckBox*, 2> ChSavePDF{};  // PDF storage: beside the drawing, in the PDF folder
 };
 
 class OrderPanel {
@@ -143,6 +148,19 @@ public:
     // A tab of the order pages shows the frame its caption names.
     void SSTabPlotSendToClick();
 
+    // The order buttons: the shown list becomes an offline order of its kind after the
+    // checks of list, panel and settings; released only on the check dialog's OK.
+    void WritePlotListOrder();
+    // True when every row's file name ends in "asm" in any case; the list is left on its
+    // first row.
+    bool ListHasOnlyAssemblies();
+    // The defaults buttons: 0 printer set-up, 1 the shown plot or PDF data as the user's
+    // defaults, 2 the zip settings, 3 a generated password, 4 the PDF storage place and
+    // folder. Other indexes do nothing; a failure is reported.
+    void CmPlotEigenClick(int index);
+    // A compression option chosen: ZipLevel follows; nothing is stored.
+    void OpCprLevelClick(int index);
+
     // The list toolbar's buttons by caption: "Übernehmen" takes over the shown table,
     // "Zeile löschen" and "Liste löschen" delete, "Verwalten....." opens the overview.
     void PlotListToolbar(int index);
@@ -208,6 +226,16 @@ private:
     void createPlotDataControls();
     void createOrderPageLabels();
     void createZipControls();
+    void connectOrderButtons();
+    // The drawing list's checks of panel and settings; false (after its box) when one refuses.
+    bool checkDrawingOrder(orders::OfflineOrderRequest& request, bool drucklan);
+    // The rows of the order in list order; false (after its box, the grid on the field)
+    // when a plot row lacks a value.
+    bool collectOrderRows(orders::OfflineOrderRequest& request, bool models);
+    void storePlotDefaults();
+    void storeZipSettings();
+    void generatePassword();
+    void storePdfStoragePlace();
     // The current row takes value in field; false (nothing written) without rows, with a
     // box when no row is current. The grid shows column when it is visible.
     bool writeRowField(const QString& field, const QVariant& value, int column);

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -47,6 +48,7 @@ void OrderPanel::createPages()
     createPlotDataControls();
     createOrderPageLabels();
     createZipControls();
+    connectOrderButtons();
     for (size_t i = 0; i < CbPlotDaten.size(); ++i)
         QObject::connect(CbPlotDaten[i], &QComboBox::currentTextChanged, controls_.FrmPlotauftrag,
                          [this, i] { CbPlotDatenChange(int(i)); });
@@ -184,6 +186,20 @@ void OrderPanel::createOrderPageLabels()
     ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5]);
     ChPassword->setGeometry(ui::twipsRect(3480, 660, 2280, 285));
     CBSendType = placedBox(controls_.FrmPlotversand[5], 3480, 2100, 2340);
+}
+
+void OrderPanel::connectOrderButtons()
+{
+    for (QPushButton* order : {controls_.CmPlotAuftrag0, controls_.CmPlotAuftrag1, controls_.CmPlotAuftrag2})
+        if (order)
+            QObject::connect(order, &QPushButton::clicked, controls_.FrmPlotauftrag, [this] { WritePlotListOrder(); });
+    for (size_t i = 0; i < controls_.CmPlotEigen.size(); ++i)
+        if (QPushButton* button = controls_.CmPlotEigen[i])
+            QObject::connect(button, &QPushButton::clicked, controls_.FrmPlotauftrag,
+                             [this, i] { CmPlotEigenClick(int(i)); });
+    for (size_t i = 0; i < OpCprLevel.size(); ++i)
+        QObject::connect(OpCprLevel[i], &QRadioButton::clicked, controls_.FrmPlotauftrag,
+                         [this, i] { OpCprLevelClick(int(i)); });
 }
 
 void OrderPanel::createZipControls()

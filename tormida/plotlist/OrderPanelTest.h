@@ -88,6 +88,7 @@ protected:
         pdfFolder = new QLineEdit(&window);
         offlinePrinterCaption = new QLabel(&window);
         offlineOrder = new QPushButton(&window);
+        savePdf = {new QCheckBox(&window), new QCheckBox(&window)};
         ordersBar = new ui::ToolBar(&window);
         for (int button = 1; button <= 8; ++button)
             ordersBar->addButton(QString::number(button));
@@ -122,7 +123,8 @@ protected:
                                                                   .LblInfo107 = offlinePrinterCaption,
                                                                   .CmPlotAuftrag0 = offlineOrder,
                                                                   .LblModellTask = modelTasks,
-                                                                  .TxtFolderPDF = pdfFolder});
+                                                                  .TxtFolderPDF = pdfFolder,
+                                                                  .ChSavePDF = savePdf});
     }
     void TearDown() override
     {
@@ -176,5 +178,6 @@ protected:
     QPushButton* offlineOrder = nullptr;
     std::array<QToolButton*, 6> modelTasks{};
     QLineEdit* pdfFolder = nullptr;
+    std::array<QCheckBox*, 2> savePdf{};  // PDF storage beside the drawing, in the PDF folder
     std::unique_ptr<plotlist::OrderPanel> panel;
 };
