@@ -17,7 +17,6 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "tormida/mainwindow/FinderWorkflowContext.h"
-#include "tormida/mainwindow/IsOpenInSolidEdge.h"
 #include "tormida/mainwindow/frmSmartView.h"
 #include "tormida/startup/InstanceChecks.h"
 #include "tormida/startup/TormidaState.h"
