@@ -27,7 +27,8 @@ TEST_F(DamagedDatabaseTest, DamagedFilesOpenAndReadOrFailWithADatabaseError)
 
     const QString path = rootPath(QStringLiteral("Beschaedigt.kvdb"));
     int opened = 0;
-    const mutation::RunLimits limits{.seed = 66, .maxInputs = 600};
+    // Reading a whole damaged database is slow under the sanitizers: a generous hang limit.
+    const mutation::RunLimits limits{.seed = 66, .maxInputs = 600, .slowestInput = std::chrono::seconds(10)};
     const mutation::RunResult result = mutation::runMutations(samples, limits, {}, [&](const QByteArray& input) {
         for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
             QFile::remove(path + suffix);
