@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
 #include <optional>
+#include <string_view>
 
 namespace orderfiles {
 
@@ -26,6 +28,8 @@ namespace bom_dispatch_order {
     const QString kModelMissing = QStringLiteral("Achtung: Modell ist im Verzeichnis nicht vorhanden!");
     // The report rows listed under one shared lock of the database file.
     constexpr int kRowsPerSnapshot = 1000;
+    // The report rows whose protocol lines reach the file in one write.
+    constexpr int kRowsPerWrite = 50;
 
     // The assembly has no drawing although the report carries drawings.
     struct NoAssemblyDrawing {};
@@ -128,15 +132,20 @@ namespace bom_dispatch_order {
             if (!source_.drawings)
                 rows_.moveFirst();
             lastModel_ = {source_.assembly.DokuBez, source_.assembly.RevBez, source_.assembly.filename};
+            // The lines of a few rows at a time reach the file together.
+            table_.beginEntry();
             for (int listed = 1; !rows_.eof(); rows_.moveNext(), ++listed) {
                 if (snapshot != nullptr && listed % kRowsPerSnapshot == 0)
                     snapshot->renew();
-                // A row's lines reach the file together.
-                table_.beginEntry();
                 componentEntry();
-                if (!table_.endEntry())
-                    result_.linesFailed = true;
+                if (listed % kRowsPerWrite == 0) {
+                    if (!table_.endEntry())
+                        result_.linesFailed = true;
+                    table_.beginEntry();
+                }
             }
+            if (!table_.endEntry())
+                result_.linesFailed = true;
         }
 
         // Reads the additional documents of every listed document ahead, in a few queries.
@@ -179,10 +188,12 @@ namespace bom_dispatch_order {
             table_.PrintEmptyDocuLine();
         }
 
-        QString text(const char* field) const
+        QString text(const char* field)
         {
-            const int index = rows_.fieldIndex(QString::fromUtf8(field));
-            return index < 0 ? QString() : rows_.value(index).toString();
+            auto found = fieldIndexes_.find(field);
+            if (found == fieldIndexes_.end())
+                found = fieldIndexes_.emplace(field, rows_.fieldIndex(QString::fromUtf8(field))).first;
+            return found->second < 0 ? QString() : rows_.value(found->second).toString();
         }
 
         void docuLine(const QString& name, const QString& revision, const QString& fileName)
@@ -233,6 +244,7 @@ namespace bom_dispatch_order {
         bool withModels_;
         BomDispatchResult& result_;
         Model lastModel_;
+        std::map<std::string_view, int> fieldIndexes_;  // the report's fields by name, found once
     };
 
     void writeHead(orders::OrderContext& context, orders::ProtocolTable& table, const BomDispatchSource& source,
