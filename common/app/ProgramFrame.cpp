@@ -57,7 +57,7 @@ struct ProgramFrame::Impl {
     // run, the program ends at once.
     void terminate()
     {
-        const bool idle = mainLoopRunning && QThread::currentThread()->loopLevel() == 1;
+        const bool idle = mainLoopRunning && QThread::currentThread()->loopLevel() == 1 && !ui.pollingForEscape();
         if (!idle || closing)
             endProgramOnSignal();
         closing = true;

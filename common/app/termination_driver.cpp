@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QDialog>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kStateNotLeft = 3;
+constexpr int kLongRunRows = 1000;
 
 void announceReady()
 {
@@ -60,8 +62,13 @@ int main(int argc, char** argv)
         }
         if (state == QLatin1String("longrun")) {
             announceReady();
-            for (;;) {
-                writeUncommittedRow(connection);
+            // Items of a run between two commits: a bounded number of rows, then items that
+            // only take time, so the rollback stays the size a real run leaves open.
+            for (int item = 0;; ++item) {
+                if (item < kLongRunRows)
+                    writeUncommittedRow(connection);
+                else
+                    QThread::msleep(1);
                 if (ui.escapePressed())
                     std::_Exit(kStateNotLeft);
             }

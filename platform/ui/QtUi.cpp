@@ -130,7 +130,9 @@ bool QtUi::escapePressed()
     EscapeKeyFilter filter;
     QCoreApplication::instance()->installEventFilter(&filter);
     // Timers stay out so that no tick handler runs inside the caller's loop.
+    polling_ = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    polling_ = false;
     QCoreApplication::instance()->removeEventFilter(&filter);
     if (terminationCheck_)
         terminationCheck_();

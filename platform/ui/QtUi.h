@@ -23,8 +23,11 @@ public:
     // runs the termination check.
     bool escapePressed() override;
     // Runs check at every Escape poll, so that a long run between two items notices a
-    // request to end the program (whose wake-up the poll leaves unread).
+    // request to end the program even when the poll leaves its wake-up unread.
     void setTerminationCheck(std::function<void()> check) { terminationCheck_ = std::move(check); }
+    // Whether an Escape poll is delivering events: what runs then runs inside a long run,
+    // even where the event loop's level says the main loop is idle.
+    bool pollingForEscape() const { return polling_; }
     bool openDocument(const QString& path) override;
     // Ends the process at once with std::_Exit: no handler runs, nothing is flushed.
     [[noreturn]] void endProgram(int exitCode = 0) override;
@@ -38,6 +41,7 @@ private:
     QString fileName(const FileRequest& request, bool save);
 
     bool busy_ = false;
+    bool polling_ = false;
     std::function<void()> terminationCheck_;
 };
 
