@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace cad {
@@ -153,7 +154,8 @@ QDateTime fromFileTime(quint64 fileTime)
 {
     if (fileTime == 0)
         return {};
-    const qint64 ms = (qint64(fileTime) - FileTimeEpochOffset) / 10000;
+    // Whole milliseconds first: any 64-bit count from a file stays within range.
+    const qint64 ms = qint64(fileTime / 10000) - FileTimeEpochOffset / 10000;
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime();
 }
 
@@ -166,6 +168,9 @@ quint64 toFileTime(const QDateTime& time)
 
 QDateTime fromOleDate(double days)
 {
+    // Beyond about ten thousand years either way the milliseconds leave a 64-bit count.
+    if (!std::isfinite(days) || std::abs(days) > 4.0e6)
+        return {};
     const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
     return base.addMSecs(qint64(days * 86400000.0 + (days < 0 ? -0.5 : 0.5)));
 }
