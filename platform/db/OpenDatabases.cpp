@@ -9,17 +9,19 @@ namespace db {
 
 namespace {
 
+// Never destroyed: a database held by a static of its own may close after this file's
+// statics are gone, at the program's exit.
 std::set<Database*>& openDatabases()
 {
-    static std::set<Database*> databases;
-    return databases;
+    static auto* databases = new std::set<Database*>;
+    return *databases;
 }
 
 // A test may open databases on several threads; the programs use them on the ui thread.
 std::mutex& openDatabasesLock()
 {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 
 }  // namespace
