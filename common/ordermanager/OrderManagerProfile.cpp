@@ -65,6 +65,117 @@ namespace order_manager_profile {
                        QStringLiteral("Möchten Sie den Status auf 'Erledigt' setzen?")});
     }
 
+    // The confirmations of deleting all orders of the view named by word ("offenen", "erledigten").
+    QString deleteAllText(const QString& word, const Input& in)
+    {
+        return joined({QStringLiteral("Sind Sie sicher, daß ALLE ") + word
+                           + QStringLiteral(" Aufträge einschliesslich der Zip-Dateien von:"),
+                       QString(), in.who, QString(), QStringLiteral("im Verzeichnis gelöscht werden sollen?"), QString(),
+                       kOk + QStringLiteral("ALLE ") + word + QStringLiteral(" Aufträge löschen"), kCancelLegend});
+    }
+
+    QString deleteAllFoldersText(const QString& word, const Input& in)
+    {
+        return joined({QStringLiteral("Zu den Aufträgen sind ") + in.count + QStringLiteral(" Verzeichnisse angelegt!"),
+                       QString(), kDeletedWithFolder, QString(),
+                       QStringLiteral("Sind Sie sicher, dass ALLE ") + word
+                           + QStringLiteral(" Aufträge und Verzeichnisse gelöscht werden sollen?"),
+                       QString(), kOk + QStringLiteral("ALLE ") + word + QStringLiteral(" Aufträge und Verzeichnisse löschen"),
+                       kCancelLegend});
+    }
+
+    // A failed deletion during "delete all", with the question whether to go on.
+    ActionBox fileNotDeletedGoOn(const std::function<QString(const Input&)>& title)
+    {
+        return {title, [](const Input& in) -> QString {
+                    return joined({in.path, QStringLiteral("Datei konnte nicht gelöscht werden!"), QString(), kCause, kFileOpen,
+                                   kWrongPath, QString(), kGoOnDeleting});
+                }};
+    }
+
+    ActionBox folderNotDeletedGoOn(const std::function<QString(const Input&)>& title)
+    {
+        return {title, [](const Input& in) -> QString {
+                    return joined({in.path, QStringLiteral("Verzeichnis konnte nicht gelöscht werden!"), QString(), kGoOnDeleting});
+                }};
+    }
+
+    // The failures of "archive all" that ask whether to go on with the next order.
+    ActionBox folderNotArchivedGoOn(const std::function<QString(const Input&)>& title, const QString& mail)
+    {
+        return {title, [mail](const Input& in) -> QString {
+                    return joined(QStringList{in.path, QStringLiteral("Verzeichnis konnte nicht gelöscht werden!"), QString(), kCause}
+                                  + mailHeld(mail)
+                                  + QStringList{QString(), QStringLiteral("Dieses Dokument wurde nicht archiviert."), QString(),
+                                                QStringLiteral("Soll der Archivierungsvorgang  mit dem nächsten"),
+                                                QStringLiteral("Dokument fortgesetzt werden?")});
+                }};
+    }
+
+    ActionBox notMovedGoOn(const std::function<QString(const Input&)>& title)
+    {
+        return {title, [](const Input& in) -> QString {
+                    return joined({QStringLiteral("Von:   ") + in.protocol, QStringLiteral("Nach: ") + in.target,
+                                   QStringLiteral("Datei konnte nicht archiviert werden!"), QString(), kCause, kFileOpen, kInArchive,
+                                   kWrongPath, QString(), QStringLiteral("Soll der Archivierungsvorgang mit dem nächsten"),
+                                   QStringLiteral("Dokument fortgesetzt werden?")});
+                }};
+    }
+
+    const QString kArchiveTitle = QStringLiteral("Archivieren eines erledigten Auftrags");
+
+    ActionBox zipNotArchived()
+    {
+        return {fixed(kArchiveTitle), [](const Input& in) -> QString {
+                    return joined({in.path, QString(), QStringLiteral("Zip-Datei konnte nicht gelöscht werden!"), QString(), kCause,
+                                   kFileOpen, kWrongPath, QString(), kArchiveStops});
+                }};
+    }
+
+    // The archive texts and steps both programs share: mark ends the titles of the
+    // confirmations ("?" in the creator), mail names the mail program that may hold a folder.
+    void archiveTexts(OrderManagerProfile& p, const QString& mark, const QString& mail)
+    {
+        p.archiveAll.confirm = {fixed(QStringLiteral("Alle erledigten Aufträge archivieren u. Zip-Datei löschen") + mark),
+                                [](const Input& in) -> QString {
+                                    return joined({QStringLiteral("Sind Sie sicher, daß ALLE erledigten Aufträge von:"), QString(),
+                                                   in.who, QString(),
+                                                   QStringLiteral("archiviert und die zugehörigen Zip-Dateien gelöscht werden sollen?"),
+                                                   QString(), kOk + QStringLiteral("ALLE erledigten Aufträge archivieren u. Zip-Dateien löschen"),
+                                                   kCancelLegend, QString(), QStringLiteral("Achtung:"),
+                                                   QStringLiteral("Plotaufträge müssen einzeln gelöscht werden.")});
+                                }};
+        p.archiveAll.confirmFolders = {
+            fixed(QStringLiteral("Alle erledigten Aufträge archivieren und Verzeichnisse löschen") + mark), [](const Input& in) -> QString {
+                return joined({QStringLiteral("Zu den erledigten Aufträgen sind ") + in.count
+                                   + QStringLiteral(" Verzeichnisse angelegt!"),
+                               QString(), kArchivedWithFolder, QString(),
+                               QStringLiteral("Sind Sie sicher, dass ALLE Aufträge archiviert und Verzeichnisse gelöscht werden sollen?"),
+                               QString(), kOk + QStringLiteral("ALLE Aufträge archivieren und Verzeichnisse löschen"), kCancelLegend});
+            }};
+        p.archiveRow.confirmFolders = {
+            fixed(QStringLiteral("Erledigten Auftrag archivieren und Verzeichnis löschen") + mark), [](const Input& in) -> QString {
+                return joined({QStringLiteral("Zu dem Auftrag ") + in.folderName + QStringLiteral(" ist ein Verzeichnis angelegt!"),
+                               QString(), kArchivedWithFolder, QString(),
+                               QStringLiteral("Sind Sie sicher, dass der erledigte Auftrag archiviert und sein Verzeichnis gelöscht werden sollen?"),
+                               QString(), kOk + QStringLiteral("erledigten Auftrag archivieren und Verzeichnis löschen"),
+                               kCancelLegend});
+            }};
+        p.archiveRow.steps = {
+            {StepItem::ArchiveZip, StepKinds::All, OnFailure::End, zipNotArchived()},
+            {StepItem::Folder, StepKinds::All, OnFailure::End,
+             {fixed(kArchiveTitle), [mail](const Input& in) -> QString {
+                  return joined(QStringList{in.path, QStringLiteral("Auftragsverzeichnis konnte nicht gelöscht werden!"), QString(),
+                                            kCause}
+                                + mailHeld(mail) + QStringList{QString(), kArchiveStops});
+              }}},
+            {StepItem::Move, StepKinds::All, OnFailure::End,
+             {fixed(kArchiveTitle), [](const Input& in) -> QString {
+                  return joined({in.protocol, QString(), QStringLiteral("Auftragsdatei konnte nicht archiviert werden!"), QString(),
+                                 kCause, kFileOpen, kInArchive, kWrongPath, QString(), kArchiveStops});
+              }}}};
+    }
+
     OrderManagerProfile creator()
     {
         OrderManagerProfile p;
@@ -97,32 +208,17 @@ namespace order_manager_profile {
             }
             return other;
         };
-        const ActionBox c1{fixed(QStringLiteral("Löschvorgang fortsetzen?")), [](const Input& in) -> QString {
-                               return joined({in.path, QStringLiteral("Datei konnte nicht gelöscht werden!"), QString(),
-                                              kCause, kFileOpen, kWrongPath, QString(), kGoOnDeleting});
-                           }};
-        const ActionBox c2{fixed(QStringLiteral("Löschvorgang fortsetzen?")), [](const Input& in) -> QString {
-                               return joined({in.path, QStringLiteral("Verzeichnis konnte nicht gelöscht werden!"),
-                                              QString(), kGoOnDeleting});
-                           }};
+        const ActionBox c1 = fileNotDeletedGoOn(fixed(QStringLiteral("Löschvorgang fortsetzen?")));
+        const ActionBox c2 = folderNotDeletedGoOn(fixed(QStringLiteral("Löschvorgang fortsetzen?")));
         const ActionBox w1{fixed(QStringLiteral("Löschen offenen Offline-Auftrag im Verzeichnis")), [](const Input& in) -> QString {
                                return joined({in.path, QString(),
                                               QStringLiteral("Der interne Offline-Auftrag konnte nicht gelöscht werden!"),
                                               QString(), kCause, kFileOpen, kWrongPath});
                            }};
-        p.deleteAll.confirm = {fixed(QStringLiteral("Alle offenen Aufträge löschen?")), [](const Input& in) -> QString {
-                                   return joined({QStringLiteral("Sind Sie sicher, daß ALLE offenen Aufträge einschliesslich der Zip-Dateien von:"),
-                                                  QString(), in.who, QString(),
-                                                  QStringLiteral("im Verzeichnis gelöscht werden sollen?"), QString(),
-                                                  kOk + QStringLiteral("ALLE offenen Aufträge löschen"), kCancelLegend});
-                               }};
-        p.deleteAll.confirmFolders = {
-            fixed(QStringLiteral("Alle offenen Aufträge und Verzeichnisse löschen?")), [](const Input& in) -> QString {
-                return joined({QStringLiteral("Zu den Aufträgen sind ") + in.count + QStringLiteral(" Verzeichnisse angelegt!"),
-                               QString(), kDeletedWithFolder, QString(),
-                               QStringLiteral("Sind Sie sicher, dass ALLE offenen Aufträge und Verzeichnisse gelöscht werden sollen?"),
-                               QString(), kOk + QStringLiteral("ALLE offenen Aufträge und Verzeichnisse löschen"), kCancelLegend});
-            }};
+        p.deleteAll.confirm = {fixed(QStringLiteral("Alle offenen Aufträge löschen?")),
+                               [](const Input& in) { return deleteAllText(QStringLiteral("offenen"), in); }};
+        p.deleteAll.confirmFolders = {fixed(QStringLiteral("Alle offenen Aufträge und Verzeichnisse löschen?")),
+                                      [](const Input& in) { return deleteAllFoldersText(QStringLiteral("offenen"), in); }};
         p.deleteAll.steps = {{StepItem::OfflineCopy, StepKinds::Offline, OnFailure::End, w1},
                              {StepItem::Protocol, StepKinds::All, OnFailure::AskNextStep, c1},
                              {StepItem::Zip, StepKinds::NotOffline, OnFailure::AskNextStep, c1},
@@ -162,23 +258,7 @@ namespace order_manager_profile {
                                  kCause, kFileOpen, kWrongPath});
               }}}};
 
-        p.archiveAll.confirm = {fixed(QStringLiteral("Alle erledigten Aufträge archivieren u. Zip-Datei löschen?")),
-                                [](const Input& in) -> QString {
-                                    return joined({QStringLiteral("Sind Sie sicher, daß ALLE erledigten Aufträge von:"), QString(),
-                                                   in.who, QString(),
-                                                   QStringLiteral("archiviert und die zugehörigen Zip-Dateien gelöscht werden sollen?"),
-                                                   QString(), kOk + QStringLiteral("ALLE erledigten Aufträge archivieren u. Zip-Dateien löschen"),
-                                                   kCancelLegend, QString(), QStringLiteral("Achtung:"),
-                                                   QStringLiteral("Plotaufträge müssen einzeln gelöscht werden.")});
-                                }};
-        p.archiveAll.confirmFolders = {
-            fixed(QStringLiteral("Alle erledigten Aufträge archivieren und Verzeichnisse löschen?")), [](const Input& in) -> QString {
-                return joined({QStringLiteral("Zu den erledigten Aufträgen sind ") + in.count
-                                   + QStringLiteral(" Verzeichnisse angelegt!"),
-                               QString(), kArchivedWithFolder, QString(),
-                               QStringLiteral("Sind Sie sicher, dass ALLE Aufträge archiviert und Verzeichnisse gelöscht werden sollen?"),
-                               QString(), kOk + QStringLiteral("ALLE Aufträge archivieren und Verzeichnisse löschen"), kCancelLegend});
-            }};
+        archiveTexts(p, QStringLiteral("?"), QStringLiteral("E-Mail"));
         const QString goOnArchiving = QStringLiteral("Archivierungsvorgang fortsetzen?");
         p.archiveAll.steps = {
             {StepItem::ArchiveZip, StepKinds::All, OnFailure::AskNextOrder,
@@ -189,20 +269,8 @@ namespace order_manager_profile {
                                  QStringLiteral("Dokument fortgesetzt werden?")});
               }}},
             {StepItem::Folder, StepKinds::NotMail, OnFailure::AskNextOrder,
-             {fixed(goOnArchiving), [](const Input& in) -> QString {
-                  return joined(QStringList{in.path, QStringLiteral("Verzeichnis konnte nicht gelöscht werden!"), QString(), kCause}
-                                + mailHeld(QStringLiteral("E-Mail"))
-                                + QStringList{QString(), QStringLiteral("Dieses Dokument wurde nicht archiviert."), QString(),
-                                              QStringLiteral("Soll der Archivierungsvorgang  mit dem nächsten"),
-                                              QStringLiteral("Dokument fortgesetzt werden?")});
-              }}},
-            {StepItem::Move, StepKinds::All, OnFailure::AskNextOrder,
-             {fixed(goOnArchiving), [](const Input& in) -> QString {
-                  return joined({QStringLiteral("Von:   ") + in.protocol, QStringLiteral("Nach: ") + in.target,
-                                 QStringLiteral("Datei konnte nicht archiviert werden!"), QString(), kCause, kFileOpen, kInArchive,
-                                 kWrongPath, QString(), QStringLiteral("Soll der Archivierungsvorgang mit dem nächsten"),
-                                 QStringLiteral("Dokument fortgesetzt werden?")});
-              }}}};
+             folderNotArchivedGoOn(fixed(goOnArchiving), QStringLiteral("E-Mail"))},
+            {StepItem::Move, StepKinds::All, OnFailure::AskNextOrder, notMovedGoOn(fixed(goOnArchiving))}};
 
         p.archiveRow.confirm = {fixed(QStringLiteral("Erledigten Auftrag archivieren?")), [offlineNote](const Input& in) -> QString {
                                     const bool offline = !offlineNote(in, QString()).isEmpty();
@@ -213,32 +281,6 @@ namespace order_manager_profile {
                                                        + QStringLiteral(" werden soll?"),
                                                    QString(), kOk + QStringLiteral("Archivieren"), kCancelLegend});
                                 }};
-        p.archiveRow.confirmFolders = {
-            fixed(QStringLiteral("Erledigten Auftrag archivieren und Verzeichnis löschen?")), [](const Input& in) -> QString {
-                return joined({QStringLiteral("Zu dem Auftrag ") + in.folderName + QStringLiteral(" ist ein Verzeichnis angelegt!"),
-                               QString(), kArchivedWithFolder, QString(),
-                               QStringLiteral("Sind Sie sicher, dass der erledigte Auftrag archiviert und sein Verzeichnis gelöscht werden sollen?"),
-                               QString(), kOk + QStringLiteral("erledigten Auftrag archivieren und Verzeichnis löschen"),
-                               kCancelLegend});
-            }};
-        const QString archiveTitle = QStringLiteral("Archivieren eines erledigten Auftrags");
-        p.archiveRow.steps = {
-            {StepItem::ArchiveZip, StepKinds::All, OnFailure::End,
-             {fixed(archiveTitle), [](const Input& in) -> QString {
-                  return joined({in.path, QString(), QStringLiteral("Zip-Datei konnte nicht gelöscht werden!"), QString(), kCause,
-                                 kFileOpen, kWrongPath, QString(), kArchiveStops});
-              }}},
-            {StepItem::Folder, StepKinds::All, OnFailure::End,
-             {fixed(archiveTitle), [](const Input& in) -> QString {
-                  return joined(QStringList{in.path, QStringLiteral("Auftragsverzeichnis konnte nicht gelöscht werden!"), QString(),
-                                            kCause}
-                                + mailHeld(QStringLiteral("E-Mail")) + QStringList{QString(), kArchiveStops});
-              }}},
-            {StepItem::Move, StepKinds::All, OnFailure::End,
-             {fixed(archiveTitle), [](const Input& in) -> QString {
-                  return joined({in.protocol, QString(), QStringLiteral("Auftragsdatei konnte nicht archiviert werden!"), QString(),
-                                 kCause, kFileOpen, kInArchive, kWrongPath, QString(), kArchiveStops});
-              }}}};
         return p;
     }
 
@@ -269,37 +311,15 @@ namespace order_manager_profile {
         p.doneAllImage = 29;
         p.doneRowImage = 30;
 
-        const ActionBox d3{{}, [](const Input& in) -> QString {
-                               return joined({in.path, QStringLiteral("Datei konnte nicht gelöscht werden!"), QString(), kCause,
-                                              kFileOpen, kWrongPath, QString(), kGoOnDeleting});
-                           }};
-        p.deleteAll.confirm = {fixed(QStringLiteral("Alle Aufträge löschen")), [](const Input& in) -> QString {
-                                   return joined({QStringLiteral("Sind Sie sicher, daß ALLE ") + in.statusWord
-                                                      + QStringLiteral(" Aufträge einschliesslich der Zip-Dateien von:"),
-                                                  QString(), in.who, QString(),
-                                                  QStringLiteral("im Verzeichnis gelöscht werden sollen?"), QString(),
-                                                  kOk + QStringLiteral("ALLE ") + in.statusWord + QStringLiteral(" Aufträge löschen"),
-                                                  kCancelLegend});
-                               }};
-        p.deleteAll.confirmFolders = {fixed(QStringLiteral("Alle Aufträge und Verzeichnisse löschen")), [](const Input& in) -> QString {
-                                          return joined({QStringLiteral("Zu den Aufträgen sind ") + in.count
-                                                             + QStringLiteral(" Verzeichnisse angelegt!"),
-                                                         QString(), kDeletedWithFolder, QString(),
-                                                         QStringLiteral("Sind Sie sicher, dass ALLE ") + in.statusWord
-                                                             + QStringLiteral(" Aufträge und Verzeichnisse gelöscht werden sollen?"),
-                                                         QString(),
-                                                         kOk + QStringLiteral("ALLE ") + in.statusWord
-                                                             + QStringLiteral(" Aufträge und Verzeichnisse löschen"),
-                                                         kCancelLegend});
-                                      }};
+        const ActionBox d3 = fileNotDeletedGoOn({});
+        p.deleteAll.confirm = {fixed(QStringLiteral("Alle Aufträge löschen")),
+                               [](const Input& in) { return deleteAllText(in.statusWord, in); }};
+        p.deleteAll.confirmFolders = {fixed(QStringLiteral("Alle Aufträge und Verzeichnisse löschen")),
+                                      [](const Input& in) { return deleteAllFoldersText(in.statusWord, in); }};
         p.deleteAll.steps = {{StepItem::OfflineCopy, StepKinds::Offline, OnFailure::AskNextOrder, d3},
                              {StepItem::Protocol, StepKinds::All, OnFailure::AskNextStep, d3},
                              {StepItem::Zip, StepKinds::All, OnFailure::AskNextStep, d3},
-                             {StepItem::Folder, StepKinds::All, OnFailure::AskNextOrder,
-                              {{}, [](const Input& in) -> QString {
-                                   return joined({in.path, QStringLiteral("Verzeichnis konnte nicht gelöscht werden!"), QString(),
-                                                  kGoOnDeleting});
-                               }}}};
+                             {StepItem::Folder, StepKinds::All, OnFailure::AskNextOrder, folderNotDeletedGoOn({})}};
 
         p.deleteRow.confirm = {fixed(QStringLiteral("Auftrag löschen")), [](const Input& in) -> QString {
                                    return joined({QStringLiteral("Sind Sie sicher, daß der Auftrag (und die Zip-Datei):"), QString(),
@@ -326,45 +346,11 @@ namespace order_manager_profile {
             {StepItem::Folder, StepKinds::All, OnFailure::End,
              {deleteTitle, fixed(QStringLiteral("Auftragsverzeichnis konnte nicht gelöscht werden!"))}}};
 
-        p.archiveAll.confirm = {fixed(QStringLiteral("Alle erledigten Aufträge archivieren u. Zip-Datei löschen")),
-                                [](const Input& in) -> QString {
-                                    return joined({QStringLiteral("Sind Sie sicher, daß ALLE erledigten Aufträge von:"), QString(),
-                                                   in.who, QString(),
-                                                   QStringLiteral("archiviert und die zugehörigen Zip-Dateien gelöscht werden sollen?"),
-                                                   QString(), kOk + QStringLiteral("ALLE erledigten Aufträge archivieren u. Zip-Dateien löschen"),
-                                                   kCancelLegend, QString(), QStringLiteral("Achtung:"),
-                                                   QStringLiteral("Plotaufträge müssen einzeln gelöscht werden.")});
-                                }};
-        p.archiveAll.confirmFolders = {
-            fixed(QStringLiteral("Alle erledigten Aufträge archivieren und Verzeichnisse löschen")), [](const Input& in) -> QString {
-                return joined({QStringLiteral("Zu den erledigten Aufträgen sind ") + in.count
-                                   + QStringLiteral(" Verzeichnisse angelegt!"),
-                               QString(), kArchivedWithFolder, QString(),
-                               QStringLiteral("Sind Sie sicher, dass ALLE Aufträge archiviert und Verzeichnisse gelöscht werden sollen?"),
-                               QString(), kOk + QStringLiteral("ALLE Aufträge archivieren und Verzeichnisse löschen"), kCancelLegend});
-            }};
-        const auto archiveTitle = fixed(QStringLiteral("Archivieren eines erledigten Auftrags"));
-        const ActionBox z1{archiveTitle, [](const Input& in) -> QString {
-                               return joined({in.path, QString(), QStringLiteral("Zip-Datei konnte nicht gelöscht werden!"), QString(),
-                                              kCause, kFileOpen, kWrongPath, QString(), kArchiveStops});
-                           }};
-        p.archiveAll.steps = {
-            {StepItem::ArchiveZip, StepKinds::All, OnFailure::End, z1},
-            {StepItem::Folder, StepKinds::All, OnFailure::AskNextOrder,
-             {{}, [](const Input& in) -> QString {
-                  return joined(QStringList{in.path, QStringLiteral("Verzeichnis konnte nicht gelöscht werden!"), QString(), kCause}
-                                + mailHeld(QStringLiteral("e-Mail"))
-                                + QStringList{QString(), QStringLiteral("Dieses Dokument wurde nicht archiviert."), QString(),
-                                              QStringLiteral("Soll der Archivierungsvorgang  mit dem nächsten"),
-                                              QStringLiteral("Dokument fortgesetzt werden?")});
-              }}},
-            {StepItem::Move, StepKinds::All, OnFailure::AskNextOrder,
-             {{}, [](const Input& in) -> QString {
-                  return joined({QStringLiteral("Von:   ") + in.protocol, QStringLiteral("Nach: ") + in.target,
-                                 QStringLiteral("Datei konnte nicht archiviert werden!"), QString(), kCause, kFileOpen, kInArchive,
-                                 kWrongPath, QString(), QStringLiteral("Soll der Archivierungsvorgang mit dem nächsten"),
-                                 QStringLiteral("Dokument fortgesetzt werden?")});
-              }}}};
+        archiveTexts(p, QString(), QStringLiteral("e-Mail"));
+        p.archiveAll.steps = {{StepItem::ArchiveZip, StepKinds::All, OnFailure::End, zipNotArchived()},
+                              {StepItem::Folder, StepKinds::All, OnFailure::AskNextOrder,
+                               folderNotArchivedGoOn({}, QStringLiteral("e-Mail"))},
+                              {StepItem::Move, StepKinds::All, OnFailure::AskNextOrder, notMovedGoOn({})}};
 
         p.archiveRow.confirm = {fixed(QStringLiteral("Erledigten Auftrag archivieren")), [](const Input& in) -> QString {
                                     QString word = QStringLiteral("Zip");
@@ -378,27 +364,6 @@ namespace order_manager_profile {
                                                    QString(), kOk + QStringLiteral("Archivieren (u. ") + word + QStringLiteral("-Datei löschen)"),
                                                    kCancelLegend});
                                 }};
-        p.archiveRow.confirmFolders = {
-            fixed(QStringLiteral("Erledigten Auftrag archivieren und Verzeichnis löschen")), [](const Input& in) -> QString {
-                return joined({QStringLiteral("Zu dem Auftrag ") + in.folderName + QStringLiteral(" ist ein Verzeichnis angelegt!"),
-                               QString(), kArchivedWithFolder, QString(),
-                               QStringLiteral("Sind Sie sicher, dass der erledigte Auftrag archiviert und sein Verzeichnis gelöscht werden sollen?"),
-                               QString(), kOk + QStringLiteral("erledigten Auftrag archivieren und Verzeichnis löschen"),
-                               kCancelLegend});
-            }};
-        p.archiveRow.steps = {
-            {StepItem::ArchiveZip, StepKinds::All, OnFailure::End, z1},
-            {StepItem::Folder, StepKinds::All, OnFailure::End,
-             {archiveTitle, [](const Input& in) -> QString {
-                  return joined(QStringList{in.path, QStringLiteral("Auftragsverzeichnis konnte nicht gelöscht werden!"), QString(),
-                                            kCause}
-                                + mailHeld(QStringLiteral("e-Mail")) + QStringList{QString(), kArchiveStops});
-              }}},
-            {StepItem::Move, StepKinds::All, OnFailure::End,
-             {archiveTitle, [](const Input& in) -> QString {
-                  return joined({in.protocol, QString(), QStringLiteral("Auftragsdatei konnte nicht archiviert werden!"), QString(),
-                                 kCause, kFileOpen, kInArchive, kWrongPath, QString(), kArchiveStops});
-              }}}};
         return p;
     }
 
