@@ -2,11 +2,9 @@
 
 #include "brenvik/output/StoragePlace.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/settings/OutputDefaultsRows.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Numbers.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/Ui.h"
 
@@ -44,16 +42,9 @@ GroupControls controlsOf(const output::PlotChoiceControls& c, const QString& gro
 
 void showCannotStore(ui::Ui& ui, const QString& group)
 {
-    const QString what = group == u"Plot" ? QStringLiteral("Der neue Standard kann nicht eingetragen werden!")
-                                          : QStringLiteral("Der neue Standard für '%1' kann nicht eingetragen werden!").arg(group);
-    ui.message(ui::Box{QString(),
-                       what + QStringLiteral("\r\n\r\nMögliche Ursache.\r\n- Die Ini-Tabelle wurde falsch editiert."),
-                       ui::Icon::None, ui::Buttons::Ok, 0});
-}
-
-runtime::Error notNumeric(const QString& text)
-{
-    return runtime::Error(13, QStringLiteral("Brenvik"), QStringLiteral("Typen unverträglich: ") + text);
+    settings::showCannotStore(
+        ui, group == u"Plot" ? QStringLiteral("Der neue Standard kann nicht eingetragen werden!")
+                             : QStringLiteral("Der neue Standard für '%1' kann nicht eingetragen werden!").arg(group));
 }
 
 void reportStoreFailure(BrenvikState& state, const std::exception& caught)
@@ -63,21 +54,13 @@ void reportStoreFailure(BrenvikState& state, const std::exception& caught)
                            QStringLiteral("Fehler beim Ändern der Plotdaten!"), caught);
 }
 
-
 }  // namespace storeoutputdefaults
 
 namespace output {
 
 db::Recordset UserGroupRows(const BrenvikState& state, const QString& group, const QString& key)
 {
-    QString sql = QStringLiteral("SELECT MIN(rowid) AS id, Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ?");
-    QVariantList parameters{state.UserName, group};
-    if (!key.isEmpty()) {
-        sql += QStringLiteral(" AND Feld3 = ?");
-        parameters << key;
-    }
-    sql += QStringLiteral(" GROUP BY Feld1, Feld2, Feld3, Feld4, Feld5 ORDER BY MIN(rowid)");
-    return db::Recordset(state.DbConnection, sql, parameters);
+    return settings::userGroupRows(state.DbConnection, state.UserName, group, key);
 }
 
 void CmPlotEigen_Click(BrenvikState& state, const OutputDefaultControls& controls, int index)
@@ -119,55 +102,23 @@ void StorePlotDefaults(BrenvikState& state, const OutputDefaultControls& control
     try {
         const PlotChoiceControls& c = controls.choices;
         const GroupControls page = controlsOf(c, group);
-        db::Recordset rows = UserGroupRows(state, group);
-        if (rows.recordCount() == 0) {
+        settings::OutputDefaultsChoice choice;
+        choice.Printer = c.CbPlotDaten[page.printer]->currentText();
+        choice.PaperSize = c.CbPlotDaten[page.paper]->currentText();
+        choice.ColorMode = !page.colour.isEmpty()         ? page.colour
+                           : c.ChPlotSendTo0->isChecked() ? settings::kBlack
+                                                          : settings::kInColor;
+        choice.Copies = page.copies->currentText();
+        choice.Orientation = page.portrait->isChecked()    ? settings::kPortraitWord
+                             : page.landscape->isChecked() ? settings::kLandscapeWord
+                                                           : settings::kDetermine;
+        choice.Scale = c.CbPlotDaten[page.scale]->currentText();
+        const settings::DefaultsStored stored = settings::storeOutputDefaults(
+            state.DbConnection, state.UserName, group, choice, state.*page.defaults, QStringLiteral("Brenvik"));
+        if (stored == settings::DefaultsStored::NoRows)
             showCannotStore(*state.ui, group);
-            return;
-        }
-        settings::OutputDefaults defaults = state.*page.defaults;
-        const QString printer = c.CbPlotDaten[page.printer]->currentText();
-        const QString colour = !page.colour.isEmpty() ? page.colour
-                               : c.ChPlotSendTo0->isChecked() ? QStringLiteral("Schwarz")
-                                                              : QStringLiteral("In Farbe");
-        const QString orientation = page.portrait->isChecked()    ? QStringLiteral("Hochformat")
-                                    : page.landscape->isChecked() ? QStringLiteral("Querformat")
-                                                                  : QStringLiteral("Ermitteln");
-        bool printerStored = false;
-        db::Transaction transaction(state.DbConnection);
-        for (; !rows.eof(); rows.moveNext()) {
-            const QString key = rows["Feld3"].value().toString().toUpper();
-            QString value;
-            if (key == u"PRINTER") {
-                value = defaults.Printer = printer;
-                printerStored = true;
-            } else if (key == u"PAPERSIZE") {
-                value = defaults.PaperSize = c.CbPlotDaten[page.paper]->currentText();
-            } else if (key == u"COLORMODE") {
-                value = defaults.ColorMode = colour;
-            } else if (key == u"NUMCOPIES") {
-                value = page.copies->currentText();
-                const std::optional<int16_t> copies = runtime::textToInt16(value);
-                if (!copies)
-                    throw notNumeric(value);
-                defaults.NumCopies = *copies;
-            } else if (key == u"ORIENTATION") {
-                value = defaults.Orientation = orientation;
-            } else if (key == u"PLOTSCALE") {
-                value = c.CbPlotDaten[page.scale]->currentText();
-                const std::optional<double> scale = runtime::parseNumber(value);
-                if (!scale)
-                    throw notNumeric(value);
-                defaults.PlotScale = *scale;
-            } else {
-                continue;
-            }
-            state.DbConnection.execute(QStringLiteral("UPDATE Ini SET Feld4 = ? WHERE rowid = ?"),
-                                       {value, rows["id"].value()});
-        }
-        transaction.commit();
-        state.*page.defaults = defaults;
-        if (group == u"Plot" && printerStored)
-            c.StandardPrinter->setText(printer);
+        else if (stored == settings::DefaultsStored::StoredWithPrinter && group == u"Plot")
+            c.StandardPrinter->setText(choice.Printer);
     } catch (const std::exception& caught) {
         reportStoreFailure(state, caught);
     }
@@ -177,20 +128,15 @@ void StoreStorageLocation(BrenvikState& state, const OutputDefaultControls& cont
 {
     using namespace storeoutputdefaults;
     try {
-        db::Recordset rows = UserGroupRows(state, group, QStringLiteral("Pfadname"));
-        if (rows.recordCount() == 0) {
-            showCannotStore(*state.ui, group);
-            return;
-        }
         const bool pdf = group == u"PDF";
         const size_t first = pdf ? 0 : 4;
         const int16_t place = StoragePlaceOf(controls.ChSavePDF_TIFF[first]->isChecked(),
                                              controls.ChSavePDF_TIFF[first + 1]->isChecked(), 3);
-        db::Transaction transaction(state.DbConnection);
-        state.DbConnection.execute(QStringLiteral("UPDATE Ini SET Feld4 = ?, Feld5 = ? WHERE rowid = ?"),
-                                   {QString::number(place), controls.TxtFolderPDF_TIFF[pdf ? 0 : 1]->text(),
-                                    rows["id"].value()});
-        transaction.commit();
+        if (!settings::storeStoragePlace(state.DbConnection, state.UserName, group, place,
+                                         controls.TxtFolderPDF_TIFF[pdf ? 0 : 1]->text())) {
+            showCannotStore(*state.ui, group);
+            return;
+        }
         (pdf ? state.PdfStorageLocation : state.TiffStorageLocation) = place;
     } catch (const std::exception& caught) {
         reportStoreFailure(state, caught);

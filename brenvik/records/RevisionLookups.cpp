@@ -9,6 +9,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/BusyPointer.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
@@ -20,18 +21,6 @@ namespace {
 const QString kRunningNumberFailure = QStringLiteral("Fehler beim Suchen der max. laufenden Nummer!");
 const QString kMissing = QStringLiteral("fehlt");
 constexpr int kRunningNumberLength = 8;
-
-// The hourglass for the lifetime of the guard.
-class BusyPointer {
-public:
-    explicit BusyPointer(ui::Ui& ui) : ui_(ui) { ui_.setBusy(true); }
-    ~BusyPointer() { ui_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    ui::Ui& ui_;
-};
 
 void reportFailure(BrenvikState& state, const QString& text, const std::exception& caught)
 {
@@ -60,7 +49,7 @@ int32_t NextRunningNumber(BrenvikState& state, int32_t lowest, int32_t highest, 
             {digitBound, pattern, pattern});
         if (names.isEmpty())
             return lowest;
-        BusyPointer busy(*state.ui);
+        ui::BusyPointer busy(*state.ui);
         int32_t result = lowest;
         for (const QVariantList& row : names) {
             const QString name = row.value(0).toString();

@@ -5,6 +5,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/BusyPointer.h"
 #include "platform/ui/Ui.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
@@ -37,18 +38,6 @@ std::optional<worklist::DatabaseSource> chosenSource(const frmKVinout& window)
     return std::nullopt;
 }
 
-// Keeps the mouse pointer busy for its lifetime.
-class BusyWhileSearching {
-public:
-    explicit BusyWhileSearching(ui::Ui& ui) : ui_(ui) { ui_.setBusy(true); }
-    ~BusyWhileSearching() { ui_.setBusy(false); }
-    BusyWhileSearching(const BusyWhileSearching&) = delete;
-    BusyWhileSearching& operator=(const BusyWhileSearching&) = delete;
-
-private:
-    ui::Ui& ui_;
-};
-
 }  // namespace kvinout_database_sources
 
 using namespace kvinout_database_sources;
@@ -59,7 +48,7 @@ bool frmKVinout::fillFromDatabase()
     if (!source)
         return false;
     ClearIntermediateTable();
-    BusyWhileSearching busy(*state_.ui);
+    ui::BusyPointer busy(*state_.ui);
     const bool duplicates = *source == worklist::DatabaseSource::OpDoubleFileName;
     if (duplicates) {
         state_.DuplicatePreview = worklist::newWorkList();

@@ -5,6 +5,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/BusyPointer.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/Ui.h"
@@ -28,18 +29,6 @@ namespace kvinout_fill {
 // Fills of more files than this switch to the counters' tab first.
 constexpr int kTabSwitchAbove = 30;
 
-// Keeps the mouse pointer busy for its lifetime.
-class BusyPointer {
-public:
-    explicit BusyPointer(ui::Ui& ui) : ui_(ui) { ui_.setBusy(true); }
-    ~BusyPointer() { ui_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    ui::Ui& ui_;
-};
-
 }  // namespace kvinout_fill
 
 using namespace kvinout_fill;
@@ -60,14 +49,14 @@ void frmKVinout::FillIntermediateTable()
                 state_.events, {frame, QStringLiteral("Eintragen der Dateinamen in Zwischentabelle"), frame, QString()});
             if (fileSource) {
                 {
-                    BusyPointer busy(*state_.ui);
+                    ui::BusyPointer busy(*state_.ui);
                     countChosenFiles();
                 }
                 if (!fillConfirmed())
                     return;
                 switchToStoreTab();
                 showWorkListBeforeEntering();
-                BusyPointer busy(*state_.ui);
+                ui::BusyPointer busy(*state_.ui);
                 worklist::restartClock(state_.Progress);
                 Label[73]->setText(QStringLiteral("0"));
                 Label[107]->setText(QStringLiteral("0"));

@@ -1,8 +1,7 @@
 #include "tormida/startup/OfflineZipSteps.h"
 
-#include "common/secrets/ZipPasswordSeal.h"
+#include "common/secrets/ZipSettingsRow.h"
 #include "common/settings/IniRows.h"
-#include "platform/crypto/SecretBox.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 #include "tormida/startup/TormidaState.h"
@@ -81,40 +80,10 @@ void ReadOfflineTasks(const TormidaState& state, FinderSettings& fresh)
 
 void ReadZipSettings(const TormidaState& state, FinderSettings& fresh)
 {
-    static const QStringList levels{"Normal", "Maximum", "Minimum", "Schnell"};
-    const secrets::ZipPasswordSeal seal(fresh.DbConnection);
-    const QString defaultPassword = seal.DefaultZipPassword();
-
-    const QVariantList key{state.UserName, secrets::kZipGroup};
-    db::Recordset row;
-    settings::openIniRows(row, fresh.DbConnection, QStringLiteral("*"), key);
-    if (row.recordCount() == 0) {
-        settings::insertUnlessPresent(fresh.DbConnection, key, key + QVariantList{levels[0], seal.seal(defaultPassword)});
-        fresh.ZipLevel = 0;
-        fresh.ZipPassword = defaultPassword;
-        return;
-    }
-
-    const qsizetype level = levels.indexOf(row["Feld3"].textOrEmpty());
-    fresh.ZipLevel = int16_t(level < 0 ? 0 : level);
-    if (level < 0)
-        row["Feld3"].setValue(levels[0]);
-
-    const QString stored = row["Feld4"].text();
-    const QString password = seal.clear(stored);
-    bool tooLong = false;
-    if (password.isEmpty()) {
-        fresh.ZipPassword = defaultPassword;
-        row["Feld4"].setValue(seal.seal(defaultPassword));
-    } else {
-        tooLong = password.size() > secrets::kMaxZipPasswordLength;
-        fresh.ZipPassword = tooLong ? defaultPassword : password;
-        if (!crypto::isSealed(stored))
-            row["Feld4"].setValue(seal.seal(password));
-    }
-    if (row.editMode() != db::EditMode::None)
-        row.update();
-    if (tooLong)
+    const secrets::ZipSettings zip = secrets::readZipSettings(fresh.DbConnection, state.UserName);
+    fresh.ZipLevel = zip.level;
+    fresh.ZipPassword = zip.password;
+    if (zip.storedPasswordTooLong)
         warnZipPasswordTooLong(state);
 }
 
