@@ -8,11 +8,10 @@
 
 namespace orders {
 
-bool askForStandardDirectory(OrderContext& context, StandardDirectoryAsker asker)
+QString missingOrderDirectoryText(const QString& directoryName, const QString& folder)
 {
-    context.OrderDirectory = context.OfflineDispatchFolder;
     const QStringList lines{
-        QStringLiteral("Der Pfadname zum Versand- u. Plotverzeichnis fehlt oder ist falsch eingetragen!"),
+        QStringLiteral("Der Pfadname zum ") + directoryName + QStringLiteral(" fehlt oder ist falsch eingetragen!"),
         QString(),
         QStringLiteral("Eintrag steht in der Tabelle 'Ini' der Datenbank."),
         QString(),
@@ -24,9 +23,17 @@ bool askForStandardDirectory(OrderContext& context, StandardDirectoryAsker asker
         QStringLiteral("Feld5 = z.B.: W:\\VersandPlotDateien"),
         QString(),
         QStringLiteral("Es wird der Pfadname zum Standardverzeichnis verwendet:"),
-        QDir::toNativeSeparators(context.OfflineDispatchFolder),
+        folder,
     };
-    ui::Box box{QStringLiteral("Versand-/Plotauftrag in Standardverzeichnis?"), lines.join(QStringLiteral("\r\n")),
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+bool askForStandardDirectory(OrderContext& context, StandardDirectoryAsker asker)
+{
+    context.OrderDirectory = context.OfflineDispatchFolder;
+    ui::Box box{QStringLiteral("Versand-/Plotauftrag in Standardverzeichnis?"),
+                missingOrderDirectoryText(QStringLiteral("Versand- u. Plotverzeichnis"),
+                                          QDir::toNativeSeparators(context.OfflineDispatchFolder)),
                 ui::Icon::Question, ui::Buttons::OkCancel, 0};
     if (asker == StandardDirectoryAsker::OrderList)
         box.title = QStringLiteral("Plotauftrag in Standardverzeichnis?");

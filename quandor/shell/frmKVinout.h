@@ -656,6 +656,10 @@ private:
     int workListRows() const;
     // Asks whether to go on with the work list's documents of the table named tableWord.
     bool confirmAffectedDocuments(const QString& tableWord);
+    // True when the work list is empty, or the user agreed to its clearing and it is cleared.
+    bool workListClearedOrEmpty();
+    // Tells the user that a run found nothing to work on, in files (fileMode) or documents.
+    void informWorkListEmpty(bool fileMode);
 
     // The orders tab's parts.
     void resetOrderPanels();

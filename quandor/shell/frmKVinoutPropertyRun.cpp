@@ -71,19 +71,6 @@ QString confirmationText(bool fileMode, bool onlyOldValues, const QString& table
     return lines.join(kPropertyRunCrLf);
 }
 
-QString emptyWorkListText(bool fileMode)
-{
-    if (fileMode)
-        return QStringLiteral("Es ist 'Dateien in der Zwischentabelle' eingestellt!") + kPropertyRunCrLf +
-               QStringLiteral("Bei diesem Verfahren erfolgt die Auswahl der von der") +
-               QStringLiteral("Änderung betroffenen Dateien über die Verzeichnisse.") + kPropertyRunCrLf +
-               kPropertyRunCrLf + QStringLiteral("Es wurden keine Dateien eingelesen.");
-    return QStringLiteral("Es ist 'Dokumente der Datenbank' eingestellt!") + kPropertyRunCrLf +
-           QStringLiteral("Bei diesem Verfahren erfolgt die Auswahl der von der") +
-           QStringLiteral("Änderung betroffenen Dateien über die genannten Suchbegriffe.") + kPropertyRunCrLf +
-           kPropertyRunCrLf + QStringLiteral("Es wurden keine Dokumente gefunden.");
-}
-
 }  // namespace frm_kvinout_property_run
 
 using namespace frm_kvinout_property_run;
@@ -109,15 +96,9 @@ bool frmKVinout::materialMayBeWritten()
 
 bool frmKVinout::collectPropertyDocuments()
 {
+    if (!workListClearedOrEmpty())
+        return false;
     ui::Ui& ui = *state_.ui;
-    if (workListRows() > 0) {
-        if (!ui.askYesNo(QStringLiteral("Inhalt der Zwischentabelle löschen"),
-                         QStringLiteral("Der Inhalt der Zwischentabelle mit ") + QString::number(workListRows()) +
-                             QStringLiteral(" Datensätzen wird gelöscht!") + kPropertyRunCrLf + kPropertyRunCrLf +
-                             QStringLiteral("Möchten Sie fortfahren?")))
-            return false;
-        ClearIntermediateTable();
-    }
     ui.setBusy(true);
     const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(PropertyTable));
     db::Recordset& list = *state_.IntermediateTable;
@@ -166,7 +147,7 @@ void frmKVinout::CmWriteProperty_Click()
             return;
         db::Recordset& list = *state_.IntermediateTable;
         if (list.recordCount() == 0) {
-            ui.inform(QStringLiteral("Zwischentabelle ist leer"), emptyWorkListText(fileMode), ui::Icon::Warning);
+            informWorkListEmpty(fileMode);
             Label[112]->setText(QStringLiteral("0"));
             Label[113]->setText(QStringLiteral("0"));
             return;

@@ -2,6 +2,7 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "common/orders/StandardDirectory.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/FileListBox.h"
@@ -69,6 +70,32 @@ bool frmKVinout::confirmAffectedDocuments(const QString& tableWord)
                                    + QStringLiteral(" Dokumente betroffen!\r\n\r\nMöchten Sie fortfahren?"));
 }
 
+bool frmKVinout::workListClearedOrEmpty()
+{
+    if (workListRows() == 0)
+        return true;
+    if (!state_.ui->askYesNo(QStringLiteral("Inhalt der Zwischentabelle löschen"),
+                             QStringLiteral("Der Inhalt der Zwischentabelle mit ") + QString::number(workListRows())
+                                 + QStringLiteral(" Datensätzen wird gelöscht!\r\n\r\nMöchten Sie fortfahren?")))
+        return false;
+    ClearIntermediateTable();
+    return true;
+}
+
+void frmKVinout::informWorkListEmpty(bool fileMode)
+{
+    const QString text =
+        fileMode ? QStringLiteral("Es ist 'Dateien in der Zwischentabelle' eingestellt!\r\n"
+                                  "Bei diesem Verfahren erfolgt die Auswahl der von der"
+                                  "Änderung betroffenen Dateien über die Verzeichnisse.\r\n\r\n"
+                                  "Es wurden keine Dateien eingelesen.")
+                 : QStringLiteral("Es ist 'Dokumente der Datenbank' eingestellt!\r\n"
+                                  "Bei diesem Verfahren erfolgt die Auswahl der von der"
+                                  "Änderung betroffenen Dateien über die genannten Suchbegriffe.\r\n\r\n"
+                                  "Es wurden keine Dokumente gefunden.");
+    state_.ui->inform(QStringLiteral("Zwischentabelle ist leer"), text, ui::Icon::Warning);
+}
+
 int frmKVinout::workListRows() const
 {
     return state_.IntermediateTable ? state_.IntermediateTable->recordCount() : 0;
@@ -126,21 +153,8 @@ bool frmKVinout::orderDirectoryConfirmed(const QString& title)
     if (!state_.OrderDirectory.isEmpty())
         return true;
     state_.OrderDirectory = state_.OfflineDispatchFolder;
-    const QString text = QStringList{
-        QStringLiteral("Der Pfadname zum Plot-/Versandverzeichnis fehlt oder ist falsch eingetragen!"),
-        QString(),
-        QStringLiteral("Eintrag steht in der Tabelle 'Ini' der Datenbank."),
-        QString(),
-        QStringLiteral("Eintrag erfolgt in der Form:"),
-        QStringLiteral("Feld1 = !KV_Ini"),
-        QStringLiteral("Feld2 = Plot"),
-        QStringLiteral("Feld3 = Pfadname    (Hinweis: 'Pfadname' ist Suchbegriff)"),
-        QStringLiteral("Feld4 = Achtung: Wird nicht ausgewertet."),
-        QStringLiteral("Feld5 = z.B.: W:\\VersandPlotDateien"),
-        QString(),
-        QStringLiteral("Es wird der Pfadname zum Standardverzeichnis verwendet:"),
-        state_.OfflineDispatchFolder,
-    }.join(QStringLiteral("\r\n"));
+    const QString text =
+        orders::missingOrderDirectoryText(QStringLiteral("Plot-/Versandverzeichnis"), state_.OfflineDispatchFolder);
     if (state_.ui->message(ui::Box{title, text, ui::Icon::Warning, ui::Buttons::OkCancel, 0}) == ui::Answer::Ok)
         return true;
     state_.OrderDirectory.clear();

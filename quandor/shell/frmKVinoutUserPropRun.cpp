@@ -48,19 +48,6 @@ QString userRunConfirmation(bool fileMode, const QString& tableWord)
         .join(kUserRunCrLf);
 }
 
-QString userRunEmptyText(bool fileMode)
-{
-    if (fileMode)
-        return QStringLiteral("Es ist 'Dateien in der Zwischentabelle' eingestellt!") + kUserRunCrLf +
-               QStringLiteral("Bei diesem Verfahren erfolgt die Auswahl der von der") +
-               QStringLiteral("Änderung betroffenen Dateien über die Verzeichnisse.") + kUserRunCrLf + kUserRunCrLf +
-               QStringLiteral("Es wurden keine Dateien eingelesen.");
-    return QStringLiteral("Es ist 'Dokumente der Datenbank' eingestellt!") + kUserRunCrLf +
-           QStringLiteral("Bei diesem Verfahren erfolgt die Auswahl der von der") +
-           QStringLiteral("Änderung betroffenen Dateien über die genannten Suchbegriffe.") + kUserRunCrLf +
-           kUserRunCrLf + QStringLiteral("Es wurden keine Dokumente gefunden.");
-}
-
 }  // namespace frm_kvinout_user_prop_run
 
 using namespace frm_kvinout_user_prop_run;
@@ -78,15 +65,9 @@ QString frmKVinout::chosenUserValue() const
 
 bool frmKVinout::collectUserPropertyDocuments()
 {
+    if (!workListClearedOrEmpty())
+        return false;
     ui::Ui& ui = *state_.ui;
-    if (workListRows() > 0) {
-        if (!ui.askYesNo(QStringLiteral("Inhalt der Zwischentabelle löschen"),
-                         QStringLiteral("Der Inhalt der Zwischentabelle mit ") + QString::number(workListRows()) +
-                             QStringLiteral(" Datensätzen wird gelöscht!") + kUserRunCrLf + kUserRunCrLf +
-                             QStringLiteral("Möchten Sie fortfahren?")))
-            return false;
-        ClearIntermediateTable();
-    }
     ui.setBusy(true);
     const QString documents = db::Connection::quoteIdentifier(records::knownDocumentTable(PropertyDocTable));
     const QString userRows = db::Connection::quoteIdentifier(records::userPropertyTableOf(PropertyDocTable));
@@ -137,7 +118,7 @@ void frmKVinout::CmEditBenutzDef_Click()
             return;
         db::Recordset& list = *state_.IntermediateTable;
         if (list.recordCount() == 0) {
-            ui.inform(QStringLiteral("Zwischentabelle ist leer"), userRunEmptyText(fileMode), ui::Icon::Warning);
+            informWorkListEmpty(fileMode);
             Label[114]->setText(QStringLiteral("0"));
             Label[115]->setText(QStringLiteral("0"));
             return;

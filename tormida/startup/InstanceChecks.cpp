@@ -1,11 +1,10 @@
 #include "tormida/startup/InstanceChecks.h"
 
+#include "common/startup/SecondStart.h"
 #include "common/startup/WindowTitle.h"
 #include "platform/os/WindowTitles.h"
 #include "platform/ui/Ui.h"
 #include "tormida/startup/TormidaState.h"
-
-#include <QWidget>
 
 #include <exception>
 
@@ -36,9 +35,7 @@ void CheckAlreadyRunning(TormidaState& state)
             }
             if (userOpensAgain(state))
                 return;
-            if (state.MainWindow)
-                state.MainWindow->close();
-            state.ui->endProgram();
+            closeMainWindowAndEnd(*state.ui, state.MainWindow);
         }
     } catch (const std::exception&) {
         state.ui->inform(QStringLiteral("'Tormida' bereits geöffnet?"),
