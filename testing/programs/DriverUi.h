@@ -22,15 +22,19 @@ public:
 
     // Writes the box to standard error and answers with its first button (Cancel for a retry).
     ui::Answer message(const ui::Box& box) override;
+    // Inputs keep their preset; choosers are cancelled.
     QString input(const QString& prompt, const QString& title, const QString& preset) override;
     QString openFileName(const ui::FileRequest& request) override;
     QString saveFileName(const ui::FileRequest& request) override;
     QString folder(const QString& title, const QString& start) override;
+    // Announces the state and shows the window for real, or accepts it unseen.
     int runModal(QDialog& dialog) override;
     void setBusy(bool busy) override;
     void focus(QWidget* window) override;
     void setMinimized(QWidget* window, bool minimized) override;
+    // Announces the state, then polls through the program's ui (which also notices a signal).
     bool escapePressed() override;
+    // Opens nothing: no viewer is started from a test.
     bool openDocument(const QString& path) override;
     void endProgram(int exitCode = 0) override;
     QString clipboardText() override;
