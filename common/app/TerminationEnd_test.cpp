@@ -4,16 +4,15 @@
 // within 2 s, and neither the title nor the transaction's row may remain.
 
 #include "platform/db/Recordset.h"
-#include "platform/os/Folders.h"
 #include "platform/os/WindowEntry.h"
+#include "testing/core/ProgramSession.h"
 #include "testing/database/DatabaseTest.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -22,18 +21,11 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        ASSERT_TRUE(QDir().mkpath(rootPath("xdg")));
-        QFile::setPermissions(rootPath("xdg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        previousSession_ = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(rootPath("xdg")));
-        os::redirectFolders(QString());
+        session.emplace(root());
     }
     void TearDown() override
     {
-        if (previousSession_.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", previousSession_);
+        session.reset();
         DatabaseTest::TearDown();
     }
 
@@ -43,19 +35,13 @@ protected:
         return rows.recordCount();
     }
 
-private:
-    QByteArray previousSession_;
+    std::optional<ProgramSession> session;
 };
 
 TEST_P(TerminationEndTest, SigtermEndsTheProgramWithinTwoSecondsAndLeavesNothingOpen)
 {
     QProcess driver;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", rootPath("home"));
-    env.insert("XDG_CONFIG_HOME", rootPath("config"));
-    env.insert("KELVANA_MACHINE_CONFIG", rootPath("etc"));
-    driver.setProcessEnvironment(env);
+    driver.setProcessEnvironment(session->environment());
     driver.start(KELVANA_TERMINATION_DRIVER, {GetParam(), databasePath()});
     ASSERT_TRUE(driver.waitForReadyRead(20000)) << driver.readAllStandardError().toStdString();
     ASSERT_EQ(driver.readLine().trimmed(), "ready");
@@ -64,14 +50,7 @@ TEST_P(TerminationEndTest, SigtermEndsTheProgramWithinTwoSecondsAndLeavesNothing
     ASSERT_EQ(driver.state(), QProcess::Running);
     ASSERT_FALSE(os::windowEntryPaths().isEmpty());
 
-    QElapsedTimer sinceSignal;
-    sinceSignal.start();
-    driver.terminate();
-    ASSERT_TRUE(driver.waitForFinished(2000)) << "still running after SIGTERM";
-    EXPECT_LT(sinceSignal.elapsed(), 2000);
-    EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
-
+    EXPECT_TRUE(endsOnSigterm(driver));
     EXPECT_TRUE(os::windowEntryPaths().isEmpty());
     EXPECT_EQ(uncommittedRows(), 0);
     const QFileInfo journal(databasePath() + "-journal");

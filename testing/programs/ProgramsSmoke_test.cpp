@@ -1,16 +1,18 @@
 // Each program starts, shows its main window under its title, and closes cleanly when
 // the session ends it.
 
-#include "platform/os/Folders.h"
 #include "platform/os/WindowEntry.h"
 #include "platform/os/WindowTitles.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/ProgramSession.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -21,35 +23,15 @@ struct Program {
 
 class ProgramsSmokeTest : public KelvanaTest, public ::testing::WithParamInterface<Program> {
 protected:
-    // The program and this test share the runtime folder of one session folder in the
-    // test's root (a runtime folder reached through a link would be refused).
     void SetUp() override
     {
         KelvanaTest::SetUp();
-        ASSERT_TRUE(QDir().mkpath(rootPath("xdg")));
-        previousSession_ = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(rootPath("xdg")));
-        os::redirectFolders(QString());
+        session.emplace(root());
     }
     void TearDown() override
     {
-        if (previousSession_.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", previousSession_);
+        session.reset();
         KelvanaTest::TearDown();
-    }
-
-    // The program's environment points every folder into the test's root.
-    QProcessEnvironment programEnvironment()
-    {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("HOME", rootPath("home"));
-        env.insert("XDG_CONFIG_HOME", rootPath("config"));
-        env.insert("XDG_RUNTIME_DIR", rootPath("xdg"));
-        env.insert("KELVANA_MACHINE_CONFIG", rootPath("etc"));
-        return env;
     }
 
     // Waits until a live window of the program is registered; its title, or empty.
@@ -66,15 +48,14 @@ protected:
         return {};
     }
 
-private:
-    QByteArray previousSession_;
+    std::optional<ProgramSession> session;
 };
 
 TEST_P(ProgramsSmokeTest, StartsShowsItsTitleAndClosesCleanly)
 {
     const Program program = GetParam();
     QProcess process;
-    process.setProcessEnvironment(programEnvironment());
+    process.setProcessEnvironment(session->environment());
     process.start(QString::fromUtf8(program.executable), {});
     ASSERT_TRUE(process.waitForStarted());
 
@@ -105,19 +86,13 @@ TEST_P(ProgramsSmokeTest, SigtermEndsTheProgramInABoxOfItsStart)
     pathFile.close();
 
     QProcess process;
-    process.setProcessEnvironment(programEnvironment());
+    process.setProcessEnvironment(session->environment());
     process.start(QString::fromUtf8(program.executable), {});
     ASSERT_TRUE(process.waitForStarted());
     // The start has reached its box by now and waits there.
     ASSERT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
 
-    QElapsedTimer sinceSignal;
-    sinceSignal.start();
-    process.terminate();
-    ASSERT_TRUE(process.waitForFinished(2000)) << "still running after SIGTERM";
-    EXPECT_LT(sinceSignal.elapsed(), 2000);
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(endsOnSigterm(process));
     EXPECT_TRUE(os::windowEntryPaths().isEmpty());
 }
 

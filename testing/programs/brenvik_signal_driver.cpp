@@ -1,0 +1,101 @@
+// Brenvik started as its main starts it, on the database the test made, and then held in
+// one state until the session's signal ends it: "modal" (the notice to a reviewer, a modal
+// window of its own) or "longrun" (the bill of materials walked over a large closed
+// assembly). It prints "ready" when the state is reached; a program that leaves the state
+// by itself ends with signaldriver::kStateLeft.
+
+#include "brenvik/bom/BomWalks.h"
+#include "brenvik/mainwindow/ConnectDocumentProcedures.h"
+#include "brenvik/mainwindow/MDIBrenvik.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/Main.h"
+#include "brenvik/workflow/CommentNotices.h"
+#include "common/app/ProgramFrame.h"
+#include "common/records/PathParts.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DesktopConnector.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/DocumentType.h"
+#include "testing/programs/DriverUi.h"
+
+#include <QDir>
+#include <QTimer>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The assembly's shape: Top holds kPlacements sub-assemblies, each of them kPlacements
+// middle assemblies, each of them kParts parts; a walk reads every placement.
+constexpr int kPlacements = 40;
+constexpr int kParts = 20;
+
+QString writeAssembly(const QString& path, const QStringList& placed)
+{
+    cad::DocumentFile file(cad::documentTypeOfPath(path));
+    for (const QString& child : placed)
+        file.links().occurrences.push_back({child, 1, true, child.endsWith(QStringLiteral(".asm"))});
+    file.save(path);
+    return path;
+}
+
+// Writes the assembly tree into folder; the path of its top.
+QString writeLargeAssembly(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QStringList parts;
+    for (int part = 0; part < kParts; ++part)
+        parts.append(writeAssembly(folder + QStringLiteral("/Teil%1.par").arg(part), {}));
+    const QString middle = writeAssembly(folder + QStringLiteral("/Mitte.asm"), parts);
+    const QString sub = writeAssembly(folder + QStringLiteral("/Unter.asm"), QStringList(kPlacements, middle));
+    return writeAssembly(folder + QStringLiteral("/Oben.asm"), QStringList(kPlacements, sub));
+}
+
+void walkBillOfMaterials(BrenvikState& state, const QString& top)
+{
+    state.CurrentDocument.filename = top;
+    state.CurrentDocument.Dateiname = records::FileNameOfPath(top);
+    state.BomColumnTableName = QStringLiteral("Stückliste01");
+    state.BomKind = 1;  // the structure: every placement a line of its own
+    state.BomAbortFlag = false;
+    state.BomItems.clear();
+    bom::BomFromRevisionManager(state);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    app::ProgramFrame frame(argc, argv, QStringLiteral("Brenvik"));
+    if (argc != 3)
+        return 2;
+    const QString stateName = QString::fromLocal8Bit(argv[1]);
+    const QString root = QString::fromLocal8Bit(argv[2]);
+    const QString top = stateName == QLatin1String("longrun") ? writeLargeAssembly(root + QStringLiteral("/Baum"))
+                                                              : QString();
+    signaldriver::DriverUi driverUi(frame.ui(), false);
+    const cad::AutomationFactory automation;
+    cad::DesktopConnector solidEdge;
+    BrenvikState state;
+    state.ui = &driverUi;
+    state.automation = &automation;
+    state.solidEdge = &solidEdge;
+    std::unique_ptr<MDIBrenvik> window;
+    const bool started = startup::Main(state, [&] {
+        window = std::make_unique<MDIBrenvik>(state);
+        mainwindow::connectDocumentProcedures(*window);
+        window->load();
+        window->show();
+    });
+    if (!started || !state.DatabaseOpen)
+        return 1;
+    QTimer::singleShot(0, window.get(), [&] {
+        if (stateName == QLatin1String("modal"))
+            workflow::NoticeForReviewer(state, QStringLiteral("mueller"));
+        else
+            walkBillOfMaterials(state, top);
+        std::_Exit(signaldriver::kStateLeft);
+    });
+    return frame.exec(window.get());
+}

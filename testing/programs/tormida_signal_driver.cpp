@@ -1,0 +1,75 @@
+// Tormida started as its main starts it, on the database the test made, and then held in
+// one state until the session's signal ends it: "modal" (the notice to a recipient, a
+// modal window of its own) or "longrun" (the parts table loaded afresh over many rows). It
+// prints "ready" when the state is reached. The finder's runs have no Escape poll: a
+// signal that comes during the load is served when the load is done, by the main loop.
+
+#include "common/app/ProgramFrame.h"
+#include "common/records/DocumentTables.h"
+#include "platform/cad/DesktopConnector.h"
+#include "platform/db/Connection.h"
+#include "tormida/app/FinderWindows.h"
+#include "tormida/browser/FormDAZada.h"
+#include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/startup/Main.h"
+#include "tormida/startup/TormidaState.h"
+#include "tormida/workflow/InUseNotices.h"
+#include "testing/programs/DriverUi.h"
+
+#include <QTimer>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The rows of the parts table the long run loads, all of a status a new user sees.
+constexpr int kPartRows = 40000;
+
+void writePartRows(const QString& databasePath)
+{
+    const db::Connection connection = db::Connection::open(databasePath);
+    connection.execute(QStringLiteral("INSERT INTO ") + records::kPartTabelle
+                           + QStringLiteral(" (DokuBez, RevBez, Dateiname, filename, Status) "
+                                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                            "SELECT printf('T-%06d', i), '0', printf('T-%06d.par', i), "
+                                            "printf('/teile/T-%06d.par', i), 3 FROM n"),
+                       {kPartRows});
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    app::ProgramFrame frame(argc, argv, QStringLiteral("Tormida"));
+    if (argc != 3)
+        return 2;
+    const QString stateName = QString::fromLocal8Bit(argv[1]);
+    if (stateName == QLatin1String("longrun"))
+        writePartRows(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/Kelvana.kvdb"));
+    signaldriver::DriverUi driverUi(frame.ui(), false);
+    cad::DesktopConnector solidEdge;
+    TormidaState state;
+    state.ui = &driverUi;
+    state.solidEdge = &solidEdge;
+    std::unique_ptr<app::FinderWindows> windows;
+    const bool started = startup::Main(state, [&] {
+        windows = std::make_unique<app::FinderWindows>(state);
+        windows->mainWindow().load();
+        windows->mainWindow().show();
+    });
+    if (!started || !windows || !state.DatabaseOpen)
+        return 1;
+    QTimer::singleShot(0, &windows->mainWindow(), [&] {
+        if (stateName == QLatin1String("modal")) {
+            workflow::NoticeForRecipient(state, QStringLiteral("mueller"));
+            std::_Exit(signaldriver::kStateLeft);
+        }
+        browser::FormDAZada* browser = windows->documentBrowser();
+        if (!browser)
+            std::_Exit(1);
+        signaldriver::announceReady();
+        browser->loadTable(1);
+    });
+    return frame.exec(&windows->mainWindow());
+}
