@@ -150,6 +150,21 @@ TEST(ToolBar, PlaceholderIsAFixedGapCountedLikeAButton)
     EXPECT_EQ(bar.buttonToolTip(3), QStringLiteral("Verlassen Stückliste erstellen"));
 }
 
+TEST(ToolBar, ButtonsShowTheirCaptionWithItsTrailingDots)
+{
+    ui::ToolBar bar;
+    bar.addButton(QStringLiteral("Nachrichten...."));
+    bar.addButton(QStringLiteral("Favoriten..."));
+    const auto shown = [&bar](int index) {
+        return qobject_cast<QToolButton*>(bar.widgetForAction(bar.actions().at(index - 1)))->text();
+    };
+    EXPECT_EQ(shown(1), QStringLiteral("Nachrichten...."));
+    EXPECT_EQ(shown(2), QStringLiteral("Favoriten..."));
+    bar.setCaption(2, QStringLiteral("Verwalten....."));
+    EXPECT_EQ(shown(2), QStringLiteral("Verwalten....."));
+    EXPECT_EQ(bar.caption(2), QStringLiteral("Verwalten....."));
+}
+
 TEST(ChoiceList, TextCanOnlyBeOneOfTheEntries)
 {
     ui::ChoiceList list;

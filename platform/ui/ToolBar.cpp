@@ -12,6 +12,19 @@
 
 namespace ui {
 
+namespace toolbar {
+
+// A tool button shows its action's icon text, which Qt derives from the caption by dropping
+// every "..." (so "Nachrichten...." became "Nachrichten."); only the mnemonic marks go here.
+void keepDots(QAction* action)
+{
+    action->setIconText(action->text().remove(QLatin1Char('&')).trimmed());
+}
+
+}  // namespace toolbar
+
+using toolbar::keepDots;
+
 ToolBar::ToolBar(QWidget* parent) : QToolBar(parent)
 {
     setMovable(false);
@@ -22,6 +35,7 @@ ToolBar::ToolBar(QWidget* parent) : QToolBar(parent)
 int ToolBar::addButton(const QString& caption, const QString& toolTip, ButtonStyle style, const QIcon& icon)
 {
     QAction* action = addAction(icon, caption);
+    keepDots(action);
     action->setToolTip(toolTip.isEmpty() ? caption : toolTip);
     buttons_.push_back({action, ButtonStyle::Default});
     const int index = buttonCount();
@@ -86,7 +100,9 @@ QString ToolBar::caption(int index) const
 
 void ToolBar::setCaption(int index, const QString& caption)
 {
-    at(index).action->setText(caption);
+    QAction* action = at(index).action;
+    action->setText(caption);
+    keepDots(action);
 }
 
 ButtonStyle ToolBar::style(int index) const

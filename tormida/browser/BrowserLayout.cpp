@@ -40,10 +40,12 @@ void FormDAZada::SetupFileStatusBar()
 {
     try {
         StatusBarDatei->addPanels(3);
-        StatusBarDatei->setPanels({{840, ui::Bevel::None, QStringLiteral("Dateiname")},
+        // The captions are as wide as their text; the path panel takes what is left of
+        // the bar, so that it ends at the bar's end.
+        StatusBarDatei->setPanels({{1080, ui::Bevel::None, QStringLiteral("Dateiname")},
                                    {2700, ui::Bevel::Inset, QString()},
-                                   {840, ui::Bevel::None, QStringLiteral("Pfadname")},
-                                   {8100, ui::Bevel::Inset, QString()}});
+                                   {1020, ui::Bevel::None, QStringLiteral("Pfadname")},
+                                   {6840, ui::Bevel::Inset, QString()}});
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Einrichten der Statusbar"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);
@@ -89,6 +91,7 @@ void FormDAZada::LayoutBrowser()
     FrmPlotauftrag->hide();
     placeLayout(LblKopfListPlot, 0, 0, 6510, 270);
     placeLayout(TlbPlotauftrag, 75, 270, 6360, 330);
+    fitToolBar(TlbPlotauftrag);
     for (QTableView* grid : DataGridPlot)
         placeLayout(grid, 225, 600, 6060, 2880);
     placeLayout(FrmPlotversand[0], 225, 3420, 6075, 660);
@@ -100,6 +103,7 @@ void FormDAZada::LayoutBrowser()
     FrmOrders->hide();
     placeLayout(LblKopfOrders0, 0, -30, 6510, 300);
     placeLayout(TlbOrders, 75, 270, 6360, 330);
+    fitToolBar(TlbOrders);
     placeLayout(DGOrders, 225, 600, 6060, 3360);
     placeLayout(PicSendTo0, 225, 3960, 6075, 2310);
     placeLayout(PicSendType, 225, 6270, 3610, 855);

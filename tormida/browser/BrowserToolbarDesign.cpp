@@ -7,8 +7,11 @@
 #include "platform/ui/Twips.h"
 
 #include <QGroupBox>
+#include <QAction>
 #include <QLayout>
+#include <QStyle>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace browser {
@@ -66,10 +69,48 @@ ui::ToolBar* designToolBar(QWidget* frame, const QString& name, int left, int to
     }
     if (separators && trailingSeparator)
         bar->addSeparatorButton();
+    fitToolBar(bar);
     return bar;
 }
 
 }  // namespace
+
+namespace toolbardesign {
+
+// The width a toolbar needs to show all its buttons in one row.
+int rowWidth(const ui::ToolBar* bar)
+{
+    const QMargins margins = bar->layout()->contentsMargins();
+    const QStyle* style = bar->QWidget::style();
+    const int frame = style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, bar)
+                      + style->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, bar);
+    int width = margins.left() + margins.right() + 2 * frame;
+    int items = 0;
+    for (QAction* action : bar->actions())
+        if (QWidget* item = bar->widgetForAction(action); item && action->isVisible()) {
+            width += std::max(item->sizeHint().width(), item->minimumWidth());
+            ++items;
+        }
+    return width + std::max(0, items - 1) * bar->layout()->spacing();
+}
+
+}  // namespace toolbardesign
+
+void fitToolBar(ui::ToolBar* bar)
+{
+    using toolbardesign::rowWidth;
+    if (rowWidth(bar) <= bar->width())
+        return;
+    bar->layout()->setContentsMargins(0, 0, 0, 0);
+    bar->layout()->setSpacing(0);
+    bar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
+    for (int index = 1; index <= bar->buttonCount(); ++index) {
+        if (bar->style(index) != ui::ButtonStyle::Placeholder)
+            continue;
+        QWidget* gap = bar->widgetForAction(bar->actions().at(index - 1));
+        gap->setFixedWidth(std::max(0, gap->width() - (rowWidth(bar) - bar->width())));
+    }
+}
 
 void FormDAZada::createToolbars()
 {
@@ -130,7 +171,7 @@ void FormDAZada::createToolbars()
     const std::array<int, 4> orderFrames{1, 2, 5, 19};
     for (size_t i = 0; i < tlbPlotOrder.size(); ++i)
         tlbPlotOrder[i] = designToolBar(FrmPlotversand[size_t(orderFrames[i])], QStringLiteral("tlbPlotOrder"), 3540,
-                                        180, 2280, 330,
+                                        30, 2280, 330,
                                         {placeholder(780), push(verlassen, QStringLiteral("Vorgang verlassen."))}, true);
     TbUpSpeichernInPDF = designToolBar(FrmPlotversand[22], QStringLiteral("TbUpSpeichernInPDF"), 3405, 150, 345, 390,
                                        {push(QString(), QStringLiteral("Nach oben"))}, false);

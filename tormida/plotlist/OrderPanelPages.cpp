@@ -85,10 +85,11 @@ void OrderPanel::createPlotDataControls()
         OpPlotSendTo[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 240, 2100, 240));
     }
     LblPlotVersand3 = placedLabel(QStringLiteral("Exemplare:"), plotData, 120, 1860, 1000);
-    CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 900);
-    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 2100, 1740, 1320, 420);
-    placedLabel(QStringLiteral("Faktor"), scale, 60, 150, 500);
-    CbPlotDaten[4] = placedBox(scale, 540, 120, 720);
+    CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 780);
+    // The scale frame is tall enough for its caption above the factor box.
+    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 1980, 1740, 1440, 540);
+    placedLabel(QStringLiteral("Faktor"), scale, 60, 255, 600);
+    CbPlotDaten[4] = placedBox(scale, 660, 225, 720);
 
     LblPlotVersand12 = placedLabel(
         QStringLiteral("Als Papierquelle werden die Standardeinstellungen des Druckers verwendet."), plotData, 120, 2760,
@@ -105,13 +106,18 @@ void OrderPanel::createPlotDataControls()
     CbPlotDaten[5] = placedBox(resolution, 1440, 210, 1100);
     CbPlotDaten[2] = placedBox(resolution, 120, 450, 2400);
     QWidget* offline = controls_.FrmPlotversand[1];
-    QGroupBox* rank = placedFrame(QStringLiteral("Rang"), offline, 2820, 1200, 3000, 800);
-    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), rank, 120, 240, 1900);
-    CbPlotDaten[6] = placedBox(rank, 2100, 210, 780);
+    // Its right column holds the in-house line, then the printer names of plot and PDF
+    // orders or, in their place, the TIFF hints; the rank sits below, level with the
+    // bottom of the resolution frame, clear of the file-name options.
+    QGroupBox* rank = placedFrame(QStringLiteral("Rang"), offline, 2820, 1485, 3000, 540);
+    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), rank, 120, 240, 2160);
+    CbPlotDaten[6] = placedBox(rank, 2280, 210, 660);
+    LblInfo154 = placedLabel(QStringLiteral("Verfahren: 'Als Bild speichern'"), offline, 3000, 600, 2820);
     LblInfo104 = placedLabel(
         QStringLiteral("Hinweis: Bei mehreren Blättern wird nur Blatt 1                als TIFF-Datei erzeugt."), offline,
-        60, 2880, 5760);
-    LblInfo154 = placedLabel(QStringLiteral("Verfahren: 'Als Bild speichern'"), offline, 60, 2640, 5760);
+        3000, 840, 2820);
+    LblInfo104->setFixedHeight(ui::twipsToPixels(630));
+    LblInfo104->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* hint : {LblInfo104, LblInfo154}) {
         hint->setWordWrap(true);
         hint->hide();
@@ -120,8 +126,8 @@ void OrderPanel::createPlotDataControls()
     // The plot-dispatch page: its rank, mirrored with the offline one, and its default printer.
     QWidget* dispatch = controls_.FrmPlotversand[2];
     QGroupBox* dispatchRank = placedFrame(QStringLiteral("Rang"), dispatch, 2820, 1200, 3000, 600);
-    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), dispatchRank, 120, 240, 1900);
-    CbPlotDaten[7] = placedBox(dispatchRank, 2100, 210, 780);
+    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), dispatchRank, 120, 240, 2160);
+    CbPlotDaten[7] = placedBox(dispatchRank, 2280, 210, 660);
     placedLabel(QStringLiteral("Name des Standarddruckers:"), dispatch, 3540, 540, 2280);
     LblInfo110 = placedLabel(QString(), dispatch, 3540, 750, 2280);
 
@@ -162,9 +168,11 @@ void OrderPanel::createOrderPageLabels()
     const std::array<std::pair<size_t, size_t>, 7> headers{{{3, 2}, {4, 5}, {5, 1}, {6, 1}, {7, 2}, {8, 5}, {10, 19}}};
     for (const auto& [label, frame] : headers) {
         const bool pageHeader = label >= 6 && label <= 8;
-        // Page headers top the page; address heads and in-house lines sit above their boxes.
-        LblKopfOrders[label] = placedLabel(QString(), controls_.FrmPlotversand[frame], 60,
-                                           pageHeader ? 60 : (label == 5 || label == 10 ? 2400 : 1860), 3360);
+        // Page headers top the page; address heads and the extracts' in-house line sit above
+        // their boxes, the offline page's in-house line heads its right column.
+        LblKopfOrders[label] = label == 5 ? placedLabel(QString(), controls_.FrmPlotversand[frame], 3000, 360, 2820)
+                                          : placedLabel(QString(), controls_.FrmPlotversand[frame], 60,
+                                                        pageHeader ? 60 : (label == 10 ? 2400 : 1860), 3360);
     }
     for (size_t line = 0; line < 4; ++line) {
         LblAdress[11 + line] = placedLabel(QString(), controls_.FrmPlotversand[5], 60, 2100 + int(line) * 240, 3360);
@@ -176,7 +184,7 @@ void OrderPanel::createOrderPageLabels()
     ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[5]);
     ChQuerformat[0]->setGeometry(ui::twipsRect(3480, 960, 2280, 285));
     ChQuerformat[1] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[1]);
-    ChQuerformat[1]->setGeometry(ui::twipsRect(3000, 720, 2760, 285));
+    ChQuerformat[1]->setGeometry(ui::twipsRect(60, 345, 2700, 285));
     for (size_t i = 0; i < CBPlotSendTo.size(); ++i) {
         QWidget* page = controls_.FrmPlotversand[i == 0 ? 5 : 2];
         placedLabel(QStringLiteral("Versenden an:"), page, 3480, 1260, 2280);
