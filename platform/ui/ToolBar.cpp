@@ -3,11 +3,14 @@
 #include "platform/ui/Twips.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -192,6 +195,40 @@ int ToolBar::indexOf(const QString& caption) const
         if (buttons_[static_cast<size_t>(index - 1)].action->text() == caption)
             return index;
     return 0;
+}
+
+int ToolBar::rowWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QStyle* look = QWidget::style();
+    const int frame = look->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this)
+                      + look->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, this);
+    int width = margins.left() + margins.right() + 2 * frame;
+    int items = 0;
+    for (const Button& button : buttons_)
+        if (QWidget* item = widgetForAction(button.action); item && button.action->isVisible()) {
+            width += std::max(item->sizeHint().width(), item->minimumWidth());
+            ++items;
+        }
+    return width + std::max(0, items - 1) * layout()->spacing();
+}
+
+void ToolBar::fitButtons()
+{
+    if (rowWidth() <= width())
+        return;
+    // A style sheet resets the spacing, so it comes first.
+    setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
+    layout()->setContentsMargins(0, 0, 0, 0);
+    layout()->setSpacing(0);
+    for (const Button& button : buttons_)
+        if (button.style == ButtonStyle::Placeholder) {
+            QWidget* gap = widgetForAction(button.action);
+            gap->setFixedWidth(std::max(0, gap->width() - (rowWidth() - width())));
+        }
+    for (const Button& button : buttons_)
+        if (button.style == ButtonStyle::Separator && rowWidth() > width())
+            button.action->setVisible(false);
 }
 
 }  // namespace ui

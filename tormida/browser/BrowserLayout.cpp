@@ -91,7 +91,6 @@ void FormDAZada::LayoutBrowser()
     FrmPlotauftrag->hide();
     placeLayout(LblKopfListPlot, 0, 0, 6510, 270);
     placeLayout(TlbPlotauftrag, 75, 270, 6360, 330);
-    fitToolBar(TlbPlotauftrag);
     for (QTableView* grid : DataGridPlot)
         placeLayout(grid, 225, 600, 6060, 2880);
     placeLayout(FrmPlotversand[0], 225, 3420, 6075, 660);
@@ -103,7 +102,6 @@ void FormDAZada::LayoutBrowser()
     FrmOrders->hide();
     placeLayout(LblKopfOrders0, 0, -30, 6510, 300);
     placeLayout(TlbOrders, 75, 270, 6360, 330);
-    fitToolBar(TlbOrders);
     placeLayout(DGOrders, 225, 600, 6060, 3360);
     placeLayout(PicSendTo0, 225, 3960, 6075, 2310);
     placeLayout(PicSendType, 225, 6270, 3610, 855);
@@ -117,6 +115,10 @@ void FormDAZada::LayoutBrowser()
 
     placeLayout(StatusBarDatei, 0, 8760, 11820, 240);
     moveLayout(LblKopfStatus, 11820, 8760);
+
+    // With their pictures and final widths, every toolbar shows all its buttons.
+    for (ui::ToolBar* bar : findChildren<ui::ToolBar*>())
+        bar->fitButtons();
 }
 
 void FormDAZada::SetupBrowserTabs()

@@ -7,11 +7,8 @@
 #include "platform/ui/Twips.h"
 
 #include <QGroupBox>
-#include <QAction>
 #include <QLayout>
-#include <QStyle>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace browser {
@@ -69,48 +66,10 @@ ui::ToolBar* designToolBar(QWidget* frame, const QString& name, int left, int to
     }
     if (separators && trailingSeparator)
         bar->addSeparatorButton();
-    fitToolBar(bar);
     return bar;
 }
 
 }  // namespace
-
-namespace toolbardesign {
-
-// The width a toolbar needs to show all its buttons in one row.
-int rowWidth(const ui::ToolBar* bar)
-{
-    const QMargins margins = bar->layout()->contentsMargins();
-    const QStyle* style = bar->QWidget::style();
-    const int frame = style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, bar)
-                      + style->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, bar);
-    int width = margins.left() + margins.right() + 2 * frame;
-    int items = 0;
-    for (QAction* action : bar->actions())
-        if (QWidget* item = bar->widgetForAction(action); item && action->isVisible()) {
-            width += std::max(item->sizeHint().width(), item->minimumWidth());
-            ++items;
-        }
-    return width + std::max(0, items - 1) * bar->layout()->spacing();
-}
-
-}  // namespace toolbardesign
-
-void fitToolBar(ui::ToolBar* bar)
-{
-    using toolbardesign::rowWidth;
-    if (rowWidth(bar) <= bar->width())
-        return;
-    bar->layout()->setContentsMargins(0, 0, 0, 0);
-    bar->layout()->setSpacing(0);
-    bar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
-    for (int index = 1; index <= bar->buttonCount(); ++index) {
-        if (bar->style(index) != ui::ButtonStyle::Placeholder)
-            continue;
-        QWidget* gap = bar->widgetForAction(bar->actions().at(index - 1));
-        gap->setFixedWidth(std::max(0, gap->width() - (rowWidth(bar) - bar->width())));
-    }
-}
 
 void FormDAZada::createToolbars()
 {

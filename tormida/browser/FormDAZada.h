@@ -48,10 +48,6 @@ class ToolBar;
 
 namespace browser {
 
-// Tightens a toolbar whose buttons overrun its width (no margins, no button padding,
-// placeholders give way) so that none of them hides behind the overflow arrow.
-void fitToolBar(ui::ToolBar* bar);
-
 // The browser's nine image lists.
 struct BrowserImageLists {
     ui::ImageList ImageListCm;

@@ -144,6 +144,7 @@ void FormSEFiltern::AssignFilterImages()
     try {
         for (int picture = 1; picture <= 5; ++picture)
             ToolbarSEFilter->setButtonIcon(2 * picture, ImgListFilter.icon(picture));
+        ToolbarSEFilter->fitButtons();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Zuordnen der Image-Werte"),
                                QStringLiteral("Fehler beim Zuordnen der Image-Werte!"), caught);

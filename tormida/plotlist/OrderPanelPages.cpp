@@ -125,11 +125,12 @@ void OrderPanel::createPlotDataControls()
 
     // The plot-dispatch page: its rank, mirrored with the offline one, and its default printer.
     QWidget* dispatch = controls_.FrmPlotversand[2];
-    QGroupBox* dispatchRank = placedFrame(QStringLiteral("Rang"), dispatch, 2820, 1200, 3000, 600);
+    // Its right column: printer, rank, then the recipients as on the dispatch page.
+    QGroupBox* dispatchRank = placedFrame(QStringLiteral("Rang"), dispatch, 2820, 960, 3000, 540);
     placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), dispatchRank, 120, 240, 2160);
     CbPlotDaten[7] = placedBox(dispatchRank, 2280, 210, 660);
-    placedLabel(QStringLiteral("Name des Standarddruckers:"), dispatch, 3540, 540, 2280);
-    LblInfo110 = placedLabel(QString(), dispatch, 3540, 750, 2280);
+    placedLabel(QStringLiteral("Name des Standarddruckers:"), dispatch, 3000, 420, 2820);
+    LblInfo110 = placedLabel(QString(), dispatch, 3000, 660, 2820);
 
     // The extracts page: rank, contents and extract kind.
     QWidget* extracts = controls_.FrmPlotversand[19];
@@ -172,28 +173,32 @@ void OrderPanel::createOrderPageLabels()
         // their boxes, the offline page's in-house line heads its right column.
         LblKopfOrders[label] = label == 5 ? placedLabel(QString(), controls_.FrmPlotversand[frame], 3000, 360, 2820)
                                           : placedLabel(QString(), controls_.FrmPlotversand[frame], 60,
-                                                        pageHeader ? 60 : (label == 10 ? 2400 : 1860), 3360);
+                                                        pageHeader ? 60 : (label == 10 ? 2400 : 1860), 3180);
     }
     for (size_t line = 0; line < 4; ++line) {
-        LblAdress[11 + line] = placedLabel(QString(), controls_.FrmPlotversand[5], 60, 2100 + int(line) * 240, 3360);
-        LblAdress[19 - line] = placedLabel(QString(), controls_.FrmPlotversand[2], 60, 2100 + int(line) * 240, 3360);
+        LblAdress[11 + line] = placedLabel(QString(), controls_.FrmPlotversand[5], 60, 2100 + int(line) * 240, 3180);
+        LblAdress[19 - line] = placedLabel(QString(), controls_.FrmPlotversand[2], 60, 2100 + int(line) * 240, 3180);
     }
-    placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3480, 1860, 2280);
+    // The dispatch page's right column runs from the two boxes down to the recipient and
+    // send type, below the full-width row of the additional-documents box; the address
+    // block stays to its left.
+    placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3300, 2160, 2520);
     // The landscape boxes of the e-mail protocol and of the offline orders, and the
     // recipients of the dispatch and plot-dispatch pages.
     ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[5]);
-    ChQuerformat[0]->setGeometry(ui::twipsRect(3480, 960, 2280, 285));
+    ChQuerformat[0]->setGeometry(ui::twipsRect(3300, 720, 2520, 285));
     ChQuerformat[1] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[1]);
     ChQuerformat[1]->setGeometry(ui::twipsRect(60, 345, 2700, 285));
     for (size_t i = 0; i < CBPlotSendTo.size(); ++i) {
         QWidget* page = controls_.FrmPlotversand[i == 0 ? 5 : 2];
-        placedLabel(QStringLiteral("Versenden an:"), page, 3480, 1260, 2280);
-        CBPlotSendTo[i] = placedBox(page, 3480, 1500, 2340);
+        placedLabel(QStringLiteral("Versenden an:"), page, 3300, 1560, 2520);
+        // The boxes leave room for their count labels at the page's right edge.
+        CBPlotSendTo[i] = placedBox(page, 3300, 1800, 2040);
         CBPlotSendTo[i]->setEditable(false);
     }
     ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5]);
-    ChPassword->setGeometry(ui::twipsRect(3480, 660, 2280, 285));
-    CBSendType = placedBox(controls_.FrmPlotversand[5], 3480, 2100, 2340);
+    ChPassword->setGeometry(ui::twipsRect(3300, 420, 2520, 285));
+    CBSendType = placedBox(controls_.FrmPlotversand[5], 3300, 2400, 2040);
 }
 
 void OrderPanel::connectOrderButtons()
