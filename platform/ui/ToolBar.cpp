@@ -229,6 +229,12 @@ void ToolBar::fitButtons()
     for (const Button& button : buttons_)
         if (button.style == ButtonStyle::Separator && rowWidth() > width())
             button.action->setVisible(false);
+    // Last, the captions give up to two points of their size.
+    for (int smaller = 0; smaller < 2 && rowWidth() > width(); ++smaller) {
+        QFont narrower = font();
+        narrower.setPointSizeF(narrower.pointSizeF() - 1);
+        setFont(narrower);
+    }
 }
 
 }  // namespace ui
