@@ -217,10 +217,13 @@ void ToolBar::fitButtons()
 {
     if (rowWidth() <= width())
         return;
-    // A style sheet resets the spacing, so it comes first.
-    setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
-    layout()->setContentsMargins(0, 0, 0, 0);
-    layout()->setSpacing(0);
+    // A style sheet resets the margins and the spacing, so they follow it.
+    const auto tighten = [this](const QString& sheet) {
+        setStyleSheet(sheet);
+        layout()->setContentsMargins(0, 0, 0, 0);
+        layout()->setSpacing(0);
+    };
+    tighten(QStringLiteral("QToolButton { padding: 0px; }"));
     for (const Button& button : buttons_)
         if (button.style == ButtonStyle::Placeholder) {
             QWidget* gap = widgetForAction(button.action);
@@ -230,11 +233,8 @@ void ToolBar::fitButtons()
         if (button.style == ButtonStyle::Separator && rowWidth() > width())
             button.action->setVisible(false);
     // Last, the captions give up to two points of their size.
-    for (int smaller = 0; smaller < 2 && rowWidth() > width(); ++smaller) {
-        QFont narrower = font();
-        narrower.setPointSizeF(narrower.pointSizeF() - 1);
-        setFont(narrower);
-    }
+    for (int smaller = 1; smaller <= 2 && rowWidth() > width(); ++smaller)
+        tighten(QStringLiteral("QToolButton { padding: 0px; font-size: %1pt; }").arg(font().pointSizeF() - smaller));
 }
 
 }  // namespace ui

@@ -284,7 +284,7 @@ void FormDAZada::createPlotPanel()
     FrmPlotversand[17]->setTitle(QStringLiteral("Passwort mit Passwortgenerator"));
     placeTwips(FrmPlotversand[10], 60, 1200, 2700, 800);
     placeTwips(FrmPlotversand[13], 60, 2040, 5760, 800);
-    placeTwips(FrmPlotversand[21], 60, 2040, 5760, 800);
+    placeTwips(FrmPlotversand[21], 60, 2130, 5760, 770);
     placeTwips(FrmPlotversand[23], 60, 1800, 3300, 1000);
     placeTwips(FrmPlotversand[15], 60, 180, 5760, 900);
     placeTwips(FrmPlotversand[16], 60, 1200, 2700, 1600);
@@ -327,8 +327,10 @@ void FormDAZada::createPlotPanel()
     placeTwips(CmPlotAuftrag[0], 60, 660, 2700, 500);
     placeTwips(CmPlotAuftrag[1], 60, 660, 2700, 500);
     placeTwips(CmPlotAuftrag[2], 60, 660, 2700, 500);
-    placeTwips(OpTabellenBOM[0], 60, 1320, 2700, 300);
-    placeTwips(OpTabellenBOM[1], 2820, 1320, 2700, 300);
+    // The extracts page: button, table kind, the row of its three frames, then its
+    // file-name options below them.
+    placeTwips(OpTabellenBOM[0], 60, 1200, 2700, 300);
+    placeTwips(OpTabellenBOM[1], 2820, 1200, 2700, 300);
     placeTwips(CmSendOrder, 60, 660, 2700, 500);
 
     FrmPlotversand[9] = stackedFrame(QStringLiteral("Auftragsart"), FrmDokuSmartView_Doku);

@@ -134,11 +134,11 @@ void OrderPanel::createPlotDataControls()
 
     // The extracts page: rank, contents and extract kind.
     QWidget* extracts = controls_.FrmPlotversand[19];
-    QGroupBox* extractRank = placedFrame(QStringLiteral("Rang"), extracts, 2820, 1680, 1440, 600);
+    QGroupBox* extractRank = placedFrame(QStringLiteral("Rang"), extracts, 2820, 1500, 1440, 600);
     CbPlotDaten[8] = placedBox(extractRank, 120, 240, 780);
-    QGroupBox* contents = placedFrame(QStringLiteral("Inhalte"), extracts, 60, 1680, 2700, 600);
+    QGroupBox* contents = placedFrame(QStringLiteral("Inhalte"), extracts, 60, 1500, 2700, 600);
     CbPlotDaten[9] = placedBox(contents, 120, 240, 2400);
-    QGroupBox* kind = placedFrame(QStringLiteral("Auszugsart"), extracts, 4320, 1680, 1500, 600);
+    QGroupBox* kind = placedFrame(QStringLiteral("Auszugsart"), extracts, 4320, 1500, 1500, 600);
     CbPlotDaten[10] = placedBox(kind, 60, 240, 1380);
 
     // The file-name options of TIFF and export output and of extracts.
@@ -169,11 +169,13 @@ void OrderPanel::createOrderPageLabels()
     const std::array<std::pair<size_t, size_t>, 7> headers{{{3, 2}, {4, 5}, {5, 1}, {6, 1}, {7, 2}, {8, 5}, {10, 19}}};
     for (const auto& [label, frame] : headers) {
         const bool pageHeader = label >= 6 && label <= 8;
-        // Page headers top the page; address heads and the extracts' in-house line sit above
-        // their boxes, the offline page's in-house line heads its right column.
-        LblKopfOrders[label] = label == 5 ? placedLabel(QString(), controls_.FrmPlotversand[frame], 3000, 360, 2820)
-                                          : placedLabel(QString(), controls_.FrmPlotversand[frame], 60,
-                                                        pageHeader ? 60 : (label == 10 ? 2400 : 1860), 3180);
+        // Page headers top the page; address heads sit above their boxes; the in-house
+        // lines of the offline and extracts pages head their right columns.
+        const bool inHouse = label == 5 || label == 10;
+        LblKopfOrders[label] = inHouse ? placedLabel(QString(), controls_.FrmPlotversand[frame], 3000,
+                                                     label == 5 ? 360 : 420, 2820)
+                                       : placedLabel(QString(), controls_.FrmPlotversand[frame], 60,
+                                                     pageHeader ? 60 : 1860, 3180);
     }
     for (size_t line = 0; line < 4; ++line) {
         LblAdress[11 + line] = placedLabel(QString(), controls_.FrmPlotversand[5], 60, 2100 + int(line) * 240, 3180);
