@@ -85,11 +85,12 @@ void OrderPanel::createPlotDataControls()
         OpPlotSendTo[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 240, 2100, 240));
     }
     LblPlotVersand3 = placedLabel(QStringLiteral("Exemplare:"), plotData, 120, 1860, 1000);
-    CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 780);
-    // The scale frame is tall enough for its caption above the factor box.
-    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 1980, 1740, 1440, 540);
-    placedLabel(QStringLiteral("Faktor"), scale, 60, 255, 600);
-    CbPlotDaten[4] = placedBox(scale, 660, 225, 720);
+    CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 720);
+    // The scale frame is tall enough for its caption above the factor box, which shows
+    // the whole factor.
+    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 1890, 1740, 1530, 540);
+    placedLabel(QStringLiteral("Faktor"), scale, 60, 255, 570);
+    CbPlotDaten[4] = placedBox(scale, 630, 225, 870);
 
     LblPlotVersand12 = placedLabel(
         QStringLiteral("Als Papierquelle werden die Standardeinstellungen des Druckers verwendet."), plotData, 120, 2760,
@@ -102,8 +103,8 @@ void OrderPanel::createPlotDataControls()
 
     // The offline page: TIFF resolution or export format, order rank, TIFF hints.
     QWidget* resolution = controls_.FrmPlotversand[10];
-    LblInfo99 = placedLabel(QStringLiteral("Punkte pro Zoll"), resolution, 120, 240, 1300);
-    CbPlotDaten[5] = placedBox(resolution, 1440, 210, 1100);
+    LblInfo99 = placedLabel(QStringLiteral("Punkte pro Zoll"), resolution, 120, 240, 1440);
+    CbPlotDaten[5] = placedBox(resolution, 1590, 210, 1020);
     CbPlotDaten[2] = placedBox(resolution, 120, 450, 2400);
     QWidget* offline = controls_.FrmPlotversand[1];
     // Its right column holds the in-house line, then the printer names of plot and PDF
