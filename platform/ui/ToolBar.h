@@ -67,7 +67,8 @@ public:
     // The index of the first button with that caption; 0 when there is none.
     int indexOf(const QString& caption) const;
     // When the buttons overrun the bar's width, tightens it (no margins, no button padding,
-    // then placeholders and separators give way) so that none hides behind the overflow arrow.
+    // then placeholders, separators and up to two points of the captions' size give way)
+    // so that none hides behind the overflow arrow.
     void fitButtons();
 
 Q_SIGNALS:
