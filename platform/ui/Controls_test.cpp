@@ -7,6 +7,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -148,6 +149,47 @@ TEST(ToolBar, PlaceholderIsAFixedGapCountedLikeAButton)
     EXPECT_EQ(bar.widgetForAction(bar.actions().at(1))->width(), ui::twipsToPixels(1080));
     EXPECT_EQ(bar.indexOf(QStringLiteral("Verlassen")), 3);
     EXPECT_EQ(bar.buttonToolTip(3), QStringLiteral("Verlassen Stückliste erstellen"));
+}
+
+TEST(ToolBar, ButtonsOverrunningTheWidthAreFittedInsteadOfHidden)
+{
+    const auto buildBar = [](ui::ToolBar& bar, int width) {
+        bar.resize(width, 22);
+        bar.addSeparatorButton();
+        bar.addPlaceholder(780);
+        bar.addSeparatorButton();
+        bar.addButton(QStringLiteral("Verlassen"));
+        bar.addSeparatorButton();
+        bar.fitButtons();
+        bar.show();
+        QApplication::processEvents();
+    };
+    ui::ToolBar wide;
+    buildBar(wide, 400);
+    EXPECT_EQ(wide.widgetForAction(wide.actions().at(1))->width(), ui::twipsToPixels(780)) << "a bar that fits stays";
+
+    ui::ToolBar narrow;
+    buildBar(narrow, 110);
+    QWidget* button = narrow.widgetForAction(narrow.actions().at(3));
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_LE(button->geometry().right(), narrow.width());
+    EXPECT_LT(narrow.widgetForAction(narrow.actions().at(1))->width(), ui::twipsToPixels(780));
+    EXPECT_EQ(narrow.indexOf(QStringLiteral("Verlassen")), 4) << "indices stay";
+}
+
+TEST(ToolBar, ButtonsShowTheirCaptionWithItsTrailingDots)
+{
+    ui::ToolBar bar;
+    bar.addButton(QStringLiteral("Nachrichten...."));
+    bar.addButton(QStringLiteral("Favoriten..."));
+    const auto shown = [&bar](int index) {
+        return qobject_cast<QToolButton*>(bar.widgetForAction(bar.actions().at(index - 1)))->text();
+    };
+    EXPECT_EQ(shown(1), QStringLiteral("Nachrichten...."));
+    EXPECT_EQ(shown(2), QStringLiteral("Favoriten..."));
+    bar.setCaption(2, QStringLiteral("Verwalten....."));
+    EXPECT_EQ(shown(2), QStringLiteral("Verwalten....."));
+    EXPECT_EQ(bar.caption(2), QStringLiteral("Verwalten....."));
 }
 
 TEST(ChoiceList, TextCanOnlyBeOneOfTheEntries)

@@ -3,14 +3,30 @@
 #include "platform/ui/Twips.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
+
+namespace toolbar {
+
+// A tool button shows its action's icon text, which Qt derives from the caption by dropping
+// every "..." (so "Nachrichten...." became "Nachrichten."); only the mnemonic marks go here.
+void keepDots(QAction* action)
+{
+    action->setIconText(action->text().remove(QLatin1Char('&')).trimmed());
+}
+
+}  // namespace toolbar
+
+using toolbar::keepDots;
 
 ToolBar::ToolBar(QWidget* parent) : QToolBar(parent)
 {
@@ -22,6 +38,7 @@ ToolBar::ToolBar(QWidget* parent) : QToolBar(parent)
 int ToolBar::addButton(const QString& caption, const QString& toolTip, ButtonStyle style, const QIcon& icon)
 {
     QAction* action = addAction(icon, caption);
+    keepDots(action);
     action->setToolTip(toolTip.isEmpty() ? caption : toolTip);
     buttons_.push_back({action, ButtonStyle::Default});
     const int index = buttonCount();
@@ -86,7 +103,9 @@ QString ToolBar::caption(int index) const
 
 void ToolBar::setCaption(int index, const QString& caption)
 {
-    at(index).action->setText(caption);
+    QAction* action = at(index).action;
+    action->setText(caption);
+    keepDots(action);
 }
 
 ButtonStyle ToolBar::style(int index) const
@@ -176,6 +195,46 @@ int ToolBar::indexOf(const QString& caption) const
         if (buttons_[static_cast<size_t>(index - 1)].action->text() == caption)
             return index;
     return 0;
+}
+
+int ToolBar::rowWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const QStyle* look = QWidget::style();
+    const int frame = look->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this)
+                      + look->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, this);
+    int width = margins.left() + margins.right() + 2 * frame;
+    int items = 0;
+    for (const Button& button : buttons_)
+        if (QWidget* item = widgetForAction(button.action); item && button.action->isVisible()) {
+            width += std::max(item->sizeHint().width(), item->minimumWidth());
+            ++items;
+        }
+    return width + std::max(0, items - 1) * layout()->spacing();
+}
+
+void ToolBar::fitButtons()
+{
+    if (rowWidth() <= width())
+        return;
+    // A style sheet resets the margins and the spacing, so they follow it.
+    const auto tighten = [this](const QString& sheet) {
+        setStyleSheet(sheet);
+        layout()->setContentsMargins(0, 0, 0, 0);
+        layout()->setSpacing(0);
+    };
+    tighten(QStringLiteral("QToolButton { padding: 0px; }"));
+    for (const Button& button : buttons_)
+        if (button.style == ButtonStyle::Placeholder) {
+            QWidget* gap = widgetForAction(button.action);
+            gap->setFixedWidth(std::max(0, gap->width() - (rowWidth() - width())));
+        }
+    for (const Button& button : buttons_)
+        if (button.style == ButtonStyle::Separator && rowWidth() > width())
+            button.action->setVisible(false);
+    // Last, the captions give up to two points of their size.
+    for (int smaller = 1; smaller <= 2 && rowWidth() > width(); ++smaller)
+        tighten(QStringLiteral("QToolButton { padding: 0px; font-size: %1pt; }").arg(font().pointSizeF() - smaller));
 }
 
 }  // namespace ui

@@ -66,6 +66,10 @@ public:
     void clickArrow(int index);
     // The index of the first button with that caption; 0 when there is none.
     int indexOf(const QString& caption) const;
+    // When the buttons overrun the bar's width, tightens it (no margins, no button padding,
+    // then placeholders, separators and up to two points of the captions' size give way)
+    // so that none hides behind the overflow arrow.
+    void fitButtons();
 
 Q_SIGNALS:
     // Button index was clicked.
@@ -74,6 +78,9 @@ Q_SIGNALS:
     void buttonDropDown(int index);
 
 private:
+    // The width the visible buttons need in one row.
+    int rowWidth() const;
+
     struct Button {
         QAction* action;
         ButtonStyle style;

@@ -214,9 +214,13 @@ void FormDAZada::createGeneralPage()
     const int usageTop = kTop + int(rows.size()) * kRowHeight;
     LblInfo[8]->setText(QStringLiteral("Eingebaut:"));
     LblInfo[39]->setText(QStringLiteral("Zeichnung:"));
-    placeTwips(LblInfo[8], 3060, usageTop, 720, kRowHeight);
+    // The usage captions end where their designed boxes end and reach as far left as
+    // their whole text needs.
+    placeTwips(LblInfo[8], 2700, usageTop, 1080, kRowHeight);
     placeTwips(LblInfo[9], 3870, usageTop, 435, kRowHeight);
-    placeTwips(LblInfo[39], 4860, usageTop, 795, kRowHeight);
+    placeTwips(LblInfo[39], 4440, usageTop, 1215, kRowHeight);
+    for (QLabel* caption : {LblInfo[8], LblInfo[39]})
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(LblInfo[40], 5700, usageTop, 700, kRowHeight);
     placeTwips(LblInfo[21], 60, 150, 4000, 285);
     auto* source = new QLabel(QStringLiteral("(Werte aus Datenbank)"), general);
@@ -241,12 +245,15 @@ void FormDAZada::createPlotPanel()
     for (QTableView*& grid : DataGridPlot)
         grid = listGrid(FrmPlotauftrag);
 
+    // The list options' frame: the status pictures follow "Nur Status 2", "Nur Status 3"
+    // and "und 4" on the two rows of its left column (the boxes come with the order panel).
     FrmPlotversand[0] = new QGroupBox(FrmPlotauftrag);
-    auto* status = new QHBoxLayout(FrmPlotversand[0]);
-    for (QLabel*& picture : ImPlotStatus) {
+    for (QLabel*& picture : ImPlotStatus)
         picture = new QLabel(FrmPlotversand[0]);
-        status->addWidget(picture);
-    }
+    placeTwips(ImPlotStatus[0], 1590, 68, 240, 240);
+    placeTwips(ImPlotStatus[1], 1590, 353, 240, 240);
+    placeTwips(new QLabel(QStringLiteral("und 4"), FrmPlotversand[0]), 1890, 330, 600, 285);
+    placeTwips(ImPlotStatus[2], 2490, 353, 240, 240);
 
     // The order pages: each tab holds one or two frames; the tab's caption decides which shows.
     SSTabPlotSendTo = new QTabWidget(FrmPlotauftrag);
@@ -277,7 +284,7 @@ void FormDAZada::createPlotPanel()
     FrmPlotversand[17]->setTitle(QStringLiteral("Passwort mit Passwortgenerator"));
     placeTwips(FrmPlotversand[10], 60, 1200, 2700, 800);
     placeTwips(FrmPlotversand[13], 60, 2040, 5760, 800);
-    placeTwips(FrmPlotversand[21], 60, 2040, 5760, 800);
+    placeTwips(FrmPlotversand[21], 60, 2130, 5760, 770);
     placeTwips(FrmPlotversand[23], 60, 1800, 3300, 1000);
     placeTwips(FrmPlotversand[15], 60, 180, 5760, 900);
     placeTwips(FrmPlotversand[16], 60, 1200, 2700, 1600);
@@ -311,15 +318,19 @@ void FormDAZada::createPlotPanel()
     for (QPushButton* button : {CmPlotAuftrag[0], CmPlotAuftrag[1], CmSendOrder})
         button->setIconSize(QSize(32, 32));
     placeTwips(CmPlotEigen[0], 3480, 360, 2200, 345);
-    placeTwips(CmPlotEigen[1], 3540, 2460, 2200, 345);
-    placeTwips(CmPlotEigen[2], 3540, 2460, 2200, 345);
+    // "Als Standard eintragen" needs more than its designed width; the buttons keep their
+    // right edge at the page's.
+    placeTwips(CmPlotEigen[1], 3420, 2460, 2400, 345);
+    placeTwips(CmPlotEigen[2], 3420, 2460, 2400, 345);
     placeTwips(CmPlotEigen[3], 120, 1080, 2700, 345);
-    placeTwips(CmPlotEigen[4], 3540, 2460, 2200, 345);
+    placeTwips(CmPlotEigen[4], 3420, 2460, 2400, 345);
     placeTwips(CmPlotAuftrag[0], 60, 660, 2700, 500);
     placeTwips(CmPlotAuftrag[1], 60, 660, 2700, 500);
     placeTwips(CmPlotAuftrag[2], 60, 660, 2700, 500);
-    placeTwips(OpTabellenBOM[0], 60, 1320, 2700, 300);
-    placeTwips(OpTabellenBOM[1], 2820, 1320, 2700, 300);
+    // The extracts page: button, table kind, the row of its three frames, then its
+    // file-name options below them.
+    placeTwips(OpTabellenBOM[0], 60, 1200, 2700, 300);
+    placeTwips(OpTabellenBOM[1], 2820, 1200, 2700, 300);
     placeTwips(CmSendOrder, 60, 660, 2700, 500);
 
     FrmPlotversand[9] = stackedFrame(QStringLiteral("Auftragsart"), FrmDokuSmartView_Doku);

@@ -40,10 +40,12 @@ void FormDAZada::SetupFileStatusBar()
 {
     try {
         StatusBarDatei->addPanels(3);
-        StatusBarDatei->setPanels({{840, ui::Bevel::None, QStringLiteral("Dateiname")},
+        // The captions are as wide as their text; the path panel takes what is left of
+        // the bar, so that it ends at the bar's end.
+        StatusBarDatei->setPanels({{1080, ui::Bevel::None, QStringLiteral("Dateiname")},
                                    {2700, ui::Bevel::Inset, QString()},
-                                   {840, ui::Bevel::None, QStringLiteral("Pfadname")},
-                                   {8100, ui::Bevel::Inset, QString()}});
+                                   {1020, ui::Bevel::None, QStringLiteral("Pfadname")},
+                                   {6840, ui::Bevel::Inset, QString()}});
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Einrichten der Statusbar"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);
@@ -113,6 +115,10 @@ void FormDAZada::LayoutBrowser()
 
     placeLayout(StatusBarDatei, 0, 8760, 11820, 240);
     moveLayout(LblKopfStatus, 11820, 8760);
+
+    // With their pictures and final widths, every toolbar shows all its buttons.
+    for (ui::ToolBar* bar : findChildren<ui::ToolBar*>())
+        bar->fitButtons();
 }
 
 void FormDAZada::SetupBrowserTabs()

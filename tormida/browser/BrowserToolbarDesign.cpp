@@ -130,7 +130,7 @@ void FormDAZada::createToolbars()
     const std::array<int, 4> orderFrames{1, 2, 5, 19};
     for (size_t i = 0; i < tlbPlotOrder.size(); ++i)
         tlbPlotOrder[i] = designToolBar(FrmPlotversand[size_t(orderFrames[i])], QStringLiteral("tlbPlotOrder"), 3540,
-                                        180, 2280, 330,
+                                        30, 2280, 330,
                                         {placeholder(780), push(verlassen, QStringLiteral("Vorgang verlassen."))}, true);
     TbUpSpeichernInPDF = designToolBar(FrmPlotversand[22], QStringLiteral("TbUpSpeichernInPDF"), 3405, 150, 345, 390,
                                        {push(QString(), QStringLiteral("Nach oben"))}, false);

@@ -83,8 +83,9 @@ void FormDAZada::SetUpToolbarsAndImages()
     ToolbarSEDok4->show();
     setUpOrderKindPanels();
 
-    LblInfo107->move(ui::twipsToPixels(3540), ui::twipsToPixels(540));
-    LblInfo108->move(ui::twipsToPixels(3540), ui::twipsToPixels(750));
+    // The printer names share the offline page's right column with the in-house line.
+    LblInfo107->setGeometry(ui::twipsRect(3000, 600, 2820, 240));
+    LblInfo108->setGeometry(ui::twipsRect(3000, 840, 2820, 240));
 
     for (ui::ToolBar* bar : {TlbAssembMadeOf, TlbDrawingMadeOf, TlbWeldMadeOf})
         setButtonPictures(bar, images.ImgLstExtract, {{2, 7}, {4, 8}, {6, 9}});
@@ -149,23 +150,25 @@ void FormDAZada::showForwardingLamps()
 
 void FormDAZada::setUpOrderKindPanels()
 {
+    // Every entry of the two task menus starts at one left edge inside its frame: the
+    // pictures are all of one width, so the captions line up and no picture is cut.
+    constexpr int kTaskEntryLeft = 90;
     const ui::ImageList& plotSmall = images.ImgLstPlot[1];
     FrmPlotversand[9]->move(ui::twipsToPixels(8040), ui::twipsToPixels(360));
     FrmPlotversand[9]->hide();
-    const std::array<std::pair<int, int>, 9> plotTasks{
-        {{-90, 6}, {-30, 7}, {-30, 10}, {-30, 11}, {60, 4}, {120, 12}, {-120, 5}, {0, 13}, {-240, 15}}};
+    const std::array<int, 9> plotTaskPictures{6, 7, 10, 11, 4, 12, 5, 13, 15};
     for (size_t i = 0; i < LblPlotTask.size(); ++i) {
-        setPicture(LblPlotTask[i], plotSmall, plotTasks[i].second);
-        movePictureLabel(LblPlotTask[i], plotTasks[i].first);
+        setPicture(LblPlotTask[i], plotSmall, plotTaskPictures[i]);
+        movePictureLabel(LblPlotTask[i], kTaskEntryLeft);
     }
     LblPlotTask[7]->setText(QStringLiteral("Keine Auftragsdaten"));
 
     FrmPlotversand[18]->move(ui::twipsToPixels(8040), ui::twipsToPixels(360));
     FrmPlotversand[18]->hide();
-    const std::array<std::pair<int, int>, 6> modelTasks{{{-30, 11}, {120, 12}, {-150, 5}, {0, 13}, {-240, 15}, {-180, 16}}};
+    const std::array<int, 6> modelTaskPictures{11, 12, 5, 13, 15, 16};
     for (size_t i = 0; i < LblModellTask.size(); ++i) {
-        setPicture(LblModellTask[i], plotSmall, modelTasks[i].second);
-        movePictureLabel(LblModellTask[i], modelTasks[i].first);
+        setPicture(LblModellTask[i], plotSmall, modelTaskPictures[i]);
+        movePictureLabel(LblModellTask[i], kTaskEntryLeft);
     }
     LblModellTask[3]->setText(QStringLiteral("Keine Auftragsdaten"));
 }

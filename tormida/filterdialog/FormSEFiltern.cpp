@@ -144,6 +144,7 @@ void FormSEFiltern::AssignFilterImages()
     try {
         for (int picture = 1; picture <= 5; ++picture)
             ToolbarSEFilter->setButtonIcon(2 * picture, ImgListFilter.icon(picture));
+        ToolbarSEFilter->fitButtons();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Zuordnen der Image-Werte"),
                                QStringLiteral("Fehler beim Zuordnen der Image-Werte!"), caught);
@@ -154,10 +155,11 @@ void FormSEFiltern::SetupFilterStatusBar()
 {
     try {
         StatusBarDatei->addPanels(3);
-        StatusBarDatei->setPanels({{840, ui::Bevel::None, QStringLiteral("Dateiname")},
+        // The captions are as wide as their text; the path panel ends at the bar's end.
+        StatusBarDatei->setPanels({{1080, ui::Bevel::None, QStringLiteral("Dateiname")},
                                    {2700, ui::Bevel::Inset, QString()},
-                                   {840, ui::Bevel::None, QStringLiteral("Pfadname")},
-                                   {8100, ui::Bevel::Inset, QString()}});
+                                   {1020, ui::Bevel::None, QStringLiteral("Pfadname")},
+                                   {7800, ui::Bevel::Inset, QString()}});
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Einrichten der Statusbar"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);

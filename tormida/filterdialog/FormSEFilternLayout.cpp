@@ -205,7 +205,7 @@ void FormSEFiltern::buildPropertyTab()
         FrmStatLeg[size_t(group)] = frame(FrmTabEigen, QStringLiteral("Nur markierten Status anzeigen"), 4230, 240, 3525,
                                           2415);
         for (int status = 0; status < 6; ++status) {
-            auto* box = placed<QCheckBox>(FrmStatLeg[size_t(group)], 360, kStatusTops[size_t(status)], 3000, 285);
+            auto* box = placed<QCheckBox>(FrmStatLeg[size_t(group)], 120, kStatusTops[size_t(status)], 3360, 285);
             box->setText(QString::fromUtf8(kStatusCaptions[size_t(status)]));
             ChFilterStat[size_t(10 * group + status)] = box;
         }

@@ -57,7 +57,7 @@ void InfoPages::FillGeneralPage(int tableIndex, const QString& table)
             if (record.DocType == 2) {
                 const bool format = !record.UsageText1.isEmpty();
                 label[8]->setText(QStringLiteral("Format:"));
-                placeLabel(label[8], 3060, 510);
+                placeLabel(label[8], 2700, 870);
                 placeLabel(label[9], 3630, 1500);
                 generalpage::setBold(label[9], false);
                 label[8]->setVisible(format);
@@ -65,16 +65,16 @@ void InfoPages::FillGeneralPage(int tableIndex, const QString& table)
                 if (!format)
                     label[9]->clear();
                 label[39]->setText(QStringLiteral("Modell:"));
-                placeLabel(label[39], 5160, 495);
+                placeLabel(label[39], 4740, 915);
             } else {
                 label[8]->setText(QStringLiteral("Eingebaut:"));
-                placeLabel(label[8], 3060, 720);
+                placeLabel(label[8], 2700, 1080);
                 placeLabel(label[9], 3870, 435);
                 generalpage::setBold(label[9], true);
                 label[8]->show();
                 label[9]->show();
                 label[39]->setText(QStringLiteral("Zeichnung:"));
-                placeLabel(label[39], 4860, 795);
+                placeLabel(label[39], 4440, 1215);
             }
         }
         browser_.LblNichtVorhanden[0]->setVisible(!QFileInfo(record.filename).isFile());

@@ -45,13 +45,13 @@ TEST_F(GeneralPage, LaysOutTheUsageLabelsByType)
     struct Case {
         int16_t docType;
         const char* usage1;
-        QStringList expected;  // labels 8, 9, 39
+        QStringList expected;  // labels 8, 9, 39; the captions keep their designed right edges
         bool bold;
     };
     const Case cases[] = {
-        {2, "A3", {"Format: 3060 510 shown", "A3 3630 1500 shown", "Modell: 5160 495 shown"}, false},
-        {2, "", {"Format: 3060 510 hidden", " 3630 1500 hidden", "Modell: 5160 495 shown"}, false},
-        {1, "Ja", {"Eingebaut: 3060 720 shown", "Ja 3870 435 shown", "Zeichnung: 4860 795 shown"}, true},
+        {2, "A3", {"Format: 2700 870 shown", "A3 3630 1500 shown", "Modell: 4740 915 shown"}, false},
+        {2, "", {"Format: 2700 870 hidden", " 3630 1500 hidden", "Modell: 4740 915 shown"}, false},
+        {1, "Ja", {"Eingebaut: 2700 1080 shown", "Ja 3870 435 shown", "Zeichnung: 4440 1215 shown"}, true},
     };
     for (const Case& c : cases) {
         record().DocType = c.docType;

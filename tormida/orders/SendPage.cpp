@@ -101,11 +101,14 @@ SendPage::~SendPage() = default;
 void SendPage::createControls()
 {
     using namespace send_page;
-    LblAnzSendTo[0] = placedLabel(QString(), controls_.dispatchFrame, 5880, 1500, 600);
-    LblAnzSendTo[1] = placedLabel(QString(), controls_.plotDispatchFrame, 5880, 1500, 600);
-    LblAnzSendType = placedLabel(QString(), controls_.dispatchFrame, 5880, 2100, 600);
-    ChZusDoku = placedBox(QStringLiteral("Mit zusätzl. Dokumenten [Senden = Ja]"), controls_.dispatchFrame, 60, 1260,
-                          3360);
+    // The count labels stand beside their lists, inside the page.
+    LblAnzSendTo[0] = placedLabel(QString(), controls_.dispatchFrame, 5400, 1830, 420);
+    LblAnzSendTo[1] = placedLabel(QString(), controls_.plotDispatchFrame, 5400, 1830, 420);
+    LblAnzSendType = placedLabel(QString(), controls_.dispatchFrame, 5400, 2430, 420);
+    for (QLabel* count : {LblAnzSendTo[0], LblAnzSendTo[1], LblAnzSendType})
+        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ChZusDoku = placedBox(QStringLiteral("Mit zusätzl. Dokumenten [Senden = Ja]"), controls_.dispatchFrame, 60, 1230,
+                          5760);
     for (size_t i = 0; i < panel_.CBPlotSendTo.size(); ++i)
         QObject::connect(panel_.CBPlotSendTo[i], &QComboBox::activated, panel_.CBPlotSendTo[i],
                          [this, i](int) { CBPlotSendToClick(int(i), 2); });

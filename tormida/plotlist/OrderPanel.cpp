@@ -57,25 +57,24 @@ QList<db::RecordsetTableModel::Column> gridColumns(bool drawings, const QString&
     return columns;
 }
 
-// The current-order entry of a kind: caption, picture of ImgLstPlot(1) and left edge.
+// The current-order entry of a kind: caption and picture of ImgLstPlot(1).
 struct OrderEntry {
     const char* kind;
     const char* caption;
     int picture;
-    int left;
 };
 
-const std::array<OrderEntry, 7> kDrawingEntries{{{"Plot", "Offline Plotauftrag", 6, -90},
-                                                 {"PDF", "Offline PDF-Auftrag", 7, -30},
-                                                 {"TIFF", "Offline TIFF-Auftrag", 10, -30},
-                                                 {"Export", "Offline Übersetzung", 11, -30},
-                                                 {"PlotSendTo", "Offline Plot-Versandauftrag", 4, 60},
-                                                 {"DirectMail", "E-Mail direkt versenden", 12, 120},
-                                                 {"SendTo", "Versandauftrag", 5, -120}}};
-const std::array<OrderEntry, 4> kModelEntries{{{"Export", "Offline Übersetzung", 11, -30},
-                                               {"DirectMail", "E-Mail direkt versenden", 12, 120},
-                                               {"SendTo", "Versandauftrag", 5, -120},
-                                               {"BOM", "Offline Auszüge", 16, 30}}};
+const std::array<OrderEntry, 7> kDrawingEntries{{{"Plot", "Offline Plotauftrag", 6},
+                                                 {"PDF", "Offline PDF-Auftrag", 7},
+                                                 {"TIFF", "Offline TIFF-Auftrag", 10},
+                                                 {"Export", "Offline Übersetzung", 11},
+                                                 {"PlotSendTo", "Offline Plot-Versandauftrag", 4},
+                                                 {"DirectMail", "E-Mail direkt versenden", 12},
+                                                 {"SendTo", "Versandauftrag", 5}}};
+const std::array<OrderEntry, 4> kModelEntries{{{"Export", "Offline Übersetzung", 11},
+                                               {"DirectMail", "E-Mail direkt versenden", 12},
+                                               {"SendTo", "Versandauftrag", 5},
+                                               {"BOM", "Offline Auszüge", 16}}};
 
 void setDefaults(db::Recordset& list, const settings::OutputDefaults& defaults)
 {
@@ -121,13 +120,19 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         ChPlotSendTo[i] = new QCheckBox(QString::fromUtf8(options[i].first),
                                         controls_.FrmPlotversand[plotData ? 3 : 0]);
         ChPlotSendTo[i]->setToolTip(QString::fromUtf8(options[i].second));
-        ChPlotSendTo[i]->setGeometry(plotData ? ui::twipsRect(120, 2160 + int(i - 4) * 300, 3300, 285)
-                                              : ui::twipsRect(120, 240 + int(i) * 300, 3000, 285));
+        // The four list options stand in two columns of two rows: the status boxes, each
+        // followed by its pictures, on the left, the revision and file-name boxes on the right.
+        ChPlotSendTo[i]->setGeometry(plotData ? ui::twipsRect(120, 2280 + int(i - 4) * 300, 3120, 285)
+                                              : ui::twipsRect(i < 2 ? 120 : 3120, 45 + int(i % 2) * 285,
+                                                              i < 2 ? 1440 : 2880, 285));
         QObject::connect(ChPlotSendTo[i], &QCheckBox::clicked, controls_.FrmPlotauftrag,
                          [this, i] { ChPlotSendToClick(int(i)); });
     }
     ChPlotSendTo[4]->setChecked(true);
+    // The row count stands at the right end of the list's header bar.
     LblCount = new QLabel(QStringLiteral("0"), controls_.FrmPlotauftrag);
+    LblCount->setGeometry(ui::twipsRect(5580, 15, 720, 240));
+    LblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     createPages();
     for (size_t i = 0; i < controls_.OpTabellenBOM.size(); ++i)
         if (controls_.OpTabellenBOM[i])
@@ -506,7 +511,6 @@ void OrderPanel::showCurrentOrderEntry(bool drawings)
     entry->setText(found ? QString::fromUtf8(found->caption) : QStringLiteral("Keine Auftragsdaten"));
     if (controls_.ImgLstPlot1)
         entry->setIcon(controls_.ImgLstPlot1->icon(found ? found->picture : 13));
-    entry->move(ui::twipsToPixels(found ? found->left : 0), entry->y());
     entry->setEnabled(found != nullptr);
 }
 

@@ -85,10 +85,12 @@ void OrderPanel::createPlotDataControls()
         OpPlotSendTo[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 240, 2100, 240));
     }
     LblPlotVersand3 = placedLabel(QStringLiteral("Exemplare:"), plotData, 120, 1860, 1000);
-    CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 900);
-    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 2100, 1740, 1320, 420);
-    placedLabel(QStringLiteral("Faktor"), scale, 60, 150, 500);
-    CbPlotDaten[4] = placedBox(scale, 540, 120, 720);
+    CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 720);
+    // The scale frame is tall enough for its caption above the factor box, which shows
+    // the whole factor.
+    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 1890, 1740, 1530, 540);
+    placedLabel(QStringLiteral("Faktor"), scale, 60, 255, 570);
+    CbPlotDaten[4] = placedBox(scale, 630, 225, 870);
 
     LblPlotVersand12 = placedLabel(
         QStringLiteral("Als Papierquelle werden die Standardeinstellungen des Druckers verwendet."), plotData, 120, 2760,
@@ -101,17 +103,22 @@ void OrderPanel::createPlotDataControls()
 
     // The offline page: TIFF resolution or export format, order rank, TIFF hints.
     QWidget* resolution = controls_.FrmPlotversand[10];
-    LblInfo99 = placedLabel(QStringLiteral("Punkte pro Zoll"), resolution, 120, 240, 1300);
-    CbPlotDaten[5] = placedBox(resolution, 1440, 210, 1100);
+    LblInfo99 = placedLabel(QStringLiteral("Punkte pro Zoll"), resolution, 120, 240, 1440);
+    CbPlotDaten[5] = placedBox(resolution, 1590, 210, 1020);
     CbPlotDaten[2] = placedBox(resolution, 120, 450, 2400);
     QWidget* offline = controls_.FrmPlotversand[1];
-    QGroupBox* rank = placedFrame(QStringLiteral("Rang"), offline, 2820, 1200, 3000, 800);
-    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), rank, 120, 240, 1900);
-    CbPlotDaten[6] = placedBox(rank, 2100, 210, 780);
+    // Its right column holds the in-house line, then the printer names of plot and PDF
+    // orders or, in their place, the TIFF hints; the rank sits below, level with the
+    // bottom of the resolution frame, clear of the file-name options.
+    QGroupBox* rank = placedFrame(QStringLiteral("Rang"), offline, 2820, 1485, 3000, 540);
+    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), rank, 120, 240, 2160);
+    CbPlotDaten[6] = placedBox(rank, 2280, 210, 660);
+    LblInfo154 = placedLabel(QStringLiteral("Verfahren: 'Als Bild speichern'"), offline, 3000, 600, 2820);
     LblInfo104 = placedLabel(
         QStringLiteral("Hinweis: Bei mehreren Blättern wird nur Blatt 1                als TIFF-Datei erzeugt."), offline,
-        60, 2880, 5760);
-    LblInfo154 = placedLabel(QStringLiteral("Verfahren: 'Als Bild speichern'"), offline, 60, 2640, 5760);
+        3000, 840, 2820);
+    LblInfo104->setFixedHeight(ui::twipsToPixels(630));
+    LblInfo104->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* hint : {LblInfo104, LblInfo154}) {
         hint->setWordWrap(true);
         hint->hide();
@@ -119,19 +126,20 @@ void OrderPanel::createPlotDataControls()
 
     // The plot-dispatch page: its rank, mirrored with the offline one, and its default printer.
     QWidget* dispatch = controls_.FrmPlotversand[2];
-    QGroupBox* dispatchRank = placedFrame(QStringLiteral("Rang"), dispatch, 2820, 1200, 3000, 600);
-    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), dispatchRank, 120, 240, 1900);
-    CbPlotDaten[7] = placedBox(dispatchRank, 2100, 210, 780);
-    placedLabel(QStringLiteral("Name des Standarddruckers:"), dispatch, 3540, 540, 2280);
-    LblInfo110 = placedLabel(QString(), dispatch, 3540, 750, 2280);
+    // Its right column: printer, rank, then the recipients as on the dispatch page.
+    QGroupBox* dispatchRank = placedFrame(QStringLiteral("Rang"), dispatch, 2820, 960, 3000, 540);
+    placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), dispatchRank, 120, 240, 2160);
+    CbPlotDaten[7] = placedBox(dispatchRank, 2280, 210, 660);
+    placedLabel(QStringLiteral("Name des Standarddruckers:"), dispatch, 3000, 420, 2820);
+    LblInfo110 = placedLabel(QString(), dispatch, 3000, 660, 2820);
 
     // The extracts page: rank, contents and extract kind.
     QWidget* extracts = controls_.FrmPlotversand[19];
-    QGroupBox* extractRank = placedFrame(QStringLiteral("Rang"), extracts, 2820, 1680, 1440, 600);
+    QGroupBox* extractRank = placedFrame(QStringLiteral("Rang"), extracts, 2820, 1500, 1440, 600);
     CbPlotDaten[8] = placedBox(extractRank, 120, 240, 780);
-    QGroupBox* contents = placedFrame(QStringLiteral("Inhalte"), extracts, 60, 1680, 2700, 600);
+    QGroupBox* contents = placedFrame(QStringLiteral("Inhalte"), extracts, 60, 1500, 2700, 600);
     CbPlotDaten[9] = placedBox(contents, 120, 240, 2400);
-    QGroupBox* kind = placedFrame(QStringLiteral("Auszugsart"), extracts, 4320, 1680, 1500, 600);
+    QGroupBox* kind = placedFrame(QStringLiteral("Auszugsart"), extracts, 4320, 1500, 1500, 600);
     CbPlotDaten[10] = placedBox(kind, 60, 240, 1380);
 
     // The file-name options of TIFF and export output and of extracts.
@@ -162,30 +170,38 @@ void OrderPanel::createOrderPageLabels()
     const std::array<std::pair<size_t, size_t>, 7> headers{{{3, 2}, {4, 5}, {5, 1}, {6, 1}, {7, 2}, {8, 5}, {10, 19}}};
     for (const auto& [label, frame] : headers) {
         const bool pageHeader = label >= 6 && label <= 8;
-        // Page headers top the page; address heads and in-house lines sit above their boxes.
-        LblKopfOrders[label] = placedLabel(QString(), controls_.FrmPlotversand[frame], 60,
-                                           pageHeader ? 60 : (label == 5 || label == 10 ? 2400 : 1860), 3360);
+        // Page headers top the page; address heads sit above their boxes; the in-house
+        // lines of the offline and extracts pages head their right columns.
+        const bool inHouse = label == 5 || label == 10;
+        LblKopfOrders[label] = inHouse ? placedLabel(QString(), controls_.FrmPlotversand[frame], 3000,
+                                                     label == 5 ? 360 : 420, 2820)
+                                       : placedLabel(QString(), controls_.FrmPlotversand[frame], 60,
+                                                     pageHeader ? 60 : 1860, 3180);
     }
     for (size_t line = 0; line < 4; ++line) {
-        LblAdress[11 + line] = placedLabel(QString(), controls_.FrmPlotversand[5], 60, 2100 + int(line) * 240, 3360);
-        LblAdress[19 - line] = placedLabel(QString(), controls_.FrmPlotversand[2], 60, 2100 + int(line) * 240, 3360);
+        LblAdress[11 + line] = placedLabel(QString(), controls_.FrmPlotversand[5], 60, 2100 + int(line) * 240, 3180);
+        LblAdress[19 - line] = placedLabel(QString(), controls_.FrmPlotversand[2], 60, 2100 + int(line) * 240, 3180);
     }
-    placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3480, 1860, 2280);
+    // The dispatch page's right column runs from the two boxes down to the recipient and
+    // send type, below the full-width row of the additional-documents box; the address
+    // block stays to its left.
+    placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3300, 2160, 2520);
     // The landscape boxes of the e-mail protocol and of the offline orders, and the
     // recipients of the dispatch and plot-dispatch pages.
     ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[5]);
-    ChQuerformat[0]->setGeometry(ui::twipsRect(3480, 960, 2280, 285));
+    ChQuerformat[0]->setGeometry(ui::twipsRect(3300, 720, 2520, 285));
     ChQuerformat[1] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[1]);
-    ChQuerformat[1]->setGeometry(ui::twipsRect(3000, 720, 2760, 285));
+    ChQuerformat[1]->setGeometry(ui::twipsRect(60, 345, 2700, 285));
     for (size_t i = 0; i < CBPlotSendTo.size(); ++i) {
         QWidget* page = controls_.FrmPlotversand[i == 0 ? 5 : 2];
-        placedLabel(QStringLiteral("Versenden an:"), page, 3480, 1260, 2280);
-        CBPlotSendTo[i] = placedBox(page, 3480, 1500, 2340);
+        placedLabel(QStringLiteral("Versenden an:"), page, 3300, 1560, 2520);
+        // The boxes leave room for their count labels at the page's right edge.
+        CBPlotSendTo[i] = placedBox(page, 3300, 1800, 2040);
         CBPlotSendTo[i]->setEditable(false);
     }
     ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5]);
-    ChPassword->setGeometry(ui::twipsRect(3480, 660, 2280, 285));
-    CBSendType = placedBox(controls_.FrmPlotversand[5], 3480, 2100, 2340);
+    ChPassword->setGeometry(ui::twipsRect(3300, 420, 2520, 285));
+    CBSendType = placedBox(controls_.FrmPlotversand[5], 3300, 2400, 2040);
 }
 
 void OrderPanel::connectOrderButtons()

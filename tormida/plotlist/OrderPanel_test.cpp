@@ -29,10 +29,11 @@ TEST_F(OrderPanelTest, DocumentsAddedToTheClosedAndTheOpenListReachTheWorkFile)
                                     "Plan2|A|3|Plan2.dft|/cad/Plan2.dft|Plotter 1|DIN A3, 297 x 420 mm|In Farbe|1|"
                                     "Querformat|0,5"}));
     state.CurrentOrderKind = "PlotSendTo";
+    const int menuLeft = entries[0]->x();
     press(4);
     EXPECT_TRUE(panel->orderPanelOpen(true));
     EXPECT_EQ(entries[0]->text(), "Offline Plot-Versandauftrag");
-    EXPECT_EQ(entries[0]->x(), 4);
+    EXPECT_EQ(entries[0]->x(), menuLeft) << "the entry keeps the menu's common left edge";
     EXPECT_EQ(panel->LblCount->text(), "2");
     choose("Plan3");
     press(2);
