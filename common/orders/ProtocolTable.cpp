@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace orders {
@@ -35,6 +36,25 @@ namespace protocol_table {
         return paper == QStringLiteral("Wie in Solid Edge") ? QStringLiteral("Wie SE") : paper.left(6);
     }
 
+    // Appends text fitted to width: cut after width, padded with blanks to it.
+    void appendFitted(QString& line, QStringView text, int width)
+    {
+        const QStringView kept = text.left(width);
+        line += kept;
+        line.resize(line.size() + (width - kept.size()), QLatin1Char(' '));
+    }
+
+    // True when path ends with ".asm" in any case of its ASCII letters; no other character
+    // becomes one of these in lower case.
+    bool hasAsmSuffix(QStringView path)
+    {
+        if (path.size() < 4 || path[path.size() - 4] != u'.')
+            return false;
+        const QStringView suffix = path.right(3);
+        const auto lower = [](QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode(); };
+        return lower(suffix[0]) == u'a' && lower(suffix[1]) == u's' && lower(suffix[2]) == u'm';
+    }
+
 }  // namespace protocol_table
 
 using protocol_table::blanks;
@@ -57,7 +77,7 @@ QString scaleText(double scale)
 
 QString FindAssemblyCfg(const QString& path, const QString& sendType, bool anySendType)
 {
-    if (!path.toLower().endsWith(QStringLiteral(".asm")))
+    if (!protocol_table::hasAsmSuffix(path))
         return {};
     const QString type = sendType.toUpper();
     if (!anySendType && type != QStringLiteral("SOLID EDGE") && type != QStringLiteral("SOLID EDGE MIT MODELL"))
@@ -75,7 +95,19 @@ QString FinderTiffHeading(const QString& CurrentOrderKind, const QString& Curren
     return QStringLiteral("Export-Format");
 }
 
-ProtocolTable::ProtocolTable(OrderContext& context, os::AnsiTextWriter& file) : context_(context), file_(file) {}
+ProtocolTable::ProtocolTable(OrderContext& context, os::AnsiTextWriter& file) : context_(context), file_(file)
+{
+    buildDispatchLines();
+}
+
+void ProtocolTable::buildDispatchLines()
+{
+    const auto& w = dispatch_;
+    modelHeadingLine_ = QStringLiteral("| ") + fitText(QStringLiteral("Modell:"), w.Dokumentname) + QStringLiteral("| ")
+                        + blanks(w.Revision) + QStringLiteral("| ") + blanks(w.Dateiname) + QStringLiteral("| ");
+    emptyDocuLine_ = QStringLiteral("| ") + blanks(w.Dokumentname) + QStringLiteral("| ") + blanks(w.Revision)
+                     + QStringLiteral("| ") + blanks(w.Dateiname) + QLatin1Char('|');
+}
 
 bool ProtocolTable::writeOut(const QString& line)
 {
@@ -116,6 +148,7 @@ void ProtocolTable::reportWriteFailure(const QString& title, const QString& text
 void ProtocolTable::SetDispatchColumnWidths(bool landscape)
 {
     dispatch_ = landscape ? DispatchColumnWidths{47, 9, 50, 110} : DispatchColumnWidths{};
+    buildDispatchLines();
 }
 
 void ProtocolTable::PrintDispatchTableHeader()
@@ -137,10 +170,19 @@ void ProtocolTable::PrintDispatchTableHeader()
 bool ProtocolTable::PrintDocuLine(const QString& name, const QString& revision, const QString& fileName)
 {
     const auto& w = dispatch_;
-    const QString fileColumn =
-        fileName.size() > w.Dateiname ? fileName : padText(fileName, w.Dateiname) + QLatin1Char('|');
-    return writeOut(QStringLiteral("| ") + fitText(name, w.Dokumentname) + QStringLiteral("| ")
-                           + fitText(revision, w.Revision) + QStringLiteral("| ") + fileColumn);
+    QString line;
+    line.reserve(7 + w.Dokumentname + w.Revision + std::max<qsizetype>(fileName.size(), w.Dateiname));
+    line += QLatin1String("| ");
+    protocol_table::appendFitted(line, name, w.Dokumentname);
+    line += QLatin1String("| ");
+    protocol_table::appendFitted(line, revision, w.Revision);
+    line += QLatin1String("| ");
+    line += fileName;
+    if (fileName.size() <= w.Dateiname) {
+        line.resize(line.size() + (w.Dateiname - fileName.size()), QLatin1Char(' '));
+        line += QLatin1Char('|');
+    }
+    return writeOut(line);
 }
 
 void ProtocolTable::PrintModelLine(const QString& fileName)
@@ -150,16 +192,12 @@ void ProtocolTable::PrintModelLine(const QString& fileName)
 
 void ProtocolTable::PrintModelHeadingLine()
 {
-    const auto& w = dispatch_;
-    writeOut(QStringLiteral("| ") + fitText(QStringLiteral("Modell:"), w.Dokumentname) + QStringLiteral("| ")
-                    + blanks(w.Revision) + QStringLiteral("| ") + blanks(w.Dateiname) + QStringLiteral("| "));
+    writeOut(modelHeadingLine_);
 }
 
 void ProtocolTable::PrintEmptyDocuLine()
 {
-    const auto& w = dispatch_;
-    writeOut(QStringLiteral("| ") + blanks(w.Dokumentname) + QStringLiteral("| ") + blanks(w.Revision)
-                    + QStringLiteral("| ") + blanks(w.Dateiname) + QLatin1Char('|'));
+    writeOut(emptyDocuLine_);
 }
 
 bool ProtocolTable::PrintPathLine(const QString& path, const QString& sendType)
@@ -172,7 +210,11 @@ bool ProtocolTable::PrintPathLine(const QString& path, const QString& sendType)
 
 bool ProtocolTable::PrintModelPathLine(const QString& path)
 {
-    return PrintPathLine(path, QStringLiteral("Solid Edge mit Modell"));
+    if (!writeOut(QStringLiteral("||") + path))
+        return false;
+    // "Solid Edge mit Modell" is one of the send types that list the ".cfg".
+    const QString cfg = FindAssemblyCfg(path, QString(), true);
+    return cfg.isEmpty() || writeOut(QStringLiteral("||") + cfg);
 }
 
 void ProtocolTable::zusDokuPath(const QString& path, bool& headerWritten, bool& missing)
@@ -241,15 +283,24 @@ void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
     } catch (const std::exception&) {
         return;
     }
+    for (const QString& path : paths)
+        zusDokuByPath_.insert(path, read.value(path.toCaseFolded()));
     zusDoku_.insert(read);
+}
+
+const QStringList* ProtocolTable::zusDokuReadAhead(const QString& path) const
+{
+    if (const auto asGiven = zusDokuByPath_.constFind(path); asGiven != zusDokuByPath_.constEnd())
+        return &*asGiven;
+    const auto folded = zusDoku_.constFind(path.toCaseFolded());
+    return folded != zusDoku_.constEnd() ? &*folded : nullptr;
 }
 
 void ProtocolTable::PrintZusDokuLinesFromDb(const QString& path, bool& missing)
 {
     try {
         QStringList values;
-        const auto known = zusDoku_.constFind(path.toCaseFolded());
-        if (known != zusDoku_.constEnd()) {
+        if (const QStringList* known = zusDokuReadAhead(path)) {
             values = *known;
         } else {
             for (const QVariantList& row : context_.connection->allRows(
