@@ -129,15 +129,17 @@ void ProtocolTable::put(const QString& line)
 void ProtocolTable::beginEntry()
 {
     gathering_ = true;
-    gathered_.clear();
+    gathered_.resize(0);
     gatheredLines_ = 0;
 }
 
 bool ProtocolTable::endEntry()
 {
     gathering_ = false;
-    const QString lines = std::exchange(gathered_, QString());
-    return std::exchange(gatheredLines_, 0) == 0 || writeOut(lines);
+    const bool written = std::exchange(gatheredLines_, 0) == 0 || file_.writeLine(gathered_);
+    // The gathered text keeps its room for the next entry.
+    gathered_.resize(0);
+    return written;
 }
 
 void ProtocolTable::reportWriteFailure(const QString& title, const QString& text, const std::exception& caught)
@@ -259,6 +261,8 @@ void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
         return;
     // Paths compare without regard to case in the database, so they are kept case-folded.
     QHash<QString, QStringList> read;
+    QStringList folded;
+    folded.reserve(paths.size());
     try {
         for (qsizetype first = 0; first < paths.size(); first += kPathsPerQuery) {
             const QStringList chunk = paths.mid(first, kPathsPerQuery);
@@ -267,7 +271,8 @@ void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
             for (const QString& path : chunk) {
                 marks << QStringLiteral("?");
                 parameters << path;
-                read.insert(path.toCaseFolded(), {});
+                folded << path.toCaseFolded();
+                read.insert(folded.back(), {});
             }
             const QList<QVariantList> rows = context_.connection->allRows(
                 QStringLiteral("SELECT Dokufilename, ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename IN (")
@@ -283,8 +288,8 @@ void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
     } catch (const std::exception&) {
         return;
     }
-    for (const QString& path : paths)
-        zusDokuByPath_.insert(path, read.value(path.toCaseFolded()));
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        zusDokuByPath_.insert(paths[i], read.value(folded[i]));
     zusDoku_.insert(read);
 }
 
