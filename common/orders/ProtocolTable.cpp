@@ -44,15 +44,14 @@ namespace protocol_table {
         line.resize(line.size() + (width - kept.size()), QLatin1Char(' '));
     }
 
-    // True when path ends with ".asm" in any case of its ASCII letters; no other character
-    // becomes one of these in lower case.
+    // True when path ends with ".asm" in any case. Only the ASCII letters become these
+    // letters in lower case, so no other character needs a look.
     bool hasAsmSuffix(QStringView path)
     {
-        if (path.size() < 4 || path[path.size() - 4] != u'.')
-            return false;
-        const QStringView suffix = path.right(3);
-        const auto lower = [](QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode(); };
-        return lower(suffix[0]) == u'a' && lower(suffix[1]) == u's' && lower(suffix[2]) == u'm';
+        const QStringView suffix = path.right(4);
+        const auto is = [](QChar c, char16_t lower) { return c.unicode() == lower || c.unicode() == lower - 32; };
+        return suffix.size() == 4 && suffix[0] == u'.' && is(suffix[1], u'a') && is(suffix[2], u's')
+               && is(suffix[3], u'm');
     }
 
 }  // namespace protocol_table
@@ -212,11 +211,7 @@ bool ProtocolTable::PrintPathLine(const QString& path, const QString& sendType)
 
 bool ProtocolTable::PrintModelPathLine(const QString& path)
 {
-    if (!writeOut(QStringLiteral("||") + path))
-        return false;
-    // "Solid Edge mit Modell" is one of the send types that list the ".cfg".
-    const QString cfg = FindAssemblyCfg(path, QString(), true);
-    return cfg.isEmpty() || writeOut(QStringLiteral("||") + cfg);
+    return PrintPathLine(path, QStringLiteral("Solid Edge mit Modell"));
 }
 
 void ProtocolTable::zusDokuPath(const QString& path, bool& headerWritten, bool& missing)
