@@ -7,6 +7,14 @@
 #include <map>
 #include <string>
 
+// The items per second of a benchmark and of its baseline, and how many times as long the
+// benchmark takes per item (0 when one of the two did not run).
+struct RateComparison {
+    double rate = 0.0;
+    double baselineRate = 0.0;
+    double ratio = 0.0;
+};
+
 class RateReporter : public benchmark::ConsoleReporter {
 public:
     explicit RateReporter(OutputOptions options = OO_Defaults) : ConsoleReporter(options) {}
@@ -28,10 +36,12 @@ public:
         return found != rates_.end() ? found->second : 0.0;
     }
 
-    // How many times as long slow takes as fast for one item; 0 when one did not run.
-    double ratio(const std::string& slow, const std::string& fast) const
+    // The rates of name and of its baseline, and how many times as long name takes.
+    RateComparison compare(const std::string& name, const std::string& baseline) const
     {
-        return rate(slow) > 0 && rate(fast) > 0 ? rate(fast) / rate(slow) : 0.0;
+        const double ours = rate(name);
+        const double bare = rate(baseline);
+        return {ours, bare, ours > 0 && bare > 0 ? bare / ours : 0.0};
     }
 
 private:

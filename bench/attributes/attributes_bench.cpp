@@ -240,11 +240,9 @@ int main(int argc, char** argv)
     const std::pair<const char*, const char*> pairs[] = {
         {"PropertyLists", "PropertyListsDirect"}, {"LevelC", "LevelCDirect"}, {"TemplateWalk", "TemplateWalkDirect"}};
     for (const auto& [lists, direct] : pairs) {
-        const double ours = reporter.rate(lists);
-        const double bare = reporter.rate(direct);
-        if (ours > 0 && bare > 0)
-            std::printf("%s: %.2f ms, direct: %.2f ms, %.2f times as long\n", lists, 1000 / ours, 1000 / bare,
-                        bare / ours);
+        if (const RateComparison c = reporter.compare(lists, direct); c.ratio > 0)
+            std::printf("%s: %.2f ms, direct: %.2f ms, %.2f times as long\n", lists, 1000 / c.rate,
+                        1000 / c.baselineRate, c.ratio);
     }
     fixture().form.reset();
     benchmark::Shutdown();

@@ -215,10 +215,10 @@ int main(int argc, char** argv)
     for (const char* kind : {"Dispatch", "Plot"}) {
         const std::string order = std::string(kind) + "Order/repeats:5_median";
         const std::string baseline = std::string(kind) + "Baseline/repeats:5_median";
-        if (const double ratio = reporter.ratio(order, baseline); ratio > 0)
+        if (const RateComparison c = reporter.compare(order, baseline); c.ratio > 0)
             std::printf("bom: the %s order of %d lines takes %.2f times as long as writing its bytes plainly "
                         "(%.0f against %.0f lines/s; medians of 5)\n",
-                        kind, kLines, ratio, reporter.rate(order), reporter.rate(baseline));
+                        kind, kLines, c.ratio, c.rate, c.baselineRate);
     }
     theWorld.reset();
     benchmark::Shutdown();

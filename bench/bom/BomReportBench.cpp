@@ -161,10 +161,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("ReportAndTextTable/repeats:5_median", "Baseline/repeats:5_median"); ratio > 0)
+    if (const RateComparison c = reporter.compare("ReportAndTextTable/repeats:5_median", "Baseline/repeats:5_median");
+        c.ratio > 0)
         std::printf("bom: report rows and text table take %.0f lines/s, %.2f times as long as the baseline (%.0f/s; "
                     "medians of 5)\n",
-                    reporter.rate("ReportAndTextTable/repeats:5_median"), ratio, reporter.rate("Baseline/repeats:5_median"));
+                    c.rate, c.ratio, c.baselineRate);
     theTree.reset();
     benchmark::Shutdown();
     return 0;

@@ -77,11 +77,10 @@ int main(int argc, char** argv)
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* walk : {"ClosedWalk/0", "ClosedWalk/1", "OpenWalk/0", "OpenWalk/1"})
-        if (const std::string median = std::string(walk) + "/repeats:5_median";
-            reporter.ratio(median, "Baseline/repeats:5_median") > 0)
+        if (const RateComparison c = reporter.compare(std::string(walk) + "/repeats:5_median", "Baseline/repeats:5_median");
+            c.ratio > 0)
             std::printf("bom: %s reads %.0f placements/s, %.2f times as long as the baseline (%.0f/s; medians of 5)\n",
-                        walk, reporter.rate(median), reporter.ratio(median, "Baseline/repeats:5_median"),
-                        reporter.rate("Baseline/repeats:5_median"));
+                        walk, c.rate, c.ratio, c.baselineRate);
     theTree.reset();
     benchmark::Shutdown();
     return 0;

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double load = reporter.ratio("BrowserLoadPartTable", "BareRecordsetOpen"); load > 0)
+    if (const double load = reporter.compare("BrowserLoadPartTable", "BareRecordsetOpen").ratio; load > 0)
         std::printf("browser: loading the part table takes %.2f times as long as the bare recordset open\n", load);
     benchmark::Shutdown();
     return 0;

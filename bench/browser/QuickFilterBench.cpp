@@ -143,9 +143,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("BrowserQuickFilters/iterations:5", "HandWrittenQuickFilters"); ratio > 0)
+    if (const RateComparison c = reporter.compare("BrowserQuickFilters/iterations:5", "HandWrittenQuickFilters");
+        c.ratio > 0)
         std::printf("quick filters: the browser takes %.2f times as long as the hand-written loop, %.1f ms per table\n",
-                    ratio, 1000.0 / reporter.rate("BrowserQuickFilters/iterations:5"));
+                    c.ratio, 1000.0 / c.rate);
     benchmark::Shutdown();
     return 0;
 }

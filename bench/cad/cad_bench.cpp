@@ -89,12 +89,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double properties = reporter.rate("ReadAllPropertySets");
-    const double plain = reporter.rate("PlainReadOfTheSameFiles");
-    if (properties > 0 && plain > 0) {
+    if (const RateComparison c = reporter.compare("ReadAllPropertySets", "PlainReadOfTheSameFiles"); c.ratio > 0)
         std::printf("property sets: %.0f documents/s, plain read: %.0f documents/s, plain read is %.1f times faster\n",
-                    properties, plain, plain / properties);
-    }
+                    c.rate, c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

@@ -156,9 +156,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double open = reporter.ratio("RecordsetOpen", "BareStepLoop"); open > 0)
+    if (const double open = reporter.compare("RecordsetOpen", "BareStepLoop").ratio; open > 0)
         std::printf("open: the recordset takes %.2f times as long as the bare step loop\n", open);
-    if (const double filter = reporter.ratio("RecordsetFilter", "HandWrittenFilter"); filter > 0)
+    if (const double filter = reporter.compare("RecordsetFilter", "HandWrittenFilter").ratio; filter > 0)
         std::printf("filter: the recordset takes %.2f times as long as the hand-written loop\n", filter);
     benchmark::Shutdown();
     return 0;

@@ -262,7 +262,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     madeFixture.reset();
     if (const double ratio =
-            reporter.ratio("DirectMailOfPdfExports/iterations:3", "BareStatAndLibzip/iterations:3");
+            reporter.compare("DirectMailOfPdfExports/iterations:3", "BareStatAndLibzip/iterations:3").ratio;
         ratio > 0)
         std::printf("directmail: the direct e-mail takes %.2f times as long as bare stat and libzip\n", ratio);
     benchmark::Shutdown();

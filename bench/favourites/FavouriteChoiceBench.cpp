@@ -114,7 +114,7 @@ int main(int argc, char** argv)
         std::printf("unexpected box: %s\n", qPrintable(unexpected.what));
         return 1;
     }
-    if (const double choice = reporter.ratio("ChooseFavourite", "BareLinkWalk"); choice > 0)
+    if (const double choice = reporter.compare("ChooseFavourite", "BareLinkWalk").ratio; choice > 0)
         std::printf("favourites: choosing the assembly takes %.4f times as long as walking its link rows\n", choice);
     benchmark::Shutdown();
     return 0;

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("FavouritesList", "JoinedSelect"); ratio > 0)
+    if (const double ratio = reporter.compare("FavouritesList", "JoinedSelect").ratio; ratio > 0)
         std::printf("favourites: the list with one look-up per favourite takes %.2f times as long as one joined SELECT\n",
                     ratio);
     benchmark::Shutdown();

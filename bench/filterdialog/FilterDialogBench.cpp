@@ -267,17 +267,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("StructureTabFilterRun", "HandWrittenStructureFilter"); ratio > 0)
+    if (const RateComparison c = reporter.compare("StructureTabFilterRun", "HandWrittenStructureFilter"); c.ratio > 0)
         std::printf("structure tab filter run: %.2f times the hand-written loop, %.1f ms per run, loop %.1f ms\n",
-                    ratio, kDocuments * 1000.0 / reporter.rate("StructureTabFilterRun"),
-                    kDocuments * 1000.0 / reporter.rate("HandWrittenStructureFilter"));
-    if (const double ratio = reporter.ratio("SavedFilterRun", "HandWrittenSavedFilter"); ratio > 0)
+                    c.ratio, kDocuments * 1000.0 / c.rate, kDocuments * 1000.0 / c.baselineRate);
+    if (const RateComparison c = reporter.compare("SavedFilterRun", "HandWrittenSavedFilter"); c.ratio > 0)
         std::printf("saved filter restored and run: %.2f times the hand-written loop, %.1f ms per run, loop %.1f ms\n",
-                    ratio, kDocuments * 1000.0 / reporter.rate("SavedFilterRun"),
-                    kDocuments * 1000.0 / reporter.rate("HandWrittenSavedFilter"));
-    if (const double ratio = reporter.ratio("SavedFilterListRefill", "HandWrittenDistinctLists"); ratio > 0)
-        std::printf("property lists refilled: %.2f times the loop's distinct lists, %.1f ms per refill\n", ratio,
-                    kDocuments * 1000.0 / reporter.rate("SavedFilterListRefill"));
+                    c.ratio, kDocuments * 1000.0 / c.rate, kDocuments * 1000.0 / c.baselineRate);
+    if (const RateComparison c = reporter.compare("SavedFilterListRefill", "HandWrittenDistinctLists"); c.ratio > 0)
+        std::printf("property lists refilled: %.2f times the loop's distinct lists, %.1f ms per refill\n", c.ratio,
+                    kDocuments * 1000.0 / c.rate);
     benchmark::Shutdown();
     return 0;
 }

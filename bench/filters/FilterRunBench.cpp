@@ -245,13 +245,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("FilterRunPropertyPage", "HandWrittenPropertyPage"); ratio > 0)
-        std::printf("filter run, property page: %.2f times the hand-written loop, %.1f ms per run\n", ratio,
-                    kDocuments * 1000.0 / reporter.rate("FilterRunPropertyPage"));
-    const std::string userDefRun = "FilterRunUserDefPage/min_time:5.000";
-    if (const double ratio = reporter.ratio(userDefRun, "HandWrittenUserDefPage/min_time:5.000"); ratio > 0)
-        std::printf("filter run, user-defined page: %.2f times the hand-written loop, %.1f ms per run\n", ratio,
-                    kDocuments * 1000.0 / reporter.rate(userDefRun));
+    if (const RateComparison c = reporter.compare("FilterRunPropertyPage", "HandWrittenPropertyPage"); c.ratio > 0)
+        std::printf("filter run, property page: %.2f times the hand-written loop, %.1f ms per run\n", c.ratio,
+                    kDocuments * 1000.0 / c.rate);
+    if (const RateComparison c =
+            reporter.compare("FilterRunUserDefPage/min_time:5.000", "HandWrittenUserDefPage/min_time:5.000");
+        c.ratio > 0)
+        std::printf("filter run, user-defined page: %.2f times the hand-written loop, %.1f ms per run\n", c.ratio,
+                    kDocuments * 1000.0 / c.rate);
     benchmark::Shutdown();
     return 0;
 }

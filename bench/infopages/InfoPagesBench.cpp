@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("ExtendedNodesAndGeneralPage/iterations:20", "BareIndexedQueries/iterations:20"); ratio > 0)
+    if (const double ratio = reporter.compare("ExtendedNodesAndGeneralPage/iterations:20", "BareIndexedQueries/iterations:20").ratio; ratio > 0)
         std::printf("infopages: extended nodes and general page take %.2f times as long as the bare queries\n", ratio);
     benchmark::Shutdown();
     return 0;

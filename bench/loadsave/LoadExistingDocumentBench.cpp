@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double load = reporter.ratio("LoadActivePart/100000/iterations:20", "LoadActivePart/100/iterations:20");
+    if (const double load = reporter.compare("LoadActivePart/100000/iterations:20", "LoadActivePart/100/iterations:20").ratio;
         load > 0)
         std::printf("loadsave: loading on 100,000-row tables takes %.2f times as long as on 100-row tables\n", load);
     benchmark::Shutdown();

@@ -161,7 +161,7 @@ int main(int argc, char** argv)
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     madeFixture.reset();
-    if (const double ratio = reporter.ratio("SendZippedWithPassword/iterations:3", "BareLibzip/iterations:3"); ratio > 0)
+    if (const double ratio = reporter.compare("SendZippedWithPassword/iterations:3", "BareLibzip/iterations:3").ratio; ratio > 0)
         std::printf("mail: the zipped send takes %.2f times as long as bare libzip\n", ratio);
     benchmark::Shutdown();
     return 0;

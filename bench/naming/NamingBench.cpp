@@ -183,9 +183,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("RunningNumberProposal/iterations:10", "BareRunningNumber/iterations:10"); ratio > 0)
+    if (const double ratio = reporter.compare("RunningNumberProposal/iterations:10", "BareRunningNumber/iterations:10").ratio; ratio > 0)
         std::printf("naming: the running-number proposal takes %.2f times as long as the bare reading\n", ratio);
-    if (const double ratio = reporter.ratio("DateNumberProposal/iterations:10", "BareDateNumber/iterations:10"); ratio > 0)
+    if (const double ratio = reporter.compare("DateNumberProposal/iterations:10", "BareDateNumber/iterations:10").ratio; ratio > 0)
         std::printf("naming: the date-and-number proposal takes %.2f times as long as the bare reading\n", ratio);
     benchmark::Shutdown();
     return 0;

@@ -93,11 +93,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double overview = reporter.rate("AllUsersOverview");
-    const double bare = reporter.rate("BareWalkReadingFirstLines");
-    if (overview > 0 && bare > 0)
+    if (const RateComparison c = reporter.compare("AllUsersOverview", "BareWalkReadingFirstLines"); c.ratio > 0)
         std::printf("overview: %.0f protocols/s, bare walk: %.0f protocols/s, the overview takes %.2f times as long\n",
-                    overview, bare, bare / overview);
+                    c.rate, c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

@@ -75,11 +75,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double collect = reporter.rate("CollectOrderFiles");
-    const double bare = reporter.rate("BareDirectoryWalk");
-    if (collect > 0 && bare > 0)
+    if (const RateComparison c = reporter.compare("CollectOrderFiles", "BareDirectoryWalk"); c.ratio > 0)
         std::printf("collect: %.0f protocols/s, bare walk: %.0f protocols/s, collecting takes %.2f times as long\n",
-                    collect, bare, bare / collect);
+                    c.rate, c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

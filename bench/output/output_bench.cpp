@@ -89,11 +89,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double direct = reporter.rate("DirectPdfOutput/iterations:200");
-    const double bare = reporter.rate("BareWritePdf/iterations:200");
-    if (direct > 0 && bare > 0)
+    if (const RateComparison c = reporter.compare("DirectPdfOutput/iterations:200", "BareWritePdf/iterations:200");
+        c.ratio > 0)
         std::printf("direct PDF output: %.1f files/s, bare writePdf: %.1f files/s, the direct output takes %.2f times as long\n",
-                    direct, bare, bare / direct);
+                    c.rate, c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

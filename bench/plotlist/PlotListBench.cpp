@@ -232,10 +232,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double open = reporter.ratio("OpenCleanAndWrite", "BareReadSplitWrite"); open > 0)
+    if (const double open = reporter.compare("OpenCleanAndWrite", "BareReadSplitWrite").ratio; open > 0)
         std::printf("plot list: opening, cleaning and writing takes %.2f times as long as the bare read and write\n",
                     open);
-    if (const double takeOver = reporter.ratio("TakeOverFilteredDrawings", "BareTakeOverQuery"); takeOver > 0)
+    if (const double takeOver = reporter.compare("TakeOverFilteredDrawings", "BareTakeOverQuery").ratio; takeOver > 0)
         std::printf("plot list: taking over and cleaning takes %.2f times as long as the bare query\n", takeOver);
     benchmark::Shutdown();
     return 0;

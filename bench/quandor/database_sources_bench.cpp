@@ -117,10 +117,8 @@ int main(int argc, char** argv)
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* name : {"KeineZeichnung", "DoppelterDateiname"}) {
-        const double source = reporter.rate(name);
-        const double hand = reporter.rate(std::string(name) + "HandWritten");
-        if (source > 0)
-            std::printf("%s: %.2fx the time of the hand-written query\n", name, hand / source);
+        if (const RateComparison c = reporter.compare(name, std::string(name) + "HandWritten"); c.rate > 0)
+            std::printf("%s: %.2fx the time of the hand-written query\n", name, c.ratio);
     }
     return 0;
 }

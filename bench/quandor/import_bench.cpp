@@ -188,11 +188,9 @@ int main(int argc, char** argv)
         std::printf("warning: the warm-up import did not enter every document\n");
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double run = reporter.rate("ImportRun");
-    const double raw = reporter.rate("ReadPropertiesAndInsertRows");
-    if (run > 0 && raw > 0)
-        std::printf("import: %.0f files/s, raw baseline: %.0f files/s, the import takes %.2f times as long\n", run,
-                    raw, raw / run);
+    if (const RateComparison c = reporter.compare("ImportRun", "ReadPropertiesAndInsertRows"); c.ratio > 0)
+        std::printf("import: %.0f files/s, raw baseline: %.0f files/s, the import takes %.2f times as long\n", c.rate,
+                    c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

@@ -103,11 +103,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double scan = reporter.rate("ReadOfflineOrders");
-    const double baseline = reporter.rate("LineByLineBaseline");
-    if (scan > 0 && baseline > 0)
+    if (const RateComparison c = reporter.compare("ReadOfflineOrders", "LineByLineBaseline"); c.ratio > 0)
         std::printf("queue scan: %.0f rows/s, line-by-line baseline: %.0f rows/s, the scan takes %.2f times as long\n",
-                    scan, baseline, baseline / scan);
+                    c.rate, c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

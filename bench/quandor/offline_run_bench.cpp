@@ -139,11 +139,11 @@ int main(int argc, char** argv)
     setting();
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ticks = reporter.rate("QueuedRowsByTicks/iterations:2/real_time");
-    const double direct = reporter.rate("DirectExportCalls/iterations:2/real_time");
-    if (ticks > 0 && direct > 0)
-        std::printf("by ticks: %.0f rows/s, direct: %.0f rows/s, the run takes %.2f times as long\n", ticks, direct,
-                    direct / ticks);
+    if (const RateComparison c = reporter.compare("QueuedRowsByTicks/iterations:2/real_time",
+                                                  "DirectExportCalls/iterations:2/real_time");
+        c.ratio > 0)
+        std::printf("by ticks: %.0f rows/s, direct: %.0f rows/s, the run takes %.2f times as long\n", c.rate,
+                    c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

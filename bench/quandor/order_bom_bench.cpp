@@ -148,14 +148,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double baseline = reporter.rate("LinksAndPropertiesBaseline");
     const std::pair<const char*, const char*> runs[] = {
         {"BuildBom/0", "bill read"}, {"BuildBom/1", "bill read and written as text"},
         {"BuildBom/2", "bill read and written as a workbook"}};
     for (const auto& [name, what] : runs)
-        if (const double bill = reporter.rate(name); bill > 0 && baseline > 0)
+        if (const RateComparison c = reporter.compare(name, "LinksAndPropertiesBaseline"); c.ratio > 0)
             std::printf("%s: %.0f items/s, links and properties baseline: %.0f items/s, %.2f times as long\n", what,
-                        bill, baseline, baseline / bill);
+                        c.rate, c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

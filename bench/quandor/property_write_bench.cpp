@@ -131,11 +131,9 @@ int main(int argc, char** argv)
     bench();
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double run = reporter.rate("WritePropertyRun");
-    const double raw = reporter.rate("OpenSetAndSave");
-    if (run > 0 && raw > 0)
+    if (const RateComparison c = reporter.compare("WritePropertyRun", "OpenSetAndSave"); c.ratio > 0)
         std::printf("property run: %.0f documents/s, baseline: %.0f documents/s, the run takes %.2f times as long\n",
-                    run, raw, raw / run);
+                    c.rate, c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

@@ -160,11 +160,12 @@ int main(int argc, char** argv)
                           std::filesystem::copy_options::recursive);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("copy run: %.0f files/s, plain copy: %.0f files/s, ratio %.2f\n", reporter.rate("CopyRun"),
-                reporter.rate("PlainRecursiveCopy"), reporter.ratio("CopyRun", "PlainRecursiveCopy"));
-    std::printf("zip page: %.0f files/s, bare libzip: %.0f files/s, ratio %.2f (medians of three)\n",
-                reporter.rate("ZipPage/repeats:3_median"), reporter.rate("BareLibzip/repeats:3_median"),
-                reporter.ratio("ZipPage/repeats:3_median", "BareLibzip/repeats:3_median"));
+    const RateComparison copy = reporter.compare("CopyRun", "PlainRecursiveCopy");
+    std::printf("copy run: %.0f files/s, plain copy: %.0f files/s, ratio %.2f\n", copy.rate, copy.baselineRate,
+                copy.ratio);
+    const RateComparison zip = reporter.compare("ZipPage/repeats:3_median", "BareLibzip/repeats:3_median");
+    std::printf("zip page: %.0f files/s, bare libzip: %.0f files/s, ratio %.2f (medians of three)\n", zip.rate,
+                zip.baselineRate, zip.ratio);
     benchmark::Shutdown();
     return 0;
 }

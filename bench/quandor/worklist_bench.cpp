@@ -108,11 +108,9 @@ int main(int argc, char** argv)
     bareWalk(*warm);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double fill = reporter.rate("FillFromFolderTree");
-    const double bare = reporter.rate("BareRecursiveWalk");
-    if (fill > 0 && bare > 0)
-        std::printf("fill: %.0f files/s, bare walk: %.0f files/s, the fill takes %.2f times as long\n", fill, bare,
-                    bare / fill);
+    if (const RateComparison c = reporter.compare("FillFromFolderTree", "BareRecursiveWalk"); c.ratio > 0)
+        std::printf("fill: %.0f files/s, bare walk: %.0f files/s, the fill takes %.2f times as long\n", c.rate,
+                    c.baselineRate, c.ratio);
     benchmark::Shutdown();
     return 0;
 }

@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("RowChangeAndMadeOfList/iterations:20", "BareLinkWalk/iterations:20"); ratio > 0)
+    if (const double ratio = reporter.compare("RowChangeAndMadeOfList/iterations:20", "BareLinkWalk/iterations:20").ratio; ratio > 0)
         std::printf("structure: row change and \"Besteht aus\" take %.2f times as long as the bare link walk\n", ratio);
     benchmark::Shutdown();
     return 0;

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double ratio = reporter.ratio("EnthaltenInAssemb/iterations:20", "BareSelectDistinct/iterations:20"); ratio > 0)
+    if (const double ratio = reporter.compare("EnthaltenInAssemb/iterations:20", "BareSelectDistinct/iterations:20").ratio; ratio > 0)
         std::printf("whereused: EnthaltenInAssemb takes %.2f times as long as the bare SELECT DISTINCT\n", ratio);
     benchmark::Shutdown();
     return 0;

@@ -16,9 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <map>
+#include <array>
 #include <optional>
-#include <string_view>
 
 namespace orderfiles {
 
@@ -54,6 +53,11 @@ namespace bom_dispatch_order {
         }
     }
 
+    // The report's fields the protocol reads.
+    enum class Field { Include, DokuBez, RevBez, filename, DokuBezDraft, RevBezDraft, filenameDraft, Count };
+    constexpr std::array<const char*, size_t(Field::Count)> kFieldNames{
+        "Include", "DokuBez", "RevBez", "filename", "DokuBezDraft", "RevBezDraft", "filenameDraft"};
+
     // Walks the report and writes the protocol's lines.
     class Writer {
     public:
@@ -62,6 +66,8 @@ namespace bom_dispatch_order {
             : context_(context), table_(table), source_(source), rows_(*source.rows), word_(word),
               withModels_(withModels), result_(result)
         {
+            for (size_t i = 0; i < kFieldNames.size(); ++i)
+                fieldIndexes_[i] = rows_.fieldIndex(QString::fromLatin1(kFieldNames[i]));
         }
 
         void assemblySection()
@@ -75,12 +81,12 @@ namespace bom_dispatch_order {
                 rows_.moveFirst();
                 if (!rows_.eof())
                     rows_.moveNext();
-                if (!rows_.eof() && text("Include") == QStringLiteral("Baugruppe")) {
-                    const QString drawing = text("filenameDraft");
+                if (!rows_.eof() && text(Field::Include) == QStringLiteral("Baugruppe")) {
+                    const QString drawing = text(Field::filenameDraft);
                     if (drawing.isEmpty())
                         throw NoAssemblyDrawing{};
                     drawingFound = true;
-                    docuLine(text("DokuBezDraft"), text("RevBezDraft"), records::FileNameOfPath(drawing));
+                    docuLine(text(Field::DokuBezDraft), text(Field::RevBezDraft), records::FileNameOfPath(drawing));
                     table_.PrintPathLine(drawing, word_);
                 } else {
                     docuLine(QStringLiteral("Fehlt!"), QStringLiteral("Fehlt!"), QStringLiteral("Fehlt!"));
@@ -103,14 +109,14 @@ namespace bom_dispatch_order {
                 docuLine(assembly.DokuBez, assembly.RevBez, assembly.Dateiname);
                 table_.PrintPathLine(assembly.filename, word_);
                 zusDokuFromDb(assembly.filename);
-                for (rows_.moveNext(); !rows_.eof() && text("DokuBez").isEmpty() && !text("filenameDraft").isEmpty();
+                for (rows_.moveNext(); !rows_.eof() && text(Field::DokuBez).isEmpty() && !text(Field::filenameDraft).isEmpty();
                      rows_.moveNext()) {
-                    const QString drawing = text("filenameDraft");
+                    const QString drawing = text(Field::filenameDraft);
                     if (!QFileInfo::exists(drawing)) {
                         table_.put(kDocumentMissing);
                         result_.filesMissing = true;
                     }
-                    docuLine(text("DokuBezDraft"), text("RevBezDraft"), records::FileNameOfPath(drawing));
+                    docuLine(text(Field::DokuBezDraft), text(Field::RevBezDraft), records::FileNameOfPath(drawing));
                     table_.put(QStringLiteral("||") + drawing);
                     zusDokuFromDb(drawing);
                     table_.PrintModelHeadingLine();
@@ -155,7 +161,7 @@ namespace bom_dispatch_order {
                 return;
             QStringList paths{source_.assembly.filename};
             for (rows_.moveFirst(); !rows_.eof(); rows_.moveNext())
-                for (const char* field : {"filename", "filenameDraft"})
+                for (const Field field : {Field::filename, Field::filenameDraft})
                     if (const QString path = text(field); !path.isEmpty())
                         paths << path;
             paths.removeDuplicates();
@@ -166,10 +172,10 @@ namespace bom_dispatch_order {
         // The lines of the current report row.
         void componentEntry()
         {
-            const QString drawing = text("filenameDraft");
-            const QString model = text("filename");
+            const QString drawing = text(Field::filenameDraft);
+            const QString model = text(Field::filename);
             if (!source_.drawings) {
-                modelEntry({text("DokuBez"), text("RevBez"), model}, false);
+                modelEntry({text(Field::DokuBez), text(Field::RevBez), model}, false);
             } else if (!withModels_) {
                 if (drawing.isEmpty())
                     return;
@@ -178,22 +184,21 @@ namespace bom_dispatch_order {
                 drawingEntry(drawing, true);
                 table_.PrintModelHeadingLine();
                 if (!model.isEmpty())
-                    lastModel_ = {text("DokuBez"), text("RevBez"), model};
+                    lastModel_ = {text(Field::DokuBez), text(Field::RevBez), model};
                 modelEntry(lastModel_, true);
             } else if (!model.isEmpty()) {
                 docuLine(QStringLiteral("Keine Zeichnung vorhanden"), QStringLiteral("leer"), QStringLiteral("leer"));
-                lastModel_ = {text("DokuBez"), text("RevBez"), model};
+                lastModel_ = {text(Field::DokuBez), text(Field::RevBez), model};
                 modelEntry(lastModel_, true);
             }
             table_.PrintEmptyDocuLine();
         }
 
-        QString text(const char* field)
+        QString text(Field field) const
         {
-            auto found = fieldIndexes_.find(field);
-            if (found == fieldIndexes_.end())
-                found = fieldIndexes_.emplace(field, rows_.fieldIndex(QString::fromUtf8(field))).first;
-            return found->second < 0 ? QString() : rows_.value(found->second).toString();
+            const int index = fieldIndexes_[size_t(field)];
+            // The fields read are text fields, whose display text is their value.
+            return index < 0 ? QString() : rows_.textAt(rows_.currentIndex(), index);
         }
 
         void docuLine(const QString& name, const QString& revision, const QString& fileName)
@@ -210,7 +215,7 @@ namespace bom_dispatch_order {
 
         void drawingEntry(const QString& drawing, bool modelPath)
         {
-            docuLine(text("DokuBezDraft"), text("RevBezDraft"), records::FileNameOfPath(drawing));
+            docuLine(text(Field::DokuBezDraft), text(Field::RevBezDraft), records::FileNameOfPath(drawing));
             if (!QFileInfo::exists(drawing)) {
                 table_.put(kDocumentMissing);
                 result_.filesMissing = true;
@@ -244,7 +249,7 @@ namespace bom_dispatch_order {
         bool withModels_;
         BomDispatchResult& result_;
         Model lastModel_;
-        std::map<std::string_view, int> fieldIndexes_;  // the report's fields by name, found once
+        std::array<int, size_t(Field::Count)> fieldIndexes_{};  // the report's fields, found once
     };
 
     void writeHead(orders::OrderContext& context, orders::ProtocolTable& table, const BomDispatchSource& source,

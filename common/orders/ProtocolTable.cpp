@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace orders {
@@ -35,6 +36,24 @@ namespace protocol_table {
         return paper == QStringLiteral("Wie in Solid Edge") ? QStringLiteral("Wie SE") : paper.left(6);
     }
 
+    // Appends text fitted to width: cut after width, padded with blanks to it.
+    void appendFitted(QString& line, QStringView text, int width)
+    {
+        const QStringView kept = text.left(width);
+        line += kept;
+        line.resize(line.size() + (width - kept.size()), QLatin1Char(' '));
+    }
+
+    // True when path ends with ".asm" in any case. Only the ASCII letters become these
+    // letters in lower case, so no other character needs a look.
+    bool hasAsmSuffix(QStringView path)
+    {
+        const QStringView suffix = path.right(4);
+        const auto is = [](QChar c, char16_t lower) { return c.unicode() == lower || c.unicode() == lower - 32; };
+        return suffix.size() == 4 && suffix[0] == u'.' && is(suffix[1], u'a') && is(suffix[2], u's')
+               && is(suffix[3], u'm');
+    }
+
 }  // namespace protocol_table
 
 using protocol_table::blanks;
@@ -57,7 +76,7 @@ QString scaleText(double scale)
 
 QString FindAssemblyCfg(const QString& path, const QString& sendType, bool anySendType)
 {
-    if (!path.toLower().endsWith(QStringLiteral(".asm")))
+    if (!protocol_table::hasAsmSuffix(path))
         return {};
     const QString type = sendType.toUpper();
     if (!anySendType && type != QStringLiteral("SOLID EDGE") && type != QStringLiteral("SOLID EDGE MIT MODELL"))
@@ -75,7 +94,19 @@ QString FinderTiffHeading(const QString& CurrentOrderKind, const QString& Curren
     return QStringLiteral("Export-Format");
 }
 
-ProtocolTable::ProtocolTable(OrderContext& context, os::AnsiTextWriter& file) : context_(context), file_(file) {}
+ProtocolTable::ProtocolTable(OrderContext& context, os::AnsiTextWriter& file) : context_(context), file_(file)
+{
+    buildDispatchLines();
+}
+
+void ProtocolTable::buildDispatchLines()
+{
+    const auto& w = dispatch_;
+    modelHeadingLine_ = QStringLiteral("| ") + fitText(QStringLiteral("Modell:"), w.Dokumentname) + QStringLiteral("| ")
+                        + blanks(w.Revision) + QStringLiteral("| ") + blanks(w.Dateiname) + QStringLiteral("| ");
+    emptyDocuLine_ = QStringLiteral("| ") + blanks(w.Dokumentname) + QStringLiteral("| ") + blanks(w.Revision)
+                     + QStringLiteral("| ") + blanks(w.Dateiname) + QLatin1Char('|');
+}
 
 bool ProtocolTable::writeOut(const QString& line)
 {
@@ -97,15 +128,17 @@ void ProtocolTable::put(const QString& line)
 void ProtocolTable::beginEntry()
 {
     gathering_ = true;
-    gathered_.clear();
+    gathered_.resize(0);
     gatheredLines_ = 0;
 }
 
 bool ProtocolTable::endEntry()
 {
     gathering_ = false;
-    const QString lines = std::exchange(gathered_, QString());
-    return std::exchange(gatheredLines_, 0) == 0 || writeOut(lines);
+    const bool written = std::exchange(gatheredLines_, 0) == 0 || file_.writeLine(gathered_);
+    // The gathered text keeps its room for the next entry.
+    gathered_.resize(0);
+    return written;
 }
 
 void ProtocolTable::reportWriteFailure(const QString& title, const QString& text, const std::exception& caught)
@@ -116,6 +149,7 @@ void ProtocolTable::reportWriteFailure(const QString& title, const QString& text
 void ProtocolTable::SetDispatchColumnWidths(bool landscape)
 {
     dispatch_ = landscape ? DispatchColumnWidths{47, 9, 50, 110} : DispatchColumnWidths{};
+    buildDispatchLines();
 }
 
 void ProtocolTable::PrintDispatchTableHeader()
@@ -137,10 +171,19 @@ void ProtocolTable::PrintDispatchTableHeader()
 bool ProtocolTable::PrintDocuLine(const QString& name, const QString& revision, const QString& fileName)
 {
     const auto& w = dispatch_;
-    const QString fileColumn =
-        fileName.size() > w.Dateiname ? fileName : padText(fileName, w.Dateiname) + QLatin1Char('|');
-    return writeOut(QStringLiteral("| ") + fitText(name, w.Dokumentname) + QStringLiteral("| ")
-                           + fitText(revision, w.Revision) + QStringLiteral("| ") + fileColumn);
+    QString line;
+    line.reserve(7 + w.Dokumentname + w.Revision + std::max<qsizetype>(fileName.size(), w.Dateiname));
+    line += QLatin1String("| ");
+    protocol_table::appendFitted(line, name, w.Dokumentname);
+    line += QLatin1String("| ");
+    protocol_table::appendFitted(line, revision, w.Revision);
+    line += QLatin1String("| ");
+    line += fileName;
+    if (fileName.size() <= w.Dateiname) {
+        line.resize(line.size() + (w.Dateiname - fileName.size()), QLatin1Char(' '));
+        line += QLatin1Char('|');
+    }
+    return writeOut(line);
 }
 
 void ProtocolTable::PrintModelLine(const QString& fileName)
@@ -150,16 +193,12 @@ void ProtocolTable::PrintModelLine(const QString& fileName)
 
 void ProtocolTable::PrintModelHeadingLine()
 {
-    const auto& w = dispatch_;
-    writeOut(QStringLiteral("| ") + fitText(QStringLiteral("Modell:"), w.Dokumentname) + QStringLiteral("| ")
-                    + blanks(w.Revision) + QStringLiteral("| ") + blanks(w.Dateiname) + QStringLiteral("| "));
+    writeOut(modelHeadingLine_);
 }
 
 void ProtocolTable::PrintEmptyDocuLine()
 {
-    const auto& w = dispatch_;
-    writeOut(QStringLiteral("| ") + blanks(w.Dokumentname) + QStringLiteral("| ") + blanks(w.Revision)
-                    + QStringLiteral("| ") + blanks(w.Dateiname) + QLatin1Char('|'));
+    writeOut(emptyDocuLine_);
 }
 
 bool ProtocolTable::PrintPathLine(const QString& path, const QString& sendType)
@@ -217,6 +256,8 @@ void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
         return;
     // Paths compare without regard to case in the database, so they are kept case-folded.
     QHash<QString, QStringList> read;
+    QStringList folded;
+    folded.reserve(paths.size());
     try {
         for (qsizetype first = 0; first < paths.size(); first += kPathsPerQuery) {
             const QStringList chunk = paths.mid(first, kPathsPerQuery);
@@ -225,7 +266,8 @@ void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
             for (const QString& path : chunk) {
                 marks << QStringLiteral("?");
                 parameters << path;
-                read.insert(path.toCaseFolded(), {});
+                folded << path.toCaseFolded();
+                read.insert(folded.back(), {});
             }
             const QList<QVariantList> rows = context_.connection->allRows(
                 QStringLiteral("SELECT Dokufilename, ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename IN (")
@@ -241,15 +283,24 @@ void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
     } catch (const std::exception&) {
         return;
     }
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        zusDokuByPath_.insert(paths[i], read.value(folded[i]));
     zusDoku_.insert(read);
+}
+
+const QStringList* ProtocolTable::zusDokuReadAhead(const QString& path) const
+{
+    if (const auto asGiven = zusDokuByPath_.constFind(path); asGiven != zusDokuByPath_.constEnd())
+        return &*asGiven;
+    const auto folded = zusDoku_.constFind(path.toCaseFolded());
+    return folded != zusDoku_.constEnd() ? &*folded : nullptr;
 }
 
 void ProtocolTable::PrintZusDokuLinesFromDb(const QString& path, bool& missing)
 {
     try {
         QStringList values;
-        const auto known = zusDoku_.constFind(path.toCaseFolded());
-        if (known != zusDoku_.constEnd()) {
+        if (const QStringList* known = zusDokuReadAhead(path)) {
             values = *known;
         } else {
             for (const QVariantList& row : context_.connection->allRows(

@@ -99,6 +99,10 @@ public:
 private:
     // Writes one line, or gathers it while an entry is open; false when the write failed.
     bool writeOut(const QString& line);
+    // The dispatch table's fixed lines for the current widths.
+    void buildDispatchLines();
+    // The additional documents read ahead for path; null when it was not read ahead.
+    const QStringList* zusDokuReadAhead(const QString& path) const;
     void zusDokuPath(const QString& path, bool& headerWritten, bool& missing);
     QString plotEmptyRow(bool withOrt) const;
     void reportWriteFailure(const QString& title, const QString& text, const std::exception& caught);
@@ -106,6 +110,7 @@ private:
     OrderContext& context_;
     os::AnsiTextWriter& file_;
     DispatchColumnWidths dispatch_;
+    QString modelHeadingLine_, emptyDocuLine_;
     PlotColumnWidths plot_;
     bool pdfTable_ = false;
     bool gathering_ = false;
@@ -113,6 +118,8 @@ private:
     int gatheredLines_ = 0;
     // Additional documents read ahead, by case-folded document path, in the order stored.
     QHash<QString, QStringList> zusDoku_;
+    // The same for the paths read ahead as they were given, found without case-folding.
+    QHash<QString, QStringList> zusDokuByPath_;
 };
 
 }  // namespace orders

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace os {
@@ -25,14 +26,32 @@ namespace {
         return '?';
     }
 
+    // Writes text's Windows-1252 bytes to out, which holds text.size() bytes.
+    void convertToWindows1252(QStringView text, char* out)
+    {
+        // Blocks of plain ASCII, the usual case, are copied in a loop the compiler can
+        // vectorise; a block with any other character goes through the table.
+        constexpr qsizetype kBlock = 64;
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
+        for (qsizetype start = 0; start < text.size(); start += kBlock) {
+            const qsizetype end = std::min(start + kBlock, text.size());
+            char16_t seen = 0;
+            for (qsizetype i = start; i < end; ++i) {
+                seen |= units[i];
+                out[i] = static_cast<char>(units[i]);
+            }
+            if (seen >= 0x80)
+                for (qsizetype i = start; i < end; ++i)
+                    out[i] = windows1252Of(units[i]);
+        }
+    }
+
 }  // namespace
 
 QByteArray toWindows1252(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar ch : text)
-        *out++ = windows1252Of(ch.unicode());
+    convertToWindows1252(text, bytes.data());
     return bytes;
 }
 
@@ -85,7 +104,10 @@ bool AnsiTextWriter::writeLine(const QString& text)
 {
     if (!file_)
         return false;
-    const QByteArray line = toWindows1252(text) + "\r\n";
+    QByteArray line(text.size() + 2, Qt::Uninitialized);
+    convertToWindows1252(text, line.data());
+    line[text.size()] = '\r';
+    line[text.size() + 1] = '\n';
     return file_->write(line) == line.size();
 }
 

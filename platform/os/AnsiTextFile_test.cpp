@@ -23,6 +23,9 @@ TEST(AnsiTextFile, EncodesGermanTextAndTheHighRangeOfTheCodePage)
         {QStringLiteral("Größe Übung ß"), QByteArray("Gr\xf6\xdf" "e \xdc" "bung \xdf")},
         {QStringLiteral("€ „x“ – ™"), QByteArray("\x80 \x84x\x93 \x96 \x99")},
         {QStringLiteral("→ Ω"), QByteArray("? ?")},
+        // Long plain stretches around the special characters, which the writer copies in blocks.
+        {QString(100, u'a') + QStringLiteral("ü") + QString(70, u'b') + QStringLiteral("€"),
+         QByteArray(100, 'a') + "\xfc" + QByteArray(70, 'b') + "\x80"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(os::toWindows1252(c.text), c.expected) << c.text.toStdString();
