@@ -11,10 +11,16 @@ namespace ordermanager {
 
 std::optional<OrderHeader> readOrderHeader(const QString& path)
 {
+    // A header is a few short fields; a longer first line is no protocol, and reading it
+    // whole would let a huge file from outside fill the memory.
+    constexpr qint64 kMaxHeaderLine = 64 * 1024;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readLine();
+    // Asking for more than the bound shows a longer line as longer.
+    QByteArray bytes = file.readLine(kMaxHeaderLine + 2);
+    if (bytes.size() > kMaxHeaderLine)
+        return std::nullopt;
     while (bytes.endsWith('\n') || bytes.endsWith('\r'))
         bytes.chop(1);
     OrderHeader header;

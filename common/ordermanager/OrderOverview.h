@@ -38,7 +38,8 @@ struct OrderHeader {
     QString field(int n) const { return n >= 1 && n <= fields.size() ? fields[n - 1] : QString(); }
 };
 
-// The first line of the protocol at path; nothing when it cannot be opened.
+// The first line of the protocol at path; nothing when it cannot be opened or that line
+// (with its line end) is longer than 64 KiB.
 std::optional<OrderHeader> readOrderHeader(const QString& path);
 
 // What a build takes from the window: the ticked kind groups, the scope and the status view.

@@ -3,8 +3,11 @@
 
 #include "testing/core/KelvanaTest.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -74,9 +77,25 @@ TEST_F(DesktopMailClientTest, AProgramThatFailsIsARefusalWithItsMessage)
 
 TEST_F(DesktopMailClientTest, AProgramStillRunningAfterTheWaitHoldsTheComposeWindowAndCountsAsHandedOver)
 {
-    mail::DesktopMailClient client(script("mailer", "sleep 1\n"), 100ms);
+    mail::DesktopMailClient client(script("mailer", "echo $$ > \"$(dirname \"$0\")/pid\"\nsleep 1\n"), 100ms);
     client.signOn();
     EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("S"), {}, {}}), 0);
+
+    // When the client ends, the object that held it goes (the sanitizer build reports it
+    // as leaked otherwise). The process is reaped as it ends; its end is then delivered.
+    QDeadlineTimer deadline(10s);
+    QByteArray pid;
+    while (!pid.endsWith('\n') && !deadline.hasExpired()) {
+        QFile pidFile(rootPath("pid"));
+        pid = pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll() : QByteArray();
+    }
+    ASSERT_FALSE(pid.trimmed().isEmpty());
+    const QString proc = QStringLiteral("/proc/") + QString::fromLatin1(pid.trimmed());
+    while (QFileInfo::exists(proc) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(QFileInfo::exists(proc));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DesktopMailClientTest, AMissingProgramIsALogonFailure)
