@@ -40,6 +40,15 @@ QGroupBox* optionGroup(QWidget* parent, const QString& title, std::array<QRadioB
     return group;
 }
 
+// The close rows of a counter box on the store page, which must fit the window's height.
+QFormLayout* counterRows(QGroupBox* box)
+{
+    auto* rows = new QFormLayout(box);
+    rows->setContentsMargins(9, 4, 9, 4);
+    rows->setVerticalSpacing(3);
+    return rows;
+}
+
 QTableView* grid(QWidget* parent)
 {
     auto* view = new QTableView(parent);
@@ -111,7 +120,7 @@ void frmKVinout::buildWorkListTabs()
                             QStringLiteral("Blechteile"), QStringLiteral("Schweißteile")};
     for (size_t i = 0; i < LblZwSpInfo.size(); ++i) {
         auto* frame = new QGroupBox(types[int(i)], FrameBasis[1]);
-        auto* rows = new QFormLayout(frame);
+        auto* rows = counterRows(frame);
         LblZwSpInfo[i] = new QLabel(QStringLiteral("0"), frame);
         LblBearbInfo[i] = new QLabel(QStringLiteral("0"), frame);
         LblEinGelInfo[i] = new QLabel(QStringLiteral("0"), frame);
@@ -121,23 +130,25 @@ void frmKVinout::buildWorkListTabs()
         store->addWidget(frame, int(i) / 3, int(i) % 3);
     }
     auto* total = new QGroupBox(QStringLiteral("Gesamt"), FrameBasis[1]);
-    auto* totalRows = new QFormLayout(total);
+    auto* totalRows = counterRows(total);
     for (const auto& [number, caption] : {std::pair{107, "Zeitdauer:"}, std::pair{87, "Dateien im Zwischenspeicher:"},
                                           std::pair{84, "bearbeitete Dateien:"},
                                           std::pair{92, "eingetragen / überarbeitet / gelöscht:"}}) {
         Label[number] = new QLabel(QStringLiteral("0"), total);
         totalRows->addRow(QString::fromUtf8(caption), Label[number]);
     }
-    // Four rows: the box takes the room beside "Dateien aus:" too, so no row is squeezed.
-    store->addWidget(total, 1, 2, 2, 1);
+    store->addWidget(total, 1, 2);
+    // The page has the height the window leaves it: the three choices stand in one row.
     auto* twins = new QGroupBox(QStringLiteral("Dateien aus:"), FrameBasis[1]);
-    auto* twinColumn = new QVBoxLayout(twins);
+    auto* twinColumn = new QHBoxLayout(twins);
+    twinColumn->setContentsMargins(9, 2, 9, 2);
     optSelectedSp = new QRadioButton(optSelected->text(), twins);
     optAllInDirectorySp = new QRadioButton(optAllInDirectory->text(), twins);
     optAllFilesSp = new QRadioButton(optAllFiles->text(), twins);
     for (QRadioButton* twin : {optSelectedSp, optAllInDirectorySp, optAllFilesSp})
         twinColumn->addWidget(twin);
-    store->addWidget(twins, 2, 0);
+    twinColumn->addStretch();
+    store->addWidget(twins, 2, 0, 1, 3);
     ProgressBar1 = new QProgressBar(FrameBasis[1]);
     store->addWidget(ProgressBar1, 3, 0, 1, 3);
     CmDeleteZw = new QPushButton(QStringLiteral("Zw-Speicher löschen"), FrameBasis[1]);
