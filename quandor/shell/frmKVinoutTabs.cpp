@@ -5,6 +5,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WholeCaptionHeader.h"
 #include "quandor/shell/ScrolledPage.h"
 
 #include <QCheckBox>
@@ -26,13 +27,15 @@
 
 namespace kvinout_tabs {
 
-// A group of option buttons with these captions; the buttons go into options from first.
+// A group of option buttons with these captions, one below the other (or side by side);
+// the buttons go into options from first.
 template <size_t N>
 QGroupBox* optionGroup(QWidget* parent, const QString& title, std::array<QRadioButton*, N>& options,
-                       const QStringList& captions, size_t first = 0)
+                       const QStringList& captions, size_t first = 0,
+                       QBoxLayout::Direction direction = QBoxLayout::TopToBottom)
 {
     auto* group = new QGroupBox(title, parent);
-    auto* column = new QVBoxLayout(group);
+    auto* column = new QBoxLayout(direction, group);
     for (size_t i = first; i < N; ++i) {
         options[i] = new QRadioButton(captions.value(int(i - first)), group);
         column->addWidget(options[i]);
@@ -52,6 +55,7 @@ QFormLayout* counterRows(QGroupBox* box)
 QTableView* grid(QWidget* parent)
 {
     auto* view = new QTableView(parent);
+    ui::showColumnCaptionsWhole(*view);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     return view;
 }
@@ -260,12 +264,19 @@ void frmKVinout::buildOfflineTab()
 
 void frmKVinout::buildSettingsTab()
 {
+    // The page shares the window's height with its sub-tabs: the choices stand close, the
+    // table choice takes the width its long captions need, the event choice sits beside
+    // the file names.
     auto* frame = new QGridLayout(FrameBasis[5]);
-    frame->addWidget(optionGroup(FrameBasis[5], QStringLiteral("In Tabelle einlesen."), OpSaveTable,
-                                 {QStringLiteral("Standardtabellen"), QString(), QString(), QString()}),
-                     0, 0);
+    QGroupBox* tables = optionGroup(FrameBasis[5], QStringLiteral("In Tabelle einlesen."), OpSaveTable,
+                                    {QStringLiteral("Standardtabellen"), QString(), QString(), QString()});
+    tables->layout()->setSpacing(0);
+    tables->layout()->setContentsMargins(9, 2, 9, 2);
+    frame->addWidget(tables, 0, 0);
     FrameSE0 = new QGroupBox(QStringLiteral("Filter Solid Edge Datei :"), FrameBasis[5]);
     auto* types = new QVBoxLayout(FrameSE0);
+    types->setSpacing(0);
+    types->setContentsMargins(9, 2, 9, 2);
     CheckPar0 = new QCheckBox(QStringLiteral("Bauteil (*.par)"), FrameSE0);
     CheckDft0 = new QCheckBox(QStringLiteral("Zeichnung (*.dft)"), FrameSE0);
     CheckAsm0 = new QCheckBox(QStringLiteral("Baugruppe (*.asm)"), FrameSE0);
@@ -274,17 +285,25 @@ void frmKVinout::buildSettingsTab()
     for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
         types->addWidget(box);
     frame->addWidget(FrameSE0, 0, 1);
-    frame->addWidget(optionGroup(FrameBasis[5], QStringLiteral("Ereignisse"), OpEreignisB,
-                                 {QStringLiteral("Anzeigen und protokollieren."),
-                                  QStringLiteral("Protokollieren (keine Anzeige).")},
-                                 1),
-                     0, 2);
     LblEreigProtokoll[0] = new QLabel(QStringLiteral("Ereignisprotokoll: Dokumente_Prio\\Quandor_Protokoll.txt"),
                                       FrameBasis[5]);
     LblEreigProtokoll[1] = new QLabel(QStringLiteral("Liste der Zwischentabelle: Dokumente_Prio\\Prio_Zw-Tabelle.xlsx"),
                                       FrameBasis[5]);
-    frame->addWidget(LblEreigProtokoll[0], 1, 0, 1, 3);
-    frame->addWidget(LblEreigProtokoll[1], 2, 0, 1, 3);
+    auto* files = new QVBoxLayout;
+    files->setSpacing(0);
+    files->addStretch();
+    files->addWidget(LblEreigProtokoll[0]);
+    files->addWidget(LblEreigProtokoll[1]);
+    auto* events = new QHBoxLayout;
+    events->addLayout(files);
+    events->addStretch();
+    QGroupBox* eventChoice = optionGroup(FrameBasis[5], QStringLiteral("Ereignisse"), OpEreignisB,
+                                         {QStringLiteral("Anzeigen und protokollieren."),
+                                          QStringLiteral("Protokollieren (keine Anzeige).")},
+                                         1, QBoxLayout::LeftToRight);
+    eventChoice->layout()->setContentsMargins(9, 2, 9, 2);
+    events->addWidget(eventChoice);
+    frame->addLayout(events, 1, 0, 1, 2);
 
     SSTab2 = new QTabWidget(FrameBasis[5]);
     auto* naming = new QWidget(SSTab2);
@@ -366,6 +385,6 @@ void frmKVinout::buildSettingsTab()
     versionRows->addWidget(Label[104]);
     versionRows->addWidget(Label[105]);
     versionRows->addStretch();
-    frame->addWidget(SSTab2, 3, 0, 1, 3);
-    frame->setRowStretch(3, 1);
+    frame->addWidget(SSTab2, 2, 0, 1, 2);
+    frame->setRowStretch(2, 1);
 }
