@@ -173,8 +173,9 @@ void frmKVinout::buildWorkListTabs()
 void frmKVinout::buildOfflineTab()
 {
     auto* page = new QVBoxLayout(FrameBasis[3]);
+    // The order toolbar spans the page, so all its buttons show; the start controls beside
+    // the list stand close to fit the page's height below it.
     auto* frame = new QHBoxLayout;
-    page->addLayout(frame, 1);
     auto* lists = new QVBoxLayout;
     TlbOrders = new ui::ToolBar(FrameBasis[3]);
     const std::pair<const char*, const char*> orderButtons[] = {
@@ -191,7 +192,8 @@ void frmKVinout::buildOfflineTab()
         TlbOrders->addButton(QString::fromUtf8(caption), QString::fromUtf8(toolTip));
     }
     TlbOrders->addSeparatorButton();
-    lists->addWidget(TlbOrders);
+    page->addWidget(TlbOrders);
+    page->addLayout(frame, 1);
     DataGridPlot = grid(FrameBasis[3]);
     DGOfflineArchive = grid(FrameBasis[3]);
     DGOfflineArchive->hide();
@@ -206,14 +208,17 @@ void frmKVinout::buildOfflineTab()
     frame->addLayout(lists, 1);
 
     auto* controls = new QFormLayout;
+    controls->setVerticalSpacing(2);
     FrmTime = new QGroupBox(QStringLiteral("Startzeit einstellen"), FrameBasis[3]);
     auto* start = new QHBoxLayout(FrmTime);
+    start->setContentsMargins(6, 2, 6, 2);
     CBHour = new QComboBox(FrmTime);
     CBMinute = new QComboBox(FrmTime);
     start->addWidget(CBHour);
     start->addWidget(CBMinute);
     FrmTimer = new QGroupBox(QStringLiteral("Zeitintervall"), FrameBasis[3]);
     auto* interval = new QHBoxLayout(FrmTimer);
+    interval->setContentsMargins(6, 2, 6, 2);
     CbTimeInterval = new QComboBox(FrmTimer);
     interval->addWidget(CbTimeInterval);
     interval->addWidget(new QLabel(QStringLiteral("Sek.-Takt"), FrmTimer));
@@ -223,6 +228,8 @@ void frmKVinout::buildOfflineTab()
     controls->addRow(times);
     FrmChangeRank = new QGroupBox(QStringLiteral("Rang ändern"), FrameBasis[3]);
     auto* rank = new QVBoxLayout(FrmChangeRank);
+    rank->setContentsMargins(6, 2, 6, 2);
+    rank->setSpacing(2);
     CbRang = new QComboBox(FrmChangeRank);
     rank->addWidget(CbRang);
     rank->addWidget(new QLabel(QStringLiteral("1 = Hohe Priorität     9 = niedere Priorität"), FrmChangeRank));
