@@ -210,7 +210,7 @@ void FormDozezazAZ::createFrames()
     ChDrafts->move(ui::twipsToPixels(7140), ui::twipsToPixels(480));
     FrmArray[15]->setParent(bom);
     FrmArray[15]->setTitle(QStringLiteral("Inhalte"));
-    FrmArray[15]->setGeometry(ui::twipsRect(3600, 1560, 3450, 700));
+    FrmArray[15]->setGeometry(ui::twipsRect(3600, 1560, 3450, 600));
     FrmArray[15]->show();
     CbBOMInhalt = new QComboBox(FrmArray[15]);
     CbBOMInhalt->move(ui::twipsToPixels(120), ui::twipsToPixels(260));

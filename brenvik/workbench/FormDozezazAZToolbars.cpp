@@ -231,7 +231,8 @@ void FormDozezazAZ::SetupBomStatusBar()
         StatusBarBOM->setPanelWidth(2, 630);
         StatusBarBOM->setPanelBevel(2, ui::Bevel::Inset);
         StatusBarBOM->setPanelAlignment(2, Qt::AlignRight);
-        StatusBarBOM->setGeometry(ui::twipsRect(240, 2160, 3990, 300));
+        // Wider than designed: the caption panel shows its text whole beside the count.
+        StatusBarBOM->setGeometry(ui::twipsRect(240, 2160, 4440, 300));
         CbBOMInhalt->clear();
         CbBOMInhalt->addItems({QStringLiteral("Stückliste01"), QStringLiteral("Stückliste02"), QStringLiteral("Stückliste03"),
                                QStringLiteral("Stückliste04")});
