@@ -18,6 +18,7 @@
 #include "brenvik/loadsave/WorkbenchTypeTable.h"
 #include "brenvik/mainwindow/ConnectWorkbenchProcedures.h"
 #include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/mainwindow/ScrolledPageHost.h"
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -173,8 +174,10 @@ FormNeuSE& MDIBrenvik::formNeuSE()
         };
         formNeuSE_->hooks.UnloadMainWindow = [this] { close(); };
         placePage(formNeuSE_);
-        // Its stacked frames and pickers, laid out one under the other, need a taller page.
+        // Its stacked frames and pickers, laid out one under the other, need a taller page,
+        // which scrolls in the client area.
         formNeuSE_->resize(formNeuSE_->width(), ui::twipsToPixels(kNewDocPageHeightTwips));
+        new mainwindow::ScrolledPageHost(*formNeuSE_, *client_);
         formNeuSE_->load();
     }
     return *formNeuSE_;

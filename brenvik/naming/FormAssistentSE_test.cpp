@@ -60,8 +60,14 @@ TEST_F(FormAssistentSETest, LoadPresetsTabsStatusBarAndTheNewDocumentsFolder)
     EXPECT_EQ(assistant->SSTabAssistent->count(), 4);
     EXPECT_EQ(assistant->SSTabAssistent->tabText(3), QStringLiteral("Speichern unter...."));
     const int widths[] = {840, 2100, 1350, 5400};
-    for (int panel = 1; panel <= 4; ++panel)
-        EXPECT_EQ(assistant->StatusBarAssistent->panelPixelWidth(panel), widths[panel - 1] / 15) << panel;
+    for (int panel = 1; panel <= 4; ++panel) {
+        const ui::PanelStatusBar& bar = *assistant->StatusBarAssistent;
+        // Captions take the room their text needs beyond the designed width.
+        if (bar.panelBevel(panel) == ui::Bevel::None)
+            EXPECT_GE(bar.panelPixelWidth(panel), widths[panel - 1] / 15) << panel;
+        else
+            EXPECT_EQ(bar.panelPixelWidth(panel), widths[panel - 1] / 15) << panel;
+    }
     EXPECT_EQ(assistant->StatusBarAssistent->panelText(1), QStringLiteral("Dateiname"));
     EXPECT_EQ(assistant->TxtLfdNrMin8->text(), QStringLiteral("10000001"));
     EXPECT_EQ(assistant->TxtLfdNrMax8->text(), QStringLiteral("19999999"));

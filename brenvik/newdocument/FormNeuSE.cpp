@@ -58,9 +58,12 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     FrameSENew[1]->hide();
     StatusBarNeuSE->addPanels(3);
 
-    auto* types = new QVBoxLayout;
+    // The five types stand in one row: the page must leave room for its create button and
+    // status bar within the main window's fixed height.
+    auto* types = new QHBoxLayout;
     for (QRadioButton* option : {OptSEPart, OptSESheetM, OptSEAssemb, OptSEDraft, OptSEWeld})
         types->addWidget(option);
+    types->addStretch();
     auto* entries = new QFormLayout;
     entries->addRow(QStringLiteral("Dokumentname:"), TxtDokuBez);
     entries->addRow(QStringLiteral("Revision:"), TxtRevBez);

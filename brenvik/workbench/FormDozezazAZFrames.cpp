@@ -184,9 +184,13 @@ void FormDozezazAZ::createFrames()
     QWidget* bom = taskframe::content(FrmTask[7]);
     FrmArray[6]->setParent(bom);
     FrmArray[6]->setTitle(QStringLiteral("Auszüge"));
-    FrmArray[6]->setGeometry(ui::twipsRect(4560, 0, 3000, 1500));
+    // The kinds' box and the contents' box stand further left than designed and wider, so
+    // the kinds and the two switches beside them show their captions whole.
+    FrmArray[6]->setGeometry(ui::twipsRect(3600, 0, 3450, 1500));
     FrmArray[6]->show();
     auto* kinds = new QVBoxLayout(FrmArray[6]);
+    kinds->setContentsMargins(6, 0, 6, 2);
+    kinds->setSpacing(0);
     const char* const kindTips[] = {"Es wird eine Stückliste erstellt", "Es wird eine Struktur-Stückliste erstellt",
                                     "Es wird eine Mengenübersichts-Stückliste erstellt",
                                     "Es wird eine Stückliste von der ersten Ebene erstellt"};
@@ -200,19 +204,21 @@ void FormDozezazAZ::createFrames()
     optBOMTypes[0]->setChecked(true);
     ChNewestRev = new QCheckBox(QStringLiteral("Neueste Revision"), bom);
     ChNewestRev->setToolTip(QStringLiteral("Sofern vorhanden erfolgt Hinweis auf letzte Revision"));
-    ChNewestRev->move(ui::twipsToPixels(7800), ui::twipsToPixels(120));
+    ChNewestRev->move(ui::twipsToPixels(7140), ui::twipsToPixels(120));
     ChDrafts = new QCheckBox(QStringLiteral("Zeichnungen"), bom);
     ChDrafts->setToolTip(QStringLiteral("Sofern vorhanden werden die Zeichnungen zum Modell angezeigt"));
-    ChDrafts->move(ui::twipsToPixels(7800), ui::twipsToPixels(480));
+    ChDrafts->move(ui::twipsToPixels(7140), ui::twipsToPixels(480));
     FrmArray[15]->setParent(bom);
     FrmArray[15]->setTitle(QStringLiteral("Inhalte"));
-    FrmArray[15]->setGeometry(ui::twipsRect(4560, 1560, 3000, 700));
+    FrmArray[15]->setGeometry(ui::twipsRect(3600, 1560, 3450, 600));
     FrmArray[15]->show();
     CbBOMInhalt = new QComboBox(FrmArray[15]);
     CbBOMInhalt->move(ui::twipsToPixels(120), ui::twipsToPixels(260));
     StatusBarBOM = new ui::PanelStatusBar(bom);
     LabelDoku[9] = new QLabel(QStringLiteral("Abbrechen  = Esc-Taste"), bom);
     LabelDoku[9]->move(ui::twipsToPixels(240), ui::twipsToPixels(2520));
+    // Placed by position, the content keeps the height down to the Esc note and scrolls.
+    bom->setMinimumHeight(ui::twipsToPixels(2520 + 300));
     cmdCreateBOM = actionButton(FrmTask[7], QStringLiteral("Erstellen Stückliste"));
     cmdCreateBOM->setText(QStringLiteral("Erstellen..."));
 

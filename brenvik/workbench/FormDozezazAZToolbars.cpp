@@ -47,15 +47,19 @@ QPixmap picture(const QString& themeName, QStyle::StandardPixmap fallback)
     return ui::themeIcon(themeName, fallback).pixmap(16);
 }
 
-// Count pictures of the style's standard icons, starting at a list's own offset.
+// Count pictures of the style's standard icons, starting at a list's own offset. The
+// title bar's pictures (the toolkit's logo, minimise, close, …) are left out: on a
+// toolbar button they would read as window commands.
 QList<QPixmap> standardPictures(int list, int count)
 {
-    constexpr int kStandardIcons = QStyle::SP_DialogNoToAllButton;
+    constexpr int kFirstIcon = QStyle::SP_MessageBoxInformation;
+    constexpr int kStandardIcons = QStyle::SP_DialogNoToAllButton - kFirstIcon;
     QList<QPixmap> pictures;
     for (int i = 0; i < count; ++i)
-        pictures.append(QApplication::style()
-                            ->standardIcon(static_cast<QStyle::StandardPixmap>((list * 11 + i) % kStandardIcons))
-                            .pixmap(16));
+        pictures.append(
+            QApplication::style()
+                ->standardIcon(static_cast<QStyle::StandardPixmap>(kFirstIcon + (list * 11 + i) % kStandardIcons))
+                .pixmap(16));
     return pictures;
 }
 
@@ -227,7 +231,8 @@ void FormDozezazAZ::SetupBomStatusBar()
         StatusBarBOM->setPanelWidth(2, 630);
         StatusBarBOM->setPanelBevel(2, ui::Bevel::Inset);
         StatusBarBOM->setPanelAlignment(2, Qt::AlignRight);
-        StatusBarBOM->setGeometry(ui::twipsRect(240, 2160, 3990, 300));
+        // Wider than designed: the caption panel shows its text whole beside the count.
+        StatusBarBOM->setGeometry(ui::twipsRect(240, 2160, 4440, 300));
         CbBOMInhalt->clear();
         CbBOMInhalt->addItems({QStringLiteral("Stückliste01"), QStringLiteral("Stückliste02"), QStringLiteral("Stückliste03"),
                                QStringLiteral("Stückliste04")});

@@ -141,7 +141,11 @@ TEST_F(FormDozezazAZTest, LoadLaysOutTheWindowAndTakesTheSettings)
     const int widths[] = {840, 2100, 840, 5010};
     const char* const texts[] = {"Dateiname", "", "Pfadname", ""};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(bar.panelPixelWidth(i), ui::twipsToPixels(widths[i - 1]));
+        // Captions take the room their text needs beyond the designed width.
+        if (i % 2)
+            EXPECT_GE(bar.panelPixelWidth(i), ui::twipsToPixels(widths[i - 1]));
+        else
+            EXPECT_EQ(bar.panelPixelWidth(i), ui::twipsToPixels(widths[i - 1]));
         EXPECT_EQ(bar.panelText(i), texts[i - 1]);
         EXPECT_EQ(bar.panelBevel(i), i % 2 ? ui::Bevel::None : ui::Bevel::Inset);
     }

@@ -240,7 +240,16 @@ TEST(PanelStatusBar, PanelsFromOneWithWidthBevelTextAndVisibility)
     bar.setPanelText(1, QStringLiteral("Dateiname"));
     EXPECT_EQ(bar.panelText(1), QStringLiteral("Dateiname"));
     EXPECT_EQ(bar.panelBevel(1), ui::Bevel::None);
-    EXPECT_EQ(bar.findChildren<QLabel*>().constFirst()->width(), ui::twipsToPixels(840));
+    // A caption too long for its designed width is shown whole; a value panel keeps its width.
+    const QLabel* caption = bar.findChildren<QLabel*>().constFirst();
+    bar.setPanelText(1, QStringLiteral("Dateiname und Pfadname des Dokuments"));
+    EXPECT_GT(caption->width(), ui::twipsToPixels(840));
+    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    bar.setPanelText(1, QStringLiteral("D"));
+    EXPECT_EQ(caption->width(), ui::twipsToPixels(840));
+    bar.setPanelWidth(2, 600);
+    bar.setPanelText(2, QStringLiteral("Dateiname und Pfadname des Dokuments"));
+    EXPECT_EQ(bar.panelPixelWidth(2), ui::twipsToPixels(600));
 
     bar.setPanelVisible(4, false);
     EXPECT_FALSE(bar.panelVisible(4));

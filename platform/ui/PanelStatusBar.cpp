@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -25,9 +26,9 @@ void PanelStatusBar::addPanels(int count)
     for (int added = 0; added < count; ++added) {
         auto* label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
-        label->setFixedWidth(twipsToPixels(1440));
         layout->insertWidget(layout->count() - 1, label);
-        panels_.push_back({label, Bevel::None, QString()});
+        panels_.push_back({label, Bevel::None, QString(), 1440});
+        fitWidth(panels_.back());
         setPanelBevel(panelCount(), Bevel::Inset);
     }
 }
@@ -46,7 +47,18 @@ const PanelStatusBar::Panel& PanelStatusBar::at(int index) const
 
 void PanelStatusBar::setPanelWidth(int index, int twips)
 {
-    at(index).label->setFixedWidth(twipsToPixels(twips));
+    Panel& panel = at(index);
+    panel.twips = twips;
+    fitWidth(panel);
+}
+
+void PanelStatusBar::fitWidth(Panel& panel)
+{
+    int width = twipsToPixels(panel.twips);
+    if (panel.bevel == Bevel::None && !panel.label->text().isEmpty())
+        width = std::max(width, panel.label->fontMetrics().horizontalAdvance(panel.label->text()) +
+                                    2 * panel.label->margin() + 2);
+    panel.label->setFixedWidth(width);
 }
 
 int PanelStatusBar::panelPixelWidth(int index) const
@@ -84,6 +96,7 @@ void PanelStatusBar::setPanelBevel(int index, Bevel bevel)
         panel.label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         break;
     }
+    fitWidth(panel);
 }
 
 Bevel PanelStatusBar::panelBevel(int index) const
@@ -93,7 +106,9 @@ Bevel PanelStatusBar::panelBevel(int index) const
 
 void PanelStatusBar::setPanelText(int index, const QString& text)
 {
-    at(index).label->setText(text);
+    Panel& panel = at(index);
+    panel.label->setText(text);
+    fitWidth(panel);
 }
 
 void PanelStatusBar::setPanels(std::initializer_list<PanelDesign> designs)

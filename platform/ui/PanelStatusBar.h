@@ -1,6 +1,7 @@
 #pragma once
 // A status bar of panels numbered from 1, each with a width in twips, a bevel and a
-// text; it starts with one panel.
+// text; it starts with one panel. A panel without bevel is a caption: it grows beyond
+// its width where its text needs more room, so the caption is never cut.
 
 #include <QString>
 #include <QWidget>
@@ -32,7 +33,7 @@ public:
     // Number of panels.
     int panelCount() const { return static_cast<int>(panels_.size()); }
 
-    // Sets the width of panel index in twips.
+    // Sets the width of panel index in twips (a caption panel keeps room for its text).
     void setPanelWidth(int index, int twips);
     // The width of panel index in pixels.
     int panelPixelWidth(int index) const;
@@ -62,8 +63,11 @@ private:
         QLabel* label;
         Bevel bevel;
         QString key;
+        int twips;
     };
     Panel& at(int index);
+    // Gives panel its designed width, or its text's width where a caption needs more.
+    static void fitWidth(Panel& panel);
     const Panel& at(int index) const;
 
     std::vector<Panel> panels_;

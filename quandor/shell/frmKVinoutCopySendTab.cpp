@@ -5,6 +5,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WholeCaptionHeader.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -71,6 +72,7 @@ void frmKVinout::buildCopySendTab()
     orders->addWidget(select);
 
     DGOrders = new QTableView(tab);
+    ui::showColumnCaptionsWhole(*DGOrders);
     DGOrders->setMinimumHeight(140);
     DGOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGOrders->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,6 +5,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WholeCaptionHeader.h"
 #include "quandor/shell/ScrolledPage.h"
 
 #include <QCheckBox>
@@ -26,13 +27,15 @@
 
 namespace kvinout_tabs {
 
-// A group of option buttons with these captions; the buttons go into options from first.
+// A group of option buttons with these captions, one below the other (or side by side);
+// the buttons go into options from first.
 template <size_t N>
 QGroupBox* optionGroup(QWidget* parent, const QString& title, std::array<QRadioButton*, N>& options,
-                       const QStringList& captions, size_t first = 0)
+                       const QStringList& captions, size_t first = 0,
+                       QBoxLayout::Direction direction = QBoxLayout::TopToBottom)
 {
     auto* group = new QGroupBox(title, parent);
-    auto* column = new QVBoxLayout(group);
+    auto* column = new QBoxLayout(direction, group);
     for (size_t i = first; i < N; ++i) {
         options[i] = new QRadioButton(captions.value(int(i - first)), group);
         column->addWidget(options[i]);
@@ -40,9 +43,19 @@ QGroupBox* optionGroup(QWidget* parent, const QString& title, std::array<QRadioB
     return group;
 }
 
+// The close rows of a counter box on the store page, which must fit the window's height.
+QFormLayout* counterRows(QGroupBox* box)
+{
+    auto* rows = new QFormLayout(box);
+    rows->setContentsMargins(9, 4, 9, 4);
+    rows->setVerticalSpacing(3);
+    return rows;
+}
+
 QTableView* grid(QWidget* parent)
 {
     auto* view = new QTableView(parent);
+    ui::showColumnCaptionsWhole(*view);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     return view;
 }
@@ -111,7 +124,7 @@ void frmKVinout::buildWorkListTabs()
                             QStringLiteral("Blechteile"), QStringLiteral("Schweißteile")};
     for (size_t i = 0; i < LblZwSpInfo.size(); ++i) {
         auto* frame = new QGroupBox(types[int(i)], FrameBasis[1]);
-        auto* rows = new QFormLayout(frame);
+        auto* rows = counterRows(frame);
         LblZwSpInfo[i] = new QLabel(QStringLiteral("0"), frame);
         LblBearbInfo[i] = new QLabel(QStringLiteral("0"), frame);
         LblEinGelInfo[i] = new QLabel(QStringLiteral("0"), frame);
@@ -121,23 +134,25 @@ void frmKVinout::buildWorkListTabs()
         store->addWidget(frame, int(i) / 3, int(i) % 3);
     }
     auto* total = new QGroupBox(QStringLiteral("Gesamt"), FrameBasis[1]);
-    auto* totalRows = new QFormLayout(total);
+    auto* totalRows = counterRows(total);
     for (const auto& [number, caption] : {std::pair{107, "Zeitdauer:"}, std::pair{87, "Dateien im Zwischenspeicher:"},
                                           std::pair{84, "bearbeitete Dateien:"},
                                           std::pair{92, "eingetragen / überarbeitet / gelöscht:"}}) {
         Label[number] = new QLabel(QStringLiteral("0"), total);
         totalRows->addRow(QString::fromUtf8(caption), Label[number]);
     }
-    // Four rows: the box takes the room beside "Dateien aus:" too, so no row is squeezed.
-    store->addWidget(total, 1, 2, 2, 1);
+    store->addWidget(total, 1, 2);
+    // The page has the height the window leaves it: the three choices stand in one row.
     auto* twins = new QGroupBox(QStringLiteral("Dateien aus:"), FrameBasis[1]);
-    auto* twinColumn = new QVBoxLayout(twins);
+    auto* twinColumn = new QHBoxLayout(twins);
+    twinColumn->setContentsMargins(9, 2, 9, 2);
     optSelectedSp = new QRadioButton(optSelected->text(), twins);
     optAllInDirectorySp = new QRadioButton(optAllInDirectory->text(), twins);
     optAllFilesSp = new QRadioButton(optAllFiles->text(), twins);
     for (QRadioButton* twin : {optSelectedSp, optAllInDirectorySp, optAllFilesSp})
         twinColumn->addWidget(twin);
-    store->addWidget(twins, 2, 0);
+    twinColumn->addStretch();
+    store->addWidget(twins, 2, 0, 1, 3);
     ProgressBar1 = new QProgressBar(FrameBasis[1]);
     store->addWidget(ProgressBar1, 3, 0, 1, 3);
     CmDeleteZw = new QPushButton(QStringLiteral("Zw-Speicher löschen"), FrameBasis[1]);
@@ -158,8 +173,9 @@ void frmKVinout::buildWorkListTabs()
 void frmKVinout::buildOfflineTab()
 {
     auto* page = new QVBoxLayout(FrameBasis[3]);
+    // The order toolbar spans the page, so all its buttons show; the start controls beside
+    // the list stand close to fit the page's height below it.
     auto* frame = new QHBoxLayout;
-    page->addLayout(frame, 1);
     auto* lists = new QVBoxLayout;
     TlbOrders = new ui::ToolBar(FrameBasis[3]);
     const std::pair<const char*, const char*> orderButtons[] = {
@@ -176,7 +192,8 @@ void frmKVinout::buildOfflineTab()
         TlbOrders->addButton(QString::fromUtf8(caption), QString::fromUtf8(toolTip));
     }
     TlbOrders->addSeparatorButton();
-    lists->addWidget(TlbOrders);
+    page->addWidget(TlbOrders);
+    page->addLayout(frame, 1);
     DataGridPlot = grid(FrameBasis[3]);
     DGOfflineArchive = grid(FrameBasis[3]);
     DGOfflineArchive->hide();
@@ -191,14 +208,17 @@ void frmKVinout::buildOfflineTab()
     frame->addLayout(lists, 1);
 
     auto* controls = new QFormLayout;
+    controls->setVerticalSpacing(2);
     FrmTime = new QGroupBox(QStringLiteral("Startzeit einstellen"), FrameBasis[3]);
     auto* start = new QHBoxLayout(FrmTime);
+    start->setContentsMargins(6, 2, 6, 2);
     CBHour = new QComboBox(FrmTime);
     CBMinute = new QComboBox(FrmTime);
     start->addWidget(CBHour);
     start->addWidget(CBMinute);
     FrmTimer = new QGroupBox(QStringLiteral("Zeitintervall"), FrameBasis[3]);
     auto* interval = new QHBoxLayout(FrmTimer);
+    interval->setContentsMargins(6, 2, 6, 2);
     CbTimeInterval = new QComboBox(FrmTimer);
     interval->addWidget(CbTimeInterval);
     interval->addWidget(new QLabel(QStringLiteral("Sek.-Takt"), FrmTimer));
@@ -208,6 +228,8 @@ void frmKVinout::buildOfflineTab()
     controls->addRow(times);
     FrmChangeRank = new QGroupBox(QStringLiteral("Rang ändern"), FrameBasis[3]);
     auto* rank = new QVBoxLayout(FrmChangeRank);
+    rank->setContentsMargins(6, 2, 6, 2);
+    rank->setSpacing(2);
     CbRang = new QComboBox(FrmChangeRank);
     rank->addWidget(CbRang);
     rank->addWidget(new QLabel(QStringLiteral("1 = Hohe Priorität     9 = niedere Priorität"), FrmChangeRank));
@@ -249,12 +271,19 @@ void frmKVinout::buildOfflineTab()
 
 void frmKVinout::buildSettingsTab()
 {
+    // The page shares the window's height with its sub-tabs: the choices stand close, the
+    // table choice takes the width its long captions need, the event choice sits beside
+    // the file names.
     auto* frame = new QGridLayout(FrameBasis[5]);
-    frame->addWidget(optionGroup(FrameBasis[5], QStringLiteral("In Tabelle einlesen."), OpSaveTable,
-                                 {QStringLiteral("Standardtabellen"), QString(), QString(), QString()}),
-                     0, 0);
+    QGroupBox* tables = optionGroup(FrameBasis[5], QStringLiteral("In Tabelle einlesen."), OpSaveTable,
+                                    {QStringLiteral("Standardtabellen"), QString(), QString(), QString()});
+    tables->layout()->setSpacing(0);
+    tables->layout()->setContentsMargins(9, 2, 9, 2);
+    frame->addWidget(tables, 0, 0);
     FrameSE0 = new QGroupBox(QStringLiteral("Filter Solid Edge Datei :"), FrameBasis[5]);
     auto* types = new QVBoxLayout(FrameSE0);
+    types->setSpacing(0);
+    types->setContentsMargins(9, 2, 9, 2);
     CheckPar0 = new QCheckBox(QStringLiteral("Bauteil (*.par)"), FrameSE0);
     CheckDft0 = new QCheckBox(QStringLiteral("Zeichnung (*.dft)"), FrameSE0);
     CheckAsm0 = new QCheckBox(QStringLiteral("Baugruppe (*.asm)"), FrameSE0);
@@ -263,17 +292,25 @@ void frmKVinout::buildSettingsTab()
     for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
         types->addWidget(box);
     frame->addWidget(FrameSE0, 0, 1);
-    frame->addWidget(optionGroup(FrameBasis[5], QStringLiteral("Ereignisse"), OpEreignisB,
-                                 {QStringLiteral("Anzeigen und protokollieren."),
-                                  QStringLiteral("Protokollieren (keine Anzeige).")},
-                                 1),
-                     0, 2);
     LblEreigProtokoll[0] = new QLabel(QStringLiteral("Ereignisprotokoll: Dokumente_Prio\\Quandor_Protokoll.txt"),
                                       FrameBasis[5]);
     LblEreigProtokoll[1] = new QLabel(QStringLiteral("Liste der Zwischentabelle: Dokumente_Prio\\Prio_Zw-Tabelle.xlsx"),
                                       FrameBasis[5]);
-    frame->addWidget(LblEreigProtokoll[0], 1, 0, 1, 3);
-    frame->addWidget(LblEreigProtokoll[1], 2, 0, 1, 3);
+    auto* files = new QVBoxLayout;
+    files->setSpacing(0);
+    files->addStretch();
+    files->addWidget(LblEreigProtokoll[0]);
+    files->addWidget(LblEreigProtokoll[1]);
+    auto* events = new QHBoxLayout;
+    events->addLayout(files);
+    events->addStretch();
+    QGroupBox* eventChoice = optionGroup(FrameBasis[5], QStringLiteral("Ereignisse"), OpEreignisB,
+                                         {QStringLiteral("Anzeigen und protokollieren."),
+                                          QStringLiteral("Protokollieren (keine Anzeige).")},
+                                         1, QBoxLayout::LeftToRight);
+    eventChoice->layout()->setContentsMargins(9, 2, 9, 2);
+    events->addWidget(eventChoice);
+    frame->addLayout(events, 1, 0, 1, 2);
 
     SSTab2 = new QTabWidget(FrameBasis[5]);
     auto* naming = new QWidget(SSTab2);
@@ -355,6 +392,6 @@ void frmKVinout::buildSettingsTab()
     versionRows->addWidget(Label[104]);
     versionRows->addWidget(Label[105]);
     versionRows->addStretch();
-    frame->addWidget(SSTab2, 3, 0, 1, 3);
-    frame->setRowStretch(3, 1);
+    frame->addWidget(SSTab2, 2, 0, 1, 2);
+    frame->setRowStretch(2, 1);
 }

@@ -1,0 +1,55 @@
+#include "brenvik/mainwindow/ScrolledPageHost.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace mainwindow {
+
+ScrolledPageHost::ScrolledPageHost(QWidget& page, QWidget& client)
+    : QObject(&page), page_(page), client_(client), area_(new QScrollArea(&client))
+{
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setBackgroundRole(QPalette::Window);
+    const bool shown = !page.isHidden();
+    area_->setWidget(&page);
+    page.setVisible(shown);
+    area_->setVisible(shown);
+    fitToClient();
+    page.installEventFilter(this);
+    client.installEventFilter(this);
+}
+
+void ScrolledPageHost::fitToClient()
+{
+    area_->setGeometry(0, 0, page_.width() + area_->verticalScrollBar()->sizeHint().width(), client_.height());
+}
+
+bool ScrolledPageHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &page_) {
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+            area_->show();
+            area_->raise();
+            break;
+        case QEvent::HideToParent:
+            area_->hide();
+            break;
+        case QEvent::ZOrderChange:
+            area_->raise();
+            break;
+        case QEvent::Resize:
+            fitToClient();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == &client_ && event->type() == QEvent::Resize) {
+        fitToClient();
+    }
+    return false;
+}
+
+}  // namespace mainwindow
