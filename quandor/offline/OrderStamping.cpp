@@ -87,8 +87,10 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
                             const QDateTime& now)
 {
     try {
+        const int orderField = queue.fieldIndex(kPlotOrderNo);
+        const QByteArray orderNo = order.CurrentOrderNo.toUtf8();
         for (int i = 0; i < queue.recordCount(); ++i)
-            if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) == order.CurrentOrderNo)
+            if (queue.textBytesAt(i, orderField) == orderNo)
                 return true;
         if (!order_stamping::stampIfPresent(queue, order, orderDirectory, true, now))
             return false;
@@ -105,8 +107,10 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
         if (!order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
             return false;
         const bool deleted = order_stamping::deleteReleasedFile(order.CurrentOrderFile);
+        const int orderField = queue.fieldIndex(kPlotOrderNo);
+        const QByteArray orderNo = order.CurrentOrderNo.toUtf8();
         for (int i = queue.recordCount() - 1; i >= 0; --i) {
-            if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) != order.CurrentOrderNo)
+            if (queue.textBytesAt(i, orderField) != orderNo)
                 continue;
             queue.setAbsolutePosition(i + 1);
             queue.deleteRow();
@@ -123,17 +127,31 @@ void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, con
         return;
     const int orderField = queue.fieldIndex(kPlotOrderNo);
     const int stateField = queue.fieldIndex(kPlotStatus);
-    QSet<QString> withOpenRow, finished;
-    QList<std::pair<QString, QString>> table;
+    // The orders with a failed row, in the order of their first failed row, and those with
+    // an open row: the stored texts compared as they are, without a text made per row.
+    const QByteArray open = kStateOpen.toUtf8();
+    const QByteArray failed = kStateFailed.toUtf8();
+    QSet<QByteArrayView> withOpenRow, failedSeen;
+    QList<QByteArrayView> withFailedRow;
+    QByteArrayView lastOpen;
     for (int i = 0; i < queue.recordCount(); ++i) {
-        table.append({queue.textAt(i, orderField), queue.textAt(i, stateField)});
-        if (table.last().second == kStateOpen)
-            withOpenRow.insert(table.last().first);
+        const QByteArrayView state = queue.textBytesAt(i, stateField);
+        const QByteArrayView orderNo = queue.textBytesAt(i, orderField);
+        if (state == open) {
+            // An order's rows usually follow each other.
+            if (withOpenRow.isEmpty() || orderNo != lastOpen)
+                withOpenRow.insert(orderNo);
+            lastOpen = orderNo;
+        } else if (state == failed && !failedSeen.contains(orderNo)) {
+            failedSeen.insert(orderNo);
+            withFailedRow.append(orderNo);
+        }
     }
-    for (const auto& [orderNo, state] : table) {
-        if (state != kStateFailed || withOpenRow.contains(orderNo) || finished.contains(orderNo))
-            continue;
-        finished.insert(orderNo);
+    QStringList faulty;
+    for (const QByteArrayView orderNo : withFailedRow)
+        if (!withOpenRow.contains(orderNo))
+            faulty.append(QString::fromUtf8(orderNo));
+    for (const QString& orderNo : faulty) {
         for (int i = 0; i < queue.recordCount(); ++i) {
             if (queue.textAt(i, orderField) != orderNo || queue.textAt(i, stateField) != kStateFailed)
                 continue;

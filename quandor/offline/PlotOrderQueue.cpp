@@ -276,11 +276,20 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
     dir.setNameFilters({QStringLiteral("*.kvp"), QStringLiteral("*.kvt")});
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    // The queued order numbers, gathered once: a scan stays linear in the rows queued.
-    QSet<QString> queued;
+    // The queued order numbers, gathered once as stored and upper-cased once each: a scan
+    // stays linear in the rows queued, and an order's rows usually follow each other.
+    QSet<QByteArrayView> distinct;
     const int orderField = reading.queue.fieldIndex(kPlotOrderNo);
-    for (int i = 0; i < reading.queue.recordCount(); ++i)
-        queued.insert(runtime::upper(reading.queue.textAt(i, orderField)));
+    QByteArrayView previous;
+    for (int i = 0; i < reading.queue.recordCount(); ++i) {
+        const QByteArrayView orderNo = reading.queue.textBytesAt(i, orderField);
+        if (i == 0 || orderNo != previous)
+            distinct.insert(orderNo);
+        previous = orderNo;
+    }
+    QSet<QString> queued;
+    for (const QByteArrayView orderNo : distinct)
+        queued.insert(runtime::upper(QString::fromUtf8(orderNo)));
     bool added = false;
     for (const QString& name : dir.entryList()) {
         if (reading.escapePressed())
