@@ -111,18 +111,24 @@ QString TakeNextOrderRow(db::Recordset& queue, CurrentOrder& order, OrderRowKind
         const auto openAt = [&](int row) {
             return queue.textBytesAt(row, statusField).compare("OFFEN", Qt::CaseInsensitive) == 0;
         };
-        const auto rankAt = [&](int row) { return queue.valueAt(row, rankField).toInt(); };
-        int minimum = 10;
+        const auto rankAt = [&](int row) { return queue.valueAt(row, rankField).toLongLong(); };
+        qint64 minimum = 10;
         QByteArray chosenOrder;
+        int chosenRow = 0;
         for (int row = 0; row < rows; ++row) {
-            if (openAt(row) && rankAt(row) < minimum) {
-                minimum = rankAt(row);
+            if (!openAt(row))
+                continue;
+            const qint64 rank = rankAt(row);
+            if (rank < minimum) {
+                minimum = rank;
                 chosenOrder = queue.textBytesAt(row, orderField).toByteArray();
+                chosenRow = row;
             }
         }
         if (minimum == 10)
             return {};
-        for (int row = 0; row < queue.recordCount(); ++row) {
+        // No row before the one chosen is open with that rank.
+        for (int row = chosenRow; row < queue.recordCount(); ++row) {
             if (!openAt(row) || queue.textBytesAt(row, orderField) != chosenOrder || rankAt(row) != minimum)
                 continue;
             queue.setAbsolutePosition(row + 1);

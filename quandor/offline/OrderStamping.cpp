@@ -30,6 +30,42 @@ namespace order_stamping {
         return MarkOrderFileStatus(queue, order, protocol, done, QString(), now);
     }
 
+    // The orders that have a failed row and no open row, in the order of their first failed
+    // row. The run asks at every step: the stored texts are compared as they are, and a
+    // queue without a failed row costs one pass over the states.
+    QStringList faultyOrders(db::Recordset& queue, int orderField, int stateField)
+    {
+        const QByteArray open = kStateOpen.toUtf8();
+        const QByteArray failed = kStateFailed.toUtf8();
+        const int rows = queue.recordCount();
+        int first = 0;
+        while (first < rows && queue.textBytesAt(first, stateField) != failed)
+            ++first;
+        if (first == rows)
+            return {};
+        QSet<QByteArrayView> withOpenRow, withFailedRow;
+        QList<QByteArrayView> failedInTurn;
+        QByteArrayView lastOpen;
+        for (int i = 0; i < rows; ++i) {
+            const QByteArrayView state = queue.textBytesAt(i, stateField);
+            const QByteArrayView orderNo = queue.textBytesAt(i, orderField);
+            if (state == open) {
+                // An order's rows usually follow each other.
+                if (withOpenRow.isEmpty() || orderNo != lastOpen)
+                    withOpenRow.insert(orderNo);
+                lastOpen = orderNo;
+            } else if (state == failed && !withFailedRow.contains(orderNo)) {
+                withFailedRow.insert(orderNo);
+                failedInTurn.append(orderNo);
+            }
+        }
+        QStringList faulty;
+        for (const QByteArrayView orderNo : failedInTurn)
+            if (!withOpenRow.contains(orderNo))
+                faulty.append(QString::fromUtf8(orderNo));
+        return faulty;
+    }
+
 }  // namespace order_stamping
 
 CurrentOrder currentOrderOfRow(db::Recordset& queue)
@@ -127,31 +163,7 @@ void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, con
         return;
     const int orderField = queue.fieldIndex(kPlotOrderNo);
     const int stateField = queue.fieldIndex(kPlotStatus);
-    // The orders with a failed row, in the order of their first failed row, and those with
-    // an open row: the stored texts compared as they are, without a text made per row.
-    const QByteArray open = kStateOpen.toUtf8();
-    const QByteArray failed = kStateFailed.toUtf8();
-    QSet<QByteArrayView> withOpenRow, failedSeen;
-    QList<QByteArrayView> withFailedRow;
-    QByteArrayView lastOpen;
-    for (int i = 0; i < queue.recordCount(); ++i) {
-        const QByteArrayView state = queue.textBytesAt(i, stateField);
-        const QByteArrayView orderNo = queue.textBytesAt(i, orderField);
-        if (state == open) {
-            // An order's rows usually follow each other.
-            if (withOpenRow.isEmpty() || orderNo != lastOpen)
-                withOpenRow.insert(orderNo);
-            lastOpen = orderNo;
-        } else if (state == failed && !failedSeen.contains(orderNo)) {
-            failedSeen.insert(orderNo);
-            withFailedRow.append(orderNo);
-        }
-    }
-    QStringList faulty;
-    for (const QByteArrayView orderNo : withFailedRow)
-        if (!withOpenRow.contains(orderNo))
-            faulty.append(QString::fromUtf8(orderNo));
-    for (const QString& orderNo : faulty) {
+    for (const QString& orderNo : order_stamping::faultyOrders(queue, orderField, stateField)) {
         for (int i = 0; i < queue.recordCount(); ++i) {
             if (queue.textAt(i, orderField) != orderNo || queue.textAt(i, stateField) != kStateFailed)
                 continue;
