@@ -542,6 +542,13 @@ QString Recordset::textAt(int index, int field) const
     return toText(d_->store, d_->cellAt(d_->rowAt(index), field), fieldType(field));
 }
 
+QByteArrayView Recordset::textBytesAt(int index, int field) const
+{
+    requireField(field);
+    const Cell cell = d_->cellAt(d_->rowAt(index), field);
+    return cell.kind == CellKind::Text ? d_->store.bytes(cell) : QByteArrayView();
+}
+
 void Recordset::addNew()
 {
     flushEdit();

@@ -19,6 +19,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldType.h"
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -134,6 +135,10 @@ public:
     // The display text of a field in the row shown at index: German numbers, dates
     // "dd.mm.yyyy hh:mm:ss", the empty text for Null.
     QString textAt(int index, int field) const;
+    // The stored UTF-8 bytes of a text cell in the row shown at index (pending edits
+    // included), without conversion: for scans that compare many rows. Empty for Null and
+    // for a cell that holds no text; valid until the recordset is closed or opened again.
+    QByteArrayView textBytesAt(int index, int field) const;
 
     // Adds a new row at the end and makes it current; update() stores it.
     void addNew();

@@ -423,3 +423,32 @@ TEST_F(RecordsetTest, RecordsetWithoutConnectionWorksInMemory)
     EXPECT_EQ(rs.recordCount(), 6);
     EXPECT_EQ(failureOf([&] { rs.appendField("Neu", db::FieldType::Text); }).kind(), db::Error::Kind::General);
 }
+
+TEST_F(RecordsetTest, TextBytesAreTheStoredTextOfTheRowShown)
+{
+    db::Recordset rs;
+    rs.appendField("Name", db::FieldType::Text);
+    rs.appendField("Rang", db::FieldType::Integer);
+    rs.open();
+    const std::pair<QString, int> rows[] = {{"Größe", 2}, {"Achse", 1}, {QString(), 0}};
+    for (const auto& [name, rank] : rows) {
+        rs.addNew();
+        if (!name.isEmpty())
+            rs["Name"].setValue(name);
+        rs["Rang"].setValue(rank);
+        rs.update();
+    }
+    rs.setSort("Rang DESC");
+    EXPECT_EQ(rs.textBytesAt(0, 0), QByteArrayView("Größe"));
+    EXPECT_EQ(rs.textBytesAt(1, 0), QByteArrayView("Achse"));
+    EXPECT_TRUE(rs.textBytesAt(2, 0).isEmpty()) << "Null";
+    EXPECT_TRUE(rs.textBytesAt(0, 1).isEmpty()) << "no text";
+
+    // A pending edit is read; a view taken before stays readable.
+    const QByteArrayView before = rs.textBytesAt(1, 0);
+    rs.setAbsolutePosition(2);
+    rs["Name"].setValue("Welle");
+    EXPECT_EQ(rs.textBytesAt(1, 0), QByteArrayView("Welle"));
+    EXPECT_EQ(before, QByteArrayView("Achse"));
+    EXPECT_EQ(failureOf([&] { rs.textBytesAt(3, 0); }).kind(), db::Error::Kind::NoCurrentRow);
+}

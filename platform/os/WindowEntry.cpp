@@ -61,9 +61,10 @@ QStringList windowEntryPaths()
     if (!prepared)
         return paths;
     const QDir folder(*prepared);
-    // Fixed-width numbers: name order is registration order.
-    for (const QString& name : folder.entryList({u'*' + kSuffix}, QDir::Files, QDir::Name))
-        if (orderOfFile(name))
+    // Fixed-width numbers: name order is registration order. The suffix is matched as a
+    // text (as the pattern "*.window" would, ignoring case): the registry is read often.
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        if (name.endsWith(kSuffix, Qt::CaseInsensitive) && orderOfFile(name))
             paths.append(folder.filePath(name));
     return paths;
 }

@@ -107,28 +107,35 @@ QString TakeNextOrderRow(db::Recordset& queue, CurrentOrder& order, OrderRowKind
         const int statusField = queue.fieldIndex(kPlotStatus);
         const int rankField = queue.fieldIndex(kRank);
         const int orderField = queue.fieldIndex(kPlotOrderNo);
+        // The stored texts are compared as they are, without a text made per row.
         const auto openAt = [&](int row) {
-            return queue.textAt(row, statusField).compare(QLatin1String("OFFEN"), Qt::CaseInsensitive) == 0;
+            return queue.textBytesAt(row, statusField).compare("OFFEN", Qt::CaseInsensitive) == 0;
         };
-        const auto rankAt = [&](int row) { return queue.textAt(row, rankField).toInt(); };
-        int minimum = 10;
-        QString chosenOrder;
+        const auto rankAt = [&](int row) { return queue.valueAt(row, rankField).toLongLong(); };
+        qint64 minimum = 10;
+        QByteArray chosenOrder;
+        int chosenRow = 0;
         for (int row = 0; row < rows; ++row) {
-            if (openAt(row) && rankAt(row) < minimum) {
-                minimum = rankAt(row);
-                chosenOrder = queue.textAt(row, orderField);
+            if (!openAt(row))
+                continue;
+            const qint64 rank = rankAt(row);
+            if (rank < minimum) {
+                minimum = rank;
+                chosenOrder = queue.textBytesAt(row, orderField).toByteArray();
+                chosenRow = row;
             }
         }
         if (minimum == 10)
             return {};
-        for (int row = 0; row < queue.recordCount(); ++row) {
-            if (!openAt(row) || queue.textAt(row, orderField) != chosenOrder || rankAt(row) != minimum)
+        // No row before the one chosen is open with that rank.
+        for (int row = chosenRow; row < queue.recordCount(); ++row) {
+            if (!openAt(row) || queue.textBytesAt(row, orderField) != chosenOrder || rankAt(row) != minimum)
                 continue;
             queue.setAbsolutePosition(row + 1);
             order = currentOrderOfRow(queue);
             const QString path = queue[kPlotFilename].textOrEmpty();
             if (QFileInfo(path).isFile()) {
-                kind = OrderRowKindOf(chosenOrder, queue[kPrinter].textOrEmpty());
+                kind = OrderRowKindOf(QString::fromUtf8(chosenOrder), queue[kPrinter].textOrEmpty());
                 return path;
             }
             if (!MarkRowFailed(queue, QStringLiteral("Datei ist im Verzeichnis nicht vorhanden!")))

@@ -30,6 +30,42 @@ namespace order_stamping {
         return MarkOrderFileStatus(queue, order, protocol, done, QString(), now);
     }
 
+    // The orders that have a failed row and no open row, in the order of their first failed
+    // row. The run asks at every step: the stored texts are compared as they are, and a
+    // queue without a failed row costs one pass over the states.
+    QStringList faultyOrders(db::Recordset& queue, int orderField, int stateField)
+    {
+        const QByteArray open = kStateOpen.toUtf8();
+        const QByteArray failed = kStateFailed.toUtf8();
+        const int rows = queue.recordCount();
+        int first = 0;
+        while (first < rows && queue.textBytesAt(first, stateField) != failed)
+            ++first;
+        if (first == rows)
+            return {};
+        QSet<QByteArrayView> withOpenRow, withFailedRow;
+        QList<QByteArrayView> failedInTurn;
+        QByteArrayView lastOpen;
+        for (int i = 0; i < rows; ++i) {
+            const QByteArrayView state = queue.textBytesAt(i, stateField);
+            const QByteArrayView orderNo = queue.textBytesAt(i, orderField);
+            if (state == open) {
+                // An order's rows usually follow each other.
+                if (withOpenRow.isEmpty() || orderNo != lastOpen)
+                    withOpenRow.insert(orderNo);
+                lastOpen = orderNo;
+            } else if (state == failed && !withFailedRow.contains(orderNo)) {
+                withFailedRow.insert(orderNo);
+                failedInTurn.append(orderNo);
+            }
+        }
+        QStringList faulty;
+        for (const QByteArrayView orderNo : failedInTurn)
+            if (!withOpenRow.contains(orderNo))
+                faulty.append(QString::fromUtf8(orderNo));
+        return faulty;
+    }
+
 }  // namespace order_stamping
 
 CurrentOrder currentOrderOfRow(db::Recordset& queue)
@@ -87,8 +123,10 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
                             const QDateTime& now)
 {
     try {
+        const int orderField = queue.fieldIndex(kPlotOrderNo);
+        const QByteArray orderNo = order.CurrentOrderNo.toUtf8();
         for (int i = 0; i < queue.recordCount(); ++i)
-            if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) == order.CurrentOrderNo)
+            if (queue.textBytesAt(i, orderField) == orderNo)
                 return true;
         if (!order_stamping::stampIfPresent(queue, order, orderDirectory, true, now))
             return false;
@@ -105,8 +143,10 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
         if (!order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
             return false;
         const bool deleted = order_stamping::deleteReleasedFile(order.CurrentOrderFile);
+        const int orderField = queue.fieldIndex(kPlotOrderNo);
+        const QByteArray orderNo = order.CurrentOrderNo.toUtf8();
         for (int i = queue.recordCount() - 1; i >= 0; --i) {
-            if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) != order.CurrentOrderNo)
+            if (queue.textBytesAt(i, orderField) != orderNo)
                 continue;
             queue.setAbsolutePosition(i + 1);
             queue.deleteRow();
@@ -123,17 +163,7 @@ void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, con
         return;
     const int orderField = queue.fieldIndex(kPlotOrderNo);
     const int stateField = queue.fieldIndex(kPlotStatus);
-    QSet<QString> withOpenRow, finished;
-    QList<std::pair<QString, QString>> table;
-    for (int i = 0; i < queue.recordCount(); ++i) {
-        table.append({queue.textAt(i, orderField), queue.textAt(i, stateField)});
-        if (table.last().second == kStateOpen)
-            withOpenRow.insert(table.last().first);
-    }
-    for (const auto& [orderNo, state] : table) {
-        if (state != kStateFailed || withOpenRow.contains(orderNo) || finished.contains(orderNo))
-            continue;
-        finished.insert(orderNo);
+    for (const QString& orderNo : order_stamping::faultyOrders(queue, orderField, stateField)) {
         for (int i = 0; i < queue.recordCount(); ++i) {
             if (queue.textAt(i, orderField) != orderNo || queue.textAt(i, stateField) != kStateFailed)
                 continue;

@@ -165,6 +165,44 @@ namespace plot_order_queue {
         return {};
     }
 
+    // The order numbers of a queue, upper-cased, read only as far as a question needs: a
+    // released file whose order is queued is usually found among the first rows.
+    class QueuedOrders {
+    public:
+        explicit QueuedOrders(db::Recordset& queue)
+            : queue_(queue), orderField_(queue.fieldIndex(kPlotOrderNo)), rows_(queue.recordCount())
+        {
+        }
+
+        bool contains(const QString& upperOrderNo)
+        {
+            if (seen_.contains(upperOrderNo))
+                return true;
+            while (next_ < rows_) {
+                const QByteArrayView orderNo = queue_.textBytesAt(next_++, orderField_);
+                // An order's rows usually follow each other.
+                if (next_ > 1 && orderNo == previous_)
+                    continue;
+                previous_ = orderNo;
+                const QString upper = runtime::upper(QString::fromUtf8(orderNo));
+                seen_.insert(upper);
+                if (upper == upperOrderNo)
+                    return true;
+            }
+            return false;
+        }
+
+        void insert(const QString& upperOrderNo) { seen_.insert(upperOrderNo); }
+
+    private:
+        db::Recordset& queue_;
+        const int orderField_;
+        const int rows_;  // the rows queued before the scan
+        int next_ = 0;
+        QByteArrayView previous_;
+        QSet<QString> seen_;
+    };
+
 }  // namespace plot_order_queue
 
 std::unique_ptr<db::Recordset> CreatePlotOrderRecordset()
@@ -268,29 +306,30 @@ int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QStri
 
 bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
 {
+    using namespace plot_order_queue;
     if (folder.isEmpty())
         return false;
     QDir dir(folder);
     if (!dir.exists())
         return false;
-    dir.setNameFilters({QStringLiteral("*.kvp"), QStringLiteral("*.kvt")});
+    // The folder is listed at every step: names are matched as texts, no pattern is built.
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    // The queued order numbers, gathered once: a scan stays linear in the rows queued.
-    QSet<QString> queued;
-    const int orderField = reading.queue.fieldIndex(kPlotOrderNo);
-    for (int i = 0; i < reading.queue.recordCount(); ++i)
-        queued.insert(runtime::upper(reading.queue.textAt(i, orderField)));
+    QueuedOrders queued(reading.queue);
     bool added = false;
     for (const QString& name : dir.entryList()) {
+        if (!name.endsWith(QLatin1String(".kvp"), Qt::CaseInsensitive)
+            && !name.endsWith(QLatin1String(".kvt"), Qt::CaseInsensitive))
+            continue;
         if (reading.escapePressed())
             break;
         const QString orderNo = name.left(name.size() - 4);
-        if (queued.contains(runtime::upper(orderNo)))
+        const QString key = runtime::upper(orderNo);
+        if (queued.contains(key))
             continue;
         if (ReadOfflineOrderFile(reading, dir.filePath(name), orderNo) > 0) {
             added = true;
-            queued.insert(runtime::upper(orderNo));
+            queued.insert(key);
         }
     }
     return added;

@@ -176,6 +176,19 @@ TEST_F(PlotOrderQueueTest, AQueuedNumberIsNotReadAgainAndEscapeStopsBeforeTheNex
               (QStringList{QStringLiteral("PDF1KVP060315143022"), QStringLiteral("PDF1KVP060315143023")}));
 }
 
+TEST_F(PlotOrderQueueTest, ReleasedFilesAreKnownByTheirEndingInAnyCase)
+{
+    const QStringList pdf{QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"), plotLine("(2)", "In Farbe", "300"), welle()};
+    for (const QString& name : {QStringLiteral("PDF1KVP060315143022.KVP"), QStringLiteral("PDF1KVP060315143023.kvp.alt"),
+                                QStringLiteral("PDF1KVP060315143024.txt"), QStringLiteral("PDF1KVP060315143025kvp")})
+        write(name, pdf);
+    int polls = 0;
+    escape = [&polls] { return ++polls > 1; };
+    EXPECT_TRUE(scan());
+    EXPECT_EQ(column(offline::kPlotOrderNo), QStringList{QStringLiteral("PDF1KVP060315143022")});
+    EXPECT_EQ(polls, 1) << "Escape is asked before released files only";
+}
+
 TEST_F(PlotOrderQueueTest, AFileFailingHalfWayKeepsTheRowsBefore)
 {
     write(QStringLiteral("PDF1KVP060315143022.kvp"),

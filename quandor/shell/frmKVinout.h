@@ -11,6 +11,7 @@
 #include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/shell/QuandorHooks.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -691,6 +692,7 @@ private:
     int copySendPage_ = 0;  // the page of SSTabCopySend shown before a change
     bool zipAbort_ = false;
     bool offlineEscapeSeen_ = false;  // the last reading of the queue stopped at Escape
+    std::array<QIcon, 2> stopPictures_;  // Stop's pictures (ready, busy), made at the first use
     double zipDone_ = 0;
     qint64 zipTickAt_ = 0;
     bool passwordPrefilled_ = false;

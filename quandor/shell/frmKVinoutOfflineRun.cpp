@@ -80,8 +80,12 @@ void frmKVinout::lockOfflinePanel(bool locked)
 
 void frmKVinout::showStopLook(bool busy)
 {
-    const ui::ImageList plot = shell::plotImages();
-    CmStopPlot->setIcon(plot.icon(busy ? 3 : 2));
+    // Made once: the look changes twice in every step of the run.
+    if (stopPictures_[0].isNull()) {
+        const ui::ImageList plot = shell::plotImages();
+        stopPictures_ = {plot.icon(2), plot.icon(3)};
+    }
+    CmStopPlot->setIcon(stopPictures_[busy ? 1 : 0]);
     CmStopPlot->setText(busy ? QStringLiteral("(Stop)") : QStringLiteral("Stop"));
     QFont font = CmStopPlot->font();
     font.setBold(!busy);
