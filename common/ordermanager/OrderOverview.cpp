@@ -1,30 +1,19 @@
 #include "common/ordermanager/OrderOverview.h"
 
 #include "common/ordermanager/OrderManagerProfile.h"
+#include "common/orders/FirstLine.h"
 #include "platform/db/Recordset.h"
-#include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Text.h"
-
-#include <QFile>
 
 namespace ordermanager {
 
 std::optional<OrderHeader> readOrderHeader(const QString& path)
 {
-    // A header is a few short fields; a longer first line is no protocol, and reading it
-    // whole would let a huge file from outside fill the memory.
-    constexpr qint64 kMaxHeaderLine = 64 * 1024;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QString> line = orders::readFirstLine(path);
+    if (!line)
         return std::nullopt;
-    // Asking for more than the bound shows a longer line as longer.
-    QByteArray bytes = file.readLine(kMaxHeaderLine + 2);
-    if (bytes.size() > kMaxHeaderLine)
-        return std::nullopt;
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
     OrderHeader header;
-    header.line = os::fromWindows1252(bytes);
+    header.line = *line;
     header.fields = header.line.split(QLatin1Char('/'));
     if (!header.line.isEmpty() && header.line.back().isDigit())
         header.status = header.line.back().digitValue();

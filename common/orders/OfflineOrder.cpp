@@ -8,6 +8,7 @@
 #include "common/startup/Failure.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Error.h"
+#include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <QFile>

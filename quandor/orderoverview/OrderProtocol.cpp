@@ -1,5 +1,6 @@
 #include "quandor/orderoverview/OrderProtocol.h"
 
+#include "common/orders/FirstLine.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Text.h"
 
@@ -43,15 +44,10 @@ std::optional<QStringList> readProtocolLines(const QString& path)
 
 std::optional<QString> readHeaderLine(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QString> line = orders::readFirstLine(path);
+    if (!line || line->isEmpty())
         return std::nullopt;
-    QByteArray line = file.readLine();
-    if (line.isEmpty())
-        return std::nullopt;
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return os::fromWindows1252(line);
+    return line;
 }
 
 std::optional<int> headerStatus(const QString& header)

@@ -13,7 +13,8 @@ namespace orderoverview {
 
 // The lines of a Windows-1252 text file with CR LF or LF line ends; nothing when it cannot be read.
 std::optional<QStringList> readProtocolLines(const QString& path);
-// Line 1 of the file; nothing when the file cannot be read or is empty.
+// Line 1 of the file; nothing when the file cannot be read, is empty or its first line is
+// longer than a header can be.
 std::optional<QString> readHeaderLine(const QString& path);
 // The header's status by its last character: 1 for "1", 0 for "0" or a non-digit,
 // nothing for any other digit.

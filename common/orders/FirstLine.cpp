@@ -1,0 +1,23 @@
+#include "common/orders/FirstLine.h"
+
+#include "platform/os/AnsiTextFile.h"
+
+#include <QFile>
+
+namespace orders {
+
+std::optional<QString> readFirstLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Asking for more than the bound shows a longer line as longer.
+    QByteArray bytes = file.readLine(kMaxFirstLine + 2);
+    if (bytes.size() > kMaxFirstLine)
+        return std::nullopt;
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    return os::fromWindows1252(bytes);
+}
+
+}  // namespace orders
