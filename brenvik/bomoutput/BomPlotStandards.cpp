@@ -4,6 +4,7 @@
 #include "brenvik/output/StoragePlace.h"
 #include "brenvik/output/StoreOutputDefaults.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/mainwindow/FolderLists.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -146,18 +147,8 @@ void SSTabOfflineChange(BrenvikState& state, frmReportBOM& window)
     }
     if (window.SSTabOffline->tabText(2) != QStringLiteral("PDF-Verzeichnis"))
         return;
-    if (!state.PdfFolder.isEmpty()) {
-        window.PdfDriveBeingSet = true;
-        try {
-            window.DrvPDF->setDrive(state.PdfFolder);
-            window.DirPDF->setPath(state.PdfFolder);
-            window.FilePDF->setPath(state.PdfFolder);
-        } catch (const std::exception&) {
-            // The lists stay where they stand; the folder is shown all the same.
-        }
-        window.PdfDriveBeingSet = false;
-    }
-    window.TxtFolderPDF->setText(state.PdfFolder);
+    mainwindow::PositionFolderLists({window.DrvPDF, window.DirPDF, window.FilePDF, window.TxtFolderPDF}, state.PdfFolder,
+                                    window.PdfDriveBeingSet);
     window.FrmBOM[22]->show();
 }
 

@@ -1,26 +1,25 @@
 #include "brenvik/output/StoragePlace.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "common/mainwindow/DriveWarning.h"
-#include "common/startup/Failure.h"
-#include "platform/ui/DirListBox.h"
-#include "platform/ui/DriveListBox.h"
-#include "platform/ui/FileListBox.h"
+#include "common/mainwindow/FolderLists.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <exception>
 
 namespace storageplace {
 
 QString& folderOf(BrenvikState& state, int page)
 {
     return page == 0 ? state.PdfFolder : state.TiffFolder;
+}
+
+mainwindow::FolderLists listsOf(const output::StoragePlaceControls& controls, int page)
+{
+    const auto p = static_cast<size_t>(page);
+    return {controls.DrvPDF_TIFF[p], controls.DirPDF_TIFF[p], controls.FilePDF_TIFF[p], controls.TxtFolderPDF_TIFF[p]};
 }
 
 void storageBoxChanged(BrenvikState& state, const output::StoragePlaceControls& controls, int page)
@@ -98,43 +97,20 @@ void ChSavePDF_TIFF_Click(BrenvikState& state, const StoragePlaceControls& contr
 
 void DrvPDF_TIFF_Change(BrenvikState& state, const StoragePlaceControls& controls, int page, bool positioning)
 {
-    const auto p = static_cast<size_t>(page);
-    const QString drive = controls.DrvPDF_TIFF[p]->drive();
-    if (QFileInfo(drive).isDir()) {
-        controls.DirPDF_TIFF[p]->setPath(drive);
-        controls.FilePDF_TIFF[p]->setPath(controls.DirPDF_TIFF[p]->path());
-    } else {
-        mainwindow::ShowDriveNotReady(*state.ui);
-    }
-    QString& folder = storageplace::folderOf(state, page);
-    if (!positioning)
-        folder = drive;
-    controls.TxtFolderPDF_TIFF[p]->setText(folder);
+    mainwindow::DriveListChanged(*state.ui, storageplace::listsOf(controls, page), storageplace::folderOf(state, page),
+                                 positioning);
 }
 
 void DirPDF_TIFF_Change(BrenvikState& state, const StoragePlaceControls& controls, int page, bool positioning)
 {
-    const auto p = static_cast<size_t>(page);
-    QString& folder = storageplace::folderOf(state, page);
-    if (!positioning)
-        folder = controls.DirPDF_TIFF[p]->path();
-    controls.TxtFolderPDF_TIFF[p]->setText(folder);
-    controls.FilePDF_TIFF[p]->setPath(controls.DirPDF_TIFF[p]->path());
+    mainwindow::FolderListChanged(storageplace::listsOf(controls, page), storageplace::folderOf(state, page),
+                                  positioning);
 }
 
 void TbUpSpeichernInPDF_TIFF_Click(BrenvikState& state, const StoragePlaceControls& controls, int page)
 {
-    try {
-        const auto p = static_cast<size_t>(page);
-        const QString parent = controls.DirPDF_TIFF[p]->parentPath();
-        if (parent.isEmpty())
-            return;
-        controls.DirPDF_TIFF[p]->setPath(parent);
-        controls.FilePDF_TIFF[p]->setPath(controls.DirPDF_TIFF[p]->path());
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("PDF-Verzeichnis"),
-                               QStringLiteral("Fehler beim Wechsel Verzeichnis"), caught);
-    }
+    mainwindow::FolderListUp(*state.ui, state.MainWindow, QStringLiteral("PDF-Verzeichnis"),
+                             storageplace::listsOf(controls, page));
 }
 
 }  // namespace output

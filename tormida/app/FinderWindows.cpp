@@ -402,7 +402,11 @@ void FinderWindows::makeOrderPanel()
                                           .TxtFolderPDF = b.TxtFolderPDF,
                                           .CmPlotAuftrag1 = b.CmPlotAuftrag[1],
                                           .CmPlotEigen = b.CmPlotEigen,
-                                          .ChSavePDF = b.ChSavePDF};
+                                          .ChSavePDF = b.ChSavePDF,
+                                          .DrvPDF = b.DrvPDF,
+                                          .DirPDF = b.DirPDF,
+                                          .FilePDF = b.FilePDF,
+                                          .TbUpSpeichernInPDF = b.TbUpSpeichernInPDF};
     std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
     orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };

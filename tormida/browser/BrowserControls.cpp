@@ -4,6 +4,9 @@
 #include "tormida/browser/FormDAZada.h"
 
 #include "platform/cad/viewer/DocumentViewer.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
+#include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -301,8 +304,17 @@ void FormDAZada::createPlotPanel()
     pdf->addWidget(ChSavePDF[1]);
     for (QCheckBox* box : ChSavePDF)
         connect(box, &QCheckBox::toggled, this, &FormDAZada::ChSavePDFClick);
+    // The PDF storage page: drive list beside the up button, the folder shown to the right,
+    // the folder and file lists below.
+    DrvPDF = new ui::DriveListBox(FrmPlotversand[22]);
+    placeTwips(DrvPDF, 60, 180, 3300, 315);
     TxtFolderPDF = new QLineEdit(FrmPlotversand[22]);
-    placeTwips(TxtFolderPDF, 60, 1200, 5760, 300);
+    placeTwips(TxtFolderPDF, 3840, 180, 1980, 315);
+    DirPDF = new ui::DirListBox(FrmPlotversand[22]);
+    placeTwips(DirPDF, 60, 600, 3300, 1140);
+    FilePDF = new ui::FileListBox(FrmPlotversand[22]);
+    FilePDF->setPattern(QStringLiteral("*.pdf"));
+    placeTwips(FilePDF, 3420, 600, 2400, 1740);
 
     CmPlotEigen[0] = commandButton(QStringLiteral("Einstellungen..."), FrmPlotversand[15]);
     CmPlotEigen[1] = commandButton(QStringLiteral("Als Standard eintragen"), FrmPlotversand[3]);

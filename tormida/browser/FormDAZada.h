@@ -42,6 +42,9 @@ class RecordsetBinder;
 class RecordsetTableModel;
 }  // namespace db
 namespace ui {
+class DirListBox;
+class DriveListBox;
+class FileListBox;
 class PanelStatusBar;
 class ToolBar;
 }  // namespace ui
@@ -348,6 +351,9 @@ public:
     std::array<QRadioButton*, 2> OpTabellenBOM{};
     std::array<QCheckBox*, 2> ChSavePDF{};
     QLineEdit* TxtFolderPDF = nullptr;
+    ui::DriveListBox* DrvPDF = nullptr;  // the PDF storage page's drive, folder and file lists
+    ui::DirListBox* DirPDF = nullptr;
+    ui::FileListBox* FilePDF = nullptr;
 
     // The document page, right column: the order overview.
     QFrame* FrmOrders = nullptr;

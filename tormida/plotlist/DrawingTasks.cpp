@@ -4,6 +4,7 @@
 
 #include "tormida/plotlist/OrderPanel.h"
 
+#include "common/mainwindow/FolderLists.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
@@ -322,8 +323,8 @@ void OrderPanel::SSTabPlotSendToClick()
         if (tabs->tabText(1) == QStringLiteral("Plotversand")) {
             frames[2]->show();
         } else {
-            if (controls_.TxtFolderPDF)
-                controls_.TxtFolderPDF->setText(state_.PdfDefaults.PdfFolder);
+            if (controls_.DrvPDF)
+                mainwindow::PositionFolderLists(pdfFolderLists(), state_.PdfDefaults.PdfFolder, PdfDriveSyncOff);
             frames[22]->show();
         }
         break;

@@ -165,6 +165,7 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         if (controls_.LblModellTask[i])
             QObject::connect(controls_.LblModellTask[i], &QToolButton::clicked, controls_.FrmPlotauftrag,
                              [this, i] { LblModellTaskClick(int(i)); });
+    connectPdfStoragePage();
     if (controls_.SSTabPlotSendTo)
         QObject::connect(controls_.SSTabPlotSendTo, &QTabWidget::currentChanged, controls_.FrmPlotauftrag,
                          [this] { SSTabPlotSendToClick(); });

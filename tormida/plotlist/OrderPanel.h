@@ -3,6 +3,7 @@
 // loaded from its work file when its toolbar opens the panel and written back when it
 // closes, documents added from the toolbars, and the list options that clean it.
 
+#include "common/mainwindow/FolderLists.h"
 #include "common/orders/OrderFileLists.h"
 #include "common/settings/OutputDefaults.h"
 
@@ -31,6 +32,9 @@ class RecordsetBinder;
 class RecordsetTableModel;
 }  // namespace db
 namespace ui {
+class DirListBox;
+class DriveListBox;
+class FileListBox;
 class ImageList;
 class ToolBar;
 }  // namespace ui
@@ -82,6 +86,10 @@ struct OrderPanelControls {
     // Printer set-up 0, plot or PDF defaults 1, zip settings 2, password 3, PDF storage 4.
     std::array<QPushButton*, 5> CmPlotEigen{};
     std::array<QCheckBox*, 2> ChSavePDF{};  // PDF storage: beside the drawing, in the PDF folder
+    ui::DriveListBox* DrvPDF = nullptr;     // the PDF storage page's drive, folder and file lists
+    ui::DirListBox* DirPDF = nullptr;
+    ui::FileListBox* FilePDF = nullptr;
+    ui::ToolBar* TbUpSpeichernInPDF = nullptr;  // one folder up
 };
 
 class OrderPanel {
@@ -145,8 +153,17 @@ public:
     // order pages for the model list; 3 takes up the current kind; 4 opens the overview.
     // A failure is reported.
     void LblModellTaskClick(int index);
-    // A tab of the order pages shows the frame its caption names.
+    // A tab of the order pages shows the frame its caption names; the PDF storage page first
+    // moves its lists to the PDF folder, a list that cannot follow staying where it is.
     void SSTabPlotSendToClick();
+    // The PDF storage page's drive list changed: ignored while PdfDriveSyncOff; else the
+    // drive becomes the PDF folder and the folder and file lists follow.
+    void DrvPDFChange();
+    // The PDF storage page's folder list changed: after a click into it (or the up button) it
+    // becomes the PDF folder; the folder box shows the PDF folder, the file list follows.
+    void DirPDFChange();
+    // The up button of the PDF storage page: the folder list one folder up.
+    void TbUpSpeichernInPDFClick();
 
     // The order buttons: the shown list becomes an offline order of its kind after the
     // checks of list, panel and settings; released only on the check dialog's OK.
@@ -218,6 +235,8 @@ public:
     bool PlotListBusy = false;
     bool PrinterWarningGiven = true;  // no printer warning until an order is begun
     bool MailAttachmentsChecked = false;
+    bool PdfDriveSyncOff = false;   // the PDF drive list is moved by the program
+    bool PdfFolderClicked = false;  // the user moves the PDF folder list
     // Refills the dispatch page's recipient lists; called whenever a list's pages open.
     std::function<void()> FillSendToNames;
 
@@ -227,6 +246,8 @@ private:
     void createOrderPageLabels();
     void createZipControls();
     void connectOrderButtons();
+    void connectPdfStoragePage();
+    mainwindow::FolderLists pdfFolderLists() const;
     // The drawing list's checks of panel and settings; false (after its box) when one refuses.
     bool checkDrawingOrder(orders::OfflineOrderRequest& request, bool drucklan);
     // The rows of the order in list order; false (after its box, the grid on the field)

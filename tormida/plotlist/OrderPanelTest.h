@@ -4,6 +4,9 @@
 #include "tormida/plotlist/OrderPanel.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
+#include "platform/ui/FileListBox.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/database/DatabaseTest.h"
@@ -89,6 +92,11 @@ protected:
         offlinePrinterCaption = new QLabel(&window);
         offlineOrder = new QPushButton(&window);
         savePdf = {new QCheckBox(&window), new QCheckBox(&window)};
+        pdfDrive = new ui::DriveListBox(&window);
+        pdfFolders = new ui::DirListBox(&window);
+        pdfFiles = new ui::FileListBox(&window);
+        pdfUp = new ui::ToolBar(&window);
+        pdfUp->addButton(QString());
         ordersBar = new ui::ToolBar(&window);
         for (int button = 1; button <= 8; ++button)
             ordersBar->addButton(QString::number(button));
@@ -124,7 +132,11 @@ protected:
                                                                   .CmPlotAuftrag0 = offlineOrder,
                                                                   .LblModellTask = modelTasks,
                                                                   .TxtFolderPDF = pdfFolder,
-                                                                  .ChSavePDF = savePdf});
+                                                                  .ChSavePDF = savePdf,
+                                                                  .DrvPDF = pdfDrive,
+                                                                  .DirPDF = pdfFolders,
+                                                                  .FilePDF = pdfFiles,
+                                                                  .TbUpSpeichernInPDF = pdfUp});
     }
     void TearDown() override
     {
@@ -179,5 +191,9 @@ protected:
     std::array<QToolButton*, 6> modelTasks{};
     QLineEdit* pdfFolder = nullptr;
     std::array<QCheckBox*, 2> savePdf{};  // PDF storage beside the drawing, in the PDF folder
+    ui::DriveListBox* pdfDrive = nullptr;
+    ui::DirListBox* pdfFolders = nullptr;
+    ui::FileListBox* pdfFiles = nullptr;
+    ui::ToolBar* pdfUp = nullptr;
     std::unique_ptr<plotlist::OrderPanel> panel;
 };
