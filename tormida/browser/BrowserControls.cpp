@@ -264,7 +264,7 @@ void FormDAZada::createPlotPanel()
         auto* tabPage = new QWidget(SSTabPlotSendTo);
         for (const int frame : tabFrames[tab]) {
             FrmPlotversand[size_t(frame)] = new QGroupBox(tabPage);
-            placeTwips(FrmPlotversand[size_t(frame)], 0, 60, 5880, 2900);
+            placeTwips(FrmPlotversand[size_t(frame)], 0, 60, 5880, 3300);
         }
         SSTabPlotSendTo->addTab(tabPage, tabCaptions[tab]);
     }
@@ -283,10 +283,11 @@ void FormDAZada::createPlotPanel()
     FrmPlotversand[16]->setTitle(QStringLiteral("Kompressionsstufen beim Zippen"));
     FrmPlotversand[17]->setTitle(QStringLiteral("Passwort mit Passwortgenerator"));
     placeTwips(FrmPlotversand[10], 60, 1200, 2700, 800);
-    placeTwips(FrmPlotversand[13], 60, 2040, 5760, 800);
-    placeTwips(FrmPlotversand[21], 60, 2130, 5760, 770);
+    // The file-name options take two lines each.
+    placeTwips(FrmPlotversand[13], 60, 2040, 5760, 1140);
+    placeTwips(FrmPlotversand[21], 60, 2130, 5760, 1140);
     placeTwips(FrmPlotversand[23], 60, 1800, 3300, 1000);
-    placeTwips(FrmPlotversand[15], 60, 180, 5760, 900);
+    placeTwips(FrmPlotversand[15], 60, 180, 5760, 600);
     placeTwips(FrmPlotversand[16], 60, 1200, 2700, 1600);
     placeTwips(FrmPlotversand[17], 2820, 1200, 3000, 1600);
     FrmPlotversand[23]->setTitle(QStringLiteral("Speicherort-Nr. = 1"));
@@ -317,7 +318,7 @@ void FormDAZada::createPlotPanel()
     OpTabellenBOM[1] = new QRadioButton(QStringLiteral("Texttabelle erstellen"), FrmPlotversand[19]);
     for (QPushButton* button : {CmPlotAuftrag[0], CmPlotAuftrag[1], CmSendOrder})
         button->setIconSize(QSize(32, 32));
-    placeTwips(CmPlotEigen[0], 3480, 360, 2200, 345);
+    placeTwips(CmPlotEigen[0], 3480, 210, 2200, 345);
     // "Als Standard eintragen" needs more than its designed width; the buttons keep their
     // right edge at the page's.
     placeTwips(CmPlotEigen[1], 3420, 2460, 2400, 345);

@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -92,6 +93,12 @@ constexpr std::array<PropertyRow, 12> kPropertyRows{{{"Projekt:"},
 constexpr std::array<const char*, 6> kStatusCaptions{"Status 0 = Verfügbar",    "Status 1 = In Arbeit",
                                                      "Status 2 = Wird geprüft", "Status 3 = Freigegeben",
                                                      "Status 4 = Festgeschrieben", "Status 5 = Ungültig"};
+// The property rows' boxes: their place after the caption and their width, both in twips;
+// a longer caption takes from the box, down to its narrowest width.
+constexpr int kPropertyBoxLeft = 1500;
+constexpr int kPropertyBoxWidth = 2220;
+constexpr int kPropertyBoxNarrowest = 1500;
+
 // The boxes' tops below the frame's caption line.
 constexpr std::array<int, 6> kStatusTops{300, 630, 960, 1290, 1620, 1950};
 
@@ -184,9 +191,10 @@ void FormSEFiltern::buildPropertyTab()
         const int left = column == 0 ? 120 : 7890;
         const int top = 240 + ((n - 1) % 6) * 420;
         LblEigen[size_t(n)] = label(FrmTabEigen, QString::fromUtf8(kPropertyRows[size_t(n - 1)].caption), left, top + 30,
-                                    1500);
-        CbEigen[size_t(n)] = placed<ui::DataCombo>(FrmTabEigen, left + 1500, top, 2220, 315);
-        LblAnzEigen[size_t(n)] = label(FrmTabEigen, QString(), left + 3780, top + 30, 600);
+                                    kPropertyBoxLeft);
+        CbEigen[size_t(n)] = placed<ui::DataCombo>(FrmTabEigen, left + kPropertyBoxLeft, top, kPropertyBoxWidth, 315);
+        LblAnzEigen[size_t(n)] = label(FrmTabEigen, QString(), left + kPropertyBoxLeft + kPropertyBoxWidth + 60,
+                                       top + 30, 600);
     }
     MonthViewEigen = placed<QCalendarWidget>(FrmTabEigen, 120, 2880, 4000, 2160);
     auto* dates = frame(FrmTabEigen, QStringLiteral("Datum"), 4230, 2880, 1700, 1100);
@@ -208,6 +216,28 @@ void FormSEFiltern::buildPropertyTab()
             auto* box = placed<QCheckBox>(FrmStatLeg[size_t(group)], 120, kStatusTops[size_t(status)], 3360, 285);
             box->setText(QString::fromUtf8(kStatusCaptions[size_t(status)]));
             ChFilterStat[size_t(10 * group + status)] = box;
+        }
+    }
+}
+
+void FormSEFiltern::fitPropertyRows()
+{
+    using namespace layout;
+    for (const int first : {1, 7}) {
+        int captionTwips = kPropertyBoxLeft;
+        for (int n = first; n < first + 6; ++n) {
+            const QLabel* caption = LblEigen[size_t(n)];
+            const int pixels = caption->fontMetrics().horizontalAdvance(caption->text()) + 6;
+            captionTwips = std::max(captionTwips, ui::pixelsToTwips(pixels));
+        }
+        captionTwips = std::min(captionTwips, kPropertyBoxLeft + kPropertyBoxWidth - kPropertyBoxNarrowest);
+        for (int n = first; n < first + 6; ++n) {
+            QLabel* caption = LblEigen[size_t(n)];
+            caption->resize(ui::twipsToPixels(captionTwips), caption->height());
+            const int left = caption->x();
+            CbEigen[size_t(n)]->setGeometry(left + ui::twipsToPixels(captionTwips), CbEigen[size_t(n)]->y(),
+                                            ui::twipsToPixels(kPropertyBoxLeft + kPropertyBoxWidth - captionTwips),
+                                            CbEigen[size_t(n)]->height());
         }
     }
 }
