@@ -429,6 +429,8 @@ void FormDAZada::createOverlayPanels()
     LblDeleteDateiAndDB = pictureLabel(QStringLiteral("Löschen Datei im Verzeichnis u. Eintrag in DB..."), FrmDelete);
     placeTwips(LblDeleteRecordDB, 120, 600, 6000, 300);
     placeTwips(LblDeleteDateiAndDB, 120, 960, 6000, 300);
+    // The delete panel is as tall as its two entries, not the whole pane.
+    FrmDelete->resize(FrmDelete->width(), ui::twipsToPixels(1380));
 }
 
 }  // namespace browser

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -196,12 +197,18 @@ void FormSEFiltern::buildPropertyTab()
         LblAnzEigen[size_t(n)] = label(FrmTabEigen, QString(), left + kPropertyBoxLeft + kPropertyBoxWidth + 60,
                                        top + 30, 600);
     }
-    MonthViewEigen = placed<QCalendarWidget>(FrmTabEigen, 120, 2880, 4000, 2160);
-    auto* dates = frame(FrmTabEigen, QStringLiteral("Datum"), 4230, 2880, 1700, 1100);
+    // The calendar starts just below the property rows and shows its six weeks whole, in
+    // German, with a slightly smaller font.
+    MonthViewEigen = placed<QCalendarWidget>(FrmTabEigen, 120, 2700, 4000, 2280);
+    MonthViewEigen->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QFont compact = MonthViewEigen->font();
+    compact.setPointSizeF(compact.pointSizeF() * 0.9);
+    MonthViewEigen->setFont(compact);
+    auto* dates = frame(FrmTabEigen, QStringLiteral("Datum"), 4230, 2700, 1700, 1100);
     OpDat[0] = placed<QRadioButton>(dates, 120, 300, 1500, 285);
     OpDat[1] = placed<QRadioButton>(dates, 120, 660, 1500, 285);
     OpDat[1]->setChecked(true);
-    auto* limits = frame(FrmTabEigen, QStringLiteral("Datum-Begr."), 6050, 2880, 1700, 1400);
+    auto* limits = frame(FrmTabEigen, QStringLiteral("Datum-Begr."), 6050, 2700, 1700, 1400);
     const std::array<const char*, 3> captions{">=", "=", "<="};
     for (size_t op = 0; op < OpDatBegr.size(); ++op) {
         OpDatBegr[op] = placed<QRadioButton>(limits, 120, 300 + int(op) * 330, 1400, 285);
