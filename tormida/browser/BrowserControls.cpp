@@ -288,8 +288,9 @@ void FormDAZada::createPlotPanel()
     placeTwips(FrmPlotversand[21], 60, 2130, 5760, 1140);
     placeTwips(FrmPlotversand[23], 60, 1800, 3300, 1000);
     placeTwips(FrmPlotversand[15], 60, 180, 5760, 600);
-    placeTwips(FrmPlotversand[16], 60, 1200, 2700, 1600);
-    placeTwips(FrmPlotversand[17], 2820, 1200, 3000, 1600);
+    // The zip page's frames span the page one below the other, their captions whole.
+    placeTwips(FrmPlotversand[16], 60, 720, 5760, 900);
+    placeTwips(FrmPlotversand[17], 60, 1680, 5760, 960);
     FrmPlotversand[23]->setTitle(QStringLiteral("Speicherort-Nr. = 1"));
     LblInfo107 = new QLabel(QStringLiteral("Name des Standarddruckers:"), FrmPlotversand[1]);
     LblInfo108 = new QLabel(QStringLiteral("Name des Druckers"), FrmPlotversand[1]);
@@ -322,8 +323,8 @@ void FormDAZada::createPlotPanel()
     // "Als Standard eintragen" needs more than its designed width; the buttons keep their
     // right edge at the page's.
     placeTwips(CmPlotEigen[1], 3420, 2460, 2400, 345);
-    placeTwips(CmPlotEigen[2], 3420, 2460, 2400, 345);
-    placeTwips(CmPlotEigen[3], 120, 1080, 2700, 345);
+    placeTwips(CmPlotEigen[2], 3420, 2700, 2400, 345);
+    placeTwips(CmPlotEigen[3], 1140, 525, 2700, 345);
     placeTwips(CmPlotEigen[4], 3420, 2460, 2400, 345);
     placeTwips(CmPlotAuftrag[0], 60, 660, 2700, 500);
     placeTwips(CmPlotAuftrag[1], 60, 660, 2700, 500);

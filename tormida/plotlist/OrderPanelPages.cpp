@@ -237,7 +237,8 @@ void OrderPanel::createZipControls()
     for (size_t i = 0; i < OpCprLevel.size(); ++i) {
         OpCprLevel[i] = new QRadioButton(QString::fromUtf8(levels[i].first), controls_.FrmPlotversand[16]);
         OpCprLevel[i]->setToolTip(QString::fromUtf8(levels[i].second));
-        OpCprLevel[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 300, 2400, 285));
+        // Two columns of two levels.
+        OpCprLevel[i]->setGeometry(ui::twipsRect(120 + int(i / 2) * 2880, 240 + int(i % 2) * 300, 2700, 285));
     }
     QWidget* zip = controls_.FrmPlotversand[4];
     placedLabel(QStringLiteral("Passwort eingeben:"), zip, 120, 300, 1800)->setToolTip(QStringLiteral("Passwort eingeben."));
@@ -251,11 +252,11 @@ void OrderPanel::createZipControls()
         TxtPassword[0]->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
     QWidget* generator = controls_.FrmPlotversand[17];
-    placedLabel(QStringLiteral("Anzahl der Stellen für das Passwort."), generator, 120, 300, 2760)
+    placedLabel(QStringLiteral("Anzahl der Stellen für das Passwort."), generator, 120, 270, 5400)
         ->setToolTip(QStringLiteral("Passwort eingeben."));
     TxtPassword[1] = new QLineEdit(QStringLiteral("8"), generator);
     TxtPassword[1]->setToolTip(QStringLiteral("Passwort eingeben."));
-    TxtPassword[1]->setGeometry(ui::twipsRect(120, 600, 900, 315));
+    TxtPassword[1]->setGeometry(ui::twipsRect(120, 540, 900, 315));
 }
 
 }  // namespace plotlist
