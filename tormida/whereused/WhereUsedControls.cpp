@@ -59,11 +59,16 @@ void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool wi
     QWidget* page = browser_.FrmInfoDoku[size_t(frames[size_t(index)])];
     DetailPane& pane = panes[size_t(index)];
     pane.statusFrame = new QGroupBox(page);
-    place(pane.statusFrame, 60, 1920, 3150, 2985);
-    pane.dataFrame = new QGroupBox(page);
-    place(pane.dataFrame, 3270, 1920, 3180, 2985);
     pane.ChViewGrafik = new QCheckBox(caption, pane.statusFrame);
-    place(pane.ChViewGrafik, 60, 150, 3000, 255);
+    // The status frame is wide enough for the whole graphics caption; the data frame and
+    // the viewer take the rest of the page.
+    const int graphicsWidth = std::max(3000, ui::pixelsToTwips(pane.ChViewGrafik->sizeHint().width()));
+    const int statusWidth = graphicsWidth + 150;
+    const int dataLeft = 60 + statusWidth + 60;
+    place(pane.statusFrame, 60, 1920, statusWidth, 2985);
+    pane.dataFrame = new QGroupBox(page);
+    place(pane.dataFrame, dataLeft, 1920, 6450 - dataLeft, 2985);
+    place(pane.ChViewGrafik, 60, 150, graphicsWidth, 255);
     auto& v = pane.values;
     const int statusCaption =
         controls::captionTwips(pane.statusFrame, {"Status", "Autor", "Erstellt", "Bearbeiter", "Geändert", "Manager"});
@@ -71,7 +76,7 @@ void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool wi
     v[ValueStatus]->resize(ui::twipsToPixels(300), v[ValueStatus]->height());
     v[ValueStatusWord] = new QLabel(pane.statusFrame);
     const int statusWordLeft = 60 + statusCaption + 20 + 360;
-    place(v[ValueStatusWord], statusWordLeft, 480, 3150 - statusWordLeft - 60, 255);
+    place(v[ValueStatusWord], statusWordLeft, 480, statusWidth - statusWordLeft - 60, 255);
     const std::array<std::pair<PaneValue, const char*>, 5> statusRows{
         {{ValueAutor, "Autor"}, {ValueErstellt, "Erstellt"}, {ValueBearbeiter, "Bearbeiter"},
          {ValueGeaendert, "Geändert"}, {ValueManager, "Manager"}}};
@@ -89,10 +94,12 @@ void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool wi
     for (size_t row = 0; row < dataRows.size(); ++row)
         v[dataRows[row].first] = valueLabel(pane.dataFrame, dataRows[row].second, int(row), dataCaption);
     pane.notice = new QLabel(QStringLiteral("Datei ist in der Datenbank nicht enthalten!"), pane.dataFrame);
-    place(pane.notice, 60, 2640, 3060, 255);
+    place(pane.notice, 60, 2640, 6450 - dataLeft - 120, 510);
+    pane.notice->setWordWrap(true);
+    pane.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pane.notice->hide();
     pane.viewer = new cad::DocumentViewer(page);
-    place(pane.viewer, 3270, 1920, 3210, 2985);
+    place(pane.viewer, dataLeft, 1920, 6480 - dataLeft, 2985);
     pane.viewer->hide();
     clearPaneValues(pane);
 }
