@@ -215,7 +215,10 @@ int ToolBar::rowWidth() const
 
 void ToolBar::fitButtons()
 {
-    if (rowWidth() <= width())
+    // The bar's own layout decides on the full row with a margin of an overflow arrow's
+    // width; a row wider than that would lose its last buttons behind the arrow.
+    const int room = width() - QWidget::style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this);
+    if (rowWidth() <= room)
         return;
     // A style sheet resets the margins and the spacing, so they follow it.
     const auto tighten = [this](const QString& sheet) {
@@ -227,13 +230,13 @@ void ToolBar::fitButtons()
     for (const Button& button : buttons_)
         if (button.style == ButtonStyle::Placeholder) {
             QWidget* gap = widgetForAction(button.action);
-            gap->setFixedWidth(std::max(0, gap->width() - (rowWidth() - width())));
+            gap->setFixedWidth(std::max(0, gap->width() - (rowWidth() - room)));
         }
     for (const Button& button : buttons_)
-        if (button.style == ButtonStyle::Separator && rowWidth() > width())
+        if (button.style == ButtonStyle::Separator && rowWidth() > room)
             button.action->setVisible(false);
     // Last, the captions give up to two points of their size.
-    for (int smaller = 1; smaller <= 2 && rowWidth() > width(); ++smaller)
+    for (int smaller = 1; smaller <= 2 && rowWidth() > room; ++smaller)
         tighten(QStringLiteral("QToolButton { padding: 0px; font-size: %1pt; }").arg(font().pointSizeF() - smaller));
 }
 

@@ -354,7 +354,8 @@ TEST_F(FinderWindowsTest, TheMainToolbarOpensTheBrowsersPanelsOneAtATimeInTheirP
         ui::ToolBar& bar = *window.ToolbarMidiFrm;
         const auto press = [&bar](const char* caption) { bar.click(bar.indexOf(caption)); };
         const auto shown = [&documents](const QWidget* panel) { return panel->isVisibleTo(&documents); };
-        const auto at = [](int left) { return QPoint(ui::twipsToPixels(left), ui::twipsToPixels(-90)); };
+        // The panels drop from the top of the browser's pane, their captions inside it.
+        const auto at = [](int left) { return QPoint(ui::twipsToPixels(left), 0); };
         documents.FrmFavoriten->show();
         documents.ToolbarSEDokTop->setStyle(12, ui::ButtonStyle::Check);
         documents.ToolbarSEDokTop->setValue(12, true);

@@ -267,7 +267,7 @@ void FormDAZada::createPlotPanel()
         auto* tabPage = new QWidget(SSTabPlotSendTo);
         for (const int frame : tabFrames[tab]) {
             FrmPlotversand[size_t(frame)] = new QGroupBox(tabPage);
-            placeTwips(FrmPlotversand[size_t(frame)], 0, 60, 5880, 2900);
+            placeTwips(FrmPlotversand[size_t(frame)], 0, 60, 5880, 3300);
         }
         SSTabPlotSendTo->addTab(tabPage, tabCaptions[tab]);
     }
@@ -286,12 +286,14 @@ void FormDAZada::createPlotPanel()
     FrmPlotversand[16]->setTitle(QStringLiteral("Kompressionsstufen beim Zippen"));
     FrmPlotversand[17]->setTitle(QStringLiteral("Passwort mit Passwortgenerator"));
     placeTwips(FrmPlotversand[10], 60, 1200, 2700, 800);
-    placeTwips(FrmPlotversand[13], 60, 2040, 5760, 800);
-    placeTwips(FrmPlotversand[21], 60, 2130, 5760, 770);
+    // The file-name options take two lines each.
+    placeTwips(FrmPlotversand[13], 60, 2040, 5760, 1140);
+    placeTwips(FrmPlotversand[21], 60, 2130, 5760, 1140);
     placeTwips(FrmPlotversand[23], 60, 1800, 3300, 1000);
-    placeTwips(FrmPlotversand[15], 60, 180, 5760, 900);
-    placeTwips(FrmPlotversand[16], 60, 1200, 2700, 1600);
-    placeTwips(FrmPlotversand[17], 2820, 1200, 3000, 1600);
+    placeTwips(FrmPlotversand[15], 60, 180, 5760, 600);
+    // The zip page's frames span the page one below the other, their captions whole.
+    placeTwips(FrmPlotversand[16], 60, 720, 5760, 900);
+    placeTwips(FrmPlotversand[17], 60, 1680, 5760, 960);
     FrmPlotversand[23]->setTitle(QStringLiteral("Speicherort-Nr. = 1"));
     LblInfo107 = new QLabel(QStringLiteral("Name des Standarddruckers:"), FrmPlotversand[1]);
     LblInfo108 = new QLabel(QStringLiteral("Name des Druckers"), FrmPlotversand[1]);
@@ -329,12 +331,12 @@ void FormDAZada::createPlotPanel()
     OpTabellenBOM[1] = new QRadioButton(QStringLiteral("Texttabelle erstellen"), FrmPlotversand[19]);
     for (QPushButton* button : {CmPlotAuftrag[0], CmPlotAuftrag[1], CmSendOrder})
         button->setIconSize(QSize(32, 32));
-    placeTwips(CmPlotEigen[0], 3480, 360, 2200, 345);
+    placeTwips(CmPlotEigen[0], 3480, 210, 2200, 345);
     // "Als Standard eintragen" needs more than its designed width; the buttons keep their
     // right edge at the page's.
     placeTwips(CmPlotEigen[1], 3420, 2460, 2400, 345);
-    placeTwips(CmPlotEigen[2], 3420, 2460, 2400, 345);
-    placeTwips(CmPlotEigen[3], 120, 1080, 2700, 345);
+    placeTwips(CmPlotEigen[2], 3420, 2700, 2400, 345);
+    placeTwips(CmPlotEigen[3], 1140, 525, 2700, 345);
     placeTwips(CmPlotEigen[4], 3420, 2460, 2400, 345);
     placeTwips(CmPlotAuftrag[0], 60, 660, 2700, 500);
     placeTwips(CmPlotAuftrag[1], 60, 660, 2700, 500);
@@ -440,6 +442,8 @@ void FormDAZada::createOverlayPanels()
     LblDeleteDateiAndDB = pictureLabel(QStringLiteral("Löschen Datei im Verzeichnis u. Eintrag in DB..."), FrmDelete);
     placeTwips(LblDeleteRecordDB, 120, 600, 6000, 300);
     placeTwips(LblDeleteDateiAndDB, 120, 960, 6000, 300);
+    // The delete panel is as tall as its two entries, not the whole pane.
+    FrmDelete->resize(FrmDelete->width(), ui::twipsToPixels(1380));
 }
 
 }  // namespace browser

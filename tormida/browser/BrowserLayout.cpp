@@ -92,9 +92,10 @@ void FormDAZada::LayoutBrowser()
     placeLayout(LblKopfListPlot, 0, 0, 6510, 270);
     placeLayout(TlbPlotauftrag, 75, 270, 6360, 330);
     for (QTableView* grid : DataGridPlot)
-        placeLayout(grid, 225, 600, 6060, 2880);
-    placeLayout(FrmPlotversand[0], 225, 3420, 6075, 660);
-    placeLayout(SSTabPlotSendTo, 225, 4110, 6075, 3525);
+        placeLayout(grid, 225, 600, 6060, 2520);
+    // The order pages take the list's lower part: their wrapped options and notes need the height.
+    placeLayout(FrmPlotversand[0], 225, 3060, 6075, 660);
+    placeLayout(SSTabPlotSendTo, 225, 3750, 6075, 3885);
     for (size_t i : {1, 19, 22, 2, 5, 3, 4})
         FrmPlotversand[i]->move(ui::twipsToPixels(90), FrmPlotversand[i]->y());
 

@@ -136,35 +136,35 @@ void FormDAZada::createToolbars()
                                        {push(QString(), QStringLiteral("Nach oben"))}, false);
 
     TBarFavVerlassen = designToolBar(
-        FrmFavoriten, QStringLiteral("TBarFavVerlassen"), 0, 150, 6600, 330,
+        FrmFavoriten, QStringLiteral("TBarFavVerlassen"), 0, 150, 6510, 330,
         {blankDisabled(), placeholder(2700), push(verwalten, QStringLiteral("Verwaltung der Favoriten öffnen"))}, true);
-    TBarFavVerwalten = designToolBar(FrmFavoriten, QStringLiteral("TBarFavVerwalten"), 0, 150, 6600, 330,
+    TBarFavVerwalten = designToolBar(FrmFavoriten, QStringLiteral("TBarFavVerwalten"), 0, 150, 6510, 330,
                                      {push(alleLoeschen, QStringLiteral("Alle Favoriten löschen")),
                                       push(zeileLoeschen, QStringLiteral("Ausgewählten Favoriten löschen")),
                                       placeholder(1500),
                                       push(verlassen, QStringLiteral("Verwaltung der Favoriten verlassen"))},
                                      true);
-    TbarNutzVerwalten = designToolBar(FrmNutzer, QStringLiteral("TbarNutzVerwalten"), 0, 150, 6600, 330,
+    TbarNutzVerwalten = designToolBar(FrmNutzer, QStringLiteral("TbarNutzVerwalten"), 0, 150, 6510, 330,
                                       {push(QStringLiteral("Geöffnet"), QStringLiteral("Geöffnet von Anwender")),
                                        push(QStringLiteral("In Durchsicht"),
                                             QStringLiteral("In Durchsicht von anderen Anwendern")),
                                        placeholder(990),
                                        push(verwalten, QStringLiteral("Zur Verwaltung der Benutzer wechseln..."))},
                                       true);
-    TbarNutzVerlassen = designToolBar(FrmNutzer, QStringLiteral("TbarNutzVerlassen"), 0, 150, 6600, 330,
+    TbarNutzVerlassen = designToolBar(FrmNutzer, QStringLiteral("TbarNutzVerlassen"), 0, 150, 6510, 330,
                                       {push(alleLoeschen, QStringLiteral("Alle eigenen Einträge löschen")),
                                        push(zeileLoeschen, QStringLiteral("Ausgewählten Eintrag löschen")),
                                        placeholder(1215),
                                        push(verlassen, QStringLiteral("Verwaltung der Benutzer verlassen."))},
                                       true);
     TbarForwardVerl = designToolBar(
-        FrmForward, QStringLiteral("TbarForwardVerl"), 0, 150, 6600, 330,
+        FrmForward, QStringLiteral("TbarForwardVerl"), 0, 150, 6510, 330,
         {push(verwalten, QStringLiteral("Zur Verwaltung der Nachrichten wechseln...")), blankDisabled(),
          push(verlassen),
          push(QStringLiteral("Wechseln zu"))},
         true);
     TbarForwardVerw = designToolBar(
-        FrmForward, QStringLiteral("TbarForwardVerw"), 0, 150, 6600, 330,
+        FrmForward, QStringLiteral("TbarForwardVerw"), 0, 150, 6510, 330,
         {push(alleLoeschen, QStringLiteral("Alle anstehenden Nachrichten werden gelöscht")),
          push(zeileLoeschen, QStringLiteral("Nachricht in der markierten Zeile wird gelöscht.")), placeholder(1830),
          push(verlassen, QStringLiteral("Verwaltung der Nachrichten wird beendet"))},
@@ -191,9 +191,10 @@ void FormDAZada::createToolbars()
         {&TlbPartInAssemb, "TlbPartInAssemb", 7, 120, "Anschauen Baugruppe", pathTip, partTip},
         {&TlbAssembInWeld, "TlbAssembInWeld", 12, 120, "Anschauen Baugruppe", pathTip, partTip},
     }};
+    // The bars are as wide as their page, so that fitting them keeps every button inside it.
     for (const WhereUsedDesign& design : whereUsed)
         *design.bar = designToolBar(
-            FrmInfoDoku[size_t(design.frame)], QString::fromLatin1(design.name), 0, design.top, 6900, 330,
+            FrmInfoDoku[size_t(design.frame)], QString::fromLatin1(design.name), 0, design.top, 6510, 330,
             {push(anschauen, QString::fromUtf8(design.viewTip)),
              push(QStringLiteral("   Pfad in ZwSp"), QString::fromUtf8(design.pathTip)),
              push(QStringLiteral("Zu Favoriten"), QStringLiteral("Zu Favoriten hinzufügen.")),

@@ -152,9 +152,8 @@ void FormDAZada::ResetBrowserToStart()
         for (auto& list : state_.Filter.TypeMainValueRecordset)
             filterengine::CreateMainValueRecordsets(state_.Filter, list);
         showStartTable();
-        ToolbarSEDok3->hide();
-        ToolbarSEDok4->show();
-        ToolbarSEDok4->raise();
+        // The remembered start tab may be the drawings' one.
+        showTabToolbar();
         showAccessCaption();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Herstellung Anfangszustand"),

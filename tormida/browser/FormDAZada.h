@@ -472,6 +472,8 @@ private:
     void appendFilterInfo(const QString& field, const QString& caption, const QString& value);
     // RegisterSwitch's steps for a table (DocTableIndex) by its TypeMode.
     void switchToTable(int tableIndex);
+    // Shows the drawing toolbar on the drawings' tab and the model toolbar on every other.
+    void showTabToolbar();
     void clearShownDocument(int tableIndex);
     void showDocumentOfTable(int tableIndex);
     void showCountCaption(int tableIndex);

@@ -68,8 +68,8 @@ TEST_F(FormDAZadaTest, StartTableZeichnungenSelectsTheDrawingTabForTheTabSwitch)
     EXPECT_EQ(state.TypeMode[0], 0);
     EXPECT_EQ(state.TypeMode[3], kModeEmpty) << "the tab switch loads the drawings";
     EXPECT_TRUE(browser().hooks.calls.contains("SetMainToolbarPicture(12)"));
-    EXPECT_FALSE(browser().ToolbarSEDok3->isVisible());
-    EXPECT_TRUE(browser().ToolbarSEDok4->isVisible());
+    EXPECT_TRUE(browser().ToolbarSEDok3->isVisible()) << "the drawings' tab shows the drawing toolbar";
+    EXPECT_FALSE(browser().ToolbarSEDok4->isVisible());
 }
 
 TEST_F(FormDAZadaTest, AccessHeaderFollowsTheRights)

@@ -85,9 +85,7 @@ void FormDAZada::RegisterSwitch()
         switchToTable(tableIndex);
         hooks.ClosePlotList();
         showCountCaption(tableIndex);
-        ToolbarSEDok3->setVisible(tab == kDraftTab);
-        ToolbarSEDok4->setVisible(tab != kDraftTab);
-        (tab == kDraftTab ? ToolbarSEDok3 : ToolbarSEDok4)->raise();
+        showTabToolbar();
         if (state_.Filter.windows.bindFilterInfoGrid)
             state_.Filter.windows.bindFilterInfoGrid(state_.Filter.TypeFilterInfoRecordset[entry].get());
         if (DataGrid[entry]->isVisible())
@@ -96,6 +94,14 @@ void FormDAZada::RegisterSwitch()
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Wechsel der Register"),
                                QStringLiteral("Fehler beim Wechsel der Register!"), caught);
     }
+}
+
+void FormDAZada::showTabToolbar()
+{
+    const bool drawings = SSTabDGDoku->currentIndex() == registerswitch::kDraftTab;
+    ToolbarSEDok3->setVisible(drawings);
+    ToolbarSEDok4->setVisible(!drawings);
+    (drawings ? ToolbarSEDok3 : ToolbarSEDok4)->raise();
 }
 
 void FormDAZada::switchToTable(int tableIndex)

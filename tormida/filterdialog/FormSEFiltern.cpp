@@ -212,6 +212,7 @@ void FormSEFiltern::SetFilterPropertyCaptions()
             option->setText(displayName(property));
     }
     LblEigenBenutzDef[2]->setText(displayName(FinderNameMaterial));
+    fitPropertyRows();
 }
 
 void FormSEFiltern::bindFilterInfo(db::Recordset* rows)

@@ -263,6 +263,8 @@ private:
     void fillImageLists();
     void buildWindow();
     void buildPropertyTab();
+    // Widens each property column's captions to their widest text, narrowing its boxes.
+    void fitPropertyRows();
     void buildStructureTab();
     void buildUserDefTab();
     void buildInfoFrame();

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -92,6 +94,12 @@ constexpr std::array<PropertyRow, 12> kPropertyRows{{{"Projekt:"},
 constexpr std::array<const char*, 6> kStatusCaptions{"Status 0 = Verfügbar",    "Status 1 = In Arbeit",
                                                      "Status 2 = Wird geprüft", "Status 3 = Freigegeben",
                                                      "Status 4 = Festgeschrieben", "Status 5 = Ungültig"};
+// The property rows' boxes: their place after the caption and their width, both in twips;
+// a longer caption takes from the box, down to its narrowest width.
+constexpr int kPropertyBoxLeft = 1500;
+constexpr int kPropertyBoxWidth = 2220;
+constexpr int kPropertyBoxNarrowest = 1500;
+
 // The boxes' tops below the frame's caption line.
 constexpr std::array<int, 6> kStatusTops{300, 630, 960, 1290, 1620, 1950};
 
@@ -184,16 +192,23 @@ void FormSEFiltern::buildPropertyTab()
         const int left = column == 0 ? 120 : 7890;
         const int top = 240 + ((n - 1) % 6) * 420;
         LblEigen[size_t(n)] = label(FrmTabEigen, QString::fromUtf8(kPropertyRows[size_t(n - 1)].caption), left, top + 30,
-                                    1500);
-        CbEigen[size_t(n)] = placed<ui::DataCombo>(FrmTabEigen, left + 1500, top, 2220, 315);
-        LblAnzEigen[size_t(n)] = label(FrmTabEigen, QString(), left + 3780, top + 30, 600);
+                                    kPropertyBoxLeft);
+        CbEigen[size_t(n)] = placed<ui::DataCombo>(FrmTabEigen, left + kPropertyBoxLeft, top, kPropertyBoxWidth, 315);
+        LblAnzEigen[size_t(n)] = label(FrmTabEigen, QString(), left + kPropertyBoxLeft + kPropertyBoxWidth + 60,
+                                       top + 30, 600);
     }
-    MonthViewEigen = placed<QCalendarWidget>(FrmTabEigen, 120, 2880, 4000, 2160);
-    auto* dates = frame(FrmTabEigen, QStringLiteral("Datum"), 4230, 2880, 1700, 1100);
+    // The calendar starts just below the property rows and shows its six weeks whole, in
+    // German, with a slightly smaller font.
+    MonthViewEigen = placed<QCalendarWidget>(FrmTabEigen, 120, 2700, 4000, 2280);
+    MonthViewEigen->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QFont compact = MonthViewEigen->font();
+    compact.setPointSizeF(compact.pointSizeF() * 0.9);
+    MonthViewEigen->setFont(compact);
+    auto* dates = frame(FrmTabEigen, QStringLiteral("Datum"), 4230, 2700, 1700, 1100);
     OpDat[0] = placed<QRadioButton>(dates, 120, 300, 1500, 285);
     OpDat[1] = placed<QRadioButton>(dates, 120, 660, 1500, 285);
     OpDat[1]->setChecked(true);
-    auto* limits = frame(FrmTabEigen, QStringLiteral("Datum-Begr."), 6050, 2880, 1700, 1400);
+    auto* limits = frame(FrmTabEigen, QStringLiteral("Datum-Begr."), 6050, 2700, 1700, 1400);
     const std::array<const char*, 3> captions{">=", "=", "<="};
     for (size_t op = 0; op < OpDatBegr.size(); ++op) {
         OpDatBegr[op] = placed<QRadioButton>(limits, 120, 300 + int(op) * 330, 1400, 285);
@@ -208,6 +223,28 @@ void FormSEFiltern::buildPropertyTab()
             auto* box = placed<QCheckBox>(FrmStatLeg[size_t(group)], 120, kStatusTops[size_t(status)], 3360, 285);
             box->setText(QString::fromUtf8(kStatusCaptions[size_t(status)]));
             ChFilterStat[size_t(10 * group + status)] = box;
+        }
+    }
+}
+
+void FormSEFiltern::fitPropertyRows()
+{
+    using namespace layout;
+    for (const int first : {1, 7}) {
+        int captionTwips = kPropertyBoxLeft;
+        for (int n = first; n < first + 6; ++n) {
+            const QLabel* caption = LblEigen[size_t(n)];
+            const int pixels = caption->fontMetrics().horizontalAdvance(caption->text()) + 6;
+            captionTwips = std::max(captionTwips, ui::pixelsToTwips(pixels));
+        }
+        captionTwips = std::min(captionTwips, kPropertyBoxLeft + kPropertyBoxWidth - kPropertyBoxNarrowest);
+        for (int n = first; n < first + 6; ++n) {
+            QLabel* caption = LblEigen[size_t(n)];
+            caption->resize(ui::twipsToPixels(captionTwips), caption->height());
+            const int left = caption->x();
+            CbEigen[size_t(n)]->setGeometry(left + ui::twipsToPixels(captionTwips), CbEigen[size_t(n)]->y(),
+                                            ui::twipsToPixels(kPropertyBoxLeft + kPropertyBoxWidth - captionTwips),
+                                            CbEigen[size_t(n)]->height());
         }
     }
 }

@@ -21,7 +21,7 @@ namespace mdiform1toolbarcommands {
 constexpr int kExtrasButton = 10;
 constexpr int kForwardButton = 12;
 constexpr int kMessagesButton = 14;
-constexpr int kPanelTop = -90;  // twips: the panels cover the browser's upper edge
+constexpr int kPanelTop = 0;  // twips: the panels drop from the browser's upper edge, their captions whole
 
 // The left edge in twips of the panel of button, further right while events are followed.
 int panelLeft(int button, bool following)

@@ -122,7 +122,7 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         ChPlotSendTo[i]->setToolTip(QString::fromUtf8(options[i].second));
         // The four list options stand in two columns of two rows: the status boxes, each
         // followed by its pictures, on the left, the revision and file-name boxes on the right.
-        ChPlotSendTo[i]->setGeometry(plotData ? ui::twipsRect(120, 2280 + int(i - 4) * 300, 3120, 285)
+        ChPlotSendTo[i]->setGeometry(plotData ? ui::twipsRect(120, 1980 + int(i - 4) * 300, 3120, 285)
                                               : ui::twipsRect(i < 2 ? 120 : 3120, 45 + int(i % 2) * 285,
                                                               i < 2 ? 1440 : 2880, 285));
         QObject::connect(ChPlotSendTo[i], &QCheckBox::clicked, controls_.FrmPlotauftrag,

@@ -5,6 +5,7 @@
 #include "tormida/plotlist/OrderPanel.h"
 
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappingRadioButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,34 +73,40 @@ void OrderPanel::createPlotDataControls()
     using namespace orderpanelpages;
     QWidget* plotData = controls_.FrmPlotversand[3];
     QWidget* printer = controls_.FrmPlotversand[15];
-    placedLabel(QStringLiteral("Name:"), printer, 120, 300, 600);
-    CbPlotDaten[0] = placedBox(printer, 120, 540, 3300);
+    // The printer's name row: caption, box and the settings button side by side.
+    placedLabel(QStringLiteral("Name:"), printer, 120, 270, 600);
+    CbPlotDaten[0] = placedBox(printer, 720, 240, 2640);
 
-    QGroupBox* paper = placedFrame(QStringLiteral("Papier"), plotData, 60, 1140, 3360, 600);
+    QGroupBox* paper = placedFrame(QStringLiteral("Papier"), plotData, 60, 840, 3360, 600);
     placedLabel(QStringLiteral("Größe"), paper, 120, 270, 600);
     CbPlotDaten[1] = placedBox(paper, 780, 240, 2500);
-    QGroupBox* orientation = placedFrame(QStringLiteral("Orientierung"), plotData, 3480, 1140, 2340, 1020);
+    QGroupBox* orientation = placedFrame(QStringLiteral("Orientierung"), plotData, 3480, 840, 2340, 1020);
     const std::array<const char*, 3> orientations{"Format ermitteln", "Hochformat", "Querformat"};
     for (size_t i = 0; i < OpPlotSendTo.size(); ++i) {
         OpPlotSendTo[i] = new QRadioButton(QString::fromUtf8(orientations[i]), orientation);
         OpPlotSendTo[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 240, 2100, 240));
     }
-    LblPlotVersand3 = placedLabel(QStringLiteral("Exemplare:"), plotData, 120, 1860, 1000);
-    CbPlotDaten[3] = placedBox(plotData, 1140, 1830, 720);
+    LblPlotVersand3 = placedLabel(QStringLiteral("Exemplare:"), plotData, 120, 1560, 1000);
+    CbPlotDaten[3] = placedBox(plotData, 1140, 1530, 720);
     // The scale frame is tall enough for its caption above the factor box, which shows
     // the whole factor.
-    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 1890, 1740, 1530, 540);
+    QGroupBox* scale = placedFrame(QStringLiteral("Skalierung"), plotData, 1890, 1440, 1530, 540);
     placedLabel(QStringLiteral("Faktor"), scale, 60, 255, 570);
     CbPlotDaten[4] = placedBox(scale, 630, 225, 870);
 
     LblPlotVersand12 = placedLabel(
-        QStringLiteral("Als Papierquelle werden die Standardeinstellungen des Druckers verwendet."), plotData, 120, 2760,
+        QStringLiteral("Als Papierquelle werden die Standardeinstellungen des Druckers verwendet."), plotData, 120, 2820,
         5640);
-    // "TIFF-Datei verwenden" in a frame of its own, which the kinds show or hide.
+    // The note runs over two lines below the default button, inside the page.
+    LblPlotVersand12->setWordWrap(true);
+    LblPlotVersand12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblPlotVersand12->setFixedHeight(ui::twipsToPixels(450));
+    // "TIFF-Datei verwenden" in a frame of its own, which the kinds show or hide: below the
+    // orientation and the scale frames, above the default button, wide enough for its caption.
     if (!controls_.FrmPlotversand[14])
-        controls_.FrmPlotversand[14] = placedFrame(QString(), plotData, 3480, 2100, 2340, 420);
+        controls_.FrmPlotversand[14] = placedFrame(QString(), plotData, 3300, 2010, 2520, 420);
     ChPlotSendTo[5]->setParent(controls_.FrmPlotversand[14]);
-    ChPlotSendTo[5]->setGeometry(ui::twipsRect(60, 90, 2220, 285));
+    ChPlotSendTo[5]->setGeometry(ui::twipsRect(60, 68, 2400, 285));
 
     // The offline page: TIFF resolution or export format, order rank, TIFF hints.
     QWidget* resolution = controls_.FrmPlotversand[10];
@@ -155,12 +162,12 @@ void OrderPanel::createPlotDataControls()
          "Dateiname + Trennzchn. + Auszugsart + lfd.Nr. + Formattyp"},
     }};
     for (size_t i = 0; i < OpFormatName.size(); ++i) {
-        OpFormatName[i] = new QRadioButton(QString::fromUtf8(formatNames[i].first), controls_.FrmPlotversand[13]);
+        OpFormatName[i] = new ui::WrappingRadioButton(QString::fromUtf8(formatNames[i].first), controls_.FrmPlotversand[13]);
         OpFormatName[i]->setToolTip(QString::fromUtf8(formatNames[i].second));
-        OpFormatName[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 270, 5520, 255));
-        OpBOMName[i] = new QRadioButton(QString::fromUtf8(extractNames[i].first), controls_.FrmPlotversand[21]);
+        OpFormatName[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 435, 5520, 435));
+        OpBOMName[i] = new ui::WrappingRadioButton(QString::fromUtf8(extractNames[i].first), controls_.FrmPlotversand[21]);
         OpBOMName[i]->setToolTip(QString::fromUtf8(extractNames[i].second));
-        OpBOMName[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 270, 5520, 255));
+        OpBOMName[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 435, 5520, 435));
     }
 }
 
@@ -230,7 +237,8 @@ void OrderPanel::createZipControls()
     for (size_t i = 0; i < OpCprLevel.size(); ++i) {
         OpCprLevel[i] = new QRadioButton(QString::fromUtf8(levels[i].first), controls_.FrmPlotversand[16]);
         OpCprLevel[i]->setToolTip(QString::fromUtf8(levels[i].second));
-        OpCprLevel[i]->setGeometry(ui::twipsRect(120, 240 + int(i) * 300, 2400, 285));
+        // Two columns of two levels.
+        OpCprLevel[i]->setGeometry(ui::twipsRect(120 + int(i / 2) * 2880, 240 + int(i % 2) * 300, 2700, 285));
     }
     QWidget* zip = controls_.FrmPlotversand[4];
     placedLabel(QStringLiteral("Passwort eingeben:"), zip, 120, 300, 1800)->setToolTip(QStringLiteral("Passwort eingeben."));
@@ -244,11 +252,11 @@ void OrderPanel::createZipControls()
         TxtPassword[0]->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
     QWidget* generator = controls_.FrmPlotversand[17];
-    placedLabel(QStringLiteral("Anzahl der Stellen für das Passwort."), generator, 120, 300, 2760)
+    placedLabel(QStringLiteral("Anzahl der Stellen für das Passwort."), generator, 120, 270, 5400)
         ->setToolTip(QStringLiteral("Passwort eingeben."));
     TxtPassword[1] = new QLineEdit(QStringLiteral("8"), generator);
     TxtPassword[1]->setToolTip(QStringLiteral("Passwort eingeben."));
-    TxtPassword[1]->setGeometry(ui::twipsRect(120, 600, 900, 315));
+    TxtPassword[1]->setGeometry(ui::twipsRect(120, 540, 900, 315));
 }
 
 }  // namespace plotlist

@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QTableView>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace whereused {
 
 namespace controls {
@@ -25,14 +28,24 @@ void place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(ui::twipsRect(left, top, width, height));
 }
 
-QLabel* valueLabel(QWidget* frame, const char* caption, int row, int column)
+// The width in twips that shows each caption of a pane's frame whole, at least 700.
+int captionTwips(const QWidget* frame, std::initializer_list<const char*> captions)
 {
-    const int left = 60 + column * 1500;
+    int twips = 700;
+    for (const char* caption : captions)
+        twips = std::max(twips, ui::pixelsToTwips(frame->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)) + 4));
+    return twips;
+}
+
+// A caption and its value on a row of a pane's frame; the value takes the rest of the frame.
+QLabel* valueLabel(QWidget* frame, const char* caption, int row, int captionWidth)
+{
+    const int left = 60;
     const int top = 480 + row * 255;
-    if (caption)
-        place(new QLabel(QString::fromUtf8(caption), frame), left, top, 700, 255);
+    place(new QLabel(QString::fromUtf8(caption), frame), left, top, captionWidth, 255);
     auto* value = new QLabel(frame);
-    place(value, left + (caption ? 720 : 0), top, caption ? 2300 : 1400, 255);
+    const int valueLeft = left + captionWidth + 20;
+    place(value, valueLeft, top, ui::pixelsToTwips(frame->width()) - valueLeft - 60, 255);
     return value;
 }
 
@@ -46,21 +59,29 @@ void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool wi
     QWidget* page = browser_.FrmInfoDoku[size_t(frames[size_t(index)])];
     DetailPane& pane = panes[size_t(index)];
     pane.statusFrame = new QGroupBox(page);
-    place(pane.statusFrame, 60, 1920, 3150, 2985);
-    pane.dataFrame = new QGroupBox(page);
-    place(pane.dataFrame, 3270, 1920, 3180, 2985);
     pane.ChViewGrafik = new QCheckBox(caption, pane.statusFrame);
-    place(pane.ChViewGrafik, 60, 150, 3000, 255);
+    // The status frame is wide enough for the whole graphics caption; the data frame and
+    // the viewer take the rest of the page.
+    const int graphicsWidth = std::max(3000, ui::pixelsToTwips(pane.ChViewGrafik->sizeHint().width()));
+    const int statusWidth = graphicsWidth + 150;
+    const int dataLeft = 60 + statusWidth + 60;
+    place(pane.statusFrame, 60, 1920, statusWidth, 2985);
+    pane.dataFrame = new QGroupBox(page);
+    place(pane.dataFrame, dataLeft, 1920, 6450 - dataLeft, 2985);
+    place(pane.ChViewGrafik, 60, 150, graphicsWidth, 255);
     auto& v = pane.values;
-    v[ValueStatus] = valueLabel(pane.statusFrame, "Status", 0, 0);
+    const int statusCaption =
+        controls::captionTwips(pane.statusFrame, {"Status", "Autor", "Erstellt", "Bearbeiter", "Geändert", "Manager"});
+    v[ValueStatus] = valueLabel(pane.statusFrame, "Status", 0, statusCaption);
     v[ValueStatus]->resize(ui::twipsToPixels(300), v[ValueStatus]->height());
     v[ValueStatusWord] = new QLabel(pane.statusFrame);
-    place(v[ValueStatusWord], 1140, 480, 1900, 255);
+    const int statusWordLeft = 60 + statusCaption + 20 + 360;
+    place(v[ValueStatusWord], statusWordLeft, 480, statusWidth - statusWordLeft - 60, 255);
     const std::array<std::pair<PaneValue, const char*>, 5> statusRows{
         {{ValueAutor, "Autor"}, {ValueErstellt, "Erstellt"}, {ValueBearbeiter, "Bearbeiter"},
          {ValueGeaendert, "Geändert"}, {ValueManager, "Manager"}}};
     for (size_t row = 0; row < statusRows.size(); ++row)
-        v[statusRows[row].first] = valueLabel(pane.statusFrame, statusRows[row].second, int(row) + 1, 0);
+        v[statusRows[row].first] = valueLabel(pane.statusFrame, statusRows[row].second, int(row) + 1, statusCaption);
     std::vector<std::pair<PaneValue, const char*>> dataRows{
         {ValueProjekt, "Projekt"}, {ValueMaterial, "Material"}, {ValueTitel, "Titel"},
         {ValueThema, "Thema"},     {ValueFirma, "Firma"},       {ValueKategorie, "Kategorie"}};
@@ -68,13 +89,17 @@ void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool wi
         dataRows.push_back({ValueDokuBez, "Dok-Name"});
         dataRows.push_back({ValueRevBez, "Revision"});
     }
+    const int dataCaption = controls::captionTwips(
+        pane.dataFrame, {"Projekt", "Material", "Titel", "Thema", "Firma", "Kategorie", "Dok-Name", "Revision"});
     for (size_t row = 0; row < dataRows.size(); ++row)
-        v[dataRows[row].first] = valueLabel(pane.dataFrame, dataRows[row].second, int(row), 0);
+        v[dataRows[row].first] = valueLabel(pane.dataFrame, dataRows[row].second, int(row), dataCaption);
     pane.notice = new QLabel(QStringLiteral("Datei ist in der Datenbank nicht enthalten!"), pane.dataFrame);
-    place(pane.notice, 60, 2640, 3060, 255);
+    place(pane.notice, 60, 2640, 6450 - dataLeft - 120, 510);
+    pane.notice->setWordWrap(true);
+    pane.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pane.notice->hide();
     pane.viewer = new cad::DocumentViewer(page);
-    place(pane.viewer, 3270, 1920, 3210, 2985);
+    place(pane.viewer, dataLeft, 1920, 6480 - dataLeft, 2985);
     pane.viewer->hide();
     clearPaneValues(pane);
 }
