@@ -70,8 +70,14 @@ bool preparePrivateFolder(const QString& path)
         return false;
     if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
         return false;
+    return isPrivateFolder(path);
+}
+
+bool isPrivateFolder(const QString& path)
+{
     // A folder that someone else made (in /tmp, say) or opened to others is not used:
     // others could read what it holds or plant entries in it.
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0)
         return false;

@@ -23,6 +23,8 @@ std::optional<QString> privateRuntimeFolder();
 // true when it then is a real folder (no symbolic link) of this user with mode 0700,
 // false for a folder of another user, with another mode, or that cannot be made.
 bool preparePrivateFolder(const QString& path);
+// True when path is a folder of this user that no one else may enter.
+bool isPrivateFolder(const QString& path);
 
 // Redirects the four folders to root/home, root/etc, root/config and root/run
 // (created when missing, the runtime folder as preparePrivateFolder makes it). An empty root restores the real folders.

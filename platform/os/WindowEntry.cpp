@@ -11,6 +11,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <ctime>
+
+#include <sys/stat.h>
 
 namespace os {
 
@@ -25,6 +28,26 @@ std::optional<quint64> orderOfFile(const QString& fileName)
     bool ok = false;
     const quint64 order = fileName.chopped(kSuffix.size()).toULongLong(&ok);
     return ok ? std::optional<quint64>(order) : std::nullopt;
+}
+
+// A listing of the entries' folder with the folder's identity and last change when listed.
+struct EntryListing {
+    QString folder;
+    struct stat info {};
+    QStringList paths;
+
+    bool matches(const QString& path, const struct stat& now) const
+    {
+        return !folder.isEmpty() && folder == path && info.st_dev == now.st_dev && info.st_ino == now.st_ino
+               && info.st_mtim.tv_sec == now.st_mtim.tv_sec && info.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+    }
+};
+
+bool changedOverASecondAgo(const struct stat& info)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - info.st_mtim.tv_sec > 1;
 }
 
 // The entries' folder, made when missing; nothing when the runtime folder is refused.
@@ -56,16 +79,26 @@ QString windowEntryPath(quint64 order)
 
 QStringList windowEntryPaths()
 {
+    // The registry is read at every step of long runs: a listing is reused while the
+    // folder is the same and unchanged. A change less than a second back is not trusted,
+    // as a second change within the file system's clock tick would leave the time as it is.
+    thread_local EntryListing kept;
+    const QString folderPath = windowEntryFolder();
+    struct stat info {};
+    const bool known = ::stat(QFile::encodeName(folderPath).constData(), &info) == 0;
+    if (known && kept.matches(folderPath, info) && isPrivateFolder(runtimeFolder()))
+        return kept.paths;
     QStringList paths;
     const std::optional<QString> prepared = preparedEntryFolder();
     if (!prepared)
         return paths;
     const QDir folder(*prepared);
     // Fixed-width numbers: name order is registration order. The suffix is matched as a
-    // text (as the pattern "*.window" would, ignoring case): the registry is read often.
+    // text (as the pattern "*.window" would, ignoring case).
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
         if (name.endsWith(kSuffix, Qt::CaseInsensitive) && orderOfFile(name))
             paths.append(folder.filePath(name));
+    kept = known && changedOverASecondAgo(info) ? EntryListing{folderPath, info, paths} : EntryListing{};
     return paths;
 }
 

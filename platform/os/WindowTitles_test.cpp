@@ -13,8 +13,10 @@
 #include <QWidget>
 
 #include <atomic>
+#include <ctime>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,12 +159,36 @@ TEST_F(WindowTitlesTest, ReadersCleaningDeadEntriesNeverRemoveALiveOne)
     EXPECT_EQ(lost, 0);
 }
 
+// Sets the entries' folder's last change ten seconds back, so that its listing is kept.
+void ageEntryFolder()
+{
+    const timespec now{::time(nullptr) - 10, 0};
+    const timespec times[] = {now, now};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(os::windowEntryFolder()).constData(), times, 0), 0);
+}
+
+TEST_F(WindowTitlesTest, AKeptListingStillSeesEntriesComeAndGo)
+{
+    auto first = std::make_unique<os::WindowRegistration>(QStringLiteral("Tormida"), QStringLiteral("A"));
+    ageEntryFolder();
+    ASSERT_EQ(os::topLevelWindowTitles(), QStringList{QStringLiteral("A")});
+    os::WindowRegistration second(QStringLiteral("Quandor"), QStringLiteral("B"));
+    EXPECT_EQ(os::topLevelWindowTitles(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    ageEntryFolder();
+    ASSERT_EQ(os::topLevelWindowTitles(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    first.reset();
+    EXPECT_EQ(os::topLevelWindowTitles(), QStringList{QStringLiteral("B")});
+}
+
 // While the runtime folder is spoilt, the registry neither lists nor takes entries;
 // once mended, the entry registered before is there again.
 void expectRefusedWhileSpoilt(const std::function<int(const char*)>& spoil, const std::function<int(const char*)>& mend)
 {
     os::WindowRegistration own(QStringLiteral("Brenvik"), kOwnTitle);
     ASSERT_TRUE(own.isRegistered());
+    // A listing kept from before is no way around the refusal.
+    ageEntryFolder();
+    ASSERT_EQ(os::topLevelWindowTitles(), QStringList{kOwnTitle});
     const QByteArray folder = QFile::encodeName(os::runtimeFolder());
     ASSERT_EQ(spoil(folder.constData()), 0);
     EXPECT_TRUE(os::topLevelWindowTitles().isEmpty());
