@@ -62,17 +62,7 @@ protected:
     void startOnOrders()
     {
         connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma) VALUES ('Kunde A', 'Kunde AG')"));
-        prepareDatabase();
-        start();
-        window->TabMain->setCurrentIndex(4);
-    }
-    void choose(const QString& orderName)
-    {
-        db::Recordset& rs = *window->rsOrders;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (rs[QStringLiteral("OrderName")].text() == orderName)
-                return;
-        ADD_FAILURE() << "no row " << orderName.toStdString();
+        startOnOrdersTab();
     }
     QString receiverOf(const QString& path)
     {

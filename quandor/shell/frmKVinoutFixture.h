@@ -5,6 +5,7 @@
 
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/SessionConnector.h"
+#include "platform/db/Recordset.h"
 #include "platform/mail/RecordingMailClient.h"
 #include "platform/os/Folders.h"
 #include "platform/os/WindowRegistration.h"
@@ -63,6 +64,24 @@ protected:
     {
         window = std::make_unique<frmKVinout>(state);
         window->load();
+    }
+
+    // The window started on its orders tab, on the database as the test left it.
+    void startOnOrdersTab()
+    {
+        prepareDatabase();
+        start();
+        window->TabMain->setCurrentIndex(4);
+    }
+
+    // Makes the overview row of orderName current (as a click in the grid does).
+    void choose(const QString& orderName)
+    {
+        db::Recordset& rs = *window->rsOrders;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs[QStringLiteral("OrderName")].text() == orderName)
+                return;
+        ADD_FAILURE() << "no row " << orderName.toStdString();
     }
 
     // A second process that holds a main window of program.

@@ -40,17 +40,7 @@ protected:
         connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma, \"Anrede E-Mail\", Nachname, "
                                           "\"E-Mail\") VALUES ('Kunde A', 'Kunde AG', 'Sehr geehrte Frau', 'Kunz', "
                                           "'kunz@example.com')"));
-        prepareDatabase();
-        start();
-        window->TabMain->setCurrentIndex(4);
-    }
-    void choose(const QString& orderName)
-    {
-        db::Recordset& rs = *window->rsOrders;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (rs[QStringLiteral("OrderName")].text() == orderName)
-                return;
-        ADD_FAILURE() << "no row " << orderName.toStdString();
+        startOnOrdersTab();
     }
     void toMailPage()
     {

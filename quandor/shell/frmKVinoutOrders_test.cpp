@@ -49,18 +49,7 @@ protected:
                                           "VALUES ('Kunde A', 'Kunde AG', 'Werk 2', 'Herr', 'Jan', 'Berg', 'Einkauf', "
                                           "'Weg 1', '24103', 'Kiel', '0431 1', '-22', '0431 9', 'berg@kunde.example')"));
         connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma) VALUES ('Signatur, mueller', 'Wir')"));
-        prepareDatabase();
-        start();
-        window->TabMain->setCurrentIndex(4);
-    }
-    // Makes the overview row of orderName current (as a click in the grid does).
-    void choose(const QString& orderName)
-    {
-        db::Recordset& rs = *window->rsOrders;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (rs[QStringLiteral("OrderName")].text() == orderName)
-                return;
-        ADD_FAILURE() << "no row " << orderName.toStdString();
+        startOnOrdersTab();
     }
     QStringList orderNames()
     {
