@@ -549,6 +549,13 @@ QByteArrayView Recordset::textBytesAt(int index, int field) const
     return cell.kind == CellKind::Text ? d_->store.bytes(cell) : QByteArrayView();
 }
 
+std::optional<qint64> Recordset::integerAt(int index, int field) const
+{
+    requireField(field);
+    const Cell cell = d_->cellAt(d_->rowAt(index), field);
+    return cell.kind == CellKind::Integer ? std::optional<qint64>(cell.value) : std::nullopt;
+}
+
 void Recordset::addNew()
 {
     flushEdit();

@@ -26,6 +26,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -139,6 +140,9 @@ public:
     // included), without conversion: for scans that compare many rows. Empty for Null and
     // for a cell that holds no text; valid until the recordset is closed or opened again.
     QByteArrayView textBytesAt(int index, int field) const;
+    // The integer in a cell of the row shown at index (pending edits included), without a
+    // QVariant: for scans. Nothing for Null and for a cell that holds no integer.
+    std::optional<qint64> integerAt(int index, int field) const;
 
     // Adds a new row at the end and makes it current; update() stores it.
     void addNew();

@@ -424,7 +424,7 @@ TEST_F(RecordsetTest, RecordsetWithoutConnectionWorksInMemory)
     EXPECT_EQ(failureOf([&] { rs.appendField("Neu", db::FieldType::Text); }).kind(), db::Error::Kind::General);
 }
 
-TEST_F(RecordsetTest, TextBytesAreTheStoredTextOfTheRowShown)
+TEST_F(RecordsetTest, TextBytesAndIntegersAreTheStoredCellsOfTheRowShown)
 {
     db::Recordset rs;
     rs.appendField("Name", db::FieldType::Text);
@@ -443,12 +443,18 @@ TEST_F(RecordsetTest, TextBytesAreTheStoredTextOfTheRowShown)
     EXPECT_EQ(rs.textBytesAt(1, 0), QByteArrayView("Achse"));
     EXPECT_TRUE(rs.textBytesAt(2, 0).isEmpty()) << "Null";
     EXPECT_TRUE(rs.textBytesAt(0, 1).isEmpty()) << "no text";
+    EXPECT_EQ(rs.integerAt(0, 1), 2);
+    EXPECT_EQ(rs.integerAt(1, 1), 1);
+    EXPECT_FALSE(rs.integerAt(0, 0)) << "no integer";
+    EXPECT_FALSE(rs.integerAt(2, 0)) << "Null";
 
     // A pending edit is read; a view taken before stays readable.
     const QByteArrayView before = rs.textBytesAt(1, 0);
     rs.setAbsolutePosition(2);
     rs["Name"].setValue("Welle");
+    rs["Rang"].setValue(7);
     EXPECT_EQ(rs.textBytesAt(1, 0), QByteArrayView("Welle"));
+    EXPECT_EQ(rs.integerAt(1, 1), 7);
     EXPECT_EQ(before, QByteArrayView("Achse"));
     EXPECT_EQ(failureOf([&] { rs.textBytesAt(3, 0); }).kind(), db::Error::Kind::NoCurrentRow);
 }

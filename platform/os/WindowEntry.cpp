@@ -1,6 +1,7 @@
 #include "platform/os/WindowEntry.h"
 
 #include "platform/os/FileLock.h"
+#include "platform/os/FileNames.h"
 #include "platform/os/Folders.h"
 
 #include <QDir>
@@ -30,11 +31,13 @@ std::optional<quint64> orderOfFile(const QString& fileName)
     return ok ? std::optional<quint64>(order) : std::nullopt;
 }
 
-// A listing of the entries' folder with the folder's identity and last change when listed.
+// A listing of the entries' folder with the folder's identity and last change when listed
+// (no folder: not to be reused), and the entries read from it once asked for.
 struct EntryListing {
     QString folder;
     struct stat info {};
     QStringList paths;
+    std::optional<QList<WindowEntry>> entries;
 
     bool matches(const QString& path, const struct stat& now) const
     {
@@ -58,6 +61,40 @@ std::optional<QString> preparedEntryFolder()
     return windowEntryFolder();
 }
 
+// The registry is read at every step of long runs: the listing, and the entries read from
+// it, are reused while the folder is the same and unchanged. An entry's file is only ever
+// replaced whole (writeWindowEntry), which changes the folder too. A change less than a
+// second back is not trusted, as a second change within the file system's clock tick
+// would leave the time as it is.
+EntryListing& currentListing()
+{
+    thread_local EntryListing kept;
+    const QString folderPath = windowEntryFolder();
+    struct stat info {};
+    const bool known = ::stat(QFile::encodeName(folderPath).constData(), &info) == 0;
+    if (known && kept.matches(folderPath, info) && isPrivateFolder(runtimeFolder()))
+        return kept;
+    kept = EntryListing{};
+    const std::optional<QString> prepared = preparedEntryFolder();
+    if (!prepared)
+        return kept;
+    const std::optional<QStringList> names = fileNamesIn(*prepared);
+    if (!names)
+        return kept;
+    // Fixed-width numbers: name order is registration order. The suffix is matched as a
+    // text (as the pattern "*.window" would, ignoring case).
+    QStringList sorted = *names;
+    std::sort(sorted.begin(), sorted.end());
+    for (const QString& name : sorted)
+        if (name.endsWith(kSuffix, Qt::CaseInsensitive) && orderOfFile(name))
+            kept.paths.append(*prepared + u'/' + name);
+    if (known && changedOverASecondAgo(info)) {
+        kept.folder = folderPath;
+        kept.info = info;
+    }
+    return kept;
+}
+
 // The registration number following every entry present (1 for an empty registry).
 quint64 nextWindowOrder()
 {
@@ -79,27 +116,20 @@ QString windowEntryPath(quint64 order)
 
 QStringList windowEntryPaths()
 {
-    // The registry is read at every step of long runs: a listing is reused while the
-    // folder is the same and unchanged. A change less than a second back is not trusted,
-    // as a second change within the file system's clock tick would leave the time as it is.
-    thread_local EntryListing kept;
-    const QString folderPath = windowEntryFolder();
-    struct stat info {};
-    const bool known = ::stat(QFile::encodeName(folderPath).constData(), &info) == 0;
-    if (known && kept.matches(folderPath, info) && isPrivateFolder(runtimeFolder()))
-        return kept.paths;
-    QStringList paths;
-    const std::optional<QString> prepared = preparedEntryFolder();
-    if (!prepared)
-        return paths;
-    const QDir folder(*prepared);
-    // Fixed-width numbers: name order is registration order. The suffix is matched as a
-    // text (as the pattern "*.window" would, ignoring case).
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-        if (name.endsWith(kSuffix, Qt::CaseInsensitive) && orderOfFile(name))
-            paths.append(folder.filePath(name));
-    kept = known && changedOverASecondAgo(info) ? EntryListing{folderPath, info, paths} : EntryListing{};
-    return paths;
+    return currentListing().paths;
+}
+
+QList<WindowEntry> windowEntries()
+{
+    EntryListing& listing = currentListing();
+    if (!listing.entries) {
+        QList<WindowEntry> entries;
+        for (const QString& path : listing.paths)
+            if (const std::optional<WindowEntry> entry = readWindowEntry(path))
+                entries.append(*entry);
+        listing.entries = entries;
+    }
+    return *listing.entries;
 }
 
 bool writeWindowEntry(const WindowEntry& entry)

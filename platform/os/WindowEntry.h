@@ -2,6 +2,7 @@
 // One main window in the window-title registry: a small file in the runtime folder per
 // window, named by its registration number so that the files sort in registration order.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,8 @@ QString windowEntryFolder();
 QString windowEntryPath(quint64 order);
 // The entry files present, in registration order (none when the runtime folder is refused).
 QStringList windowEntryPaths();
+// The readable entries present, in registration order (damaged files left out).
+QList<WindowEntry> windowEntries();
 // Writes the entry's file atomically; false when it cannot be written.
 bool writeWindowEntry(const WindowEntry& entry);
 // The entry in that file, or nothing when it is missing or damaged.

@@ -9,14 +9,11 @@ namespace os {
 QList<WindowEntry> liveWindows()
 {
     QList<WindowEntry> live;
-    for (const QString& path : windowEntryPaths()) {
-        const std::optional<WindowEntry> entry = readWindowEntry(path);
-        if (!entry)
-            continue;
-        if (processStartTime(entry->pid) == entry->processStart)
-            live.append(*entry);
+    for (const WindowEntry& entry : windowEntries()) {
+        if (processStartTime(entry.pid) == entry.processStart)
+            live.append(entry);
         else
-            removeWindowEntry(*entry);
+            removeWindowEntry(entry);
     }
     return live;
 }
@@ -32,11 +29,9 @@ QList<WindowEntry> windowsOfOtherProcesses()
 void removeOwnWindowEntries()
 {
     const qint64 self = QCoreApplication::applicationPid();
-    for (const QString& path : windowEntryPaths()) {
-        const std::optional<WindowEntry> entry = readWindowEntry(path);
-        if (entry && entry->pid == self)
-            removeWindowEntry(*entry);
-    }
+    for (const WindowEntry& entry : windowEntries())
+        if (entry.pid == self)
+            removeWindowEntry(entry);
 }
 
 QStringList topLevelWindowTitles()

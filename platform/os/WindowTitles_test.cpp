@@ -176,8 +176,13 @@ TEST_F(WindowTitlesTest, AKeptListingStillSeesEntriesComeAndGo)
     EXPECT_EQ(os::topLevelWindowTitles(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     ageEntryFolder();
     ASSERT_EQ(os::topLevelWindowTitles(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    // A new title replaces the entry's file: the entries read before are not reused.
+    second.setTitle(QStringLiteral("C"));
+    EXPECT_EQ(os::topLevelWindowTitles(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    ageEntryFolder();
+    ASSERT_EQ(os::topLevelWindowTitles(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
     first.reset();
-    EXPECT_EQ(os::topLevelWindowTitles(), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(os::topLevelWindowTitles(), QStringList{QStringLiteral("C")});
 }
 
 // While the runtime folder is spoilt, the registry neither lists nor takes entries;

@@ -39,7 +39,11 @@ QDateTime Clock::now()
 {
     ClockState& clock = state();
     std::lock_guard lock(clock.mutex);
-    return wholeSeconds(clock.frozen ? *clock.frozen : QDateTime::currentDateTime());
+    if (clock.frozen)
+        return wholeSeconds(*clock.frozen);
+    // Whole seconds taken before the one conversion to local time (zones differ from UTC
+    // by whole seconds): called at every step of long runs.
+    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
 }
 
 qint64 Clock::monotonicMs()

@@ -40,6 +40,7 @@ TEST_F(ClockTest, WallMayGoBackButMonotonicNeverDoes)
     runtime::Clock::reset();
     EXPECT_LE(std::abs(runtime::Clock::now().secsTo(QDateTime::currentDateTime())), 1);
     EXPECT_EQ(runtime::Clock::now().time().msec(), 0);
+    EXPECT_EQ(runtime::Clock::now().timeSpec(), Qt::LocalTime);
     EXPECT_GE(runtime::Clock::monotonicMs(), monotonicAdvanced);
 }
 

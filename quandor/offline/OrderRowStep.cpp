@@ -109,9 +109,13 @@ QString TakeNextOrderRow(db::Recordset& queue, CurrentOrder& order, OrderRowKind
         const int orderField = queue.fieldIndex(kPlotOrderNo);
         // The stored texts are compared as they are, without a text made per row.
         const auto openAt = [&](int row) {
-            return queue.textBytesAt(row, statusField).compare("OFFEN", Qt::CaseInsensitive) == 0;
+            const QByteArrayView status = queue.textBytesAt(row, statusField);
+            return status.size() == 5 && (status == "Offen" || status.compare("OFFEN", Qt::CaseInsensitive) == 0);
         };
-        const auto rankAt = [&](int row) { return queue.valueAt(row, rankField).toLongLong(); };
+        const auto rankAt = [&](int row) {
+            const std::optional<qint64> rank = queue.integerAt(row, rankField);
+            return rank ? *rank : queue.valueAt(row, rankField).toLongLong();
+        };
         qint64 minimum = 10;
         QByteArray chosenOrder;
         int chosenRow = 0;

@@ -3,6 +3,7 @@
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/FileNames.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 namespace offline {
@@ -309,15 +311,19 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
     using namespace plot_order_queue;
     if (folder.isEmpty())
         return false;
-    QDir dir(folder);
-    if (!dir.exists())
+    // The folder is listed at every step: straight from the directory, names matched as
+    // texts (no pattern is built), in name order ignoring case.
+    std::optional<QStringList> names = os::fileNamesIn(folder);
+    if (!names)
         return false;
-    // The folder is listed at every step: names are matched as texts, no pattern is built.
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    std::sort(names->begin(), names->end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    const QDir dir(folder);
     QueuedOrders queued(reading.queue);
     bool added = false;
-    for (const QString& name : dir.entryList()) {
+    for (const QString& name : *names) {
         if (!name.endsWith(QLatin1String(".kvp"), Qt::CaseInsensitive)
             && !name.endsWith(QLatin1String(".kvt"), Qt::CaseInsensitive))
             continue;

@@ -179,14 +179,18 @@ TEST_F(PlotOrderQueueTest, AQueuedNumberIsNotReadAgainAndEscapeStopsBeforeTheNex
 TEST_F(PlotOrderQueueTest, ReleasedFilesAreKnownByTheirEndingInAnyCase)
 {
     const QStringList pdf{QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"), plotLine("(2)", "In Farbe", "300"), welle()};
-    for (const QString& name : {QStringLiteral("PDF1KVP060315143022.KVP"), QStringLiteral("PDF1KVP060315143023.kvp.alt"),
-                                QStringLiteral("PDF1KVP060315143024.txt"), QStringLiteral("PDF1KVP060315143025kvp")})
+    for (const QString& name : {QStringLiteral("PDF1KVP060315143022.KVP"), QStringLiteral("PDF1kvp060315143021.kvp"),
+                                QStringLiteral("PDF1KVP060315143023.kvp.alt"), QStringLiteral("PDF1KVP060315143024.txt"),
+                                QStringLiteral("PDF1KVP060315143025kvp")})
         write(name, pdf);
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("PDF1KVP060315143026.kvp")));
     int polls = 0;
-    escape = [&polls] { return ++polls > 1; };
+    escape = [&polls] { return ++polls > 2; };
     EXPECT_TRUE(scan());
-    EXPECT_EQ(column(offline::kPlotOrderNo), QStringList{QStringLiteral("PDF1KVP060315143022")});
-    EXPECT_EQ(polls, 1) << "Escape is asked before released files only";
+    EXPECT_EQ(column(offline::kPlotOrderNo),
+              (QStringList{QStringLiteral("PDF1kvp060315143021"), QStringLiteral("PDF1KVP060315143022")}))
+        << "name order ignoring case";
+    EXPECT_EQ(polls, 2) << "Escape is asked before released files only";
 }
 
 TEST_F(PlotOrderQueueTest, AFileFailingHalfWayKeepsTheRowsBefore)
