@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#include <memory>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,31 +9,50 @@
 
 namespace os {
 
+namespace {
+
+// Closes the descriptor when the listing ends.
+struct Descriptor {
+    int value;
+    ~Descriptor()
+    {
+        if (value >= 0)
+            ::close(value);
+    }
+};
+
+}  // namespace
+
 std::optional<QStringList> fileNamesIn(const QString& folder)
 {
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
+    const Descriptor directory{::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (directory.value < 0)
         return std::nullopt;
-    // The stream owns the descriptor from here on.
-    const std::unique_ptr<DIR, int (*)(DIR*)> directory(::fdopendir(descriptor), &::closedir);
-    if (!directory) {
-        ::close(descriptor);
-        return std::nullopt;
-    }
+    // The entries are read in blocks into a buffer on the stack: a directory stream would
+    // allocate and free a large buffer for each listing.
+    alignas(dirent64) char buffer[8192];
     QStringList names;
-    while (const dirent* entry = ::readdir(directory.get())) {
-        if (entry->d_name[0] == '.')
-            continue;
-        bool regular = entry->d_type == DT_REG;
-        // A link, or a file system that does not tell the kind, is asked about the file itself.
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat info {};
-            regular = ::fstatat(descriptor, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+    for (;;) {
+        const ssize_t filled = ::getdents64(directory.value, buffer, sizeof buffer);
+        if (filled < 0)
+            return std::nullopt;
+        if (filled == 0)
+            return names;
+        for (ssize_t offset = 0; offset < filled;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
+            offset += entry->d_reclen;
+            if (entry->d_name[0] == '.')
+                continue;
+            bool regular = entry->d_type == DT_REG;
+            // A link, or a file system that does not tell the kind, is asked about the file itself.
+            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+                struct stat info {};
+                regular = ::fstatat(directory.value, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+            }
+            if (regular)
+                names.append(QFile::decodeName(entry->d_name));
         }
-        if (regular)
-            names.append(QFile::decodeName(entry->d_name));
     }
-    return names;
 }
 
 }  // namespace os

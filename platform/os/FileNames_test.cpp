@@ -38,4 +38,20 @@ TEST_F(FileNamesTest, RegularFilesAndLinksToThemAreListedNothingElse)
     EXPECT_FALSE(os::fileNamesIn(folder.filePath(QStringLiteral("A1.kvp"))));
 }
 
+TEST_F(FileNamesTest, AFolderOfManyFilesIsReadToTheEnd)
+{
+    const QDir folder(rootPath(QStringLiteral("Viele")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    QStringList expected;
+    for (int i = 0; i < 600; ++i) {
+        expected << QStringLiteral("PDF1KVP%1_Auftrag_mit_langem_Namen.kvp").arg(i, 6, 10, QChar(u'0'));
+        QFile file(folder.filePath(expected.last()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    std::optional<QStringList> names = os::fileNamesIn(folder.path());
+    ASSERT_TRUE(names);
+    std::sort(names->begin(), names->end());
+    EXPECT_EQ(*names, expected);
+}
+
 }  // namespace

@@ -71,14 +71,15 @@ EntryListing& currentListing()
     thread_local EntryListing kept;
     const QString folderPath = windowEntryFolder();
     struct stat info {};
-    const bool known = ::stat(QFile::encodeName(folderPath).constData(), &info) == 0;
-    if (known && kept.matches(folderPath, info) && isPrivateFolder(runtimeFolder()))
+    const bool known = ::stat(QFile::encodeName(folderPath).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    // A folder present needs only the runtime folder's check; a missing one is made.
+    const bool usable = known ? isPrivateFolder(runtimeFolder()) : preparedEntryFolder().has_value();
+    if (usable && kept.matches(folderPath, info))
         return kept;
     kept = EntryListing{};
-    const std::optional<QString> prepared = preparedEntryFolder();
-    if (!prepared)
+    if (!usable)
         return kept;
-    const std::optional<QStringList> names = fileNamesIn(*prepared);
+    const std::optional<QStringList> names = fileNamesIn(folderPath);
     if (!names)
         return kept;
     // Fixed-width numbers: name order is registration order. The suffix is matched as a
@@ -87,7 +88,7 @@ EntryListing& currentListing()
     std::sort(sorted.begin(), sorted.end());
     for (const QString& name : sorted)
         if (name.endsWith(kSuffix, Qt::CaseInsensitive) && orderOfFile(name))
-            kept.paths.append(*prepared + u'/' + name);
+            kept.paths.append(folderPath + u'/' + name);
     if (known && changedOverASecondAgo(info)) {
         kept.folder = folderPath;
         kept.info = info;
