@@ -160,6 +160,25 @@ TEST_F(FinderWindowsTest, ForwardingLabelsTakeTheMainWindowsUserSymbol)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+TEST_F(FinderWindowsTest, BearbeitenShowsTheSymbolOfTheTableOnTheCurrentTab)
+{
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+    const QImage endPicture = image(window.ToolbarMidiFrm->buttonIcon(window.ToolbarMidiFrm->indexOf("Beenden")));
+    for (const auto& [tab, picture] : {std::pair{1, 10}, {2, 11}, {3, 12}, {4, 13}, {0, 9}}) {
+        SCOPED_TRACE(tab);
+        documents.SSTabDGDoku->setCurrentIndex(tab);
+        const QImage shown = image(window.ToolbarMidiFrm->buttonIcon(2));
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_EQ(shown, image(window.ImgListMDI.icon(picture)));
+        EXPECT_NE(shown, endPicture);
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 TEST_F(FinderWindowsTest, ClosingTheMainWindowUnloadsTheBrowserWhileTheDatabaseIsOpen)
 {
     {

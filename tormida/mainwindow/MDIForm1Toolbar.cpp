@@ -33,10 +33,16 @@ ui::ImageList toolbarImages()
     images.add(ui::themeIcon(QStringLiteral("document-preview"), QStyle::SP_FileDialogContentsView));  // 4 viewer
     images.add(ui::themeIcon(QStringLiteral("preferences-other"), QStyle::SP_FileDialogListView));  // 5 extras
     images.add(ui::themeIcon(QStringLiteral("mail-forward"), QStyle::SP_ArrowForward));  // 6 forward
-    images.add(ui::themeIcon(QStringLiteral("mail-send"), QStyle::SP_ArrowRight));  // 7 unused
+    images.add(ui::themeIcon(QStringLiteral("user-info"), QStyle::SP_DirHomeIcon));  // 7 a user to forward to
     images.add(ui::themeIcon(QStringLiteral("mail-unread"), QStyle::SP_MessageBoxInformation));  // 8 messages
-    images.add(ui::themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton));  // 9 edit
-    images.add(ui::themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));  // 10 end
+    // 9 to 14: the symbol of the table on the browser's current tab, shown on "Bearbeiten".
+    images.add(ui::themeIcon(QStringLiteral("applications-engineering"), QStyle::SP_FileIcon));  // 9 parts
+    images.add(ui::themeIcon(QStringLiteral("text-x-generic-template"), QStyle::SP_FileLinkIcon));  // 10 sheet metal
+    images.add(ui::themeIcon(QStringLiteral("package-x-generic"), QStyle::SP_DirIcon));  // 11 assemblies
+    images.add(ui::themeIcon(QStringLiteral("x-office-drawing"), QStyle::SP_FileDialogDetailedView));  // 12 drawings
+    images.add(ui::themeIcon(QStringLiteral("applications-science"), QStyle::SP_DriveHDIcon));  // 13 weldments
+    images.add(ui::themeIcon(QStringLiteral("folder"), QStyle::SP_DirClosedIcon));  // 14 special tables
+    images.add(ui::themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));  // 15 end
     return images;
 }
 
@@ -65,7 +71,7 @@ void MDIForm1::buildToolbar()
     bar.addSeparatorButton();
     bar.addButton(QStringLiteral("Nachrichten...."), QStringLiteral("Nachrichten von Anwendern im lokalen Netz"));
     bar.addSeparatorButton();
-    bar.addButton(QStringLiteral("Beenden"), QString(), ui::ButtonStyle::Default, ImgListMDI.icon(10));
+    bar.addButton(QStringLiteral("Beenden"), QString(), ui::ButtonStyle::Default, ImgListMDI.icon(15));
     bar.addSeparatorButton();
     const std::pair<int, int> pictures[] = {{ButtonInsert, 2}, {ButtonPlace, 3}, {ButtonExtras, 5},
                                             {ButtonForward, 6}, {ButtonMessages, 8}};
