@@ -2,9 +2,12 @@
 
 #include "brenvik/loadsave/LoadSaveTest.h"
 #include "brenvik/loadsave/OpenInSolidEdge.h"
+#include "brenvik/loadsave/SwitchTaskFrame.h"
 #include "platform/ui/PanelStatusBar.h"
 
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -90,6 +93,27 @@ TEST_F(ReadActiveDocumentTest, AFileIsReadByTheRoadTheCadSystemAllows)
     EXPECT_EQ(state.CurrentDocument.filename, part);
     EXPECT_EQ(workbench->Txtfilename->text(), part);
     EXPECT_EQ(state.CurrentDocument.DocumentSource, 2);
+}
+
+TEST_F(ReadActiveDocumentTest, TheDocumentFrameShowsTheWorkingFolderOfTheTypeRead)
+{
+    workbench->hooks.SwitchTaskFrame = [this](const QString& task) { loadsave::SwitchTaskFrame(*workbench, task); };
+    state.WorkingFolder[1] = QStringLiteral("/arbeit/bauteile");
+    state.WorkingFolder[2] = QStringLiteral("/arbeit/zeichnungen");
+    struct Case {
+        const char* file;
+        const char* folder;
+        const char* caption;
+    };
+    const Case cases[] = {{"Passfeder.par", "/arbeit/bauteile", "Standardspeicherort einer Kopie des Bauteils*."},
+                          {"Welle.dft", "/arbeit/zeichnungen", "Standardspeicherort einer Kopie der Zeichnung*."}};
+    for (const Case& c : cases) {
+        readFile(sample(QString::fromUtf8(c.file)));
+        EXPECT_FALSE(workbench->FrmTask[0]->isHidden()) << c.file;
+        EXPECT_TRUE(workbench->FrmTask[0]->isAncestorOf(workbench->TxtWorkingFolder[0]));
+        EXPECT_EQ(workbench->TxtWorkingFolder[0]->text(), QString::fromUtf8(c.folder));
+        EXPECT_EQ(workbench->LabelDoku[18]->text(), QString::fromUtf8(c.caption));
+    }
 }
 
 TEST_F(ReadActiveDocumentTest, AMissingOrForeignFileIsRefused)

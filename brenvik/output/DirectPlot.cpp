@@ -77,7 +77,9 @@ bool plotSteps(BrenvikState& state, QWidget* window, const DirectPlotPage& page)
 
     records::DrawingFrameCaptions captions;
     records::SheetSize sheet;
-    if (!records::DetectSheetSize(*drawing, state.SheetInfoText, captions, sheet))
+    const bool sheetFound = records::DetectSheetSize(*drawing, state.SheetInfoText, captions, sheet);
+    records::ShowDrawingFrameCaptions(state, captions);
+    if (!sheetFound)
         return refuse(state, kSheetTitle, QStringLiteral("Das Papierformat der Zeichnung konnte nicht festgestellt werden!"));
 
     int orientation = sheet.orientation;

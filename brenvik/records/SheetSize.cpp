@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QWidget>
 
 #include <optional>
@@ -99,6 +100,17 @@ bool DetectSheetSize(cad::Document& drawing, QString& sheetInfoText, DrawingFram
     captions.first = caption;
     captions.copies = caption;
     return true;
+}
+
+void ShowDrawingFrameCaptions(const BrenvikState& state, const DrawingFrameCaptions& captions)
+{
+    if (!state.WorkbenchLoaded || !state.DrawingFrameLabels[0])
+        return;
+    state.DrawingFrameLabels[0]->setText(captions.first);
+    if (captions.copies.isNull())
+        return;
+    for (size_t i = 1; i < state.DrawingFrameLabels.size(); ++i)
+        state.DrawingFrameLabels[i]->setText(captions.copies);
 }
 
 int16_t ClassifySheetSize(int orientation, double width)

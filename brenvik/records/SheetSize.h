@@ -34,6 +34,10 @@ struct DrawingFrameCaptions {
 bool DetectSheetSize(cad::Document& drawing, QString& sheetInfoText, DrawingFrameCaptions& captions,
                      SheetSize& size);
 
+// Shows the captions in the workbench's drawing-frame labels while it is loaded: the
+// first in LabelDoku(24), the copy in the four others unless DetectSheetSize left it unwritten.
+void ShowDrawingFrameCaptions(const BrenvikState& state, const DrawingFrameCaptions& captions);
+
 // The DIN size code (28 to 37) of a sheet width in metres for the orientation (1
 // portrait, else landscape); 0 when it fits none.
 int16_t ClassifySheetSize(int orientation, double width);

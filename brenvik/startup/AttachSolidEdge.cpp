@@ -42,12 +42,15 @@ void noteActiveDocument(BrenvikState& state, cad::Application& application)
     passOver([&] { state.ActiveSEDocument = application.activeDocument(); });
     state.SheetInfoText.clear();
     if (type == cad::DocumentType::Draft && state.WorkbenchLoaded) {
-        // Only the frame name in SheetInfoText matters here; the size is read again where it is used.
+        // The frame name goes to SheetInfoText and the captions to the workbench; the size is
+        // read again where it is used.
         records::DrawingFrameCaptions captions;
         records::SheetSize size;
         passOver([&] {
-            if (const std::shared_ptr<cad::Document> drawing = application.activeDocument())
+            if (const std::shared_ptr<cad::Document> drawing = application.activeDocument()) {
                 records::DetectSheetSize(*drawing, state.SheetInfoText, captions, size);
+                records::ShowDrawingFrameCaptions(state, captions);
+            }
         });
         showDrawingFrameOption(state, true);
     }

@@ -8,8 +8,8 @@ namespace startup {
 
 // Sets SEApplication, SERunning, SEActiveDocType, SEHasActiveDocument, ActiveSEDocument,
 // SEActiveDocHasPath and SheetInfoText from the running application (made visible, its
-// alerts on afterwards); hides the workbench's drawing-frame option and shows it again
-// for an active drawing.
+// alerts on afterwards); hides the workbench's drawing-frame option and shows it again,
+// with the drawing's frame and size on its captions, for an active drawing.
 void AttachSolidEdge(BrenvikState& state);
 
 }  // namespace startup

@@ -10,8 +10,10 @@
 #include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
 
+#include <QLabel>
 #include <QWidget>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -250,10 +252,18 @@ TEST_F(AttachSolidEdgeTest, ActiveDrawingNamesItsFrameOnlyWhileTheWorkbenchIsSho
     EXPECT_EQ(state.SEActiveDocType, static_cast<int16_t>(cad::DocumentType::Draft));
     EXPECT_EQ(state.SheetInfoText, "");
 
+    std::array<QLabel, 5> labels;
+    for (size_t i = 0; i < labels.size(); ++i)
+        state.DrawingFrameLabels[i] = &labels[i];
+    startup::AttachSolidEdge(state);
+    EXPECT_EQ(labels[3].text(), "");
+
     state.WorkbenchLoaded = true;
     startup::AttachSolidEdge(state);
     EXPECT_EQ(state.SheetInfoText, "A3-Rahmen quer");
     EXPECT_TRUE(drawingFrame.isVisible());
+    for (const QLabel& label : labels)
+        EXPECT_EQ(label.text(), "A3-Rahmen quer\nHoch 297, Breit 420");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <vector>
 
 class FormDozezazAZ;
+class QLabel;
 class QWidget;
 namespace cad { class Application; class ApplicationConnector; class AutomationFactory; class Document; }
 namespace cad { class RevisionManager; }
@@ -117,6 +118,9 @@ struct BrenvikState : DatabaseSettings {
     bool SEActiveDocHasPath = false;
     bool WorkbenchLoaded = false;            // the workbench window FormDozezazAZ is loaded
     QWidget* DrawingFrameOption = nullptr;   // the workbench's FrmSaveImg(8) "Zeichnungsrahmen" while it is loaded
+    // The workbench's drawing-frame labels while it is loaded: LabelDoku(24) first, then its
+    // copies LabelDoku(35), (45), (46) and (89).
+    std::array<QLabel*, 5> DrawingFrameLabels{};
 
     QWidget* MainWindow = nullptr;  // MDIBrenvik: gets the focus before warnings and questions
     QString SheetInfoText;          // sheet information of the active drawing

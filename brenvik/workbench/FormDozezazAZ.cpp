@@ -65,6 +65,7 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createPageControls();
     createFrameToolbars();
     createOutputPages();
+    createDocumentFrame();
     createTaskControls();
     createStorageControls();
     createDispatchControls();
@@ -74,8 +75,10 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
 
 FormDozezazAZ::~FormDozezazAZ()
 {
-    if (state_.DrawingFrameOption == FrmSaveImg[8])
+    if (state_.DrawingFrameOption == FrmSaveImg[8]) {
         state_.DrawingFrameOption = nullptr;
+        state_.DrawingFrameLabels = {};
+    }
     if (state_.Workbench == this)
         state_.Workbench = nullptr;
 }
@@ -101,6 +104,7 @@ void FormDozezazAZ::loadSteps()
     state_.WorkbenchLoaded = true;
     state_.ExistingDocPageLoaded = true;
     state_.DrawingFrameOption = FrmSaveImg[8];
+    state_.DrawingFrameLabels = {LabelDoku[24], LabelDoku[35], LabelDoku[45], LabelDoku[46], LabelDoku[89]};
     state_.Workbench = this;
     WorkbenchLoading = true;
     setGeometry(ui::twipsRect(0, 0, 9810, 7110));

@@ -159,7 +159,7 @@ public:
     std::array<QFrame*, 13> FrmTask{};         // the thirteen task frames, all at one place
     std::array<QToolButton*, 26> LblUser{};    // the users to forward to, inside FrmArray(14)
     std::array<QList<QPixmap>, 10> ImageList;  // pictures by list; the first of ImageList(7) is the user symbol
-    std::array<QGroupBox*, 14> FrmSaveImg{};   // frames of the output pages; 8: "Zeichnungsrahmen"
+    std::array<QGroupBox*, 14> FrmSaveImg{};   // frames of the output pages; 4, 6, 7, 8, 12: "Zeichnungsrahmen"
     QToolButton* LblDeleteRecordDB = nullptr;   // the deletions in the pop-up FrmArray(7) of "Extras"
     QToolButton* LblDeleteDateiAndDB = nullptr;
 
@@ -226,7 +226,7 @@ public:
     QLineEdit* TxtDokuBezCopy = nullptr;       // the copy's name, revision and file name
     QLineEdit* TxtRevBezCopy = nullptr;
     QLineEdit* TxtDateinameCopy = nullptr;
-    std::array<QLineEdit*, 2> TxtWorkingFolder{};  // the user's working folder of the type
+    std::array<QLineEdit*, 2> TxtWorkingFolder{};  // the working folder of the type: 0 document frame, 1 storage frame
     std::array<QLabel*, 7> LblEigenMitte{};    // Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
     std::array<QCheckBox*, 7> ChEigen{};       // property marks in the same order: empty, ticked, greyed
     QCheckBox* ChOnlyMaterial = nullptr;       // "Nur Material übernehmen"
@@ -429,6 +429,9 @@ private:
     void createStorageBrowser(QFormLayout& form);
     // Creates the controls of the image, plot, PDF and TIFF pages.
     void createOutputPages();
+    // Fills the document frame FrmTask(0) with the working folder and the drawing-frame box,
+    // and gives each "Zeichnungsrahmen" box its caption label.
+    void createDocumentFrame();
     // Creates the dispatch controls on the mail task and the plot page.
     void createDispatchControls();
     // Creates the controls the task menu switches, the favourites' type options, the

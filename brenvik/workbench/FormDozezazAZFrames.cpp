@@ -88,15 +88,18 @@ void FormDozezazAZ::createFrames()
     TxtPfadCopy = new QLineEdit(copy);
     OpFolderCopy[0] = new QRadioButton(QStringLiteral("Wie Original"), copy);
     OpFolderCopy[1] = new QRadioButton(QStringLiteral("Standard-Arbeitsverzeichnis"), copy);
-    TxtWorkingFolder[1] = new QLineEdit(copy);
     TxtDokuBezCopy = new QLineEdit(copy);
     TxtRevBezCopy = new QLineEdit(copy);
     TxtDateinameCopy = new QLineEdit(copy);
-    LabelDoku[18] = new QLabel(QStringLiteral("Standardspeicherort einer Kopie*."), copy);
+    // The type's caption heads the two storage options.
+    LabelDoku[7] = new QLabel(QStringLiteral("Speicherort:"), copy);
+    auto* copyFolders = new QHBoxLayout;
+    copyFolders->addWidget(OpFolderCopy[0]);
+    copyFolders->addWidget(OpFolderCopy[1]);
+    copyFolders->addStretch();
     auto* copyForm = new QFormLayout(copy);
-    copyForm->addRow(OpFolderCopy[0], OpFolderCopy[1]);
-    copyForm->addRow(LabelDoku[18], TxtPfadCopy);
-    copyForm->addRow(QString(), TxtWorkingFolder[1]);
+    copyForm->addRow(LabelDoku[7], copyFolders);
+    copyForm->addRow(QStringLiteral("Speicherort der neuen Datei:"), TxtPfadCopy);
     copyForm->addRow(QStringLiteral("Dokumentname:"), TxtDokuBezCopy);
     copyForm->addRow(QStringLiteral("Revision:"), TxtRevBezCopy);
     copyForm->addRow(QStringLiteral("Dateiname:"), TxtDateinameCopy);
@@ -123,12 +126,11 @@ void FormDozezazAZ::createFrames()
     exchangeLayout->addStretch();
     CmExchange = actionButton(FrmTask[2]);
 
-    // (3) storage folder of a new file.
+    // (3) storage folder of a new file: the chosen folder below the label of the task served.
     QWidget* storage = taskframe::content(FrmTask[3]);
-    LabelDoku[7] = new QLabel(QStringLiteral("Speicherort:"), storage);
-    TxtWorkingFolder[0] = new QLineEdit(storage);
+    TxtWorkingFolder[1] = new QLineEdit(storage);
     auto* storageForm = new QFormLayout(storage);
-    storageForm->addRow(LabelDoku[7], TxtWorkingFolder[0]);
+    storageForm->addRow(TxtWorkingFolder[1]);
     createStorageBrowser(*storageForm);
     CmSpeichernIn = actionButton(FrmTask[3]);
 

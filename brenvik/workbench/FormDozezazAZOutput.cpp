@@ -123,8 +123,6 @@ void FormDozezazAZ::createOutputPages()
     LabelDoku[41] = new QLabel(plot);
     LabelDoku[42] = new QLabel(plot);
     ChPlotSendTo[0] = new QCheckBox(QStringLiteral("Alle Farben schwarz drucken"), plot);
-    FrmSaveImg[8]->setParent(plot);
-    FrmSaveImg[8]->setTitle(QStringLiteral("Zeichnungsrahmen"));
     auto* plotLayout = new QFormLayout(plot);
     plotLayout->addRow(QStringLiteral("Name des Standarddruckers:"), LabelDoku[41]);
     plotLayout->addRow(QStringLiteral("Name des aktuellen Druckers:"), LabelDoku[42]);
@@ -134,7 +132,6 @@ void FormDozezazAZ::createOutputPages()
     plotLayout->addRow(QStringLiteral("Skalierung:"), CbPlotDaten[4]);
     plotLayout->addRow(QStringLiteral("1 = Hohe Priorität     9 = niedere Priorität"), CbPlotDaten[5]);
     plotLayout->addRow(ChPlotSendTo[0], orientations(plot, OpPlotSendTo.data()));
-    plotLayout->addRow(FrmSaveImg[8]);
 
     // The PDF and TIFF pages.
     struct FilePage {
@@ -178,7 +175,7 @@ void FormDozezazAZ::createOutputPages()
         layout->addWidget(FrmPlotversand[page.rankFrame], 5, 0);
         layout->addWidget(orientations(area, OpPDF_TIFFOrient.data() + page.option / 2 * 3), 4, 2);
     }
-    for (size_t shown : {3, 5, 8})
+    for (size_t shown : {3, 5})
         FrmSaveImg[shown]->show();
     connectOutputNames();
 }

@@ -49,13 +49,15 @@ std::shared_ptr<cad::Document> activeDrawing(const BrenvikState& state)
     return document;
 }
 
-// Reads the active drawing's sheet into the state's sheet data; true when its size is known.
+// Reads the active drawing's sheet into the state's sheet data and the drawing-frame
+// captions; true when its size is known.
 bool detectSheet(BrenvikState& state)
 {
     const std::shared_ptr<cad::Document> drawing = activeDrawing(state);
     records::DrawingFrameCaptions captions;
     records::SheetSize size{state.SheetCode, state.SheetOrientation, state.SheetHeightInches, state.SheetWidthInches};
     const bool found = records::DetectSheetSize(*drawing, state.SheetInfoText, captions, size);
+    records::ShowDrawingFrameCaptions(state, captions);
     state.SheetCode = size.SheetSizeCode;
     state.SheetOrientation = size.orientation;
     state.SheetHeightInches = size.height;

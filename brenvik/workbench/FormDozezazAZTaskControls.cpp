@@ -78,7 +78,6 @@ void FormDozezazAZ::createTaskControls()
     ChQuerformat[1] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), plotTab);
     LabelDoku[23] = new QLabel(QStringLiteral("Name des aktuellen Druckers:"), plotTab);
     FrmSaveImg[6]->setParent(plotTab);
-    FrmSaveImg[6]->setTitle(QStringLiteral("Zeichnungsrahmen"));
     auto* plotLayout = new QGridLayout(plotTab);
     plotLayout->addWidget(PicSend[3], 0, 0);
     plotLayout->addWidget(LblSend[2], 1, 0);
@@ -116,7 +115,6 @@ void FormDozezazAZ::createTaskControls()
     }
     LabelDoku[31] = new QLabel(FrmTask[9]);
     FrmSaveImg[4]->setParent(FrmTask[9]);
-    FrmSaveImg[4]->setTitle(QStringLiteral("Zeichnungsrahmen"));
     image->addWidget(LabelDoku[31]);
     image->addWidget(FrmSaveImg[4]);
 
@@ -131,7 +129,6 @@ void FormDozezazAZ::createTaskControls()
     for (const SizeRow& page : {SizeRow{11, 7, 75, 77, "PDF"}, SizeRow{12, 12, 84, 86, "TIFF"}}) {
         QHBoxLayout* row = addRow(FrmTask[page.task]);
         FrmSaveImg[page.frame]->setParent(FrmTask[page.task]);
-        FrmSaveImg[page.frame]->setTitle(QStringLiteral("Zeichnungsrahmen"));
         QGroupBox* sizes = FrmSaveImg[page.task - 1];  // FrmSaveImg(10) PDF, (11) TIFF
         sizes->setParent(FrmTask[page.task]);
         sizes->setTitle(QStringLiteral("Größe (KByte)"));

@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -102,6 +103,34 @@ TEST_F(FormDozezazAZTest, LoadedWorkbenchOffersItsDrawingFrameOptionUntilItGoes)
     workbench.reset();
     EXPECT_EQ(state.DrawingFrameOption, nullptr);
     startup::AttachSolidEdge(state);
+}
+
+TEST_F(FormDozezazAZTest, TheTaskFramesHoldTheControlsOfTheirTasks)
+{
+    FormDozezazAZ w(state);
+    struct Case {
+        const char* name;
+        QWidget* control;
+        size_t frame;  // the one task frame that holds it
+    };
+    const Case cases[] = {
+        {"TxtWorkingFolder(0)", w.TxtWorkingFolder[0], 0}, {"LabelDoku(18)", w.LabelDoku[18], 0},
+        {"FrmSaveImg(8)", w.FrmSaveImg[8], 0},             {"LabelDoku(7)", w.LabelDoku[7], 5},
+        {"TxtPfadCopy", w.TxtPfadCopy, 5},                 {"TxtWorkingFolder(1)", w.TxtWorkingFolder[1], 3},
+        {"LabelDoku(78)", w.LabelDoku[78], 3},             {"FrmSaveImg(4)", w.FrmSaveImg[4], 9},
+        {"FrmSaveImg(6)", w.FrmSaveImg[6], 10},            {"FrmSaveImg(7)", w.FrmSaveImg[7], 11},
+        {"FrmSaveImg(12)", w.FrmSaveImg[12], 12},
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < w.FrmTask.size(); ++i)
+            EXPECT_EQ(w.FrmTask[i]->isAncestorOf(c.control), i == c.frame) << c.name << " in frame " << i;
+    }
+    // Each "Zeichnungsrahmen" box holds its caption label.
+    const std::pair<size_t, size_t> boxes[] = {{4, 24}, {6, 45}, {7, 35}, {8, 46}, {12, 89}};
+    for (auto [box, label] : boxes) {
+        EXPECT_EQ(w.FrmSaveImg[box]->title(), "Zeichnungsrahmen") << box;
+        EXPECT_EQ(w.LabelDoku[label]->parentWidget(), w.FrmSaveImg[box]) << box;
+    }
 }
 
 TEST_F(FormDozezazAZTest, LoadLaysOutTheWindowAndTakesTheSettings)

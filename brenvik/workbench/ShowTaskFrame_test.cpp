@@ -140,6 +140,9 @@ TEST_F(ShowTaskFrameTest, PlotAndPlotDispatchShareTheirFrameWithTheirOwnControls
     EXPECT_EQ(w.SSTabPlotSendTo->tabText(0), "Plotten");
     EXPECT_EQ(w.LblKopfOrders[5]->text(), "  CAD07/mueller");
     EXPECT_FALSE(w.FrmSaveImg[6]->isHidden());
+    // Every drawing-frame box names the drawing's frame and sheet size.
+    for (size_t label : {24, 35, 45, 46, 89})
+        EXPECT_EQ(w.LabelDoku[label]->text(), "A3-Rahmen quer\nHoch 297, Breit 420") << label;
     EXPECT_TRUE(w.CmPlotSendTo->isHidden());
     EXPECT_FALSE(w.CmPlotAuftrag->isHidden());
 
@@ -241,6 +244,9 @@ TEST_F(ShowTaskFrameTest, ASheetOfUnknownSizeLeavesTheImageASectionAndRefusesPdf
     EXPECT_EQ(shownFrames(), "9");
     EXPECT_TRUE(w.ChSaveImg[0]->isChecked());
     EXPECT_FALSE(w.FrmSaveImg[4]->isHidden());
+    // Only the image page's box names the sheet; the other boxes keep their caption.
+    EXPECT_EQ(w.LabelDoku[24]->text(), "Quadrat");
+    EXPECT_EQ(w.LabelDoku[46]->text(), "");
 
     for (const char* word : {"PDF", "TIFF"}) {
         const QString title = QString("Als %1 speichern").arg(word);
