@@ -7,7 +7,6 @@
 #include "brenvik/workbench/TaskFrameContent.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,18 +29,22 @@ void FormDozezazAZ::createDocumentFrame()
     QWidget* document = taskframe::content(FrmTask[0]);
     LabelDoku[18] = new QLabel(QStringLiteral("Standardspeicherort einer Kopie*."), document);
     TxtWorkingFolder[0] = new QLineEdit(document);
+    // The note's run of spaces ends its first sentence: the label is as wide as the second
+    // sentence, so that the wrap puts each sentence on a line of its own.
+    const QString revisionSentence =
+        QStringLiteral("Standardspeicherort einer Revision ist das Verzeichnis vom Ausgangsteil.");
     auto* note = new QLabel(QStringLiteral("* Standardspeicherort einer Kopie ist das Arbeitsverzeichnis."
-                                           "                             "
-                                           "Standardspeicherort einer Revision ist das Verzeichnis vom Ausgangsteil."),
+                                           "                             ")
+                                + revisionSentence,
                             document);
     note->setWordWrap(true);
+    note->setFixedWidth(note->fontMetrics().horizontalAdvance(revisionSentence) + 2 * note->margin() + 4);
     FrmSaveImg[8]->setParent(document);
     FrmSaveImg[8]->show();
-    auto* layout = new QGridLayout(document);
-    layout->addWidget(LabelDoku[18], 0, 0);
-    layout->addWidget(TxtWorkingFolder[0], 0, 1);
-    layout->addWidget(note, 1, 0, 1, 2);
-    layout->addWidget(FrmSaveImg[8], 2, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(3, 1);
+    auto* layout = new QVBoxLayout(document);
+    layout->addWidget(LabelDoku[18]);
+    layout->addWidget(TxtWorkingFolder[0]);
+    layout->addWidget(note);
+    layout->addWidget(FrmSaveImg[8], 0, Qt::AlignLeft);
+    layout->addStretch();
 }

@@ -20,7 +20,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -279,6 +281,15 @@ void FormDozezazAZ::createFrames()
         (*label)->setText(QString::fromUtf8(caption));
         (*label)->setToolTip(QStringLiteral("Löschen Eintrag des aktuellen Dokuments aus der Datenbank"));
         deletions->addWidget(*label);
+    }
+
+    // The action button of these tasks stands at the frame's right edge (Left 7860 of 9570
+    // twips); their content keeps clear of it.
+    for (size_t task : {1, 2, 3, 4, 5}) {
+        QLayout* layout = FrmTask[task]->layout();
+        QMargins margins = layout->contentsMargins();
+        margins.setRight(ui::twipsToPixels(9570 - 7860));
+        layout->setContentsMargins(margins);
     }
 
     TimerWorkflow = new QTimer(this);

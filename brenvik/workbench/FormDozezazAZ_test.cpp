@@ -15,12 +15,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -130,6 +132,29 @@ TEST_F(FormDozezazAZTest, TheTaskFramesHoldTheControlsOfTheirTasks)
     for (auto [box, label] : boxes) {
         EXPECT_EQ(w.FrmSaveImg[box]->title(), "Zeichnungsrahmen") << box;
         EXPECT_EQ(w.LabelDoku[label]->parentWidget(), w.FrmSaveImg[box]) << box;
+    }
+}
+
+TEST_F(FormDozezazAZTest, TaskFieldsKeepClearOfTheActionButton)
+{
+    FormDozezazAZ w(state);
+    w.load();
+    w.show();
+    struct Case {
+        size_t frame;
+        QWidget* field;
+        QWidget* button;
+    };
+    const Case cases[] = {{1, w.TxtPfadDateiNewRev, w.CmCreateRev[0]},
+                          {3, w.TxtWorkingFolder[1], w.CmSpeichernIn},
+                          {5, w.TxtPfadCopy, w.CmCreateCopy[0]}};
+    for (const Case& c : cases) {
+        w.FrmTask[c.frame]->show();
+        QCoreApplication::sendPostedEvents();
+        const int fieldRight = c.field->mapTo(w.FrmTask[c.frame], QPoint(c.field->width(), 0)).x();
+        EXPECT_GT(fieldRight, c.button->x() / 2) << c.frame;  // the field still fills the frame's width
+        EXPECT_LT(fieldRight, c.button->x()) << c.frame;
+        w.FrmTask[c.frame]->hide();
     }
 }
 
