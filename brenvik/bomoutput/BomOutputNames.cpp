@@ -5,6 +5,7 @@
 #include "brenvik/records/ZusDokuLinks.h"
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "platform/runtime/Error.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace bomoutput {
 
@@ -55,6 +57,15 @@ QString BomFileName(BrenvikState& state, const QString& extension)
         startup::ShowErrorBox(*state.ui, startup::errorOf(caught, state.ui->programName()));
     }
     return QString();
+}
+
+QString BomOutputTitle(const BrenvikState& state)
+{
+    if (FormDozezazAZ* workbench = state.Workbench)
+        for (QRadioButton* option : workbench->optBOMTypes)
+            if (option->isChecked())
+                return option->text();
+    return QStringLiteral("Stückliste");
 }
 
 void ShowBomOutputHeadline(frmReportBOM& window)

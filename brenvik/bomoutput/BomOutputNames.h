@@ -26,6 +26,10 @@ QString BomFileName(BrenvikState& state, const QString& extension);
 QString ChooseBomOutputPath(BrenvikState& state, QWidget& window, const QString& extension, const QString& title,
                             bool replaceMustBeWritable, bool& overwrite);
 
+// The title of an output: the caption of the bill-of-materials type chosen on the
+// workbench, "Stückliste" when none is.
+QString BomOutputTitle(const BrenvikState& state);
+
 // The window's headline before a file output: whether drawings or models are listed.
 void ShowBomOutputHeadline(frmReportBOM& window);
 

@@ -78,7 +78,7 @@ public:
         const QString shownPath = state_.Workbench != nullptr ? state_.Workbench->Txtfilename->text()
                                                               : state_.CurrentDocument.filename;
         int row = 0;
-        book_.writeText(row++, 0, title(), {true, 12});
+        book_.writeText(row++, 0, BomOutputTitle(state_), {true, 12});
         book_.writeText(row, 0, shownPath, {true, 10, office::standardPaletteColor(34)});
         fillRow(row++, 1, count, office::standardPaletteColor(34));
         if (state_.SEActiveDocType != 3)
@@ -134,15 +134,6 @@ public:
     }
 
 private:
-    QString title() const
-    {
-        if (FormDozezazAZ* workbench = state_.Workbench)
-            for (QRadioButton* option : workbench->optBOMTypes)
-                if (option->isChecked())
-                    return option->text();
-        return QStringLiteral("Stückliste");
-    }
-
     void fillRow(int row, int from, int count, int color)
     {
         for (int column = from; column < count; ++column)

@@ -121,7 +121,7 @@ public:
 
     QStringList lines()
     {
-        QStringList out{title(), QString(), state_.CurrentDocument.filename, QString()};
+        QStringList out{BomOutputTitle(state_), QString(), state_.CurrentDocument.filename, QString()};
         if (state_.SEActiveDocType != 3)
             out << QStringLiteral("Achtung!") << QStringLiteral("- Stückzahl überprüfen.")
                 << QStringLiteral("- In 'Stückliste anzeigen' wurde nicht ausgewertet.") << QString();
@@ -157,15 +157,6 @@ public:
     }
 
 private:
-    QString title() const
-    {
-        if (FormDozezazAZ* workbench = state_.Workbench)
-            for (QRadioButton* option : workbench->optBOMTypes)
-                if (option->isChecked())
-                    return option->text();
-        return QStringLiteral("Stückliste");
-    }
-
     QString text(const QString& field) const
     {
         return text(rows_.fieldIndex(field));
