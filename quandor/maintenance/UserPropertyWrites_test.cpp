@@ -1,30 +1,15 @@
 #include "quandor/maintenance/UserPropertyWrites.h"
 
 #include "platform/cad/FileProperties.h"
-#include "platform/runtime/Error.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
 #include "quandor/maintenance/CustomPartFile.h"
-#include "testing/database/DatabaseTest.h"
+#include "quandor/maintenance/MaintenanceFixture.h"
 
 #include <QFile>
 
 namespace {
 
-class UserPropertyWritesTest : public DatabaseTest {
+class UserPropertyWritesTest : public MaintenanceTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        ui.setProgramName(QStringLiteral("Quandor"));
-        log.ui = &ui;
-        log.EventMode = 2;
-        log.PrioDocumentsFolder = root();
-        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.number()); };
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
-    }
-
     // A part at name with the custom properties (name, value) and, unless withoutRow,
     // its row and one user-defined row per property.
     QString part(const QString& name, const QList<std::pair<QString, QString>>& custom, bool withoutRow = false)
@@ -66,10 +51,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    ui::ScriptedUi ui;
-    EventLog log;
     cad::FileProperties properties;
-    QList<int> errorBoxes;
     qint64 written = 0;
 };
 
@@ -109,7 +91,7 @@ TEST_F(UserPropertyWritesTest, ADocumentWithoutARowKeepsTheFilesChangeAndAFailur
     const QString loose = part("c.par", {{"Farbe", "rot"}}, true);
     EXPECT_TRUE(write(loose, {"Farbe", "", "grün", false, false}));
     EXPECT_EQ(customPropertiesOf(loose), QStringList({"Farbe=grün"}));
-    EXPECT_EQ(errorBoxes, QList<int>({0}));
+    EXPECT_EQ(errorNumbers, QList<int>({0}));
 
     const QString refused = part("d.par", {{"Farbe", "rot"}});
     connection.execute("CREATE TRIGGER refuse BEFORE UPDATE ON PartTabelleBenutzDef BEGIN SELECT RAISE(ABORT, 'nein'); END");
@@ -117,7 +99,7 @@ TEST_F(UserPropertyWritesTest, ADocumentWithoutARowKeepsTheFilesChangeAndAFailur
     EXPECT_TRUE(write(refused, {"Farbe", "", "grün", false, false}));
     EXPECT_EQ(bytes(refused), before);
     EXPECT_EQ(rows("d.par"), QStringList({"Farbe|rot|Zahl|2|P1"}));
-    EXPECT_EQ(errorBoxes.size(), 2);
+    EXPECT_EQ(errorNumbers.size(), 2);
     EXPECT_FALSE(connection.inTransaction());
 }
 
