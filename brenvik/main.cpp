@@ -1,9 +1,8 @@
 // Brenvik, the creator.
 
-#include "brenvik/mainwindow/ConnectDocumentProcedures.h"
 #include "brenvik/mainwindow/MDIBrenvik.h"
+#include "brenvik/mainwindow/StartBrenvik.h"
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/Main.h"
 #include "common/app/ProgramFrame.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/DesktopConnector.h"
@@ -20,11 +19,5 @@ int main(int argc, char** argv)
     state.automation = &automation;
     state.solidEdge = &solidEdge;
     std::unique_ptr<MDIBrenvik> window;
-    const bool started = startup::Main(state, [&] {
-        window = std::make_unique<MDIBrenvik>(state);
-        mainwindow::connectDocumentProcedures(*window);
-        window->load();
-        window->show();
-    });
-    return started ? frame.exec(window.get()) : 1;
+    return mainwindow::StartBrenvik(state, window) ? frame.exec(window.get()) : 1;
 }

@@ -3,8 +3,8 @@
 #include "common/app/ProgramFrame.h"
 #include "platform/cad/DesktopConnector.h"
 #include "tormida/app/FinderWindows.h"
+#include "tormida/app/StartTormida.h"
 #include "tormida/mainwindow/MDIForm1.h"
-#include "tormida/startup/Main.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <memory>
@@ -17,10 +17,6 @@ int main(int argc, char** argv)
     state.ui = &frame.ui();
     state.solidEdge = &solidEdge;
     std::unique_ptr<app::FinderWindows> windows;
-    const bool started = startup::Main(state, [&] {
-        windows = std::make_unique<app::FinderWindows>(state);
-        windows->mainWindow().load();
-        windows->mainWindow().show();
-    });
+    const bool started = app::StartTormida(state, windows);
     return started ? frame.exec(windows ? &windows->mainWindow() : nullptr) : 1;
 }

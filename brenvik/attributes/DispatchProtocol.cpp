@@ -11,10 +11,10 @@
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 
 #include <exception>
+#include <optional>
 
 namespace attributes {
 
@@ -41,33 +41,9 @@ void AttributeRegisters::CmViewOrder_Click()
             StartAssociatedApplication(path);
             return;
         }
-        const ui::Answer search = state_.ui->message(ui::Box{
-            QStringLiteral("Im Archiv nach der Datei suchen?"),
-            QStringLiteral("Die Datei\r\n\r\n") + path
-                + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                 "- Versandauftrag / Protokoll wurde bereits archiviert.\r\n"
-                                 "- Versandauftrag / Protokoll wurde im Verzeichnis gelöscht.\r\n\r\n"
-                                 "Soll im Archiv nach der Datei gesucht werden?"),
-            ui::Icon::Question, ui::Buttons::YesNoCancel});
-        if (search != ui::Answer::Yes)
-            return;
-        const QString archive = QDir(state_.OrderDirectory).filePath(QStringLiteral("Auftragsarchiv"));
-        if (!QFileInfo(archive).isDir()) {
-            StartAssociatedApplication(QString());
-            return;
-        }
-        const QString name = QFileInfo(QString(path).replace(u'\\', u'/')).fileName();
-        QString found;
-        orders::FindOrderFile(archive, name, found);
-        if (!found.isEmpty()) {
-            StartAssociatedApplication(found);
-            return;
-        }
-        state_.ui->inform(QStringLiteral("Im Archiv nicht vorhanden"),
-                          QStringLiteral("Die Datei\r\n\r\n") + name
-                              + QStringLiteral("\r\n\r\nist im Archiv nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                               "- Versandauftrag wurde auch im Archiv gelöscht."),
-                          ui::Icon::Warning);
+        if (const std::optional<QString> archived = orders::SearchOrderArchive(
+                *state_.ui, QStringLiteral("Im Archiv nach der Datei suchen?"), path, state_.OrderDirectory))
+            StartAssociatedApplication(*archived);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, &form_, QStringLiteral("Versandauftrag / Protokoll"),
                                QStringLiteral("Fehler beim Anschauen Versandauftrag / Protokoll!"), caught);

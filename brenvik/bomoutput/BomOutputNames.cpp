@@ -1,6 +1,11 @@
 #include "brenvik/bomoutput/BomOutputNames.h"
 
+#include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/fileprops/StampWriters.h"
+#include "brenvik/records/ZusDokuLinks.h"
+#include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "platform/runtime/Error.h"
@@ -8,6 +13,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
 
 namespace bomoutput {
 
@@ -50,6 +57,39 @@ QString BomFileName(BrenvikState& state, const QString& extension)
         startup::ShowErrorBox(*state.ui, startup::errorOf(caught, state.ui->programName()));
     }
     return QString();
+}
+
+QString BomOutputTitle(const BrenvikState& state)
+{
+    if (FormDozezazAZ* workbench = state.Workbench)
+        for (QRadioButton* option : workbench->optBOMTypes)
+            if (option->isChecked())
+                return option->text();
+    return QStringLiteral("Stückliste");
+}
+
+void ShowBomOutputHeadline(frmReportBOM& window)
+{
+    window.LblHeadListenBOM->setText(window.drawingMode()
+                                         ? QStringLiteral("Es werden Zeichnungen (und die Modelle der Solid "
+                                                          "Edge-Zeichungen) bearbeitet!")
+                                         : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
+}
+
+void EnterBomOutput(BrenvikState& state, QWidget& window, const QString& path, bool overwrite)
+{
+    if (records::AddZusDokuRow(state, path, false, false)) {
+        if (state.CurrentDocument.Status > 2) {
+            fileprops::AddZusDokuToFile(state, state.CurrentDocument.filename, path);
+            records::AddZusDokuToDb(state, state.CurrentDocument.filename, path);
+            state.EntriesChanged = false;
+        }
+    } else if (!overwrite) {
+        state.ui->focus(&window);
+        state.ui->inform(QStringLiteral("DA-Zada: Fehler"),
+                         QStringLiteral("Das Dokument:\r\n\r\n") + path + QStringLiteral("\r\n\r\nkonnte nicht eingetragen werden!"),
+                         ui::Icon::Warning);
+    }
 }
 
 QString ChooseBomOutputPath(BrenvikState& state, QWidget& window, const QString& extension, const QString& title,

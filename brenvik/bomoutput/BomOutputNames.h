@@ -1,10 +1,12 @@
 #pragma once
-// The names of the bill of materials' output files beside the assembly, and opening a
-// finished output in the application the desktop registers for it.
+// The names of the bill of materials' output files beside the assembly, entering a
+// finished output as an additional document, and opening it in the application the
+// desktop registers for it.
 
 #include <QString>
 
 class QWidget;
+class frmReportBOM;
 struct BrenvikState;
 
 namespace bomoutput {
@@ -23,6 +25,18 @@ QString BomFileName(BrenvikState& state, const QString& extension);
 // is told as a failed deletion instead. title names the output ("Die Text-Stückliste").
 QString ChooseBomOutputPath(BrenvikState& state, QWidget& window, const QString& extension, const QString& title,
                             bool replaceMustBeWritable, bool& overwrite);
+
+// The title of an output: the caption of the bill-of-materials type chosen on the
+// workbench, "Stückliste" when none is.
+QString BomOutputTitle(const BrenvikState& state);
+
+// The window's headline before a file output: whether drawings or models are listed.
+void ShowBomOutputHeadline(frmReportBOM& window);
+
+// Enters the written output at path as an additional document of the workbench document,
+// and into its file and row once the document is stored; a failed entry is told with the
+// window in front, unless the output replaced an existing file (overwrite).
+void EnterBomOutput(BrenvikState& state, QWidget& window, const QString& path, bool overwrite);
 
 // Opens the file at path in its registered application; nothing for "". A missing file or
 // a refused type is told with the window in front.

@@ -2,9 +2,6 @@
 
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/bomoutput/BomOutputNames.h"
-#include "brenvik/fileprops/StampWriters.h"
-#include "brenvik/records/ZusDokuLinks.h"
-#include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/bom/BomSheetCells.h"
@@ -81,7 +78,7 @@ public:
         const QString shownPath = state_.Workbench != nullptr ? state_.Workbench->Txtfilename->text()
                                                               : state_.CurrentDocument.filename;
         int row = 0;
-        book_.writeText(row++, 0, title(), {true, 12});
+        book_.writeText(row++, 0, BomOutputTitle(state_), {true, 12});
         book_.writeText(row, 0, shownPath, {true, 10, office::standardPaletteColor(34)});
         fillRow(row++, 1, count, office::standardPaletteColor(34));
         if (state_.SEActiveDocType != 3)
@@ -137,15 +134,6 @@ public:
     }
 
 private:
-    QString title() const
-    {
-        if (FormDozezazAZ* workbench = state_.Workbench)
-            for (QRadioButton* option : workbench->optBOMTypes)
-                if (option->isChecked())
-                    return option->text();
-        return QStringLiteral("Stückliste");
-    }
-
     void fillRow(int row, int from, int count, int color)
     {
         for (int column = from; column < count; ++column)
@@ -254,10 +242,7 @@ void WriteBomExcelTable(BrenvikState& state, frmReportBOM& window)
     using namespace bomspreadsheet;
     if (!window.BomReportRows || !window.BomReportRows->isOpen() || window.BomReportRows->recordCount() == 0)
         return;
-    window.LblHeadListenBOM->setText(window.drawingMode()
-                                         ? QStringLiteral("Es werden Zeichnungen (und die Modelle der Solid "
-                                                          "Edge-Zeichungen) bearbeitet!")
-                                         : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
+    ShowBomOutputHeadline(window);
     QString path;
     try {
         bool overwrite = false;
@@ -266,18 +251,7 @@ void WriteBomExcelTable(BrenvikState& state, frmReportBOM& window)
             return;
         state.ui->setBusy(true);
         Sheet(state, window, path).write();
-        if (records::AddZusDokuRow(state, path, false, false)) {
-            if (state.CurrentDocument.Status > 2) {
-                fileprops::AddZusDokuToFile(state, state.CurrentDocument.filename, path);
-                records::AddZusDokuToDb(state, state.CurrentDocument.filename, path);
-                state.EntriesChanged = false;
-            }
-        } else if (!overwrite) {
-            state.ui->focus(&window);
-            state.ui->inform(QStringLiteral("DA-Zada: Fehler"),
-                             QStringLiteral("Das Dokument:\r\n\r\n") + path + QStringLiteral("\r\n\r\nkonnte nicht eingetragen werden!"),
-                             ui::Icon::Warning);
-        }
+        EnterBomOutput(state, window, path, overwrite);
         state.BomRowEventsSuppressed = false;
         state.ui->setBusy(false);
     } catch (const std::exception& caught) {

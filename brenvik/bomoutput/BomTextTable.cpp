@@ -2,9 +2,6 @@
 
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/bomoutput/BomOutputNames.h"
-#include "brenvik/fileprops/StampWriters.h"
-#include "brenvik/records/ZusDokuLinks.h"
-#include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/Failure.h"
@@ -124,7 +121,7 @@ public:
 
     QStringList lines()
     {
-        QStringList out{title(), QString(), state_.CurrentDocument.filename, QString()};
+        QStringList out{BomOutputTitle(state_), QString(), state_.CurrentDocument.filename, QString()};
         if (state_.SEActiveDocType != 3)
             out << QStringLiteral("Achtung!") << QStringLiteral("- Stückzahl überprüfen.")
                 << QStringLiteral("- In 'Stückliste anzeigen' wurde nicht ausgewertet.") << QString();
@@ -160,15 +157,6 @@ public:
     }
 
 private:
-    QString title() const
-    {
-        if (FormDozezazAZ* workbench = state_.Workbench)
-            for (QRadioButton* option : workbench->optBOMTypes)
-                if (option->isChecked())
-                    return option->text();
-        return QStringLiteral("Stückliste");
-    }
-
     QString text(const QString& field) const
     {
         return text(rows_.fieldIndex(field));
@@ -304,28 +292,14 @@ void WriteBomTextTable(BrenvikState& state, frmReportBOM& window)
         return;
     QString path;
     try {
-        window.LblHeadListenBOM->setText(window.drawingMode()
-                                             ? QStringLiteral("Es werden Zeichnungen (und die Modelle der Solid "
-                                                              "Edge-Zeichungen) bearbeitet!")
-                                             : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
+        ShowBomOutputHeadline(window);
         bool overwrite = false;
         path = ChooseBomOutputPath(state, window, QStringLiteral("txt"), QStringLiteral("Die Text-Stückliste"), false, overwrite);
         if (path.isEmpty())
             return;
         writeTable(path, TextTable(state, window).lines());
         state.BomRowEventsSuppressed = false;
-        if (records::AddZusDokuRow(state, path, false, false)) {
-            if (state.CurrentDocument.Status > 2) {
-                fileprops::AddZusDokuToFile(state, state.CurrentDocument.filename, path);
-                records::AddZusDokuToDb(state, state.CurrentDocument.filename, path);
-                state.EntriesChanged = false;
-            }
-        } else if (!overwrite) {
-            state.ui->focus(&window);
-            state.ui->inform(QStringLiteral("DA-Zada: Fehler"),
-                             QStringLiteral("Das Dokument:\r\n\r\n") + path + QStringLiteral("\r\n\r\nkonnte nicht eingetragen werden!"),
-                             ui::Icon::Warning);
-        }
+        EnterBomOutput(state, window, path, overwrite);
     } catch (const std::exception& caught) {
         state.BomRowEventsSuppressed = false;
         window.BomReportRows->moveFirst();

@@ -1,6 +1,7 @@
 #include "brenvik/mail/FurtherAttachments.h"
 #include "brenvik/mail/MailTaskTest.h"
 #include "brenvik/records/ZusDokuList.h"
+#include "common/orders/SampleSignature.h"
 
 #include "platform/db/Recordset.h"
 
@@ -57,22 +58,15 @@ TEST_F(MailSessionTest, AZippedMailWithModelsCarriesTheSignatureAndOneAttachment
     state.CurrentAddress.Text_Mitte = QStringLiteral("Bitte prüfen.");
     state.CurrentAddress.Text_Gruss = QStringLiteral("Gruß");
     state.SenderSignatureFound = true;
-    state.SenderSignature.Vorname = QStringLiteral("Karl");
-    state.SenderSignature.Nachname = QStringLiteral("Maier");
-    state.SenderSignature.Firma = QStringLiteral("Kelvana GmbH");
-    state.SenderSignature.Strasse = QStringLiteral("Weg 2");
-    state.SenderSignature.Ort = QStringLiteral("Ulm");
-    state.SenderSignature.Telefon = QStringLiteral("0123");
-    state.SenderSignature.Fax = QStringLiteral("0456");
-    state.SenderSignature.EMail = QStringLiteral("km@kelvana.de");
+    state.SenderSignature = orders::sampleSignature();
     task->MapiLogon();
     const QString zip = file(QStringLiteral("Welle.zip"));
     ASSERT_TRUE(task->ComposeMail(zip, QStringLiteral("Solid Edge mit Modell"), {}));
     EXPECT_EQ(letter(), QStringLiteral("Hallo Eva,\r\n\r\nals Anlage übersenden wir Ihnen das im Betreff genannte "
                                        "Dokument.\r\n\r\nBitte prüfen.\r\n\r\nVersandart:  Zip-Datei\r\nDateiname:   "
-                                       "Welle.zip\r\nCAD-Format:  Solid Edge mit Modell\r\n\r\nGruß\r\nKarl Maier\r\n"
-                                       "Kelvana GmbH\r\nWeg 2\r\n Ulm\r\n\r\nTelefon: 0123\r\nFax:     0456\r\n\r\n"
-                                       "E-Mail:  km@kelvana.de\r\n\r\nDateianlagen:      "));
+                                       "Welle.zip\r\nCAD-Format:  Solid Edge mit Modell\r\n\r\nGruß\r\nHans Müller\r\n"
+                                       "Kelvana GmbH\r\nWeg 2\r\n Ulm\r\n\r\nTelefon: 0731 1\r\nFax:     0731 2\r\n\r\n"
+                                       "E-Mail:  hm@example.com\r\n\r\nDateianlagen:      "));
     const QStringList args = recorder->handedOver().value(0);
     EXPECT_EQ(args.at(2), QStringLiteral("Welle.dft mit Modell(e)"));
     EXPECT_EQ(args.count(QStringLiteral("--attach")), 1);

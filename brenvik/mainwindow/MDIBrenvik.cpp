@@ -26,15 +26,11 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <exception>
 
 namespace {
@@ -105,17 +101,7 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
     buildSideBar();
     connectSideBar();
 
-    auto* central = new QWidget;
-    auto* rows = new QVBoxLayout(central);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(0);
-    columns->addWidget(Picture0);
-    columns->addWidget(client_, 1);
-    rows->addLayout(columns, 1);
-    rows->addWidget(StatusBarZustandDB);
-    setCentralWidget(central);
+    mainwindow::layOutWithSideBar(*this, Picture0, client_, StatusBarZustandDB);
     updateCaption();
     new os::WindowTitleWatcher(this, QStringLiteral("Brenvik"));
 }
@@ -214,11 +200,7 @@ void MDIBrenvik::loadSteps()
 {
     state_.SuppressClickEvents = true;
     mainwindow::SetupDBChangePanels(*StatusBarZustandDB, state_.WriteDbInterval, kDatePanelWidths);
-    // The panels show their texts whole; the window leaves room for them.
-    const int widthTwips = std::max(kWidthTwips, ui::pixelsToTwips(StatusBarZustandDB->sizeHint().width()));
-    new mainwindow::FixedWindowSize(*this, widthTwips, kHeightTwips + state_.XpLayoutOffset);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    mainwindow::FixMainWindowSize(*this, kWidthTwips, kHeightTwips + state_.XpLayoutOffset, *StatusBarZustandDB);
     startTimers();
     setPicture(ImageStart, ImageList1.icon(1));
     setPicture(ImageNeuSE, ImageList1.icon(2));

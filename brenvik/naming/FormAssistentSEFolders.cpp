@@ -9,6 +9,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/DirectoryAssistantLists.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/mainwindow/DriveWarning.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetListModel.h"
@@ -70,10 +71,7 @@ void FormAssistentSE::DrvCurrent_Change()
 {
     const QString drive = DrvCurrent->drive();
     if (!QDir(drive).exists()) {
-        state_.ui->inform(QStringLiteral("Fehler mit Laufwerk"),
-                          QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\n"
-                                         "es ist wahrscheinlich kein Datenträger im Laufwerk!"),
-                          ui::Icon::Warning);
+        mainwindow::ShowDriveNotReady(*state_.ui);
         return;
     }
     DirCurrent->setPath(drive);

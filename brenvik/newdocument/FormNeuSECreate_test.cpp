@@ -1,6 +1,5 @@
-#include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/newdocument/FormNeuSEFixture.h"
 
-#include "brenvik/startup/BrenvikState.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/FileProperties.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,29 +27,15 @@
 
 namespace {
 
-class FormNeuSECreateTest : public DatabaseTest {
+class FormNeuSECreateTest : public FormNeuSEPageTest {
 protected:
-    void SetUp() override
+    void beforeLoad() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = "maier";
-        state.MainWindow = &mainWindow;
         state.automation = &automation;
         state.solidEdge = &connector;
         samples = cad::writeSampleDocuments(rootPath("samples"), 0);
         folder = rootPath("neu");
         QDir().mkpath(folder);
-        page = std::make_unique<FormNeuSE>(state);
-        page->load();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        DatabaseTest::TearDown();
     }
     // The checked key of a new document of docType named name (file name name + ext).
     void prepare(int16_t docType, const QString& name, const QString& ext)
@@ -104,13 +88,10 @@ protected:
         }
     }
 
-    QWidget mainWindow;
-    BrenvikState state;
     cad::AutomationFactory automation;
     cad::SessionConnector connector;
     cad::SampleSet samples;
     QString folder;
-    std::unique_ptr<FormNeuSE> page;
 };
 
 TEST_F(FormNeuSECreateTest, CopyPathMakesAWritableFileWithNumberRowAndHandOver)

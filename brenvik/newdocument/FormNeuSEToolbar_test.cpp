@@ -1,12 +1,10 @@
-#include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/newdocument/FormNeuSEFixture.h"
 
-#include "brenvik/startup/BrenvikState.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,27 +18,16 @@
 
 namespace {
 
-class FormNeuSEToolbarTest : public DatabaseTest {
+class FormNeuSEToolbarTest : public FormNeuSEPageTest {
 protected:
+    void beforeLoad() override
+    {
+        writeTemplates({"Normal.par", "Normal.dft"});
+        setWorkingFolders();
+    }
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = "maier";
-        state.MainWindow = &mainWindow;
-        const QString templates = rootPath("templates");
-        QDir().mkpath(templates);
-        for (const char* name : {"Normal.par", "Normal.dft"})
-            QFile(templates + '/' + name).open(QIODevice::WriteOnly);
-        state.TemplatePaths[0] = {"Normal.par", templates + "/Normal.par"};
-        state.TemplatePaths[1] = {"Normal.dft", templates + "/Normal.dft"};
-        for (int16_t type : {1, 2, 3, 4, 6})
-            state.WorkingFolder[size_t(type)] = QStringLiteral("/arbeit/%1").arg(type);
-        page = std::make_unique<FormNeuSE>(state);
-        page->load();
+        FormNeuSEPageTest::SetUp();
         // The main window's CAD check: the session's active document.
         page->hooks.CmEventSEaufON = [this] {
             page->hooks.calls << "CmEventSEaufON";
@@ -51,11 +38,6 @@ protected:
             state.SEActiveDocHasPath = state.ActiveSEDocument && !state.ActiveSEDocument->path().isEmpty();
         };
         page->hooks.DrawingNameFromModel = [this] { return page->DrawingNameFromModel(); };
-    }
-    void TearDown() override
-    {
-        page.reset();
-        DatabaseTest::TearDown();
     }
     void click(const QString& caption) { page->ToolbarNeuSE->click(page->ToolbarNeuSE->indexOf(caption)); }
     bool pressed(const QString& caption)
@@ -75,10 +57,7 @@ protected:
         drawing->addModelLink(modelPath);
     }
 
-    QWidget mainWindow;
-    BrenvikState state;
     std::shared_ptr<cad::Session> session;
-    std::unique_ptr<FormNeuSE> page;
 };
 
 TEST_F(FormNeuSEToolbarTest, PickersOpenAndCloseEachOther)

@@ -1,12 +1,10 @@
-#include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/newdocument/FormNeuSEFixture.h"
 
-#include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/TemplateZipSettings.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/PanelStatusBar.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QDir>
 #include <QCheckBox>
@@ -21,34 +19,13 @@
 
 namespace {
 
-class FormNeuSETest : public DatabaseTest {
+class FormNeuSETest : public FormNeuSEPageTest {
 protected:
-    void SetUp() override
+    void beforeLoad() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = "maier";
-        state.MainWindow = &mainWindow;
-        templates = rootPath("templates");
-        QDir().mkpath(templates);
-        for (const char* name : {"Normal.par", "Normal.dft", "Normal.asm"})
-            QFile(templates + '/' + name).open(QIODevice::WriteOnly);
-        state.TemplatePaths[0] = {"Normal.par", templates + "/Normal.par"};
-        state.TemplatePaths[1] = {"Normal.dft", templates + "/Normal.dft"};
-        state.TemplatePaths[2] = {"Normal.asm", templates + "/Normal.asm"};
+        templates = writeTemplates({"Normal.par", "Normal.dft", "Normal.asm"});
         state.TemplatePaths[3] = {"Fehlt.psm", templates + "/Fehlt.psm"};
-        for (int16_t type : {1, 2, 3, 4, 6})
-            state.WorkingFolder[size_t(type)] = QStringLiteral("/arbeit/%1").arg(type);
-        page = std::make_unique<FormNeuSE>(state);
-        page->load();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        DatabaseTest::TearDown();
+        setWorkingFolders();
     }
     // Selects the option of docType and runs its handler, as the user's click does.
     void choose(int16_t docType)
@@ -72,10 +49,7 @@ protected:
         return rows;
     }
 
-    QWidget mainWindow;
-    BrenvikState state;
     QString templates;
-    std::unique_ptr<FormNeuSE> page;
 };
 
 TEST_F(FormNeuSETest, StandardTemplatesAreWrittenBackAndReadAgain)

@@ -1,16 +1,13 @@
 #include "brenvik/output/OfflineOutputOrders.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "common/orders/FrmPlotorder.h"
 #include "common/orders/GoldenFile.h"
+#include "common/orders/OrderCheckAnswer.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "testing/database/DatabaseTest.h"
 
-#include <QDialog>
 #include <QDir>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -29,10 +26,7 @@ protected:
         QDir().mkpath(state.OrderDirectory);
         state.OfflinePlotProgram = QStringLiteral("Quandor");
         state.PdfOfflineWriterName = QStringLiteral("Keine Angabe");
-        state.AssignedPrinters = {QStringLiteral("Farbe A0"), QStringLiteral("Farbe A1"), QStringLiteral("Farbe A2"),
-                                  QStringLiteral("Farbe A3"), QStringLiteral("Farbe A4"), QStringLiteral("SW A0"),
-                                  QStringLiteral("Keine Angabe"), QStringLiteral("SW A2"), QStringLiteral("SW A3"),
-                                  QStringLiteral("SW A4")};
+        state.AssignedPrinters = orders::kSampleAssignedPrinters;
         drawing = rootPath(QStringLiteral("Welle.dft"));
         QFile file(drawing);
         file.open(QIODevice::WriteOnly);
@@ -46,17 +40,7 @@ protected:
     // Answers the next check dialog with "OK", "Löschen" or by closing it.
     void answerCheck(const char* button)
     {
-        ui.queueModal([this, button](QDialog& dialog) {
-            auto& check = dynamic_cast<orders::FrmPlotorder&>(dialog);
-            shownMessage = check.TxtMessage->toPlainText();
-            if (QByteArray(button) == "OK")
-                check.CmPlotOrderOK->click();
-            else if (QByteArray(button) == "Löschen")
-                check.CmPlotOrderDelete->click();
-            else
-                check.close();
-            return dialog.result();
-        });
+        orders::queueCheckAnswer(ui, QString::fromUtf8(button), shownMessage);
     }
 
     output::FileOrderPage pdfPage(int16_t place) const

@@ -5,6 +5,7 @@
 #include "brenvik/revisions/NewRevisionCopy.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/mainwindow/DriveWarning.h"
 #include "common/records/PathParts.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/DocumentType.h"
@@ -262,10 +263,7 @@ void DrvSpeichernIn_Change(BrenvikState& state, FormDozezazAZ& workbench)
     if (QFileInfo(drive).isDir())
         workbench.DirSpeichernIn->setPath(drive);
     else
-        state.ui->inform(QStringLiteral("Fehler mit Laufwerk"),
-                         QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\n"
-                                        "es ist wahrscheinlich kein Datenträger im Laufwerk!"),
-                         ui::Icon::Warning);
+        mainwindow::ShowDriveNotReady(*state.ui);
     revisioncopyframes::showChosenFolder(workbench, drive);
 }
 

@@ -3,7 +3,10 @@
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -28,6 +31,14 @@ bool FixedWindowSize::eventFilter(QObject* watched, QEvent* event)
     if (watched == &window_ && event->type() == QEvent::WindowStateChange)
         restore();
     return false;
+}
+
+void FixMainWindowSize(QWidget& window, int widthTwips, int heightTwips, const QWidget& statusBar)
+{
+    const int width = std::max(widthTwips, ui::pixelsToTwips(statusBar.sizeHint().width()));
+    new FixedWindowSize(window, width, heightTwips);
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 }  // namespace mainwindow

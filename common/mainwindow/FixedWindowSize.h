@@ -27,4 +27,8 @@ private:
     QSize size_;
 };
 
+// Fixes a main window at heightTwips and widthTwips, wider where statusBar needs the room
+// to show its panels whole, and centres it on its screen.
+void FixMainWindowSize(QWidget& window, int widthTwips, int heightTwips, const QWidget& statusBar);
+
 }  // namespace mainwindow

@@ -1,6 +1,9 @@
 #include "common/mainwindow/SideBarControls.h"
 
+#include <QHBoxLayout>
+#include <QMainWindow>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 SideBarPanel::SideBarPanel(QWidget* parent) : QFrame(parent)
 {
@@ -74,3 +77,22 @@ void SideBarLabel::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked();
     event->accept();
 }
+
+namespace mainwindow {
+
+void layOutWithSideBar(QMainWindow& window, QWidget* sideBar, QWidget* client, QWidget* statusBar)
+{
+    auto* central = new QWidget;
+    auto* rows = new QVBoxLayout(central);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    columns->addWidget(sideBar);
+    columns->addWidget(client, 1);
+    rows->addLayout(columns, 1);
+    rows->addWidget(statusBar);
+    window.setCentralWidget(central);
+}
+
+}  // namespace mainwindow

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QLabel>
 
+class QMainWindow;
+
 class SideBarPanel : public QFrame {
     Q_OBJECT
 
@@ -65,3 +67,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+namespace mainwindow {
+
+// Lays out a main window with a side bar: sideBar left of client, which takes the room
+// left, and statusBar along the bottom.
+void layOutWithSideBar(QMainWindow& window, QWidget* sideBar, QWidget* client, QWidget* statusBar);
+
+}  // namespace mainwindow

@@ -20,4 +20,18 @@ std::optional<QString> readFirstLine(const QString& path)
     return os::fromWindows1252(bytes);
 }
 
+std::optional<QStringList> readProtocolLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines = os::fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
 }  // namespace orders

@@ -14,8 +14,12 @@ QString labelled(const QString& label, const QString& value)
     return value.isEmpty() ? QString() : kBreak + label + value;
 }
 
-QString signatureBlock(const Signature& s, Program program)
+}  // namespace mail_letter
+
+QString SignatureBlock(const Signature& s, Program program)
 {
+    using mail_letter::kBreak;
+    using mail_letter::labelled;
     QString block;
     if (!s.Vorname.isEmpty())
         block += kBreak + s.Vorname + u' ' + s.Nachname;
@@ -32,8 +36,6 @@ QString signatureBlock(const Signature& s, Program program)
     block += labelled(program == Program::Tormida ? QStringLiteral("e-Mail:  ") : QStringLiteral("E-Mail:  "), s.EMail) + labelled(QStringLiteral("Web:     "), s.Web);
     return block;
 }
-
-}  // namespace mail_letter
 
 QString MailLetter(const LetterInput& input)
 {
@@ -56,7 +58,7 @@ QString MailLetter(const LetterInput& input)
     if (!a.Text_Ende.isEmpty())
         text += kBreak + a.Text_Ende + kBreak;
     text += kBreak + (a.Text_Gruss.isEmpty() ? QStringLiteral("Mit freundlichen Grüssen") : a.Text_Gruss);
-    text += input.signatureFound ? mail_letter::signatureBlock(input.signature, input.program) : QString(kBreak + input.userName + kBreak);
+    text += input.signatureFound ? SignatureBlock(input.signature, input.program) : QString(kBreak + input.userName + kBreak);
     text += kBreak;
     text += kBreak + QStringLiteral("Dateianlagen:      ");
     return text;

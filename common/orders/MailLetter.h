@@ -24,4 +24,9 @@ struct LetterInput {
 // The letter for input.
 QString MailLetter(const LetterInput& input);
 
+// The sender's signature lines of a letter, each after CR LF: name, firm, department,
+// street and town, then the phone numbers and the mail and web addresses in blocks of their
+// own ("e-Mail:" in the finder's letters); empty fields leave their lines out.
+QString SignatureBlock(const Signature& s, Program program);
+
 }  // namespace orders

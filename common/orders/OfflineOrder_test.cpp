@@ -1,16 +1,13 @@
 #include "common/orders/OfflineOrder.h"
 
-#include "common/orders/FrmPlotorder.h"
 #include "common/orders/GoldenFile.h"
+#include "common/orders/OrderCheckAnswer.h"
 #include "common/orders/OrderContext.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "testing/core/KelvanaTest.h"
 
-#include <QDialog>
 #include <QDir>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -25,10 +22,7 @@ protected:
         drawing = rootPath(QStringLiteral("Zeichnung 1.dft"));
         QFile file(drawing);
         file.open(QIODevice::WriteOnly);
-        settings.AssignedPrinters = {QStringLiteral("Farbe A0"), QStringLiteral("Farbe A1"), QStringLiteral("Farbe A2"),
-                                     QStringLiteral("Farbe A3"), QStringLiteral("Farbe A4"), QStringLiteral("SW A0"),
-                                     QStringLiteral("Keine Angabe"), QStringLiteral("SW A2"), QStringLiteral("SW A3"),
-                                     QStringLiteral("SW A4")};
+        settings.AssignedPrinters = orders::kSampleAssignedPrinters;
         settings.OfflinePlotProgram = QStringLiteral("Quandor");
         settings.PdfOfflineWriterName = QStringLiteral("Acrobat PDFWriter");
     }
@@ -41,17 +35,7 @@ protected:
     // Answers the check dialog by pressing one of its buttons (or closing it).
     void answerCheck(const char* button)
     {
-        ui.queueModal([this, button](QDialog& dialog) {
-            auto& check = dynamic_cast<orders::FrmPlotorder&>(dialog);
-            shownMessage = check.TxtMessage->toPlainText();
-            if (QByteArray(button) == "OK")
-                check.CmPlotOrderOK->click();
-            else if (QByteArray(button) == "Löschen")
-                check.CmPlotOrderDelete->click();
-            else
-                check.close();
-            return dialog.result();
-        });
+        orders::queueCheckAnswer(ui, QString::fromUtf8(button), shownMessage);
     }
 
     orders::OfflineOrderResult write(const orders::OfflineOrderRequest& request,

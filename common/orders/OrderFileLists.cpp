@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -108,6 +109,35 @@ void FindOrderFile(const QString& folder, const QString& name, QString& result)
     }
     for (const QString& sub : order_file_lists::subfoldersOf(dir))
         FindOrderFile(dir.filePath(sub), name, result);
+}
+
+std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, const QString& path,
+                                          const QString& orderRoot)
+{
+    const ui::Answer search = ui.message(ui::Box{
+        title,
+        QStringLiteral("Die Datei\r\n\r\n") + path
+            + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
+                             "- Versandauftrag / Protokoll wurde bereits archiviert.\r\n"
+                             "- Versandauftrag / Protokoll wurde im Verzeichnis gelöscht.\r\n\r\n"
+                             "Soll im Archiv nach der Datei gesucht werden?"),
+        ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
+    if (search != ui::Answer::Yes)
+        return std::nullopt;
+    const QString archive = QDir(orderRoot).filePath(QStringLiteral("Auftragsarchiv"));
+    if (!QFileInfo(archive).isDir())
+        return QString();
+    const QString name = QFileInfo(QString(path).replace(u'\\', u'/')).fileName();
+    QString found;
+    FindOrderFile(archive, name, found);
+    if (!found.isEmpty())
+        return found;
+    ui.inform(QStringLiteral("Im Archiv nicht vorhanden"),
+              QStringLiteral("Die Datei\r\n\r\n") + name
+                  + QStringLiteral("\r\n\r\nist im Archiv nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
+                                   "- Versandauftrag wurde auch im Archiv gelöscht."),
+              ui::Icon::Warning);
+    return std::nullopt;
 }
 
 }  // namespace orders

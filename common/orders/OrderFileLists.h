@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+namespace ui { class Ui; }
+
 namespace orders {
 
 struct OrderContext;
@@ -33,5 +37,12 @@ void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& co
 // Searches folder and all its subfolders for a file called name (case-blind); result gets
 // the last match in walk order and is left unchanged without one.
 void FindOrderFile(const QString& folder, const QString& name, QString& result);
+
+// For a protocol missing from path: asks in a box titled title whether to search the order
+// archive below orderRoot for its file name. Nothing when the user says no or (after saying
+// so) the archive holds no such file; an empty path when there is no archive folder; else
+// the file found.
+std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, const QString& path,
+                                          const QString& orderRoot);
 
 }  // namespace orders

@@ -1,40 +1,18 @@
 #include "quandor/import/CheckFileBeforeEntry.h"
 
-#include "common/records/DocumentRecord.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Error.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/DocumentRowWrite.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
-#include "testing/database/DatabaseTest.h"
-
-#include <QStringList>
+#include "quandor/import/RowEntryFixture.h"
 
 namespace {
 
-class CheckFileBeforeEntryTest : public DatabaseTest {
+class CheckFileBeforeEntryTest : public RowEntryTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
-        log.ui = &ui;
-        log.FileEntryOk = true;
-        log.CurrentFullName = "/cad/Welle.par";
-        log.PrioDocumentsFolder = root();
-        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errors.append(error.description()); };
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
+        RowEntryTest::SetUp();
         record.DokuBez = "X";
-        record.RevBez = "A";
         record.Titel = "neu";
         record.LastSaveDate = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
-    }
-    void TearDown() override
-    {
-        runtime::Clock::reset();
-        DatabaseTest::TearDown();
     }
     void row(const QString& table, const QString& name, const QString& revision, const QString& path,
              const QString& saved = "2025-01-01 00:00:00")
@@ -47,14 +25,8 @@ protected:
     // Runs the check, answering the event boxes with OK; gives their titles.
     QStringList check(int boxes, bool refusedExpected)
     {
-        for (int i = 0; i < boxes; ++i)
-            ui.queueAnswer(ui::Answer::Ok);
-        const qsizetype before = ui.boxes().size();
-        EXPECT_EQ(dbimport::CheckFileBeforeEntry(log, record, target, settings), refusedExpected);
-        QStringList titles;
-        for (const ui::Box& box : ui.boxes().mid(before))
-            titles.append(box.title);
-        return titles;
+        return events([&] { EXPECT_EQ(dbimport::CheckFileBeforeEntry(log, record, target, settings), refusedExpected); },
+                      boxes);
     }
     QString titleAt(const QString& table, const QString& path)
     {
@@ -63,13 +35,7 @@ protected:
         return found ? found->at(0).toString() : QString();
     }
 
-    ui::ScriptedUi ui;
-    EventLog log;
-    records::DocumentRecord record;
-    worklist::TypeCounts entered{};
-    dbimport::RowTarget target{connection, "PartTabelle", true, "mueller", {}, entered};
     dbimport::EntryCheckSettings settings;
-    QStringList errors;
 };
 
 TEST_F(CheckFileBeforeEntryTest, NewDocumentsAndConflicts)

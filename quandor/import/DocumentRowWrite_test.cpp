@@ -1,52 +1,19 @@
 #include "quandor/import/DocumentRowWrite.h"
 
-#include "common/records/DocumentRecord.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Clock.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
-#include "testing/database/DatabaseTest.h"
-
-#include <QStringList>
+#include "quandor/import/RowEntryFixture.h"
 
 namespace {
 
-class DocumentRowWriteTest : public DatabaseTest {
+class DocumentRowWriteTest : public RowEntryTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
-        log.ui = &ui;
-        log.FileEntryOk = true;
-        log.CurrentFullName = "/cad/Welle.par";
-        log.PrioDocumentsFolder = root();
-        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errors.append(error.description()); };
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
+        RowEntryTest::SetUp();
         record.DokuBez = "4711";
-        record.RevBez = "A";
         record.Dateiname = "Welle.par";
         record.Titel = "Welle";
         target.flags.IsPart = true;
-    }
-    void TearDown() override
-    {
-        runtime::Clock::reset();
-        DatabaseTest::TearDown();
-    }
-    // The events shown, answered with OK.
-    QStringList events(const std::function<void()>& step, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            ui.queueAnswer(ui::Answer::Ok);
-        const qsizetype before = ui.boxes().size();
-        step();
-        QStringList titles;
-        for (const ui::Box& box : ui.boxes().mid(before))
-            titles.append(box.title);
-        return titles;
     }
     QVariant stored(const QString& column, const QString& where = "1 = 1")
     {
@@ -54,13 +21,6 @@ protected:
         return row ? row->at(0) : QVariant();
     }
     int rows() { return stored("COUNT(*)").toInt(); }
-
-    ui::ScriptedUi ui;
-    EventLog log;
-    records::DocumentRecord record;
-    worklist::TypeCounts entered{};
-    dbimport::RowTarget target{connection, "PartTabelle", true, "mueller", {}, entered};
-    QStringList errors;
 };
 
 TEST_F(DocumentRowWriteTest, ANewRowWithItsDefaultsAndLimits)

@@ -107,6 +107,12 @@ bool writeProtocolLines(EventLog& log, const QStringList& lines)
     return written;
 }
 
+void writeProtocolHeading(EventLog& log, const QStringList& heading)
+{
+    const QString frame(heading.value(0).size(), u'#');
+    writeProtocolLines(log, QStringList{frame} + heading + QStringList{frame, QString()});
+}
+
 void writeFailureEntry(EventLog& log, const QString& text)
 {
     writeProtocolLines(log, {text, QString()});

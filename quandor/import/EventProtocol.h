@@ -24,6 +24,9 @@ void WriteEventProtocolHeader(EventLog& log);
 // Writes each line into the protocol while it is open; nothing otherwise. False when a
 // write failed or the protocol is not open.
 bool writeProtocolLines(EventLog& log, const QStringList& lines);
+// Writes a run's heading between two lines of '#' as long as its first line, then an
+// empty line, while the protocol is open.
+void writeProtocolHeading(EventLog& log, const QStringList& heading);
 // A failure entry: the text and an empty line, while the protocol is open.
 void writeFailureEntry(EventLog& log, const QString& text);
 // Closes the protocol; the next run opens and empties it again.

@@ -1,44 +1,23 @@
 #include "quandor/import/ImportFieldLengths.h"
 
-#include "common/records/DocumentRecord.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
-#include "testing/core/KelvanaTest.h"
-
-#include <QStringList>
+#include "quandor/import/RowEntryFixture.h"
 
 namespace {
 
-class ImportFieldLengthsTest : public KelvanaTest {
+class ImportFieldLengthsTest : public RowEntryTest {
 protected:
     void SetUp() override
     {
-        KelvanaTest::SetUp();
-        log.ui = &ui;
-        log.FileEntryOk = true;
-        log.CurrentFullName = "/cad/Welle.par";
-        log.PrioDocumentsFolder = root();
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
+        RowEntryTest::SetUp();
         record.DokuBez = "4711";
-        record.RevBez = "A";
     }
     // Runs the check answering count event boxes with OK; gives the boxes' titles.
     QStringList check(int count, bool refusedExpected)
     {
-        for (int i = 0; i < count; ++i)
-            ui.queueAnswer(ui::Answer::Ok);
-        const qsizetype before = ui.boxes().size();
-        EXPECT_EQ(dbimport::CheckImportFieldLengths(log, record, entryFileName), refusedExpected);
-        QStringList titles;
-        for (const ui::Box& box : ui.boxes().mid(before))
-            titles.append(box.title);
-        return titles;
+        return events([&] { EXPECT_EQ(dbimport::CheckImportFieldLengths(log, record, entryFileName), refusedExpected); },
+                      count);
     }
 
-    ui::ScriptedUi ui;
-    EventLog log;
-    records::DocumentRecord record;
     QString entryFileName;
 };
 

@@ -3,29 +3,14 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
-#include "platform/runtime/Error.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
-#include "testing/database/DatabaseTest.h"
+#include "quandor/maintenance/MaintenanceFixture.h"
 
 #include <QFile>
 
 namespace {
 
-class DeleteDocRowTest : public DatabaseTest {
+class DeleteDocRowTest : public MaintenanceTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        ui.setProgramName(QStringLiteral("Quandor"));
-        log.ui = &ui;
-        log.EventMode = 2;
-        log.PrioDocumentsFolder = root();
-        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
-    }
-
     // A part file at name carrying number and revision.
     QString part(const QString& name, const QString& number, const QString& revision)
     {
@@ -58,19 +43,11 @@ protected:
     {
         return connection.firstRow("SELECT COUNT(*) FROM " + table)->at(0).toLongLong();
     }
-    QString protocol() const
-    {
-        QFile file(log.EventProtocolPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
 
-    ui::ScriptedUi ui;
-    EventLog log;
     dbimport::TypeFlags flags;
     int docType = 0;
     worklist::TypeCounts entered{};
     cad::FileProperties properties;
-    QStringList errorBoxes;
 };
 
 TEST_F(DeleteDocRowTest, RowOfThePathGoesWithItsSatellitesWithoutOpeningTheFile)

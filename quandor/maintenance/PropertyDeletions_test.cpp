@@ -3,29 +3,14 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
-#include "platform/runtime/Error.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
-#include "testing/database/DatabaseTest.h"
+#include "quandor/maintenance/MaintenanceFixture.h"
 
 #include <QFile>
 
 namespace {
 
-class PropertyDeletionsTest : public DatabaseTest {
+class PropertyDeletionsTest : public MaintenanceTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        ui.setProgramName(QStringLiteral("Quandor"));
-        log.ui = &ui;
-        log.EventMode = 2;
-        log.PrioDocumentsFolder = root();
-        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
-    }
-
     // A document at name with number "N-1", revision "A", title "Alt", material "Stahl",
     // the custom properties given, and its row with main values set.
     QString document(const QString& name, const QStringList& custom = {}, const QString& table = "PartTabelle")
@@ -84,10 +69,7 @@ protected:
     }
     maintenance::PropertyDeleteJob job() { return maintenance::PropertyDeleteJob{log, connection, properties}; }
 
-    ui::ScriptedUi ui;
-    EventLog log;
     cad::FileProperties properties;
-    QStringList errorBoxes;
 };
 
 TEST_F(PropertyDeletionsTest, NumberAndRevisionAreEmptiedInTheFileOnly)

@@ -1,27 +1,11 @@
 #include "quandor/maintenance/PropertyRowChanges.h"
 
-#include "platform/runtime/Error.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
-#include "testing/database/DatabaseTest.h"
-
-#include <QFile>
+#include "quandor/maintenance/MaintenanceFixture.h"
 
 namespace {
 
-class PropertyRowChangesTest : public DatabaseTest {
+class PropertyRowChangesTest : public MaintenanceTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        ui.setProgramName(QStringLiteral("Quandor"));
-        log.ui = &ui;
-        log.EventMode = 2;
-        log.PrioDocumentsFolder = root();
-        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
-    }
     void row(const QString& table, const QString& name, const QString& path)
     {
         connection.execute(QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, filename, Titel) VALUES (?, 'A', ?, 'Alt')")
@@ -35,15 +19,6 @@ protected:
             texts.append(found.at(0).toString());
         return texts;
     }
-    QString protocol() const
-    {
-        QFile file(log.EventProtocolPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
-
-    ui::ScriptedUi ui;
-    EventLog log;
-    QStringList errorBoxes;
 };
 
 TEST_F(PropertyRowChangesTest, ColumnOfTheFirstRowOfThePathInTheChosenTable)

@@ -6,11 +6,7 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/ReadSnapshot.h"
-#include "platform/runtime/Error.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
-#include "testing/database/DatabaseTest.h"
+#include "quandor/maintenance/MaintenanceFixture.h"
 
 #include <QFile>
 
@@ -20,19 +16,8 @@ constexpr int kTitel = 2;
 constexpr int kFirma = 5;
 constexpr int kMaterial = 1;
 
-class StandardPropertyWritesTest : public DatabaseTest {
+class StandardPropertyWritesTest : public MaintenanceTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        ui.setProgramName(QStringLiteral("Quandor"));
-        log.ui = &ui;
-        log.EventMode = 2;
-        log.PrioDocumentsFolder = root();
-        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
-    }
-
     // A document at name with title "Alt", company "Firma", material "Stahl", and its row.
     QString document(const QString& name, const QString& table = "PartTabelle")
     {
@@ -66,20 +51,12 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QString protocol() const
-    {
-        QFile file(log.EventProtocolPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
     maintenance::PropertyWriteJob job()
     {
         return maintenance::PropertyWriteJob{log, connection, properties, {}, true, {}, 0, fileprops::fileTarget};
     }
 
-    ui::ScriptedUi ui;
-    EventLog log;
     cad::FileProperties properties;
-    QStringList errorBoxes;
 };
 
 TEST_F(StandardPropertyWritesTest, WritesTheEntriesIntoFileAndRowByTheirRules)

@@ -1,40 +1,20 @@
 #include "quandor/maintenance/UserPropertyWrites.h"
 
-#include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
-#include "platform/cad/PropertySchema.h"
-#include "platform/runtime/Error.h"
-#include "platform/ui/ScriptedUi.h"
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
-#include "testing/database/DatabaseTest.h"
+#include "quandor/maintenance/CustomPartFile.h"
+#include "quandor/maintenance/MaintenanceFixture.h"
 
 #include <QFile>
 
 namespace {
 
-class UserPropertyWritesTest : public DatabaseTest {
+class UserPropertyWritesTest : public MaintenanceTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        ui.setProgramName(QStringLiteral("Quandor"));
-        log.ui = &ui;
-        log.EventMode = 2;
-        log.PrioDocumentsFolder = root();
-        log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.number()); };
-        ASSERT_TRUE(dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short));
-    }
-
     // A part at name with the custom properties (name, value) and, unless withoutRow,
     // its row and one user-defined row per property.
     QString part(const QString& name, const QList<std::pair<QString, QString>>& custom, bool withoutRow = false)
     {
-        const QString path = rootPath(name);
-        cad::DocumentFile file(cad::DocumentType::Part);
-        for (const auto& [property, value] : custom)
-            file.properties().item(QString::fromUtf16(cad::sets::Custom)).add(property, value);
-        file.save(path);
+        const QString path = writeCustomPart(rootPath(name), custom);
         if (withoutRow)
             return path;
         connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES (?, 'A', ?)", {name, path});
@@ -43,16 +23,6 @@ protected:
                                "VALUES (?, 'A', ?, ?, 'Zahl', 2, 'P1')",
                                {name, property, value});
         return path;
-    }
-    QStringList fileProperties(const QString& path)
-    {
-        cad::FileProperties file;
-        file.open(path, true);
-        QStringList found;
-        cad::PropertySet& custom = file.item(QString::fromUtf16(cad::sets::Custom));
-        for (int i = 0; i < custom.count(); ++i)
-            found.append(custom.item(i).name() + '=' + custom.item(i).value().toString());
-        return found;
     }
     QStringList rows(const QString& name)
     {
@@ -81,10 +51,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    ui::ScriptedUi ui;
-    EventLog log;
     cad::FileProperties properties;
-    QList<int> errorBoxes;
     qint64 written = 0;
 };
 
@@ -92,7 +59,7 @@ TEST_F(UserPropertyWritesTest, RenameKeepsTheRowsOtherValuesAndAnExistingNameAsk
 {
     const QString path = part("a.par", {{"Kostenstelle", "4711"}, {"Farbe", "rot"}});
     EXPECT_TRUE(write(path, {"Kostenstelle", "Kostenträger", "", false, false}));
-    EXPECT_EQ(fileProperties(path), QStringList({"Farbe=rot", "Kostenträger=4711"}));
+    EXPECT_EQ(customPropertiesOf(path), QStringList({"Farbe=rot", "Kostenträger=4711"}));
     EXPECT_EQ(rows("a.par"), QStringList({"Kostenträger|4711|Text|2|P1", "Farbe|rot|Zahl|2|P1"}));
 
     const QByteArray before = bytes(path);
@@ -111,10 +78,10 @@ TEST_F(UserPropertyWritesTest, NewValuesAndDeletionsByNameOrWithTheirValue)
     EXPECT_TRUE(write(path, {"Farbe", "", "blau", false, false}));
     EXPECT_TRUE(write(path, {"Prüfer", "x", "", true, false}));
     EXPECT_TRUE(write(path, {"Kunde", "", "Huber", false, true}));  // holds another value: stays
-    EXPECT_EQ(fileProperties(path), QStringList({"Farbe=blau", "Kunde=Meier"}));
+    EXPECT_EQ(customPropertiesOf(path), QStringList({"Farbe=blau", "Kunde=Meier"}));
     EXPECT_EQ(rows("b.par"), QStringList({"Farbe|blau|Zahl|2|P1", "Kunde|Meier|Zahl|2|P1"}));
     EXPECT_TRUE(write(path, {"Kunde", "", "Meier", false, true}));
-    EXPECT_EQ(fileProperties(path), QStringList({"Farbe=blau"}));
+    EXPECT_EQ(customPropertiesOf(path), QStringList({"Farbe=blau"}));
     EXPECT_EQ(rows("b.par"), QStringList({"Farbe|blau|Zahl|2|P1"}));
     EXPECT_EQ(written, 3);
 }
@@ -123,8 +90,8 @@ TEST_F(UserPropertyWritesTest, ADocumentWithoutARowKeepsTheFilesChangeAndAFailur
 {
     const QString loose = part("c.par", {{"Farbe", "rot"}}, true);
     EXPECT_TRUE(write(loose, {"Farbe", "", "grün", false, false}));
-    EXPECT_EQ(fileProperties(loose), QStringList({"Farbe=grün"}));
-    EXPECT_EQ(errorBoxes, QList<int>({0}));
+    EXPECT_EQ(customPropertiesOf(loose), QStringList({"Farbe=grün"}));
+    EXPECT_EQ(errorNumbers, QList<int>({0}));
 
     const QString refused = part("d.par", {{"Farbe", "rot"}});
     connection.execute("CREATE TRIGGER refuse BEFORE UPDATE ON PartTabelleBenutzDef BEGIN SELECT RAISE(ABORT, 'nein'); END");
@@ -132,7 +99,7 @@ TEST_F(UserPropertyWritesTest, ADocumentWithoutARowKeepsTheFilesChangeAndAFailur
     EXPECT_TRUE(write(refused, {"Farbe", "", "grün", false, false}));
     EXPECT_EQ(bytes(refused), before);
     EXPECT_EQ(rows("d.par"), QStringList({"Farbe|rot|Zahl|2|P1"}));
-    EXPECT_EQ(errorBoxes.size(), 2);
+    EXPECT_EQ(errorNumbers.size(), 2);
     EXPECT_FALSE(connection.inTransaction());
 }
 

@@ -1,14 +1,13 @@
 #include "quandor/offline/PlotOrderQueue.h"
 
+#include "common/orders/FirstLine.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
-#include "platform/os/AnsiTextFile.h"
 #include "platform/os/FileNames.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QVariant>
@@ -59,21 +58,6 @@ namespace plot_order_queue {
             return std::nullopt;
         const std::optional<int32_t> rounded = runtime::toInt32(*value);
         return rounded ? std::optional<int>(*rounded) : std::nullopt;
-    }
-
-    // The lines of a released file, Windows-1252 with either line end.
-    std::optional<QStringList> linesOf(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        QStringList lines = os::fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        for (QString& line : lines)
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-        return lines;
     }
 
     void append(db::Recordset& queue, const QStringList& header, const QString& orderNo, const QString& path,
@@ -246,7 +230,7 @@ int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QStri
     using namespace plot_order_queue;
     const QString name = fileNameOf(path);
     const bool mail = name.startsWith(QLatin1String("E-MailM"));
-    const std::optional<QStringList> lines = linesOf(path);
+    const std::optional<QStringList> lines = orders::readProtocolLines(path);
     if (!lines || lines->isEmpty())
         return 0;
     const QString& headerLine = lines->first();

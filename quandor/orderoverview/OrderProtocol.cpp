@@ -1,10 +1,8 @@
 #include "quandor/orderoverview/OrderProtocol.h"
 
 #include "common/orders/FirstLine.h"
-#include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Text.h"
 
-#include <QFile>
 
 namespace orderoverview {
 
@@ -27,20 +25,6 @@ namespace order_protocol {
     }
 
 }  // namespace order_protocol
-
-std::optional<QStringList> readProtocolLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QStringList lines = os::fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    return lines;
-}
 
 std::optional<QString> readHeaderLine(const QString& path)
 {

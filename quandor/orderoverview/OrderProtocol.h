@@ -3,6 +3,8 @@
 // lines, the header's status digit, the stamp in the name, the order's kind and its
 // documents with the main assembly.
 
+#include "common/orders/FirstLine.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,8 @@
 
 namespace orderoverview {
 
-// The lines of a Windows-1252 text file with CR LF or LF line ends; nothing when it cannot be read.
-std::optional<QStringList> readProtocolLines(const QString& path);
+// The lines of a protocol, read as every program reads order files.
+using orders::readProtocolLines;
 // Line 1 of the file; nothing when the file cannot be read, is empty or its first line is
 // longer than a header can be.
 std::optional<QString> readHeaderLine(const QString& path);

@@ -1,5 +1,6 @@
 #include "quandor/send/OrderMail.h"
 
+#include "common/orders/MailLetter.h"
 #include "common/records/PathParts.h"
 #include "platform/mail/MailClient.h"
 #include "platform/ui/Ui.h"
@@ -155,27 +156,7 @@ QString OrderMailLetter(const OrderMailContext& context)
         letter += kCrLf + a.Text_Ende + kCrLf;
     letter += kCrLf + orDefault(a.Text_Gruss, QStringLiteral("Mit freundlichen Grüssen"));
     if (context.SenderSignatureFound) {
-        const orders::Signature& s = context.SenderSignature;
-        const auto line = [&letter](const QString& text) {
-            if (!text.isEmpty())
-                letter += kCrLf + text;
-        };
-        line(s.Vorname.isEmpty() ? s.Nachname : QString(s.Vorname + QLatin1Char(' ') + s.Nachname));
-        for (const QString* text : {&s.Firma, &s.Firma2, &s.Abteilung, &s.Strasse})
-            line(*text);
-        if (!s.StrPlz.isEmpty() || !s.Ort.isEmpty())
-            line(s.StrPlz + QLatin1Char(' ') + s.Ort);
-        letter += kCrLf;
-        const auto labelled = [&line](const QString& label, const QString& value) {
-            if (!value.isEmpty())
-                line(label + value);
-        };
-        labelled(QStringLiteral("Telefon: "), s.Telefon);
-        labelled(QStringLiteral("Direkt:  "), s.Direkt);
-        labelled(QStringLiteral("Fax:     "), s.Fax);
-        letter += kCrLf;
-        labelled(QStringLiteral("E-Mail:  "), s.EMail);
-        labelled(QStringLiteral("Web:     "), s.Web);
+        letter += orders::SignatureBlock(context.SenderSignature, orders::Program::Quandor);
     } else {
         letter += kCrLf + context.UserName + kCrLf;
     }

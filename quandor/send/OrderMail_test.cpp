@@ -1,5 +1,6 @@
 #include "quandor/send/OrderMail.h"
 
+#include "common/orders/SampleSignature.h"
 #include "platform/mail/RecordingMailClient.h"
 #include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
@@ -76,13 +77,7 @@ TEST_F(OrderMailTest, TheZipMailHandsOverExactlyThisArgumentList)
     c.CurrentAddress.Text_Mitte = QStringLiteral("Bitte prüfen.");
     c.CurrentAddress.Text_Ende = QStringLiteral("Rückfragen gern.");
     c.SenderSignatureFound = true;
-    c.SenderSignature.Vorname = QStringLiteral("Hans");
-    c.SenderSignature.Nachname = QStringLiteral("Müller");
-    c.SenderSignature.Firma = QStringLiteral("Kelvana GmbH");
-    c.SenderSignature.Ort = QStringLiteral("Ulm");
-    c.SenderSignature.Telefon = QStringLiteral("0731 1");
-    c.SenderSignature.Fax = QStringLiteral("0731 2");
-    c.SenderSignature.EMail = QStringLiteral("hm@example.com");
+    c.SenderSignature = orders::sampleSignature();
     send::ComposeOrderMail(c, slots);
 
     const QString letter = QStringLiteral(
@@ -93,7 +88,7 @@ TEST_F(OrderMailTest, TheZipMailHandsOverExactlyThisArgumentList)
         "\nCAD-Format:  STEP\n"
         "\nRückfragen gern.\n"
         "\nMit freundlichen Grüssen"
-        "\nHans Müller\nKelvana GmbH\n Ulm\n"
+        "\nHans Müller\nKelvana GmbH\nWeg 2\n Ulm\n"
         "\nTelefon: 0731 1\nFax:     0731 2\n"
         "\nE-Mail:  hm@example.com\n"
         "\nDateianlagen:           ");

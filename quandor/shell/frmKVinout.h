@@ -532,6 +532,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The start of a deletion run: the rows-left counter and the delete bar at the work
+    // list's rows, the deleted counter at zero, the edited counts cleared, the clock restarted.
+    void beginDeletionRun();
     // One row of a deletion run done: its file type counted, the bar, time and rows left shown.
     void countDeletedRow(const QString& path, int rowsInList);
     // A deletion run's end: counters and bars at zero, the edited counts and handled rows
@@ -602,6 +605,23 @@ private:
     // buttons of the work list, the change times (none for a special table), the file
     // object released and the status bar cleared.
     void endWorkListRun(int handled, bool specialTable);
+    // Shows the run's warning question with OK and Cancel and writes the answer into the
+    // event protocol; true when the user chose OK.
+    bool askToGoOn(const QString& title, const QString& text);
+    // The start of a write run over the work list: false, after telling the user and with
+    // both counters at zero, when the list is empty; else the rows-left counter and the bar
+    // at the list's rows, the written counter at zero, the edited counts cleared and the
+    // file-properties object made.
+    bool beginWriteRun(bool fileMode, QLabel* rowsLeft, QLabel* written, QProgressBar* bar);
+    // Walks the work list from its first row: each existing CAD file is handed to writeFile
+    // (false stops the run before its row is removed), the row removed, its type counted and
+    // the rows left shown; currentPath names the file in work. Returns the rows handled.
+    int walkWriteRun(QLabel* rowsLeft, QProgressBar* bar, QString& currentPath,
+                     const std::function<bool(const QString&)>& writeFile);
+    // The end of a write run: rows-left counter and bar at zero, then endWorkListRun, with no
+    // change times when one of the special tables is chosen among tableOptions.
+    void endWriteRun(int handled, QLabel* rowsLeft, QProgressBar* bar,
+                     const std::array<QRadioButton*, 8>& tableOptions);
     // Database mode of the user-defined run: the documents holding the chosen property
     // (with the chosen value in value mode) put into the work list; false when the user stops.
     bool collectUserPropertyDocuments();

@@ -63,9 +63,7 @@ void frmKVinout::CmDeleteDB_Click()
         state_.ZtHoldsMissingEntries = false;
         if (!dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
             return;
-        const QString frame(44, u'#');
-        dbimport::writeProtocolLines(log,
-                                     {frame, QStringLiteral("Löschen der Solid Edge-Dateien aus Datenbank"), frame, QString()});
+        dbimport::writeProtocolHeading(log, {QStringLiteral("Löschen der Solid Edge-Dateien aus Datenbank")});
         const QString question =
             QStringList{QStringLiteral("Sind Sie sicher, dass die in der Zwischentabelle stehenden"),
                         QStringLiteral("Dokumente aus der Datenbank gelöscht werden sollen?"), QString(),
@@ -73,12 +71,8 @@ void frmKVinout::CmDeleteDB_Click()
                         QStringLiteral("Abbrechen =    Vorgang abbrechen")}
                 .join(kRowDeletionCrLf);
         dbimport::writeProtocolLines(log, {question});
-        if (ui.message(ui::Box{QStringLiteral("Dokumente aus Datenbank löschen"), question, ui::Icon::Warning,
-                               ui::Buttons::OkCancel, 0}) != ui::Answer::Ok) {
-            dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString()});
+        if (!askToGoOn(QStringLiteral("Dokumente aus Datenbank löschen"), question))
             return;
-        }
-        dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'OK'"), QString()});
         db::Recordset& list = *state_.IntermediateTable;
         if (list.recordCount() == 0) {
             ui.inform(QStringLiteral("Inhalt zwischentabelle"), QStringLiteral("Die Zwischentabelle ist leer!"),
@@ -86,16 +80,8 @@ void frmKVinout::CmDeleteDB_Click()
             Label[81]->setText(QStringLiteral("0"));
             return;
         }
-        RowsLeft = list.recordCount();
-        Label[81]->setText(QString::number(RowsLeft));
-        DataGridZT->setEnabled(true);
-        state_.Progress.EditedTypeCount = {};
         state_.Progress.EnteredTypeCount = {};
-        worklist::restartClock(state_.Progress);
-        Label[107]->setText(QStringLiteral("0"));
-        PrgBarDelete->setMinimum(0);
-        PrgBarDelete->setMaximum(RowsLeft);
-        PrgBarDelete->setValue(RowsLeft);
+        beginDeletionRun();
         ui.setBusy(true);
         int handled = 0;  // the rows handled, of every kind
         log.RunAbortRequested = false;

@@ -4,8 +4,7 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Clock.h"
-#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QFile>
@@ -15,23 +14,8 @@
 
 namespace {
 
-class DatabaseDeletionTest : public FrmKVinoutTest {
+class DatabaseDeletionTest : public FrmKVinoutRunTest {
 protected:
-    void SetUp() override
-    {
-        FrmKVinoutTest::SetUp();
-        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
-        prepareDatabase();
-        for (const char* word : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
-            addRow("!KV_Ini", "WriteDB", word, "01.01.20 00:00:00");
-        start();
-        window->OpEreignisB[2]->setChecked(true);
-    }
-    void TearDown() override
-    {
-        runtime::Clock::reset();
-        FrmKVinoutTest::TearDown();
-    }
 
     // A part at name carrying number name and revision "A"; with a row under its path
     // and a user-defined property unless withoutRow.
@@ -52,23 +36,6 @@ protected:
         paths.append(path);
         return path;
     }
-    QStringList listed()
-    {
-        QStringList found;
-        db::Recordset& table = *state.IntermediateTable;
-        for (table.moveFirst(); !table.eof(); table.moveNext())
-            found.append(table["ZWfilename"].textOrEmpty());
-        return found;
-    }
-    qint64 count(const QString& table)
-    {
-        return connection.firstRow("SELECT COUNT(*) FROM " + table)->at(0).toLongLong();
-    }
-    QString protocol() const
-    {
-        QFile file(state.events.EventProtocolPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
     void confirm(ui::Answer answer = ui::Answer::Ok)
     {
         ui.expectBoxContaining("Dokumente aus Datenbank löschen", "aus der Datenbank gelöscht werden sollen?", answer);
@@ -84,14 +51,14 @@ TEST_F(DatabaseDeletionTest, RowsOfTheListGoWithTheirUserPropertiesAndTheChangeT
     worklist::appendWorkListRow(*state.IntermediateTable, "liste.txt", rootPath("liste.txt"));
     confirm(ui::Answer::Cancel);
     window->CmDeleteDB_Click();
-    EXPECT_EQ(count("PartTabelle"), 2);
+    EXPECT_EQ(rows("PartTabelle"), 2);
     EXPECT_TRUE(protocol().contains("Antwort war 'Abbrechen'"));
 
     confirm();
     window->CmDeleteDB[0]->click();
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(count("PartTabelle"), 0);
-    EXPECT_EQ(count("PartTabelleBenutzDef"), 0);
+    EXPECT_EQ(rows("PartTabelle"), 0);
+    EXPECT_EQ(rows("PartTabelleBenutzDef"), 0);
     EXPECT_EQ(window->Label[92]->text(), "2");
     EXPECT_EQ(window->Label[84]->text(), "3");
     EXPECT_EQ(groupRows("WriteDB").filter("PART|").value(0), QString("!KV_Ini|PART|06.05.2026 07:09:09|-"));
@@ -110,7 +77,7 @@ TEST_F(DatabaseDeletionTest, CancelInEvent60EndsTheRunAfterThatFile)
     ui.expectBoxContaining("Ereignis60", "Revision konnte nicht gelesen werden.", ui::Answer::Cancel);
     window->CmDeleteDB_Click();
     EXPECT_EQ(listed(), paths.mid(2));
-    EXPECT_EQ(count("PartTabelle"), 3);
+    EXPECT_EQ(rows("PartTabelle"), 3);
 }
 
 }  // namespace

@@ -1,17 +1,32 @@
-// What the deletion runs of frmKVinout share: the progress shown per deleted row and the
-// counters, bars and buttons at a run's end.
+// What the deletion runs of frmKVinout share: the counters and bar at a run's start, the
+// progress shown per deleted row and the counters, bars and buttons at a run's end.
 
 #include "quandor/shell/frmKVinout.h"
 
 #include "platform/ui/ToolBar.h"
 #include "quandor/import/FileTypes.h"
 #include "quandor/shell/QuandorState.h"
+#include "quandor/worklist/ProgressCounters.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 
 #include <algorithm>
+
+void frmKVinout::beginDeletionRun()
+{
+    RowsLeft = workListRows();
+    Label[81]->setText(QString::number(RowsLeft));
+    DataGridZT->setEnabled(true);
+    state_.Progress.EditedTypeCount = {};
+    worklist::restartClock(state_.Progress);
+    Label[107]->setText(QStringLiteral("0"));
+    PrgBarDelete->setMinimum(0);
+    PrgBarDelete->setMaximum(RowsLeft);
+    PrgBarDelete->setValue(RowsLeft);
+}
 
 void frmKVinout::countDeletedRow(const QString& path, int rowsInList)
 {

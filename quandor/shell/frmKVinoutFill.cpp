@@ -44,9 +44,7 @@ void frmKVinout::FillIntermediateTable()
         const bool fileSource = optSelected->isChecked() || optAllInDirectory->isChecked() || optAllFiles->isChecked();
         if (!fillFromDatabase()) {
             dbimport::OpenEventProtocol(state_.events, dbimport::ProtocolHead::Full);
-            const QString frame(43, u'#');
-            dbimport::writeProtocolLines(
-                state_.events, {frame, QStringLiteral("Eintragen der Dateinamen in Zwischentabelle"), frame, QString()});
+            dbimport::writeProtocolHeading(state_.events, {QStringLiteral("Eintragen der Dateinamen in Zwischentabelle")});
             if (fileSource) {
                 {
                     ui::BusyPointer busy(*state_.ui);
@@ -132,11 +130,7 @@ bool frmKVinout::fillConfirmed()
         QStringLiteral("Abbrechen =") + QString(4, u' ') + QStringLiteral("Vorgang abbrechen"),
     }.join(QStringLiteral("\r\n"));
     dbimport::writeProtocolLines(state_.events, {question});
-    const bool ok = state_.ui->message(ui::Box{QStringLiteral("Anzahl Dateien"), question, ui::Icon::Warning,
-                                               ui::Buttons::OkCancel, 0}) == ui::Answer::Ok;
-    dbimport::writeProtocolLines(
-        state_.events, {ok ? QStringLiteral("Antwort war 'OK'") : QStringLiteral("Antwort war 'Abbrechen'"), QString()});
-    return ok;
+    return askToGoOn(QStringLiteral("Anzahl Dateien"), question);
 }
 
 void frmKVinout::switchToStoreTab()

@@ -3,9 +3,8 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Clock.h"
 #include "quandor/import/EventProtocol.h"
-#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
@@ -17,23 +16,8 @@
 
 namespace {
 
-class ImportRunTest : public FrmKVinoutTest {
+class ImportRunTest : public FrmKVinoutRunTest {
 protected:
-    void SetUp() override
-    {
-        FrmKVinoutTest::SetUp();
-        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
-        prepareDatabase();
-        for (const char* word : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
-            addRow("!KV_Ini", "WriteDB", word, "01.01.20 00:00:00");
-        start();
-        window->OpEreignisB[2]->setChecked(true);
-    }
-    void TearDown() override
-    {
-        runtime::Clock::reset();
-        FrmKVinoutTest::TearDown();
-    }
 
     // A part or drawing file at name in the test root; a drawing links nothing.
     QString document(const QString& name)
@@ -44,36 +28,10 @@ protected:
         file.save(path);
         return path;
     }
-    void list(const QStringList& paths)
-    {
-        for (const QString& path : paths)
-            worklist::appendWorkListRow(*state.IntermediateTable, path.section('/', -1), path);
-    }
     void run()
     {
         ui.queueModal(int(QDialog::Accepted));
         window->CmEintragDB_Click();
-    }
-    QStringList listed()
-    {
-        QStringList paths;
-        db::Recordset& table = *state.IntermediateTable;
-        for (table.moveFirst(); !table.eof(); table.moveNext())
-            paths.append(table["ZWfilename"].textOrEmpty());
-        return paths;
-    }
-    QString protocol() const
-    {
-        QFile file(state.events.EventProtocolPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
-    qint64 rows(const QString& table)
-    {
-        return connection.firstRow("SELECT COUNT(*) FROM " + table)->at(0).toLongLong();
-    }
-    QString changeTime(const char* word)
-    {
-        return groupRows("WriteDB").filter(QString::fromLatin1(word) + "|").value(0);
     }
 };
 

@@ -46,9 +46,7 @@ void frmKVinout::CmDeleteDokuRev_Click()
     try {
         if (!dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
             return;
-        const QString frame(54, u'#');
-        dbimport::writeProtocolLines(
-            log, {frame, QStringLiteral("Löschen Dokumentname und Revision aus Solid Edge-Datei"), frame, QString()});
+        dbimport::writeProtocolHeading(log, {QStringLiteral("Löschen Dokumentname und Revision aus Solid Edge-Datei")});
         worklist::restartClock(state_.Progress);
         for (int number : {73, 107})
             Label[number]->setText(QStringLiteral("0"));
@@ -82,9 +80,7 @@ void frmKVinout::CmDeleteEigen_Click()
     try {
         if (!dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
             return;
-        const QString frame(57, u'#');
-        dbimport::writeProtocolLines(
-            log, {frame, QStringLiteral("Löschen der markierten Eigenschaften aus Solid Edge-Datei"), frame, QString()});
+        dbimport::writeProtocolHeading(log, {QStringLiteral("Löschen der markierten Eigenschaften aus Solid Edge-Datei")});
         maintenance::PropertyDeleteMarks marks;
         marks.Projekt = ChProjekt->isChecked();
         marks.Material = ChMaterial->isChecked();
@@ -130,11 +126,8 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
     ui::Ui& ui = *state_.ui;
     const QString text = (question + QStringList{QString(), okLine, QStringLiteral("Abbrechen =    Vorgang abbrechen")})
                              .join(kDeletionCrLf);
-    if (ui.message(ui::Box{title, text, ui::Icon::Warning, ui::Buttons::OkCancel, 0}) != ui::Answer::Ok) {
-        dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString()});
+    if (!askToGoOn(title, text))
         return false;
-    }
-    dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'OK'"), QString()});
     state_.SEFileProperties = state_.automation->createFileProperties();
     db::Recordset& list = *state_.IntermediateTable;
     if (list.recordCount() == 0) {
@@ -142,17 +135,9 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
         state_.SEFileProperties.reset();
         return true;
     }
-    RowsLeft = list.recordCount();
-    Label[81]->setText(QString::number(RowsLeft));
-    DataGridZT->setEnabled(true);
-    state_.Progress.EditedTypeCount = {};
     if (!changeTimes)
         state_.Progress.EnteredTypeCount = {};
-    worklist::restartClock(state_.Progress);
-    Label[107]->setText(QStringLiteral("0"));
-    PrgBarDelete->setMinimum(0);
-    PrgBarDelete->setMaximum(RowsLeft);
-    PrgBarDelete->setValue(RowsLeft);
+    beginDeletionRun();
     ui.setBusy(true);
     int handled = 0;  // the rows handled, of every kind
     for (list.moveFirst(); !list.eof(); list.moveFirst()) {

@@ -4,8 +4,7 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Clock.h"
-#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
@@ -16,23 +15,8 @@
 
 namespace {
 
-class PropertyDeletionRunTest : public FrmKVinoutTest {
+class PropertyDeletionRunTest : public FrmKVinoutRunTest {
 protected:
-    void SetUp() override
-    {
-        FrmKVinoutTest::SetUp();
-        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
-        prepareDatabase();
-        for (const char* word : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
-            addRow("!KV_Ini", "WriteDB", word, "01.01.20 00:00:00");
-        start();
-        window->OpEreignisB[2]->setChecked(true);
-    }
-    void TearDown() override
-    {
-        runtime::Clock::reset();
-        FrmKVinoutTest::TearDown();
-    }
 
     // A document at name with number "N", revision "A", a custom "Hauptwert a", and its row.
     QString document(const QString& name)
@@ -52,14 +36,6 @@ protected:
         worklist::appendWorkListRow(*state.IntermediateTable, name, path);
         return path;
     }
-    QStringList listed()
-    {
-        QStringList found;
-        db::Recordset& table = *state.IntermediateTable;
-        for (table.moveFirst(); !table.eof(); table.moveNext())
-            found.append(table["ZWfilename"].textOrEmpty());
-        return found;
-    }
     QString number(const QString& path)
     {
         cad::FileProperties file;
@@ -78,15 +54,6 @@ protected:
         return connection.firstRow(QStringLiteral("SELECT Hauptwert_a FROM %1 WHERE filename = ?").arg(table), {path})
             ->at(0)
             .toString();
-    }
-    QString protocol() const
-    {
-        QFile file(state.events.EventProtocolPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
-    QString changeTime(const char* word)
-    {
-        return groupRows("WriteDB").filter(QString::fromLatin1(word) + "|").value(0);
     }
 
     QStringList paths;

@@ -5,14 +5,10 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/records/DocumentTables.h"
-#include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/PanelStatusBar.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
-#include "quandor/import/FileTypes.h"
 #include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
 #include "quandor/shell/ErrorBoxes.h"
@@ -21,13 +17,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 
 #include <algorithm>
 #include <optional>
@@ -35,8 +28,6 @@
 namespace frm_kvinout_property_run {
 
 const QString kPropertyRunCrLf = QStringLiteral("\r\n");
-const char* const kRunTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
-constexpr int kFirstSpecialTableOption = 5;
 // A batch of files commits after this many files or this long, whichever comes first.
 constexpr int kPropertyFilesPerBatch = 200;
 constexpr std::chrono::milliseconds kPropertyBatchAge{250};
@@ -122,50 +113,29 @@ bool frmKVinout::collectPropertyDocuments()
 void frmKVinout::CmWriteProperty_Click()
 {
     EventLog& log = state_.events;
-    ui::Ui& ui = *state_.ui;
     QString currentPath;
     try {
         if (!dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
             return;
-        const QString frame(47, u'#');
-        dbimport::writeProtocolLines(log, {frame, QStringLiteral("Schreiben von Eigenschaften in Solid Edge-Datei"),
-                                           QStringLiteral("und in die Datenbank"), frame, QString()});
+        dbimport::writeProtocolHeading(log, {QStringLiteral("Schreiben von Eigenschaften in Solid Edge-Datei"),
+                                             QStringLiteral("und in die Datenbank")});
         const bool fileMode = OpWorkOnFile[0]->isChecked();
         const bool onlyOldValues = OpReplaceRow[0]->isChecked();
-        const ui::Answer answer =
-            ui.message(ui::Box{QStringLiteral("Eigenschaften überschreiben."),
-                               confirmationText(fileMode, onlyOldValues, PropertyTableLabel), ui::Icon::Warning,
-                               ui::Buttons::OkCancel, 0});
-        if (answer != ui::Answer::Ok) {
-            dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString()});
+        if (!askToGoOn(QStringLiteral("Eigenschaften überschreiben."),
+                       confirmationText(fileMode, onlyOldValues, PropertyTableLabel)))
             return;
-        }
-        dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'OK'"), QString()});
         if (!materialMayBeWritten())
             return;
         if (!fileMode && !collectPropertyDocuments())
             return;
-        db::Recordset& list = *state_.IntermediateTable;
-        if (list.recordCount() == 0) {
-            informWorkListEmpty(fileMode);
-            Label[112]->setText(QStringLiteral("0"));
-            Label[113]->setText(QStringLiteral("0"));
+        if (!beginWriteRun(fileMode, Label[112], Label[113], PrgBarWrite))
             return;
-        }
-        RowsLeft = list.recordCount();
-        Label[112]->setText(QString::number(RowsLeft));
-        Label[113]->setText(QStringLiteral("0"));
-        DataGridZT->setEnabled(true);
-        PrgBarWrite->setMinimum(0);
-        PrgBarWrite->setMaximum(RowsLeft);
-        PrgBarWrite->setValue(RowsLeft);
-        state_.Progress.EditedTypeCount = {};
-        state_.SEFileProperties = state_.automation->createFileProperties();
         maintenance::PropertyWriteJob job{.log = log, .connection = state_.DbConnection, .properties = *state_.SEFileProperties};
         job.table = fileMode ? QString() : PropertyTable;
         job.onlyOldValues = onlyOldValues;
         for (size_t i = 0; i < job.entries.size(); ++i)
             job.entries[i] = {TxtEigenSE[i]->text(), DataComboEigen[i]->currentText(), ChEigenDelete[i]->isChecked()};
+        db::Recordset& list = *state_.IntermediateTable;
         // A run that shows no box commits many files together; one that may show a box per
         // file commits each file by itself, so that no box keeps the database locked.
         std::optional<maintenance::FileChangeBatch> batch;
@@ -175,30 +145,15 @@ void frmKVinout::CmWriteProperty_Click()
                     worklist::appendWorkListRow(list, path.section(u'/', -1), path);
             });
         job.batch = batch ? &*batch : nullptr;
-        ui.setBusy(true);
-        int handled = 0;  // the rows handled, of every kind
-        for (list.moveFirst(); !list.eof(); list.moveFirst()) {
-            if (ui.escapePressed())
-                break;
-            currentPath = list[QStringLiteral("ZWfilename")].textOrEmpty();
-            log.CurrentFullName = currentPath;
-            StatusBarDatei->setPanelText(2, currentPath);
-            if (worklist::typeIndexOfFileName(currentPath) >= 0 && QFileInfo::exists(currentPath)) {
-                if (batch)
-                    batch->beginFile();
-                maintenance::WritePropertiesToFile(job, currentPath);
-                if (batch)
-                    batch->fileDone();
-                Label[113]->setText(QString::number(job.written));
-            }
-            list.deleteRow();
-            ++handled;
-            dbimport::CountEditedFileType(currentPath, state_.TypeFlags, state_.ImportRecord.DocType,
-                                          state_.Progress.EditedTypeCount);
-            RowsLeft = std::max(RowsLeft - 1, 0);
-            PrgBarWrite->setValue(RowsLeft);
-            Label[112]->setText(QString::number(RowsLeft));
-        }
+        const int handled = walkWriteRun(Label[112], PrgBarWrite, currentPath, [&](const QString& path) {
+            if (batch)
+                batch->beginFile();
+            maintenance::WritePropertiesToFile(job, path);
+            if (batch)
+                batch->fileDone();
+            Label[113]->setText(QString::number(job.written));
+            return true;
+        });
         if (batch)
             batch->commit();
         finishPropertyRun(handled);
@@ -215,45 +170,13 @@ void frmKVinout::CmWriteProperty_Click()
 
 void frmKVinout::finishPropertyRun(int handled)
 {
-    Label[112]->setText(QStringLiteral("0"));
-    for (QProgressBar* bar : {PrgBarWrite, PrgBarDelete}) {
-        bar->setMinimum(0);
-        bar->setValue(0);
-    }
-    bool specialTable = false;
-    for (size_t i = kFirstSpecialTableOption; i < OpEigenTabelle.size(); ++i)
-        specialTable = specialTable || OpEigenTabelle[i]->isChecked();
-    endWorkListRun(handled, specialTable);
+    PrgBarDelete->setMinimum(0);
+    PrgBarDelete->setValue(0);
+    endWriteRun(handled, Label[112], PrgBarWrite, OpEigenTabelle);
     ComboListenEigenschaft();
     OpReplaceRow[0]->setChecked(true);
     for (size_t i = 0; i < TxtEigenSE.size(); ++i) {
         TxtEigenSE[i]->clear();
         ChEigenDelete[i]->setChecked(false);
     }
-}
-
-void frmKVinout::endWorkListRun(int handled, bool specialTable)
-{
-    state_.ui->setBusy(false);
-    state_.ImportRunPaused = false;
-    for (QLabel* label : LblZwSpInfo)
-        label->setText(QStringLiteral("0"));
-    state_.Progress.EnteredTypeCount = {};
-    for (size_t i = 0; i < LblBearbInfo.size(); ++i)
-        LblBearbInfo[i]->setText(QString::number(state_.Progress.EditedTypeCount[i]));
-    Label[84]->setText(QString::number(handled));
-    Label[92]->setText(QStringLiteral("0"));
-    CmEintragDB->setEnabled(false);
-    CmEintragDBZw->setEnabled(false);
-    tbrInputZT->setButtonEnabled(1, true);
-    tbrInputZT->setButtonEnabled(2, true);
-    DataGridZT->setEnabled(true);
-    if (!specialTable) {
-        for (int i = 0; i < worklist::kFileTypes; ++i) {
-            if (state_.Progress.EditedTypeCount[size_t(i)] > 0)
-                dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kRunTypeWords[i]), state_.events);
-        }
-    }
-    state_.SEFileProperties.reset();
-    StatusBarDatei->setPanelText(2, QString());
 }

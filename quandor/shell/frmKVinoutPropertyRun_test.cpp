@@ -4,8 +4,7 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Clock.h"
-#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
@@ -22,23 +21,11 @@ constexpr int kMaterial = 1;
 constexpr int kTitel = 2;
 constexpr int kFirma = 5;
 
-class PropertyRunTest : public FrmKVinoutTest {
+class PropertyRunTest : public FrmKVinoutRunTest {
 protected:
-    void SetUp() override
+    void beforeStart() override
     {
-        FrmKVinoutTest::SetUp();
-        runtime::Clock::set(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
-        prepareDatabase();
-        for (const char* word : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
-            addRow("!KV_Ini", "WriteDB", word, "01.01.20 00:00:00");
         connection.execute("INSERT INTO Material (Material) VALUES ('42CrMo4')");
-        start();
-        window->OpEreignisB[2]->setChecked(true);
-    }
-    void TearDown() override
-    {
-        runtime::Clock::reset();
-        FrmKVinoutTest::TearDown();
     }
 
     // A document at name with title "Alt" and company "Firma" in file and row.
@@ -55,19 +42,6 @@ protected:
                                .arg(table),
                            {name, name, path, title});
         return path;
-    }
-    void list(const QStringList& paths)
-    {
-        for (const QString& path : paths)
-            worklist::appendWorkListRow(*state.IntermediateTable, path.section('/', -1), path);
-    }
-    QStringList listed()
-    {
-        QStringList paths;
-        db::Recordset& table = *state.IntermediateTable;
-        for (table.moveFirst(); !table.eof(); table.moveNext())
-            paths.append(table["ZWfilename"].textOrEmpty());
-        return paths;
     }
     void enter(int index, const QString& value, const QString& old = QString())
     {
@@ -86,15 +60,6 @@ protected:
         return connection.firstRow(QStringLiteral("SELECT %1 FROM %2 WHERE filename = ?").arg(column, table), {path})
             ->at(0)
             .toString();
-    }
-    QString protocol() const
-    {
-        QFile file(state.events.EventProtocolPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
-    QString changeTime(const char* word)
-    {
-        return groupRows("WriteDB").filter(QString::fromLatin1(word) + "|").value(0);
     }
     void confirm(ui::Answer answer = ui::Answer::Ok)
     {

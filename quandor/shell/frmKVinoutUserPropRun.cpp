@@ -5,10 +5,8 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/records/DocumentTables.h"
-#include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
@@ -19,18 +17,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 
 namespace frm_kvinout_user_prop_run {
 
 const QString kUserRunCrLf = QStringLiteral("\r\n");
-constexpr size_t kFirstSpecialUserTable = 5;
 
 QString userRunConfirmation(bool fileMode, const QString& tableWord)
 {
@@ -98,40 +91,21 @@ void frmKVinout::CmEditBenutzDef_Click()
     try {
         if (!dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
             return;
-        const QString frame(65, u'#');
-        dbimport::writeProtocolLines(log, {frame, QStringLiteral("Editieren der benutzerdef. Eigenschaften in  der Solid Edge-Datei"),
-                                           QStringLiteral("und in der Datenbank"), frame, QString()});
+        dbimport::writeProtocolHeading(log, {QStringLiteral("Editieren der benutzerdef. Eigenschaften in  der Solid Edge-Datei"),
+                                             QStringLiteral("und in der Datenbank")});
         if (TxtBenutzDefName->text().size() > maintenance::kMaxPropertyText) {
             ui.inform(QStringLiteral("Anzahl Zeichen von 'Name'"), QStringLiteral("Der Text von 'Name' ist > 50 Zeichen"),
                       ui::Icon::Warning);
             return;
         }
         const bool fileMode = OpWorkOnFileBenutzDef[0]->isChecked();
-        if (ui.message(ui::Box{QStringLiteral("Benutzerdefinierte Eigenschaften überschreiben."),
-                               userRunConfirmation(fileMode, PropertyTableWord), ui::Icon::Warning,
-                               ui::Buttons::OkCancel, 0}) != ui::Answer::Ok) {
-            dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString()});
+        if (!askToGoOn(QStringLiteral("Benutzerdefinierte Eigenschaften überschreiben."),
+                       userRunConfirmation(fileMode, PropertyTableWord)))
             return;
-        }
-        dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'OK'"), QString()});
         if (!fileMode && !collectUserPropertyDocuments())
             return;
-        db::Recordset& list = *state_.IntermediateTable;
-        if (list.recordCount() == 0) {
-            informWorkListEmpty(fileMode);
-            Label[114]->setText(QStringLiteral("0"));
-            Label[115]->setText(QStringLiteral("0"));
+        if (!beginWriteRun(fileMode, Label[114], Label[115], PrgBarWriteBenutzDef))
             return;
-        }
-        RowsLeft = list.recordCount();
-        Label[114]->setText(QString::number(RowsLeft));
-        Label[115]->setText(QStringLiteral("0"));
-        DataGridZT->setEnabled(true);
-        PrgBarWriteBenutzDef->setMinimum(0);
-        PrgBarWriteBenutzDef->setMaximum(RowsLeft);
-        PrgBarWriteBenutzDef->setValue(RowsLeft);
-        state_.Progress.EditedTypeCount = {};
-        state_.SEFileProperties = state_.automation->createFileProperties();
         maintenance::UserPropertyJob job{.log = log, .connection = state_.DbConnection,
                                          .properties = *state_.SEFileProperties};
         job.documentTable = fileMode ? QString() : PropertyDocTable;
@@ -139,34 +113,13 @@ void frmKVinout::CmEditBenutzDef_Click()
         job.entry = {DCBenutzDefName->currentText(), TxtBenutzDefName->text(),
                      deleteWithValue ? chosenUserValue() : TxtBenutzDefWert->text(), ChDeletBenutzDef[0]->isChecked(),
                      deleteWithValue};
-        ui.setBusy(true);
-        int handled = 0;
-        for (list.moveFirst(); !list.eof(); list.moveFirst()) {
-            if (ui.escapePressed())
-                break;
-            currentPath = list[QStringLiteral("ZWfilename")].textOrEmpty();
-            log.CurrentFullName = currentPath;
-            StatusBarDatei->setPanelText(2, currentPath);
-            if (worklist::typeIndexOfFileName(currentPath) >= 0 && QFileInfo::exists(currentPath)) {
-                if (!maintenance::WriteUserPropsToFile(job, currentPath))
-                    break;
-                Label[115]->setText(QString::number(job.written));
-            }
-            list.deleteRow();
-            ++handled;
-            dbimport::CountEditedFileType(currentPath, state_.TypeFlags, state_.ImportRecord.DocType,
-                                          state_.Progress.EditedTypeCount);
-            RowsLeft = std::max(RowsLeft - 1, 0);
-            PrgBarWriteBenutzDef->setValue(RowsLeft);
-            Label[114]->setText(QString::number(RowsLeft));
-        }
-        Label[114]->setText(QStringLiteral("0"));
-        PrgBarWriteBenutzDef->setMinimum(0);
-        PrgBarWriteBenutzDef->setValue(0);
-        bool specialTable = false;
-        for (size_t i = kFirstSpecialUserTable; i < OpBenutzDefTabelle.size(); ++i)
-            specialTable = specialTable || OpBenutzDefTabelle[i]->isChecked();
-        endWorkListRun(handled, specialTable);
+        const int handled = walkWriteRun(Label[114], PrgBarWriteBenutzDef, currentPath, [&](const QString& path) {
+            if (!maintenance::WriteUserPropsToFile(job, path))
+                return false;
+            Label[115]->setText(QString::number(job.written));
+            return true;
+        });
+        endWriteRun(handled, Label[114], PrgBarWriteBenutzDef, OpBenutzDefTabelle);
         if (!TxtBenutzDefName->text().isEmpty())
             FillUserPropNames();
         else

@@ -1,10 +1,8 @@
 #include "quandor/shell/frmKVinout.h"
 
-#include "platform/cad/DocumentFile.h"
-#include "platform/cad/FileProperties.h"
-#include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
-#include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/maintenance/CustomPartFile.h"
+#include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
@@ -17,26 +15,12 @@
 
 namespace {
 
-class UserPropRunTest : public FrmKVinoutTest {
+class UserPropRunTest : public FrmKVinoutRunTest {
 protected:
-    void SetUp() override
-    {
-        FrmKVinoutTest::SetUp();
-        prepareDatabase();
-        for (const char* word : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
-            addRow("!KV_Ini", "WriteDB", word, "01.01.20 00:00:00");
-        start();
-        window->OpEreignisB[2]->setChecked(true);
-    }
-
     // A part at name with these custom properties in file and rows.
     QString part(const QString& name, const QList<std::pair<QString, QString>>& custom)
     {
-        const QString path = rootPath(name);
-        cad::DocumentFile file(cad::DocumentType::Part);
-        for (const auto& [property, value] : custom)
-            file.properties().item(QString::fromUtf16(cad::sets::Custom)).add(property, value);
-        file.save(path);
+        const QString path = writeCustomPart(rootPath(name), custom);
         connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES (?, 'A', ?, ?)",
                            {name, name, path});
         for (const auto& [property, value] : custom)
@@ -44,16 +28,6 @@ protected:
                                "VALUES (?, 'A', ?, ?, 2, 'P1')",
                                {name, property, value});
         return path;
-    }
-    QStringList inFile(const QString& path)
-    {
-        cad::FileProperties file;
-        file.open(path, true);
-        QStringList found;
-        cad::PropertySet& custom = file.item(QString::fromUtf16(cad::sets::Custom));
-        for (int i = 0; i < custom.count(); ++i)
-            found.append(custom.item(i).name() + '=' + custom.item(i).value().toString());
-        return found;
     }
     QStringList inRows(const QString& name)
     {
@@ -94,7 +68,7 @@ TEST_F(UserPropRunTest, RenameInTheWorkListsFilesAndRowsKeepsTheRowsOtherColumns
     window->TxtBenutzDefName->setText("Kostenträger");
     confirm();
     window->CmEditBenutzDef->click();
-    EXPECT_EQ(inFile(first), QStringList({"Farbe=rot", "Kostenträger=K1"}));
+    EXPECT_EQ(customPropertiesOf(first), QStringList({"Farbe=rot", "Kostenträger=K1"}));
     EXPECT_EQ(inRows("a.par"), QStringList({"Kostenträger=K1 2P1", "Farbe=rot 2P1"}));
     EXPECT_EQ(inRows("b.par"), QStringList({"Kostenträger=K2 2P1"}));
     EXPECT_EQ(listedRows(), 0);
@@ -124,8 +98,8 @@ TEST_F(UserPropRunTest, ARefusedRenameOnTheThirdOfFiveLeavesThreeRows)
     EXPECT_EQ(listedRows(), 3);
     state.IntermediateTable->moveFirst();
     EXPECT_EQ((*state.IntermediateTable)["ZWfilename"].textOrEmpty(), paths[2]);
-    EXPECT_EQ(inFile(paths[1]), QStringList({"Kostenträger=K"}));
-    EXPECT_EQ(inFile(paths[2]), QStringList({"Kostenstelle=K", "Kostenträger=T"}));
+    EXPECT_EQ(customPropertiesOf(paths[1]), QStringList({"Kostenträger=K"}));
+    EXPECT_EQ(customPropertiesOf(paths[2]), QStringList({"Kostenstelle=K", "Kostenträger=T"}));
 }
 
 TEST_F(UserPropRunTest, DatabaseModeDeletesOnlyWhereTheValueMatches)
@@ -141,9 +115,9 @@ TEST_F(UserPropRunTest, DatabaseModeDeletesOnlyWhereTheValueMatches)
     ui.expectBoxContaining("Dokumente der Tabelle Bauteile", "Von der Änderung sind 1 Dokumente betroffen!",
                            ui::Answer::Yes);
     window->CmEditBenutzDef->click();
-    EXPECT_TRUE(inFile(red).isEmpty());
+    EXPECT_TRUE(customPropertiesOf(red).isEmpty());
     EXPECT_TRUE(inRows("rot.par").isEmpty());
-    EXPECT_EQ(inFile(blue), QStringList({"Farbe=blau"}));
+    EXPECT_EQ(customPropertiesOf(blue), QStringList({"Farbe=blau"}));
     EXPECT_EQ(inRows("blau.par"), QStringList({"Farbe=blau 2P1"}));
     EXPECT_EQ(window->DCBenutzDefName->currentText(), "Farbe");
     EXPECT_EQ(window->Label[111]->text(), "1");

@@ -5,10 +5,9 @@
 // by itself ends with signaldriver::kStateLeft.
 
 #include "brenvik/bom/BomWalks.h"
-#include "brenvik/mainwindow/ConnectDocumentProcedures.h"
 #include "brenvik/mainwindow/MDIBrenvik.h"
+#include "brenvik/mainwindow/StartBrenvik.h"
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/startup/Main.h"
 #include "brenvik/workflow/CommentNotices.h"
 #include "common/app/ProgramFrame.h"
 #include "common/records/PathParts.h"
@@ -16,13 +15,14 @@
 #include "platform/cad/DesktopConnector.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/DocumentType.h"
+#include "testing/programs/DriverCall.h"
 #include "testing/programs/DriverUi.h"
 
 #include <QDir>
 #include <QTimer>
 
-#include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -68,12 +68,10 @@ void walkBillOfMaterials(BrenvikState& state, const QString& top)
 int main(int argc, char** argv)
 {
     app::ProgramFrame frame(argc, argv, QStringLiteral("Brenvik"));
-    if (argc != 3)
+    const std::optional<signaldriver::DriverCall> call = signaldriver::readDriverCall(argc, argv);
+    if (!call)
         return 2;
-    const QString stateName = QString::fromLocal8Bit(argv[1]);
-    const QString root = QString::fromLocal8Bit(argv[2]);
-    const QString top = stateName == QLatin1String("longrun") ? writeLargeAssembly(root + QStringLiteral("/Baum"))
-                                                              : QString();
+    const QString top = call->longRun() ? writeLargeAssembly(call->root + QStringLiteral("/Baum")) : QString();
     signaldriver::DriverUi driverUi(frame.ui(), false);
     const cad::AutomationFactory automation;
     cad::DesktopConnector solidEdge;
@@ -82,20 +80,14 @@ int main(int argc, char** argv)
     state.automation = &automation;
     state.solidEdge = &solidEdge;
     std::unique_ptr<MDIBrenvik> window;
-    const bool started = startup::Main(state, [&] {
-        window = std::make_unique<MDIBrenvik>(state);
-        mainwindow::connectDocumentProcedures(*window);
-        window->load();
-        window->show();
-    });
-    if (!started || !state.DatabaseOpen)
+    if (!mainwindow::StartBrenvik(state, window) || !state.DatabaseOpen)
         return 1;
     QTimer::singleShot(0, window.get(), [&] {
-        if (stateName == QLatin1String("modal"))
-            workflow::NoticeForReviewer(state, QStringLiteral("mueller"));
-        else
+        if (call->longRun())
             walkBillOfMaterials(state, top);
-        std::_Exit(signaldriver::kStateLeft);
+        else
+            workflow::NoticeForReviewer(state, QStringLiteral("mueller"));
+        signaldriver::leaveState();
     });
     return frame.exec(window.get());
 }

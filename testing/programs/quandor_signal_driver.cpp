@@ -13,11 +13,13 @@
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmKVinout.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/programs/DriverCall.h"
 #include "testing/programs/DriverUi.h"
 
 #include <QTimer>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -39,11 +41,10 @@ void fillWorkList(QuandorState& state, const QString& folder)
 int main(int argc, char** argv)
 {
     app::ProgramFrame frame(argc, argv, QStringLiteral("Quandor"));
-    if (argc != 3)
+    const std::optional<signaldriver::DriverCall> call = signaldriver::readDriverCall(argc, argv);
+    if (!call)
         return 2;
-    const QString stateName = QString::fromLocal8Bit(argv[1]);
-    const QString root = QString::fromLocal8Bit(argv[2]);
-    signaldriver::DriverUi driverUi(frame.ui(), stateName == QLatin1String("longrun"));
+    signaldriver::DriverUi driverUi(frame.ui(), call->longRun());
     const cad::AutomationFactory automation;
     cad::DesktopConnector solidEdge;
     mail::DesktopMailClient mailClient;
@@ -58,9 +59,9 @@ int main(int argc, char** argv)
         window.show();
         if (!state.DatabaseOpen || !state.IntermediateTable)
             std::_Exit(1);
-        fillWorkList(state, root + QStringLiteral("/Dokumente"));
+        fillWorkList(state, call->root + QStringLiteral("/Dokumente"));
         window.CmEintragDB_Click();
-        std::_Exit(signaldriver::kStateLeft);
+        signaldriver::leaveState();
     });
     return frame.exec(&window);
 }

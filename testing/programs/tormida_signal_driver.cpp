@@ -9,17 +9,19 @@
 #include "platform/cad/DesktopConnector.h"
 #include "platform/db/Connection.h"
 #include "tormida/app/FinderWindows.h"
+#include "tormida/app/StartTormida.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/MDIForm1.h"
-#include "tormida/startup/Main.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/InUseNotices.h"
+#include "testing/programs/DriverCall.h"
 #include "testing/programs/DriverUi.h"
 
 #include <QTimer>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,28 +44,23 @@ void writePartRows(const QString& databasePath)
 int main(int argc, char** argv)
 {
     app::ProgramFrame frame(argc, argv, QStringLiteral("Tormida"));
-    if (argc != 3)
+    const std::optional<signaldriver::DriverCall> call = signaldriver::readDriverCall(argc, argv);
+    if (!call)
         return 2;
-    const QString stateName = QString::fromLocal8Bit(argv[1]);
-    if (stateName == QLatin1String("longrun"))
-        writePartRows(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/Kelvana.kvdb"));
+    if (call->longRun())
+        writePartRows(call->root + QStringLiteral("/Kelvana.kvdb"));
     signaldriver::DriverUi driverUi(frame.ui(), false);
     cad::DesktopConnector solidEdge;
     TormidaState state;
     state.ui = &driverUi;
     state.solidEdge = &solidEdge;
     std::unique_ptr<app::FinderWindows> windows;
-    const bool started = startup::Main(state, [&] {
-        windows = std::make_unique<app::FinderWindows>(state);
-        windows->mainWindow().load();
-        windows->mainWindow().show();
-    });
-    if (!started || !windows || !state.DatabaseOpen)
+    if (!app::StartTormida(state, windows) || !windows || !state.DatabaseOpen)
         return 1;
     QTimer::singleShot(0, &windows->mainWindow(), [&] {
-        if (stateName == QLatin1String("modal")) {
+        if (!call->longRun()) {
             workflow::NoticeForRecipient(state, QStringLiteral("mueller"));
-            std::_Exit(signaldriver::kStateLeft);
+            signaldriver::leaveState();
         }
         browser::FormDAZada* browser = windows->documentBrowser();
         if (!browser)

@@ -4,16 +4,7 @@
 
 void BrowserTest::SetUp()
 {
-    IniTest::SetUp();
-    state.ui = &ui;
-    state.MainWindow = &mainWindow;
-    state.Filter.ui = &ui;
-    state.Filter.MainWindow = &mainWindow;
-    state.DbConnection = connection;
-    state.DbPath = databasePath();
-    state.DatabaseOpen = true;
-    state.UserName = QStringLiteral("mueller");
-    state.StatusVisible.fill(1);
+    FinderStateTest::SetUp();
     state.SpecialTableNames = {QStringLiteral("Sondertabelle1"), QStringLiteral("Sondertabelle2"),
                                QStringLiteral("Sondertabelle3")};
     const std::array<QString, kFinderPropertyNames> names{

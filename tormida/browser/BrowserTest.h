@@ -2,15 +2,14 @@
 // Fixture of the browser's tests: a fresh database, the finder's state on it for the user
 // "mueller" who sees every status, and a main window; browser() makes the window.
 
-#include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
-#include "tormida/startup/TormidaState.h"
+#include "tormida/startup/FinderStateTest.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class BrowserTest : public IniTest {
+class BrowserTest : public FinderStateTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -21,9 +20,6 @@ protected:
     browser::FormDAZada& browser();
     // The user sees exactly the states given.
     void seeStates(std::initializer_list<int> states);
-
-    TormidaState state;
-    QWidget mainWindow;
 
 private:
     std::unique_ptr<browser::FormDAZada> browser_;

@@ -427,6 +427,11 @@ private:
     void liftTableFilter(int tableIndex);
     // ResetTypeFilters' work on its table.
     void resetTableOfFilter(int tableIndex);
+    // Lifts the filter of a table's rows, with FilterChanging raised meanwhile.
+    void clearTableRowsFilter(db::Recordset& rows);
+    // Opens the rows of table entry afresh, the next change check a minute on and its
+    // update panel cleared; throws when the table cannot be opened.
+    void reopenTableRows(size_t entry);
     // LblFilterStep1 with its design text, plain and black.
     void showFilterStepHint();
     // The controls of the search panel, the date panel and the saved-filter list.

@@ -66,27 +66,38 @@ void FormDAZada::liftTableFilter(int tableIndex)
     if (!rows)
         throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
     const std::optional<DocumentKey> row = currentDocumentOf(*rows);
-    {
-        filter.FilterChanging = true;
-        const auto lower = qScopeGuard([&filter] { filter.FilterChanging = false; });
-        rows->clearFilter();
-    }
-    if (mode == kModeChanged) {
-        mode = kModeNotLoaded;
-        rows = std::make_shared<db::Recordset>();
-        mainwindow::OpenTypeRecordset(state_.DbConnection, *state_.ui, state_.MainWindow, mode, design.table, *rows,
-                                      state_.TypeRecordCount[entry], state_.RightsClause);
-        if (mode == kModeNotLoaded)
-            throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
-        state_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
-        hooks.SetUpdatePanelText(design.updatePanel, QString());
-    }
+    clearTableRowsFilter(*rows);
+    if (mode == kModeChanged)
+        reopenTableRows(entry);
     bindGrid(tableIndex);
     returnToDocument(*rows, row);
     mode = kModeRows;
     LabelDAZada->setText(countCaptionOf(tableIndex, state_.SpecialTableNames) + QString::number(rows->recordCount()));
     filter.TypeFilterCriterion[entry].clear();
     filterengine::CreateFilterInfoRecordsets(filter, filter.TypeFilterInfoRecordset[entry]);
+}
+
+void FormDAZada::clearTableRowsFilter(db::Recordset& rows)
+{
+    filterengine::FilterModel& filter = state_.Filter;
+    filter.FilterChanging = true;
+    const auto lower = qScopeGuard([&filter] { filter.FilterChanging = false; });
+    rows.clearFilter();
+}
+
+void FormDAZada::reopenTableRows(size_t entry)
+{
+    const TableDesign& design = tableDesigns()[entry];
+    int16_t& mode = state_.TypeMode[entry];
+    std::shared_ptr<db::Recordset>& rows = state_.TypeRecordset[entry];
+    mode = kModeNotLoaded;
+    rows = std::make_shared<db::Recordset>();
+    mainwindow::OpenTypeRecordset(state_.DbConnection, *state_.ui, state_.MainWindow, mode, design.table, *rows,
+                                  state_.TypeRecordCount[entry], state_.RightsClause);
+    if (mode == kModeNotLoaded)
+        throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
+    state_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
+    hooks.SetUpdatePanelText(design.updatePanel, QString());
 }
 
 }  // namespace browser

@@ -7,7 +7,6 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "tormida/browser/AccessCaption.h"
@@ -16,7 +15,6 @@
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/filterengine/FilterSlots.h"
 #include "tormida/filterengine/StatusClause.h"
-#include "tormida/mainwindow/OpenTypeRecordset.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QFrame>
@@ -77,21 +75,10 @@ void FormDAZada::resetTableOfFilter(int tableIndex)
     if (!rows)
         throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
     const std::optional<DocumentKey> row = currentDocumentOf(*rows);
-    {
-        filter.FilterChanging = true;
-        const auto lower = qScopeGuard([&filter] { filter.FilterChanging = false; });
-        rows->clearFilter();
-    }
+    clearTableRowsFilter(*rows);
     bool reopened = false;
     if (!specialTable && !hooks.UpdatePanelText(design.updatePanel).isEmpty()) {
-        mode = kModeNotLoaded;
-        rows = std::make_shared<db::Recordset>();
-        mainwindow::OpenTypeRecordset(state_.DbConnection, *state_.ui, state_.MainWindow, mode, design.table, *rows,
-                                      state_.TypeRecordCount[entry], state_.RightsClause);
-        if (mode == kModeNotLoaded)
-            throw db::Error(db::Error::Kind::Closed, QStringLiteral("Die Tabelle ist nicht geöffnet."));
-        state_.NextCheckTimes[size_t(design.nextCheckSlot)] = runtime::Clock::now().addSecs(60);
-        hooks.SetUpdatePanelText(design.updatePanel, QString());
+        reopenTableRows(entry);
         reopened = true;
     }
     bindGrid(tableIndex);

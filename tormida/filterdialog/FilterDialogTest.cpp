@@ -7,16 +7,7 @@
 
 void FilterDialogTest::SetUp()
 {
-    IniTest::SetUp();
-    state.ui = &ui;
-    state.MainWindow = &mainWindow;
-    state.Filter.ui = &ui;
-    state.Filter.MainWindow = &mainWindow;
-    state.DbConnection = connection;
-    state.DbPath = databasePath();
-    state.DatabaseOpen = true;
-    state.UserName = QStringLiteral("mueller");
-    state.StatusVisible.fill(1);
+    FinderStateTest::SetUp();
     const std::array<QString, kFinderPropertyNames> names{
         "Autor",     "Bearbeiter", "Erstellt", "Firma",   "Geändert", "Hauptmerkmal A", "Hauptmerkmal B",
         "Kategorie", "Manager",    "Material", "Projekt", "Thema",    "Titel",          "Stichwörter"};

@@ -2,9 +2,8 @@
 // Fixture of the filter window's tests: a fresh database, the finder's state on it for
 // the user "mueller" who sees every status, and the loaded window filtering PartTabelle.
 
-#include "testing/database/IniTest.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
-#include "tormida/startup/TormidaState.h"
+#include "tormida/startup/FinderStateTest.h"
 
 #include <QVariantMap>
 #include <QWidget>
@@ -15,7 +14,7 @@
 // The table the window filters in the tests.
 inline const QString kParts = QStringLiteral("PartTabelle");
 
-class FilterDialogTest : public IniTest {
+class FilterDialogTest : public FinderStateTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -29,8 +28,6 @@ protected:
     // The entries of a combo.
     static QStringList entries(const class QComboBox& combo);
 
-    TormidaState state;
-    QWidget mainWindow;
     std::unique_ptr<filterdialog::FormSEFiltern> dialog;
     int browserTab = 0;
 };

@@ -108,34 +108,15 @@ void InfoPages::CmSendToClick()
             openDispatchProtocol(CurrentSendToOrder);
             return;
         }
-        const ui::Answer answer = state_.ui->message(
-            {QStringLiteral("Im Verzeichnis nicht vorhanden"),
-             QStringLiteral("Die Datei\r\n\r\n") + CurrentSendToOrder
-                 + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                  "- Versandauftrag / Protokoll wurde bereits archiviert.\r\n"
-                                  "- Versandauftrag / Protokoll wurde im Verzeichnis gelöscht.\r\n\r\n"
-                                  "Soll im Archiv nach der Datei gesucht werden?"),
-             ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
-        if (answer != ui::Answer::Yes)
-            return;
         const QString root = state_.OrderDirectory.isEmpty() ? state_.OfflineDispatchFolder : state_.OrderDirectory;
-        const QString archive = root + QStringLiteral("/Auftragsarchiv");
-        if (!QFileInfo(archive).isDir()) {
+        const std::optional<QString> archived = orders::SearchOrderArchive(
+            *state_.ui, QStringLiteral("Im Verzeichnis nicht vorhanden"), CurrentSendToOrder, root);
+        if (!archived)
+            return;
+        if (archived->isEmpty())
             orders::StartAssociatedApplication(*state_.ui, &browser_, QString());
-            return;
-        }
-        const QString name = records::FileNameOfPath(CurrentSendToOrder);
-        QString found;
-        orders::FindOrderFile(archive, name, found);
-        if (!found.isEmpty()) {
-            openDispatchProtocol(found);
-            return;
-        }
-        state_.ui->inform(QStringLiteral("Im Archiv nicht vorhanden"),
-                          QStringLiteral("Die Datei\r\n\r\n") + name
-                              + QStringLiteral("\r\n\r\nist im Archiv nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                               "- Versandauftrag wurde auch im Archiv gelöscht."),
-                          ui::Icon::Warning);
+        else
+            openDispatchProtocol(*archived);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Versandauftrag / Protokoll"),
                                QStringLiteral("Fehler beim Anschauen Versandauftrag / Protokoll!"), caught);

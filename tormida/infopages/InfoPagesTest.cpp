@@ -10,17 +10,8 @@
 
 void InfoPagesTest::SetUp()
 {
-    IniTest::SetUp();
-    state.ui = &ui;
-    state.MainWindow = &mainWindow;
-    state.Filter.ui = &ui;
-    state.Filter.MainWindow = &mainWindow;
-    state.DbConnection = connection;
-    state.DbPath = databasePath();
-    state.DatabaseOpen = true;
-    state.UserName = QStringLiteral("mueller");
+    FinderStateTest::SetUp();
     state.ComputerName = QStringLiteral("pc1");
-    state.StatusVisible.fill(1);
     state.TreeviewOptions.fill(true);
     browser = std::make_unique<browser::FormDAZada>(state);
     pages = new infopages::InfoPages(state, *browser);

@@ -2,10 +2,9 @@
 // Fixture of the information pages' tests: a fresh database, the finder's state on it for
 // the user "mueller", a browser window with its pages, and helpers for rows and files.
 
-#include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/infopages/InfoPages.h"
-#include "tormida/startup/TormidaState.h"
+#include "tormida/startup/FinderStateTest.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -14,7 +13,7 @@
 
 class QTableView;
 
-class InfoPagesTest : public IniTest {
+class InfoPagesTest : public FinderStateTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -29,8 +28,6 @@ protected:
     // The texts of a page grid's rows, cells joined by "|".
     static QStringList gridRows(const infopages::PageGrid& grid);
 
-    TormidaState state;
-    QWidget mainWindow;
     std::unique_ptr<browser::FormDAZada> browser;
     infopages::InfoPages* pages = nullptr;  // owned by the browser
 };

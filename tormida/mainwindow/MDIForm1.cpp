@@ -22,15 +22,12 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -96,17 +93,7 @@ MDIForm1::MDIForm1(TormidaState& state, QWidget* parent)
     buildToolbar();
     addToolBar(Qt::TopToolBarArea, ToolbarMidiFrm);
 
-    auto* central = new QWidget;
-    auto* rows = new QVBoxLayout(central);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(0);
-    columns->addWidget(Picture0);
-    columns->addWidget(mdiArea_, 1);
-    rows->addLayout(columns, 1);
-    rows->addWidget(StatusBarUpdate);
-    setCentralWidget(central);
+    mainwindow::layOutWithSideBar(*this, Picture0, mdiArea_, StatusBarUpdate);
     updateCaption();
     new os::WindowTitleWatcher(this, QStringLiteral("Tormida"));
 }
@@ -130,12 +117,9 @@ void MDIForm1::load()
     };
     try {
         setupChangePanels();
-        // The panels show their texts whole; the window leaves room for them.
+        // The fitted panels' widths count in the status bar's size.
         StatusBarUpdate->layout()->invalidate();
-        const int widthTwips = std::max(kMainWidthTwips, ui::pixelsToTwips(StatusBarUpdate->sizeHint().width()));
-        new mainwindow::FixedWindowSize(*this, widthTwips, state_.MdiHeight);
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        mainwindow::FixMainWindowSize(*this, kMainWidthTwips, state_.MdiHeight, *StatusBarUpdate);
         ImgStart->setPixmap(ImageList1.icon(1).pixmap(ui::twipsToPixels(480)));
         setBrowserPicture(state_.ActiveFinderFlag != 0);
         ImgSEFilter->setPixmap(ImageList1.icon(3).pixmap(ui::twipsToPixels(480)));

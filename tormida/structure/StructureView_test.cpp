@@ -1,10 +1,9 @@
-#include "testing/database/IniTest.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/infopages/InfoPages.h"
-#include "tormida/startup/TormidaState.h"
+#include "tormida/startup/FinderStateTest.h"
 #include "tormida/structure/StructureView.h"
 #include "tormida/whereused/WhereUsedViews.h"
 
@@ -24,20 +23,11 @@ namespace {
 // part Welle in the assembly Getriebe and on the drawing Welle.dft; Getriebe in the
 // assembly Antrieb and the weldment Rahmen; the drawing with a registered TIFF and a PDF
 // beside it; a special-table row naming the drawing.
-class Structure : public IniTest {
+class Structure : public FinderStateTest {
 protected:
     void SetUp() override
     {
-        IniTest::SetUp();
-        state.ui = &ui;
-        state.MainWindow = &mainWindow;
-        state.Filter.ui = &ui;
-        state.Filter.MainWindow = &mainWindow;
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.DatabaseOpen = true;
-        state.UserName = QStringLiteral("mueller");
-        state.StatusVisible.fill(1);
+        FinderStateTest::SetUp();
         state.TreeviewOptions.fill(true);
         browser = std::make_unique<browser::FormDAZada>(state);
         browser->StatusBarDatei->addPanels(3);  // as the loaded window has them
@@ -126,8 +116,6 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    TormidaState state;
-    QWidget mainWindow;
     std::unique_ptr<browser::FormDAZada> browser;
     infopages::InfoPages* pages = nullptr;
     whereused::WhereUsedViews* views = nullptr;

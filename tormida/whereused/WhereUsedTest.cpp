@@ -10,16 +10,7 @@
 
 void WhereUsedTest::SetUp()
 {
-    IniTest::SetUp();
-    state.ui = &ui;
-    state.MainWindow = &mainWindow;
-    state.Filter.ui = &ui;
-    state.Filter.MainWindow = &mainWindow;
-    state.DbConnection = connection;
-    state.DbPath = databasePath();
-    state.DatabaseOpen = true;
-    state.UserName = QStringLiteral("mueller");
-    state.StatusVisible.fill(1);
+    FinderStateTest::SetUp();
     state.TreeviewOptions.fill(true);
     browser = std::make_unique<browser::FormDAZada>(state);
     views = new whereused::WhereUsedViews(state, *browser);

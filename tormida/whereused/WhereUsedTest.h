@@ -2,9 +2,8 @@
 // Fixture of the where-used views' tests: a fresh database, the finder's state on it for
 // the user "mueller" who sees every status, a browser with its views, and link rows.
 
-#include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
-#include "tormida/startup/TormidaState.h"
+#include "tormida/startup/FinderStateTest.h"
 #include "tormida/whereused/WhereUsedViews.h"
 
 #include <QStringList>
@@ -12,7 +11,7 @@
 
 #include <memory>
 
-class WhereUsedTest : public IniTest {
+class WhereUsedTest : public FinderStateTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -29,8 +28,6 @@ protected:
     // Whether button 8 of a toolbar shows picture of ImgLstExtract.
     bool showsTypePicture(whereused::PaneIndex pane, int picture) const;
 
-    TormidaState state;
-    QWidget mainWindow;
     std::unique_ptr<browser::FormDAZada> browser;
     whereused::WhereUsedViews* views = nullptr;  // owned by the browser
 };
