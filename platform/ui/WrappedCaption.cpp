@@ -9,7 +9,7 @@ namespace ui::wrapped_caption {
 namespace {
 
 constexpr int kPreferredLineCharacters = 50;
-constexpr int kLeastLineCharacters = 30;
+constexpr int kLeastLineCharacters = 20;
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::TextShowMnemonic;
 
 // The width the style adds to a caption: the indicator, its spacing and the margins.
@@ -61,7 +61,9 @@ QSize preferredSize(const QAbstractButton& button, const QStyleOptionButton& opt
 
 QSize leastSize(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::ContentsType type)
 {
-    return sizeOfLines(button, option, type, kLeastLineCharacters);
+    const QSize oneLine = button.style()->sizeFromContents(
+        type, &option, button.fontMetrics().size(Qt::TextShowMnemonic, option.text), &button);
+    return QSize(sizeOfLines(button, option, type, kLeastLineCharacters).width(), oneLine.height());
 }
 
 }  // namespace ui::wrapped_caption

@@ -23,8 +23,9 @@ QSize sizeAtWidth(const QAbstractButton& button, const QStyleOptionButton& optio
 // characters when it is longer.
 QSize preferredSize(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::ContentsType type);
 
-// The size at which button shows its caption on lines of about thirty characters, or on
-// one shorter line.
+// The width at which button shows its caption on lines of about twenty characters (or on
+// one shorter line), with the height of one line, as layouts that know no height for a
+// width take it as the least.
 QSize leastSize(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::ContentsType type);
 
 }  // namespace ui::wrapped_caption

@@ -8,7 +8,8 @@ namespace ui {
 
 WrappingCheckBox::WrappingCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent)
 {
-    QSizePolicy policy = sizePolicy();
+    // Unlike a one-line button it may be narrower than its preferred size: it grows taller.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred, sizePolicy().controlType());
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }

@@ -13,7 +13,7 @@ public:
 
     // The size at a width of about fifty characters, or less for a short caption.
     QSize sizeHint() const override;
-    // The size at a width of about thirty characters.
+    // The width of about twenty characters, the height of one line.
     QSize minimumSizeHint() const override;
     // Always: the height follows the width.
     bool hasHeightForWidth() const override;

@@ -118,6 +118,9 @@ void frmKVinout::buildTop()
     DirCurrent = new ui::DirListBox(basis);
     FileCurrent = new ui::FileListBox(basis);
     FileCurrent->setMultiSelect(true);
+    // The lists take the height of the file-type frame beside them and leave the rest to the tabs.
+    for (QWidget* list : {static_cast<QWidget*>(DirCurrent), static_cast<QWidget*>(FileCurrent)})
+        list->setSizePolicy(list->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     lists->addWidget(DrvCurrent, 0, 0);
     lists->addWidget(TbUpDB, 0, 1);
     lists->addWidget(DirCurrent, 1, 0);

@@ -5,7 +5,6 @@
 
 #include "platform/ui/WrappingCheckBox.h"
 #include "platform/ui/WrappingRadioButton.h"
-#include "quandor/shell/ScrolledPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,8 +68,7 @@ void frmKVinout::buildLinkContentTab()
     std::array<QWidget*, 4> pages{};
     for (size_t i = 0; i < pages.size(); ++i) {
         pages[i] = new QWidget;
-        // The page of user-defined properties needs more height than the window leaves it.
-        SSTabLinkContent->addTab(i == 3 ? shell::scrolledPage(pages[i]) : pages[i], subTabs[int(i)]);
+        SSTabLinkContent->addTab(pages[i], subTabs[int(i)]);
     }
     buildLinkCheckPage(pages[0]);
 
@@ -284,64 +282,62 @@ void frmKVinout::buildPropertyEditPage(QWidget* page)
 
 void frmKVinout::buildUserPropertyPage(QWidget* page)
 {
+    // The writing frame across the page; below it the choices, and the counters with the
+    // progress and the warning in one row.
     auto* column = new QVBoxLayout(page);
-    auto* top = new QHBoxLayout;
-    top->addWidget(linkOptionGroup(page, QStringLiteral("Eigenschaften der Datenbank"), OpBenutzDefTabelle,
-                                   kTableCaptions));
-    top->addWidget(linkOptionGroup(page, QStringLiteral("Bearbeiten von"), OpWorkOnFileBenutzDef,
-                                   {QStringLiteral("Dateien in der Zwischentabelle"),
-                                    QStringLiteral("Dokumente in der Datenbank")}));
-    column->addLayout(top);
+    closeLinkRows(column);
     auto* writing = new QGroupBox(
         QStringLiteral("Geänderte oder neue benutzerdefinierte Eigenschaften in Solid Edge-Datei und Datenbank schreiben"),
         page);
     auto* grid = new QGridLayout(writing);
+    closeLinkRows(grid);
     Label[78] = new QLabel(QStringLiteral("Linke Spalte"), writing);
     Label[77] = new QLabel(QStringLiteral("Rechte Spalte"), writing);
     grid->addWidget(Label[78], 0, 0);
     grid->addWidget(Label[77], 0, 1);
+    const auto innerGroup = [](const QString& title, QWidget* parent) {
+        auto* group = new QGroupBox(title, parent);
+        auto* rows = new QVBoxLayout(group);
+        rows->setContentsMargins(4, 2, 4, 2);
+        rows->setSpacing(2);
+        return group;
+    };
 
-    auto* left = new QGroupBox(QStringLiteral("Neue benutz. Eigenschaft / löschen benutz. Eigenschaft"), writing);
-    auto* leftColumn = new QVBoxLayout(left);
-    auto* newName = new QGroupBox(QStringLiteral("Neuer Name"), left);
-    auto* newNameColumn = new QVBoxLayout(newName);
+    QGroupBox* left = innerGroup(QStringLiteral("Neue benutz. Eigenschaft / löschen benutz. Eigenschaft"), writing);
+    QGroupBox* newName = innerGroup(QStringLiteral("Neuer Name"), left);
     ChDeletBenutzDef[0] =
-        new QCheckBox(QStringLiteral("Benutzerdef. Eigenschaft      in allen Dokumenten löschen"), newName);
+        new ui::WrappingCheckBox(QStringLiteral("Benutzerdef. Eigenschaft      in allen Dokumenten löschen"), newName);
     TxtBenutzDefName = new QLineEdit(newName);
-    newNameColumn->addWidget(ChDeletBenutzDef[0]);
-    newNameColumn->addWidget(TxtBenutzDefName);
-    auto* newValue = new QGroupBox(QStringLiteral("Neuer Wert"), left);
-    auto* newValueColumn = new QVBoxLayout(newValue);
-    ChDeletBenutzDef[1] =
-        new QCheckBox(QStringLiteral("Benutzerdef. Eigenschaft mit diesem Wert in allen Dokumenten löschen"), newValue);
+    newName->layout()->addWidget(ChDeletBenutzDef[0]);
+    newName->layout()->addWidget(TxtBenutzDefName);
+    QGroupBox* newValue = innerGroup(QStringLiteral("Neuer Wert"), left);
+    ChDeletBenutzDef[1] = new ui::WrappingCheckBox(
+        QStringLiteral("Benutzerdef. Eigenschaft mit diesem Wert in allen Dokumenten löschen"), newValue);
     TxtBenutzDefWert = new QLineEdit(newValue);
-    newValueColumn->addWidget(ChDeletBenutzDef[1]);
-    newValueColumn->addWidget(TxtBenutzDefWert);
-    leftColumn->addWidget(newName);
-    leftColumn->addWidget(newValue);
+    newValue->layout()->addWidget(ChDeletBenutzDef[1]);
+    newValue->layout()->addWidget(TxtBenutzDefWert);
+    left->layout()->addWidget(newName);
+    left->layout()->addWidget(newValue);
     grid->addWidget(left, 1, 0);
 
-    auto* right = new QGroupBox(QStringLiteral("In der Datenbank vorhandene benutzdef. Eigenschaften:"), writing);
-    auto* rightColumn = new QVBoxLayout(right);
-    auto* names = new QGroupBox(QStringLiteral("Vorhandene Namen:"), right);
-    auto* namesColumn = new QVBoxLayout(names);
-    ChReceiver = new QCheckBox(QStringLiteral("Nur die Empfänger von Dokumenten zur Auswahl anzeigen (Versendet an)"),
-                               names);
+    QGroupBox* right = innerGroup(QStringLiteral("In der Datenbank vorhandene benutzdef. Eigenschaften:"), writing);
+    QGroupBox* names = innerGroup(QStringLiteral("Vorhandene Namen:"), right);
+    ChReceiver = new ui::WrappingCheckBox(
+        QStringLiteral("Nur die Empfänger von Dokumenten zur Auswahl anzeigen (Versendet an)"), names);
     DCBenutzDefName = new QComboBox(names);
     DCBenutzDefName->setEditable(true);
     Label[110] = new QLabel(names);
-    namesColumn->addWidget(ChReceiver);
-    namesColumn->addWidget(DCBenutzDefName);
-    namesColumn->addWidget(Label[110]);
-    auto* values = new QGroupBox(QStringLiteral("Vorhandene Werte:"), right);
-    auto* valuesColumn = new QVBoxLayout(values);
+    names->layout()->addWidget(ChReceiver);
+    names->layout()->addWidget(DCBenutzDefName);
+    names->layout()->addWidget(Label[110]);
+    QGroupBox* values = innerGroup(QStringLiteral("Vorhandene Werte:"), right);
     DCBenutzDefWert = new QComboBox(values);
     DCBenutzDefWert->setEditable(true);
     Label[111] = new QLabel(values);
-    valuesColumn->addWidget(DCBenutzDefWert);
-    valuesColumn->addWidget(Label[111]);
-    rightColumn->addWidget(names);
-    rightColumn->addWidget(values);
+    values->layout()->addWidget(DCBenutzDefWert);
+    values->layout()->addWidget(Label[111]);
+    right->layout()->addWidget(names);
+    right->layout()->addWidget(values);
     grid->addWidget(right, 1, 1);
 
     Label[79] = new QLabel(QStringLiteral("Für die in der Zwischentabelle stehenden Solid Edge-Dateien werden die "
@@ -349,23 +345,33 @@ void frmKVinout::buildUserPropertyPage(QWidget* page)
                                           "überschrieben. Gleichzeitig werden die Einträge in der DB korrigiert."),
                            writing);
     Label[79]->setWordWrap(true);
-    grid->addWidget(Label[79], 2, 0, 1, 2);
     CmEditBenutzDef = new QPushButton(QStringLiteral("Editieren Name"), writing);
-    grid->addWidget(CmEditBenutzDef, 3, 0, Qt::AlignLeft);
+    auto* edit = new QHBoxLayout;
+    edit->addWidget(Label[79], 1);
+    edit->addWidget(CmEditBenutzDef, 0, Qt::AlignBottom);
+    grid->addLayout(edit, 2, 0, 1, 2);
     column->addWidget(writing);
 
-    auto* counts = new QFormLayout;
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(linkOptionGroup(page, QStringLiteral("Eigenschaften der Datenbank"), OpBenutzDefTabelle,
+                                       kTableCaptions, 2));
+    choices->addWidget(linkOptionGroup(page, QStringLiteral("Bearbeiten von"), OpWorkOnFileBenutzDef,
+                                       {QStringLiteral("Dateien in der Zwischentabelle"),
+                                        QStringLiteral("Dokumente in der Datenbank")}));
+    choices->addStretch();
+    column->addLayout(choices);
+    auto* progress = new QHBoxLayout;
     Label[76] = new QLabel(QStringLiteral("Zwischenspeicher:"), page);
     Label[114] = new QLabel(QStringLiteral("0"), page);
     Label[75] = new QLabel(QStringLiteral("eingetragen/überarbeit./gelöscht:"), page);
     Label[115] = new QLabel(QStringLiteral("0"), page);
-    counts->addRow(Label[76], Label[114]);
-    counts->addRow(Label[75], Label[115]);
-    column->addLayout(counts);
+    for (QLabel* label : {Label[76], Label[114], Label[75], Label[115]})
+        progress->addWidget(label);
     PrgBarWriteBenutzDef = new QProgressBar(page);
-    column->addWidget(PrgBarWriteBenutzDef);
     Label[80] = new QLabel(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"), page);
-    column->addWidget(Label[80]);
+    progress->addWidget(PrgBarWriteBenutzDef, 1);
+    progress->addWidget(Label[80]);
+    column->addLayout(progress);
     column->addStretch();
     OpBenutzDefTabelle[0]->setChecked(true);
     OpWorkOnFileBenutzDef[0]->setChecked(true);

@@ -147,6 +147,9 @@ TEST_F(FrmKVinoutTest, EveryTabPageFitsTheFixedWindow)
             if (layout->hasHeightForWidth())
                 need.setHeight(layout->totalMinimumHeightForWidth(room.width()));
         }
+        if (caption.startsWith(QStringLiteral("Benutzerdef")))
+            for (auto* g : tabs->currentWidget()->findChildren<QWidget*>())
+                std::printf("  W %s %s %dx%d\n", g->metaObject()->className(), qPrintable(g->property("title").toString() + g->property("text").toString()), g->minimumSizeHint().width(), g->minimumSizeHint().height()), std::printf("    item %d pol %d\n", QWidgetItem(g).minimumSize().width(), int(g->sizePolicy().horizontalPolicy()));
         std::printf("PAGE %s %dx%d in %dx%d\n", qPrintable(caption), need.width(), need.height(), room.width(), room.height());
         EXPECT_TRUE(need.boundedTo(room) == need)
             << caption.toStdString() << " needs " << need.width() << "x" << need.height() << " in " << room.width()
