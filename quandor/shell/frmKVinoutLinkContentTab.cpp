@@ -365,8 +365,11 @@ void frmKVinout::buildUserPropertyPage(QWidget* page)
     Label[114] = new QLabel(QStringLiteral("0"), page);
     Label[75] = new QLabel(QStringLiteral("eingetragen/überarbeit./gelöscht:"), page);
     Label[115] = new QLabel(QStringLiteral("0"), page);
-    for (QLabel* label : {Label[76], Label[114], Label[75], Label[115]})
+    for (QLabel* label : {Label[76], Label[114], Label[75], Label[115]}) {
         progress->addWidget(label);
+        if (label == Label[114])
+            progress->addSpacing(12);
+    }
     PrgBarWriteBenutzDef = new QProgressBar(page);
     Label[80] = new QLabel(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"), page);
     progress->addWidget(PrgBarWriteBenutzDef, 1);

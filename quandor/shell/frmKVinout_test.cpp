@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -121,9 +122,9 @@ TEST_F(FrmKVinoutTest, ResizingSnapsBackAndTheWindowIsDrawn)
     EXPECT_GT(colours.size(), 20);
 }
 
-// Each page of every tab control shows its controls whole in the window's fixed size; the
-// pages that need more height scroll upright only. The pages are brought in front without
-// their tab's handlers.
+// Each page of every tab control shows its controls whole in the window's fixed size, also
+// with the frames its work shows later; the pages that need more height scroll upright
+// only. The pages are brought in front without their tab's handlers.
 TEST_F(FrmKVinoutTest, EveryTabPageFitsTheFixedWindow)
 {
     prepareDatabase();
@@ -133,6 +134,9 @@ TEST_F(FrmKVinoutTest, EveryTabPageFitsTheFixedWindow)
     const auto pageFits = [&scrolled](QTabWidget* tabs, int index) {
         const QSignalBlocker quiet(tabs);
         tabs->setCurrentIndex(index);
+        // Frames that the tab's work shows later count too.
+        for (QGroupBox* frame : tabs->currentWidget()->findChildren<QGroupBox*>())
+            frame->show();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QString caption = tabs->tabText(index);
         const QSize room = tabs->currentWidget()->size();
