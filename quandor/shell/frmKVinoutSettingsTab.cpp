@@ -138,6 +138,9 @@ void frmKVinout::buildSettingsTab()
         orderRows->addWidget(box, orderRows->rowCount(), 0, 1, 2);
     TxtNumberPassword = new QLineEdit(QStringLiteral("8"), orders);
     settingRow(orderRows, QStringLiteral("Anzahl der Stellen für das Passwort."), TxtNumberPassword);
+    // The box stands right after its caption on this wide page.
+    orderRows->setColumnStretch(0, 0);
+    orderRows->setColumnStretch(2, 1);
     orderRows->setRowStretch(orderRows->rowCount(), 1);
 
     auto* viewerRows = new QGridLayout(viewer);

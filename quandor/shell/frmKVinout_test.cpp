@@ -144,17 +144,12 @@ TEST_F(FrmKVinoutTest, EveryTabPageFitsTheFixedWindow)
         if (const auto* area = qobject_cast<QScrollArea*>(tabs->currentWidget())) {
             scrolled << caption;
             need = QSize(area->widget()->minimumSizeHint().width(), 0);
-            std::printf("SCROLL %s min %dx%d hfw %d\n", qPrintable(caption), area->widget()->minimumSizeHint().width(), area->widget()->minimumSizeHint().height(), area->widget()->layout()->totalMinimumHeightForWidth(room.width()));
         } else {
             const QLayout* layout = tabs->currentWidget()->layout();
             need = layout->totalMinimumSize();
             if (layout->hasHeightForWidth())
                 need.setHeight(layout->totalMinimumHeightForWidth(room.width()));
         }
-        if (caption.startsWith(QStringLiteral("Benutzerdef")))
-            for (auto* g : tabs->currentWidget()->findChildren<QWidget*>())
-                std::printf("  W %s %s %dx%d\n", g->metaObject()->className(), qPrintable(g->property("title").toString() + g->property("text").toString()), g->minimumSizeHint().width(), g->minimumSizeHint().height()), std::printf("    item %d pol %d\n", QWidgetItem(g).minimumSize().width(), int(g->sizePolicy().horizontalPolicy()));
-        std::printf("PAGE %s %dx%d in %dx%d\n", qPrintable(caption), need.width(), need.height(), room.width(), room.height());
         EXPECT_TRUE(need.boundedTo(room) == need)
             << caption.toStdString() << " needs " << need.width() << "x" << need.height() << " in " << room.width()
             << "x" << room.height();
