@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace ui::wrapped_caption {
 
 namespace {
@@ -16,6 +18,15 @@ constexpr int kTextFlags = Qt::TextWordWrap | Qt::TextShowMnemonic;
 int frameWidth(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::ContentsType type)
 {
     return button.style()->sizeFromContents(type, &option, QSize(0, 0), &button).width();
+}
+
+// The size with the caption on lines of at most about lineCharacters characters.
+QSize sizeOfLines(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::ContentsType type,
+                  int lineCharacters)
+{
+    const int oneLine = button.fontMetrics().size(Qt::TextShowMnemonic, option.text).width();
+    const int line = std::min(oneLine, button.fontMetrics().averageCharWidth() * lineCharacters);
+    return sizeAtWidth(button, option, type, frameWidth(button, option, type) + line);
 }
 
 }  // namespace
@@ -41,18 +52,6 @@ QSize sizeAtWidth(const QAbstractButton& button, const QStyleOptionButton& optio
         button.fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000), kTextFlags, option.text).size();
     return button.style()->sizeFromContents(type, &option, text, &button);
 }
-
-namespace {
-
-QSize sizeOfLines(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::ContentsType type,
-                  int lineCharacters)
-{
-    const int oneLine = button.fontMetrics().size(Qt::TextShowMnemonic, option.text).width();
-    const int line = std::min(oneLine, button.fontMetrics().averageCharWidth() * lineCharacters);
-    return sizeAtWidth(button, option, type, frameWidth(button, option, type) + line);
-}
-
-}  // namespace
 
 QSize preferredSize(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::ContentsType type)
 {
