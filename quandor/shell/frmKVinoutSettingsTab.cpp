@@ -46,8 +46,9 @@ QGroupBox* optionGroup(QWidget* parent, const QString& title, std::array<QRadioB
     return group;
 }
 
-// A row of a setting: its caption, wrapped where the column ends, and a narrow box for the value.
-void settingRow(QGridLayout* rows, const QString& caption, QLineEdit* edit)
+// A row of a setting: its caption, wrapped where the column ends, and a narrow box for the
+// value; returns the caption.
+QLabel* settingRow(QGridLayout* rows, const QString& caption, QLineEdit* edit)
 {
     auto* label = new QLabel(caption, edit->parentWidget());
     label->setWordWrap(true);
@@ -57,6 +58,7 @@ void settingRow(QGridLayout* rows, const QString& caption, QLineEdit* edit)
     rows->addWidget(label, row, 0);
     rows->addWidget(edit, row, 1, Qt::AlignTop);
     rows->setColumnStretch(0, 1);
+    return label;
 }
 
 // A frame of setting rows with this title.
@@ -135,10 +137,10 @@ void frmKVinout::buildSettingsTab()
     ChRechnerAnwender =
         new ui::WrappingCheckBox(QStringLiteral("Nur Aufträge vom Login 'Rechner' /  'Anwender' anzeigen."), orders);
     for (QCheckBox* box : {ChLocalOrder, ChMessageSECopy, ChRechnerAnwender})
-        orderRows->addWidget(box, orderRows->rowCount(), 0, 1, 2);
+        orderRows->addWidget(box, orderRows->rowCount(), 0, 1, 3);
     TxtNumberPassword = new QLineEdit(QStringLiteral("8"), orders);
-    settingRow(orderRows, QStringLiteral("Anzahl der Stellen für das Passwort."), TxtNumberPassword);
-    // The box stands right after its caption on this wide page.
+    // The box stands right after its one-line caption on this wide page.
+    settingRow(orderRows, QStringLiteral("Anzahl der Stellen für das Passwort."), TxtNumberPassword)->setWordWrap(false);
     orderRows->setColumnStretch(0, 0);
     orderRows->setColumnStretch(2, 1);
     orderRows->setRowStretch(orderRows->rowCount(), 1);
