@@ -6,6 +6,8 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappingCheckBox.h"
+#include "platform/ui/WrappingRadioButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +258,29 @@ TEST(PanelStatusBar, PanelsFromOneWithWidthBevelTextAndVisibility)
     EXPECT_FALSE(bar.panelVisible(4));
     EXPECT_TRUE(bar.panelVisible(3));
     EXPECT_THROW(bar.panelText(5), std::out_of_range);
+}
+
+// A long caption breaks into lines in a narrow column: the layout gives the button the
+// height of its wrapped caption, and the caption itself stays as it was given.
+TEST(WrappingButtons, NarrowColumnGivesTheHeightOfTheWrappedCaption)
+{
+    const QString caption = QStringLiteral("Nur Dokumente bearbeiten, bei denen das Datum/Uhrzeit 'abgespeichert' in der "
+                                           "Datenbank kleiner ist als das Datum/Uhrzeit 'zuletzt gespeichert' der Datei.");
+    QWidget column;
+    auto* rows = new QVBoxLayout(&column);
+    auto* box = new ui::WrappingCheckBox(caption, &column);
+    auto* option = new ui::WrappingRadioButton(caption, &column);
+    rows->addWidget(box);
+    rows->addWidget(option);
+    rows->addStretch();
+    column.resize(220, 400);
+    column.show();
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(box), static_cast<QAbstractButton*>(option)}) {
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_LE(button->width(), 220);
+        EXPECT_GT(button->heightForWidth(button->width()), 3 * button->heightForWidth(10000) / 2);
+        EXPECT_GE(button->height(), button->heightForWidth(button->width()));
+    }
 }
 
 }  // namespace

@@ -1,24 +1,50 @@
 #include "platform/ui/WrappingRadioButton.h"
 
+#include "platform/ui/WrappedCaption.h"
+
 #include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace ui {
 
-WrappingRadioButton::WrappingRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+WrappingRadioButton::WrappingRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
+{
+    // Unlike a one-line button it may be narrower than its preferred size: it grows taller.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred, sizePolicy().controlType());
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QSize WrappingRadioButton::sizeHint() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return wrapped_caption::preferredSize(*this, option, QStyle::CT_RadioButton);
+}
+
+QSize WrappingRadioButton::minimumSizeHint() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return wrapped_caption::leastSize(*this, option, QStyle::CT_RadioButton);
+}
+
+bool WrappingRadioButton::hasHeightForWidth() const
+{
+    return true;
+}
+
+int WrappingRadioButton::heightForWidth(int width) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return wrapped_caption::sizeAtWidth(*this, option, QStyle::CT_RadioButton, width).height();
+}
 
 void WrappingRadioButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
-    // The style draws the indicator alone; the caption fills the rest of the width, wrapped.
-    option.text.clear();
-    painter.drawControl(QStyle::CE_RadioButton, option);
-    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    painter.drawItemText(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
-                         QPalette::WindowText);
+    wrapped_caption::paint(*this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);
 }
 
 }  // namespace ui

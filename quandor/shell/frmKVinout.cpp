@@ -70,7 +70,11 @@ void frmKVinout::buildTop()
     auto* basis = new QWidget(this);
     basis->setObjectName(QStringLiteral("FrmBasis"));
     setCentralWidget(basis);
+    // The window keeps its fixed size: the rows above the tabs stand close, so that the
+    // tab pages get the height.
     auto* rows = new QVBoxLayout(basis);
+    rows->setContentsMargins(6, 4, 6, 2);
+    rows->setSpacing(2);
 
     auto* head = new QHBoxLayout;
     Label[0] = new QLabel(QStringLiteral("Seriell Daten aufbereiten/ -eintragen / -prüfen / -kopieren / -versenden / "
@@ -91,6 +95,8 @@ void frmKVinout::buildTop()
     auto* browser = new QHBoxLayout;
     FrDateiTyp = new QGroupBox(QStringLiteral("Anzeigen Datei-Typ"), basis);
     auto* types = new QVBoxLayout(FrDateiTyp);
+    types->setContentsMargins(9, 2, 9, 2);
+    types->setSpacing(0);
     const QStringList typeCaptions{
         QStringLiteral("Solid Edge                 (Filter siehe Optionen)"),
         QStringLiteral("Datenbank  (*.kvdb)"),
@@ -112,6 +118,9 @@ void frmKVinout::buildTop()
     DirCurrent = new ui::DirListBox(basis);
     FileCurrent = new ui::FileListBox(basis);
     FileCurrent->setMultiSelect(true);
+    // The lists take the height of the file-type frame beside them and leave the rest to the tabs.
+    for (QWidget* list : {static_cast<QWidget*>(DirCurrent), static_cast<QWidget*>(FileCurrent)})
+        list->setSizePolicy(list->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     lists->addWidget(DrvCurrent, 0, 0);
     lists->addWidget(TbUpDB, 0, 1);
     lists->addWidget(DirCurrent, 1, 0);

@@ -553,6 +553,8 @@ private:
     void connectOfflineHandlers();
     void useOrderProcedures();
     void buildSettingsTab();
+    // The controls of the settings sub-tab "Dokumente erfassen" on page.
+    void buildNamingPage(QWidget* page);
     void connectHandlers();
 
     // The start's steps.

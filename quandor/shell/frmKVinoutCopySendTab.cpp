@@ -6,6 +6,7 @@
 
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WholeCaptionHeader.h"
+#include "platform/ui/WrappingRadioButton.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,12 +17,20 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
+#include <QGridLayout>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace kvinout_copy_send_tab {
+
+// Close rows: the tab shares the window's height with the file browser above it.
+void closeCopySendRows(QLayout* layout)
+{
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(2);
+}
 
 QLabel* countLabel(QWidget* parent, QFormLayout* form, const QString& caption)
 {
@@ -36,44 +45,50 @@ using namespace kvinout_copy_send_tab;
 
 void frmKVinout::buildCopySendTab()
 {
-    // The window keeps its height: the tab scrolls, so its lists and pages keep theirs.
-    auto* scroll = new QScrollArea(FrameBasis[4]);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    (new QVBoxLayout(FrameBasis[4]))->addWidget(scroll);
-    auto* tab = new QWidget(scroll);
-    scroll->setWidget(tab);
+    // Three columns in the window's fixed size: the order choice with the overview, the chosen
+    // order's sender and address, and the pages of copying and sending.
+    QWidget* tab = FrameBasis[4];
     auto* frame = new QHBoxLayout(tab);
+    frame->setContentsMargins(4, 4, 4, 4);
+    frame->setSpacing(4);
     auto* orders = new QVBoxLayout;
+    orders->setSpacing(2);
+    auto* details = new QVBoxLayout;
+    details->setSpacing(2);
 
     auto* select = new QGroupBox(QStringLiteral("Auftrag auswählen:"), tab);
     auto* selectRows = new QVBoxLayout(select);
+    closeCopySendRows(selectRows);
     tbrOrder = new ui::ToolBar(select);
     tbrOrder->addButton(QStringLiteral("Neuaufbau"), QStringLiteral("Aufträge aktualisieren."));
     tbrOrder->addButton(QStringLiteral("   Auftrag anschauen  "), QStringLiteral("Aufträge als Textdatei öffnen."));
     selectRows->addWidget(tbrOrder);
     auto* status = new QGroupBox(QStringLiteral("Status"), select);
-    auto* statusRow = new QHBoxLayout(status);
+    auto* statusRows = new QGridLayout(status);
+    closeCopySendRows(statusRows);
     const QStringList states{QStringLiteral("Offen"), QStringLiteral("Erledigt"), QStringLiteral("Archiv")};
     for (size_t i = 0; i < OptOrderStatus.size(); ++i) {
         OptOrderStatus[i] = new QRadioButton(states[int(i)], status);
-        statusRow->addWidget(OptOrderStatus[i]);
+        statusRows->addWidget(OptOrderStatus[i], 0, int(i));
     }
     OptOrderStatus[0]->setChecked(true);
     ChStatusReset = new QCheckBox(QStringLiteral("Status zurücksetzen"), status);
     ChStatusReset->setEnabled(false);
-    statusRow->addWidget(ChStatusReset);
+    statusRows->addWidget(ChStatusReset, 1, 0, 1, 3);
     selectRows->addWidget(status);
     tbrStatusOrder = new ui::ToolBar(select);
     tbrStatusOrder->addButton(QStringLiteral(" Eintrag in Zw-Tabelle  "),
                               QStringLiteral("Dokumente aus Auftrag in Zw-Tabelle übernehmen."));
     tbrStatusOrder->addButton(QStringLiteral("Status auf 'Erledigt'"), QStringLiteral("Status auf 'Erledigt' setzen."));
     selectRows->addWidget(tbrStatusOrder);
+    // The column keeps the width of the toolbars' buttons, so that none folds away.
+    for (QToolBar* bar : {static_cast<QToolBar*>(tbrOrder), static_cast<QToolBar*>(tbrStatusOrder)})
+        bar->setMinimumWidth(bar->sizeHint().width());
     orders->addWidget(select);
 
     DGOrders = new QTableView(tab);
     ui::showColumnCaptionsWhole(*DGOrders);
-    DGOrders->setMinimumHeight(140);
+    DGOrders->setMinimumHeight(80);
     DGOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGOrders->setSelectionMode(QAbstractItemView::SingleSelection);
     orders->addWidget(DGOrders, 1);
@@ -87,26 +102,34 @@ void frmKVinout::buildCopySendTab()
 
     auto* work = new QGroupBox(QStringLiteral("Auftrag bearbeiten von:"), tab);
     auto* workForm = new QFormLayout(work);
+    closeCopySendRows(workForm);
     const QStringList from{QStringLiteral("Rechner:"), QString(), QStringLiteral("Besitzer:"), QString()};
     for (size_t i = 0; i < LblOrderFrom.size(); ++i)
         LblOrderFrom[i] = new QLabel(from[int(i)], work);
     workForm->addRow(LblOrderFrom[0], LblOrderFrom[1]);
     workForm->addRow(LblOrderFrom[2], LblOrderFrom[3]);
     Label[54] = new QLabel(QStringLiteral("Anzahl Dokumente im Versandauftrag"), work);
+    Label[54]->setWordWrap(true);
     Label[89] = new QLabel(QStringLiteral("0"), work);
     workForm->addRow(Label[54], Label[89]);
-    orders->addWidget(work);
+    details->addWidget(work);
 
     auto* address = new QGroupBox(tab);
     auto* addressRows = new QVBoxLayout(address);
+    closeCopySendRows(addressRows);
+    addressRows->setSpacing(0);
     for (size_t i = 0; i < LblKopfOrders.size(); ++i)
         LblKopfOrders[i] = new QLabel(address);
     LblKopfOrders[0]->setText(QStringLiteral(" Empfänger"));
     LblKopfOrders[2]->setText(QStringLiteral(" Versandart"));
     addressRows->addWidget(LblKopfOrders[0]);
     addressRows->addWidget(LblKopfOrders[1]);
-    for (size_t i = 0; i < LblAdress.size(); ++i)
+    // The address lines show what the order holds; a long one is cut at the column's edge
+    // rather than widen the window's columns.
+    for (size_t i = 0; i < LblAdress.size(); ++i) {
         LblAdress[i] = new QLabel(address);
+        LblAdress[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     LblAdress[9]->setText(QStringLiteral("e-Mail"));
     for (size_t i = 0; i < 8; ++i)
         addressRows->addWidget(LblAdress[i]);
@@ -116,13 +139,16 @@ void frmKVinout::buildCopySendTab()
     addressRows->addLayout(mail);
     addressRows->addWidget(LblKopfOrders[2]);
     addressRows->addWidget(LblAdress[10]);
-    orders->addWidget(address);
-    frame->addLayout(orders, 1);
+    details->addWidget(address);
+    details->addStretch();
+    frame->addLayout(orders, 3);
+    frame->addLayout(details, 2);
 
     SSTabCopySend = new QTabWidget(tab);
+    SSTabCopySend->setUsesScrollButtons(false);
     SSTabCopySend->setEnabled(false);
     buildCopySendPages();
-    frame->addWidget(SSTabCopySend, 1);
+    frame->addWidget(SSTabCopySend, 4);
 }
 
 void frmKVinout::buildCopySendPages()
@@ -134,11 +160,13 @@ void frmKVinout::buildCopySendPages()
     for (size_t i = 0; i < pages.size(); ++i) {
         pages[i] = new QWidget(SSTabCopySend);
         forms[i] = new QFormLayout(pages[i]);
+        closeCopySendRows(forms[i]);
         SSTabCopySend->addTab(pages[i], captions[int(i)]);
     }
     QWidget* copy = pages[0];
     auto* source = new QGroupBox(QStringLiteral("Dokumente"), copy);
     auto* sourceRows = new QVBoxLayout(source);
+    closeCopySendRows(sourceRows);
     OpDokuIn[0] = new QRadioButton(QStringLiteral("Dokumente im Versandauftrag"), source);
     OpDokuIn[1] = new QRadioButton(QStringLiteral("Dokumente in der Zwischentabelle"), source);
     sourceRows->addWidget(OpDokuIn[0]);
@@ -148,16 +176,20 @@ void frmKVinout::buildCopySendPages()
     Label[91] = countLabel(copy, forms[0], QStringLiteral("Anzahl der Dokumente in Zw-Tabelle"));
     FrmNameCopy = new QGroupBox(QStringLiteral("Verzeichnis"), copy);
     auto* nameRows = new QVBoxLayout(FrmNameCopy);
+    closeCopySendRows(nameRows);
     Label[99] = new QLabel(FrmNameCopy);
     nameRows->addWidget(Label[99]);
     forms[0]->addRow(FrmNameCopy);
     LblCountFolder[0] = countLabel(copy, forms[0], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
     FrmCommonFolder = new QGroupBox(QStringLiteral("Höchstes gemeinsames Verzeichnis"), copy);
     Label[88] = new QLabel(FrmCommonFolder);
-    (new QVBoxLayout(FrmCommonFolder))->addWidget(Label[88]);
+    auto* commonRows = new QVBoxLayout(FrmCommonFolder);
+    closeCopySendRows(commonRows);
+    commonRows->addWidget(Label[88]);
     forms[0]->addRow(FrmCommonFolder);
     FrmAskToOverWrite = new QGroupBox(QStringLiteral("bei vorhandener Übersetzung"), copy);
     auto* askRows = new QVBoxLayout(FrmAskToOverWrite);
+    closeCopySendRows(askRows);
     const QStringList ask{QStringLiteral("immer fragen"), QStringLiteral("immer beibehalten"),
                           QStringLiteral("immer löschen u. neu erstellen")};
     for (size_t i = 0; i < OpSaveTranslation.size(); ++i) {
@@ -182,6 +214,10 @@ void frmKVinout::buildCopySendPages()
     buildMailControls(pages[2], forms[2]);
 
     buildReceiverControls(pages[3], forms[3]);
+    // Messages and folder names are set while the tab works: they break into lines rather
+    // than widen the page beyond the window.
+    for (int number : {88, 94, 95, 96, 97, 98, 99, 102, 108})
+        Label[size_t(number)]->setWordWrap(true);
 }
 
 void frmKVinout::buildZipControls(QWidget* zip, QFormLayout* form)
@@ -190,6 +226,7 @@ void frmKVinout::buildZipControls(QWidget* zip, QFormLayout* form)
     form->addRow(ChSaveFolder);
     auto* levels = new QGroupBox(QStringLiteral("Kompressionsstufe"), zip);
     auto* levelRow = new QHBoxLayout(levels);
+    closeCopySendRows(levelRow);
     const QStringList levelCaptions{QStringLiteral("Normal"), QStringLiteral("Maximum"), QStringLiteral("Minimum"),
                                     QStringLiteral("Schnell")};
     for (size_t i = 0; i < OpCprLevel.size(); ++i) {
@@ -200,6 +237,7 @@ void frmKVinout::buildZipControls(QWidget* zip, QFormLayout* form)
     form->addRow(levels);
     auto* password = new QGroupBox(QStringLiteral("Passwort mit Passwortgenerator (siehe Optionen)"), zip);
     auto* passwordRows = new QFormLayout(password);
+    closeCopySendRows(passwordRows);
     ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), password);
     passwordRows->addRow(ChPassword);
     TxtPassword = new QLineEdit(password);
@@ -212,6 +250,7 @@ void frmKVinout::buildZipControls(QWidget* zip, QFormLayout* form)
     form->addRow(password);
     FrmZipFolder = new QGroupBox(QStringLiteral("Archivdatei"), zip);
     auto* folderRows = new QFormLayout(FrmZipFolder);
+    closeCopySendRows(folderRows);
     Label[108] = new QLabel(QStringLiteral("Archivname"), FrmZipFolder);
     folderRows->addRow(Label[108]);
     LblCountFolder[1] = countLabel(FrmZipFolder, folderRows, QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
@@ -236,6 +275,7 @@ void frmKVinout::buildMailControls(QWidget* send, QFormLayout* form)
     form->addRow(ChZipFile);
     FrmMailSendto = new QGroupBox(QStringLiteral("Verzeichnis"), send);
     auto* folderRows = new QFormLayout(FrmMailSendto);
+    closeCopySendRows(folderRows);
     Label[94] = new QLabel(QStringLiteral("Verzeichnis"), FrmMailSendto);
     folderRows->addRow(Label[94]);
     form->addRow(FrmMailSendto);
@@ -243,6 +283,7 @@ void frmKVinout::buildMailControls(QWidget* send, QFormLayout* form)
     LblCountFolder[3] = countLabel(send, form, QStringLiteral("Anzahl der Dokumente als Dateianlage"));
     FrmTxtOrder = new QGroupBox(QStringLiteral("Text Versandauftrag"), send);
     auto* textRows = new QVBoxLayout(FrmTxtOrder);
+    closeCopySendRows(textRows);
     OpTxtMail[0] = new QRadioButton(QStringLiteral("Keine Angaben zum Versandauftrag."), FrmTxtOrder);
     OpTxtMail[1] = new QRadioButton(QStringLiteral("Versandauftrag als Dateianlage"), FrmTxtOrder);
     for (QRadioButton* option : OpTxtMail)
@@ -265,6 +306,7 @@ void frmKVinout::buildReceiverControls(QWidget* receive, QFormLayout* form)
 {
     auto* source = new QGroupBox(QStringLiteral("Dokumente"), receive);
     auto* sourceRows = new QVBoxLayout(source);
+    closeCopySendRows(sourceRows);
     OpDokuInReceiver[0] = new QRadioButton(QStringLiteral("Dokumente im Versandauftrag"), source);
     OpDokuInReceiver[1] = new QRadioButton(QStringLiteral("Dokumente in der Zwischentabelle"), source);
     for (QRadioButton* option : OpDokuInReceiver)
@@ -273,10 +315,11 @@ void frmKVinout::buildReceiverControls(QWidget* receive, QFormLayout* form)
     form->addRow(source);
     FrmReceiver[0] = new QGroupBox(QStringLiteral("Empfänger einer Baugruppe"), receive);
     auto* scopeRows = new QVBoxLayout(FrmReceiver[0]);
-    OpReceiverAll[0] = new QRadioButton(
+    closeCopySendRows(scopeRows);
+    OpReceiverAll[0] = new ui::WrappingRadioButton(
         QStringLiteral("Empfänger nur bei der Baugruppe eintragen (erste Zeile mit '||')."), FrmReceiver[0]);
-    OpReceiverAll[1] = new QRadioButton(QStringLiteral("Empfänger bei allen Solid Edge-Dokumenten eintragen."),
-                                        FrmReceiver[0]);
+    OpReceiverAll[1] = new ui::WrappingRadioButton(
+        QStringLiteral("Empfänger bei allen Solid Edge-Dokumenten eintragen."), FrmReceiver[0]);
     for (QRadioButton* option : OpReceiverAll)
         scopeRows->addWidget(option);
     OpReceiverAll[0]->setChecked(true);
@@ -284,6 +327,7 @@ void frmKVinout::buildReceiverControls(QWidget* receive, QFormLayout* form)
     form->addRow(FrmReceiver[0]);
     FrmReceiverSendTo = new QGroupBox(QStringLiteral("Verzeichnis"), receive);
     auto* sendToRows = new QFormLayout(FrmReceiverSendTo);
+    closeCopySendRows(sendToRows);
     Label[102] = new QLabel(FrmReceiverSendTo);
     sendToRows->addRow(Label[102]);
     LblCountFolder[5] = countLabel(FrmReceiverSendTo, sendToRows, QStringLiteral("Anzahl der Dokumente im Verzeichnis"));

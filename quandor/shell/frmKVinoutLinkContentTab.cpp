@@ -3,7 +3,8 @@
 
 #include "quandor/shell/frmKVinout.h"
 
-#include "quandor/shell/ScrolledPage.h"
+#include "platform/ui/WrappingCheckBox.h"
+#include "platform/ui/WrappingRadioButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,18 +22,30 @@
 
 namespace link_content_tab {
 
-// A group of option buttons with these captions.
+// A group of option buttons with these captions, in columns of rows buttons each (one
+// column when rows is 0); wrapped captions break where the column ends.
 template <size_t N>
 QGroupBox* linkOptionGroup(QWidget* parent, const QString& title, std::array<QRadioButton*, N>& options,
-                           const QStringList& captions)
+                           const QStringList& captions, int rows = 0, bool wrapped = false)
 {
     auto* group = new QGroupBox(title, parent);
-    auto* column = new QVBoxLayout(group);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(0);
+    const int perColumn = rows > 0 ? rows : int(N);
     for (size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(captions.value(int(i)), group);
-        column->addWidget(options[i]);
+        options[i] = wrapped ? new ui::WrappingRadioButton(captions.value(int(i)), group)
+                             : new QRadioButton(captions.value(int(i)), group);
+        grid->addWidget(options[i], int(i) % perColumn, int(i) / perColumn);
     }
     return group;
+}
+
+// Close rows: the pages share the window's height with the file browser above them.
+void closeLinkRows(QLayout* layout)
+{
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(2);
 }
 
 const QStringList kTableCaptions{QStringLiteral("Bauteile"),    QStringLiteral("Blechteile"),
@@ -55,7 +68,7 @@ void frmKVinout::buildLinkContentTab()
     std::array<QWidget*, 4> pages{};
     for (size_t i = 0; i < pages.size(); ++i) {
         pages[i] = new QWidget;
-        SSTabLinkContent->addTab(shell::scrolledPage(pages[i]), subTabs[int(i)]);
+        SSTabLinkContent->addTab(pages[i], subTabs[int(i)]);
     }
     buildLinkCheckPage(pages[0]);
 
@@ -88,6 +101,7 @@ void frmKVinout::buildLinkContentTab()
     QPushButton* deleteButtons[] = {CmDeleteDB[0], CmDeleteDokuRev, CmDeleteEigen};
     for (int i = 0; i < 3; ++i)
         deletion->addWidget(deleteButtons[i], i + 1, 2);
+    deletion->setRowStretch(int(std::size(marks)) + 1, 1);
 
     buildPropertyEditPage(pages[2]);
 
@@ -97,41 +111,65 @@ void frmKVinout::buildLinkContentTab()
 
 void frmKVinout::buildLinkCheckPage(QWidget* page)
 {
+    // The progress across the page; below it the steps 1 and 2 and the clearing on the left,
+    // step 3 on the right.
     auto* column = new QVBoxLayout(page);
+    closeLinkRows(column);
     PrgBarFolder = new QProgressBar(page);
     column->addWidget(PrgBarFolder);
+    auto* sides = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    column->addLayout(sides);
+    column->addStretch();
+    sides->addLayout(left);
 
     auto* first = new QGroupBox(QStringLiteral("1. Arbeitsschritt: Datei im Verzeichnis vorhanden?"), page);
-    auto* firstRow = new QHBoxLayout(first);
-    firstRow->addWidget(linkOptionGroup(first, QString(), OpFolder,
-                                        {QStringLiteral("Bauteile prüfen"), QStringLiteral("Blechteile prüfen"),
-                                         QStringLiteral("Baugruppen prüfen"), QStringLiteral("Zeichnungen prüfen"),
-                                         QStringLiteral("Schweißteile prüfen"), QString(), QString(), QString(),
-                                         QStringLiteral("Alle Tabellen prüfen")}));
+    auto* firstRows = new QVBoxLayout(first);
+    closeLinkRows(firstRows);
+    firstRows->addWidget(linkOptionGroup(first, QString(), OpFolder,
+                                         {QStringLiteral("Bauteile prüfen"), QStringLiteral("Blechteile prüfen"),
+                                          QStringLiteral("Baugruppen prüfen"), QStringLiteral("Zeichnungen prüfen"),
+                                          QStringLiteral("Schweißteile prüfen"), QString(), QString(), QString(),
+                                          QStringLiteral("Alle Tabellen prüfen")},
+                                         5));
     for (size_t i = 0; i < CmMissingFolder.size(); ++i)
         CmMissingFolder[i] = new QPushButton(page);
     CmMissingFolder[0]->setText(QStringLiteral("Prüfen"));
-    firstRow->addWidget(CmMissingFolder[0]);
     const char* countCaptions[] = {"Anzahl fehlender Dateien:", "Anzahl der Verweise mit fehlenden Dateien:",
                                    "Anzahl gefundener Dateien:", "Anzahl ersetzter Dateien:"};
     for (size_t i = 0; i < 4; ++i)
         LabelAnz[i] = new QLabel(QStringLiteral("0"), page);
-    auto* firstCount = new QFormLayout;
-    firstCount->addRow(QString::fromUtf8(countCaptions[0]), LabelAnz[0]);
-    firstRow->addLayout(firstCount);
-    column->addWidget(first);
+    auto* firstCheck = new QHBoxLayout;
+    firstCheck->addWidget(CmMissingFolder[0]);
+    firstCheck->addSpacing(12);
+    firstCheck->addWidget(new QLabel(QString::fromUtf8(countCaptions[0]), first));
+    firstCheck->addWidget(LabelAnz[0]);
+    firstCheck->addStretch();
+    firstRows->addLayout(firstCheck);
+    left->addWidget(first);
 
     auto* second = new QGroupBox(QStringLiteral("2. Arbeitsschritt: Eintrag in Datenbank löschen"), page);
     auto* secondRow = new QHBoxLayout(second);
+    closeLinkRows(secondRow);
     CmDeleteDB[1] = new QPushButton(QStringLiteral("Löschen aus Datenbank"), second);
     secondRow->addWidget(CmDeleteDB[1]);
-    column->addWidget(second);
+    secondRow->addStretch();
+    left->addWidget(second);
+    auto* clear = new QGroupBox(QStringLiteral("Zwischentabelle löschen"), page);
+    auto* clearRow = new QHBoxLayout(clear);
+    closeLinkRows(clearRow);
+    CmMissingFolder[2]->setText(QStringLiteral("Löschen"));
+    clearRow->addWidget(CmMissingFolder[2]);
+    clearRow->addStretch();
+    left->addWidget(clear);
+    left->addStretch();
 
     auto* third = new QGroupBox(QStringLiteral("3. Arbeitsschritt: Verweise im Verzeichnis vorhanden?"), page);
     auto* thirdGrid = new QGridLayout(third);
-    ChSearchFile = new QCheckBox(
+    closeLinkRows(thirdGrid);
+    ChSearchFile = new ui::WrappingCheckBox(
         QStringLiteral("Nach fehlenden Teilen/Modellen über den Dateinamen in der Datenbank suchen."), third);
-    thirdGrid->addWidget(ChSearchFile, 0, 0, 1, 3);
+    thirdGrid->addWidget(ChSearchFile, 0, 0, 1, 2);
     thirdGrid->addWidget(linkOptionGroup(third, QString(), OpFolderLink,
                                          {QStringLiteral("Teile der Baugruppen prüfen"),
                                           QStringLiteral("Modelle der Zeichnungen prüfen")}),
@@ -139,11 +177,11 @@ void frmKVinout::buildLinkCheckPage(QWidget* page)
     thirdGrid->addWidget(linkOptionGroup(third, QStringLiteral("Pfad- u. Dateiname anzeigen"), OpViewColumn,
                                          {QStringLiteral("Alle anzeigen"), QStringLiteral("Die beiden letzten Spalten"),
                                           QStringLiteral("Nur die letzte Spalte")}),
-                         1, 1);
+                         1, 1, 2, 1);
     Frame34 = linkOptionGroup(third, QStringLiteral("'Ersetzen' über"), OpReplaceBase,
                               {QStringLiteral("Empfehlung:       Pfad- u. Dateiname"),
                                QStringLiteral("Sondervorgang: Nur über Dateiname")});
-    thirdGrid->addWidget(Frame34, 1, 2);
+    thirdGrid->addWidget(Frame34, 3, 0, 1, 2);
     CmMissingFolder[1]->setText(QStringLiteral("Prüfen"));
     CmReplaceFolder = new QPushButton(QStringLiteral("Ersetzen"), third);
     Label[39] = new QLabel(QStringLiteral("Für die in der Zwischentabelle stehenden Baugruppen/Zeichnungen werden die "
@@ -154,22 +192,21 @@ void frmKVinout::buildLinkCheckPage(QWidget* page)
     Label[56] = new QLabel(QStringLiteral("Ersetzen:"), third);
     Label[62] = new QLabel(QString::fromUtf8(countCaptions[3]), third);
     auto* thirdCounts = new QFormLayout;
+    thirdCounts->setVerticalSpacing(0);
     thirdCounts->addRow(QString::fromUtf8(countCaptions[1]), LabelAnz[1]);
     thirdCounts->addRow(QString::fromUtf8(countCaptions[2]), LabelAnz[2]);
     thirdCounts->addRow(Label[62], LabelAnz[3]);
-    thirdGrid->addWidget(CmMissingFolder[1], 2, 0);
-    thirdGrid->addLayout(thirdCounts, 2, 1);
-    thirdGrid->addWidget(Label[56], 3, 0);
-    thirdGrid->addWidget(CmReplaceFolder, 3, 1);
-    thirdGrid->addWidget(Label[39], 4, 0, 1, 3);
-    column->addWidget(third);
-
-    auto* clear = new QGroupBox(QStringLiteral("Zwischentabelle löschen"), page);
-    auto* clearRow = new QHBoxLayout(clear);
-    CmMissingFolder[2]->setText(QStringLiteral("Löschen"));
-    clearRow->addWidget(CmMissingFolder[2]);
-    column->addWidget(clear);
-    column->addStretch();
+    auto* checkRow = new QHBoxLayout;
+    checkRow->addWidget(CmMissingFolder[1]);
+    checkRow->addLayout(thirdCounts, 1);
+    thirdGrid->addLayout(checkRow, 4, 0, 1, 2);
+    auto* replaceRow = new QHBoxLayout;
+    replaceRow->addWidget(Label[56]);
+    replaceRow->addWidget(CmReplaceFolder);
+    replaceRow->addStretch();
+    thirdGrid->addLayout(replaceRow, 5, 0, 1, 2);
+    thirdGrid->addWidget(Label[39], 6, 0, 1, 2);
+    sides->addWidget(third, 1, Qt::AlignTop);
     OpFolder[8]->setChecked(true);
     OpFolderLink[0]->setChecked(true);
     OpViewColumn[0]->setChecked(true);
@@ -178,24 +215,35 @@ void frmKVinout::buildLinkCheckPage(QWidget* page)
 
 void frmKVinout::buildPropertyEditPage(QWidget* page)
 {
+    // The progress across the page; below it the choices on the left and the property rows
+    // with their counters on the right.
     auto* column = new QVBoxLayout(page);
+    closeLinkRows(column);
     Label[29] = new QLabel(page);
     PrgBarWrite = new QProgressBar(page);
     column->addWidget(Label[29]);
     column->addWidget(PrgBarWrite);
-    auto* options = new QHBoxLayout;
+    auto* sides = new QHBoxLayout;
+    column->addLayout(sides);
+    column->addStretch();
+    auto* options = new QVBoxLayout;
     options->addWidget(
-        linkOptionGroup(page, QStringLiteral("Eigenschaften der Datenbank"), OpEigenTabelle, kTableCaptions));
+        linkOptionGroup(page, QStringLiteral("Eigenschaften der Datenbank"), OpEigenTabelle, kTableCaptions, 4));
     options->addWidget(linkOptionGroup(page, QStringLiteral("Bearbeiten von"), OpWorkOnFile,
                                        {QStringLiteral("Dateien in der Zwischentabelle"),
                                         QStringLiteral("Dokumente in der Datenbank")}));
     options->addWidget(linkOptionGroup(page, QStringLiteral("Ersetzen von"), OpReplaceRow,
                                        {QStringLiteral("Wert in der rechten Spalte durch Wert in der linkenSpalte."),
-                                        QStringLiteral("Alle Werte durch den Wert in der linken Spalte.")}));
-    column->addLayout(options);
+                                        QStringLiteral("Alle Werte durch den Wert in der linken Spalte.")},
+                                       0, true));
+    options->addStretch();
+    sides->addLayout(options);
+    auto* writing = new QVBoxLayout;
+    sides->addLayout(writing, 1);
     auto* properties =
         new QGroupBox(QStringLiteral("Geänderte oder neue Eigenschaften in Solid Edge-Datei und Datenbank schreiben"), page);
     auto* grid = new QGridLayout(properties);
+    closeLinkRows(grid);
     grid->addWidget(new QLabel(QStringLiteral("Linke Spalte*"), properties), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Rechte Spalte"), properties), 0, 3);
     for (size_t i = 0; i < TxtEigenSE.size(); ++i) {
@@ -212,80 +260,84 @@ void frmKVinout::buildPropertyEditPage(QWidget* page)
         grid->addWidget(DataComboEigen[i], row, 3);
         grid->addWidget(LblAnzEigen[i], row, 4);
     }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 1);
     Label[72] = new QLabel(QStringLiteral("(aus Tabelle 'Material')"), properties);
     grid->addWidget(Label[72], 2, 5);
-    column->addWidget(properties);
+    writing->addWidget(properties);
     auto* counts = new QFormLayout;
+    counts->setVerticalSpacing(0);
     Label[112] = new QLabel(QStringLiteral("0"), page);
     Label[113] = new QLabel(QStringLiteral("0"), page);
     counts->addRow(QStringLiteral("Zwischenspeicher:"), Label[112]);
     counts->addRow(QStringLiteral("eingetragen/überarbeit./gelöscht:"), Label[113]);
-    column->addLayout(counts);
+    auto* end = new QHBoxLayout;
+    end->addLayout(counts);
+    end->addStretch();
     CmWriteProperty = new QPushButton(QStringLiteral("Editieren"), page);
-    column->addWidget(CmWriteProperty, 0, Qt::AlignLeft);
-    column->addStretch();
+    end->addWidget(CmWriteProperty, 0, Qt::AlignBottom);
+    writing->addLayout(end);
+    writing->addStretch();
 }
 
 void frmKVinout::buildUserPropertyPage(QWidget* page)
 {
+    // The writing frame across the page; below it the choices, and the counters with the
+    // progress and the warning in one row.
     auto* column = new QVBoxLayout(page);
-    auto* top = new QHBoxLayout;
-    top->addWidget(linkOptionGroup(page, QStringLiteral("Eigenschaften der Datenbank"), OpBenutzDefTabelle,
-                                   kTableCaptions));
-    top->addWidget(linkOptionGroup(page, QStringLiteral("Bearbeiten von"), OpWorkOnFileBenutzDef,
-                                   {QStringLiteral("Dateien in der Zwischentabelle"),
-                                    QStringLiteral("Dokumente in der Datenbank")}));
-    column->addLayout(top);
+    closeLinkRows(column);
     auto* writing = new QGroupBox(
         QStringLiteral("Geänderte oder neue benutzerdefinierte Eigenschaften in Solid Edge-Datei und Datenbank schreiben"),
         page);
     auto* grid = new QGridLayout(writing);
+    closeLinkRows(grid);
     Label[78] = new QLabel(QStringLiteral("Linke Spalte"), writing);
     Label[77] = new QLabel(QStringLiteral("Rechte Spalte"), writing);
     grid->addWidget(Label[78], 0, 0);
     grid->addWidget(Label[77], 0, 1);
+    const auto innerGroup = [](const QString& title, QWidget* parent) {
+        auto* group = new QGroupBox(title, parent);
+        auto* rows = new QVBoxLayout(group);
+        rows->setContentsMargins(4, 2, 4, 2);
+        rows->setSpacing(2);
+        return group;
+    };
 
-    auto* left = new QGroupBox(QStringLiteral("Neue benutz. Eigenschaft / löschen benutz. Eigenschaft"), writing);
-    auto* leftColumn = new QVBoxLayout(left);
-    auto* newName = new QGroupBox(QStringLiteral("Neuer Name"), left);
-    auto* newNameColumn = new QVBoxLayout(newName);
+    QGroupBox* left = innerGroup(QStringLiteral("Neue benutz. Eigenschaft / löschen benutz. Eigenschaft"), writing);
+    QGroupBox* newName = innerGroup(QStringLiteral("Neuer Name"), left);
     ChDeletBenutzDef[0] =
-        new QCheckBox(QStringLiteral("Benutzerdef. Eigenschaft      in allen Dokumenten löschen"), newName);
+        new ui::WrappingCheckBox(QStringLiteral("Benutzerdef. Eigenschaft      in allen Dokumenten löschen"), newName);
     TxtBenutzDefName = new QLineEdit(newName);
-    newNameColumn->addWidget(ChDeletBenutzDef[0]);
-    newNameColumn->addWidget(TxtBenutzDefName);
-    auto* newValue = new QGroupBox(QStringLiteral("Neuer Wert"), left);
-    auto* newValueColumn = new QVBoxLayout(newValue);
-    ChDeletBenutzDef[1] =
-        new QCheckBox(QStringLiteral("Benutzerdef. Eigenschaft mit diesem Wert in allen Dokumenten löschen"), newValue);
+    newName->layout()->addWidget(ChDeletBenutzDef[0]);
+    newName->layout()->addWidget(TxtBenutzDefName);
+    QGroupBox* newValue = innerGroup(QStringLiteral("Neuer Wert"), left);
+    ChDeletBenutzDef[1] = new ui::WrappingCheckBox(
+        QStringLiteral("Benutzerdef. Eigenschaft mit diesem Wert in allen Dokumenten löschen"), newValue);
     TxtBenutzDefWert = new QLineEdit(newValue);
-    newValueColumn->addWidget(ChDeletBenutzDef[1]);
-    newValueColumn->addWidget(TxtBenutzDefWert);
-    leftColumn->addWidget(newName);
-    leftColumn->addWidget(newValue);
+    newValue->layout()->addWidget(ChDeletBenutzDef[1]);
+    newValue->layout()->addWidget(TxtBenutzDefWert);
+    left->layout()->addWidget(newName);
+    left->layout()->addWidget(newValue);
     grid->addWidget(left, 1, 0);
 
-    auto* right = new QGroupBox(QStringLiteral("In der Datenbank vorhandene benutzdef. Eigenschaften:"), writing);
-    auto* rightColumn = new QVBoxLayout(right);
-    auto* names = new QGroupBox(QStringLiteral("Vorhandene Namen:"), right);
-    auto* namesColumn = new QVBoxLayout(names);
-    ChReceiver = new QCheckBox(QStringLiteral("Nur die Empfänger von Dokumenten zur Auswahl anzeigen (Versendet an)"),
-                               names);
+    QGroupBox* right = innerGroup(QStringLiteral("In der Datenbank vorhandene benutzdef. Eigenschaften:"), writing);
+    QGroupBox* names = innerGroup(QStringLiteral("Vorhandene Namen:"), right);
+    ChReceiver = new ui::WrappingCheckBox(
+        QStringLiteral("Nur die Empfänger von Dokumenten zur Auswahl anzeigen (Versendet an)"), names);
     DCBenutzDefName = new QComboBox(names);
     DCBenutzDefName->setEditable(true);
     Label[110] = new QLabel(names);
-    namesColumn->addWidget(ChReceiver);
-    namesColumn->addWidget(DCBenutzDefName);
-    namesColumn->addWidget(Label[110]);
-    auto* values = new QGroupBox(QStringLiteral("Vorhandene Werte:"), right);
-    auto* valuesColumn = new QVBoxLayout(values);
+    names->layout()->addWidget(ChReceiver);
+    names->layout()->addWidget(DCBenutzDefName);
+    names->layout()->addWidget(Label[110]);
+    QGroupBox* values = innerGroup(QStringLiteral("Vorhandene Werte:"), right);
     DCBenutzDefWert = new QComboBox(values);
     DCBenutzDefWert->setEditable(true);
     Label[111] = new QLabel(values);
-    valuesColumn->addWidget(DCBenutzDefWert);
-    valuesColumn->addWidget(Label[111]);
-    rightColumn->addWidget(names);
-    rightColumn->addWidget(values);
+    values->layout()->addWidget(DCBenutzDefWert);
+    values->layout()->addWidget(Label[111]);
+    right->layout()->addWidget(names);
+    right->layout()->addWidget(values);
     grid->addWidget(right, 1, 1);
 
     Label[79] = new QLabel(QStringLiteral("Für die in der Zwischentabelle stehenden Solid Edge-Dateien werden die "
@@ -293,23 +345,36 @@ void frmKVinout::buildUserPropertyPage(QWidget* page)
                                           "überschrieben. Gleichzeitig werden die Einträge in der DB korrigiert."),
                            writing);
     Label[79]->setWordWrap(true);
-    grid->addWidget(Label[79], 2, 0, 1, 2);
     CmEditBenutzDef = new QPushButton(QStringLiteral("Editieren Name"), writing);
-    grid->addWidget(CmEditBenutzDef, 3, 0, Qt::AlignLeft);
+    auto* edit = new QHBoxLayout;
+    edit->addWidget(Label[79], 1);
+    edit->addWidget(CmEditBenutzDef, 0, Qt::AlignBottom);
+    grid->addLayout(edit, 2, 0, 1, 2);
     column->addWidget(writing);
 
-    auto* counts = new QFormLayout;
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(linkOptionGroup(page, QStringLiteral("Eigenschaften der Datenbank"), OpBenutzDefTabelle,
+                                       kTableCaptions, 2));
+    choices->addWidget(linkOptionGroup(page, QStringLiteral("Bearbeiten von"), OpWorkOnFileBenutzDef,
+                                       {QStringLiteral("Dateien in der Zwischentabelle"),
+                                        QStringLiteral("Dokumente in der Datenbank")}));
+    choices->addStretch();
+    column->addLayout(choices);
+    auto* progress = new QHBoxLayout;
     Label[76] = new QLabel(QStringLiteral("Zwischenspeicher:"), page);
     Label[114] = new QLabel(QStringLiteral("0"), page);
     Label[75] = new QLabel(QStringLiteral("eingetragen/überarbeit./gelöscht:"), page);
     Label[115] = new QLabel(QStringLiteral("0"), page);
-    counts->addRow(Label[76], Label[114]);
-    counts->addRow(Label[75], Label[115]);
-    column->addLayout(counts);
+    for (QLabel* label : {Label[76], Label[114], Label[75], Label[115]}) {
+        progress->addWidget(label);
+        if (label == Label[114])
+            progress->addSpacing(12);
+    }
     PrgBarWriteBenutzDef = new QProgressBar(page);
-    column->addWidget(PrgBarWriteBenutzDef);
     Label[80] = new QLabel(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"), page);
-    column->addWidget(Label[80]);
+    progress->addWidget(PrgBarWriteBenutzDef, 1);
+    progress->addWidget(Label[80]);
+    column->addLayout(progress);
     column->addStretch();
     OpBenutzDefTabelle[0]->setChecked(true);
     OpWorkOnFileBenutzDef[0]->setChecked(true);

@@ -1,4 +1,4 @@
-// The controls of frmKVinout's six tabs, laid out by Qt's layouts.
+// The controls of frmKVinout's work-list, store and offline tabs, laid out by Qt's layouts.
 
 #include "quandor/shell/frmKVinout.h"
 
@@ -6,7 +6,6 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WholeCaptionHeader.h"
-#include "quandor/shell/ScrolledPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,32 +15,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace kvinout_tabs {
-
-// A group of option buttons with these captions, one below the other (or side by side);
-// the buttons go into options from first.
-template <size_t N>
-QGroupBox* optionGroup(QWidget* parent, const QString& title, std::array<QRadioButton*, N>& options,
-                       const QStringList& captions, size_t first = 0,
-                       QBoxLayout::Direction direction = QBoxLayout::TopToBottom)
-{
-    auto* group = new QGroupBox(title, parent);
-    auto* column = new QBoxLayout(direction, group);
-    for (size_t i = first; i < N; ++i) {
-        options[i] = new QRadioButton(captions.value(int(i - first)), group);
-        column->addWidget(options[i]);
-    }
-    return group;
-}
 
 // The close rows of a counter box on the store page, which must fit the window's height.
 QFormLayout* counterRows(QGroupBox* box)
@@ -267,131 +248,4 @@ void frmKVinout::buildOfflineTab()
     TimerOfflinePlot = new QTimer(this);
     TimerEscape = new QTimer(this);
     TimerEscape->setInterval(3000);
-}
-
-void frmKVinout::buildSettingsTab()
-{
-    // The page shares the window's height with its sub-tabs: the choices stand close, the
-    // table choice takes the width its long captions need, the event choice sits beside
-    // the file names.
-    auto* frame = new QGridLayout(FrameBasis[5]);
-    QGroupBox* tables = optionGroup(FrameBasis[5], QStringLiteral("In Tabelle einlesen."), OpSaveTable,
-                                    {QStringLiteral("Standardtabellen"), QString(), QString(), QString()});
-    tables->layout()->setSpacing(0);
-    tables->layout()->setContentsMargins(9, 2, 9, 2);
-    frame->addWidget(tables, 0, 0);
-    FrameSE0 = new QGroupBox(QStringLiteral("Filter Solid Edge Datei :"), FrameBasis[5]);
-    auto* types = new QVBoxLayout(FrameSE0);
-    types->setSpacing(0);
-    types->setContentsMargins(9, 2, 9, 2);
-    CheckPar0 = new QCheckBox(QStringLiteral("Bauteil (*.par)"), FrameSE0);
-    CheckDft0 = new QCheckBox(QStringLiteral("Zeichnung (*.dft)"), FrameSE0);
-    CheckAsm0 = new QCheckBox(QStringLiteral("Baugruppe (*.asm)"), FrameSE0);
-    CheckPsm0 = new QCheckBox(QStringLiteral("Blechteil (*.psm)"), FrameSE0);
-    CheckPwd0 = new QCheckBox(QStringLiteral("Schweißteil (*.pwd)"), FrameSE0);
-    for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
-        types->addWidget(box);
-    frame->addWidget(FrameSE0, 0, 1);
-    LblEreigProtokoll[0] = new QLabel(QStringLiteral("Ereignisprotokoll: Dokumente_Prio\\Quandor_Protokoll.txt"),
-                                      FrameBasis[5]);
-    LblEreigProtokoll[1] = new QLabel(QStringLiteral("Liste der Zwischentabelle: Dokumente_Prio\\Prio_Zw-Tabelle.xlsx"),
-                                      FrameBasis[5]);
-    auto* files = new QVBoxLayout;
-    files->setSpacing(0);
-    files->addStretch();
-    files->addWidget(LblEreigProtokoll[0]);
-    files->addWidget(LblEreigProtokoll[1]);
-    auto* events = new QHBoxLayout;
-    events->addLayout(files);
-    events->addStretch();
-    QGroupBox* eventChoice = optionGroup(FrameBasis[5], QStringLiteral("Ereignisse"), OpEreignisB,
-                                         {QStringLiteral("Anzeigen und protokollieren."),
-                                          QStringLiteral("Protokollieren (keine Anzeige).")},
-                                         1, QBoxLayout::LeftToRight);
-    eventChoice->layout()->setContentsMargins(9, 2, 9, 2);
-    events->addWidget(eventChoice);
-    frame->addLayout(events, 1, 0, 1, 2);
-
-    SSTab2 = new QTabWidget(FrameBasis[5]);
-    auto* naming = new QWidget(SSTab2);
-    auto* orders = new QWidget(SSTab2);
-    auto* viewer = new QWidget(SSTab2);
-    auto* version = new QWidget(SSTab2);
-    SSTab2->addTab(shell::scrolledPage(naming), QStringLiteral("Dokumente erfassen"));
-    SSTab2->addTab(shell::scrolledPage(orders), QStringLiteral("Offline / Versenden"));
-    SSTab2->addTab(viewer, QStringLiteral("Viewer Datenbank"));
-    SSTab2->addTab(shell::scrolledPage(version), QStringLiteral("Solid Edge Version"));
-    auto* names = new QFormLayout(naming);
-    names->addRow(optionGroup(naming, QString(), OpDokuName,
-                              {QStringLiteral("Option1: Immer aus dem Dateinamen (Empfehlung)"),
-                               QStringLiteral("Option2: Aus der vorhandenen Dokumentnummer, sonst wie Option1")}));
-    OpDokuName[0]->setChecked(true);
-    TxtDoppelt = new QLineEdit(QStringLiteral("#"), naming);
-    TxtRevision = new QLineEdit(QStringLiteral("0"), naming);
-    TxtRevTrenn = new QLineEdit(naming);
-    TxtRevZchn = new QLineEdit(naming);
-    TxtDocTrenn0 = new QLineEdit(naming);
-    TxtBearbStatus = new QLineEdit(naming);
-    TxtIntUhr = new QLineEdit(naming);
-    names->addRow(QStringLiteral("Trennzeichen zwischen Dokumentname und lfdr. Nr. bei doppelten Dateinamen oder "
-                                 "doppelten Dokumentnamen. "),
-                  TxtDoppelt);
-    names->addRow(QStringLiteral("Eintrag bei fehlender Revision"), TxtRevision);
-    names->addRow(QStringLiteral("Revisionstrennzeichen."), TxtRevTrenn);
-    names->addRow(QStringLiteral("Revisionsnummer  (1=Zahl, a= Kleinbuchstabe, A=Großbuchstabe)"), TxtRevZchn);
-    ChDokuBezRevBez = new QCheckBox(QStringLiteral("Die letzten zwei (2) Stellen bzw. drei (3) Stellen des Dateinames "
-                                                   "auf Dokumentname und Revision auswerten"),
-                                    naming);
-    names->addRow(ChDokuBezRevBez);
-    names->addRow(new QLabel(QStringLiteral("Beispiel: Dateiname 4711-B, Trennzeichen \"-\": Dokumentname 4711, "
-                                            "Revision B"),
-                             naming));
-    ChDatumSE = new QCheckBox(QStringLiteral("Nur Dokumente bearbeiten, bei denen das Datum/Uhrzeit 'abgespeichert' in "
-                                             "der Datenbank kleiner ist als das Datum/Uhrzeit 'zuletzt gespeichert' der "
-                                             "Solid Edge-Datei."),
-                              naming);
-    ChSolidEdgeDraft = new QCheckBox(
-        QStringLiteral("Bei einer Zeichnung erfolgt eine Fehlermeldung, wenn kein Modell vorhanden ist."), naming);
-    ChLinkedDocu = new QCheckBox(QStringLiteral("Baugruppe auf mehrfachen Eintrag von 'LinkedDocuments' überprüfen. "
-                                                "Doppelte Einträge nicht bearbeiten."),
-                                 naming);
-    for (QCheckBox* box : {ChDatumSE, ChSolidEdgeDraft, ChLinkedDocu})
-        names->addRow(box);
-    names->addRow(QStringLiteral("Trennzeichen für zusätzliche Dokumente."), TxtDocTrenn0);
-    names->addRow(QStringLiteral("Eintragen ab Status."), TxtBearbStatus);
-    names->addRow(QStringLiteral("Differenz zur internen Uhr von Solid Edge."), TxtIntUhr);
-
-    auto* orderRows = new QFormLayout(orders);
-    ChLocalOrder = new QCheckBox(QStringLiteral("Aufträge lokal speichern"), orders);
-    ChMessageSECopy = new QCheckBox(
-        QStringLiteral("Beim Kopieren und Übersetzen der Dokumente die Meldungen von Solid Edge anzeigen."), orders);
-    ChRechnerAnwender = new QCheckBox(QStringLiteral("Nur Aufträge vom Login 'Rechner' /  'Anwender' anzeigen."), orders);
-    TxtNumberPassword = new QLineEdit(QStringLiteral("8"), orders);
-    for (QCheckBox* box : {ChLocalOrder, ChMessageSECopy, ChRechnerAnwender})
-        orderRows->addRow(box);
-    orderRows->addRow(QStringLiteral("Anzahl der Stellen für das Passwort."), TxtNumberPassword);
-
-    auto* viewerRows = new QGridLayout(viewer);
-    Label[82] = new QLabel(QStringLiteral("Liste der Tabellen"), viewer);
-    listTables = new QListWidget(viewer);
-    CmTableView = new QPushButton(QStringLiteral("Anschauen Tabelle"), viewer);
-    Grid = grid(viewer);
-    Grid->setModel(tableViewModel_);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Label[103] = new QLabel(QStringLiteral("Records"), viewer);
-    viewerRows->addWidget(Label[82], 0, 0);
-    viewerRows->addWidget(listTables, 1, 0);
-    viewerRows->addWidget(CmTableView, 2, 0);
-    viewerRows->addWidget(Grid, 0, 1, 3, 1);
-    viewerRows->addWidget(Label[103], 3, 1);
-    viewerRows->setColumnStretch(1, 1);
-
-    auto* versionRows = new QVBoxLayout(version);
-    Label[104] = new QLabel(version);
-    Label[105] = new QLabel(version);
-    versionRows->addWidget(Label[104]);
-    versionRows->addWidget(Label[105]);
-    versionRows->addStretch();
-    frame->addWidget(SSTab2, 2, 0, 1, 2);
-    frame->setRowStretch(2, 1);
 }

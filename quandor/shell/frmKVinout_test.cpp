@@ -20,12 +20,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
@@ -117,6 +120,47 @@ TEST_F(FrmKVinoutTest, ResizingSnapsBackAndTheWindowIsDrawn)
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 20);
+}
+
+// Each page of every tab control shows its controls whole in the window's fixed size, also
+// with the frames its work shows later; the pages that need more height scroll upright
+// only. The pages are brought in front without their tab's handlers.
+TEST_F(FrmKVinoutTest, EveryTabPageFitsTheFixedWindow)
+{
+    prepareDatabase();
+    start();
+    window->show();
+    QStringList scrolled;
+    const auto pageFits = [&scrolled](QTabWidget* tabs, int index) {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(index);
+        // Frames that the tab's work shows later count too.
+        for (QGroupBox* frame : tabs->currentWidget()->findChildren<QGroupBox*>())
+            frame->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString caption = tabs->tabText(index);
+        const QSize room = tabs->currentWidget()->size();
+        QSize need;
+        if (const auto* area = qobject_cast<QScrollArea*>(tabs->currentWidget())) {
+            scrolled << caption;
+            need = QSize(area->widget()->minimumSizeHint().width(), 0);
+        } else {
+            const QLayout* layout = tabs->currentWidget()->layout();
+            need = layout->totalMinimumSize();
+            if (layout->hasHeightForWidth())
+                need.setHeight(layout->totalMinimumHeightForWidth(room.width()));
+        }
+        EXPECT_TRUE(need.boundedTo(room) == need)
+            << caption.toStdString() << " needs " << need.width() << "x" << need.height() << " in " << room.width()
+            << "x" << room.height();
+    };
+    for (int tab = 0; tab < window->TabMain->count(); ++tab) {
+        pageFits(window->TabMain, tab);
+        for (QTabWidget* inner : window->TabMain->widget(tab)->findChildren<QTabWidget*>())
+            for (int page = 0; page < inner->count(); ++page)
+                pageFits(inner, page);
+    }
+    EXPECT_EQ(scrolled.join(u','), QStringLiteral("Dokumente erfassen"));
 }
 
 TEST_F(FrmKVinoutTest, OfflineTabWithoutOrderDirectoryAsksForTheLocalFolder)
