@@ -55,7 +55,9 @@ void FormDozezazAZ::createFrames()
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setAutoFillBackground(true);
         frame->resize(ui::twipsToPixels(9570), ui::twipsToPixels(3600));
-        new QVBoxLayout(frame);
+        auto* layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(6, 2, 6, 2);
+        layout->setSpacing(2);
         frame->hide();
     }
     for (QGroupBox*& group : FrmArray) {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace formdozezazaznamearea {
@@ -51,6 +52,20 @@ QGroupBox* FormDozezazAZ::createNameArea(QWidget* page)
     for (QLineEdit* box : {TxtRevBezNeu, TxtRevBezVorh})
         box->setGeometry(ui::twipsRect(6360, 360, 1500, 315));
     LblSonder[0] = formdozezazaznamearea::specialTableLabel(area);
+    // Below the boxes: the take-over from a drawing's first part, shown for drawings only.
+    auto* takeOver = new QWidget(area);
+    takeOver->setGeometry(ui::twipsRect(120, 690, 9300, 330));
+    LabelDoku[65] = new QLabel(takeOver);
+    LabelDoku[52] = new QLabel(takeOver);
+    CmRevisionenVomTeil = new QPushButton(takeOver);
+    ChAlleDaten = new QCheckBox(QStringLiteral("Alle Daten"), takeOver);
+    ChAlleDaten->hide();
+    auto* row = new QHBoxLayout(takeOver);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* control : {static_cast<QWidget*>(LabelDoku[65]), static_cast<QWidget*>(LabelDoku[52]),
+                             static_cast<QWidget*>(CmRevisionenVomTeil), static_cast<QWidget*>(ChAlleDaten)})
+        row->addWidget(control);
+    row->addStretch();
     area->show();
     return area;
 }
@@ -59,8 +74,6 @@ void FormDozezazAZ::createSpecialTableControls(QWidget* document)
 {
     for (size_t tab = 1; tab < LblSonder.size(); ++tab)
         LblSonder[tab] = formdozezazaznamearea::specialTableLabel(SSTabDataGrid->widget(static_cast<int>(tab)));
-    ChAlleDaten = new QCheckBox(QStringLiteral("Alle Daten"), document);
-    ChAlleDaten->hide();
     FrmHauptMerk[2] = new QGroupBox(document);
     FrmHauptMerk[2]->hide();
     // The table choices for taking over properties (FrmArray(2)) and characteristics.
@@ -69,7 +82,6 @@ void FormDozezazAZ::createSpecialTableControls(QWidget* document)
     auto* choices = new QHBoxLayout;
     choices->addWidget(FrmArray[2]);
     choices->addWidget(FrmHauptMerk[3]);
-    choices->addWidget(ChAlleDaten);
     FrmArray[2]->show();
     document->layout()->addItem(choices);
 }

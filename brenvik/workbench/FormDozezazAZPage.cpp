@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,24 +42,31 @@ void FormDozezazAZ::createPageControls()
 
     SSTabDataGrid = new QTabWidget(this);
     SSTabDataGrid->setGeometry(ui::twipsRect(0, 1020, 9810, 5775));
+    // Narrower tabs than the style's own, so that all seven captions stand in the strip.
+    SSTabDataGrid->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 5px; border: 1px solid palette(mid); border-bottom: none;"
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(window); }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
+    SSTabDataGrid->setUsesScrollButtons(false);
     auto* document = new QWidget;
     auto* documentLayout = new QVBoxLayout(document);
-    documentLayout->addWidget(createPropertyControls());
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(document);
+    documentLayout->setContentsMargins(6, 2, 6, 0);
+    documentLayout->setSpacing(2);
     // The task frames cover the tab from 3150 twips down to its lower edge: the document's
-    // controls scroll in the band above them instead of lying hidden beneath.
+    // header and name area fill the band above them.
     auto* documentTab = new QWidget(SSTabDataGrid);
     auto* documentTabLayout = new QVBoxLayout(documentTab);
     documentTabLayout->setContentsMargins(0, 0, 0, 0);
-    documentTabLayout->addWidget(scroll);
+    documentTabLayout->setSpacing(0);
+    documentTabLayout->addWidget(document);
     documentTabLayout->addSpacing(ui::twipsToPixels(1020 + 5775 - 3150));
     SSTabDataGrid->addTab(documentTab, QStringLiteral("Dokument"));
-    // "Eigenschaften" holds more than the tab's height: it scrolls, as "Dokument" does.
+    // "Eigenschaften" holds more than the tab's height: it scrolls upright.
     auto* propertyContent = new QWidget;
     auto* propertyScroll = new QScrollArea(SSTabDataGrid);
     propertyScroll->setWidgetResizable(true);
+    propertyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     propertyScroll->setWidget(propertyContent);
     SSTabDataGrid->addTab(propertyScroll, QStringLiteral("Eigenschaften"));
     for (const char* caption : {"Hauptmerkmale", "Hauptwerte", "Benutzerdefin.", "Stichw./Komm.", "Zusätzl. Doku."})
@@ -72,9 +80,6 @@ void FormDozezazAZ::createPageControls()
     LblDAZadaBestand[1] = new QLabel(QStringLiteral(" Bestehendes Solid Edge-Dokument "), this);
     LblDAZadaBestand[1]->hide();
     LabelDoku[49] = new QLabel(document);
-    LabelDoku[52] = new QLabel(document);
-    LabelDoku[65] = new QLabel(document);
-    CmRevisionenVomTeil = new QPushButton(document);
 
     // Property captions, their value lists and marks.
     static const char* const properties[] = {"Projekt", "Material", "Titel", "Thema", "Manager", "Firma", "Kategorie"};
@@ -133,17 +138,18 @@ void FormDozezazAZ::createPageControls()
     propertyPage->addLayout(marks);
     propertyPage->addWidget(FrmArray[20]);
 
+    // The band above the task frames holds the header and the name area; the document's
+    // further boxes, the separators and the table choices follow the property lists.
+    documentLayout->addWidget(LblDAZadaBestand[0]);
+    documentLayout->addWidget(createNameArea(document));
+    QWidget* data = createPropertyControls();
     auto* details = new QHBoxLayout;
     details->addLayout(separators);
     details->addWidget(FrmHauptMerk[0]);
     details->addWidget(FrmHauptMerk[1]);
-    auto* heads = new QHBoxLayout;
-    for (QWidget* head : {static_cast<QWidget*>(LblDAZadaBestand[0]), static_cast<QWidget*>(LabelDoku[65]),
-                          static_cast<QWidget*>(LabelDoku[52]), static_cast<QWidget*>(CmRevisionenVomTeil)})
-        heads->addWidget(head);
-    documentLayout->insertLayout(0, heads);
-    documentLayout->addLayout(details);
-    createSpecialTableControls(document);
+    static_cast<QFormLayout*>(data->layout())->addRow(details);
+    createSpecialTableControls(data);
+    propertyPage->addWidget(data);
 
     StatusBarDozezazAZ = new ui::PanelStatusBar(this);
     StatusBarDozezazAZ->setGeometry(ui::twipsRect(0, 6810, 8880, 300));

@@ -33,7 +33,6 @@ QWidget* FormDozezazAZ::createPropertyControls()
         form->addRow(caption, box);
         return box;
     };
-    form->addRow(createNameArea(page));
     TxtDateiName = line(QStringLiteral("Dateiname"));
     Txtfilename = line(QStringLiteral("Pfad"));
     Txtfilename->installEventFilter(this);

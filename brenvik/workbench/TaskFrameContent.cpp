@@ -6,19 +6,40 @@
 
 namespace taskframe {
 
+namespace {
+
+const QString kColumnName = QStringLiteral("taskColumn");
+
+QVBoxLayout* newColumn(QWidget* area)
+{
+    area->setObjectName(kColumnName);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    return layout;
+}
+
+}  // namespace
+
 QVBoxLayout* column(QFrame* frame)
 {
-    if (auto* scroll = frame->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
-        return static_cast<QVBoxLayout*>(scroll->widget()->layout());
+    if (auto* area = frame->findChild<QWidget*>(kColumnName))
+        return static_cast<QVBoxLayout*>(area->layout());
+    auto* area = new QWidget(frame);
+    QVBoxLayout* layout = newColumn(area);
+    static_cast<QVBoxLayout*>(frame->layout())->addWidget(area, 1);
+    return layout;
+}
+
+void scrollColumn(QFrame* frame)
+{
     auto* scroll = new QScrollArea(frame);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto* area = new QWidget;
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
+    newColumn(area);
     scroll->setWidget(area);
     static_cast<QVBoxLayout*>(frame->layout())->addWidget(scroll, 1);
-    return layout;
 }
 
 QWidget* content(QFrame* frame)

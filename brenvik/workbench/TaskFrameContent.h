@@ -1,6 +1,6 @@
 #pragma once
-// The scrolled content of the workbench's fixed-size task frames: one column below the
-// frame's toolbars that scrolls when it outgrows the frame instead of squeezing its rows.
+// The content of the workbench's fixed-size task frames: one column below the frame's
+// toolbars, laid out to fit the frame's room; a frame whose content cannot fit scrolls it.
 
 class QFrame;
 class QVBoxLayout;
@@ -8,10 +8,13 @@ class QWidget;
 
 namespace taskframe {
 
-// A new content widget at the end of the frame's scrolled column (the column is made on first use).
+// A new content widget at the end of the frame's column (the column is made on first use).
 QWidget* content(QFrame* frame);
 
-// The frame's scrolled column (made on first use); rows and strips added to it scroll with the content.
+// Makes the frame's column scroll upright; called before the column's first use.
+void scrollColumn(QFrame* frame);
+
+// The frame's column (made on first use); rows and strips added to it stand below the content.
 QVBoxLayout* column(QFrame* frame);
 
 }  // namespace taskframe

@@ -1,0 +1,70 @@
+#include "brenvik/mainwindow/MainWindowTest.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLayout>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+using WorkbenchFitTest = MainWindowTest;
+
+// The smallest size the page's content takes: its layout's minimum at the page's width, or
+// the place of its positioned children.
+QSize neededSize(const QWidget& page)
+{
+    const QLayout* layout = page.layout();
+    if (!layout)
+        return QSize(page.childrenRect().right() + 1, page.childrenRect().bottom() + 1);
+    QSize need = layout->totalMinimumSize();
+    if (layout->hasHeightForWidth())
+        need.setHeight(layout->totalMinimumHeightForWidth(page.width()));
+    return need;
+}
+
+// Every task frame and every data tab shows its content whole in the workbench's fixed
+// size, also with the groups its work shows later; only the pages named at the end scroll.
+TEST_F(WorkbenchFitTest, EveryTaskFrameAndTabPageFitsTheWorkbench)
+{
+    withDatabase();
+    FormDozezazAZ& w = open().formDozezazAZ();
+    w.show();
+    QStringList scrolled;
+    const auto fits = [&scrolled](QWidget* page, const QString& caption) {
+        for (QGroupBox* group : page->findChildren<QGroupBox*>())
+            group->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (const auto* area = qobject_cast<QScrollArea*>(page)) {
+            scrolled << caption;
+            page = area->widget();
+        }
+        for (const QScrollArea* area : page->findChildren<QScrollArea*>())
+            if (area->isVisibleTo(page))
+                scrolled << caption;
+        const QSize need = neededSize(*page);
+        const QSize room = page->size();
+        EXPECT_TRUE(need.boundedTo(room) == need || scrolled.contains(caption))
+            << caption.toStdString() << " needs " << need.width() << "x" << need.height() << " in " << room.width()
+            << "x" << room.height();
+    };
+    QTabWidget* tabs = w.SSTabDataGrid;
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width()) << "the tab strip shows every caption";
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(tab);
+        fits(tabs->widget(tab), tabs->tabText(tab));
+    }
+    tabs->setCurrentIndex(0);
+    for (size_t task = 0; task < w.FrmTask.size(); ++task) {
+        for (QFrame* frame : w.FrmTask)
+            frame->setVisible(frame == w.FrmTask[task]);
+        fits(w.FrmTask[task], QStringLiteral("FrmTask(%1)").arg(task));
+    }
+    EXPECT_EQ(scrolled.join(u','), QString());
+}
+
+}  // namespace
