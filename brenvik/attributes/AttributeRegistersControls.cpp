@@ -94,6 +94,12 @@ AttributeRegisters::AttributeRegisters(BrenvikState& state, FormDozezazAZ& form)
     createUserPropertyRegister();
     createAdditionalDocumentRegister();
     createTakeOverButtons();
+    // Close rows, so that each register fits the workbench's fixed tab without scrolling.
+    for (int tab = 2; tab < form_.SSTabDataGrid->count(); ++tab) {
+        QLayout* layout = form_.SSTabDataGrid->widget(tab)->layout();
+        layout->setSpacing(3);
+        layout->setContentsMargins(6, 4, 6, 4);
+    }
     connect(form_.SSTabDataGrid, &QTabWidget::currentChanged, this, [this] { SSTabDataGrid_Click(); });
 }
 

@@ -27,7 +27,8 @@ QSize neededSize(const QWidget& page)
 }
 
 // Every task frame and every data tab shows its content whole in the workbench's fixed
-// size, also with the groups its work shows later; only the pages named at the end scroll.
+// size, also with the groups its work shows later; only the pages named at the end scroll,
+// and those upright only.
 TEST_F(WorkbenchFitTest, EveryTaskFrameAndTabPageFitsTheWorkbench)
 {
     withDatabase();
@@ -38,16 +39,18 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameAndTabPageFitsTheWorkbench)
         for (QGroupBox* group : page->findChildren<QGroupBox*>())
             group->show();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (const auto* area = qobject_cast<QScrollArea*>(page)) {
+        auto* area = qobject_cast<QScrollArea*>(page);
+        for (QScrollArea* inner : page->findChildren<QScrollArea*>())
+            if (!area && inner->isVisibleTo(page))
+                area = inner;
+        QSize need = neededSize(*page);
+        QSize room = page->size();
+        if (area) {  // a scrolled page fits its width
             scrolled << caption;
-            page = area->widget();
+            need = QSize(area->widget()->minimumSizeHint().width(), 0);
+            room = area->viewport()->size();
         }
-        for (const QScrollArea* area : page->findChildren<QScrollArea*>())
-            if (area->isVisibleTo(page))
-                scrolled << caption;
-        const QSize need = neededSize(*page);
-        const QSize room = page->size();
-        EXPECT_TRUE(need.boundedTo(room) == need || scrolled.contains(caption))
+        EXPECT_TRUE(need.boundedTo(room) == need)
             << caption.toStdString() << " needs " << need.width() << "x" << need.height() << " in " << room.width()
             << "x" << room.height();
     };
@@ -64,7 +67,8 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameAndTabPageFitsTheWorkbench)
             frame->setVisible(frame == w.FrmTask[task]);
         fits(w.FrmTask[task], QStringLiteral("FrmTask(%1)").arg(task));
     }
-    EXPECT_EQ(scrolled.join(u','), QString());
+    EXPECT_EQ(scrolled.join(u','),
+              QStringLiteral("Eigenschaften,FrmTask(8),FrmTask(9),FrmTask(10),FrmTask(11),FrmTask(12)"));
 }
 
 }  // namespace

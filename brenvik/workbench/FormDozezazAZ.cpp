@@ -2,6 +2,7 @@
 // controls, the lists and the timer; at the end the user's folder and property marks.
 
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/TaskFrameContent.h"
 
 #include "common/orders/SendLists.h"
 #include "brenvik/output/PlotChoiceLists.h"
@@ -71,6 +72,8 @@ FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(par
     createDispatchControls();
     createMenuControls();
     connectOutputCommands();
+    for (QFrame* frame : FrmTask)
+        taskframe::tighten(frame);
 }
 
 FormDozezazAZ::~FormDozezazAZ()

@@ -59,11 +59,14 @@ void FormDozezazAZ::createDispatchControls()
         mailLayout->addRow(option);
     // The dispatch group scrolls with the task's content, under its progress bar.
     QVBoxLayout* areaLayout = taskframe::column(FrmTask[8]);
-    // The two option groups stand right of the dispatch group and grow with their options.
+    // The two option groups, of which a task shows one, stand right of the dispatch group.
     auto* groups = new QHBoxLayout;
-    for (QWidget* group : {static_cast<QWidget*>(mail), static_cast<QWidget*>(FrmArray[17]),
-                           static_cast<QWidget*>(FrmArray[18])})
-        groups->addWidget(group, 0, Qt::AlignTop);
+    groups->addWidget(mail, 0, Qt::AlignTop);
+    auto* options = new QVBoxLayout;
+    options->addWidget(FrmArray[17]);
+    options->addWidget(FrmArray[18]);
+    options->addStretch();
+    groups->addLayout(options);
     areaLayout->insertWidget(0, StatBarSendto[0]);
     areaLayout->insertLayout(1, groups);
     areaLayout->addStretch();

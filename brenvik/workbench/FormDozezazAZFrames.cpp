@@ -60,6 +60,10 @@ void FormDozezazAZ::createFrames()
         layout->setSpacing(2);
         frame->hide();
     }
+    // The mail, image, plot, PDF and TIFF tasks hold more than the frame's height at any
+    // arrangement: their content scrolls upright.
+    for (size_t task : {8, 9, 10, 11, 12})
+        taskframe::scrollColumn(FrmTask[task]);
     for (QGroupBox*& group : FrmArray) {
         group = new QGroupBox(this);
         group->hide();
@@ -222,9 +226,10 @@ void FormDozezazAZ::createFrames()
     CbBOMInhalt->move(ui::twipsToPixels(120), ui::twipsToPixels(260));
     StatusBarBOM = new ui::PanelStatusBar(bom);
     LabelDoku[9] = new QLabel(QStringLiteral("Abbrechen  = Esc-Taste"), bom);
-    LabelDoku[9]->move(ui::twipsToPixels(240), ui::twipsToPixels(2520));
-    // Placed by position, the content keeps the height down to the Esc note and scrolls.
-    bom->setMinimumHeight(ui::twipsToPixels(2520 + 300));
+    // Beside the progress bar rather than below it, so that the content fits the frame.
+    LabelDoku[9]->move(ui::twipsToPixels(4350), ui::twipsToPixels(2160));
+    // Placed by position, the content keeps the height down to the progress bar.
+    bom->setMinimumHeight(ui::twipsToPixels(2160 + 300));
     cmdCreateBOM = actionButton(FrmTask[7], QStringLiteral("Erstellen Stückliste"));
     cmdCreateBOM->setText(QStringLiteral("Erstellen..."));
 

@@ -44,7 +44,7 @@ void FormDozezazAZ::createPageControls()
     SSTabDataGrid->setGeometry(ui::twipsRect(0, 1020, 9810, 5775));
     // Narrower tabs than the style's own, so that all seven captions stand in the strip.
     SSTabDataGrid->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 5px; border: 1px solid palette(mid); border-bottom: none;"
+        "QTabBar::tab { padding: 3px 4px; border: 1px solid palette(mid); border-bottom: none;"
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: palette(button); }"
         "QTabBar::tab:selected { background: palette(window); }"
         "QTabBar::tab:!selected { margin-top: 2px; }"));
@@ -72,6 +72,9 @@ void FormDozezazAZ::createPageControls()
     for (const char* caption : {"Hauptmerkmale", "Hauptwerte", "Benutzerdefin.", "Stichw./Komm.", "Zusätzl. Doku."})
         SSTabDataGrid->addTab(new QWidget(SSTabDataGrid), QString::fromUtf8(caption));
     CboFilterZusDoku = new QComboBox(SSTabDataGrid->widget(6));
+    // Narrower than its longest filter, which the open list shows whole.
+    CboFilterZusDoku->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CboFilterZusDoku->setMinimumContentsLength(16);
     QWidget* taskLayer = FrmTask[0]->parentWidget();
     connect(SSTabDataGrid, &QTabWidget::currentChanged, taskLayer,
             [taskLayer](int index) { taskLayer->setVisible(index == 0); });
@@ -143,11 +146,11 @@ void FormDozezazAZ::createPageControls()
     documentLayout->addWidget(LblDAZadaBestand[0]);
     documentLayout->addWidget(createNameArea(document));
     QWidget* data = createPropertyControls();
-    auto* details = new QHBoxLayout;
-    details->addLayout(separators);
-    details->addWidget(FrmHauptMerk[0]);
-    details->addWidget(FrmHauptMerk[1]);
-    static_cast<QFormLayout*>(data->layout())->addRow(details);
+    auto* characteristics = new QHBoxLayout;
+    characteristics->addWidget(FrmHauptMerk[0]);
+    characteristics->addWidget(FrmHauptMerk[1]);
+    static_cast<QFormLayout*>(data->layout())->addRow(separators);
+    static_cast<QFormLayout*>(data->layout())->addRow(characteristics);
     createSpecialTableControls(data);
     propertyPage->addWidget(data);
 

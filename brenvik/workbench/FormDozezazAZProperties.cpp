@@ -60,13 +60,13 @@ QWidget* FormDozezazAZ::createPropertyControls()
     FrmArray[5]->setParent(page);
     FrmArray[5]->setTitle(QStringLiteral("Status ändern in:"));
     FrmArray[5]->show();
-    auto* statuses = new QHBoxLayout(FrmArray[5]);
+    auto* statuses = new QGridLayout(FrmArray[5]);
     const QString statusCaptions[] = {QStringLiteral("Verfügbar"),   QStringLiteral("In Arbeit"),
                                       QStringLiteral("Wird geprüft"),  QStringLiteral("Freigegeben"),
                                       QStringLiteral("Festgeschrieben"), QStringLiteral("Ungültig")};
     for (int i = 0; i < 6; ++i) {
         OpStatusBestand[i] = new QRadioButton(statusCaptions[i], FrmArray[5]);
-        statuses->addWidget(OpStatusBestand[i]);
+        statuses->addWidget(OpStatusBestand[i], i / 3, i % 3);
     }
     form->addRow(FrmArray[5]);
 

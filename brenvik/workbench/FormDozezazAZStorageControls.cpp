@@ -46,8 +46,8 @@ void FormDozezazAZ::createStorageControls()
         ChSaveImg[page + 2] = new QCheckBox(QStringLiteral("Ergebnis anzeigen"), task);
         QPushButton*& create = page == 0 ? CmCreatePDF : CmCreateTIFF;
         create = new QPushButton(QStringLiteral("%1-Datei erstellen").arg(word), task);
+        taskframe::column(task)->addWidget(frame);
         auto* row = new QHBoxLayout;
-        row->addWidget(frame);
         row->addWidget(ChSavePDF_TIFF[offline + 1]);
         row->addWidget(ChSaveImg[page + 2]);
         row->addWidget(create);

@@ -1,6 +1,10 @@
 #include "brenvik/workbench/TaskFrameContent.h"
 
+#include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -40,6 +44,24 @@ void scrollColumn(QFrame* frame)
     newColumn(area);
     scroll->setWidget(area);
     static_cast<QVBoxLayout*>(frame->layout())->addWidget(scroll, 1);
+}
+
+void tighten(QFrame* frame)
+{
+    for (QLayout* layout : frame->findChildren<QLayout*>()) {
+        QWidget* holder = layout->parentWidget();
+        if (holder == frame || qobject_cast<QTabWidget*>(holder))
+            continue;
+        if (layout->parent() == holder)
+            layout->setContentsMargins(qobject_cast<QGroupBox*>(holder) ? QMargins(6, 0, 6, 2) : QMargins(2, 2, 2, 2));
+        if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            form->setVerticalSpacing(2);
+        } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            grid->setVerticalSpacing(2);
+        } else {
+            layout->setSpacing(2);
+        }
+    }
 }
 
 QWidget* content(QFrame* frame)

@@ -14,6 +14,10 @@ QWidget* content(QFrame* frame);
 // Makes the frame's column scroll upright; called before the column's first use.
 void scrollColumn(QFrame* frame);
 
+// Tightens the rows of the frame's content: little spacing, thin margins; the frame's own
+// margins stay.
+void tighten(QFrame* frame);
+
 // The frame's column (made on first use); rows and strips added to it stand below the content.
 QVBoxLayout* column(QFrame* frame);
 
