@@ -29,13 +29,27 @@ QWidget* frameContent(QFrame* frame)
     return taskframe::column(frame)->parentWidget();
 }
 
-// Adds a tab strip of these captions at the top of the frame's content.
+// Adds a tab strip of these captions to the frame; the frame's content so far moves onto
+// its first tab.
 QTabWidget* tabStrip(QFrame* frame, std::initializer_list<const char*> captions)
 {
+    QVBoxLayout* column = taskframe::column(frame);
     auto* tabs = new QTabWidget(frameContent(frame));
     for (const char* caption : captions)
         tabs->addTab(new QWidget(tabs), QString::fromUtf8(caption));
-    taskframe::column(frame)->insertWidget(0, tabs);
+    auto* first = new QVBoxLayout(tabs->widget(0));
+    while (QLayoutItem* item = column->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            first->addWidget(widget);
+            delete item;
+        } else if (QLayout* layout = item->layout()) {
+            layout->setParent(nullptr);
+            first->addLayout(layout);
+        } else {
+            first->addItem(item);
+        }
+    }
+    column->addWidget(tabs);
     return tabs;
 }
 
@@ -126,6 +140,9 @@ void FormDozezazAZ::createMenuControls()
     SSTabMail = tabStrip(FrmTask[8], {"Senden", "Zip / Passwort"});
     SSTabPDF = tabStrip(FrmTask[11], {"PDF", "Einstellungen"});
     SSTabTIFF = tabStrip(FrmTask[12], {"TIFF", "Einstellungen"});
+    // The storage tab of each holds the folder lists.
+    (new QVBoxLayout(SSTabPDF->widget(1)))->addWidget(FrmSaveImg[9]);
+    (new QVBoxLayout(SSTabTIFF->widget(1)))->addWidget(FrmSaveImg[13]);
 
     // The title block's time stamp FrmArray(24) and the extracts' warning.
     QWidget* titleBlock = frameContent(FrmTask[6]);

@@ -38,6 +38,9 @@ void FormDozezazAZ::createStorageControls()
         folders->addWidget(DrvPDF_TIFF[page], 2, 0);
         folders->addWidget(DirPDF_TIFF[page], 3, 0);
         folders->addWidget(FilePDF_TIFF[page], 2, 1, 2, 1);
+        // The folder-up toolbar stands with the lists it serves.
+        task->layout()->removeWidget(TbUpSpeichernInPDF_TIFF[page]);
+        folders->addWidget(TbUpSpeichernInPDF_TIFF[page], 1, 2);
         frame->show();
 
         const size_t offline = page == 0 ? 2 : 6;

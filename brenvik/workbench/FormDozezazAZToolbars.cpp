@@ -81,12 +81,16 @@ void FormDozezazAZ::createImageLists()
 void FormDozezazAZ::createFrameToolbars()
 {
     using namespace workbench;
-    // A task frame's toolbars head its layout; a panel's two lie on one place.
+    // A task frame's toolbars head its layout, one row high with the caption beside the
+    // picture; a panel's two lie on one place.
     const auto bar = [](QWidget* parent, const ToolbarDefinition& definition) {
         auto* toolbar = new ui::ToolBar(parent);
         buildToolbar(*toolbar, definition);
-        if (auto* layout = qobject_cast<QBoxLayout*>(parent->layout()))
+        if (auto* layout = qobject_cast<QBoxLayout*>(parent->layout())) {
+            toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            toolbar->setIconSize(QSize(14, 14));
             layout->insertWidget(layout->count() - 1, toolbar);
+        }
         return toolbar;
     };
     TbUpZurBearb = bar(FrmTask[4], folderUpToolbar());
