@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -197,6 +198,8 @@ void AttributeRegisters::createMainValueRegister()
         layout->addWidget(DcDimNameIni[i], i, 1);
         layout->addWidget(LblAnzDimMerk[i], i, 2);
         layout->addWidget(LblAnzDimIni[i], i, 2);
+        layout->addWidget(form_.TxtDimName[i], i, 3);
+        layout->addWidget(form_.TxtHW[i], i, 4);
         connect(DcDimNameMerk[i], &QComboBox::activated, this, [this, i] { DcDimName_Click(i, false); });
         connect(DcDimNameIni[i], &QComboBox::activated, this, [this, i] { DcDimName_Click(i, true); });
     }
@@ -223,17 +226,18 @@ void AttributeRegisters::createMainValueRegister()
         takeOverButton(QStringLiteral("Es werden die Variablenwerte hwa bis hwg vom Modell übernommen"), page);
     connect(CmVarWerte, &QPushButton::clicked, this, [this] { CmVarWerte_Click(); });
     connect(CmDeleteVarWerte, &QPushButton::clicked, this, [this] { CmDeleteVarWerte_Click(); });
-    layout->addWidget(OpDimMerk, 7, 0);
-    layout->addWidget(OpDimIni, 7, 1);
-    layout->addWidget(LabelVarWerte, 8, 0);
-    layout->addWidget(CmVarWerte, 8, 1);
-    layout->addWidget(CmDeleteVarWerte, 8, 2);
-    layout->addWidget(LabelMerkWertVomTeil, 9, 0);
-    layout->addWidget(CmMerkWertVomTeil, 9, 1);
-    layout->addWidget(LabelPfadVorlage, 10, 0);
-    layout->addWidget(LabelVorlageEbene, 10, 1);
-    layout->addWidget(form_.CmViewVorlage, 10, 2);
-    layout->addWidget(TxtPfadDateiVorlage, 11, 0, 1, 3);
+    // The long captions span the alias and list columns, so that the names and values fit beside.
+    layout->addWidget(OpDimMerk, 7, 0, 1, 2);
+    layout->addWidget(OpDimIni, 7, 2, 1, 3);
+    layout->addWidget(LabelVarWerte, 8, 0, 1, 3);
+    layout->addWidget(CmVarWerte, 8, 3);
+    layout->addWidget(CmDeleteVarWerte, 8, 4);
+    layout->addWidget(LabelMerkWertVomTeil, 9, 0, 1, 3);
+    layout->addWidget(CmMerkWertVomTeil, 9, 3);
+    layout->addWidget(LabelPfadVorlage, 10, 0, 1, 2);
+    layout->addWidget(LabelVorlageEbene, 10, 2);
+    layout->addWidget(form_.CmViewVorlage, 10, 3, 1, 2);
+    layout->addWidget(TxtPfadDateiVorlage, 11, 0, 1, 5);
 }
 
 void AttributeRegisters::createKeywordRegister()
@@ -256,6 +260,11 @@ void AttributeRegisters::createKeywordRegister()
                             static_cast<QWidget*>(CmStichwAdd), static_cast<QWidget*>(CmStichwDelete)})
         entry->addWidget(widget);
     layout->addWidget(FrmStichwort);
+    auto* texts = new QFormLayout;
+    texts->addRow(QStringLiteral("Stichwörter"), form_.TxtStich);
+    texts->addRow(QStringLiteral("Kommentar"), form_.TxtKomm);
+    texts->addRow(QStringLiteral("Trennzeichen Stichwörter"), form_.TxtStichTrennInfo);
+    layout->addLayout(texts);
     LabelStichVomTeil = new QLabel(QStringLiteral("Stichwörter vom      1. Teil übernehmen."), page);
     CmStichVomTeil = takeOverButton(QStringLiteral("Übernehmen der Stichwörter vom 1. Modell der Zeichnung"), page);
     LabelKommVomTeil = new QLabel(QStringLiteral("Kommentar vom      1. Teil übernehmen."), page);
@@ -364,6 +373,11 @@ void AttributeRegisters::createAdditionalDocumentRegister()
     buttons->addWidget(linksLabel, 3, 0);
     buttons->addWidget(CmGetLinksAsZusDoku, 3, 2);
     buttons->addWidget(saveFirst, 4, 0, 1, 3);
+    auto* separator = new QHBoxLayout;
+    separator->addWidget(new QLabel(QStringLiteral("Trennzeichen Zusätzl. Doku.:"), page));
+    separator->addWidget(form_.TxtDocTrenn);
+    separator->addStretch();
+    buttons->addLayout(separator, 5, 0, 1, 3);
     layout->addLayout(buttons);
 
     QTableView* rows = form_.DataGridZusDoku;

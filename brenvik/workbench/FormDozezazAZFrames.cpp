@@ -227,7 +227,7 @@ void FormDozezazAZ::createFrames()
     StatusBarBOM = new ui::PanelStatusBar(bom);
     LabelDoku[9] = new QLabel(QStringLiteral("Abbrechen  = Esc-Taste"), bom);
     // Beside the progress bar rather than below it, so that the content fits the frame.
-    LabelDoku[9]->move(ui::twipsToPixels(4350), ui::twipsToPixels(2160));
+    LabelDoku[9]->move(ui::twipsToPixels(4950), ui::twipsToPixels(2160));
     // Placed by position, the content keeps the height down to the progress bar.
     bom->setMinimumHeight(ui::twipsToPixels(2160 + 300));
     cmdCreateBOM = actionButton(FrmTask[7], QStringLiteral("Erstellen Stückliste"));

@@ -94,8 +94,8 @@ void FormDozezazAZ::createPageControls()
         ChEigen[i] = new QCheckBox(document);
         ChEigen[i]->setTristate(true);
         marks->addWidget(LblEigenMitte[i], row, 0);
-        marks->addWidget(DataComboEigen[i], row, 1);
-        marks->addWidget(ChEigen[i], row, 2);
+        marks->addWidget(DataComboEigen[i], row, 2);
+        marks->addWidget(ChEigen[i], row, 3);
     }
     ChOnlyMaterial = new QCheckBox(QStringLiteral("Nur Material übernehmen"), document);
     marks->addWidget(ChOnlyMaterial, static_cast<int>(LblEigenMitte.size()), 0, 1, 3);
@@ -104,14 +104,12 @@ void FormDozezazAZ::createPageControls()
 
     // Separators and the status from which documents are registered.
     TxtRevTrenn[1] = new QLineEdit(document);
-    TxtDocTrenn = new QLineEdit(document);
-    TxtStichTrennInfo = new QLineEdit(document);
+    TxtDocTrenn = new QLineEdit(SSTabDataGrid->widget(6));
+    TxtStichTrennInfo = new QLineEdit(SSTabDataGrid->widget(5));
     for (QLineEdit* box : {TxtRevTrenn[1], TxtDocTrenn, TxtStichTrennInfo})
         box->setReadOnly(true);
     auto* separators = new QFormLayout;
     separators->addRow(QStringLiteral("Rev.-Trennzeichen:"), TxtRevTrenn[1]);
-    separators->addRow(QStringLiteral("Trennzeichen Zusätzl. Doku.:"), TxtDocTrenn);
-    separators->addRow(QStringLiteral("Trennzeichen Stichwörter:"), TxtStichTrennInfo);
     separators->addRow(QStringLiteral("Erfassen ab Status:"), LabelDoku[49]);
 
     // Workflow, and the immediate notices of forwarded documents and workflow messages.
@@ -146,6 +144,8 @@ void FormDozezazAZ::createPageControls()
     documentLayout->addWidget(LblDAZadaBestand[0]);
     documentLayout->addWidget(createNameArea(document));
     QWidget* data = createPropertyControls();
+    for (size_t i = 0; i < TxtEigenSE.size(); ++i)
+        marks->addWidget(TxtEigenSE[i], static_cast<int>(i), 1);
     auto* characteristics = new QHBoxLayout;
     characteristics->addWidget(FrmHauptMerk[0]);
     characteristics->addWidget(FrmHauptMerk[1]);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -38,22 +39,19 @@ QWidget* FormDozezazAZ::createPropertyControls()
     Txtfilename->installEventFilter(this);
     ChDokuEqualDatei = new QCheckBox(QStringLiteral("Dokumentename = Dateiname (ohne Dateiendung)"), page);
     form->addRow(ChDokuEqualDatei);
-    const QString propertyCaptions[] = {QStringLiteral("Projekt"), QStringLiteral("Material"), QStringLiteral("Titel"),
-                                        QStringLiteral("Thema"),   QStringLiteral("Manager"),  QStringLiteral("Firma"),
-                                        QStringLiteral("Kategorie")};
-    for (int i = 0; i < 7; ++i)
-        TxtEigenSE[i] = line(propertyCaptions[i]);
-    TxtStich = line(QStringLiteral("Stichwörter"));
-    TxtKomm = line(QStringLiteral("Kommentar"));
-
-    auto* values = new QGridLayout;
+    // The property values stand in the rows of their lists; keywords and comment on the
+    // tab "Stichw./Komm.", the main values and their names on "Hauptwerte" (the registers
+    // lay those tabs out).
+    for (QLineEdit*& box : TxtEigenSE)
+        box = new QLineEdit(page);
+    TxtStich = new QLineEdit(SSTabDataGrid->widget(5));
+    TxtKomm = new QLineEdit(SSTabDataGrid->widget(5));
+    auto* values = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
         TxtMerkA_G5[i] = new QLineEdit(page);
-        TxtHW[i] = new QLineEdit(page);
-        TxtDimName[i] = new QLineEdit(page);
-        values->addWidget(TxtMerkA_G5[i], i, 0);
-        values->addWidget(TxtDimName[i], i, 1);
-        values->addWidget(TxtHW[i], i, 2);
+        TxtHW[i] = new QLineEdit(SSTabDataGrid->widget(3));
+        TxtDimName[i] = new QLineEdit(SSTabDataGrid->widget(3));
+        values->addWidget(TxtMerkA_G5[i]);
     }
     form->addRow(values);
 

@@ -20,8 +20,9 @@ void FormDozezazAZ::createStorageBrowser(QFormLayout& form)
     DirSpeichernIn = new ui::DirListBox(area);
     FileSpeichernIn = new ui::FileListBox(area);
     ChSEDefault = new QCheckBox(QStringLiteral("Wechsel Standardver- zeichnis Solid Edge auf Arbeitsverzeichnis"), area);
-    form.insertRow(0, CaptionSpeichernIn, LabelDoku[78]);
-    form.addRow(DrvSpeichernIn);
+    form.insertRow(0, CaptionSpeichernIn);
+    form.insertRow(1, LabelDoku[78]);
+    // The switch stands beside the drive list, so that the browser fits the frame.
+    form.addRow(DrvSpeichernIn, ChSEDefault);
     form.addRow(DirSpeichernIn, FileSpeichernIn);
-    form.addRow(ChSEDefault);
 }
