@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 void FormDozezazAZ::createStorageBrowser(QFormLayout& form)
@@ -23,6 +24,10 @@ void FormDozezazAZ::createStorageBrowser(QFormLayout& form)
     form.insertRow(0, CaptionSpeichernIn);
     form.insertRow(1, LabelDoku[78]);
     // The switch stands beside the drive list, so that the browser fits the frame.
-    form.addRow(DrvSpeichernIn, ChSEDefault);
+    auto* drive = new QHBoxLayout;
+    drive->addWidget(DrvSpeichernIn);
+    drive->addWidget(ChSEDefault);
+    drive->addStretch();
+    form.addRow(drive);
     form.addRow(DirSpeichernIn, FileSpeichernIn);
 }
