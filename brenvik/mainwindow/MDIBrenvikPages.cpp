@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kPageWidthTwips = 9810;
 constexpr int kPageHeightTwips = 7110;
-constexpr int kNewDocPageHeightTwips = 11400;
 
 }  // namespace
 
@@ -174,9 +173,8 @@ FormNeuSE& MDIBrenvik::formNeuSE()
         };
         formNeuSE_->hooks.UnloadMainWindow = [this] { close(); };
         placePage(formNeuSE_);
-        // Its stacked frames and pickers, laid out one under the other, need a taller page,
-        // which scrolls in the client area.
-        formNeuSE_->resize(formNeuSE_->width(), ui::twipsToPixels(kNewDocPageHeightTwips));
+        // Its stacked frames and pickers, laid out one under the other, need more than the
+        // client area's height only while a picker is open: the page scrolls then.
         new mainwindow::ScrolledPageHost(*formNeuSE_, *client_);
         formNeuSE_->load();
     }

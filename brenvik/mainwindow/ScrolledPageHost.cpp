@@ -7,8 +7,9 @@
 namespace mainwindow {
 
 ScrolledPageHost::ScrolledPageHost(QWidget& page, QWidget& client)
-    : QObject(&page), page_(page), client_(client), area_(new QScrollArea(&client))
+    : QObject(&page), page_(page), client_(client), area_(new QScrollArea(&client)), width_(page.width())
 {
+    area_->setWidgetResizable(true);
     area_->setFrameShape(QFrame::NoFrame);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setBackgroundRole(QPalette::Window);
@@ -23,7 +24,7 @@ ScrolledPageHost::ScrolledPageHost(QWidget& page, QWidget& client)
 
 void ScrolledPageHost::fitToClient()
 {
-    area_->setGeometry(0, 0, page_.width() + area_->verticalScrollBar()->sizeHint().width(), client_.height());
+    area_->setGeometry(0, 0, width_ + area_->verticalScrollBar()->sizeHint().width(), client_.height());
 }
 
 bool ScrolledPageHost::eventFilter(QObject* watched, QEvent* event)
@@ -39,9 +40,6 @@ bool ScrolledPageHost::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::ZOrderChange:
             area_->raise();
-            break;
-        case QEvent::Resize:
-            fitToClient();
             break;
         default:
             break;

@@ -1,7 +1,8 @@
 #pragma once
-// A page taller than the client area it lies on scrolls there instead of being cut at the
-// window's edge. The scroll area follows the page: it shows, hides and comes to the front
-// when the page does, and takes the client area's height.
+// A page whose content grows taller than the client area it lies on scrolls there instead
+// of being cut at the window's edge; while the content fits, the page fills the client
+// area's height without a scroll bar. The scroll area follows the page: it shows, hides and
+// comes to the front when the page does, and takes the client area's height.
 
 #include <QObject>
 
@@ -14,7 +15,7 @@ class ScrolledPageHost : public QObject {
     Q_OBJECT
 
 public:
-    // Puts page, at its size, into a scroll area at the top left of client.
+    // Puts page, at its width, into a scroll area at the top left of client.
     ScrolledPageHost(QWidget& page, QWidget& client);
 
 protected:
@@ -26,6 +27,7 @@ private:
     QWidget& page_;
     QWidget& client_;
     QScrollArea* area_;
+    int width_;
 };
 
 }  // namespace mainwindow

@@ -1,4 +1,5 @@
 #include "brenvik/mainwindow/MainWindowTest.h"
+#include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,21 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameAndTabPageFitsTheWorkbench)
     }
     EXPECT_EQ(scrolled.join(u','),
               QStringLiteral("Eigenschaften,FrmTask(8),FrmTask(9),FrmTask(10),FrmTask(11),FrmTask(12)"));
+}
+
+// The new-document page shows whole in the client area while its pickers are closed; it
+// scrolls only when an open picker makes it taller.
+TEST_F(WorkbenchFitTest, NewDocumentPageFitsTheClientAreaWithItsPickersClosed)
+{
+    withDatabase();
+    FormNeuSE& page = open().formNeuSE();
+    page.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize room = page.parentWidget()->size();  // the scroll area's viewport
+    EXPECT_TRUE(page.minimumSizeHint().boundedTo(room) == page.minimumSizeHint())
+        << page.minimumSizeHint().width() << "x" << page.minimumSizeHint().height() << " in " << room.width() << "x"
+        << room.height();
+    EXPECT_EQ(page.height(), room.height());
 }
 
 }  // namespace

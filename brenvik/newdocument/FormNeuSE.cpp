@@ -83,6 +83,9 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     layout->addWidget(FrameSENew[1]);
     layout->addWidget(CmErstellenNeu);
     layout->addStretch();
+    // The panels' designed widths exceed the page's inner width by a little: the last
+    // panel, the folder, ends at the page's edge instead of widening the page.
+    StatusBarNeuSE->setSizePolicy(QSizePolicy::Ignored, StatusBarNeuSE->sizePolicy().verticalPolicy());
     layout->addWidget(StatusBarNeuSE);
     createSetUpControls();
 }

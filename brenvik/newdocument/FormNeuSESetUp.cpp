@@ -92,6 +92,9 @@ void FormNeuSE::createSetUpControls()
         word->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         file = new QLabel(frame);
         file->setFrameShape(QFrame::Box);
+        // A long template path wraps onto further lines instead of widening the page.
+        file->setWordWrap(true);
+        file->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* row = new QHBoxLayout(frame);
         row->addWidget(word);
         row->addWidget(file);
