@@ -2,14 +2,13 @@
 
 #include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/records/ZusDokuList.h"
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/MountTable.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,14 +29,11 @@ namespace {
 const char* const kTypeWords[] = {"Part", "Draft", "Assemb", "SheetM", "Weld", "STbl1", "STbl2", "STbl3"};
 const char* const kFamilies[] = {"BenutzDefMerkmale", "MerkmalA", "MerkmalB", "StrukturMerkmale", "Stichwörter"};
 
-class AttributeRegistersTest : public DatabaseTest {
+class AttributeRegistersTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName(QStringLiteral("Brenvik"));
-        state.DbConnection = connection;
+        CreatorStateTest::SetUp();
         state.MainWindow = &mainWindow;
         state.UserName = QStringLiteral("maier");
         for (size_t family = 0; family < 5; ++family)
@@ -56,7 +52,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
 
     void insert(const QString& sql) { connection.execute(sql); }
@@ -96,7 +92,6 @@ protected:
     }
 
     QWidget mainWindow;
-    BrenvikState state;
     std::unique_ptr<FormDozezazAZ> form;
     attributes::AttributeRegisters* registers = nullptr;
 };

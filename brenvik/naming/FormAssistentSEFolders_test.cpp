@@ -1,10 +1,9 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,16 +13,11 @@
 
 namespace {
 
-class FoldersTest : public DatabaseTest {
+class FoldersTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName(QStringLiteral("Brenvik"));
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = QStringLiteral("mueller");
+        CreatorStateTest::SetUp();
         state.AssistantDocType = 1;
         projects = rootPath(QStringLiteral("Kunde/Projekte"));
         for (const char* sub : {"A", "B/tief", "C"})
@@ -35,7 +29,7 @@ protected:
     void TearDown() override
     {
         assistant.reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
     // Enters the folder with this answer to the question; a duplicate expects its warning.
     void enter(const QString& folder, ui::Answer answer, bool duplicate = false)
@@ -71,7 +65,6 @@ protected:
         return state.WorkingFolder[1] == folder && assistant->StatusBarAssistent->panelText(4) == folder;
     }
 
-    BrenvikState state;
     QString projects;
     std::unique_ptr<FormAssistentSE> assistant;
 };

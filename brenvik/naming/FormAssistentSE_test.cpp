@@ -1,12 +1,11 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
 #include "brenvik/newdocument/FormNeuSE.h"
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,16 +19,11 @@
 
 namespace {
 
-class FormAssistentSETest : public DatabaseTest {
+class FormAssistentSETest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName(QStringLiteral("Brenvik"));
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = QStringLiteral("mueller");
+        CreatorStateTest::SetUp();
         state.AssistantDocType = 1;
         state.ReservedTable = QStringLiteral("PartTabelle");
         state.WorkingFolder[1] = rootPath(QStringLiteral("Teile"));
@@ -42,7 +36,7 @@ protected:
     {
         assistant.reset();
         runtime::Clock::reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
     void addRow(const char* table, const char* dokuBez, const char* dateiname)
     {
@@ -51,7 +45,6 @@ protected:
                            {QString::fromUtf8(dokuBez), QString::fromUtf8(dateiname)});
     }
 
-    BrenvikState state;
     std::unique_ptr<FormAssistentSE> assistant;
 };
 

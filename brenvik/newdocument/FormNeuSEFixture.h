@@ -4,8 +4,7 @@
 // and template files to enter as the standard templates.
 
 #include "brenvik/newdocument/FormNeuSE.h"
-#include "brenvik/startup/BrenvikState.h"
-#include "testing/database/DatabaseTest.h"
+#include "brenvik/startup/CreatorStateTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +12,11 @@
 
 #include <memory>
 
-class FormNeuSEPageTest : public DatabaseTest {
+class FormNeuSEPageTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
+        CreatorStateTest::SetUp();
         state.UserName = "maier";
         state.MainWindow = &mainWindow;
         beforeLoad();
@@ -31,7 +26,7 @@ protected:
     void TearDown() override
     {
         page.reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
     // What a test sets up before the page loads.
     virtual void beforeLoad() {}
@@ -57,6 +52,5 @@ protected:
     }
 
     QWidget mainWindow;
-    BrenvikState state;
     std::unique_ptr<FormNeuSE> page;
 };

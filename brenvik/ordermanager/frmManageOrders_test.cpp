@@ -1,11 +1,10 @@
 #include "brenvik/ordermanager/frmManageOrders.h"
 
 #include "brenvik/ordermanager/ConnectOrderManager.h"
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,14 +19,11 @@
 
 namespace {
 
-class ManageOrdersTest : public DatabaseTest {
+class ManageOrdersTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
+        CreatorStateTest::SetUp();
         state.ComputerName = "R1";
         state.UserName = "anna";
         state.OrderDirectory = rootPath("O");
@@ -41,7 +37,7 @@ protected:
     {
         delete window();
         workbench.reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
 
     void writeOrder(const QString& name, const QString& header)
@@ -68,7 +64,6 @@ protected:
     }
 
     QWidget mainWindow;
-    BrenvikState state;
     std::unique_ptr<FormDozezazAZ> workbench;
 };
 

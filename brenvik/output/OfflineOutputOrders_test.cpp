@@ -1,25 +1,21 @@
 #include "brenvik/output/OfflineOutputOrders.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "common/orders/GoldenFile.h"
 #include "common/orders/OrderCheckAnswer.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QDir>
 
 namespace {
 
-class OfflineOutputOrdersTest : public DatabaseTest {
+class OfflineOutputOrdersTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
+        CreatorStateTest::SetUp();
         runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
-        state.ui = &ui;
-        ui.setProgramName(QStringLiteral("Brenvik"));
-        state.DbConnection = connection;
         state.ComputerName = QStringLiteral("PC07");
         state.UserName = QStringLiteral("anwender1");
         state.OrderDirectory = rootPath(QStringLiteral("Auftraege"));
@@ -34,7 +30,7 @@ protected:
     void TearDown() override
     {
         runtime::Clock::reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
 
     // Answers the next check dialog with "OK", "Löschen" or by closing it.
@@ -64,7 +60,6 @@ protected:
         return os::fromWindows1252(file.readAll()).split(QStringLiteral("\r\n"));
     }
 
-    BrenvikState state;
     QString drawing;
     QString shownMessage;
 };

@@ -1,13 +1,12 @@
 #include "brenvik/output/StoragePlace.h"
 #include "brenvik/output/StoreOutputDefaults.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/ToolBar.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -30,16 +29,11 @@ void choose(ui::ChoiceList* list, const QString& text)
     }
 }
 
-class OutputStorageTest : public DatabaseTest {
+class OutputStorageTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = "mueller";
+        CreatorStateTest::SetUp();
         state.printerNames = [] { return QStringList{"Laser", "Plotter"}; };
         workbench = std::make_unique<FormDozezazAZ>(state);
         workbench->load();
@@ -50,7 +44,7 @@ protected:
     void TearDown() override
     {
         workbench.reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
 
     void addRow(const QString& group, const QString& key, const QString& value, const QString& value5 = QString())
@@ -74,7 +68,6 @@ protected:
         return lines;
     }
 
-    BrenvikState state;
     std::unique_ptr<FormDozezazAZ> workbench;
 };
 

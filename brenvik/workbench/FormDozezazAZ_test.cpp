@@ -1,7 +1,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 
 #include "brenvik/startup/AttachSolidEdge.h"
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "brenvik/startup/PropertyNames.h"
 #include "common/output/RegistryWriters.h"
 #include "common/startup/ForwardUserList.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,17 +31,11 @@
 
 namespace {
 
-class FormDozezazAZTest : public DatabaseTest {
+class FormDozezazAZTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName(QStringLiteral("Brenvik"));
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = QStringLiteral("mueller");
-        state.printerNames = [] { return QStringList(); };
+        CreatorStateTest::SetUp();
         state.PropertyDisplayNames[startup::NameProjekt] = QStringLiteral("Vorhaben");
         state.PropertyDisplayNames[startup::NameMaterial] = QStringLiteral("Werkstoff");
         state.PropertyDisplayNames[startup::NameKategorie] = QStringLiteral("Gruppe");
@@ -62,7 +55,6 @@ protected:
         return lines;
     }
 
-    BrenvikState state;
 };
 
 // The shown entries of a toolbar: captions, "|" for separators, "_" for gaps.

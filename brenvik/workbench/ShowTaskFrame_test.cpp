@@ -1,12 +1,11 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/ToolBar.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -24,18 +23,12 @@ namespace {
 
 const QString kFrameError = "Fehler beim Umschalten auf Sichtbarkeit eines Frames!";
 
-class ShowTaskFrameTest : public DatabaseTest {
+class ShowTaskFrameTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = "mueller";
+        CreatorStateTest::SetUp();
         state.ComputerName = "CAD07";
-        state.printerNames = [] { return QStringList(); };
         workbench = std::make_unique<FormDozezazAZ>(state);
         workbench->load();
         workbench->show();
@@ -44,7 +37,7 @@ protected:
     void TearDown() override
     {
         workbench.reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
 
     // A running CAD session with file active; the workbench shows shown.
@@ -68,7 +61,6 @@ protected:
         return shown.join(' ');
     }
 
-    BrenvikState state;
     std::unique_ptr<FormDozezazAZ> workbench;
     std::shared_ptr<cad::Session> session;
 };

@@ -1,7 +1,7 @@
 #include "brenvik/workbench/frmSmartView.h"
 #include "brenvik/workbench/frmViewVorlage.h"
 
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "brenvik/workflow/InUseNotices.h"
@@ -11,7 +11,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -21,19 +20,13 @@
 
 namespace {
 
-class ViewerWindowsTest : public DatabaseTest {
+class ViewerWindowsTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
-        state.DbPath = databasePath();
-        state.UserName = "mueller";
+        CreatorStateTest::SetUp();
         state.ComputerName = "CAD07";
         state.CheckInOutOn = 1;
-        state.printerNames = [] { return QStringList(); };
         samples = cad::writeSampleDocuments(rootPath("samples"), 0);
     }
 
@@ -42,7 +35,7 @@ protected:
         viewer.reset();
         preview.reset();
         workbench.reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
 
     frmSmartView& smartView()
@@ -78,7 +71,6 @@ protected:
         return rows.recordCount();
     }
 
-    BrenvikState state;
     cad::SampleSet samples;
     std::unique_ptr<FormDozezazAZ> workbench;
     std::unique_ptr<frmSmartView> viewer;

@@ -1,11 +1,10 @@
 #include "brenvik/workbench/frmZusDoKInsert.h"
 
 #include "brenvik/records/ZusDokuList.h"
-#include "brenvik/startup/BrenvikState.h"
+#include "brenvik/startup/CreatorStateTest.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FileListBox.h"
-#include "testing/database/DatabaseTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,15 +16,11 @@
 
 namespace {
 
-class ZusDokuPickerTest : public DatabaseTest {
+class ZusDokuPickerTest : public CreatorStateTest {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        state.ui = &ui;
-        ui.setProgramName("Brenvik");
-        state.DbConnection = connection;
-        state.printerNames = [] { return QStringList(); };
+        CreatorStateTest::SetUp();
         folder = rootPath("docs");
         QDir().mkpath(folder);
         for (int i = 0; i < 5; ++i)
@@ -42,11 +37,10 @@ protected:
     {
         picker.reset();
         workbench.reset();
-        DatabaseTest::TearDown();
+        CreatorStateTest::TearDown();
     }
     void selectAll() { picker->FileCurrent->selectAll(); }
 
-    BrenvikState state;
     QString folder;
     std::unique_ptr<FormDozezazAZ> workbench;
     std::unique_ptr<frmZusDoKInsert> picker;
