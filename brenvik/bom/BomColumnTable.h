@@ -2,7 +2,7 @@
 // The BOM column table chosen on the workbench: which names may be read, its sections'
 // rows in their order, and the wanted user-defined property names it defines.
 
-#include "brenvik/bom/BomCollector.h"
+#include "brenvik/bom/BomKindCodes.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "brenvik/bom/BomColumnTable.h"
 #include "brenvik/bom/BomWalkSupport.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/bom/ReadBomProperties.h"
 #include "common/records/DocumentTypes.h"
-#include "common/records/MarkFileMissing.h"
 #include "common/records/PathParts.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
@@ -23,12 +23,12 @@ const QString kNoAssembly = QStringLiteral("Es muß eine Baugruppe in Solid Edge
 // The walk over the placements of the open assembly and its sub-assemblies.
 class OpenAssemblyWalk {
 public:
-    explicit OpenAssemblyWalk(BrenvikState& state) : state_(state), collector_(brenvikCollector(state)) {}
+    explicit OpenAssemblyWalk(BrenvikState& state) : state_(state), lines_(brenvikContext(state)) {}
 
     // Records the placements of document on level and walks its sub-assemblies.
     void walkOccurrences(cad::Document& document, int level)
     {
-        if (collector_.stopRequested())
+        if (lines_.stopRequested())
             return;
         try {
             path_.append(document.fullName().toCaseFolded());
@@ -48,7 +48,7 @@ public:
                     } catch (const std::exception&) {
                         // A sub-assembly that cannot be walked keeps its line; the walk goes on.
                     }
-                } else if (collector_.stopRequested()) {
+                } else if (lines_.stopRequested()) {
                     break;
                 }
                 if (state_.BomAbortFlag)
@@ -61,23 +61,24 @@ public:
     }
 
 private:
-    // Adds the placement's quantity to its line, or makes a new line and reads its document.
+    // Adds the placement's quantity to its line, or makes a new line starting at that
+    // quantity and reads its document.
     void readOccurrence(cad::Document& assembly, const cad::Occurrence& occurrence, int level)
     {
-        if (collector_.stopRequested())
+        if (lines_.stopRequested())
             return;
         const QString path = occurrence.fileName;
         const int type = records::DocTypeOfFile(path, *state_.ui, state_.MainWindow);
-        if (collector_.stopRequested())
+        if (lines_.stopRequested())
             return;
-        const int repeat = collector_.findRepeat(path, level);
+        const int repeat = lines_.findRepeat(path, level);
         if (repeat >= 0) {
-            collector_.addQuantity(repeat, occurrence.quantity);
+            lines_.addQuantity(repeat, occurrence.quantity);
             return;
         }
         if (state_.BomKind == kBomQuantities && occurrence.subassembly)
             return;
-        const int index = collector_.addItem(path, occurrence.name, level);
+        const int index = lines_.addItem(path, occurrence.name, level, occurrence.quantity);
         std::shared_ptr<cad::Document> document;
         try {
             document = assembly.occurrenceDocument(occurrence);
@@ -85,14 +86,15 @@ private:
             document.reset();
         }
         if (document == nullptr || !readProperties(*document, index, type))
-            records::MarkFileMissing(state_.BomItems, index, path, *state_.ui, state_.MainWindow);
+            lines_.markMissing(index, path);
     }
 
     bool readProperties(cad::Document& document, int index, int type)
     {
         try {
-            collector_.readProperties(document.properties(), index, type, false);
-            collector_.item(index).Status = document.status();
+            ReadBomProperties(document.properties(), lines_.item(index), type,
+                              {state_.BomUserPropertyNames, *state_.ui, false, true});
+            lines_.item(index).Status = document.status();
             return true;
         } catch (const std::exception& caught) {
             state_.ui->focus(state_.MainWindow);
@@ -104,7 +106,7 @@ private:
     }
 
     BrenvikState& state_;
-    BomCollector collector_;
+    BomLines lines_;
     QStringList path_;  // the documents from the top down to the one being walked
 };
 

@@ -19,9 +19,9 @@ constexpr size_t kBomFrame = 7;     // the workbench's bill-of-materials task fr
 
 }  // namespace bomwalksupport
 
-BomCollector brenvikCollector(BrenvikState& state)
+BomWalkContext brenvikContext(BrenvikState& state)
 {
-    BomWalkContext context{state.BomItems, state.BomKind, state.BomAbortFlag, state.BomUserPropertyNames,
+    BomWalkContext context{state.BomItems, BomKind(state.BomKind), state.BomAbortFlag, state.BomUserPropertyNames,
                            *state.ui, state.MainWindow, {}};
     FormDozezazAZ* workbench = state.Workbench;
     if (workbench != nullptr)
@@ -31,7 +31,7 @@ BomCollector brenvikCollector(BrenvikState& state)
                 frame->raise();
             workbench->StatusBarBOM->setPanelText(2, QString::number(count));
         };
-    return BomCollector(std::move(context));
+    return context;
 }
 
 bool refuseBom(BrenvikState& state, const QString& text)

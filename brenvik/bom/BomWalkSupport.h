@@ -1,8 +1,8 @@
 #pragma once
-// What both of Brenvik's structure walks share: the collector on the program's state with
-// the workbench's progress display, and the refusal that gives the task menu back.
+// What both of Brenvik's structure walks share: the walk's view of the program's state
+// with the workbench's progress display, and the refusal that gives the task menu back.
 
-#include "brenvik/bom/BomCollector.h"
+#include "brenvik/bom/BomKindCodes.h"
 
 #include <QString>
 
@@ -12,9 +12,9 @@ struct BrenvikState;
 
 namespace bom {
 
-// A collector over the state's lines, kind, stop flag and wanted names; its progress shows
-// the count in panel 2 of the workbench's StatusBarBOM, the task frame brought to the front.
-BomCollector brenvikCollector(BrenvikState& state);
+// The state's lines, kind, stop flag and wanted names; its progress shows the count in
+// panel 2 of the workbench's StatusBarBOM, the task frame brought to the front.
+BomWalkContext brenvikContext(BrenvikState& state);
 
 // Tells text (when not empty; warning, title "Stückliste"), then releases the workbench's
 // task-menu button unless the bill-of-materials frame is visible. Returns false.

@@ -1,4 +1,4 @@
-#include "brenvik/bom/BomCollector.h"
+#include "common/bom/FindBenutzDefValue.h"
 #include "brenvik/bom/BomTestTree.h"
 #include "brenvik/bom/BomWalks.h"
 #include "brenvik/startup/AttachSolidEdge.h"
@@ -12,8 +12,8 @@ namespace {
 class BomWalkTest : public BomTestTree {};
 
 // Both walks over one tree, each kind: repeats summed by the kind's rule, sub-assemblies
-// listed or walked. The open walk adds placement quantities and leaves out what is off the
-// bill; the closed walk counts every link once.
+// listed or walked. The open walk counts placement quantities (a new line starts at its
+// placement's) and leaves out what is off the bill; the closed walk counts every link once.
 TEST_F(BomWalkTest, KindsSumRepeatsAndWalkSubAssembliesByTheirRule)
 {
     const QString top = standardTree();
@@ -24,15 +24,15 @@ TEST_F(BomWalkTest, KindsSumRepeatsAndWalkSubAssembliesByTheirRule)
     };
     const Case cases[] = {
         {0,
-         {"Teil.par:1|1|3", "Sub.asm:1|1|2", "Teil.par:1|2|2", "Tief.par:1|2|2", "Vier.par:1|1|5"},
+         {"Teil.par:1|1|3", "Sub.asm:1|1|2", "Teil.par:1|2|2", "Tief.par:1|2|2", "Vier.par:1|1|8"},
          {"Teil.par|1|3", "Sub.asm|1|2", "Teil.par|2|3", "Tief.par|2|2", "Aus.par|1|1", "Vier.par|1|2", "Sub2.asm|1|1"}},
         {1,
          {"Teil.par:1|1|1", "Teil.par:2|1|1", "Teil.par:3|1|1", "Sub.asm:1|1|1", "Teil.par:1|2|1", "Tief.par:1|2|1",
-          "Sub.asm:2|1|1", "Teil.par:1|2|1", "Tief.par:1|2|1", "Vier.par:1|1|1", "Vier.par:2|1|1"},
+          "Sub.asm:2|1|1", "Teil.par:1|2|1", "Tief.par:1|2|1", "Vier.par:1|1|4", "Vier.par:2|1|4"},
          {}},
-        {2, {"Teil.par:1|1|5", "Tief.par:1|2|2", "Vier.par:1|1|5"}, {"Teil.par|1|6", "Tief.par|2|2", "Aus.par|1|1",
+        {2, {"Teil.par:1|1|5", "Tief.par:1|2|2", "Vier.par:1|1|8"}, {"Teil.par|1|6", "Tief.par|2|2", "Aus.par|1|1",
                                                                     "Vier.par|1|2"}},
-        {3, {"Teil.par:1|1|3", "Sub.asm:1|1|2", "Vier.par:1|1|5"}, {"Teil.par|1|3", "Sub.asm|1|2", "Aus.par|1|1",
+        {3, {"Teil.par:1|1|3", "Sub.asm:1|1|2", "Vier.par:1|1|8"}, {"Teil.par|1|3", "Sub.asm|1|2", "Aus.par|1|1",
                                                                    "Vier.par|1|2", "Sub2.asm|1|1"}},
     };
     for (const Case& c : cases) {
@@ -46,6 +46,22 @@ TEST_F(BomWalkTest, KindsSumRepeatsAndWalkSubAssembliesByTheirRule)
     }
     EXPECT_FALSE(state.BomAbortFlag);
     EXPECT_EQ(workbench->StatusBarBOM->panelText(2), QStringLiteral("5"));
+}
+
+// A placement of the open assembly counts its quantity, 1 where that is zero or negative,
+// also when it starts a line; the closed walk knows no quantities and counts each link once.
+TEST_F(BomWalkTest, PlacementQuantitiesCountFromTheFirstPlacement)
+{
+    const QString schraube = document(QStringLiteral("Schraube.par"));
+    const QString null = document(QStringLiteral("Null.par"));
+    const QString ring = document(QStringLiteral("Ring.par"));
+    const QString lager = document(QStringLiteral("Lager.asm"), {placed(ring, 2)});
+    const QString top = document(QStringLiteral("Top.asm"), {placed(schraube, 6), placed(null, 0), placed(null, -3),
+                                                             placed(lager), placed(lager)});
+    ASSERT_TRUE(openWalk(top, 2));
+    EXPECT_EQ(lines(), (QStringList{"Schraube.par:1|1|6", "Null.par:1|1|2", "Ring.par:1|2|4"}));
+    ASSERT_TRUE(closedWalk(top, 2));
+    EXPECT_EQ(lines(), (QStringList{"Schraube.par|1|1", "Null.par|1|2", "Ring.par|2|2"}));
 }
 
 // The closed structure walk reads a file placed again only once: every line of it carries
@@ -85,9 +101,9 @@ TEST_F(BomWalkTest, PropertiesAndUserDefinedValuesAreReadIntoTheLines)
     EXPECT_EQ(line.DokuBez, QStringLiteral("N-Teil.par"));
     EXPECT_EQ(line.Hauptmerkmal[0], QStringLiteral("Welle"));
     EXPECT_EQ(line.Hauptwert[1], 2.5);
-    EXPECT_EQ(bom::userDefinedValue(line, QStringLiteral("Hauptmerkmal A")), QStringLiteral("klein"));
-    EXPECT_EQ(bom::userDefinedValue(line, QStringLiteral("gewicht")), QStringLiteral("3 kg"));
-    EXPECT_EQ(bom::userDefinedValue(line, QStringLiteral("Revision_A_Text")), QString());
+    EXPECT_EQ(bom::FindBenutzDefValue(line, QStringLiteral("Hauptmerkmal A")), QStringLiteral("klein"));
+    EXPECT_EQ(bom::FindBenutzDefValue(line, QStringLiteral("gewicht")), QStringLiteral("3 kg"));
+    EXPECT_EQ(bom::FindBenutzDefValue(line, QStringLiteral("Revision_A_Text")), QString());
     EXPECT_EQ(state.BomItems[1].DokuBez, QStringLiteral("fehlt"));
     EXPECT_EQ(state.BomItems[1].Dateiname, QStringLiteral("Falsch.par:1"));
 }
@@ -203,10 +219,12 @@ TEST_F(BomWalkTest, TheClosedWalkStopsAtLevelThirteenAndOnADirectCycle)
 }
 
 // Links to other files give no line; a missing part is marked; a part linked 40,000 times
-// counts past 32,767; an assembly file that cannot be read for the cycle check ends the walk there.
-TEST_F(BomWalkTest, TheClosedWalkMarksWhatItCannotRead)
+// counts past 32,767; a sub-assembly that is missing or no assembly file keeps its line
+// marked missing, is told once as incomplete, and the walk goes on after it.
+TEST_F(BomWalkTest, TheClosedWalkMarksWhatItCannotReadAndGoesOn)
 {
     const QString missing = rootPath(QStringLiteral("Baum/Fehlt.par"));
+    const QString gone = rootPath(QStringLiteral("Baum/Weg.asm"));
     const QString broken = rootPath(QStringLiteral("Baum/Kaputt.asm"));
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -215,15 +233,24 @@ TEST_F(BomWalkTest, TheClosedWalkMarksWhatItCannotRead)
     std::vector<cad::Occurrence> many(40000, placed(document(QStringLiteral("Oft.par"))));
     many.push_back(placed(rootPath(QStringLiteral("Baum/Notiz.txt"))));
     many.push_back(placed(missing));
+    many.push_back(placed(gone));
     many.push_back(placed(broken));
     many.push_back(placed(document(QStringLiteral("Danach.par"))));
     const QString top = document(QStringLiteral("Top.asm"), many);
-    ui.expectBoxContaining(QStringLiteral("Auszüge"), QStringLiteral("ist im Verzeichnis nicht vorhanden!"));
-    ui.expectBox(QStringLiteral("Modul: Fehler"), QStringLiteral("Fehler innerhalb Recursive Function!"));
-    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QString());
+    const auto incomplete = [](const QString& path) -> QString {
+        return QStringLiteral("ACHTUNG: Stückliste ist unvollständig\r\n\r\nDer Zusammenbau\r\n\r\n") + path
+               + QStringLiteral("\r\n\r\nkann nicht gelesen werden!");
+    };
+    ui.expectBoxContaining(QStringLiteral("Auszüge"), QStringLiteral("Fehlt.par"));
+    ui.expectBoxContaining(QStringLiteral("Auszüge"), QStringLiteral("Weg.asm"));
+    ui.expectBox(QStringLiteral("Stückliste"), incomplete(gone));
+    ui.expectBox(QStringLiteral("Stückliste"), incomplete(broken));
     ASSERT_TRUE(closedWalk(top, 0));
-    EXPECT_EQ(lines(), (QStringList{"Oft.par|1|40000", "Fehlt.par|1|1"}));
-    EXPECT_EQ(state.BomItems[1].Titel, QStringLiteral("fehlt"));
+    EXPECT_FALSE(state.BomAbortFlag);
+    EXPECT_EQ(lines(), (QStringList{"Oft.par|1|40000", "Fehlt.par|1|1", "Weg.asm|1|1", "Kaputt.asm|1|1", "Danach.par|1|1"}));
+    for (size_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(state.BomItems[i].Titel, QStringLiteral("fehlt"));
+    EXPECT_EQ(state.BomItems[4].DokuBez, QStringLiteral("N-Danach.par"));
 }
 
 TEST_F(BomWalkTest, TheClosedWalkRefusesWithoutItsObjectsOrLinks)

@@ -3,7 +3,7 @@
 // the hidden key columns, the newest revision's two columns, the drawing columns and the
 // six hidden plot columns; the three row sets of the table stay open for the report.
 
-#include "brenvik/bom/BomCollector.h"
+#include "brenvik/bom/BomKindCodes.h"
 
 #include <QString>
 

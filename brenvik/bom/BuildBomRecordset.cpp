@@ -1,6 +1,7 @@
 #include "brenvik/bom/BuildBomRecordset.h"
 
 #include "brenvik/bom/BomColumnTable.h"
+#include "common/bom/FindBenutzDefValue.h"
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/records/DocumentLookups.h"
 #include "brenvik/records/DocumentRows.h"
@@ -287,7 +288,7 @@ private:
         case ModelSource::BenutzDef:
             break;
         }
-        return userDefinedValue(item, state_.BomUserPropertyNames[slot]);
+        return FindBenutzDefValue(item, state_.BomUserPropertyNames[slot]);
     }
 
     void writeLastRevision(const records::BomItem& item)

@@ -23,6 +23,7 @@ namespace orders { class ZipRun; }
 
 namespace maildispatch {
 
+struct MailSend;
 struct SendRun;
 
 class MailTask : public QObject {
@@ -109,6 +110,20 @@ private:
     void progress(bool on);
     // The send after the export stage; may throw.
     void sendSteps(SendRun& run);
+    // The archive's path and password; false when the send ends (no password given).
+    bool zipSettingsStep(SendRun& run, MailSend& send);
+    // The models, configuration files and additional documents that go along; throws for a
+    // model that is not there.
+    void companionsStep(SendRun& run, MailSend& send);
+    // Zips the document with what goes along, or settles the further attachments when it
+    // goes unzipped; false when the user ends the send after a failed archive.
+    bool zipStep(SendRun& run, MailSend& send);
+    // Writes the send's protocol with status 0; false after telling why it could not.
+    bool protocolStep(SendRun& run, MailSend& send);
+    // The order check of the protocol; false (protocol deleted) when not released.
+    bool checkStep(MailSend& send);
+    // Hands the mail over, marks the protocol done and stamps the documents sent.
+    void handOverStep(SendRun& run, MailSend& send);
 
     BrenvikState& state_;
     FormDozezazAZ& workbench_;

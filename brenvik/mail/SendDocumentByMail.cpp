@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <utility>
+
 namespace maildispatch {
 
 namespace send_mail {
@@ -47,14 +49,6 @@ double kiloBytes(const QString& path)
 {
     return double(QFileInfo(path).size()) / 1000.0;
 }
-
-// The files that go along with the document, each an existing file.
-struct Companions {
-    QList<ModelFile> models;
-    QString ownCfg;
-    QStringList documents;
-    bool documentMissing = false;
-};
 
 // The limit message naming what was left out.
 void tellLeftOut(ui::Ui& ui, const QStringList& leftOut)
@@ -98,109 +92,136 @@ void MailTask::SendDocumentByMail()
     }
 }
 
+// The mail part of a send: where it goes, what goes along and how, and its protocol.
+struct MailSend {
+    explicit MailSend(orders::OrderContext orderContext) : context(std::move(orderContext)) {}
+
+    orders::OrderContext context;
+    QString folder;  // the user's order folder
+    bool zipping = false;
+    QString zipPath;
+    QString password;
+    QList<ModelFile> models;  // the drawing's models, each an existing file
+    QString ownCfg;           // an assembly's own configuration file
+    QStringList documents;    // the additional documents that go along, each an existing file
+    QStringList goingAlong;   // the files zipped or attached after the document
+    QStringList further;      // the files attached after the document when it goes unzipped
+    QString attachment;       // the document or its archive
+    double unzipped = 0.0;    // kilobytes of the files unzipped
+    double zipSize = 0.0;     // kilobytes of the archive
+    QString protocolPath;
+    QString orderName;
+};
+
 void MailTask::sendSteps(SendRun& run)
 {
-    using namespace send_mail;
-    FormDozezazAZ& w = workbench_;
-    ui::Ui& ui = *state_.ui;
-    orders::OrderContext context = orderfiles::orderContext(state_);
-
+    MailSend send(orderfiles::orderContext(state_));
     setStatus(QStringLiteral("Daten werden aufbereitet..."));
-    run.formatWord = formatWordOf(w.CBSendType->currentText());
+    run.formatWord = formatWordOf(workbench_.CBSendType->currentText());
     if (!exportStage(run))
         return;
     progress(false);
-    double unzipped = kiloBytes(run.sendFile);
-    const QString folder = orders::GetUserOrderDirectory(context);
-    if (folder.isEmpty()) {
-        ui.setBusy(false);
+    send.folder = orders::GetUserOrderDirectory(send.context);
+    if (send.folder.isEmpty()) {
+        state_.ui->setBusy(false);
         setStatus(QStringLiteral("Versandangaben"));
         return;
     }
+    if (!zipSettingsStep(run, send))
+        return;
+    companionsStep(run, send);
+    if (!zipStep(run, send))
+        return;
+    if (!protocolStep(run, send) || !checkStep(send))
+        return;
+    handOverStep(run, send);
+}
 
-    const bool zipping = w.ChZip[0]->isChecked();
-    QString zipPath;
-    QString password;
-    if (zipping) {
-        run.step = QStringLiteral("Dokument zippen.");
-        const QString fileName = w.TxtDateiName->text();
-        zipPath = folder + u'/' + fileName.left(qMax(qsizetype(0), fileName.size() - 3)) + QStringLiteral("zip");
-        if (QFileInfo::exists(zipPath) && !QFile::remove(zipPath)) {
-            ui.message({kTitle, QStringLiteral("Die vorhandene Zip-Datei konnte nicht glöscht werden!\r\n\r\n"
-                                               "Löschen Sie die Datei mit dem Windows-Explorer."),
+bool MailTask::zipSettingsStep(SendRun& run, MailSend& send)
+{
+    send.zipping = workbench_.ChZip[0]->isChecked();
+    if (!send.zipping)
+        return true;
+    run.step = QStringLiteral("Dokument zippen.");
+    const QString fileName = workbench_.TxtDateiName->text();
+    // An older archive of that name stays until the new one is complete: the zip writer
+    // replaces it only then.
+    send.zipPath = send.folder + u'/' + fileName.left(qMax(qsizetype(0), fileName.size() - 3)) + QStringLiteral("zip");
+    ZipFailed = false;
+    setStatus(QStringLiteral("Zip-Datei wird erstellt!"));
+    if (!workbench_.ChZip[1]->isChecked())
+        return true;
+    send.password = TxtPassword[0]->text();
+    if (!send.password.isEmpty())
+        return true;
+    state_.ui->message({QStringLiteral("Angabe Passwort"),
+                        QStringLiteral("Es wurde kein Passwort eingegeben!\r\n\r\n"
+                                       "Sie haben das Kontrollkästchen'Passwort' markiert.\r\n"
+                                       "Es wurde jedoch kein Passwort eingegeben."),
                         ui::Icon::Warning});
-            setStatus(QStringLiteral("Die Zip-Datei konnte nicht gelöscht werden!"));
-            ui.setBusy(false);
-            return;
-        }
-        ZipFailed = false;
-        setStatus(QStringLiteral("Zip-Datei wird erstellt!"));
-        if (w.ChZip[1]->isChecked()) {
-            password = TxtPassword[0]->text();
-            if (password.isEmpty()) {
-                ui.message({QStringLiteral("Angabe Passwort"),
-                            QStringLiteral("Es wurde kein Passwort eingegeben!\r\n\r\n"
-                                           "Sie haben das Kontrollkästchen'Passwort' markiert.\r\n"
-                                           "Es wurde jedoch kein Passwort eingegeben."),
-                            ui::Icon::Warning});
-                ui.setBusy(false);
-                return;
-            }
-        }
-    }
+    state_.ui->setBusy(false);
+    return false;
+}
 
-    // What goes along: existing files only; a model that is not there fails the send.
-    Companions companions;
+void MailTask::companionsStep(SendRun& run, MailSend& send)
+{
+    using namespace send_mail;
+    ui::Ui& ui = *state_.ui;
+    // Existing files only; a model that is not there fails the send.
     if (run.formatWord == QStringLiteral("Solid Edge mit Modell")) {
         run.step = QStringLiteral("Modell(e) zur Zeichnung ermitteln.");
         QStringList names;
         QStringList paths;
-        orderfiles::ModelsOfDrawing(context, state_.CurrentDocument.DokuBez, state_.CurrentDocument.RevBez, names, paths);
+        orderfiles::ModelsOfDrawing(send.context, state_.CurrentDocument.DokuBez, state_.CurrentDocument.RevBez, names,
+                                    paths);
         for (const QString& path : paths) {
             if (!QFileInfo(path).isFile())
-                throw runtime::Error(kFileNotFound, ui.programName(),
-                                     QStringLiteral("Datei nicht gefunden: ") + path);
-            companions.models.append({path, orders::FindAssemblyCfg(path, run.formatWord)});
+                throw runtime::Error(kFileNotFound, ui.programName(), QStringLiteral("Datei nicht gefunden: ") + path);
+            send.models.append({path, orders::FindAssemblyCfg(path, run.formatWord)});
         }
     } else if (run.formatWord == QStringLiteral("Solid Edge")) {
-        companions.ownCfg = orders::FindAssemblyCfg(run.sendFile, run.formatWord);
+        send.ownCfg = orders::FindAssemblyCfg(run.sendFile, run.formatWord);
     }
-    if (w.ChZusDoku[0]->isChecked() && state_.ZusDokuRecordset && state_.ZusDokuRecordset->recordCount() > 0) {
+    if (workbench_.ChZusDoku[0]->isChecked() && state_.ZusDokuRecordset && state_.ZusDokuRecordset->recordCount() > 0) {
         db::Recordset& rows = *state_.ZusDokuRecordset;
+        bool documentMissing = false;
         state_.ZusDokuListBusy = true;
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
             if (rows[QStringLiteral("SendWithOrder")].textOrEmpty() != QStringLiteral("Ja"))
                 continue;
             const QString path = rows[QStringLiteral("filename")].textOrEmpty();
             if (QFileInfo(path).isFile())
-                companions.documents << path;
+                send.documents << path;
             else
-                companions.documentMissing = true;
+                documentMissing = true;
         }
         state_.ZusDokuListBusy = false;
-        if (companions.documentMissing)
+        if (documentMissing)
             ui.message({kTitle, QStringLiteral("Beim Hinzufügen der zusätzlichen Dokumente ist ein Fehler aufgetreten!"
                                                "\r\n\r\nÜberprüfen Sie die Dateianlagen"),
                         ui::Icon::Warning});
     }
+    for (const ModelFile& model : send.models)
+        send.goingAlong << model.path << (model.cfg.isEmpty() ? QStringList() : QStringList{model.cfg});
+    if (!send.ownCfg.isEmpty())
+        send.goingAlong << send.ownCfg;
+    send.goingAlong << send.documents;
+}
 
-    QString attachment = run.sendFile;
-    double zipSize = 0.0;
+bool MailTask::zipStep(SendRun& run, MailSend& send)
+{
+    using namespace send_mail;
+    ui::Ui& ui = *state_.ui;
+    send.attachment = run.sendFile;
+    send.unzipped = kiloBytes(run.sendFile);
     bool zipped = false;
-    QStringList goingAlong;  // the files zipped or attached after the document
-    for (const ModelFile& model : companions.models)
-        goingAlong << model.path << (model.cfg.isEmpty() ? QStringList() : QStringList{model.cfg});
-    if (!companions.ownCfg.isEmpty())
-        goingAlong << companions.ownCfg;
-    goingAlong << companions.documents;
-
-    if (zipping) {
-        orders::ZipRun zip(zipPath, password, kZipLevelNormal, ChZip2->isChecked());
+    if (send.zipping) {
+        orders::ZipRun zip(send.zipPath, send.password, kZipLevelNormal, ChZip2->isChecked());
         zip.add(run.sendFile);
-        for (const QString& path : goingAlong)
+        for (const QString& path : send.goingAlong)
             zip.add(path);
         setStatus(QStringLiteral("0 % bearbeitet"));
-        w.TimerZip->start();
+        workbench_.TimerZip->start();
         RunningZip = &zip;
         try {
             zip.write([this] { TimerZip_Timer(); }, kZipTick);
@@ -208,73 +229,78 @@ void MailTask::sendSteps(SendRun& run)
             ZipFailed = true;
         }
         RunningZip = nullptr;
-        w.TimerZip->stop();
-        if (ZipFailed || !QFileInfo::exists(zipPath)) {
+        workbench_.TimerZip->stop();
+        if (ZipFailed) {
             setStatus(QStringLiteral("Die Zip-Datei konnte nicht erstellt werden!"));
-            ui.focus(&w);
+            ui.focus(&workbench_);
             const ui::Answer answer = ui.message(
                 {QStringLiteral("Dokument per E-Mail versenden?"),
-                 zipPath + QStringLiteral("\r\n\r\nDie Zip-Datei konnte nicht erstellt werden!\r\n\r\n"
-                                          "Es wird die nicht gezippte Datei als Anlage verwendet.\r\n\r\n"
-                                          "Möchten Sie mit der nicht gezippten Datei fortfahren?"),
+                 send.zipPath + QStringLiteral("\r\n\r\nDie Zip-Datei konnte nicht erstellt werden!\r\n\r\n"
+                                               "Es wird die nicht gezippte Datei als Anlage verwendet.\r\n\r\n"
+                                               "Möchten Sie mit der nicht gezippten Datei fortfahren?"),
                  ui::Icon::Question, ui::Buttons::YesNoCancel});
             if (answer != ui::Answer::Yes) {
                 ui.setBusy(false);
                 progress(false);
-                return;
+                return false;
             }
         } else {
-            attachment = zipPath;
-            zipSize = kiloBytes(zipPath);
+            send.attachment = send.zipPath;
+            send.zipSize = kiloBytes(send.zipPath);
             zipped = true;
         }
     }
-    QStringList further;
     if (!zipped) {
-        const FurtherAttachments settled =
-            settleFurtherAttachments(companions.models, companions.ownCfg, companions.documents);
+        const FurtherAttachments settled = settleFurtherAttachments(send.models, send.ownCfg, send.documents);
         tellLeftOut(ui, settled.modelsLeftOut);
         tellLeftOut(ui, settled.documentsLeftOut);
-        further = settled.attached;
-        goingAlong = further;
+        send.further = settled.attached;
+        send.goingAlong = send.further;
     }
-    for (const QString& path : goingAlong)
-        unzipped += kiloBytes(path);
+    for (const QString& path : send.goingAlong)
+        send.unzipped += kiloBytes(path);
     ui.setBusy(false);
     progress(false);
+    return true;
+}
 
-    // The protocol, status 0 until the mail is handed over.
+bool MailTask::protocolStep(SendRun& run, MailSend& send)
+{
+    using namespace send_mail;
+    FormDozezazAZ& w = workbench_;
+    ui::Ui& ui = *state_.ui;
+    // Status 0 until the mail is handed over.
     os::AnsiTextWriter file;
-    const auto created = orders::CreateOrderProtocol(file, folder, QStringLiteral("E-MailE"));
+    const auto created = orders::CreateOrderProtocol(file, send.folder, QStringLiteral("E-MailE"));
     if (!created) {
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht erstellt werden!"), ui::Icon::Warning});
-        return;
+        return false;
     }
     file.close();
-    const QString protocolPath = created->protocolPath;
-    const QString orderName = created->OrderNo;
-    orders::MailHead head{orderName,
-                              w.CBPlotSendTo[0]->currentText(),
-                              w.CBSendType->currentText(),
-                              orders::kStatusOpen,
-                              w.ChZip[1]->isChecked(),
-                              w.ChMailQuerFormat->isChecked(),
-                              created->TimeStampParts};
-    if (!orders::HeaderMailVersand(context, file, protocolPath, head)) {
+    send.protocolPath = created->protocolPath;
+    send.orderName = created->OrderNo;
+    orders::MailHead head{send.orderName,
+                          w.CBPlotSendTo[0]->currentText(),
+                          w.CBSendType->currentText(),
+                          orders::kStatusOpen,
+                          w.ChZip[1]->isChecked(),
+                          w.ChMailQuerFormat->isChecked(),
+                          created->TimeStampParts};
+    if (!orders::HeaderMailVersand(send.context, file, send.protocolPath, head)) {
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht erstellt werden!"), ui::Icon::Warning});
         file.close();
-        QFile::remove(protocolPath);
-        return;
+        QFile::remove(send.protocolPath);
+        return false;
     }
-    orders::ProtocolTable table(context, file);
+    orders::ProtocolTable table(send.context, file);
     table.SetDispatchColumnWidths(w.ChMailQuerFormat->isChecked());
     if (!table.PrintDocuLine(w.TxtDokuBezVorh->text(), w.TxtRevBezVorh->text(), w.TxtDateiName->text()))
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"),
                     ui::Icon::Warning});
     table.put(QStringLiteral("||") + run.sendFile);
     QStringList documentsListed;
-    for (const QString& path : goingAlong) {
-        if (companions.documents.contains(path))
+    for (const QString& path : send.goingAlong) {
+        if (send.documents.contains(path))
             documentsListed << path;
         else
             table.put(QStringLiteral("||") + path);
@@ -296,51 +322,61 @@ void MailTask::sendSteps(SendRun& run)
                         ui::Icon::Warning});
     }
     file.close();
+    return true;
+}
 
-    // The check.
+bool MailTask::checkStep(MailSend& send)
+{
     orders::OrderCheck check;
-    check.OrderProtocolPath = protocolPath;
+    check.OrderProtocolPath = send.protocolPath;
     QString message = QStringLiteral("Mit der Taste <OK> wird das E-Mail erstellt und in 'MS-Outlook' "
                                      "oder 'Lotus Notes' angezeigt.");
-    if (zipping) {
-        message += QStringLiteral("\r\nDateigrösse Zip-Datei:       ") + orders::KiloByteText(zipSize) + QStringLiteral(" KByte");
-        if (w.ChZip[1]->isChecked())
+    if (send.zipping) {
+        message += QStringLiteral("\r\nDateigrösse Zip-Datei:       ") + orders::KiloByteText(send.zipSize)
+                   + QStringLiteral(" KByte");
+        if (workbench_.ChZip[1]->isChecked())
             message += QStringLiteral("\r\nPasswort =                         (die Zip-Datei ist mit einem Passwort "
                                       "geschützt)");
     }
-    message += QStringLiteral("\r\n\r\nDateigrösse nicht gezippt: ") + orders::KiloByteText(unzipped) + QStringLiteral(" KByte");
+    message += QStringLiteral("\r\n\r\nDateigrösse nicht gezippt: ") + orders::KiloByteText(send.unzipped)
+               + QStringLiteral(" KByte");
     check.OrderCheckMessage = message;
     orders::OrderCheckLabels labels{QStringLiteral("E-Mail Versandprotokoll prüfen"),
                                     QStringLiteral("E-Mail wird per Programm erstellt und zum Senden bereitgestellt.")};
-    if (!orders::ShowOrderCheck(context, check, labels)) {
-        orders::DeleteOrderProtocol(context, protocolPath);
-        return;
-    }
+    if (orders::ShowOrderCheck(send.context, check, labels))
+        return true;
+    orders::DeleteOrderProtocol(send.context, send.protocolPath);
+    return false;
+}
 
+void MailTask::handOverStep(SendRun& run, MailSend& send)
+{
+    FormDozezazAZ& w = workbench_;
     run.step = QStringLiteral("E-Mail erstellen.");
     if (!MapiLogon()) {
         MapiLogoff();
         return;
     }
-    if (!ComposeMail(attachment, run.formatWord, further)) {
-        orders::DeleteOrderProtocol(context, protocolPath);
-        if (attachment.right(3).toLower() == QStringLiteral("zip") && QFileInfo::exists(attachment))
-            QFile::remove(attachment);
+    if (!ComposeMail(send.attachment, run.formatWord, send.further)) {
+        orders::DeleteOrderProtocol(send.context, send.protocolPath);
+        if (send.attachment.right(3).toLower() == QStringLiteral("zip") && QFileInfo::exists(send.attachment))
+            QFile::remove(send.attachment);
         MapiLogoff();
         return;
     }
-    SetMailOrderDone(protocolPath);
-    ui.message({QStringLiteral("Protokoll zum E-Mail"),
-                QStringLiteral("Das Protokoll:  ") + orderName + QStringLiteral(".txt\r\nzum E-Mail:      ")
-                    + w.TxtDateiName->text()
-                    + QStringLiteral("\r\nwurde mit dem Status 'Erledigt' gespeichert unter:\r\n") + protocolPath,
-                ui::Icon::Warning});
+    SetMailOrderDone(send.protocolPath);
+    state_.ui->message({QStringLiteral("Protokoll zum E-Mail"),
+                        QStringLiteral("Das Protokoll:  ") + send.orderName + QStringLiteral(".txt\r\nzum E-Mail:      ")
+                            + w.TxtDateiName->text()
+                            + QStringLiteral("\r\nwurde mit dem Status 'Erledigt' gespeichert unter:\r\n")
+                            + send.protocolPath,
+                        ui::Icon::Warning});
     const QString recipient = w.CBPlotSendTo[0]->currentText();
-    orderfiles::AddDispatchPropertiesToGrid(state_, recipient, protocolPath);
-    orderfiles::StampDispatchProperties(state_, w.Txtfilename->text(), recipient, protocolPath);
-    for (const ModelFile& model : companions.models)
-        if (goingAlong.contains(model.path))
-            orderfiles::StampDispatchPropertiesOfModels(state_, model.path, recipient, protocolPath);
+    orderfiles::AddDispatchPropertiesToGrid(state_, recipient, send.protocolPath);
+    orderfiles::StampDispatchProperties(state_, w.Txtfilename->text(), recipient, send.protocolPath);
+    for (const ModelFile& model : send.models)
+        if (send.goingAlong.contains(model.path))
+            orderfiles::StampDispatchPropertiesOfModels(state_, model.path, recipient, send.protocolPath);
     MapiLogoff();
 }
 

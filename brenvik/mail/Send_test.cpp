@@ -1,5 +1,6 @@
 #include "brenvik/mail/MailTaskTest.h"
 
+#include "brenvik/records/ZusDokuList.h"
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/GoldenFile.h"
 #include "platform/cad/Document.h"
@@ -166,6 +167,29 @@ TEST_F(SendTest, WhatRemainsAfterADeclinedOrderAFailedHandOverAndAFailedSignOn)
     ASSERT_FALSE(protocol().isEmpty());
     EXPECT_TRUE(lines(protocol()).first().endsWith(u'0'));
     EXPECT_TRUE(QFileInfo::exists(zip()));
+    EXPECT_TRUE(recorder->handedOver().isEmpty());
+}
+
+// An archive that cannot be made (here a name met twice) leaves an older archive of that
+// name as it was: an earlier protocol may still name it.
+TEST_F(SendTest, AFailedArchiveKeepsTheOlderOne)
+{
+    QDir().mkpath(orderFolder());
+    QFile old(zip());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    QDir().mkpath(rootPath(QStringLiteral("Andere")));
+    const QString twin = rootPath(QStringLiteral("Andere/A100.dwg"));
+    ASSERT_TRUE(QFile::copy(sample(QStringLiteral("Welle.dft")), twin));
+    ASSERT_TRUE(records::AddZusDokuRow(state, twin, true, true));
+    workbench->ChZusDoku[0]->setChecked(true);
+    ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden?"),
+                           QStringLiteral("Die Zip-Datei konnte nicht erstellt werden!"), ui::Answer::No);
+    task->SendDocumentByMail();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "alt");
+    EXPECT_TRUE(protocol().isEmpty());
     EXPECT_TRUE(recorder->handedOver().isEmpty());
 }
 

@@ -117,6 +117,7 @@ public:
         try {
             result = steps(remembered, switched);
         } catch (const Refused&) {
+            QFile::remove(temporaryOf(request_.output));
         } catch (const std::exception& caught) {
             state_.ui->setBusy(false);
             QFile::remove(temporaryOf(request_.output));

@@ -24,10 +24,15 @@ bool ImageVolumeAsks(double megabytes)
     return runtime::roundHalfEven(megabytes) > 65;
 }
 
+bool IsOneFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QStringLiteral(".."));
+}
+
 QString ImageFileName(const QString& typed, const QString& type)
 {
-    if (typed.isEmpty() || typed.contains(QLatin1Char('/')) || typed.contains(QLatin1Char('\\'))
-        || typed.contains(QStringLiteral("..")))
+    if (!IsOneFileName(typed))
         return {};
     const QString ending = typed.right(4).toLower();
     if (ending == u".bmp" || ending == u".jpg" || ending == u".tif")

@@ -23,8 +23,11 @@ ImagePoints PointsOfImage(int32_t factor, bool fromWindow, int windowHeight, int
 double ImageDataVolume(bool drawing, int colorDepth, int32_t height, int32_t width);
 // True when a volume of that many megabytes, rounded half to even, is above 65.
 bool ImageVolumeAsks(double megabytes);
+// True when name names one file in a folder: not empty, without "..", and without a path
+// separator, forward or backward.
+bool IsOneFileName(const QString& name);
 // The typed name with "." + type appended unless it ends in ".bmp", ".jpg" or ".tif"
-// (any case); empty for an empty name or one that names a folder (a path separator or "..").
+// (any case); empty for a name that is no IsOneFileName.
 QString ImageFileName(const QString& typed, const QString& type);
 // A file size in kilobytes of 1000 bytes: below 10000 "#,##0.00", below 100000
 // "##,##0.0", else "###,##0", with German separators.

@@ -92,13 +92,18 @@ void FormDozezazAZ::createFileSteps(bool tiff)
                   QStringLiteral("Pfadname zum %1-Verzeichnis fehlt!").arg(word), ui::Icon::Warning);
         return;
     }
+    // The name is joined to the folders below: it must name a file in them, also when it
+    // was built from a document number.
+    const QString name = TxtSaveImg[page.name]->text();
+    if (!output::IsOneFileName(name))
+        throw runtime::Error(52, QStringLiteral("Brenvik"), QStringLiteral("Ungültiger Dateiname: ") + name);
     const QString orientation = OpPDF_TIFFOrient[page.orientation + 1]->isChecked()   ? QStringLiteral("Hochformat")
                                 : OpPDF_TIFFOrient[page.orientation + 2]->isChecked() ? QStringLiteral("Querformat")
                                                                                        : QStringLiteral("Ermitteln");
     if (ChSavePDF_TIFF[page.offlineBox]->isChecked()) {
         const output::FileOrderPage order{tiff,
                                           tiff ? state_.TiffStorageLocation : state_.PdfStorageLocation,
-                                          TxtSaveImg[page.name]->text(),
+                                          name,
                                           CbPlotDaten[page.printer]->currentText(),
                                           CbPlotDaten[page.paper]->currentText(),
                                           cbImageRes[page.resolution]->currentText(),
@@ -130,7 +135,6 @@ void FormDozezazAZ::createFileSteps(bool tiff)
                                  word + QStringLiteral("-Datei erstellen")))
         return;
 
-    const QString name = TxtSaveImg[page.name]->text();
     const QString besideFolder = records::PathOfFile(Txtfilename->text());
     state_.OutputFilePath = QDir(beside ? besideFolder : folder).filePath(name);
     const QString folderCopy = inFolder ? QDir(folder).filePath(name) : QString();

@@ -250,7 +250,8 @@ TEST_F(OutputCommandsTest, AFailedPrintKeepsTheOldFileAndAFullListRefusesTheEntr
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("alt");
     old.close();
-    session().failCall(QStringLiteral("PrintOut"), 75);
+    // The print breaks off after it began its file: the refusal removes the hidden temporary file.
+    session().breakPrints(75);
     ui.expectBoxContaining(QStringLiteral("Fehler bei Ausgabe auf PDFWriter"),
                            QStringLiteral("Der Printout mit dem PDFWriter ergab einen Fehler!"));
     w.CmCreatePDF_TIFF_Click(false);
@@ -258,6 +259,7 @@ TEST_F(OutputCommandsTest, AFailedPrintKeepsTheOldFileAndAFullListRefusesTheEntr
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "alt");
     old.close();
+    EXPECT_FALSE(QFile::exists(QDir(samples.folder).filePath(QStringLiteral(".~") + w.TxtSaveImg[1]->text())));
     EXPECT_EQ(zusDokuRows(), 0);
 
     for (int n = 0; n < records::kZusDokuListLimit; ++n)
@@ -269,6 +271,37 @@ TEST_F(OutputCommandsTest, AFailedPrintKeepsTheOldFileAndAFullListRefusesTheEntr
     ui.expectBox(QStringLiteral("Eintrag zusätzliches Dokument"), QStringLiteral("Fehler beim Eintrag zusätzliches Dokuments!"));
     w.CmCreatePDF_TIFF_Click(false);
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath(w.TxtSaveImg[1]->text())));
+}
+
+// A PDF or TIFF name that is no single file name (it climbs, names a folder or is a whole
+// path, also when built from a document number) fails the command; nothing is written.
+TEST_F(OutputCommandsTest, OutputNamesThatAreNoSingleFileNameAreRefused)
+{
+    show(samples.partDrawing);
+    FormDozezazAZ& w = *workbench;
+    const QString folder = rootPath(QStringLiteral("PDF/Tief"));
+    QDir().mkpath(folder);
+    struct Case {
+        bool tiff;
+        QString name;
+    };
+    const Case cases[] = {{false, QStringLiteral("../Welle.pdf")},     {false, QStringLiteral("Unter/Welle.pdf")},
+                          {false, QStringLiteral("Unter\\Welle.pdf")}, {false, rootPath(QStringLiteral("Welle.pdf"))},
+                          {false, QString()},                          {true, QStringLiteral("../Welle.tif")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        prepareFilePage(c.tiff);
+        storeAt(false, true, folder, c.tiff);
+        w.TxtSaveImg[c.tiff ? 2 : 1]->setText(c.name);
+        const QString word = c.tiff ? QStringLiteral("TIFF") : QStringLiteral("PDF");
+        ui.expectBox(QStringLiteral("Als ") + word + QStringLiteral(" speichern"),
+                     QStringLiteral("Es kann keine %1-Datei/%1-Auftrag erstellt werden!").arg(word));
+        w.CmCreatePDF_TIFF_Click(c.tiff);
+    }
+    EXPECT_TRUE(QDir(rootPath(QStringLiteral("PDF"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFile::exists(rootPath(QStringLiteral("Welle.pdf"))));
+    EXPECT_EQ(zusDokuRows(), 0);
 }
 
 TEST_F(OutputCommandsTest, TiffThroughTheDriverAndThePrinterRestoredAfterARefusal)

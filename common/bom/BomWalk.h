@@ -1,75 +1,94 @@
 #pragma once
-// The walk over an assembly's structure that every bill of materials shares: linked
-// documents and their occurrences through the revision manager, depth first, down to
-// twelve levels, with the recursion check, the Esc poll and the merging of occurrences by
-// the kind of bill. What differs between the programs (reading an item's properties, local
-// paths, the wording of problems) comes in a policy.
+// The walk over a closed assembly file that every program's bill of materials shares:
+// linked documents and their occurrences through the revision manager, depth first, down
+// to twelve levels, with the direct-cycle check, the Esc poll, the merging of occurrences by
+// the kind of bill (each link counts 1: the links know no placement quantity) and each
+// file's properties read once through the file-properties object. What differs between
+// the programs (local paths, how problems are told, whether a cycle stops the whole walk,
+// whether every standard set must be there) comes in its rules.
 
-#include "common/records/BomItem.h"
+#include "common/bom/BomLines.h"
 
 #include <QHash>
 #include <QString>
 
+#include <exception>
 #include <functional>
-#include <vector>
+#include <memory>
 
 namespace cad {
+class AutomationFactory;
+class FileProperties;
 class RevisionDocument;
 class RevisionManager;
 }  // namespace cad
 
 namespace bom {
 
-// How occurrences become items.
-enum class BomKind {
-    PerFileAndLevel = 0,   // one item per file and level, StckZahl counts the occurrences
-    PerOccurrence = 1,     // one item per occurrence, in walk order
-    PerFileAllLevels = 2,  // one item per file over all levels; assemblies get none
-    FirstLevel = 3,        // one item per file at level 1; no walk below
-};
-
-// The deepest level recorded.
-inline constexpr int kMaxBomLevel = 12;
-
-// A problem that ended a level of the walk; the program words it.
+// A problem met by the walk.
 struct WalkProblem {
     enum class Kind { None, LevelLimit, Recursion, SubAssemblyUnreadable, Unexpected };
     Kind kind = Kind::None;
-    QString parent;  // Recursion: the parent's file name, upper-cased
+    QString parent;  // Recursion: the assembly walked, its file name upper-cased
+    QString linked;  // Recursion: that name as the sub-assembly links it
     QString path;    // Recursion: the sub-assembly's file name; the others: the path in hand
 };
 
 // What a program adds to the walk.
-struct WalkPolicy {
-    std::function<bool()> escapePressed = [] { return false; };
+struct WalkRules {
     // The local form of a linked document's full name (a share as its mount point).
     std::function<QString(const QString&)> localPath = [](const QString& path) { return path; };
-    // Fills a new item (its filename and Dateiname set) from its file of that type code.
-    std::function<void(records::BomItem& item, const QString& path, int docType)> readItem =
-        [](records::BomItem&, const QString&, int) {};
+    // Tells a problem as it is met; caught is the failure behind an unexpected one.
+    std::function<void(const WalkProblem& problem, const std::exception* caught)> report =
+        [](const WalkProblem&, const std::exception*) {};
+    // Tells that a file's properties could not be read, before its line is marked missing.
+    std::function<void(const std::exception& caught)> propertiesUnreadable = [](const std::exception&) {};
+    bool cycleStopsWalk = true;  // a cycle sets the stop flag; else it ends only its level
+    bool setsRequired = true;    // see PropertyRules
 };
 
-// One bill's walk: the items, the stop flag and the last problem.
+// One bill's walk over the context's lines.
 class BomWalk {
 public:
-    BomWalk(const cad::RevisionManager& revisions, BomKind kind, WalkPolicy policy);
-    // Walks the document's linked documents at level (1 for the top assembly's).
+    BomWalk(BomWalkContext context, const cad::RevisionManager& revisions, cad::FileProperties& properties,
+            WalkRules rules);
+    // Records the documents that document links at level (1 for the top assembly's) and
+    // walks the linked sub-assemblies.
     void walk(cad::RevisionDocument& document, int level);
 
-    std::vector<records::BomItem> BomItems;
-    qsizetype BomItemCount() const { return qsizetype(BomItems.size()); }
-    bool BomAbortFlag = false;  // Esc or the level limit; the walk stops while set
-    WalkProblem problem;        // the last problem met; None when the walk met none
+    WalkProblem problem;  // the last problem met; None when the walk met none
 
 private:
-    bool linksBackTo(const QString& linkedName, const QString& parent);
-    void record(const QString& linkedName, int level);
-    bool escapeStops();
+    // The sub-assembly opened by its full name, or null when it cannot be read.
+    std::unique_ptr<cad::RevisionDocument> openSubAssembly(const QString& name) const;
+    // True, after telling it, when sub links the assembly named parent.
+    bool linksBack(cad::RevisionDocument& sub, const QString& parent, const QString& subName);
+    void tell(WalkProblem met, const std::exception* caught = nullptr);
+    // Adds 1 to the linked file's line, or makes a new line and reads the file's properties.
+    void record(const QString& path, int type, int level);
+    void readProperties(int index, const QString& path, int type);
 
+    BomLines lines_;
     const cad::RevisionManager& revisions_;
-    BomKind kind_;
-    WalkPolicy policy_;
-    QHash<QString, qsizetype> firstItem_;  // merge key -> index of the first item with it
+    cad::FileProperties& properties_;
+    WalkRules rules_;
+    QHash<QString, int> readLines_;  // case-folded path -> a line whose file's properties were read
 };
+
+// The objects a walk of a closed assembly needs.
+struct WalkSources {
+    std::unique_ptr<cad::RevisionManager> revisions;
+    std::unique_ptr<cad::RevisionDocument> assembly;
+    std::unique_ptr<cad::FileProperties> properties;
+};
+
+// Why the objects could not be had.
+enum class SourcesFailure { None, NoRevisionManager, AssemblyUnreadable, AssemblyEmpty, NoFileProperties };
+
+// Creates the revision manager, opens the assembly at path with its links (it must have
+// some) and creates the file-properties object, in that order; the first failure.
+SourcesFailure OpenWalkSources(const cad::AutomationFactory& automation, const QString& path, WalkSources& sources);
+// The refusal of failure; the file-properties text is two lines joined by lineBreak.
+QString SourcesFailureText(SourcesFailure failure, const QString& lineBreak);
 
 }  // namespace bom

@@ -202,6 +202,12 @@ void Session::setActiveWindowState(int state)
 
 bool Session::interceptPrint(const PrintJob& job)
 {
+    if (brokenPrints_ != 0 && !job.outputFile.isEmpty()) {
+        QFile begun(job.outputFile);
+        if (begun.open(QIODevice::WriteOnly))
+            begun.write("%PDF-");
+        failApplication(brokenPrints_, QStringLiteral("Der Druck in %1 wurde abgebrochen.").arg(job.outputFile));
+    }
     if (!recordPrints_)
         return false;
     printedJobs_.push_back(job);
@@ -446,6 +452,7 @@ void Session::failCall(const QString& member, int errorNumber)
 void Session::clearFailures()
 {
     failures_.clear();
+    brokenPrints_ = 0;
 }
 
 }  // namespace cad

@@ -101,10 +101,13 @@ public:
     void clearFailures();
     // Tests: from now on every print job is recorded; a job for a printer is not printed.
     void recordPrints() { recordPrints_ = true; }
+    // Tests: every later print into a file begins the file and then fails with that error
+    // number, as a printer driver breaking off, until clearFailures.
+    void breakPrints(int errorNumber) { brokenPrints_ = errorNumber; }
     // The print jobs recorded so far, in order.
     const std::vector<PrintJob>& printedJobs() const { return printedJobs_; }
-    // For the documents: records job when printing is recorded; true when the job must not
-    // reach a printer.
+    // For the documents: records job when printing is recorded, and fails it when prints
+    // are broken; true when the job must not reach a printer.
     bool interceptPrint(const PrintJob& job);
 
     // For the documents: throws the failure set for that member, or ServerUnavailable
@@ -142,6 +145,7 @@ private:
     bool editingInPlace_ = false;
     bool quit_ = false;
     bool recordPrints_ = false;
+    int brokenPrints_ = 0;
     std::vector<PrintJob> printedJobs_;
     quint64 changeCount_ = 0;
 

@@ -1,12 +1,15 @@
 #include "quandor/offline/OrderBom.h"
 
 #include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/DocumentLinks.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Connection.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -65,6 +68,34 @@ TEST_F(OrderBomTest, AMissingFileIsMarkedAndAMissingColumnTableIsNamed)
 
     EXPECT_FALSE(build(bom::BomKind::FirstLevel, QStringLiteral("Stückliste_X")));
     EXPECT_EQ(message, QStringLiteral("Stückliste_X ist in der Datenbank nicht vorhanden!"));
+}
+
+// A sub-assembly that cannot be read is named as such, not as an unexpected fault; its line
+// is marked missing and the placements after it are still read, yet the bill fails.
+TEST_F(OrderBomTest, AMissingSubAssemblyIsNamedAndThePlacementsAfterItAreRead)
+{
+    QDir().mkpath(rootPath(QStringLiteral("baum")));
+    const auto write = [this](const QString& name, const QStringList& links = {}) {
+        const QString path = rootPath(QStringLiteral("baum/") + name);
+        cad::DocumentFile file(cad::documentTypeOfPath(path));
+        for (const QString& link : links)
+            file.links().occurrences.push_back({link, 1, true, link.endsWith(QLatin1String(".asm"))});
+        file.save(path);
+        return path;
+    };
+    const QString gone = rootPath(QStringLiteral("baum/Weg.asm"));
+    const QString top = write(QStringLiteral("Top.asm"),
+                              {write(QStringLiteral("Teil.par")), gone, write(QStringLiteral("Tief.par"))});
+    ui.queueAnswer(ui::Answer::Ok);
+    offline::OrderBomSources sources{connection, automation, ui};
+    EXPECT_FALSE(offline::BuildBom(sources, bom::BomKind::PerFileAndLevel, top, QStringLiteral("Stückliste01"), bill,
+                                   message));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Auszüge"), QStringLiteral("Weg.asm")));
+    EXPECT_EQ(message, QStringLiteral("Der Zusammenbau") + gone + QStringLiteral("kann nicht gelesen werden!"));
+    EXPECT_FALSE(bill.BomAbortFlag);
+    ASSERT_EQ(bill.BomItems.size(), 3u);
+    EXPECT_EQ(bill.BomItems[1].Titel, QStringLiteral("fehlt"));
+    EXPECT_EQ(bill.BomItems[2].Dateiname, QStringLiteral("Tief.par"));
 }
 
 TEST_F(OrderBomTest, ASetStopFlagRecordsNothing)
