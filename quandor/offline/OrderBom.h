@@ -1,14 +1,13 @@
 #pragma once
-// The bill of materials of an offline order's assembly, read from the closed files: the
-// shared structure walk with Quandor's policy (properties through the file-properties
-// object, user-defined columns from the order's column table) and its problems returned
-// as one message text.
+// The bill of materials of an offline order's assembly, read from the closed files by the
+// shared structure walk under Quandor's rules (user-defined columns from the order's
+// column table, a cycle ending only its level, a missing standard set leaving its fields
+// empty) and its problems returned as one message text.
 
 #include "common/bom/BomWalk.h"
 
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -32,7 +31,7 @@ struct OrderBomSources {
 // which only the scheduler clears.
 struct OrderBom {
     std::vector<records::BomItem> BomItems;
-    std::array<QString, records::kBomUserDefSlots> BomUserPropertyNames;
+    bom::UserPropertyNames BomUserPropertyNames;
     bool BomAbortFlag = false;
 };
 
