@@ -1,4 +1,5 @@
 #include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/mainwindow/MainWindowHooksRecorder.h"
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -83,6 +84,7 @@ TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
         state.WorkingFolder[3] = "/w/baugruppen";
         window = std::make_unique<MDIBrenvik>(state);
         recordHookCalls(window->hooks);
+        recordHookCalls(window->hooks);
         window->hooks.LoadExistingDocument = [&] { return c.loaded; };
         window->load();
         const QString shown = QString(window->workbenchShown() ? "W" : "") + (window->startPageShown() ? "S" : "");
@@ -123,6 +125,7 @@ TEST_F(MDIBrenvikTest, TimersShareTheIntervalOfTheSettings)
             connector.setRunning(std::make_shared<cad::Session>());
         state.solidEdge = &connector;
         window = std::make_unique<MDIBrenvik>(state);
+        recordHookCalls(window->hooks);
         MDIBrenvik& main = *window;
         main.load();
         main.show();

@@ -1,0 +1,18 @@
+#pragma once
+// Every property of a closed CAD document as text, to compare a file before and after a
+// store.
+
+#include <QString>
+#include <QStringList>
+
+namespace cadfiles {
+
+// Each item of each property set of the file as "set|item|type|value", in the file's
+// order; dates keep their seconds. Throws runtime::Error when the file cannot be read.
+QStringList propertyDump(const QString& path);
+
+// The lines of after that are not in before, and the lines of before that are not in
+// after, each prefixed with "+" or "-".
+QStringList propertyChanges(const QStringList& before, const QStringList& after);
+
+}  // namespace cadfiles
