@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <algorithm>
-
 
 namespace {
 
@@ -61,7 +59,7 @@ TEST_F(StoreKeepsPropertiesTest, OnlyTheEditedTitleChangesOnEachStorePath)
     const Case cases[] = {
         {"Schließen", &StoreKeepsPropertiesTest::closeAndStore, QString()},
         {"Eintrag SE", &StoreKeepsPropertiesTest::enterIntoFile, QString()},
-        {"status change", &StoreKeepsPropertiesTest::fixStatus, QStringLiteral("ExtendedSummaryInformation|Status|")},
+        {"status change", &StoreKeepsPropertiesTest::fixStatus, QStringLiteral("ExtendedSummaryInformation|Status")},
     };
     // Each path starts from the sample as written.
     const QString part = sample(QStringLiteral("Passfeder.par"));
@@ -84,15 +82,10 @@ TEST_F(StoreKeepsPropertiesTest, OnlyTheEditedTitleChangesOnEachStorePath)
             session().activeDocument()->close();
 
         // The CAD system stamps its own save.
-        QStringList stamped{QStringLiteral("SummaryInformation|Last Save Date|")};
+        QStringList stamped{QStringLiteral("SummaryInformation|Last Save Date")};
         if (!c.alsoChanged.isEmpty())
             stamped << c.alsoChanged;
-        QStringList changes = cadfiles::propertyChanges(before, cadfiles::propertyDump(part));
-        changes.removeIf([&](const QString& line) {
-            return std::any_of(stamped.begin(), stamped.end(),
-                               [&](const QString& item) { return line.mid(1).startsWith(item); });
-        });
-        EXPECT_EQ(changes.join(u'\n').toStdString(),
+        EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(part), stamped),
                   (QStringList{QStringLiteral("+SummaryInformation|Title|QString|") + title,
                                QStringLiteral("-SummaryInformation|Title|QString|") + oldTitle}
                        .join(u'\n')

@@ -220,9 +220,10 @@ TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFile)
     document->save();
     document->close();
     other->close();
-    EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(part)),
-              (QStringList{"+SummaryInformation|Title|QString|Passfeder geändert",
-                           "-SummaryInformation|Title|QString|Passfeder DIN 6885"}));
+    // The CAD system stamps its own save.
+    EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(part), {"SummaryInformation|Last Save Date"}),
+              "+SummaryInformation|Title|QString|Passfeder geändert\n"
+              "-SummaryInformation|Title|QString|Passfeder DIN 6885");
 }
 
 }  // namespace

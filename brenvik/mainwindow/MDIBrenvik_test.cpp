@@ -84,7 +84,6 @@ TEST_F(MDIBrenvikTest, SavedActiveDocumentIsLoadedOntoTheWorkbenchFirst)
         state.WorkingFolder[3] = "/w/baugruppen";
         window = std::make_unique<MDIBrenvik>(state);
         recordHookCalls(window->hooks);
-        recordHookCalls(window->hooks);
         window->hooks.LoadExistingDocument = [&] { return c.loaded; };
         window->load();
         const QString shown = QString(window->workbenchShown() ? "W" : "") + (window->startPageShown() ? "S" : "");
@@ -125,7 +124,7 @@ TEST_F(MDIBrenvikTest, TimersShareTheIntervalOfTheSettings)
             connector.setRunning(std::make_shared<cad::Session>());
         state.solidEdge = &connector;
         window = std::make_unique<MDIBrenvik>(state);
-        recordHookCalls(window->hooks);
+        recordPageHookCalls(window->hooks);
         MDIBrenvik& main = *window;
         main.load();
         main.show();

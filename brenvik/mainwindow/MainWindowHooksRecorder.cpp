@@ -9,24 +9,23 @@ void recordHookCalls(MainWindowHooks& hooks)
             h->calls.append(QString::fromUtf8(name) + QLatin1Char('(') + argument + QLatin1Char(')'));
         };
     };
-    if (!hooks.LoadExistingDocument) {
-        hooks.LoadExistingDocument = [h] {
-            h->calls.append(QStringLiteral("LoadExistingDocument"));
-            return false;
-        };
-    }
-    if (!hooks.ResetDocumentState)
-        hooks.ResetDocumentState = plain("ResetDocumentState");
-    if (!hooks.LeaveExistingDocument)
-        hooks.LeaveExistingDocument = plain("LeaveExistingDocument");
-    if (!hooks.ClearNewDocumentEntries)
-        hooks.ClearNewDocumentEntries = plain("ClearNewDocumentEntries");
-    if (!hooks.ClearTextEntries)
-        hooks.ClearTextEntries = plain("ClearTextEntries");
-    if (!hooks.OpenInSolidEdge)
-        hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
-    if (!hooks.ReconcileCheckOuts)
-        hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
-    if (!hooks.DeleteInReviewEntriesOfMachine)
-        hooks.DeleteInReviewEntriesOfMachine = plain("DeleteInReviewEntriesOfMachine");
+    hooks.LoadExistingDocument = [h] {
+        h->calls.append(QStringLiteral("LoadExistingDocument"));
+        return false;
+    };
+    hooks.ResetDocumentState = plain("ResetDocumentState");
+    hooks.LeaveExistingDocument = plain("LeaveExistingDocument");
+    hooks.ClearNewDocumentEntries = plain("ClearNewDocumentEntries");
+    hooks.ClearTextEntries = plain("ClearTextEntries");
+    hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
+    hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
+    hooks.DeleteInReviewEntriesOfMachine = plain("DeleteInReviewEntriesOfMachine");
+}
+
+void recordPageHookCalls(MainWindowHooks& hooks)
+{
+    const MainWindowHooks own = hooks;
+    recordHookCalls(hooks);
+    hooks.ReconcileCheckOuts = own.ReconcileCheckOuts;
+    hooks.DeleteInReviewEntriesOfMachine = own.DeleteInReviewEntriesOfMachine;
 }

@@ -37,7 +37,7 @@ void MainWindowTest::withDatabase()
 MDIBrenvik& MainWindowTest::open()
 {
     window = std::make_unique<MDIBrenvik>(state);
-    recordHookCalls(window->hooks);
+    recordPageHookCalls(window->hooks);
     window->load();
     window->show();
     return *window;

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace cadfiles {
 
 QStringList propertyDump(const QString& path)
@@ -27,18 +29,22 @@ QStringList propertyDump(const QString& path)
     return lines;
 }
 
-QStringList propertyChanges(const QStringList& before, const QStringList& after)
+std::string propertyChanges(const QStringList& before, const QStringList& after, const QStringList& ignored)
 {
+    const auto counts = [&](const QString& line) {
+        return std::none_of(ignored.begin(), ignored.end(),
+                            [&](const QString& item) { return line.startsWith(item + u'|'); });
+    };
     QStringList changes;
     for (const QString& line : after) {
-        if (!before.contains(line))
+        if (!before.contains(line) && counts(line))
             changes << u'+' + line;
     }
     for (const QString& line : before) {
-        if (!after.contains(line))
+        if (!after.contains(line) && counts(line))
             changes << u'-' + line;
     }
-    return changes;
+    return changes.join(u'\n').toStdString();
 }
 
 }  // namespace cadfiles

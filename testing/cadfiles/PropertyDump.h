@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace cadfiles {
 
 // Each item of each property set of the file as "set|item|type|value", in the file's
@@ -12,7 +14,8 @@ namespace cadfiles {
 QStringList propertyDump(const QString& path);
 
 // The lines of after that are not in before, and the lines of before that are not in
-// after, each prefixed with "+" or "-".
-QStringList propertyChanges(const QStringList& before, const QStringList& after);
+// after, each prefixed with "+" or "-", one a line; lines of the items named in ignored
+// ("set|item") are left out.
+std::string propertyChanges(const QStringList& before, const QStringList& after, const QStringList& ignored = {});
 
 }  // namespace cadfiles
