@@ -140,7 +140,7 @@ TEST_F(ReconcileCheckOutsTest, ADocumentOnAShareThatIsNotMountedIsNotReported)
 {
     const QString share = QStringLiteral("//kelvana/cad");
     auto renaming = std::make_shared<workflow_test::RenamingSession>(
-        [&](const QString& fullName) { return share + fullName.mid(samples.folder.size()); });
+        [&](const QString& fullName) -> QString { return share + fullName.mid(samples.folder.size()); });
     connector.setRunning(renaming);
     renaming->open(sample("Passfeder.par"));
     addWorkRow(sample("Passfeder.par"));
