@@ -2,6 +2,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/frmSmartView.h"
 #include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ int shownViewers()
 }
 
 // Every way of leaving the workbench's document closes the viewer, whose unload deletes
-// the document's review row.
+// the document's review row, and empties the workbench alike.
 TEST_F(CompanionWindowsTest, LeavingTheDocumentClosesTheViewerAndItsReviewRow)
 {
     const QString part = sample("Welle.par");
@@ -44,11 +45,19 @@ TEST_F(CompanionWindowsTest, LeavingTheDocumentClosesTheViewerAndItsReviewRow)
         workbench.hooks.ShowSmartView();
         ASSERT_EQ(shownViewers(), 1);
         ASSERT_TRUE(checkOuts().contains("3|Welle.par"));
+        ASSERT_GT(state.RevisionRecordset->recordCount(), 0);
+        state.WorkbenchTaskPending = true;
 
         c.leave(main);
         EXPECT_EQ(shownViewers(), 0);
         EXPECT_FALSE(state.SmartViewOpen);
         EXPECT_FALSE(checkOuts().contains("3|Welle.par"));
+        // Either way the workbench is emptied alike.
+        EXPECT_TRUE(state.CurrentDocument.filename.isEmpty() && state.CurrentDocument.DokuBez.isEmpty());
+        EXPECT_TRUE(state.NoDocumentBound);
+        EXPECT_FALSE(state.WorkbenchTaskPending);
+        EXPECT_TRUE(workbench.Txtfilename->text().isEmpty() && workbench.TxtDokuBezNeu->text().isEmpty());
+        EXPECT_EQ(state.RevisionRecordset->recordCount(), 0);
         if (c.documentStaysOpen)
             session->activeDocument()->close();
     }
