@@ -1,4 +1,5 @@
 #include "brenvik/attributes/AttributeRegisters.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/records/ZusDokuList.h"
@@ -42,6 +43,7 @@ protected:
                     QString::fromLatin1(kTypeWords[type]) + QString::fromUtf8(kFamilies[family]);
         connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES ('!KV_Ini', 'Dimension', 'Länge')"));
         form = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(form->hooks);
         form->load();
         registers = new attributes::AttributeRegisters(state, *form);
         for (QCheckBox* mark : form->ChEigen)

@@ -1,4 +1,5 @@
 #include "brenvik/bom/BuildBomRecordset.h"
+#include "brenvik/bom/ReportBOMHooksRecorder.h"
 
 #include "brenvik/bom/BomTestTree.h"
 #include "brenvik/bom/frmReportBOM.h"
@@ -62,6 +63,7 @@ protected:
         workbench->ChDrafts->setChecked(drawings);
         workbench->ChNewestRev->setChecked(newest);
         window = std::make_unique<frmReportBOM>(state);
+        recordReportBOMHookCalls(window->hooks);
         bom::connectReportRows(state, *window);
         bool built = false;
         const std::function<bool()> rows = window->hooks.BuildBomRecordset;

@@ -1,8 +1,8 @@
 #pragma once
 // The procedures of the report window that the report rows, the row display, the order
-// panes and the task menus bring. Until they bring their own, each hook records its call
-// in calls ("FillPlotChoiceLists") and does nothing else; BuildBomRecordset then answers
-// true and AddBomColumn raises the counter. A test replaces a single hook to steer it.
+// panes and the task menus bring; they point the hooks at themselves when the window is
+// made, and a hook has no default. Tests install recorders (ReportBOMHooksRecorder.h)
+// and replace a single hook to steer it.
 
 #include <QString>
 #include <QStringList>
@@ -23,8 +23,5 @@ struct ReportBOMHooks {
     std::function<void(int entry)> SelectBomTaskForAssembly;  // an entry of the model task menu
     std::function<void(int entry)> SelectBomTaskForDrawings;  // an entry of the drawing task menu
 
-    QStringList calls;  // the calls of the recording hooks, in order
+    QStringList calls;  // the calls a test's recorders saw, in order
 };
-
-// Points every hook of hooks at a recorder of its call. hooks must not move afterwards.
-void recordReportBOMHookCalls(ReportBOMHooks& hooks);

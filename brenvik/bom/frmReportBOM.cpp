@@ -49,7 +49,6 @@ QIcon standardIcon(const QStyle& style, QStyle::StandardPixmap picture)
 
 frmReportBOM::frmReportBOM(BrenvikState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state)
 {
-    recordReportBOMHookCalls(hooks);
     createControls();
     createTaskPanes();
     createToolbars();

@@ -1,4 +1,5 @@
 #include "brenvik/bom/frmReportBOM.h"
+#include "brenvik/bom/ReportBOMHooksRecorder.h"
 
 #include "brenvik/bom/BomTestTree.h"
 #include "platform/cad/viewer/DocumentViewer.h"
@@ -31,6 +32,7 @@ protected:
     {
         workbench->ChDrafts->setChecked(drawings);
         window = std::make_unique<frmReportBOM>(state);
+        recordReportBOMHookCalls(window->hooks);
         window->hooks.BuildBomRecordset = [this, drawings, quantities, rows] {
             auto report = std::make_shared<db::Recordset>();
             for (const char* field : {"Include", "Level", "StckZahl", "filename", "filenameDraft", "IncludeDraw"})
@@ -122,6 +124,7 @@ TEST_F(ReportBOMTest, TheLoadShowsTheModeAndTheWayTheStructureWasRead)
 
     workbench->ChDrafts->setChecked(true);
     window = std::make_unique<frmReportBOM>(state);
+    recordReportBOMHookCalls(window->hooks);
     window->hooks.BuildBomRecordset = [] { return false; };
     window->Form_Load();
     EXPECT_FALSE(window->FrmBOM[2]->isEnabled());

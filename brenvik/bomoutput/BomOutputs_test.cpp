@@ -1,4 +1,5 @@
 #include "brenvik/bomoutput/BomOrderKind.h"
+#include "brenvik/bom/ReportBOMHooksRecorder.h"
 #include "brenvik/bomoutput/BomOutputNames.h"
 #include "brenvik/bomoutput/BomSpreadsheet.h"
 #include "brenvik/bomoutput/BomTaskMenus.h"
@@ -57,6 +58,7 @@ protected:
         deep.Status = 1;
         state.BomItems = {item, left, deep};
         window = std::make_unique<frmReportBOM>(state);
+        recordReportBOMHookCalls(window->hooks);
         bomoutput::connectBomOutputs(state, *window);
         window->Form_Load();
         window->BomReportRows->setAbsolutePosition(2);
@@ -205,6 +207,7 @@ TEST_F(BomOutputTest, TheOrderKindWritesTheDefaultsIntoRowsWithADrawing)
     state.PdfOfflineWriterName = QStringLiteral("Writer");
     state.printerNames = [] { return QStringList{QStringLiteral("Plotter A"), QStringLiteral("PDF")}; };
     window = std::make_unique<frmReportBOM>(state);
+    recordReportBOMHookCalls(window->hooks);
     bomoutput::connectBomOutputs(state, *window);
     window->Form_Load();
     window->BomReportRows->setAbsolutePosition(3);

@@ -1,4 +1,5 @@
 #include "brenvik/bomoutput/BomReportTest.h"
+#include "brenvik/bom/ReportBOMHooksRecorder.h"
 
 #include "brenvik/bomoutput/BomTaskMenus.h"
 #include "brenvik/records/ZusDokuList.h"
@@ -61,6 +62,7 @@ void BomReportTest::SetUp()
 void BomReportTest::loadWindow()
 {
     window = std::make_unique<frmReportBOM>(state);
+    recordReportBOMHookCalls(window->hooks);
     bomoutput::connectBomOutputs(state, *window);
     window->Form_Load();
 }

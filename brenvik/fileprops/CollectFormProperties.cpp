@@ -102,7 +102,7 @@ bool ComparePropertiesInOut(BrenvikState& state)
     for (int r = 0; r < records::kRevisionEntries; ++r) {
         const records::RevisionEntry& a = edited.Revisions[r];
         const records::RevisionEntry& b = current.Revisions[r];
-        if (a.Nr != b.Nr || a.Datum != b.Datum || a.Name != b.Name || a.Text != b.Text)
+        if (a.Nr != b.Nr || !sameRevisionDate(b.Datum, a.Datum) || a.Name != b.Name || a.Text != b.Text)
             return false;
     }
     return edited.ZusDoku == current.ZusDoku;

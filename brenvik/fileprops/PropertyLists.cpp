@@ -63,6 +63,21 @@ bool addRevisionRows(db::Recordset& list, const records::DocumentRecord& record,
     return added;
 }
 
+bool sameRevisionDate(const QString& loaded, const QString& listed)
+{
+    if (loaded == listed)
+        return true;
+    const std::optional<QDateTime> a = runtime::parseDateTime(loaded);
+    const std::optional<QDateTime> b = runtime::parseDateTime(listed);
+    return a && b && a->date() == b->date();
+}
+
+QVariant revisionDateValue(const QString& text)
+{
+    const std::optional<QDateTime> date = runtime::parseDateTime(text);
+    return date ? QVariant(*date) : QVariant(text);
+}
+
 void addCustomPropsRow(db::Recordset& list, const records::BenutzDefEntry& entry)
 {
     list.addNew();

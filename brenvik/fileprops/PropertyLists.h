@@ -6,6 +6,7 @@
 #include "common/records/DocumentRecord.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -26,6 +27,12 @@ std::shared_ptr<db::Recordset> newZusDokuList();
 // ("dd.MM.yy" or "d.MM.yy"; a date text that is no date stays as it is). True when a
 // row was added.
 bool addRevisionRows(db::Recordset& list, const records::DocumentRecord& record, const QString& datePattern);
+// True when the revision list's date text stands for the loaded date: the same text, or
+// dates of the same day (the list shows the day only).
+bool sameRevisionDate(const QString& loaded, const QString& listed);
+// The value a revision date is written into the file with: a date when the text is one,
+// else the text.
+QVariant revisionDateValue(const QString& text);
 // Adds a row of a user-defined property.
 void addCustomPropsRow(db::Recordset& list, const records::BenutzDefEntry& entry);
 // Adds a row of an additional document: path and send mark from the value, file name,

@@ -1,5 +1,6 @@
 #include "brenvik/fileprops/SaveFileProperties.h"
 
+#include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/fileprops/PropertyNames.h"
 #include "platform/cad/PropertySchema.h"
@@ -140,7 +141,7 @@ private:
         const QString name = QStringLiteral("_Name");
         const QString text = QStringLiteral("_Text");
         if (!edited.Nr.isEmpty() && loaded.Nr.isEmpty()) {
-            custom_.add(revisionItemName(edited.Nr, datum), edited.Datum);
+            custom_.add(revisionItemName(edited.Nr, datum), revisionDateValue(edited.Datum));
             custom_.add(revisionItemName(edited.Nr, name), edited.Name);
             custom_.add(revisionItemName(edited.Nr, text), edited.Text);
             loaded = edited;
@@ -149,17 +150,20 @@ private:
                 DeleteCustomItem(custom_, custom_.item(revisionItemName(loaded.Nr, part)));
             loaded = records::RevisionEntry();
         } else {
-            // A value is rewritten only where the loaded row had one (the date: a number).
-            const auto update = [&](const QString& part, const QString& present, QString& loadedValue,
-                                    const QString& editedValue) {
-                if (present.isEmpty() || loadedValue == editedValue)
+            // A value is rewritten only where the loaded row had one (the date: a number). The
+            // list shows a date by its day, so a date of that same day stays as the file holds it.
+            if (!loaded.Nr.isEmpty() && !sameRevisionDate(loaded.Datum, edited.Datum)) {
+                custom_.add(revisionItemName(edited.Nr, datum), revisionDateValue(edited.Datum));
+                loaded.Datum = edited.Datum;
+            }
+            const auto update = [&](const QString& part, QString& loadedValue, const QString& editedValue) {
+                if (loadedValue.isEmpty() || loadedValue == editedValue)
                     return;
                 custom_.add(revisionItemName(edited.Nr, part), editedValue);
                 loadedValue = editedValue;
             };
-            update(datum, loaded.Nr, loaded.Datum, edited.Datum);
-            update(name, loaded.Name, loaded.Name, edited.Name);
-            update(text, loaded.Text, loaded.Text, edited.Text);
+            update(name, loaded.Name, edited.Name);
+            update(text, loaded.Text, edited.Text);
         }
     }
 

@@ -133,12 +133,15 @@ TEST_F(SaveFilePropertiesTest, AdditionalDocumentsAndRevisionRowsFollowTheLists)
     state.RevisionRecordset->deleteRow();
     collect();
     EXPECT_EQ(state.EditedDocument.ZusDoku[7], "/d/Zeichnung.tif");
+    const QVariant datum = customValue(welle, "Revision_A_Datum");
 
     ASSERT_TRUE(save(welle));
     EXPECT_FALSE(customValue(welle, "ZusDoku_00").isValid());
     EXPECT_EQ(customValue(welle, "ZusDoku_07").toString(), "/d/Zeichnung.tif");
     EXPECT_FALSE(customValue(welle, "Revision_B_Text").isValid());
-    EXPECT_EQ(customValue(welle, "Revision_A_Datum").toString(), "15.03.04");
+    // The list shows the date by its day; the file keeps the date as it holds it.
+    EXPECT_EQ(datum.typeId(), QMetaType::QDateTime);
+    EXPECT_TRUE(customValue(welle, "Revision_A_Datum") == datum);
 }
 
 TEST_F(SaveFilePropertiesTest, EditsOfAFailedSaveAreWrittenByTheNextOne)

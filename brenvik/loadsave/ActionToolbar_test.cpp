@@ -1,4 +1,5 @@
 #include "brenvik/loadsave/ActionToolbar.h"
+#include "brenvik/newdocument/NewDocumentHooksRecorder.h"
 
 #include "brenvik/loadsave/LoadExistingDocument.h"
 #include "brenvik/loadsave/LoadSaveTest.h"
@@ -94,6 +95,7 @@ TEST_F(ActionToolbarTest, CloseStampsTheFileAndEmptiesTheNewDocumentChoice)
     loadPart();
     state.EventsActive = 0;
     FormNeuSE page(state);
+    recordNewDocumentHookCalls(page.hooks);
     page.OptSEDraft->setChecked(true);
     for (QLineEdit* box : {page.TxtDokuBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ})
         box->setText(QStringLiteral("Neu"));

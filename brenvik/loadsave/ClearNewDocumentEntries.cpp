@@ -27,8 +27,9 @@ void ClearNewDocumentEntries(BrenvikState& state, FormNeuSE& page)
     state.NewDocType = 0;
     state.NewFilePath.clear();
     for (QLineEdit* box : {page.TxtDokuBez, page.TxtRevBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ,
-                           page.TxtDokuBezAssis, page.TxtDateinameAssis, page.TxtDateinameAssisKIZ})
+                           page.TxtDokuBezAssis, page.TxtRevBezAssis, page.TxtDateinameAssis, page.TxtDateinameAssisKIZ})
         box->clear();
+    page.FrmZeichnRevNeu->hide();
     // The entry boxes lie over the assistant's read-only fields at the same places.
     for (QLineEdit* box : {page.TxtDokuBez, page.TxtRevBez, page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ})
         box->raise();

@@ -5,6 +5,7 @@
 #include "brenvik/fileprops/SaveRecordBeforeSwitch.h"
 #include "brenvik/fileprops/StampWriters.h"
 #include "brenvik/loadsave/AddLastUsedDocument.h"
+#include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/loadsave/LeaveExistingDocument.h"
 #include "brenvik/loadsave/ReadActiveDocument.h"
 #include "brenvik/loadsave/SaveBeforeChange.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,11 +152,6 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress
     workbench.StatusBarDozezazAZ->setPanelText(4, QString());
     workbench.LblKopfStatus[0]->setFrameShape(QFrame::NoFrame);
     workbench.hooks.ShowStatusLabel(0, 0, QString());
-    for (QLineEdit* box : {workbench.TxtDokuBezVorh, workbench.TxtRevBezVorh, workbench.TxtDateiName, workbench.TxtDokuBezNeu,
-                           workbench.TxtRevBezNeu, workbench.Txtfilename})
-        box->clear();
-    state.NoDocumentBound = true;
-    workbench.FrmSaveImg[8]->hide();
     workbench.ToolbarBestandA->move(0, ui::twipsToPixels(360));
     workbench.ToolbarBestandA->raise();
     workbench.ToolbarBestandB->hide();
@@ -167,16 +162,8 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress
     workbench.ToolbarBestandA->setValue(kBrowserButton, true);
     AddLastUsedDocument(state, workbench, path);
     workflow::DeleteInWorkEntry(workflow::creatorContext(state), path);
-    for (records::DocumentRecord* record : {&state.CurrentDocument, &state.EditedDocument}) {
-        record->DocumentSource = 0;
-        record->Dateiname.clear();
-        record->Folder.clear();
-        record->filename.clear();
-        records::ClearDocumentRecord(*record);
-    }
-    workbench.hooks.ResetRevisionGrid();
+    EmptyWorkbench(state, &workbench);
     if (state.NewDocPageLoaded) {
-        state.WorkbenchTaskPending = false;
         workbench.hooks.ResetNewDocumentChoice();
         state.NewDocType = 0;
     }

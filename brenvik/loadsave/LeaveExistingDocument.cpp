@@ -1,5 +1,6 @@
 #include "brenvik/loadsave/LeaveExistingDocument.h"
 
+#include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/loadsave/ReleaseReservation.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -10,9 +11,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -38,21 +37,8 @@ void LeaveExistingDocument(BrenvikState& state, FormDozezazAZ& workbench)
                                  static_cast<QWidget*>(workbench.ChAlleDaten)})
             control->hide();
         state.TaskRunning = false;
-        for (QLineEdit* box : {workbench.TxtDokuBezVorh, workbench.TxtRevBezVorh, workbench.TxtDokuBezNeu,
-                               workbench.TxtRevBezNeu, workbench.TxtDateiName, workbench.Txtfilename})
-            box->clear();
-        workbench.FrmSaveImg[8]->hide();
-        state.NoDocumentBound = true;
-        state.WorkbenchTaskPending = false;
         workbench.LblDAZadaBestand[0]->setText(QStringLiteral(" Bestehendes Solid Edge-Dokument "));
-        records::DocumentRecord& current = state.CurrentDocument;
-        current.DocumentSource = 0;
-        current.Dateiname.clear();
-        current.Folder.clear();
-        current.filename.clear();
-        records::ClearDocumentRecord(current);
-        records::ClearDocumentRecord(state.EditedDocument);
-        workbench.hooks.ResetRevisionGrid();
+        EmptyWorkbench(state, &workbench);
         workbench.StatusBarDozezazAZ->setPanelText(2, QString());
         workbench.StatusBarDozezazAZ->setPanelText(4, QString());
         workbench.LblKopfStatus[0]->setFrameShape(QFrame::NoFrame);

@@ -1,4 +1,5 @@
 #include "brenvik/loadsave/LeaveExistingDocument.h"
+#include "brenvik/newdocument/NewDocumentHooksRecorder.h"
 
 #include "brenvik/attributes/AttributeRegisters.h"
 
@@ -76,14 +77,14 @@ TEST_F(LeaveExistingDocumentTest, ReturnsTheWorkbenchToItsSelectionStateAndKeeps
     EXPECT_TRUE(state.CurrentDocument.DokuBez.isEmpty());
     EXPECT_TRUE(workbench->Txtfilename->text().isEmpty());
     EXPECT_TRUE(workbench->TxtDokuBezNeu->text().isEmpty());
+    EXPECT_EQ(state.RevisionRecordset->recordCount(), 0);
     EXPECT_TRUE(workbench->StatusBarDozezazAZ->panelText(2).isEmpty());
     EXPECT_EQ(workbench->LblDAZadaBestand[0]->text(), QStringLiteral(" Bestehendes Solid Edge-Dokument "));
     EXPECT_FALSE(workbench->ToolbarBestandA->isHidden());
     EXPECT_TRUE(workbench->ToolbarBestandB->isHidden());
     EXPECT_EQ(workbench->hooks.calls,
               (QStringList{QStringLiteral("CloseCompanionWindows"), QStringLiteral("ShowToolbarBestandB(YES)"),
-                           QStringLiteral("ReconcileCheckOuts(Out)"), QStringLiteral("ResetRevisionGrid"),
-                           QStringLiteral("ShowStatusLabel(0,0,)"), QStringLiteral("ShowToolbarBestandTop(NO)"),
+                           QStringLiteral("ReconcileCheckOuts(Out)"), QStringLiteral("ShowStatusLabel(0,0,)"), QStringLiteral("ShowToolbarBestandTop(NO)"),
                            QStringLiteral("ResetTopToolbarButtons"), QStringLiteral("SwitchTaskFrame(InfoBestand)")}));
     EXPECT_TRUE(checkOuts().isEmpty());
 }
@@ -110,6 +111,7 @@ TEST_F(LeaveExistingDocumentTest, GivesBackAPendingReservationButNotATakenOverOn
 TEST_F(LeaveExistingDocumentTest, ClearingTheNewDocumentPageGivesBackThePendingReservation)
 {
     FormNeuSE page(state);
+    recordNewDocumentHookCalls(page.hooks);
     page.load();
     page.OptSEDraft->setChecked(true);
     page.TxtDokuBez->setText(QStringLiteral("KV-5000"));

@@ -4,6 +4,7 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/frmSmartView.h"
 #include "brenvik/workflow/InUseNotices.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
@@ -230,6 +231,8 @@ void OpenInSolidEdge(BrenvikState& state, FormDozezazAZ& workbench, const QStrin
 {
     using namespace openinsolidedge;
     state.ui->setBusy(true);
+    if (state.SmartViewOpen)
+        ReleaseViewerFiles();
     try {
         startup::AttachSolidEdge(state);
     } catch (const std::exception&) {

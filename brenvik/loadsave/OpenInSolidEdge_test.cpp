@@ -1,6 +1,8 @@
 #include "brenvik/loadsave/OpenInSolidEdge.h"
 
 #include "brenvik/loadsave/LoadSaveTest.h"
+#include "brenvik/workbench/frmSmartView.h"
+#include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/cad/Document.h"
 #include "platform/os/ReadOnlyAttribute.h"
 
@@ -94,6 +96,28 @@ TEST_F(OpenInSolidEdgeTest, TheQuestionsConcernTheOpenedFile)
     open(sample(QStringLiteral("Welle.par")));
     EXPECT_EQ(activePath(), sample(QStringLiteral("Welle.par")));
     EXPECT_EQ(ui.windowStates().last(), QStringLiteral("minimized"));
+}
+
+TEST_F(OpenInSolidEdgeTest, TheViewerLetsGoOfItsFileBeforeTheOpen)
+{
+    const QString part = sample(QStringLiteral("Welle.par"));
+    state.CurrentDocument.filename = part;
+    frmSmartView::Services services;
+    services.RegisterInReview = [](const QString&, const QString&, const QString&, const QString&) {};
+    services.DeleteInReviewEntry = [](const QString&) { return true; };
+    services.MessageUserWork = [](const QString&) { return false; };
+    frmSmartView viewer(state, services);
+    viewer.open();
+    ASSERT_EQ(viewer.SEpartXSmV->fileName(), part);
+
+    expectWriteBack();
+    ui.expectBoxContaining(QStringLiteral("Das Dokument schreibgeschützt Öffnen?"), QStringLiteral("freigegeben"));
+    open(part);
+    EXPECT_TRUE(viewer.SEpartXSmV->fileName().isEmpty());
+    EXPECT_TRUE(viewer.SEDraftXSmV->fileName().isEmpty());
+    EXPECT_EQ(connector.running()->activeDocument()->fullName(), part);
+    viewer.close();
+    connector.running()->quit();
 }
 
 TEST_F(OpenInSolidEdgeTest, AFailedOpenOfAReadOnlyFileRestoresTheWindowAndTellsTheUser)

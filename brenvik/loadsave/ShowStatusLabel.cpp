@@ -50,11 +50,14 @@ void show(BrenvikState& state, FormDozezazAZ& workbench, int16_t labelIndex, int
         throw std::out_of_range("LblKopfStatus: Index außerhalb des gültigen Bereichs");
     const auto index = static_cast<size_t>(labelIndex);
     QLabel* label = workbench.LblKopfStatus[index];
-    if (status == 1 && editor.toUpper() != state.UserName.toUpper()) {
+    const bool heldByOther = status == 1 && editor.toUpper() != state.UserName.toUpper();
+    // The flag tells of the workbench's own document only; label 1 shows the replacement part.
+    if (index == 0)
+        state.HeldByOtherUser = heldByOther;
+    if (heldByOther) {
         label->setText(QLatin1Char('<') + editor + QStringLiteral("> 'In Arbeit'"));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         place(workbench, index, true);
-        state.HeldByOtherUser = true;
     } else {
         if (status == 1)
             label->setText(QStringLiteral(" Status 1"));
@@ -65,7 +68,6 @@ void show(BrenvikState& state, FormDozezazAZ& workbench, int16_t labelIndex, int
         label->setAlignment(Qt::AlignCenter);
         place(workbench, index, false);
         label->raise();
-        state.HeldByOtherUser = false;
     }
     if (status >= 0 && status < static_cast<int16_t>(std::size(kStatusColours))) {
         QPalette palette = label->palette();

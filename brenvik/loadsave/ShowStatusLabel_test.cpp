@@ -33,8 +33,9 @@ TEST_F(ShowStatusLabelTest, CaptionColourLayoutAndHolderFollowStatusEditorAndBor
         {0, true, 4, "x", " Status 4", QColor(0, 255, 255), false, false},
         {0, true, 5, "x", " Status 5", QColor(0, 128, 128), false, false},
         {0, true, 6, "x", " Status 6", unchanged, false, false},                  // colour kept
-        {1, true, 1, "schmidt", "<schmidt> 'In Arbeit'", QColor(255, 0, 0), true, true},
-        {1, true, 3, "x", " Status 3", QColor(0, 0, 255), false, false},
+        // The replacement part's label never speaks for the workbench's own document.
+        {1, true, 1, "schmidt", "<schmidt> 'In Arbeit'", QColor(255, 0, 0), true, false},
+        {1, true, 3, "x", " Status 3", QColor(0, 0, 255), false, true},
     };
     FormDozezazAZ& w = workbench();
     for (const Case& c : cases) {
@@ -43,7 +44,8 @@ TEST_F(ShowStatusLabelTest, CaptionColourLayoutAndHolderFollowStatusEditorAndBor
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, unchanged);
         label->setPalette(palette);
-        state.HeldByOtherUser = !c.held;
+        // Label 0 must turn the flag over; label 1 must leave it as it was.
+        state.HeldByOtherUser = c.label == 0 ? !c.held : c.held;
 
         loadsave::ShowStatusLabel(state, w, c.label, c.status, c.editor);
 
@@ -67,12 +69,15 @@ TEST_F(ShowStatusLabelTest, CaptionColourLayoutAndHolderFollowStatusEditorAndBor
     }
 }
 
-TEST_F(ShowStatusLabelTest, LabelOneLeavesTheStatusBarAlone)
+TEST_F(ShowStatusLabelTest, LabelOneLeavesTheStatusBarAndTheHolderFlagAlone)
 {
     FormDozezazAZ& w = workbench();
     loadsave::ShowStatusLabel(state, w, 0, 1, "schmidt");
     loadsave::ShowStatusLabel(state, w, 1, 0, "x");
     EXPECT_EQ(w.StatusBarDozezazAZ->width(), ui::twipsToPixels(7050));
+    EXPECT_TRUE(state.HeldByOtherUser);
+    loadsave::ShowStatusLabel(state, w, 0, 2, "x");
+    loadsave::ShowStatusLabel(state, w, 1, 1, "schmidt");
     EXPECT_FALSE(state.HeldByOtherUser);
 }
 

@@ -1,4 +1,5 @@
 #include "brenvik/loadsave/StatusChange.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/loadsave/LoadExistingDocument.h"
@@ -273,6 +274,7 @@ protected:
         reviewer.SolidEdgeVersion = 14;
         reviewer.mounts = state.mounts;
         reviewerBench = std::make_unique<FormDozezazAZ>(reviewer);
+        recordWorkbenchHookCalls(reviewerBench->hooks);
         reviewerBench->load();
         reviewer.Workbench = reviewerBench.get();
         for (auto [station, bench] : {std::pair{&state, workbench.get()}, std::pair{&reviewer, reviewerBench.get()}}) {

@@ -1,4 +1,5 @@
 #include "brenvik/loadsave/ResetRevisionGrid.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 #include "brenvik/loadsave/SondertabelleLayout.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
@@ -116,6 +117,7 @@ TEST_F(WorkbenchLayoutTest, SpecialTableLayoutBeforeLoadWaitsForTheWorkbenchLoad
     loadsave::LayoutForSpecialTable(state, true);  // no workbench yet: nothing happens
 
     form = std::make_unique<FormDozezazAZ>(state);
+    recordWorkbenchHookCalls(form->hooks);
     form->hooks.LayoutForSpecialTable = [this](bool special) { loadsave::LayoutForSpecialTable(state, special); };
     form->load();
     for (QLabel* label : form->LblSonder) {

@@ -1,4 +1,5 @@
 #include "brenvik/loadsave/WorkbenchStateTest.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "platform/ui/ToolBar.h"
 
@@ -27,6 +28,7 @@ FormDozezazAZ& WorkbenchStateTest::workbench()
 {
     if (!form) {
         form = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(form->hooks);
         form->load();
     }
     return *form;

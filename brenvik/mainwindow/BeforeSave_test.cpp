@@ -6,6 +6,7 @@
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
+#include "testing/cadfiles/PropertyDump.h"
 
 #include <QLineEdit>
 
@@ -209,6 +210,20 @@ TEST_F(BeforeSaveTest, ARolledBackWriteGivesTheRecordBack)
     EXPECT_EQ(rowCount("PartTabelle", "KV-99", "C"), 0);
     EXPECT_EQ(state.EditedDocument.Erstellt, state.CurrentDocument.Erstellt);
     EXPECT_EQ(state.EditedDocument.BenutzDef[0].Name, firstName);
+}
+
+TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFile)
+{
+    const QStringList before = cadfiles::propertyDump(sample("Passfeder.par"));
+    loadPart(true);
+    workbench().TxtEigenSE[2]->setText("Passfeder geändert");
+    document->save();
+    document->close();
+    other->close();
+    // The CAD system stamps its own save.
+    EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(part), {"SummaryInformation|Last Save Date"}),
+              "+SummaryInformation|Title|QString|Passfeder geändert\n"
+              "-SummaryInformation|Title|QString|Passfeder DIN 6885");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "brenvik/loadsave/StatusChange.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/mail/ConnectMailDispatch.h"
+#include "brenvik/mainwindow/CompanionWindows.h"
 #include "brenvik/ordermanager/ConnectOrderManager.h"
 #include "brenvik/bom/frmReportBOM.h"
 #include "brenvik/bomoutput/BomTaskMenus.h"
@@ -51,6 +52,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
         fileprops::ReadCustomRecordset(*s, s->EditedDocument);
     };
     workbench.hooks.LeaveExistingDocument = [s, w] { loadsave::LeaveExistingDocument(*s, *w); };
+    workbench.hooks.CloseCompanionWindows = [] { CloseCompanionWindows(); };
     workbench.hooks.CheckDocNameAndRevision = [s, w] { return loadsave::CheckDocNameAndRevision(*s, *w); };
     workbench.hooks.CollectFormProperties = [s] { return fileprops::CollectFormProperties(*s); };
     workbench.hooks.GetModelData = [s, w](int mode) {
@@ -89,14 +91,17 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     revisions::connectPartReplacement(state, workbench);
     ordermanager::connectOrderManager(state, workbench);
     revisions::connectDocumentDeletion(state, workbench);
-    revisions::connectCreateBom(state, workbench, [s] {
-        auto* report = new frmReportBOM(*s);
-        report->setAttribute(Qt::WA_DeleteOnClose);
-        bomoutput::connectBomOutputs(*s, *report);
-        return report;
-    });
+    revisions::connectCreateBom(state, workbench, [s] { return makeReportWindow(*s); });
     revisions::connectRevisionCopy(state, workbench);
     maildispatch::connectMailDispatch(state, workbench);
+}
+
+frmReportBOM* makeReportWindow(BrenvikState& state)
+{
+    auto* report = new frmReportBOM(state);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    bomoutput::connectBomOutputs(state, *report);
+    return report;
 }
 
 }  // namespace mainwindow

@@ -3,6 +3,7 @@
 // it: loading, favourites, messages and the replacement part.
 
 class FormDozezazAZ;
+class frmReportBOM;
 struct BrenvikState;
 
 namespace mainwindow {
@@ -10,5 +11,8 @@ namespace mainwindow {
 // Connects the workbench's hooks and handlers; called before the workbench loads, so
 // that the toggles its load sets run their real handler.
 void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench);
+
+// A new bill-of-materials report window on its procedures; it deletes itself when closed.
+frmReportBOM* makeReportWindow(BrenvikState& state);
 
 }  // namespace mainwindow

@@ -1,6 +1,7 @@
 // The choice of another database on the start page and the switch by "Öffnen".
 
 #include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/mainwindow/MainWindowHooksRecorder.h"
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "brenvik/mainwindow/PageSwitches.h"
 #include "brenvik/startup/SettingsLoader.h"

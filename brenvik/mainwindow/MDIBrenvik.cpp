@@ -83,7 +83,6 @@ MDIBrenvik::MDIBrenvik(BrenvikState& state, QWidget* parent)
 {
     setObjectName(QStringLiteral("MDIBrenvik"));
     setWindowIcon(ImageList1.icon(1));
-    recordHookCalls(hooks);
     hooks.ReconcileCheckOuts = [this](const QString& mode) { workflow::ReconcileCheckOuts(state_, mode); };
     hooks.DeleteInReviewEntriesOfMachine = [this] { workflow::DeleteInReviewEntriesOfMachine(state_); };
     settingsLoader = [](BrenvikState& fresh) { return startup::OpenDatabaseAndLoadSettings(fresh); };

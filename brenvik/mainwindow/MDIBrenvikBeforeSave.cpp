@@ -8,6 +8,7 @@
 #include "brenvik/fileprops/CustomRewrite.h"
 #include "brenvik/fileprops/SaveFileProperties.h"
 #include "brenvik/fileprops/SaveRecordBeforeSwitch.h"
+#include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -22,7 +23,6 @@
 #include "platform/cad/PropertySets.h"
 #include "platform/ui/Ui.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -154,11 +154,7 @@ void MDIBrenvik::beforeDocumentSaveSteps(cad::Document& document)
 
     if (edited.DokuBez.isEmpty() || edited.RevBez.isEmpty()) {
         // The workbench lets go of the document; nothing is written.
-        for (QLineEdit* box : {workbench.TxtDokuBezVorh, workbench.TxtRevBezVorh, workbench.TxtDokuBezNeu,
-                               workbench.TxtRevBezNeu, workbench.TxtDateiName, workbench.Txtfilename})
-            box->clear();
-        workbench.FrmSaveImg[8]->hide();
-        state_.NoDocumentBound = true;
+        loadsave::EmptyWorkbench(state_, &workbench);
         return;
     }
     // The collection and the checks of the row (field lengths, conflicts) come before any

@@ -6,7 +6,7 @@
 #include "brenvik/fileprops/AssemblyLinks.h"
 #include "brenvik/fileprops/DraftLinks.h"
 #include "brenvik/loadsave/AddLastUsedDocument.h"
-#include "brenvik/loadsave/ResetRevisionGrid.h"
+#include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -23,7 +23,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,14 +118,9 @@ void MDIBrenvik::storeDocumentSteps(const QString& path)
     workbench.ToolbarBestandA->raise();
     workbench.ToolbarBestandB->hide();
     workbench.ToolbarBestandA->show();
-    // The links are written from the document as loaded: its type, key and path, which
-    // the next step empties, are there even when the workbench was never collected.
-    const records::DocumentRecord linked = state_.CurrentDocument;
-    records::DocumentRecord& current = state_.CurrentDocument;
-    current.DocumentSource = 0;
-    current.Dateiname.clear();
-    current.Folder.clear();
-    current.filename.clear();
+    // The links are written from the document as loaded: its type, key and path are there
+    // even when the workbench was never collected.
+    const records::DocumentRecord& linked = state_.CurrentDocument;
     const workflow::Context context = workflow::creatorContext(state_);
     if (state_.ForwardOn == 1)
         workflow::ReleasePreparedMessages(context, path);
@@ -141,14 +135,8 @@ void MDIBrenvik::storeDocumentSteps(const QString& path)
     default: break;
     }
     state_.NewDocTaskPending = false;
-    state_.WorkbenchTaskPending = false;
     loadsave::AddLastUsedDocument(state_, workbench, path);
     if (state_.NewDocPageLoaded && newDocPageShown())
         hooks.ClearNewDocumentEntries();
-    for (QLineEdit* box : {workbench.TxtDokuBezVorh, workbench.TxtRevBezVorh, workbench.TxtDokuBezNeu,
-                           workbench.TxtRevBezNeu, workbench.TxtDateiName, workbench.Txtfilename})
-        box->clear();
-    workbench.FrmSaveImg[8]->hide();
-    state_.NoDocumentBound = true;
-    loadsave::ResetRevisionGrid(state_, workbench);
+    loadsave::EmptyWorkbench(state_, &workbench);
 }

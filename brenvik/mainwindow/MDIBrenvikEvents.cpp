@@ -4,6 +4,7 @@
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
+#include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/loadsave/WorkbenchToolbarModes.h"
 #include "brenvik/mainwindow/PageSwitches.h"
 #include "brenvik/mainwindow/SolidEdgeEventSink.h"
@@ -217,20 +218,7 @@ void MDIBrenvik::objSEAppEvents_BeforeQuit()
     try {
         if (state_.EventsSuppressed)
             return;
-        for (records::DocumentRecord* record : {&state_.CurrentDocument, &state_.EditedDocument}) {
-            record->DocumentSource = 0;
-            record->Dateiname.clear();
-            record->Folder.clear();
-            record->filename.clear();
-            records::ClearDocumentRecord(*record);
-        }
-        if (formDozezazAZ_) {
-            for (QLineEdit* box : {formDozezazAZ_->TxtDokuBezVorh, formDozezazAZ_->TxtRevBezVorh,
-                                   formDozezazAZ_->TxtDateiName, formDozezazAZ_->Txtfilename})
-                box->clear();
-            formDozezazAZ_->FrmSaveImg[8]->hide();
-        }
-        state_.NoDocumentBound = true;
+        loadsave::EmptyWorkbench(state_, formDozezazAZ_);
         if (formDozezazAZ_)
             formDozezazAZ_->hooks.CloseCompanionWindows();
         state_.SEActiveDocHasPath = false;

@@ -1,4 +1,5 @@
 #include "brenvik/mainwindow/FormStart.h"
+#include "brenvik/mainwindow/MainWindowHooksRecorder.h"
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -123,6 +124,7 @@ TEST_F(MDIBrenvikTest, TimersShareTheIntervalOfTheSettings)
             connector.setRunning(std::make_shared<cad::Session>());
         state.solidEdge = &connector;
         window = std::make_unique<MDIBrenvik>(state);
+        recordPageHookCalls(window->hooks);
         MDIBrenvik& main = *window;
         main.load();
         main.show();

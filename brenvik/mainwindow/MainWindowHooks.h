@@ -1,9 +1,9 @@
 #pragma once
 // The procedures of the document pages and of check-in/out that the main window, its
-// page switches and the start page call. Until those pages bring their own, each hook
-// records its call in calls ("LeaveExistingDocument") and does nothing else; the main
-// window points the check-in/out hooks at the real procedures. A test replaces a single
-// hook to see or steer it.
+// page switches and the start page call. The main window points the check-in/out hooks
+// at their procedures and the program's start the others (connectDocumentProcedures); a
+// hook has no default. Tests install recorders (MainWindowHooksRecorder.h) and replace a
+// single hook to see or steer it.
 
 #include <QString>
 #include <QStringList>
@@ -20,9 +20,5 @@ struct MainWindowHooks {
     std::function<void(const QString& mode)> ReconcileCheckOuts;  // "IN" at start and switch, "OUT" at exit
     std::function<void()> DeleteInReviewEntriesOfMachine;
 
-    QStringList calls;  // the calls of the recording hooks, in order
+    QStringList calls;  // the calls a test's recorders saw, in order
 };
-
-// Points every hook of hooks at a recorder of its call; LoadExistingDocument then
-// reports that nothing was loaded. hooks must not move afterwards.
-void recordHookCalls(MainWindowHooks& hooks);

@@ -1,4 +1,5 @@
 #include "brenvik/mainwindow/MainWindowTest.h"
+#include "brenvik/mainwindow/MainWindowHooksRecorder.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -36,6 +37,7 @@ void MainWindowTest::withDatabase()
 MDIBrenvik& MainWindowTest::open()
 {
     window = std::make_unique<MDIBrenvik>(state);
+    recordPageHookCalls(window->hooks);
     window->load();
     window->show();
     return *window;

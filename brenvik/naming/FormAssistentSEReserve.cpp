@@ -102,10 +102,18 @@ void FormAssistentSE::reserve()
         state_.NewDateiname = state_.ReservedFileName;
         state_.NewFilePath = state_.ReservedFullPath;
         state_.NameFromModel = true;
+        if (page) {
+            page->FrmZeichnRevNeu->show();
+            if (state_.ShowRevNull)
+                page->TxtRevBez00->hide();
+        }
     } else if (tab < kFirstPartTab) {
         state_.ReservedRevBez = state_.RevNullBez;
-        if (page && state_.ShowRevNull)
-            page->TxtRevBez00->show();
+        if (page) {
+            page->FrmZeichnRevNeu->hide();
+            if (state_.ShowRevNull)
+                page->TxtRevBez00->show();
+        }
     }
     const auto refused = [this] {
         CmCheckDateiname->setIcon(ImageListCm.icon(kCheckPicture));
@@ -140,10 +148,8 @@ void FormAssistentSE::reserve()
     startup::WriteChangeTime(state_, state_.AssistantDocType);
     state_.AssistantReserved = true;
     state_.AssistantHandOver = true;
-    if (page) {
-        page->FrameSpeichernIn->hide();
-        page->FrameInfoNew->show();
-    }
+    if (page)
+        page->hideStoragePicker();
     state_.AssistantAllowed = false;
     followWithCadDefaultFolder();
     FormDozezazAZ* workbench = state_.Workbench;
@@ -176,10 +182,11 @@ void FormAssistentSE::PassNameToNewDoc(FormNeuSE& page)
 {
     page.TxtDokuBez->setText(state_.ReservedDokuBez);
     page.TxtDokuBezAssis->setText(state_.ReservedDokuBez);
+    page.TxtRevBezAssis->setText(state_.ReservedRevBez);
     for (QLineEdit* box : {page.TxtDateiNameNeu, page.TxtDateiNameNeuKIZ, page.TxtDateinameAssis, page.TxtDateinameAssisKIZ})
         box->setText(state_.ReservedFileName);
     // The read-only boxes lie over the entry boxes: the reserved name cannot be edited.
-    for (QLineEdit* box : {page.TxtDokuBezAssis, page.TxtDateinameAssis, page.TxtDateinameAssisKIZ})
+    for (QLineEdit* box : {page.TxtDokuBezAssis, page.TxtRevBezAssis, page.TxtDateinameAssis, page.TxtDateinameAssisKIZ})
         box->raise();
     for (QRadioButton* option : {page.OptSEPart, page.OptSESheetM, page.OptSEAssemb, page.OptSEDraft, page.OptSEWeld})
         option->setEnabled(false);

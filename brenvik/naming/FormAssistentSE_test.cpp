@@ -1,11 +1,12 @@
 #include "brenvik/naming/FormAssistentSE.h"
+#include "brenvik/newdocument/NewDocumentHooksRecorder.h"
 
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/CreatorStateTest.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -220,6 +221,7 @@ TEST_F(FormAssistentSETest, FreeNamesPassOnlyTheirCheckAndAChangeWithdrawsThem)
 TEST_F(FormAssistentSETest, ReservingStoresTheRowAndHandsTheNameOverLocked)
 {
     FormNeuSE page(state);
+    recordNewDocumentHookCalls(page.hooks);
     state.NewDocPageLoaded = true;
     state.AssistantAllowed = true;
     QStringList shown;
@@ -242,10 +244,20 @@ TEST_F(FormAssistentSETest, ReservingStoresTheRowAndHandsTheNameOverLocked)
     click("Reservieren");
     EXPECT_TRUE(rows().isEmpty());
 
+    // The storage picker was open; the drawing-revision frame shown for an earlier drawing.
+    page.ToolbarNeuSE->setStyle(8, ui::ButtonStyle::Check);
+    page.ToolbarNeuSE->setValue(8, true);
+    page.FrameSpeichernIn->show();
+    page.FrmZeichnRevNeu->show();
     assistant->SSTabAssistent->setCurrentIndex(1);
     assistant->CmLfdNr->click();
     click("Reservieren");
     EXPECT_EQ(rows(), QStringList{"10000001 0 10000001.par 0 mueller"});
+    EXPECT_EQ(page.ToolbarNeuSE->style(8), ui::ButtonStyle::Default);
+    EXPECT_FALSE(page.ToolbarNeuSE->value(8));
+    EXPECT_TRUE(page.FrameSpeichernIn->isHidden());
+    EXPECT_TRUE(page.FrmZeichnRevNeu->isHidden());
+    EXPECT_EQ(page.TxtRevBezAssis->text(), state.RevNullBez);
     EXPECT_TRUE(state.AssistantReserved);
     EXPECT_TRUE(state.AssistantHandOver);
     EXPECT_FALSE(state.AssistantAllowed);

@@ -66,7 +66,6 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     types->addStretch();
     auto* entries = new QFormLayout;
     entries->addRow(QStringLiteral("Dokumentname:"), TxtDokuBez);
-    entries->addRow(QStringLiteral("Revision:"), TxtRevBez);
     entries->addRow(QStringLiteral("Dateiname:"), TxtDateiNameNeu);
     auto* storage = new QFormLayout(FrameSENew[0]);
     storage->addRow(QStringLiteral("Pfad:"), TxtPfad);

@@ -110,6 +110,9 @@ public:
     // Closes the storage-location picker: the information frame shown, "Speicherort"
     // released, the focus back in the name entry.
     void closeStoragePicker();
+    // Hides the storage-location picker: the information frame shown, "Speicherort" a
+    // plain button again and released; the focus stays where it is.
+    void hideStoragePicker();
     // After the entries were cleared: "Template" released and the second button back to
     // "Aktive Doku" with its picture.
     void resetPageToolbar();
@@ -154,6 +157,11 @@ public:
     QCheckBox* CheckDatei_DokuBez;        // "Dokumentename = Dateiname (ohne Dateiendung)"
     QLineEdit* TxtDokuBezAssis;           // the naming assistant's values, below the entry boxes
     QLineEdit* TxtDateinameAssis;
+    // "Revision der Zeichnung:", hidden unless a drawing takes its revision from its model:
+    // the locked boxes TxtRevBez and TxtRevBezAssis (the assistant's) at one place.
+    QGroupBox* FrmZeichnRevNeu;
+    std::array<QLabel*, 1> Label6{};
+    QLineEdit* TxtRevBezAssis;
     QLabel* LblSpeicherort;
     QGroupBox* FrameSpeicherortDraw;      // FrameSENew(2) "Speicherort" of a drawing
     std::array<QRadioButton*, 2> OpFolderDraw{};

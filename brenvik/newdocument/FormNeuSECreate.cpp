@@ -265,6 +265,7 @@ void FormNeuSE::emptyPage()
     CmErstellenNeu->setIcon(ImageListCm.icon(8));
     state_.AssistantDrawingName = false;
     state_.NameFromModel = false;
+    FrmZeichnRevNeu->hide();
     if (state_.ShowRevNull)
         TxtRevBez00->show();
 }

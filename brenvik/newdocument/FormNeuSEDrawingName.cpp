@@ -69,6 +69,7 @@ QString FormNeuSE::DrawingNameFromModel()
             TxtDokuBez->raise();
             if (revBez != state_.RevNullBez) {
                 TxtRevBez->setText(revBez);
+                FrmZeichnRevNeu->show();
                 if (state_.ShowRevNull)
                     TxtRevBez00->hide();
                 TxtRevBez->raise();

@@ -4,6 +4,7 @@
 // and template files to enter as the standard templates.
 
 #include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/newdocument/NewDocumentHooksRecorder.h"
 #include "brenvik/startup/CreatorStateTest.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ protected:
         state.MainWindow = &mainWindow;
         beforeLoad();
         page = std::make_unique<FormNeuSE>(state);
+        recordNewDocumentHookCalls(page->hooks);
         page->load();
     }
     void TearDown() override

@@ -84,6 +84,7 @@ void FormNeuSE::TxtDateiNameNeu_Change()
         FrameSpeicherortDraw->setEnabled(true);
         for (QRadioButton* option : OpFolderDraw)
             option->setEnabled(true);
+        FrmZeichnRevNeu->show();
         if (state_.ShowRevNull)
             TxtRevBez00->hide();
     } else if (!drawingName) {

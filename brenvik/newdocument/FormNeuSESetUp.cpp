@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,6 +75,18 @@ void FormNeuSE::createSetUpControls()
         box->setReadOnly(true);
         box->hide();
     }
+    FrmZeichnRevNeu = new QGroupBox(this);
+    Label6[0] = new QLabel(QStringLiteral("Revision der Zeichnung:"), FrmZeichnRevNeu);
+    TxtRevBezAssis = new QLineEdit(FrmZeichnRevNeu);
+    TxtRevBez->setParent(FrmZeichnRevNeu);
+    auto* drawingRevision = new QGridLayout(FrmZeichnRevNeu);
+    drawingRevision->addWidget(Label6[0], 0, 0);
+    // The two boxes lie at one place; the one in front is shown.
+    for (QLineEdit* box : {TxtRevBezAssis, TxtRevBez}) {
+        box->setReadOnly(true);
+        drawingRevision->addWidget(box, 0, 1);
+    }
+    FrmZeichnRevNeu->hide();
     LblSpeicherort = new QLabel(QStringLiteral("Speicherort (Unterstützung durch Assistent):"), this);
     FrameSpeicherortDraw = new QGroupBox(QStringLiteral("Speicherort"), this);
     OpFolderDraw[0] = new QRadioButton(QStringLiteral("Wie Modell"), FrameSpeicherortDraw);
@@ -127,7 +140,8 @@ void FormNeuSE::createSetUpControls()
                             static_cast<QWidget*>(LblSpeicherort)})
         layout->insertWidget(at++, widget);
     at = layout->indexOf(FrameSENew[0]) + 1;
-    for (QWidget* widget : {static_cast<QWidget*>(FrameSpeicherortDraw), static_cast<QWidget*>(FrmTemplate),
+    for (QWidget* widget : {static_cast<QWidget*>(FrameSpeicherortDraw), static_cast<QWidget*>(FrmZeichnRevNeu),
+                            static_cast<QWidget*>(FrmTemplate),
                             static_cast<QWidget*>(FrameInfoNew), static_cast<QWidget*>(FrameSpeichernIn),
                             static_cast<QWidget*>(FrameTemplate)})
         layout->insertWidget(at++, widget);

@@ -194,10 +194,15 @@ void FormNeuSE::toggleStoragePicker()
 
 void FormNeuSE::closeStoragePicker()
 {
+    hideStoragePicker();
+    focusNameEntry();
+}
+
+void FormNeuSE::hideStoragePicker()
+{
     FrameSpeichernIn->hide();
     FrameInfoNew->show();
     releasePickerButton(formneusetoolbar::kStorage);
-    focusNameEntry();
 }
 
 void FormNeuSE::showActiveButton(bool drawing)

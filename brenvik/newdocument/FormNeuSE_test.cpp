@@ -174,6 +174,27 @@ TEST_F(FormNeuSETest, ADrawingTakesItsModelsFolder)
     EXPECT_EQ(page->TxtPfadKIZ->text(), "/arbeit/2");
 }
 
+TEST_F(FormNeuSETest, TheDrawingRevisionStandsInItsOwnFrameShownOnlyForADrawingBesideADrawing)
+{
+    EXPECT_TRUE(page->FrmZeichnRevNeu->isHidden());
+    EXPECT_EQ(page->Label6[0]->text(), "Revision der Zeichnung:");
+    for (QLineEdit* box : {page->TxtRevBez, page->TxtRevBezAssis}) {
+        EXPECT_EQ(box->parentWidget(), page->FrmZeichnRevNeu);
+        EXPECT_TRUE(box->isReadOnly());
+    }
+    choose(1);
+    page->TxtDateiNameNeu->setText("Welle.par");
+    page->TxtDateiNameNeu_Change();
+    EXPECT_TRUE(page->FrmZeichnRevNeu->isHidden());
+
+    state.SEActiveDocType = 2;
+    state.SERunning = true;
+    page->hooks.DrawingNameFromModel = [] { return QStringLiteral("/modelle/welle/Welle.par"); };
+    choose(2);
+    EXPECT_TRUE(page->TxtDateiNameNeu->text().endsWith(".dft"));
+    EXPECT_FALSE(page->FrmZeichnRevNeu->isHidden());
+}
+
 TEST_F(FormNeuSETest, PickedTemplatesGoToTheTypeOfTheirExtension)
 {
     QFile(templates + "/Neu.DFT").open(QIODevice::WriteOnly);

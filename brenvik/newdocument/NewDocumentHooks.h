@@ -1,7 +1,8 @@
 #pragma once
 // What the new-document page calls outside its own library: the main window's CAD check
-// and its emptying of the entries, and the drawing name from the model. Each starts as
-// a recording stand-in until the owner connects the real procedure.
+// and its emptying of the entries, and the drawing name from the model. The main window
+// connects each when it makes the page; a hook has no default. Tests install recorders
+// (NewDocumentHooksRecorder.h).
 
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,6 @@
 #include <functional>
 
 struct NewDocumentHooks {
-    NewDocumentHooks();
-
     std::function<void()> CmEventSEaufON;           // attaches to the CAD application again
     std::function<void()> ClearNewDocumentEntries;  // empties the page's entries
     // Fills the name boxes from the active drawing's first model; that model's full path.
@@ -30,5 +29,5 @@ struct NewDocumentHooks {
     // The workbench's status header empty (status 0, no editor) and its file list refreshed.
     std::function<void()> ResetWorkbenchStatus;
     std::function<void()> UnloadMainWindow;         // ends the program with its closing work
-    QStringList calls;  // the stand-ins' calls, in order
+    QStringList calls;  // the calls a test's recorders saw, in order
 };

@@ -1,4 +1,5 @@
 #include "brenvik/ordermanager/frmManageOrders.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/ordermanager/ConnectOrderManager.h"
 #include "brenvik/startup/CreatorStateTest.h"
@@ -29,6 +30,7 @@ protected:
         state.OrderDirectory = rootPath("O");
         state.MainWindow = &mainWindow;
         workbench = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(workbench->hooks);
         workbench->load();
         ordermanager::connectOrderManager(state, *workbench);
     }

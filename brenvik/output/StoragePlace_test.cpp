@@ -1,4 +1,5 @@
 #include "brenvik/output/StoragePlace.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 #include "brenvik/output/StoreOutputDefaults.h"
 
 #include "brenvik/startup/CreatorStateTest.h"
@@ -36,6 +37,7 @@ protected:
         CreatorStateTest::SetUp();
         state.printerNames = [] { return QStringList{"Laser", "Plotter"}; };
         workbench = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(workbench->hooks);
         workbench->load();
         workbench->Txtfilename->setText(rootPath("Welle.dft"));
         workbench->TxtDateiName->setText("Welle.dft");

@@ -1,4 +1,5 @@
 #include "brenvik/revisions/CreateBom.h"
+#include "brenvik/bom/ReportBOMHooksRecorder.h"
 
 #include "brenvik/bom/BomTestTree.h"
 #include "brenvik/bom/frmReportBOM.h"
@@ -27,6 +28,7 @@ protected:
             session().open(path);
         revisions::CreateBom(state, *workbench, window, [this] {
             auto* made = new frmReportBOM(state);
+            recordReportBOMHookCalls(made->hooks);
             made->setAttribute(Qt::WA_DeleteOnClose);
             if (failLoad)
                 made->hooks.BuildBomRecordset = [this] {

@@ -60,7 +60,6 @@ Qt::CheckState checkStateOf(int16_t mark)
 FormDozezazAZ::FormDozezazAZ(BrenvikState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
     setObjectName(QStringLiteral("FormDozezazAZ"));
-    recordWorkbenchHookCalls(hooks);
     createImageLists();
     createFrames();
     createPageControls();

@@ -1,4 +1,5 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/startup/BrenvikState.h"
 #include "platform/cad/SampleDocuments.h"
@@ -27,6 +28,7 @@ protected:
         state.mounts = [] { return os::MountTable::fromText(QString()); };
         samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
         workbench = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(workbench->hooks);
         workbench->load();
     }
     void TearDown() override

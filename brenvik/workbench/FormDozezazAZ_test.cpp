@@ -1,4 +1,5 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/CreatorStateTest.h"
@@ -86,6 +87,7 @@ QImage imageOf(const QIcon& icon)
 TEST_F(FormDozezazAZTest, LoadedWorkbenchOffersItsDrawingFrameOptionUntilItGoes)
 {
     auto workbench = std::make_unique<FormDozezazAZ>(state);
+    recordWorkbenchHookCalls(workbench->hooks);
     workbench->load();
     workbench->show();
     EXPECT_TRUE(state.WorkbenchLoaded);
@@ -102,6 +104,7 @@ TEST_F(FormDozezazAZTest, LoadedWorkbenchOffersItsDrawingFrameOptionUntilItGoes)
 TEST_F(FormDozezazAZTest, TheTaskFramesHoldTheControlsOfTheirTasks)
 {
     FormDozezazAZ w(state);
+    recordWorkbenchHookCalls(w.hooks);
     struct Case {
         const char* name;
         QWidget* control;
@@ -130,6 +133,7 @@ TEST_F(FormDozezazAZTest, TheTaskFramesHoldTheControlsOfTheirTasks)
 TEST_F(FormDozezazAZTest, TaskFieldsKeepClearOfTheActionButton)
 {
     FormDozezazAZ w(state);
+    recordWorkbenchHookCalls(w.hooks);
     w.load();
     w.show();
     struct Case {
@@ -159,6 +163,7 @@ TEST_F(FormDozezazAZTest, LoadLaysOutTheWindowAndTakesTheSettings)
     state.PropertyMarks = {0, 1, 2, 1, 0, 2, 1};
     state.NoDocumentBound = true;
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     workbench.load();
 
     EXPECT_FALSE(workbench.WorkbenchLoading);
@@ -249,6 +254,7 @@ TEST_F(FormDozezazAZTest, TooltipSpecialTableAndTitleBlockOptions)
         if (!c.titleBlock05)
             connection.execute("DROP TABLE Schriftkopf05");
         FormDozezazAZ workbench(state);
+        recordWorkbenchHookCalls(workbench.hooks);
         workbench.load();
         EXPECT_EQ(workbench.ToolbarBestandTop->buttonToolTip(1), c.toolTip);
         EXPECT_EQ(workbench.hooks.calls.contains("LayoutForSpecialTable(True)"), c.targetTable > 0);
@@ -278,6 +284,7 @@ TEST_F(FormDozezazAZTest, NotificationIntervalAndWorkflowFrame)
         state.WriteDbInterval = c.interval;
         state.ForwardOn = c.forwardOn;
         FormDozezazAZ workbench(state);
+        recordWorkbenchHookCalls(workbench.hooks);
         workbench.load();
         EXPECT_EQ(workbench.FrmArray[13]->title(), c.caption);
         EXPECT_EQ(workbench.TimerWorkflow->isActive(), c.timer);
@@ -294,6 +301,7 @@ TEST_F(FormDozezazAZTest, ToolbarsShowTheirButtonsByTheForwardingSetting)
         SCOPED_TRACE(forwardOn);
         state.ForwardOn = forwardOn;
         FormDozezazAZ workbench(state);
+        recordWorkbenchHookCalls(workbench.hooks);
         workbench.load();
         const struct {
             const ui::ToolBar* bar;
@@ -366,6 +374,7 @@ TEST_F(FormDozezazAZTest, TogglesAndLampsFollowTheNotificationSettings)
         state.ForwardOn = c.forwardOn;
         state.NotifyImmediately = c.notify;
         FormDozezazAZ workbench(state);
+        recordWorkbenchHookCalls(workbench.hooks);
         const auto record = workbench.hooks.TggBtForward;
         workbench.hooks.TggBtForward = [&workbench, &c, record](int index) {
             record(index);
@@ -390,6 +399,7 @@ TEST_F(FormDozezazAZTest, UnloadWritesTheFolderAndTheMarksUnderTheGermanKeys)
                        "'/alt')");
     connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('mueller', 'Eigenschaften', 'Material', '0')");
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     workbench.load();
     state.CurrentSaveFolder = "/cad/arbeit";
     const Qt::CheckState marks[] = {Qt::Checked,   Qt::PartiallyChecked, Qt::Unchecked, Qt::Checked,
@@ -413,6 +423,7 @@ TEST_F(FormDozezazAZTest, UnloadReportsAMissingFolderRowAndAFailedMarkAndGoesOn)
     connection.execute("CREATE TRIGGER no_titel BEFORE INSERT ON Ini WHEN NEW.Feld3 = 'Titel' "
                        "BEGIN SELECT RAISE(ABORT, 'locked'); END");
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     workbench.load();
     state.CurrentSaveFolder = "/cad/arbeit";
     ui.queueAnswer(ui::Answer::Ok);
@@ -436,6 +447,7 @@ TEST_F(FormDozezazAZTest, UnloadWithoutADatabaseWritesAndReconcilesNothing)
 {
     state.DbPath.clear();
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     workbench.load();
     workbench.unload();
     EXPECT_TRUE(rows("Eigenschaften").isEmpty());
@@ -448,6 +460,7 @@ TEST_F(FormDozezazAZTest, NameControlsRebuildTheProposedNameAndKeepEachOtherInSt
     const QString folder = rootPath("cad");
     QDir().mkpath(folder);
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     workbench.load();
     workbench.TxtDateiName->setText("Welle.dft");
     workbench.Txtfilename->setText(folder + "/Welle.dft");
@@ -503,6 +516,7 @@ TEST_F(FormDozezazAZTest, ForwardingChoiceListsTheUsersWithTheirSymbol)
 {
     connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('mueller', 'Berechtigung'), ('!KV_Ini', 'WriteDB')");
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     workbench.load();
     workbench.show();
     workbench.FrmArray[14]->show();
@@ -531,6 +545,7 @@ TEST_F(FormDozezazAZTest, ADeletedDocumentStaysAsANewEntryUnderItsKey)
                                "'Welle-A.par', '/mnt/cad/Welle-A.par')",
                                {QString::fromUtf8(c.storedKey)});
         FormDozezazAZ workbench(state);
+        recordWorkbenchHookCalls(workbench.hooks);
         workbench.load();
         state.CurrentTableName = "PartTabelle";
         state.CurrentDocument.DokuBez = "Welle";
@@ -566,6 +581,7 @@ TEST_F(FormDozezazAZTest, RecipientsAndTheirSendTypesFillTheMailLists)
                                       "('Kunde', 'Muster GmbH', 'DXF/E-Mail', 'PDF/E-Mail'), ('Signatur, mueller', "
                                       "'Eigen', NULL, NULL)"));
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     workbench.FillSendToNames();
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(workbench.CBPlotSendTo[i]->count(), 1);

@@ -1,4 +1,5 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/startup/CreatorStateTest.h"
 #include "platform/cad/DocumentFile.h"
@@ -30,6 +31,7 @@ protected:
         CreatorStateTest::SetUp();
         state.ComputerName = "CAD07";
         workbench = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(workbench->hooks);
         workbench->load();
         workbench->show();
     }

@@ -1,4 +1,5 @@
 #include "brenvik/workbench/WorkbenchCadTest.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 void WorkbenchCadTest::SetUp()
 {
@@ -14,6 +15,7 @@ void WorkbenchCadTest::SetUp()
     state.mounts = [] { return os::MountTable::fromText(QString()); };
     samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
     workbench = std::make_unique<FormDozezazAZ>(state);
+    recordWorkbenchHookCalls(workbench->hooks);
     workbench->load();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The procedures of later work the workbench calls: the special-table layout, the
-// loaders and the part replacement behind the file browser, the workflow timer and notification toggles, the image points, the
-// main window's check of the CAD system and the reconciliation of check-outs. Until that work brings its own, each hook records
-// its call in calls ("TimerWorkflow") and does nothing else; the main window points
-// ReconcileCheckOuts, LayoutForSpecialTable and CmEventSEaufON at the real procedures.
-// A test replaces a single hook to steer it.
+// The procedures of other libraries the workbench calls: the special-table layout, the
+// loaders and the part replacement behind the file browser, the workflow timer and
+// notification toggles, the image points, the main window's check of the CAD system and
+// the reconciliation of check-outs. The main window points every hook at its procedure
+// when it creates the workbench; a hook has no default. Tests install recorders
+// (WorkbenchHooksRecorder.h) and replace a single hook to steer it.
 
 #include <QString>
 #include <QStringList>
@@ -57,8 +57,5 @@ struct WorkbenchHooks {
     std::function<void()> UnloadMainWindow;
     std::function<void()> ClearChangeDatePanels;  // the main window's change dates of the five tables emptied
 
-    QStringList calls;  // the calls of the recording hooks, in order
+    QStringList calls;  // the calls a test's recorders saw, in order
 };
-
-// Points every hook of hooks at a recorder of its call. hooks must not move afterwards.
-void recordWorkbenchHookCalls(WorkbenchHooks& hooks);

@@ -7,6 +7,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
 
 #include <exception>
 
@@ -93,10 +94,7 @@ void frmSmartView::Form_Resize()
 void frmSmartView::unload()
 {
     try {
-        for (cad::DocumentViewer* viewer : {SEDraftXSmV, SEpartXSmV}) {
-            if (!viewer->fileName().isEmpty())
-                viewer->setFileName(QString());
-        }
+        releaseFile();
         // The row goes by the file shown at load, also when the viewers were emptied since.
         if (!shownFile_.isEmpty()) {
             const QString file = shownFile_;
@@ -106,5 +104,27 @@ void frmSmartView::unload()
         state_.SmartViewOpen = false;
     } catch (const std::exception&) {
         state_.ui->inform(QString(), QStringLiteral("Fehler beim Unload SmartView!"), ui::Icon::Warning);
+    }
+}
+
+void frmSmartView::releaseFile()
+{
+    for (cad::DocumentViewer* viewer : {SEDraftXSmV, SEpartXSmV}) {
+        if (!viewer->fileName().isEmpty())
+            viewer->setFileName(QString());
+    }
+}
+
+void ReleaseViewerFiles()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* viewer = qobject_cast<frmSmartView*>(window);
+        if (!viewer || !viewer->isVisible())
+            continue;
+        try {
+            viewer->releaseFile();
+        } catch (const std::exception&) {
+            // A viewer that keeps its file lets the open fail, which is told there.
+        }
     }
 }

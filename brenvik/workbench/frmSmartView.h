@@ -34,6 +34,8 @@ public:
     void unload() override;
     // The viewer shown follows the window's size, except while the load is not done.
     void Form_Resize() override;
+    // Empties the drawing viewer, then the part viewer, so that they let go of their file.
+    void releaseFile();
 
     ui::PanelStatusBar* StatusBar1;
 
@@ -45,3 +47,7 @@ private:
     Services services_;
     QString shownFile_;  // the file shown at load, whose review row the unload deletes
 };
+
+// Each shown viewer window lets go of its file, so that the CAD system can open it; a
+// failure is passed over.
+void ReleaseViewerFiles();

@@ -1,4 +1,5 @@
 #include "brenvik/workbench/frmSmartView.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 #include "brenvik/workbench/frmViewVorlage.h"
 
 #include "brenvik/startup/CreatorStateTest.h"
@@ -177,6 +178,7 @@ TEST_F(ViewerWindowsTest, TemplatePreviewPlacesItselfAndPutsTheButtonBack)
     main.move(100, 50);
     state.MainWindow = &main;
     workbench = std::make_unique<FormDozezazAZ>(state);
+    recordWorkbenchHookCalls(workbench->hooks);
     workbench->load();
     struct Case {
         QString path;

@@ -1,4 +1,5 @@
 #include "brenvik/workbench/frmZusDoKInsert.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/CreatorStateTest.h"
@@ -30,6 +31,7 @@ protected:
         state.ZusDokuRecordset = std::make_shared<db::Recordset>();
         records::openZusDokuList(*state.ZusDokuRecordset);
         workbench = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(workbench->hooks);
         picker = std::make_unique<frmZusDoKInsert>(state, *workbench);
         picker->load();
     }

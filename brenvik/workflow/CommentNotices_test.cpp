@@ -1,4 +1,5 @@
 #include "brenvik/workflow/CommentNotices.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/WorkflowStateTest.h"
@@ -42,6 +43,7 @@ protected:
 TEST_F(CommentNoticesTest, TheThreeNoticesAndTheirStamps)
 {
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     state.Workbench = &workbench;
     workbench.Txtfilename->setText("/cad/a.par");
     addRow(91, "schulz", "mueller", "/cad/a.par", "erste");

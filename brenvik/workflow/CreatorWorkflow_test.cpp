@@ -1,4 +1,5 @@
 #include "brenvik/workflow/CreatorWorkflow.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/WorkflowStateTest.h"
@@ -49,6 +50,7 @@ TEST_F(CreatorWorkflowTest, TheStartMatchesADocumentOpenUnderItsNetworkNameWithI
 TEST_F(CreatorWorkflowTest, TwoRequestsPutTheStatusOptionsBackUnderTheGuard)
 {
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     state.Workbench = &workbench;
     state.CurrentDocument.Status = 1;
     workbench.OpStatusBestand[2]->setChecked(true);

@@ -190,10 +190,11 @@ void TBarFavVerwalten_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench,
         if (!type.isEmpty())
             DeleteAllFavourites(state, workbench, type);
     } else if (caption == u"Zeile löschen") {
+        // The list row goes only with its database row; without a type there is none to delete.
         db::Recordset* list = workbench.rsFavoriten.get();
-        if (!favourites::hasCurrentRow(list))
+        if (type.isEmpty() || !favourites::hasCurrentRow(list))
             return;
-        if (!type.isEmpty() && !DeleteFavourite(state, type, (*list)["DokuBez"].text(), (*list)["RevBez"].text()))
+        if (!DeleteFavourite(state, type, (*list)["DokuBez"].text(), (*list)["RevBez"].text()))
             return;
         list->deleteRow();
     } else if (caption == u"Verlassen") {

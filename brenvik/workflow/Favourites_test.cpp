@@ -1,4 +1,5 @@
 #include "brenvik/workflow/Favourites.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/WorkflowStateTest.h"
@@ -22,6 +23,7 @@ protected:
         WorkflowStateTest::SetUp();
         state.printerNames = [] { return QStringList(); };
         workbench = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(workbench->hooks);
         workflow::connectFavourites(state, *workbench);
         workbench->load();
         workbench->hooks.calls.clear();
@@ -124,11 +126,13 @@ TEST_F(FavouritesTest, DeletingChangesListAndRowsTogether)
     EXPECT_EQ(listed(), QStringList({"W2/A ", "W3/A "}));
     EXPECT_EQ(favouriteRows(), 3);
 
-    // Without a chosen type "Alle löschen" does nothing.
+    // Without a chosen type neither button deletes anything, in the list or the table.
     workbench->OptSEPart->setAutoExclusive(false);
     workbench->OptSEPart->setChecked(false);
     workbench->TBarFavVerwalten->click(deleteAll);
+    workbench->TBarFavVerwalten->click(deleteRow);
     EXPECT_EQ(listed().size(), 2);
+    EXPECT_EQ(favouriteRows(), 3);
     workbench->OptSEPart->setChecked(true);
     workbench->TBarFavVerwalten->click(deleteAll);
     EXPECT_TRUE(listed().isEmpty());

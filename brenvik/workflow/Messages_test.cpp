@@ -1,4 +1,5 @@
 #include "brenvik/workflow/Messages.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/WorkflowStateTest.h"
@@ -25,6 +26,7 @@ protected:
         WorkflowStateTest::SetUp();
         state.printerNames = [] { return QStringList(); };
         workbench = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(workbench->hooks);
         workflow::connectMessages(state, *workbench);
         workbench->load();
         workbench->hooks.calls.clear();

@@ -1,4 +1,5 @@
 #include "brenvik/workflow/WorkflowAnnouncements.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/WorkflowStateTest.h"
@@ -14,6 +15,7 @@ protected:
     {
         WorkflowStateTest::SetUp();
         workbench = std::make_unique<FormDozezazAZ>(state);
+        recordWorkbenchHookCalls(workbench->hooks);
         state.Workbench = workbench.get();
         workbench->TggBtForward[0]->setChecked(false);
         workbench->TggBtForward[1]->setChecked(true);

@@ -2,7 +2,6 @@
 
 #include "common/records/DocumentTables.h"
 #include "common/records/PathParts.h"
-#include "common/records/UncToDrive.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
@@ -10,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
 #include "platform/os/ReadOnlyAttribute.h"
+#include "platform/os/UncPath.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Text.h"
 
@@ -35,11 +35,12 @@ int openDocumentCount(cad::Application* application)
     }
 }
 
+// The reconciliation reports nothing: a path on a share that is not mounted stays as it is.
 QString comparedPath(const Context& context, const QString& fullName)
 {
     if (context.program == Program::Finder)
         return fullName;
-    return records::CutMasterSuffix(records::UncToDrive(fullName, *context.ui, context.mainWindow, context.mounts()));
+    return records::CutMasterSuffix(os::localPathOfUnc(fullName, context.mounts()).value_or(fullName));
 }
 
 // One slot per open document: its path, or empty when it does not count as open here.

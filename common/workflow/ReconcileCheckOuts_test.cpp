@@ -136,6 +136,21 @@ TEST_F(ReconcileCheckOutsTest, TheCreatorMapsNetworkNamesAndMastersTheFinderComp
     }
 }
 
+TEST_F(ReconcileCheckOutsTest, ADocumentOnAShareThatIsNotMountedIsNotReported)
+{
+    const QString share = QStringLiteral("//kelvana/cad");
+    auto renaming = std::make_shared<workflow_test::RenamingSession>(
+        [&](const QString& fullName) -> QString { return share + fullName.mid(samples.folder.size()); });
+    connector.setRunning(renaming);
+    renaming->open(sample("Passfeder.par"));
+    addWorkRow(sample("Passfeder.par"));
+    workflow::Context c = context(Program::Creator);
+    c.mounts = [] { return os::MountTable::fromText(QString()); };
+    // The scripted ui fails the test on any box; the name as reported matches no row.
+    workflow::ReconcileCheckOuts(c, connector.attachRunning().get(), "OUT");
+    EXPECT_FALSE(workRows().join(u'\n').contains("Passfeder.par"));
+}
+
 TEST_F(ReconcileCheckOutsTest, AnotherUsersRowOfAnOpenFileCountsAsItsRow)
 {
     session->open(sample("Passfeder.par"));

@@ -137,8 +137,13 @@ void frmKVinout::DataComboEigen_Click(int index, int area)
 {
     if (area == 0)
         return;
-    Label[113]->setText(QStringLiteral("0"));
-    const QString value = DataComboEigen[size_t(index)]->currentText();
-    if (!value.isEmpty())
-        TxtEigenSE[size_t(index)]->setText(value);
+    try {
+        Label.at(113)->setText(QStringLiteral("0"));
+        const QString value = DataComboEigen.at(size_t(index))->currentText();
+        if (!value.isEmpty())
+            TxtEigenSE.at(size_t(index))->setText(value);
+    } catch (const std::exception&) {
+        state_.ui->message({kModuleErrorTitle, QStringLiteral("Fehler beiAuswahl der Eigenschaft!"), ui::Icon::Warning,
+                            ui::Buttons::Ok, 0});
+    }
 }

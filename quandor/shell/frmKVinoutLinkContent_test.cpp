@@ -77,6 +77,12 @@ TEST_F(LinkContentTest, SubPagesPrepareTheirBarsButtonsAndValueLists)
     EXPECT_TRUE(window->CmEditBenutzDef->isEnabled());
 }
 
+TEST_F(LinkContentTest, AValueThatCannotBeTakenIsWarnedAboutWithoutTheErrorBox)
+{
+    ui.expectBox("DA-Zada: Fehler", "Fehler beiAuswahl der Eigenschaft!");
+    window->DataComboEigen_Click(7, 2);
+}
+
 TEST_F(LinkContentTest, FileCheckListsMissingFilesAndKeepsItsCountersOverASubPageSwitch)
 {
     connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "

@@ -138,6 +138,7 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
     if (!changeTimes)
         state_.Progress.EnteredTypeCount = {};
     beginDeletionRun();
+    Label[93]->show();
     ui.setBusy(true);
     int handled = 0;  // the rows handled, of every kind
     for (list.moveFirst(); !list.eof(); list.moveFirst()) {
@@ -162,5 +163,6 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
         }
     }
     StatusBarDatei->setPanelText(2, QString());
+    Label[93]->hide();
     return true;
 }

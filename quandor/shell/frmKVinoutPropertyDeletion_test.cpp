@@ -15,6 +15,17 @@
 
 namespace {
 
+// Tells whether a widget was shown: a child of a hidden window gets ShowToParent.
+class ShowWatch : public QObject {
+public:
+    bool shown = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shown = shown || event->type() == QEvent::ShowToParent;
+        return false;
+    }
+};
+
 class PropertyDeletionRunTest : public FrmKVinoutRunTest {
 protected:
 
@@ -65,8 +76,15 @@ TEST_F(PropertyDeletionRunTest, MarkedPropertiesGoFromFilesAndRowsAndALockedFile
     cad::FileProperties elsewhere;
     elsewhere.open(locked, false);
     window->ChHauptWert->setChecked(true);
+    ShowWatch deleting;
+    window->Label[93]->installEventFilter(&deleting);
+    ASSERT_TRUE(window->Label[93]->isHidden());
     ui.expectBoxContaining("Markierte Eigenschaften u. Merkmale löschen.", "die markierten Eigenschaften");
     window->CmDeleteEigen->click();
+    // "Löschen" stands beside the work list's buttons while the run works.
+    EXPECT_TRUE(deleting.shown);
+    EXPECT_TRUE(window->Label[93]->isHidden());
+    EXPECT_EQ(window->Label[93]->text(), "Löschen");
     EXPECT_TRUE(listed().isEmpty());
     for (const QString& path : {first, drawing}) {
         EXPECT_EQ(customCount(path), 0);

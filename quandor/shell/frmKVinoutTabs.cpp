@@ -76,6 +76,10 @@ void frmKVinout::buildWorkListTabs()
     auto* bars = new QHBoxLayout;
     bars->addWidget(tbrInputZT);
     bars->addWidget(tbrDeleteZT);
+    // Shown while a deletion run of the maintenance page works through the work list.
+    Label[93] = new QLabel(QStringLiteral("Löschen"), FrameBasis[0]);
+    Label[93]->hide();
+    bars->addWidget(Label[93]);
     bars->addStretch();
     Label[73] = new QLabel(QStringLiteral("0"), FrameBasis[0]);
     bars->addWidget(new QLabel(QStringLiteral("Zeitdauer:"), FrameBasis[0]));

@@ -96,6 +96,7 @@ void frmKVinout::endWriteRun(int handled, QLabel* rowsLeft, QProgressBar* bar,
     rowsLeft->setText(QStringLiteral("0"));
     bar->setMinimum(0);
     bar->setValue(0);
+    Label[93]->hide();
     const bool specialTable = std::any_of(tableOptions.begin() + kFirstSpecialTableOption, tableOptions.end(),
                                           [](const QRadioButton* option) { return option->isChecked(); });
     endWorkListRun(handled, specialTable);

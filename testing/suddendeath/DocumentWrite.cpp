@@ -1,4 +1,5 @@
 #include "testing/suddendeath/DocumentWrite.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 #include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/fileprops/ReadFileProperties.h"
@@ -41,6 +42,7 @@ DocumentWrite::DocumentWrite(const QString& root) : root_(root)
     state_.SolidEdgeVersion = 14;
     state_.mounts = [] { return os::MountTable::fromText(QString()); };
     workbench_ = std::make_unique<FormDozezazAZ>(state_);
+    recordWorkbenchHookCalls(workbench_->hooks);
     workbench_->load();
 
     const QString path = samplesFolder(root) + QStringLiteral("/Passfeder.par");

@@ -7,6 +7,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/PressWatch.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -109,9 +110,12 @@ void SendPage::createControls()
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ChZusDoku = placedBox(QStringLiteral("Mit zusätzl. Dokumenten [Senden = Ja]"), controls_.dispatchFrame, 60, 1230,
                           5760);
-    for (size_t i = 0; i < panel_.CBPlotSendTo.size(); ++i)
+    for (size_t i = 0; i < panel_.CBPlotSendTo.size(); ++i) {
+        // The list is opened by a press on it (its drop-down button), then chosen from.
+        new ui::PressWatch(panel_.CBPlotSendTo[i], [this, i] { CBPlotSendToClick(int(i), 0); });
         QObject::connect(panel_.CBPlotSendTo[i], &QComboBox::activated, panel_.CBPlotSendTo[i],
                          [this, i](int) { CBPlotSendToClick(int(i), 2); });
+    }
     QObject::connect(panel_.CBSendType, &QComboBox::activated, panel_.CBSendType, [this](int) { CBSendTypeClick(2); });
     if (controls_.CmSendOrder)
         QObject::connect(controls_.CmSendOrder, &QPushButton::clicked, controls_.CmSendOrder,

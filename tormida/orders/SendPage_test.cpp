@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -95,9 +96,13 @@ TEST_F(SendPageTest, SendOrderButtonFollowsModeAndChoices)
         EXPECT_EQ(page->MailFormat, c.mailFormat);
         EXPECT_EQ(panel->MailAttachmentsChecked, QString(c.caption) == "E-Mail erstellen");
     }
-    // The drop-down button only disables.
+    // A press on the list (its drop-down button) only disables.
     sendOrder->setEnabled(true);
-    page->CBPlotSendToClick(0, 0);
+    QComboBox* recipients = panel->CBPlotSendTo[0];
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), recipients->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(recipients, &press);
+    recipients->hidePopup();
     EXPECT_FALSE(sendOrder->isEnabled());
     EXPECT_EQ(sendOrder->text(), "E-Mail erstellen");
 }

@@ -1,4 +1,4 @@
-#include "brenvik/bom/ReportBOMHooks.h"
+#include "brenvik/bom/ReportBOMHooksRecorder.h"
 
 void recordReportBOMHookCalls(ReportBOMHooks& hooks)
 {

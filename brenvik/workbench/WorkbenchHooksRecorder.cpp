@@ -1,4 +1,4 @@
-#include "brenvik/workbench/WorkbenchHooks.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 
 void recordWorkbenchHookCalls(WorkbenchHooks& hooks)
 {

@@ -1,4 +1,4 @@
-#include "brenvik/mainwindow/MainWindowHooks.h"
+#include "brenvik/mainwindow/MainWindowHooksRecorder.h"
 
 void recordHookCalls(MainWindowHooks& hooks)
 {
@@ -20,4 +20,12 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
     hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
     hooks.DeleteInReviewEntriesOfMachine = plain("DeleteInReviewEntriesOfMachine");
+}
+
+void recordPageHookCalls(MainWindowHooks& hooks)
+{
+    const MainWindowHooks own = hooks;
+    recordHookCalls(hooks);
+    hooks.ReconcileCheckOuts = own.ReconcileCheckOuts;
+    hooks.DeleteInReviewEntriesOfMachine = own.DeleteInReviewEntriesOfMachine;
 }
