@@ -30,11 +30,11 @@ void CreateUserDefRecordset(FilterModel& model, std::shared_ptr<db::Recordset>& 
 bool userDefValueMeets(const QString& wanted, const QString& stored);
 
 // Appends to result, once each and in key order, the documents of the model's current
-// table whose rows of userDefTable (under the rights clause) meet every pair of the
-// table's slots (element 1 the name, element 2 the wanted value) and the additional
-// values. Nothing is done when the first slot names no property. A failure shows its box
+// table whose rows of userDefTable meet every pair of the table's slots (element 1 the
+// name, element 2 the wanted value) and the additional values, and whose document row's
+// Status meets rightsAndClause (" AND (…)", "" for every state); keys ignore letter case. Nothing is done when the first slot names no property. A failure shows its box
 // and the module's error box; the documents appended before it stay.
-void FilterByUserDefProperties(FilterModel& model, const db::Connection& connection, const QString& rightsClause,
+void FilterByUserDefProperties(FilterModel& model, const db::Connection& connection, const QString& rightsAndClause,
                                const QString& userDefTable, db::Recordset& result,
                                const UserDefFilterRecord& extras);
 
