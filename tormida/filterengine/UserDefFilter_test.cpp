@@ -32,6 +32,8 @@ TEST(UserDefValue, WantedValuesMeetStoredValuesByTheirStars)
         {"*Kunde.zip", versand, false},
         {"*/2024/*", versand, false},
         {versand.toUpper(), versand, true},
+        {"*#2*", "Halter 52", false},
+        {"*#2*", "Halter #2", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(userDefValueMeets(c.wanted, c.stored), c.meets) << c.wanted.toStdString() << " / " << c.stored.toStdString();
