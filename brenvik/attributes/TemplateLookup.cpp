@@ -8,6 +8,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/frmViewVorlage.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 
@@ -87,10 +88,7 @@ void AttributeRegisters::CmViewVorlage_Click()
     if (!QFileInfo(path).isFile()) {
         state_.ui->focus(state_.MainWindow);
         state_.ui->inform(QStringLiteral("DA-Zada: Datei im Verzeichnis nicht vorhanden"),
-                          QStringLiteral("Die Datei\r\n\r\n") + path
-                              + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                               "- Falscher Pfad- und/oder Dateiname.\r\n"
-                                               "- Datei wurde im Verzeichnis gelöscht."),
+                          startup::missingFileText(path),
                           ui::Icon::Warning);
         return;
     }

@@ -4,6 +4,7 @@
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -18,13 +19,6 @@
 namespace frmreportbomtoolbar {
 
 constexpr int kGridHeightList = 8880;  // twips: the grid covers the lower panels
-
-QString missingFileText(const QString& path)
-{
-    return QStringLiteral("Die Datei\r\n\r\n") + path
-           + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                            "- Falscher Pfad- und/oder Dateiname.\r\n- Datei wurde im Verzeichnis gelöscht.");
-}
 
 }  // namespace frmreportbomtoolbar
 
@@ -148,7 +142,7 @@ void frmReportBOM::modelView()
         return;
     }
     if (!QFileInfo::exists(path)) {
-        state_.ui->inform(QStringLiteral("DA-Zada: Fehler"), frmreportbomtoolbar::missingFileText(path), ui::Icon::Warning);
+        state_.ui->inform(QStringLiteral("DA-Zada: Fehler"), startup::missingFileText(path), ui::Icon::Warning);
         showGrid();
         return;
     }
@@ -174,7 +168,7 @@ void frmReportBOM::drawingView()
         return;
     }
     if (!QFileInfo::exists(path)) {
-        state_.ui->inform(QStringLiteral("Auszüge"), frmreportbomtoolbar::missingFileText(path), ui::Icon::Warning);
+        state_.ui->inform(QStringLiteral("Auszüge"), startup::missingFileText(path), ui::Icon::Warning);
         showGrid();
         return;
     }

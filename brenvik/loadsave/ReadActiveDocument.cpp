@@ -12,6 +12,7 @@
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -108,15 +109,6 @@ void readActiveSteps(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.hooks.ShowToolbarBestandTop(QStringLiteral("YES"));
 }
 
-const QStringList& missingFileLines()
-{
-    static const QStringList lines{QStringLiteral("ist im Verzeichnis nicht vorhanden!"), QString(),
-                                   QStringLiteral("Mögliche Ursache:"),
-                                   QStringLiteral("- Falscher Pfad- und/oder Dateiname."),
-                                   QStringLiteral("- Datei wurde im Verzeichnis gelöscht.")};
-    return lines;
-}
-
 void readFileSteps(BrenvikState& state, FormDozezazAZ& workbench)
 {
     records::DocumentRecord& document = state.CurrentDocument;
@@ -128,7 +120,7 @@ void readFileSteps(BrenvikState& state, FormDozezazAZ& workbench)
     const QString path = document.filename;
     if (!QFileInfo(path).isFile()) {
         warn(state, &workbench, QStringLiteral("DA-Zada: Im Verzeichnis nicht vorhanden"),
-             QStringList{QStringLiteral("Die Datei"), QString(), path, QString()} + missingFileLines());
+             {startup::missingFileText(path)});
         document.filename.clear();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Removing the workbench's document from the database: its row, and in the same
-// transaction its user-defined properties, additional-document links, structure links
-// and (with forwarding on) its workflow rows. The file is not touched.
+// Removing the workbench's document from the database as every program deletes a
+// document entry (its row, found by key or else by full path, with its satellite rows,
+// the forwarding rows with forwarding on). The file is not touched.
 
 struct BrenvikState;
 
@@ -12,12 +12,11 @@ namespace records {
 enum class DeleteOutcome {
     NothingSelected,  // the current document has no key and no file name (box shown)
     Deleted,          // the row is gone; DocumentInDatabase is false
-    NotFound,         // no row by key or path (box shown); the links of the path are gone
+    NotFound,         // no row by key or path (box shown); nothing deleted
     Failed,           // reported; nothing deleted
 };
 
-// Deletes the row of state.CurrentDocument from state.CurrentTableName, found by its key
-// or else by its full path, with its satellite rows, all in one transaction.
+// Deletes the entry of state.CurrentDocument from state.CurrentTableName.
 DeleteOutcome DeleteDocumentRecord(BrenvikState& state);
 
 }  // namespace records

@@ -55,11 +55,11 @@ TEST_F(DeleteDocumentRecordTest, FallsBackToTheFullPathNeverTheFileName)
     EXPECT_EQ(satellites(), (QList<int>{1, 0, 1, 2}));  // workflow rows stay while forwarding is off
 }
 
-TEST_F(DeleteDocumentRecordTest, ADocumentWithoutRowLosesItsLinksAndIsReported)
+TEST_F(DeleteDocumentRecordTest, ADocumentWithoutRowIsReportedAndNothingGoes)
 {
     ui.expectBoxContaining("DozezazAZ: Fehler", "Dokument wurde in der Datenbank nicht gefunden!");
     EXPECT_EQ(records::DeleteDocumentRecord(state), records::DeleteOutcome::NotFound);
-    EXPECT_EQ(satellites(), (QList<int>{1, 0, 1, 2}));
+    EXPECT_EQ(satellites(), (QList<int>{1, 1, 2, 2}));
     EXPECT_TRUE(state.DocumentInDatabase);
 }
 

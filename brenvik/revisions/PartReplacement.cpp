@@ -14,6 +14,7 @@
 #include "common/records/HighestRevision.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "common/workflow/FavouriteRows.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -189,9 +190,7 @@ void ReadExchangeFile(BrenvikState& state, FormDozezazAZ& workbench, const QStri
     try {
         if (!QFileInfo(path).isFile()) {
             warn(state, QStringLiteral("DA-Zada: Datei im Verzeichnis nicht vorhanden"),
-                 QStringLiteral("Die Datei\r\n\r\n") + path
-                     + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                      "- Falscher Pfad- und/oder Dateiname.\r\n- Datei wurde im Verzeichnis gelöscht."));
+                 startup::missingFileText(path));
             return;
         }
         const int type = records::DocTypeOfFile(path, *state.ui, state.MainWindow);

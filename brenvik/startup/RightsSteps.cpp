@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/RightsBoxes.h"
 #include "common/settings/WelcomeBoxes.h"
+#include "common/startup/SettingsLoad.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
@@ -59,12 +60,7 @@ bool isRightsKey(const QString& key)
 
 bool openRightsRows(db::Recordset& rights, const BrenvikState& state)
 {
-    try {
-        openRights(rights, state, db::LockType::ReadOnly);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return startup::openRightsOfSuite([&] { openRights(rights, state, db::LockType::ReadOnly); });
 }
 
 void enterNewUserRights(BrenvikState& state)

@@ -7,8 +7,8 @@ namespace db { class Recordset; }
 
 namespace startup {
 
-// Opens the user's rights rows into rights; false when the query cannot be opened (the
-// database has no settings table).
+// Opens the user's rights rows into rights; false when the database has no settings table
+// of the suite; any other failure (a lock) throws.
 bool openRightsRows(db::Recordset& rights, const BrenvikState& state);
 
 // A new user: writes the six rights rows and the first 'Sicherung'/'BearbeitenVon' row in

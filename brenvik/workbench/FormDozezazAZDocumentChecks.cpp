@@ -8,6 +8,7 @@
 #include "brenvik/workbench/ActiveDocumentPath.h"
 #include "brenvik/workbench/WorkbenchTexts.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
@@ -100,7 +101,7 @@ void FormDozezazAZ::openShownFile()
     }
     if (!QFileInfo(path).isFile()) {
         dialogs.focus(state_.MainWindow);
-        dialogs.message({QStringLiteral("DA-Zada: Datei nicht vorhanden"), workbench::fileMissingText(path),
+        dialogs.message({QStringLiteral("DA-Zada: Datei nicht vorhanden"), startup::missingFileText(path),
                     ui::Icon::Warning, ui::Buttons::Ok, 0});
         return;
     }

@@ -12,6 +12,7 @@
 #include "common/records/RevisionSuffix.h"
 #include "common/startup/Failure.h"
 #include "common/startup/ForwardUserList.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -124,7 +125,7 @@ void FormDozezazAZ::topToolbarSteps(const QString& caption, QString& context)
             hooks.ShowSmartView();
         else
             warn(*state_.ui, state_.MainWindow, QStringLiteral("DA-Zada: Datei nicht vorhanden"),
-                 workbench::fileMissingText(state_.CurrentDocument.filename));
+                 startup::missingFileText(state_.CurrentDocument.filename));
     } else if (caption == u"Auswahl") {
         context = QStringLiteral("Fehler bei der Auswahl einer zusätzlichen Funktion.");
         SelectionButton_Click();

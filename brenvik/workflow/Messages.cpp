@@ -8,6 +8,7 @@
 #include "brenvik/workflow/InUseNotices.h"
 #include "brenvik/workflow/WorkflowAnnouncements.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "common/workflow/FavouriteRows.h"
 #include "common/workflow/MessageList.h"
 #include "common/workflow/MessageRows.h"
@@ -201,8 +202,7 @@ void OpenMessageDocument(BrenvikState& state, FormDozezazAZ& workbench)
     } else if (!path.isEmpty()) {
         state.ui->focus(state.MainWindow);
         state.ui->inform(QStringLiteral("DA-Zada: Datei nicht vorhanden"),
-                         QStringLiteral("Die Datei\r\n\r\n") + path
-                             + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!"),
+                         startup::fileNotInFolderText(path),
                          ui::Icon::Warning);
     }
     RestartWorkflowTimer(state, workbench);

@@ -1,5 +1,7 @@
 #include "common/ordermanager/OrderManagerProfile.h"
 
+#include "common/startup/MissingFileText.h"
+
 namespace ordermanager {
 
 namespace order_manager_profile {
@@ -39,12 +41,8 @@ namespace order_manager_profile {
     // The texts both programs share.
     void commonTexts(OrderManagerProfile& p)
     {
-        p.openMissing = {fixed(QStringLiteral("Kein Eintrag im Verzeichnis")), [](const Input& in) -> QString {
-                             return joined({QStringLiteral("Die Datei"), QString(), in.path, QString(),
-                                            QStringLiteral("ist im Verzeichnis nicht vorhanden!"), QString(), kCause,
-                                            QStringLiteral("- Falscher Pfad- und/oder Dateiname."),
-                                            QStringLiteral("- Datei wurde im Verzeichnis gelöscht.")});
-                         }};
+        p.openMissing = {fixed(QStringLiteral("Kein Eintrag im Verzeichnis")),
+                         [](const Input& in) { return startup::missingFileText(in.path); }};
         const QStringList offline{QStringLiteral("PlotSEP"), QStringLiteral("PlotKVP"), QStringLiteral("PlSeKVP"),
                                   QStringLiteral("PDF_KVP"), QStringLiteral("PDF1KVP"), QStringLiteral("PDF2KVP"),
                                   QStringLiteral("PDF3KVP"), QStringLiteral("TIF_KVT"), QStringLiteral("ExpoKVT")};

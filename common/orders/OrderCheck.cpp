@@ -2,6 +2,7 @@
 
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/OrderContext.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -38,9 +39,7 @@ void StartAssociatedApplication(ui::Ui& ui, QWidget* window, const QString& path
     if (!QFileInfo::exists(path)) {
         ui.focus(window);
         ui.inform(QStringLiteral("Kein Eintrag im Verzeichnis"),
-                  QStringLiteral("Die Datei\r\n\r\n") + shown
-                      + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                       "- Falscher Pfad- und/oder Dateiname.\r\n- Datei wurde im Verzeichnis gelöscht."),
+                  startup::missingFileText(shown),
                   ui::Icon::Warning);
         return;
     }

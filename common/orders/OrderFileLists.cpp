@@ -2,6 +2,7 @@
 
 #include "common/orders/OrderContext.h"
 #include "common/orders/StandardDirectory.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -116,8 +117,8 @@ std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, cons
 {
     const ui::Answer search = ui.message(ui::Box{
         title,
-        QStringLiteral("Die Datei\r\n\r\n") + path
-            + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
+        startup::fileNotInFolderText(path)
+            + QStringLiteral("\r\n\r\nMögliche Ursache:\r\n"
                              "- Versandauftrag / Protokoll wurde bereits archiviert.\r\n"
                              "- Versandauftrag / Protokoll wurde im Verzeichnis gelöscht.\r\n\r\n"
                              "Soll im Archiv nach der Datei gesucht werden?"),

@@ -1,7 +1,5 @@
 #pragma once
-// The rows that hang on a document row: its user-defined properties under its key, its
-// additional-document links and the structure links it holds under its path. Whoever
-// deletes a document row deletes these in the same transaction.
+// The user-defined properties that hang on a document row under its key.
 
 #include <QString>
 
@@ -13,8 +11,5 @@ namespace records {
 // Throws db::Error.
 void deleteUserPropertyRows(const db::Connection& connection, const QString& documentTable, const QString& dokuBez,
                             const QString& revBez);
-// Deletes the additional-document links of path and the links it holds as assembly,
-// drawing or weldment. Throws db::Error.
-void deletePathSatellites(const db::Connection& connection, const QString& path);
 
 }  // namespace records

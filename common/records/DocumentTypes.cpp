@@ -52,4 +52,12 @@ int DocTypeOfFile(const QString& name, ui::Ui& ui, QWidget* mainWindow)
     return kDocTypeNone;
 }
 
+const std::array<QString, 8>& finderTypeWords()
+{
+    static const std::array<QString, 8> words{
+        typeWordOf(kDocTypePart), typeWordOf(kDocTypeSheetM), typeWordOf(kDocTypeAssemb), typeWordOf(kDocTypeDraft),
+        typeWordOf(kDocTypeWeld), QStringLiteral("STbl1"),     QStringLiteral("STbl2"),     QStringLiteral("STbl3")};
+    return words;
+}
+
 }  // namespace records

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <array>
+
 class QWidget;
 namespace ui { class Ui; }
 
@@ -16,5 +18,9 @@ int FileFormatFromExtension(const QString& name);
 // too, mainWindow gets the focus, the refusal box names the file and its ending, and the
 // result is 0.
 int DocTypeOfFile(const QString& name, ui::Ui& ui, QWidget* mainWindow);
+
+// The type words of the finder's eight tables in the order of its table index (1 to 8):
+// "Part", "SheetM", "Assemb", "Draft", "Weld", "STbl1", "STbl2", "STbl3".
+const std::array<QString, 8>& finderTypeWords();
 
 }  // namespace records

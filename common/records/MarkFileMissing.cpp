@@ -2,12 +2,12 @@
 
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
-#include <QStringList>
 
 namespace records {
 
@@ -39,18 +39,8 @@ void MarkFileMissing(std::vector<BomItem>& items, qsizetype index, const QString
 {
     ui.focus(mainWindow);
     if (!QFileInfo::exists(path)) {
-        const QStringList lines{path,
-                                QString(),
-                                QStringLiteral("Die Datei"),
-                                QString(),
-                                FileNameOfPath(path),
-                                QString(),
-                                QStringLiteral("ist im Verzeichnis nicht vorhanden!"),
-                                QString(),
-                                QStringLiteral("Mögliche Ursache:"),
-                                QStringLiteral("- Falscher Pfad- und/oder Dateiname."),
-                                QStringLiteral("- Datei wurde im Verzeichnis gelöscht.")};
-        ui.inform(QStringLiteral("Auszüge"), lines.join(QStringLiteral("\r\n")), ui::Icon::Warning);
+        ui.inform(QStringLiteral("Auszüge"), path + QStringLiteral("\r\n\r\n") + startup::missingFileText(FileNameOfPath(path)),
+                  ui::Icon::Warning);
     }
     if (index < 0 || index >= qsizetype(items.size())) {
         startup::reportFailure(ui, mainWindow, startup::kModuleErrorTitle, QStringLiteral("Fehler beim Eintrag 'fehlt'!"),

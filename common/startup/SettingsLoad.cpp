@@ -1,6 +1,7 @@
 #include "common/startup/SettingsLoad.h"
 
 #include "common/startup/Failure.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QStringList>
@@ -57,6 +58,19 @@ void warnMissingIniTable(ui::Ui& ui)
               QStringLiteral("Es wurde keine Datenbank vom Typ 'Kelvana' ausgewählt\r\n"
                              "oder es fehlt die Ini-Tabelle in der Datenbank!"),
               ui::Icon::Warning);
+}
+
+bool openRightsOfSuite(const std::function<void()>& openRights)
+{
+    try {
+        openRights();
+        return true;
+    } catch (const db::Error& error) {
+        using Kind = db::Error::Kind;
+        if (error.kind() == Kind::NoSuchTable || error.kind() == Kind::NoSuchField || error.kind() == Kind::NotADatabase)
+            return false;
+        throw;
+    }
 }
 
 }  // namespace startup

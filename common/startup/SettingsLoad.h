@@ -23,5 +23,9 @@ bool runSettingsLoad(ui::Ui& ui, const QString& dbPath, OlderFormatCause olderFo
                      const std::function<bool(QString& stepText)>& load);
 // The box "Modul: Ini-Tabelle fehlt": the file is no database of the suite.
 void warnMissingIniTable(ui::Ui& ui);
+// Runs openRights, which opens the user's rights rows: false when the file is no database
+// of the suite (no table Ini or no such column, or no database at all); any other failure,
+// a lock among them, is thrown on to the loader's own report.
+bool openRightsOfSuite(const std::function<void()>& openRights);
 
 }  // namespace startup

@@ -170,4 +170,35 @@ bool likeMatch(const QString& text, const QString& pattern, LikeForm form, Qt::C
     return pi == p.size();
 }
 
+namespace {
+
+// text with each of the characters bracketed.
+QString bracketed(const QString& text, QStringView characters)
+{
+    QString pattern;
+    pattern.reserve(text.size());
+    for (const QChar c : text) {
+        if (characters.contains(c)) {
+            pattern += u'[';
+            pattern += c;
+            pattern += u']';
+        } else {
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
+}  // namespace
+
+QString likeLiteral(const QString& text)
+{
+    return bracketed(text, u"*?#[%_");
+}
+
+QString likeStarPattern(const QString& value)
+{
+    return bracketed(value, u"?#[%_");
+}
+
 }  // namespace runtime

@@ -27,4 +27,11 @@ enum class LikeForm {
 bool likeMatch(const QString& text, const QString& pattern, LikeForm form = LikeForm::Programs,
                Qt::CaseSensitivity cs = Qt::CaseInsensitive);
 
+// A Like pattern, in any form, that matches text itself: each wildcard character of both
+// forms ("*", "?", "#", "[", "%", "_") stands in brackets ("Halter [#]2").
+QString likeLiteral(const QString& text);
+// A Like pattern in which "*" is the only wildcard: every other wildcard character of both
+// forms stands for itself ("*Welle [A]*" -> "*Welle [[]A]*").
+QString likeStarPattern(const QString& value);
+
 }  // namespace runtime

@@ -85,6 +85,26 @@ TEST(Text, LikeMatching)
     }
 }
 
+TEST(Text, LiteralPatternsMatchTheTextItselfOrKeepTheirStars)
+{
+    struct Case {
+        QString value;
+        QString text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"Halter #2", "Halter #2", true}, {"Halter #2", "Halter 52", false},
+        {"Welle [A]", "Welle [A]", true}, {"Welle_B", "Welle-B", false},
+        {"Welle_B", "Welle_B", true},     {"100%?", "100%?", true},
+        {"*ell*", "Welle", true},         {"*l[e]*", "Well[e]n", true},
+        {"W*e", "Welle", true},           {"*[A]*", "Welle A", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runtime::likeMatch(c.text, runtime::likeStarPattern(c.value), runtime::LikeForm::Any), c.matches)
+            << c.value.toStdString() << " / " << c.text.toStdString();
+    EXPECT_EQ(runtime::likeLiteral("*a?"), "[*]a[?]");
+}
+
 TEST(Text, LikeMatchingCanRespectLetterCase)
 {
     const auto sensitive = [](const char* text, const char* pattern) {

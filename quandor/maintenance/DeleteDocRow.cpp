@@ -1,12 +1,11 @@
 #include "quandor/maintenance/DeleteDocRow.h"
 
 #include "common/fileprops/PropertyNames.h"
-#include "common/records/DocumentSatellites.h"
+#include "common/records/DeleteDocumentEntry.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/DocNameLookups.h"
@@ -34,23 +33,6 @@ void reportDeletionFailure(EventLog& log, const QString& title, const QString& t
     if (log.ShowModuleErrorBox)
         log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
 }
-
-// Deletes the row of rowid in table with its satellites, in one transaction; the path's
-// links go only when no other row of the table keeps the path.
-void deleteWithSatellites(const db::Connection& connection, const QString& table, const QVariantList& row)
-{
-    const QString quoted = db::Connection::quoteIdentifier(table);
-    const QString path = row.at(3).toString();
-    db::Transaction deleting(connection);
-    connection.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted), {row.at(0)});
-    records::deleteUserPropertyRows(connection, table, row.at(1).toString(), row.at(2).toString());
-    if (!path.isEmpty() &&
-        !connection.firstRow(QStringLiteral("SELECT 1 FROM %1 WHERE filename = ? LIMIT 1").arg(quoted), {path}))
-        records::deletePathSatellites(connection, path);
-    deleting.commit();
-}
-
-const QString kRowColumns = QStringLiteral("SELECT rowid, DokuBez, RevBez, filename FROM %1 WHERE ");
 
 // Reads the document number and revision of the file open in properties; a failure is
 // reported and gives false.
@@ -95,17 +77,18 @@ void DeleteDocRowByFileProperties(RowDeletion& deletion, const QString& path, co
     try {
         int docType = 0;
         dbimport::SetFileTypeFlags(path, deletion.flags, docType);
-        const auto row = deletion.connection.firstRow(
-            kRowColumns.arg(db::Connection::quoteIdentifier(table)) +
-                QStringLiteral("DokuBez = ? AND RevBez = ? ORDER BY rowid LIMIT 1"),
-            {number, revision});
+        const auto row = deletion.connection.firstRow(QStringLiteral("SELECT filename FROM ")
+                                                          + db::Connection::quoteIdentifier(table)
+                                                          + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
+                                                      {number, revision});
         if (!row)
             return;
-        const QString storedPath = row->at(3).toString();
+        const QString storedPath = row->at(0).toString();
         if (!storedPath.isEmpty() && QFileInfo::exists(storedPath))
             return;
-        deleteWithSatellites(deletion.connection, table, *row);
-        dbimport::countFileType(deletion.flags, deletion.entered);
+        if (records::DeleteDocumentEntry(deletion.connection, {table, number, revision, storedPath},
+                                         records::EntryLookUp::Key, false))
+            dbimport::countFileType(deletion.flags, deletion.entered);
     } catch (const std::exception& caught) {
         reportDeletionFailure(log, QStringLiteral("Löschen über Dokumentname und Revision"),
                               QStringLiteral("Fehler beim Löschen über Dokumentname und Revision!"), caught);
@@ -124,11 +107,8 @@ void DeleteDocRowByPath(RowDeletion& deletion, const QString& path)
         if (table.isEmpty())
             throw runtime::Error(startup::kProgramErrorNumber, deletion.log.ui->programName(),
                                  QStringLiteral("Falsche Datei-Endung!"));
-        const auto row = deletion.connection.firstRow(
-            kRowColumns.arg(db::Connection::quoteIdentifier(table)) + QStringLiteral("filename = ? ORDER BY rowid LIMIT 1"),
-            {path});
-        if (row) {
-            deleteWithSatellites(deletion.connection, table, *row);
+        if (records::DeleteDocumentEntry(deletion.connection, {table, QString(), QString(), path},
+                                         records::EntryLookUp::Path, false)) {
             dbimport::countFileType(deletion.flags, deletion.entered);
             return;
         }

@@ -1,8 +1,7 @@
 #pragma once
 // The procedures of the offline orders, the order overview, copy and send and the
-// maintenance runs that Quandor's main window calls. Until those parts bring their own, each hook records
-// its call in calls ("CollectOrderFiles") and does nothing else.
-// A test replaces a single hook to see or steer it.
+// maintenance runs that Quandor's main window calls. The window wires every hook when it is
+// made; a test replaces a single hook to see or steer it.
 
 #include <QString>
 #include <QStringList>
@@ -21,9 +20,5 @@ struct QuandorHooks {
     std::function<void()> MailPageSetup;  // the page "Senden" chosen for a dispatch order
     std::function<void()> SelectOrderFromFileList;  // an order file chosen in the file list
 
-    QStringList calls;  // the calls of the recording hooks, in order
+    QStringList calls;  // the calls a test's recording hooks note, in order
 };
-
-// Points every hook at a recorder of its call; OfflineOrderCount then answers 0. hooks
-// must not move afterwards.
-void recordHookCalls(QuandorHooks& hooks);

@@ -3,6 +3,7 @@
 #include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
 #include "common/settings/WelcomeBoxes.h"
+#include "common/startup/SettingsLoad.h"
 #include "common/startup/WelcomeText.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -63,13 +64,10 @@ using namespace settings_steps;
 
 bool openRightsRows(db::Recordset& rights, const QuandorState& state)
 {
-    try {
+    return startup::openRightsOfSuite([&] {
         settings::openIniRows(rights, state.DbConnection, QStringLiteral("*"), {state.UserName, kRightsGroup},
                               db::LockType::ReadOnly);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 void enterNewUserRights(QuandorState& state)

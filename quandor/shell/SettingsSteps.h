@@ -8,7 +8,8 @@ namespace db { class Recordset; }
 
 namespace shell {
 
-// Opens the user's 'Berechtigung' rows; false when the query fails (no settings table).
+// Opens the user's 'Berechtigung' rows; false when the file has no settings table of the
+// suite; any other failure (a lock) throws.
 bool openRightsRows(db::Recordset& rights, const QuandorState& state);
 // A new user: the six rights rows and the two 'Sicherung' rows in one transaction
 // (unless another program entered rights meanwhile), then the welcome box.

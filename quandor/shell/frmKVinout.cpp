@@ -35,7 +35,6 @@ frmKVinout::frmKVinout(QuandorState& state, QWidget* parent)
       tableViewModel_(new db::RecordsetTableModel(this))
 {
     setObjectName(QStringLiteral("frmKVinout"));
-    recordHookCalls(hooks);
     useOrderProcedures();
     state_.MainWindow = this;
     state_.events.ui = state_.ui;

@@ -1,4 +1,5 @@
 #include "quandor/shell/frmKVinout.h"
+#include "quandor/shell/QuandorTestHooks.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/DirListBox.h"

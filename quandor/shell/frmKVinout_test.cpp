@@ -1,4 +1,5 @@
 #include "quandor/shell/frmKVinout.h"
+#include "quandor/shell/QuandorTestHooks.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 
 #include "platform/cad/AutomationFactory.h"
@@ -38,6 +39,26 @@
 namespace {
 
 const QString kVersionCaption = QStringLiteral("    Quandor Version 2.6.0");
+
+TEST_F(FrmKVinoutTest, TheWindowWiresEveryHookWhenItIsMade)
+{
+    frmKVinout window(state);
+    const QuandorHooks& hooks = window.hooks;
+    const std::pair<const char*, bool> wiring[] = {
+        {"CreatePlotOrderRecordset", bool(hooks.CreatePlotOrderRecordset)},
+        {"ReadOfflineOrders", bool(hooks.ReadOfflineOrders)},
+        {"ChOrderArchiveClick", bool(hooks.ChOrderArchiveClick)},
+        {"OfflineOrderCount", bool(hooks.OfflineOrderCount)},
+        {"CollectOrderFiles", bool(hooks.CollectOrderFiles)},
+        {"BuildOrderOverview", bool(hooks.BuildOrderOverview)},
+        {"OptOrderStatusClick", bool(hooks.OptOrderStatusClick)},
+        {"MapiLogoff", bool(hooks.MapiLogoff)},
+        {"MailPageSetup", bool(hooks.MailPageSetup)},
+        {"SelectOrderFromFileList", bool(hooks.SelectOrderFromFileList)},
+    };
+    for (const auto& [name, wired] : wiring)
+        EXPECT_TRUE(wired) << name;
+}
 
 TEST_F(FrmKVinoutTest, OpensOnTheDatabaseWithItsSettings)
 {

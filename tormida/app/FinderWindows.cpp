@@ -5,6 +5,7 @@
 #include "common/orders/OrderContext.h"
 #include "common/startup/ForwardUserList.h"
 #include "platform/mail/DesktopMailClient.h"
+#include "platform/runtime/Text.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -12,6 +13,7 @@
 #include "tormida/app/ViewerClearing.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
+#include "tormida/filterdialog/TemplateDrawing.h"
 #include "tormida/savedfilters/SavedFilterLists.h"
 #include "tormida/structure/StructureView.h"
 #include "tormida/infopages/InfoPages.h"
@@ -73,6 +75,7 @@ FinderWindows::FinderWindows(TormidaState& state)
     hooks.FormDAZadaShown = [this] { return FormDAZadaShown(); };
     hooks.CloseOverlayPanels = [this] { CloseOverlayPanels(); };
     hooks.ShowUsageLabels = [this](bool shown) { ShowUsageLabels(shown); };
+    hooks.ShowOrderLabels = [this](bool shown) { ShowOrderLabels(shown); };
     hooks.FillForwardUserList = [this] { FillForwardUserList(); };
     hooks.OverlayPanel = [this](int button) { return OverlayPanel(button); };
     hooks.CloseWorkflowPanels = [this] {
@@ -122,9 +125,9 @@ void FinderWindows::ShowFormDAZada()
         browserWindow_ = mainWindow_->mdiArea()->addSubWindow(browser_, Qt::FramelessWindowHint);
         browserWindow_->showMaximized();
         browser_->load();
-        // The browser's load fills the plot choice lists; no printer warning until an order is begun.
-        orderPanel_->FillPlotChoiceLists();
+        // The browser's load filled the plot choice lists; no printer warning until an order is begun.
         orderPanel_->PrinterWarningGiven = true;
+        ShowOrderLabels(runtime::upper(state_.OfflinePlotProgram) == u"DRUCKLAN");
     }
     // The browser fills the main window's document area.
     browserWindow_->showMaximized();
@@ -202,6 +205,11 @@ void FinderWindows::wireBrowserHooks()
     infoPages_ = new infopages::InfoPages(state_, *browser_);
     infopages::InfoPages* pages = infoPages_;
     pages->hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    pages->hooks.FindTemplateDrawing = [this](int level, const QString& criteria) {
+        int count = 0;
+        return filterdialog::FindTemplateDrawing(state_.DbConnection, *state_.ui, mainWindow_.get(), level, criteria,
+                                                 count);
+    };
     hooks.ClearGeneralPage = [pages] { pages->ClearGeneralPage(); };
     hooks.FillGeneralPage = [pages](int tableIndex, const QString& table) { pages->FillGeneralPage(tableIndex, table); };
     hooks.ShowInSmartView = [pages](const QString& fileName) { return pages->ShowInSmartView(fileName); };
@@ -364,6 +372,9 @@ void FinderWindows::makeWorkflowPanels()
     hooks.FillFavouritesPanel = [this](int tab) { favourites_->fillPanel(tab); };
     hooks.OpenUsersPanel = [this] { users_->open(); };
     hooks.CloseMainWindowPanels = [this] { releaseMainPanelButtons(); };
+    whereUsed_->hooks.AddFavourite = [this](const QString& path, const QString& name, const QString& revision) {
+        favourites_->AddFavourite(path, name, revision);
+    };
 }
 
 void FinderWindows::makeOrderPanel()
@@ -410,6 +421,7 @@ void FinderWindows::makeOrderPanel()
     std::copy(b.FrmPlotversand.begin(), b.FrmPlotversand.end(), controls.FrmPlotversand.begin());
     orderPanel_ = std::make_unique<plotlist::OrderPanel>(state_, controls);
     b.hooks.ClosePlotList = [this] { orderPanel_->ClosePlotList(); };
+    b.hooks.FillPlotChoiceLists = [this] { orderPanel_->FillPlotChoiceLists(); };
     if (!mailClient_)
         mailClient_ = std::make_unique<mail::DesktopMailClient>();
     sendPage_ = std::make_unique<finderorders::SendPage>(
@@ -503,6 +515,14 @@ void FinderWindows::ShowUsageLabels(bool shown)
         return;
     for (const size_t label : {8, 9, 39, 40})
         browser_->LblInfo[label]->setVisible(shown);
+}
+
+void FinderWindows::ShowOrderLabels(bool shown)
+{
+    if (!browser_)
+        return;
+    browser_->LblInfo92->setVisible(shown);
+    browser_->LblInfo93->setVisible(shown);
 }
 
 QWidget* FinderWindows::OverlayPanel(int button) const

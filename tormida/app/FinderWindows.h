@@ -82,6 +82,8 @@ private:
     bool FormDAZadaShown() const;
     void CloseOverlayPanels();
     void ShowUsageLabels(bool shown);
+    // The drawing task menu's headings, shown while the offline orders go to Drucklan.
+    void ShowOrderLabels(bool shown);
     void FillForwardUserList();
     // The browser's panel of main toolbar button 10, 12 or 14; null before the browser is made.
     QWidget* OverlayPanel(int button) const;

@@ -17,7 +17,12 @@
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/mainwindow/FormDB.h"
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/filterdialog/FormSEFiltern.h"
+#include "tormida/infopages/InfoPages.h"
+#include "tormida/structure/StructureView.h"
+#include "tormida/whereused/WhereUsedViews.h"
 #include "tormida/startup/TormidaState.h"
+#include "tormida/workflow/FavouritesPanel.h"
 #include "tormida/workflow/MessagePanel.h"
 
 #include <QDir>
@@ -28,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -77,6 +83,159 @@ protected:
     TormidaState state;
     cad::SessionConnector connector;
 };
+
+// The names of the hooks in the list that no window set.
+struct HookState {
+    const char* name;
+    bool wired;
+};
+QStringList unwired(std::initializer_list<HookState> hooks)
+{
+    QStringList names;
+    for (const HookState& hook : hooks)
+        if (!hook.wired)
+            names.append(QString::fromLatin1(hook.name));
+    return names;
+}
+#define HOOK(owner, name) HookState{#name, bool((owner).name)}
+
+TEST_F(FinderWindowsTest, EveryHookOfTheFindersWindowsIsWired)
+{
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    ASSERT_NE(windows.documentBrowser(), nullptr);
+    window.hooks.ShowFormSEFiltern();
+    ASSERT_NE(windows.filterWindow(), nullptr);
+    const browser::FormDAZada& browser = *windows.documentBrowser();
+    const whereused::WhereUsedViews& whereUsed = *windows.whereUsedViews();
+    const structure::StructureView& trees = *windows.structureView();
+    const infopages::InfoPages& pages = *windows.infoPages();
+    const filterdialog::FormSEFiltern& filter = *windows.filterWindow();
+    EXPECT_EQ(unwired({
+        HOOK(window.hooks, ShowFormDAZada),
+        HOOK(window.hooks, HideFormDAZada),
+        HOOK(window.hooks, FormDAZadaShown),
+        HOOK(window.hooks, CloseOverlayPanels),
+        HOOK(window.hooks, UnloadFormDAZada),
+        HOOK(window.hooks, FillForwardUserList),
+        HOOK(window.hooks, OverlayPanel),
+        HOOK(window.hooks, CloseWorkflowPanels),
+        HOOK(window.hooks, ShowOwnMessages),
+        HOOK(window.hooks, PlotListOpen),
+        HOOK(window.hooks, WritePlotListFile),
+        HOOK(window.hooks, ShowUsageLabels),
+        HOOK(window.hooks, ShowOrderLabels),
+        HOOK(window.hooks, ShowFormSEFiltern),
+        HOOK(window.hooks, HideFormSEFiltern),
+        HOOK(window.hooks, FormSEFilternShown),
+        HOOK(window.hooks, OpenFilterDialog),
+        HOOK(window.hooks, UnloadFormSEFiltern),
+        HOOK(window.hooks, BrowserShownTab),
+        HOOK(window.hooks, ShowFilterResult),
+        HOOK(window.hooks, OfferLiftingFilter),
+        HOOK(window.hooks, CmFilternMDIGridClick),
+        HOOK(window.hooks, DetachViewers),
+        HOOK(window.hooks, MessageUserWork),
+        HOOK(window.hooks, CmChangeStar),
+        HOOK(window.hooks, CmStartPartVonDB),
+        HOOK(window.hooks, CreateFilterRecordsets),
+        HOOK(window.hooks, ShowDatabaseNames),
+        HOOK(window.hooks, ShowAccessLegend),
+        HOOK(window.hooks, SelectFirstTabs),
+        HOOK(window.hooks, ShowNotificationInterval),
+        HOOK(window.hooks, ShowForwardingToggles)}),
+              QStringList()) << "window.hooks";
+    EXPECT_EQ(unwired({
+        HOOK(browser.hooks, BuildDocumentTree),
+        HOOK(browser.hooks, ShowTypeRow),
+        HOOK(browser.hooks, ClearGeneralPage),
+        HOOK(browser.hooks, FillGeneralPage),
+        HOOK(browser.hooks, ShowInSmartView),
+        HOOK(browser.hooks, ShowTemplateInSmartView),
+        HOOK(browser.hooks, ClearSmartViewers),
+        HOOK(browser.hooks, ClosePlotList),
+        HOOK(browser.hooks, FillPlotChoiceLists),
+        HOOK(browser.hooks, DetachViewers),
+        HOOK(browser.hooks, TimerWorkflow),
+        HOOK(browser.hooks, TggBtForwardChanged),
+        HOOK(browser.hooks, AddCurrentToFavourites),
+        HOOK(browser.hooks, FillFavouritesPanel),
+        HOOK(browser.hooks, OpenUsersPanel),
+        HOOK(browser.hooks, ListSavedFilters),
+        HOOK(browser.hooks, FilterStringOfName),
+        HOOK(browser.hooks, RestoreFilterFromString),
+        HOOK(browser.hooks, SetMainWindowCaption),
+        HOOK(browser.hooks, SetMainToolbarPicture),
+        HOOK(browser.hooks, CloseMainWindowPanels),
+        HOOK(browser.hooks, SetUpdatePanelText),
+        HOOK(browser.hooks, UpdatePanelText),
+        HOOK(browser.hooks, FormDBLoaded),
+        HOOK(browser.hooks, HideFormDB),
+        HOOK(browser.hooks, HideFormSEFiltern),
+        HOOK(browser.hooks, LoadFormSEFiltern),
+        HOOK(browser.hooks, CmFilterEigenMerkBenutzDef)}),
+              QStringList()) << "browser.hooks";
+    EXPECT_EQ(unwired({
+        HOOK(whereUsed.hooks, CmMDIStartSE),
+        HOOK(whereUsed.hooks, AddFavourite),
+        HOOK(whereUsed.hooks, ShowTemplateInSmartView)}),
+              QStringList()) << "whereUsed.hooks";
+    EXPECT_EQ(unwired({
+        HOOK(trees.hooks, CloseOverlayPanels),
+        HOOK(trees.hooks, CmMDIStartSE),
+        HOOK(trees.hooks, StartAssociatedApplication)}),
+              QStringList()) << "trees.hooks";
+    EXPECT_EQ(unwired({
+        HOOK(pages.hooks, FindTemplateDrawing),
+        HOOK(pages.hooks, DetachViewers)}),
+              QStringList()) << "pages.hooks";
+    EXPECT_EQ(unwired({
+        HOOK(filter.hooks, BrowserTab),
+        HOOK(filter.hooks, BuildStatusClause),
+        HOOK(filter.hooks, SetBrowserInfoHeight),
+        HOOK(filter.hooks, UnloadBrowser),
+        HOOK(filter.hooks, UnloadFormDB),
+        HOOK(filter.hooks, KennungExists),
+        HOOK(filter.hooks, CloseSavedFilterList),
+        HOOK(filter.hooks, SearchPanelOpen),
+        HOOK(filter.hooks, CloseSearchPanels),
+        HOOK(filter.hooks, TabPicture),
+        HOOK(filter.hooks, PressFilterButton),
+        HOOK(filter.hooks, ShowBrowser),
+        HOOK(filter.hooks, ShowBrowserAccess),
+        HOOK(filter.hooks, ShowTableRows),
+        HOOK(filter.hooks, ShowLiftButtonPlain)}),
+              QStringList()) << "filter.hooks";
+}
+
+TEST_F(FinderWindowsTest, WhereUsedFavouritesAndTheOrderHeadingsReachTheirWindows)
+{
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    ASSERT_NE(windows.documentBrowser(), nullptr);
+    const browser::FormDAZada& documents = *windows.documentBrowser();
+
+    // "Zu Favoriten" of a where-used list adds the document to the favourites of its type.
+    windows.whereUsedViews()->hooks.AddFavourite("/cad/W-2.par", "W-2", "01");
+    const std::shared_ptr<db::Recordset>& parts = windows.favouritesPanel()->FavouritesRecordset[0];
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->recordCount(), 1);
+    EXPECT_EQ(parts->valueAt(0, parts->fieldIndex("DokuBez")).toString(), "W-2");
+
+    // The drawing task menu's headings stand while the offline orders go to Drucklan.
+    EXPECT_TRUE(documents.LblInfo92->isHidden());
+    window.formDB().OpOfflinePlot[1]->click();
+    EXPECT_EQ(state.OfflinePlotProgram, "Drucklan");
+    EXPECT_FALSE(documents.LblInfo92->isHidden());
+    EXPECT_FALSE(documents.LblInfo93->isHidden());
+    EXPECT_EQ(documents.LblInfo93->text(), "Auftrag anlegen/umwandeln:");
+    window.formDB().OpOfflinePlot[0]->click();
+    EXPECT_TRUE(documents.LblInfo92->isHidden());
+}
 
 TEST_F(FinderWindowsTest, TheMainWindowOpensItsBrowserOnTheDatabaseAndTheCaptionsAndPanelsFlow)
 {

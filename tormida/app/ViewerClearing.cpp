@@ -1,19 +1,15 @@
 #include "tormida/app/ViewerClearing.h"
 
-#include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "platform/cad/viewer/DocumentViewer.h"
-#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/FinderWorkflowContext.h"
 #include "tormida/mainwindow/frmSmartView.h"
 #include "tormida/startup/TormidaState.h"
 
-#include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 
 #include <exception>
 
@@ -34,24 +30,6 @@ void emptyWithReviewRows(TormidaState& state, std::initializer_list<cad::Documen
         viewer->setFileName(QString());
         workflow::DeleteInReviewEntry(context, shown);
     }
-}
-
-void backToDocumentPage(const TormidaState& state, browser::FormDAZada& browser)
-{
-    ui::ToolBar& top = *browser.ToolbarSEDokTop;
-    browser.FrmDokuSmartView_Doku->show();
-    browser.FrmDokuSmartView_SmartView->hide();
-    top.setStyle(kViewButton, ui::ButtonStyle::Default);
-    top.setValue(kViewButton, false);
-    const SelectedDocumentRecord& selected = state.SelectedDocument;
-    browser.StatusBarDatei->setPanelText(2, selected.Dateiname);
-    browser.StatusBarDatei->setPanelText(4, records::PathOfFile(selected.filename));
-    browser.LblKopfStatus->setText(QStringLiteral(" Status ") + QString::number(selected.Status));
-    browser.LblKopfStatus->setFrameShape(QFrame::Box);
-    top.setCaption(2, QStringLiteral("Neuaufbau"));
-    top.setButtonToolTip(2, QStringLiteral("Neuaufbau der Tabelle u. Auswahlfelder"));
-    for (int index = 6; index <= 15; ++index)
-        top.setButtonVisible(index, index < 14 || state.CheckInOutOn != 0);
 }
 
 }  // namespace viewerclearing
@@ -80,7 +58,7 @@ void DetachViewers(TormidaState& state, browser::FormDAZada* browser, frmSmartVi
         if (!browser)
             return;
         if (browser->ToolbarSEDokTop->style(kViewButton) == ui::ButtonStyle::Check)
-            backToDocumentPage(state, *browser);
+            browser->showDocumentView();
         browser->FrmInfoDoku[1]->raise();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("MDI-Form: Abhängen der Viewer"),

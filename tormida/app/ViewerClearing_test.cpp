@@ -1,4 +1,5 @@
 #include "tormida/app/ViewerClearing.h"
+#include "tormida/browser/BrowserTestHooks.h"
 
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
@@ -34,6 +35,7 @@ protected:
         state.CheckInOutOn = 1;
         samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
         browser = std::make_unique<browser::FormDAZada>(state);
+        browser::recordBrowserHookCalls(browser->hooks);
         browser->StatusBarDatei->addPanels(3);  // as the browser's load lays them out
         viewer = std::make_unique<frmSmartView>(state);
     }
@@ -72,7 +74,10 @@ TEST_F(ViewerClearingTest, DetachingEmptiesEveryViewerAndEndsTheReviews)
     state.SelectedDocument.Dateiname = "Welle.par";
     state.SelectedDocument.filename = sample("Welle.par");
     state.SelectedDocument.Status = 2;
+    // The viewer view hides "Neuaufbau" and its separator and buttons 6 onward.
     browser->ToolbarSEDokTop->setStyle(4, ui::ButtonStyle::Check);
+    for (int button : {2, 3, 6, 14})
+        browser->ToolbarSEDokTop->setButtonVisible(button, false);
     browser->FrmDokuSmartView_SmartView->show();
     // The viewer window is not loaded: its viewers stay as they are.
     viewer->SEpartXSmV->setFileName(sample("Passfeder.par"));
@@ -86,7 +91,9 @@ TEST_F(ViewerClearingTest, DetachingEmptiesEveryViewerAndEndsTheReviews)
     EXPECT_EQ(browser->ToolbarSEDokTop->style(4), ui::ButtonStyle::Default);
     EXPECT_EQ(browser->StatusBarDatei->panelText(2), "Welle.par");
     EXPECT_EQ(browser->LblKopfStatus->text(), " Status 2");
-    EXPECT_TRUE(browser->ToolbarSEDokTop->buttonVisible(14));
+    for (int button : {2, 3, 6, 14})
+        EXPECT_TRUE(browser->ToolbarSEDokTop->buttonVisible(button)) << button;
+    EXPECT_EQ(browser->ToolbarSEDokTop->caption(2), "Neuaufbau");
 
     // A loaded viewer window is emptied too; without check-in/out the users' button stays hidden.
     state.CheckInOutOn = 0;

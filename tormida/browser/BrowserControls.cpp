@@ -360,6 +360,14 @@ void FormDAZada::createPlotPanel()
         LblPlotTask[i] = pictureLabel(plotTasks[i], FrmPlotversand[9]);
         placeTwips(LblPlotTask[i], 0, plotTaskTops[i], 3000, 300);
     }
+    // The headings over the current-order entry and over the new orders; shown only while
+    // the offline orders go to Drucklan.
+    LblInfo92 = new QLabel(QStringLiteral("Auftrag bearbeiten:"), FrmPlotversand[9]);
+    LblInfo93 = new QLabel(QStringLiteral("Auftrag anlegen/umwandeln:"), FrmPlotversand[9]);
+    placeTwips(LblInfo92, 90, 150, 3000, 240);
+    placeTwips(LblInfo93, 90, 780, 3000, 240);
+    for (QLabel* heading : {LblInfo92, LblInfo93})
+        heading->hide();
     const std::array<QString, 6> modelTasks{QStringLiteral("Offline Übersetzung"),
                                             QStringLiteral("E-Mail direkt versenden"),
                                             QStringLiteral("Versandauftrag"),

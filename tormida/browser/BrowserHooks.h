@@ -1,9 +1,8 @@
 #pragma once
 // What the browser calls outside itself: procedures of the filter engine, the structure
 // view, the info pages, the plot list and the workflow panels that other windows bring,
-// and the main window's caption, change panels and companion windows. Until those come,
-// each hook records its call in calls and does nothing else; a test replaces a single
-// hook to see or steer it.
+// and the main window's caption, change panels and companion windows. The finder's window
+// set-up wires every hook; a hook left unset fails when called.
 
 #include <QString>
 #include <QStringList>
@@ -53,15 +52,7 @@ struct BrowserHooks {
     std::function<void()> LoadFormSEFiltern;  // loads the filter dialog without showing it
     std::function<void()> CmFilterEigenMerkBenutzDef;  // the main window's hidden button "Filtern"
 
-    QStringList calls;  // the calls of the recording hooks, in order
+    QStringList calls;  // the calls a test's recording hooks note, in order
 };
-
-// Points every hook of hooks at a recorder of its call (FormDBLoaded, ShowInSmartView,
-// ShowTemplateInSmartView and ListSavedFilters answer false, UpdatePanelText and FilterStringOfName the empty text).
-// hooks must not move afterwards.
-void recordBrowserHookCalls(BrowserHooks& hooks);
-
-// The name of the tree builder of a table: "BuildPartTree" for DocTableIndex 1.
-QString treeBuilderName(int tableIndex);
 
 }  // namespace browser

@@ -1,4 +1,5 @@
 #include "tormida/browser/BrowserTest.h"
+#include "tormida/browser/BrowserTestHooks.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -33,8 +34,10 @@ void BrowserTest::addDocument(const QString& table, const QString& name, const Q
 
 browser::FormDAZada& BrowserTest::browser()
 {
-    if (!browser_)
+    if (!browser_) {
         browser_ = std::make_unique<browser::FormDAZada>(state);
+        browser::recordBrowserHookCalls(browser_->hooks);
+    }
     return *browser_;
 }
 

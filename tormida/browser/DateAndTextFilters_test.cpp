@@ -144,4 +144,27 @@ TEST_F(DateAndTextFiltersTest, TheTextFilterTakesTwoTextsAndRefusesAThird)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+TEST_F(DateAndTextFiltersTest, TypedTextIsMatchedLiterally)
+{
+    for (const char* name : {"Halter #2", "Halter 52", "Welle [A]", "Welle A", "Welle_B", "Welle-B"})
+        addDocument("PartTabelle", name, "01", 0);
+    browser().LoadPartTable();
+    parts = state.TypeRecordset[0].get();
+    browser().OptSuchPos[0]->setChecked(true);
+    const struct Case {
+        const char* text;
+        QStringList shown;
+    } cases[] = {
+        {"Halter #2", {"Halter #2"}},
+        {"Welle [A]", {"Welle [A]"}},
+        {"Welle_B", {"Welle_B"}},
+    };
+    for (const Case& c : cases) {
+        browser().ResetTypeFilters(1);
+        filterText(QString::fromUtf8(c.text));
+        EXPECT_EQ(shownNames(*parts), c.shown) << c.text;
+    }
+    EXPECT_EQ(filterInfo().last(), "Dokumentname=Welle_B*") << "the information shows the text as typed";
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
-#include "tormida/browser/AccessCaption.h"
+#include "tormida/startup/AccessCaption.h"
 #include "tormida/browser/BrowserImages.h"
 #include "tormida/browser/BrowserSettingsRows.h"
 #include "tormida/filterengine/FilterRecordsets.h"
@@ -50,7 +50,6 @@ FormDAZada::FormDAZada(TormidaState& state, QWidget* parent)
     , state_(state)
 {
     setObjectName(QStringLiteral("FormDAZada"));
-    recordBrowserHookCalls(hooks);
     fillBrowserImageLists(images);
     createControls();
     filterGridModel(DataGridFilterEigenMerk,
@@ -181,7 +180,7 @@ void FormDAZada::showStartTable()
 
 void FormDAZada::showAccessCaption()
 {
-    setAccessHeader(accessCaptionOf(state_.RightsClause, state_.StatusVisible));
+    setAccessHeader(startup::accessCaptionOf(state_.RightsClause, state_.StatusVisible));
     state_.AccessCaption = LblZugriffDAZada->text();
 }
 

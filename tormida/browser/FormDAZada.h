@@ -86,6 +86,10 @@ public:
     // The special tables' tab captions and pictures and the property labels' captions from
     // the settings.
     void SetupBrowserTabs();
+    // The document view in place of the viewer view: the viewer button unchecked, the
+    // chosen document in the status bar and header, every top toolbar button shown (the
+    // users' buttons 14 and 15 only with CheckInOutOn).
+    void showDocumentView();
     // The access header in its neutral colour with caption.
     void setAccessHeader(const QString& caption);
     // Tab 0 shown, and the filter dialog's first page when it has been loaded.
@@ -310,6 +314,8 @@ public:
     std::array<QGroupBox*, 13> FrmInfoDoku{};
     QGroupBox* FrmSendTo0 = nullptr;  // FrmSendTo(0)
     std::array<QLabel*, 41> LblInfo{};  // the general page's labels (its caption labels among them)
+    QLabel* LblInfo92 = nullptr;  // "Auftrag bearbeiten:", a heading of the drawing task menu
+    QLabel* LblInfo93 = nullptr;  // "Auftrag anlegen/umwandeln:", the other heading
     QLabel* LblInfo107 = nullptr;  // "Name des Standarddruckers:"
     QLabel* LblInfo108 = nullptr;  // "Name des Druckers"
     std::array<QLabel*, 2> LblNichtVorhanden{};

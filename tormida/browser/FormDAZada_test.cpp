@@ -1,4 +1,5 @@
 #include "tormida/browser/BrowserTest.h"
+#include "tormida/browser/BrowserTestHooks.h"
 
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Recordset.h"
@@ -127,6 +128,7 @@ TEST_F(FormDAZadaTest, WorkflowTimerAndSearchList)
         state.WriteDbInterval = c.interval;
         state.ForwardOn = c.forwardOn;
         browser::FormDAZada window(state);
+        browser::recordBrowserHookCalls(window.hooks);
         window.load();
         EXPECT_EQ(window.TimerWorkflow->isActive(), c.running) << c.interval;
         EXPECT_EQ(window.FrmForwardMessage->title(), c.caption);
@@ -182,6 +184,7 @@ TEST_F(FormDAZadaTest, CheckInOutOffHidesInBenutzungAndItsSeparator)
     for (int16_t on : {0, 1, 2}) {
         state.CheckInOutOn = on;
         browser::FormDAZada window(state);
+        browser::recordBrowserHookCalls(window.hooks);
         window.load();
         EXPECT_EQ(window.ToolbarSEDokTop->caption(14), "In Benutzung..");
         EXPECT_EQ(window.ToolbarSEDokTop->buttonVisible(14), on != 0);
@@ -202,6 +205,7 @@ TEST_F(FormDAZadaTest, PdfStoragePlaceIsShownWithoutAnyBox)
                           Case{3, true, true, 3}, Case{7, true, true, 3}}) {
         state.PdfDefaults.StoragePlace = c.place;
         browser::FormDAZada window(state);
+        browser::recordBrowserHookCalls(window.hooks);
         window.load();
         EXPECT_EQ(window.ChSavePDF[0]->isChecked(), c.beside) << c.place;
         EXPECT_EQ(window.ChSavePDF[1]->isChecked(), c.folder) << c.place;

@@ -11,6 +11,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "tormida/browser/TableDesigns.h"
+#include "tormida/startup/AccessCaption.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QCheckBox>
@@ -158,7 +159,7 @@ void FormDAZada::showDocumentOfTable(int tableIndex)
     } else {
         state_.Filter.StatusFilterClause.clear();
         state_.Filter.StatusFilterAndClause.clear();
-        setAccessHeader(specialTable ? kAllStatesCaption : state_.AccessCaption);
+        setAccessHeader(specialTable ? startup::kAllStatesCaption : state_.AccessCaption);
     }
     const bool liftable = mode == kModeFiltered || (!specialTable && mode == kModeChanged);
     ToolbarSEDok2->setButtonIcon(8, images.ImgListDoku.icon(liftable ? 11 : 15));

@@ -4,7 +4,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
-#include "tormida/browser/AccessCaption.h"
+#include "tormida/startup/AccessCaption.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -72,7 +72,7 @@ TEST_F(RegisterSwitchTest, TheZurueckButtonTheSpecialTablesAndTheFilterCount)
     state.Filter.StatusFilterClause = " ( Status = 0)";
     state.Filter.windows.FormSEFilternLoaded = true;
     switchTo(5);
-    EXPECT_EQ(browser().LblZugriffDAZada->text(), browser::kAllStatesCaption) << "even with the dialog open";
+    EXPECT_EQ(browser().LblZugriffDAZada->text(), startup::kAllStatesCaption) << "even with the dialog open";
     EXPECT_EQ(state.Filter.StatusFilterClause, "");
     EXPECT_FALSE(browser().LblAchtungRev->isVisible());
     EXPECT_EQ(browser().LblInfo[21]->text(), "  Eigenschaften Sondertabelle1");

@@ -9,7 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
-#include "tormida/browser/AccessCaption.h"
+#include "tormida/startup/AccessCaption.h"
 #include "tormida/browser/CurrentDocument.h"
 #include "tormida/browser/TableDesigns.h"
 #include "tormida/filterengine/FilterRecordsets.h"
@@ -104,7 +104,7 @@ void FormDAZada::resetTableOfFilter(int tableIndex)
             filter.windows.setStatusBox(10 * int(entry) + status, false);
     }
     LabelDAZada->setText(countCaptionOf(tableIndex, state_.SpecialTableNames) + QString::number(rows->recordCount()));
-    LblZugriffDAZada->setText(specialTable ? kAllStatesCaption : state_.AccessCaption);
+    LblZugriffDAZada->setText(specialTable ? startup::kAllStatesCaption : state_.AccessCaption);
 }
 
 void FormDAZada::showFilterStepHint()

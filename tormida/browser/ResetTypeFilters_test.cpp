@@ -3,7 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
-#include "tormida/browser/AccessCaption.h"
+#include "tormida/startup/AccessCaption.h"
 
 #include <QLabel>
 
@@ -118,7 +118,7 @@ TEST_F(ResetTypeFiltersTest, ASpecialTableIsNeverReadAgainAndNamesEveryStatus)
     browser().ResetTypeFilters(6);
     EXPECT_EQ(state.TypeMode[5], kModeRows);
     EXPECT_EQ(currentName(6), "K-1") << "not filtered: the first row";
-    EXPECT_EQ(browser().LblZugriffDAZada->text(), browser::kAllStatesCaption);
+    EXPECT_EQ(browser().LblZugriffDAZada->text(), startup::kAllStatesCaption);
     EXPECT_EQ(browser().LabelDAZada->text(), "  Solid Edge - Dokumente, Sondertabelle1, Anzahl: 2");
     EXPECT_TRUE(noFurtherBoxes());
 }

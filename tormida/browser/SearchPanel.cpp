@@ -6,6 +6,7 @@
 
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/startup/TormidaState.h"
@@ -251,7 +252,7 @@ bool FormDAZada::FindRowByText(db::Recordset& table, const QString& text, const 
         return false;
     }
     try {
-        const QString escaped = QString(text).replace(u'\'', QStringLiteral("''"));
+        const QString escaped = runtime::likeLiteral(text).replace(u'\'', QStringLiteral("''"));
         const QString pattern = method == kSearchAtStart ? QString(u'\'' + escaped + QStringLiteral("%'"))
                                                          : QString(QStringLiteral("'%") + escaped + QStringLiteral("%'"));
         const bool found = table.find(field + QStringLiteral(" LIKE ") + pattern,

@@ -49,6 +49,9 @@ TEST_F(SearchPanelTest, ContinuingPastTheLastMatchWrapsToTheFirstRowThenGoesOnFr
     EXPECT_EQ(current(), "O'Neil");
     EXPECT_FALSE(browser().FindRowByText(*parts, "Zahnrad", "DokuBez", FormDAZada::kSearchInside));
     EXPECT_EQ(current(), "KV-1000");
+    // Typed wildcard characters stand for themselves.
+    for (const char* wildcard : {"K_-1000", "KV-10#0", "KV-10[0]0", "KV%", "KV?1000", "*1000"})
+        EXPECT_FALSE(browser().FindRowByText(*parts, wildcard, "DokuBez", FormDAZada::kSearchInside)) << wildcard;
     EXPECT_FALSE(browser().FindRowByText(*parts, "", "DokuBez", FormDAZada::kSearchInside));
     EXPECT_FALSE(browser().SearchReachedEnd) << "an empty text searches nothing";
     EXPECT_TRUE(noFurtherBoxes());

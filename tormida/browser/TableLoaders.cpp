@@ -4,7 +4,7 @@
 
 #include "tormida/browser/FormDAZada.h"
 
-#include "tormida/browser/AccessCaption.h"
+#include "tormida/startup/AccessCaption.h"
 #include "tormida/browser/TableDesigns.h"
 
 #include "platform/db/Error.h"
@@ -103,7 +103,7 @@ void FormDAZada::loadTypeTable(int tableIndex)
         ToolbarSEDok2->setButtonIcon(8, images.ImgListDoku.icon(15));
         ToolbarSEDok2->setButtonToolTip(8, QStringLiteral("Zum Anfang der Tabelle"));
         if (specialTable) {
-            setAccessHeader(kAllStatesCaption);
+            setAccessHeader(startup::kAllStatesCaption);
         } else if (state_.Filter.windows.FormSEFilternLoaded) {
             BuildStatusClause(SSTabDGDoku->currentIndex());
         } else {

@@ -5,6 +5,7 @@
 
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -102,10 +103,7 @@ void FormDAZada::goToPathOnClipboard()
     SearchFromStart = true;
     if (!QFileInfo::exists(path)) {
         state_.ui->inform(QStringLiteral("Im Verzeichnis nicht vorhanden"),
-                          QStringLiteral("Die Datei\r\n\r\n") + path
-                              + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                               "- Falscher Pfad- und/oder Dateiname.\r\n"
-                                               "- Datei wurde im Verzeichnis gelöscht."),
+                          startup::missingFileText(path),
                           ui::Icon::Warning);
         return;
     }
@@ -129,22 +127,31 @@ void FormDAZada::goToPathOnClipboard()
     showTabOnCurrentRow(tab);
 }
 
+void FormDAZada::showDocumentView()
+{
+    using namespace toptoolbar;
+    const SelectedDocumentRecord& document = state_.SelectedDocument;
+    FrmDokuSmartView_Doku->show();
+    FrmDokuSmartView_SmartView->hide();
+    ToolbarSEDokTop->setStyle(kViewerButton, ui::ButtonStyle::Default);
+    ToolbarSEDokTop->setValue(kViewerButton, false);
+    StatusBarDatei->setPanelText(2, document.Dateiname);
+    StatusBarDatei->setPanelText(4, records::PathOfFile(document.filename));
+    LblKopfStatus->setText(QStringLiteral(" Status ") + QString::number(document.Status));
+    LblKopfStatus->setFrameShape(QFrame::Box);
+    ToolbarSEDokTop->setCaption(2, QStringLiteral("Neuaufbau"));
+    ToolbarSEDokTop->setButtonToolTip(2, QStringLiteral("Neuaufbau der Tabelle u. Auswahlfelder"));
+    for (int button = 1; button <= ToolbarSEDokTop->buttonCount(); ++button)
+        ToolbarSEDokTop->setButtonVisible(button, state_.CheckInOutOn != 0 || button < kUsersButton);
+}
+
 void FormDAZada::switchViewerMode()
 {
     using namespace toptoolbar;
     const SelectedDocumentRecord& document = state_.SelectedDocument;
     if (ToolbarSEDokTop->style(kViewerButton) == ui::ButtonStyle::Check) {
-        FrmDokuSmartView_Doku->show();
-        FrmDokuSmartView_SmartView->hide();
         hooks.ClearSmartViewers();
-        ToolbarSEDokTop->setStyle(kViewerButton, ui::ButtonStyle::Default);
-        ToolbarSEDokTop->setValue(kViewerButton, false);
-        StatusBarDatei->setPanelText(2, document.Dateiname);
-        StatusBarDatei->setPanelText(4, records::PathOfFile(document.filename));
-        LblKopfStatus->setText(QStringLiteral(" Status ") + QString::number(document.Status));
-        LblKopfStatus->setFrameShape(QFrame::Box);
-        for (int button = 1; button <= ToolbarSEDokTop->buttonCount(); ++button)
-            ToolbarSEDokTop->setButtonVisible(button, state_.CheckInOutOn != 0 || button < kUsersButton);
+        showDocumentView();
         return;
     }
     if (!hooks.ShowTemplateInSmartView(document.DokuBez, document.RevBez, document.Dateiname, document.filename))

@@ -173,6 +173,23 @@ TEST_F(DialogCommandsTest, SavingRefusesAndStoresAtOnce)
     dialog->CmFilterUse_Click();
 }
 
+TEST_F(DialogCommandsTest, AStringThatCannotBeBuiltIsReportedAndTheSaveGoesOn)
+{
+    choose(1, "Welle");
+    dialog->ChFilterStat[1]->setChecked(true);
+    auto unreadable = std::make_shared<db::Recordset>();
+    unreadable->appendField("Andere", db::FieldType::Text);
+    unreadable->open();
+    unreadable->addNew();
+    unreadable->update();
+    state.Filter.FilterInfoRecordset = unreadable;
+    dialog->TxtFilterSave->setText("Nur Status");
+    ui.expectBox("Erstellen des Filterstrings für Filterwerte", "Fehler beim Erstellen des Filterstrings für Filterwerte!");
+    ui.expectBoxContaining("Fehlermeldung", "ist nicht vorhanden");
+    dialog->CmFilterSave_Click();
+    EXPECT_EQ(groupRows("Filterwerte"), QStringList({"mueller|Part|Nur Status|\\010000\\\\Status|"}));
+}
+
 TEST_F(DialogCommandsTest, ARestoreRebuildsSlotsRowsBoxesAndTab)
 {
     choose(1, "O'Neil*");

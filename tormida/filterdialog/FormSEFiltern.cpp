@@ -3,6 +3,7 @@
 
 #include "tormida/filterdialog/FormSEFiltern.h"
 
+#include "common/records/DocumentTypes.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/db/Recordset.h"
@@ -14,9 +15,9 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
-#include "tormida/filterengine/DocTables.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/savedfilters/SavedFilterStorage.h"
+#include "tormida/startup/AccessCaption.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QCalendarWidget>
@@ -31,22 +32,6 @@
 
 namespace filterdialog {
 
-namespace formsefiltern {
-
-constexpr std::array<const char*, 6> kStatusPieces{" 0=Verfügbar;", " 1=In Arbeit;", " 2=Wird geprüft;",
-                                                   " 3=Freigegeben;", " 4=Festgeschr.;", " 5=Ungültig;"};
-
-// True when of the six states only status alone is visible.
-bool onlyVisible(const std::array<int16_t, 6>& statusVisible, int status)
-{
-    for (int other = 0; other < 6; ++other)
-        if (other != status && statusVisible[size_t(other)] != 0)
-            return false;
-    return true;
-}
-
-}  // namespace formsefiltern
-
 FormSEFiltern::FormSEFiltern(TormidaState& state, QWidget* parent)
     : QWidget(parent)
     , state_(state)
@@ -57,22 +42,6 @@ FormSEFiltern::FormSEFiltern(TormidaState& state, QWidget* parent)
 }
 
 FormSEFiltern::~FormSEFiltern() = default;
-
-QString FormSEFiltern::accessLineOf(const QString& rightsClause, const std::array<int16_t, 6>& statusVisible)
-{
-    using namespace formsefiltern;
-    if (rightsClause.isEmpty())
-        return QStringLiteral("Zugriffsberechtigung:             Alle Stati von 0 bis 5");
-    if (onlyVisible(statusVisible, 3) && statusVisible[3] == 1)
-        return QStringLiteral("Zugriffsberechtigung:             3=Freigegeben");
-    if (onlyVisible(statusVisible, 4) && statusVisible[4] == 1)
-        return QStringLiteral("Zugriffsberechtigung:             4=Festgeschr.");
-    QString line = QStringLiteral("Berechtigung:");
-    for (int status = 0; status < 6; ++status)
-        if (statusVisible[size_t(status)] == 1)
-            line += QString::fromUtf8(kStatusPieces[size_t(status)]);
-    return line;
-}
 
 void FormSEFiltern::load()
 {
@@ -124,9 +93,9 @@ void FormSEFiltern::unload()
         if (state_.DatabaseOpen) {
             const savedfilters::SavedFilterContext context{state_.DbConnection, state_.UserName, *state_.ui,
                                                            state_.MainWindow};
-            for (size_t table = 0; table < filterengine::kDocTableTypeWords.size(); ++table)
+            for (size_t table = 0; table < records::finderTypeWords().size(); ++table)
                 if (state_.SavedFilterRecordset[table])
-                    savedfilters::StoreSavedFilters(context, filterengine::kDocTableTypeWords[table],
+                    savedfilters::StoreSavedFilters(context, records::finderTypeWords()[table],
                                                     *state_.SavedFilterRecordset[table]);
         }
         for (std::shared_ptr<db::Recordset>& list : state_.SavedFilterRecordset)
@@ -180,7 +149,7 @@ void FormSEFiltern::PositionFilterForms()
         SSTabDGFilter->setGeometry(ui::twipsRect(0, 420, 12675, 5455));
         SSTabDGFilter->raise();
         StatusBarDatei->move(0, ui::twipsToPixels(8760));
-        LblZugriffSEFiltern->setText(accessLineOf(state_.RightsClause, state_.StatusVisible));
+        LblZugriffSEFiltern->setText(startup::accessCaptionOf(state_.RightsClause, state_.StatusVisible));
         for (int group = 0; group < 8; ++group)
             for (int status = 0; status < 6; ++status)
                 ChFilterStat[size_t(10 * group + status)]->setIcon(ImageListStatus.icon(status + 1));

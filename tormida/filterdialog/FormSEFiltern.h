@@ -92,9 +92,6 @@ public:
     // the lists are released in every case.
     void unload();
 
-    // The access line of the load for the user's rights.
-    static QString accessLineOf(const QString& rightsClause, const std::array<int16_t, 6>& statusVisible);
-
     // Property lists of a table (browser tab 0 to 7) without restriction but the rights
     // clause; status boxes disabled but for the states present, unticked without a status
     // choice. Window: the rights clause alone; module: with the status choice.
@@ -112,12 +109,15 @@ public:
 
     // The structure tree's top node and the C values of the table.
     void BuildCharacteristicTreeRoot(const QString& table, const QString& rightsAnd);
+    // The chosen level's slot and, only when the slot was taken, its information row (path:
+    // the values C down to the chosen one).
+    void takeTreeChoice(const QStringList& path);
     // The tree's level below a chosen node (path: the values C down to it, 1 to 4 of
-    // them), the chosen level's information row when withRow, and the lists and the
-    // template under the path.
-    void BuildTreeLevel(const QStringList& path, QTreeWidgetItem* node, const QString& rightsAnd, bool withRow);
-    // The path C to G is complete: its information row (when withRow) and the lists under the path.
-    void WerteAliasStrukturMerkG(const QStringList& path, bool withRow);
+    // them); once that level is read, the choice taken; then the lists and the template
+    // under the path.
+    void BuildTreeLevel(const QStringList& path, QTreeWidgetItem* node, const QString& rightsAnd);
+    // The path C to G is complete: the choice taken and the lists under the path.
+    void WerteAliasStrukturMerkG(const QStringList& path);
     // The main-value combos and alias lists under a condition.
     void FillValuesAndAliases(const QString& condition);
     // A node chosen in the structure tree.

@@ -10,24 +10,6 @@
 
 namespace {
 
-TEST(FormSEFilternAccessLine, NamesTheStatesTheUserSees)
-{
-    struct Case {
-        QString rights;
-        std::array<int16_t, 6> visible;
-        QString line;
-    };
-    const std::array<Case, 5> cases{{
-        {" WHERE ( Status = 3)", {0, 0, 0, 1, 0, 0}, "Zugriffsberechtigung:             3=Freigegeben"},
-        {" WHERE ( Status = 4)", {0, 0, 0, 0, 1, 0}, "Zugriffsberechtigung:             4=Festgeschr."},
-        {" WHERE x", {0, 0, 0, 1, 0, 1}, "Berechtigung: 3=Freigegeben; 5=Ungültig;"},
-        {"", {0, 0, 0, 0, 0, 0}, "Zugriffsberechtigung:             Alle Stati von 0 bis 5"},
-        {" WHERE x", {0, 0, 0, 0, 0, 0}, "Berechtigung:"},
-    }};
-    for (const Case& c : cases)
-        EXPECT_EQ(filterdialog::FormSEFiltern::accessLineOf(c.rights, c.visible), c.line) << c.line.toStdString();
-}
-
 using FormSEFilternTest = FilterDialogTest;
 
 TEST_F(FormSEFilternTest, LoadShowsTheSelectedDocumentAndTheUsersRights)
@@ -43,6 +25,26 @@ TEST_F(FormSEFilternTest, LoadShowsTheSelectedDocumentAndTheUsersRights)
     EXPECT_EQ(window.StatusBarDatei->panelText(4), "/cad/welle.par");
     EXPECT_EQ(window.LblZugriffSEFiltern->text(), "Zugriffsberechtigung:             3=Freigegeben");
     EXPECT_EQ(state.Filter.MainValueRecordset->recordCount(), 7);
+}
+
+TEST_F(FormSEFilternTest, TheAccessLineIsTheBrowsersLegendOfTheSameRights)
+{
+    struct Case {
+        std::array<int16_t, 6> visible;
+        QString line;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 1, 0}, "Berechtigung: 4=Festgeschr.;"},
+        {{0, 0, 0, 1, 0, 1}, "Zugriffsberechtigung:             3=Freigegeben 5=Ungültig;"},
+        {{0, 2, 0, 1, 0, 0}, "Zugriffsberechtigung:             3=Freigegeben"},
+    };
+    for (const Case& c : cases) {
+        state.StatusVisible = c.visible;
+        state.RightsClause = " WHERE ( Status = 3)";
+        filterdialog::FormSEFiltern window(state);
+        window.load();
+        EXPECT_EQ(window.LblZugriffSEFiltern->text(), c.line);
+    }
 }
 
 TEST_F(FormSEFilternTest, UnloadStoresTheSavedFiltersOnlyWithADatabase)

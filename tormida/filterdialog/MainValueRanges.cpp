@@ -117,8 +117,9 @@ void FormSEFiltern::CmHwOK_Click(int index)
         dialogRows.moveFirst();
         for (int row = 0; row < index; ++row)
             dialogRows.moveNext();
-        const double lower = std::max(*value - *band, 0.0);
-        dialogRows["MinWert"].setValue(*band != 0 ? lower : *value);
+        // Without a band the range is the value itself, a negative one included.
+        const double lower = *band != 0 ? std::max(*value - *band, 0.0) : *value;
+        dialogRows["MinWert"].setValue(lower);
         dialogRows["MaxWert"].setValue(*value + *band);
         dialogRows.update();
         mainValueModel_->setRecordset(&dialogRows);

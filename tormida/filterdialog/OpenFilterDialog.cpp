@@ -3,6 +3,7 @@
 
 #include "tormida/filterdialog/FormSEFiltern.h"
 
+#include "common/records/DocumentTypes.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
@@ -11,12 +12,12 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "tormida/filterdialog/ListQueries.h"
-#include "tormida/filterengine/DocTables.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/filterengine/FilterSlots.h"
 #include "tormida/filterengine/ModuleErrorBox.h"
 #include "tormida/filterengine/UserDefFilter.h"
 #include "tormida/savedfilters/SavedFilterLists.h"
+#include "tormida/startup/AccessCaption.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QCheckBox>
@@ -35,7 +36,6 @@ namespace filterdialog {
 namespace openfilterdialog {
 
 const std::array<const char*, 5> kFileTableTitles{"Bauteile", "Blechteile", "Baugruppe", "Zeichnung", "Schweißteile"};
-const QString kAllStates = QStringLiteral("Zugriffsberechtigung:             Alle Stati von 0 bis 5");
 const QString kEditableHeader = QStringLiteral("      Filterwerte ( * am Anfang u. Ende/oder nur am Ende)");
 const QString kLockedHeader = QStringLiteral("      Filterwerte");
 
@@ -49,12 +49,12 @@ FormSEFiltern::TableChoice FormSEFiltern::browserTable() const
     if (choice.tab < 0 || choice.tab > 7)
         choice.tab = 0;
     choice.index = choice.tab + 1;
-    const QString& word = filterengine::kDocTableTypeWords[size_t(choice.tab)];
+    const QString& word = records::finderTypeWords()[size_t(choice.tab)];
     choice.table = word + QStringLiteral("Tabelle");
     choice.userDefTable = choice.table + QStringLiteral("BenutzDef");
     const bool special = choice.index >= 6;
     choice.rights = special ? QString() : state_.RightsAndClause;
-    choice.access = special ? kAllStates : state_.AccessCaption;
+    choice.access = special ? startup::kAllStatesCaption : state_.AccessCaption;
     choice.title = special ? state_.SpecialTableNames[size_t(choice.tab - 5)]
                            : QString::fromUtf8(kFileTableTitles[size_t(choice.tab)]);
     choice.picture = special ? 6 : choice.index;

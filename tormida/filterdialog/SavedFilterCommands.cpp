@@ -3,11 +3,11 @@
 
 #include "tormida/filterdialog/FormSEFiltern.h"
 
+#include "common/records/DocumentTypes.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/Ui.h"
-#include "tormida/filterengine/DocTables.h"
 #include "tormida/savedfilters/SavedFilterLists.h"
 #include "tormida/savedfilters/SavedFilterStorage.h"
 #include "tormida/savedfilters/SavedFilterString.h"
@@ -36,6 +36,19 @@ QString datePrefix(const QString& kind)
     return QString();
 }
 
+// The value entries of the saved-filter string; a failure is reported here and gives the
+// empty text, and the save goes on.
+QString savedFilterStringOrEmpty(ui::Ui& ui, QWidget* dialog, db::Recordset& info, const filterengine::TableSlots& slots)
+{
+    try {
+        return savedfilters::BuildSavedFilterString(info, slots);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(ui, dialog, QStringLiteral("Erstellen des Filterstrings für Filterwerte"),
+                               QStringLiteral("Fehler beim Erstellen des Filterstrings für Filterwerte!"), caught);
+        return QString();
+    }
+}
+
 }  // namespace savedfiltercommands
 
 void FormSEFiltern::storeSavedFilters(int tableIndex)
@@ -44,7 +57,7 @@ void FormSEFiltern::storeSavedFilters(int tableIndex)
     if (!state_.DatabaseOpen || !state_.SavedFilterRecordset[entry])
         return;
     savedfilters::StoreSavedFilters({state_.DbConnection, state_.UserName, *state_.ui, state_.MainWindow},
-                                    filterengine::kDocTableTypeWords[entry], *state_.SavedFilterRecordset[entry]);
+                                    records::finderTypeWords()[entry], *state_.SavedFilterRecordset[entry]);
 }
 
 void FormSEFiltern::CmFilterSave_Click()
@@ -94,7 +107,7 @@ void FormSEFiltern::CmFilterSave_Click()
                         refuse(QStringLiteral("Die Filterwerte dürfen die Zeichen '\\' und '|' nicht enthalten!"));
                         return;
                     }
-            text = savedfilters::BuildSavedFilterString(info, filter.FilterArray[entry]);
+            text = savedFilterStringOrEmpty(*state_.ui, this, info, filter.FilterArray[entry]);
         }
         if (anyTicked)
             text += savedfilters::statusEntry(ticked);

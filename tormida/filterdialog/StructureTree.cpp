@@ -82,8 +82,15 @@ void FormSEFiltern::BuildCharacteristicTreeRoot(const QString& table, const QStr
     }
 }
 
-void FormSEFiltern::BuildTreeLevel(const QStringList& path, QTreeWidgetItem* node, const QString& rightsAnd,
-                                   bool withRow)
+void FormSEFiltern::takeTreeChoice(const QStringList& path)
+{
+    using namespace structuretree;
+    const int level = int(path.size());
+    if (takeSlot(path.last(), kLevelColumns[level - 1], 0))
+        addInfoRow(kLevelColumns[level - 1], QStringLiteral("Hauptmerkmal ") + QChar(u'C' + level - 1), path.last());
+}
+
+void FormSEFiltern::BuildTreeLevel(const QStringList& path, QTreeWidgetItem* node, const QString& rightsAnd)
 {
     using namespace structuretree;
     const int chosen = int(path.size());  // 1 C … 4 F
@@ -95,10 +102,7 @@ void FormSEFiltern::BuildTreeLevel(const QStringList& path, QTreeWidgetItem* nod
         for (values->moveFirst(); !values->eof(); values->moveNext())
             newNode(node, values->text(0));
         node->setExpanded(true);
-        if (withRow) {
-            const QString chosenLetter = QString(QChar(u'C' + chosen - 1));
-            addInfoRow(kLevelColumns[chosen - 1], QStringLiteral("Hauptmerkmal ") + chosenLetter, path.last());
-        }
+        takeTreeChoice(path);
         state_.Filter.windows.MainValueListClause = condition + rightsAnd;
         FilterEigenMWMitFi(FilterTableName, state_.Filter.windows.MainValueListClause);
         FillValuesAndAliases(state_.Filter.windows.MainValueListClause);
@@ -110,12 +114,11 @@ void FormSEFiltern::BuildTreeLevel(const QStringList& path, QTreeWidgetItem* nod
     }
 }
 
-void FormSEFiltern::WerteAliasStrukturMerkG(const QStringList& path, bool withRow)
+void FormSEFiltern::WerteAliasStrukturMerkG(const QStringList& path)
 {
     using namespace structuretree;
     try {
-        if (withRow)
-            addInfoRow(kLevelColumns[4], QStringLiteral("Hauptmerkmal G"), path.last());
+        takeTreeChoice(path);
         state_.Filter.windows.MainValueListClause = pathCondition(path) + treeRights();
         FilterEigenMWMitFi(FilterTableName, state_.Filter.windows.MainValueListClause);
         FillValuesAndAliases(state_.Filter.windows.MainValueListClause);
@@ -238,15 +241,16 @@ void FormSEFiltern::TreeViewStrukMerk_NodeClick(QTreeWidgetItem* node)
             return;
         }
         ChosenTreePath = fullPath;
-        const bool taken = takeSlot(value, kLevelColumns[level - 1], 0);
         if (level < 5) {
-            if (node->childCount() > 0)
+            if (node->childCount() > 0) {
                 node->setExpanded(true);
-            else
-                BuildTreeLevel(path, node, treeRights(), taken);
+                takeTreeChoice(path);
+            } else {
+                BuildTreeLevel(path, node, treeRights());
+            }
             return;
         }
-        WerteAliasStrukturMerkG(path, taken);
+        WerteAliasStrukturMerkG(path);
         showTemplateOf(5, path, value);
     } catch (const std::exception& caught) {
         state_.ui->setBusy(false);

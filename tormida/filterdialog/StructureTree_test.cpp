@@ -86,6 +86,16 @@ TEST_F(StructureTreeTest, AFullTableStillBuildsTheLevelWithoutARow)
     EXPECT_TRUE(infoRows().isEmpty());
 }
 
+TEST_F(StructureTreeTest, ALevelThatCannotBeReadTakesNoSlot)
+{
+    dialog->FilterTableName = QStringLiteral("Fehlt");
+    ui.expectBox("SE-Filtern: Aufbau der Strukturmerkmale D", "Fehler beim Aufbau der Strukturmerkmale D!");
+    ui.expectBoxContaining("Fehlermeldung", "Fehlt");
+    dialog->TreeViewStrukMerk_NodeClick(node("Welle"));
+    EXPECT_EQ(slots(), 0);
+    EXPECT_TRUE(infoRows().isEmpty());
+}
+
 TEST_F(StructureTreeTest, AnApostropheFindsItsChildrenAndUncheckedValuesAreNotRead)
 {
     dialog->ChShowAnzWerte->setChecked(false);

@@ -4,8 +4,10 @@
 
 #include "tormida/filterdialog/FormSEFiltern.h"
 
+#include "common/records/DocumentTables.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DataCombo.h"
@@ -42,6 +44,25 @@ void appendText(db::Recordset& list, const QString& text)
     list.update();
 }
 
+// The rights on each user-defined row's document row, by the document's own Status: the
+// copy in the user-defined rows is not kept in step when a status is corrected. Empty
+// when rightsAnd is.
+QString documentRowRights(const db::Connection& connection, const QString& userDefTable, const QString& rightsAnd)
+{
+    if (rightsAnd.isEmpty())
+        return QString();
+    const QString suffix = QStringLiteral("BenutzDef");
+    const QString documentTable =
+        userDefTable.endsWith(suffix) ? records::knownDocumentTable(userDefTable.chopped(suffix.size())) : QString();
+    if (documentTable.isEmpty())
+        throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Unbekannte Tabelle: ") + userDefTable);
+    const QString rows = connection.table(userDefTable);
+    const QString documents = connection.table(documentTable);
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + documents + QStringLiteral(" WHERE ") + documents
+           + QStringLiteral(".DokuBez = ") + rows + QStringLiteral(".DokuBez AND ") + documents
+           + QStringLiteral(".RevBez = ") + rows + QStringLiteral(".RevBez") + rightsAnd + u')';
+}
+
 }  // namespace userdeflists
 
 void FormSEFiltern::FillUserDefNames(const QString& table, bool fromReceiverBox)
@@ -54,7 +75,8 @@ void FormSEFiltern::FillUserDefNames(const QString& table, bool fromReceiverBox)
             return;
         }
         std::shared_ptr<db::Recordset> names =
-            ListQuery(state_.DbConnection, table, {}, state_.RightsAndClause)
+            ListQuery(state_.DbConnection, table, {},
+                      documentRowRights(state_.DbConnection, table, state_.RightsAndClause))
                 .distinctValues(QStringLiteral("Name"), ColumnTest::None);
         if (ChReceiver->isChecked()) {
             std::shared_ptr<db::Recordset> recipients = newTextList(QStringLiteral("Name"));
@@ -78,7 +100,8 @@ void FormSEFiltern::FillAdditionalUserDefCombos(const QString& table)
     filterengine::FilterModel& filter = state_.Filter;
     filter.FilterEventsSuppressed = true;
     const auto release = qScopeGuard([&filter] { filter.FilterEventsSuppressed = false; });
-    const ListQuery query(state_.DbConnection, table, {}, state_.RightsAndClause);
+    const ListQuery query(state_.DbConnection, table, {},
+                          documentRowRights(state_.DbConnection, table, state_.RightsAndClause));
     for (size_t i = 0; i < kExtraColumns.size(); ++i) {
         try {
             std::shared_ptr<db::Recordset> values = query.distinctValues(kExtraColumns[i], ColumnTest::NotEmptyOrBlank);
@@ -122,7 +145,9 @@ void FormSEFiltern::BenutzerDefWertTabelle(const QString& table, const QString& 
             return;
         }
         const QString criteria = QStringLiteral("Name = '") + QString(name).replace('\'', "''") + '\'';
-        const QString rights = state_.Filter.CurrentTableIndex >= 6 ? QString() : state_.RightsAndClause;
+        const QString rights = state_.Filter.CurrentTableIndex >= 6
+                                   ? QString()
+                                   : documentRowRights(state_.DbConnection, table, state_.RightsAndClause);
         std::shared_ptr<db::Recordset> values =
             ListQuery(state_.DbConnection, table, criteria, rights).distinctValues(QStringLiteral("Wert"),
                                                                                   ColumnTest::NotEmptyOrBlank);

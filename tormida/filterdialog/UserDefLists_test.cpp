@@ -62,6 +62,21 @@ TEST_F(UserDefListsTest, ValuesOfANameAndOfARecipient)
     EXPECT_EQ(texts(*dialog->DLstBenutzDefName), QStringList({"Spedition"}));
 }
 
+TEST_F(UserDefListsTest, TheRightsHoldOnTheDocumentRowsNotOnTheCopies)
+{
+    // The copies say 1; the document rows decide: a is released, b is in work, c has none.
+    connection.execute("UPDATE PartTabelleBenutzDef SET RevBez = '01'");
+    addDocument(QStringLiteral("PartTabelle"), {{"DokuBez", "a"}, {"RevBez", "01"}, {"Status", 3}});
+    addDocument(QStringLiteral("PartTabelle"), {{"DokuBez", "b"}, {"RevBez", "01"}, {"Status", 1}});
+    seeStates({3});
+    dialog->FillUserDefNames(kUserDef, false);
+    EXPECT_EQ(texts(*dialog->DLstBenutzDefName), QStringList({"Kunde", "Spedition"}));
+    dialog->BenutzerDefWertTabelle(kUserDef, "Kunde");
+    EXPECT_EQ(texts(*dialog->DLstBenutzDefWert), QStringList({"Meier"}));
+    dialog->FillAdditionalUserDefCombos(kUserDef);
+    EXPECT_EQ(dialog->LblAnzEigenBenutzDef[0]->text(), "1") << "Ute of a, not Max of b";
+}
+
 TEST_F(UserDefListsTest, PairsTakeSlotsOncePerNameUpToFive)
 {
     dialog->FillUserDefNames(kUserDef, false);

@@ -7,6 +7,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "tormida/filterengine/ModuleErrorBox.h"
 
@@ -133,7 +134,7 @@ QString fileNameCriterion(const QVariant& field, const QVariant& value)
     const QString column = name == QStringLiteral("Dateiname") || name == QStringLiteral("filename")
                                ? name
                                : QStringLiteral("DokuBez");
-    return column + QStringLiteral(" Like ") + quoted(textOf(value));
+    return column + QStringLiteral(" Like ") + quoted(runtime::likeStarPattern(textOf(value)));
 }
 
 // A bound with four decimals at most, a point, no trailing zeros.
@@ -183,7 +184,7 @@ QString FilterExprLike(const BuilderContext& context, const QString& field, cons
     return trapped(context, BuilderOwner::FilterModule, plainBox(QStringLiteral("Fehler beim Filtern nach Standard")),
                    [&]() -> QString {
                        const QString column = checkedField(field);
-                       return column + QStringLiteral(" Like ") + quoted(textOf(value));
+                       return column + QStringLiteral(" Like ") + quoted(runtime::likeStarPattern(textOf(value)));
                    });
 }
 

@@ -32,11 +32,13 @@ bool isFilterColumn(const QString& field);
 
 // field = 'value'.
 QString FilterExprEquals(const BuilderContext& context, const QString& field, const QVariant& value);
-// field Like 'value' (the pattern's "*" kept).
+// field Like 'value': the value's "*" is its only wildcard, every other character stands
+// for itself.
 QString FilterExprLike(const BuilderContext& context, const QString& field, const QVariant& value);
 // field = the value times 100 rounded half to even ("Gewicht = 125" for 1,25).
 QString FilterExprValue(const BuilderContext& context, const QString& field, const QVariant& value);
-// Dateiname, filename or (any other field, compared exactly) DokuBez Like 'value'.
+// Dateiname, filename or (any other field, compared exactly) DokuBez Like 'value', "*"
+// the only wildcard of the value.
 QString FilterExprFileName(const BuilderContext& context, const QVariant& field, const QVariant& value);
 // As FilterExprFileName; the empty text for an empty value.
 QString FilterExprFileNameIfSet(const BuilderContext& context, const QVariant& field, const QVariant& value,

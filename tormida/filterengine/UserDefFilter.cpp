@@ -1,5 +1,6 @@
 #include "tormida/filterengine/UserDefFilter.h"
 
+#include "common/records/DocumentTypes.h"
 #include "common/records/PathParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -19,8 +20,6 @@ namespace filterengine {
 
 namespace {
 
-constexpr std::array<const char*, kDocTables> kTypeWords{"Part", "SheetM", "Assemb", "Draft",
-                                                         "Weld", "STbl1",  "STbl2",  "STbl3"};
 // A stored value up to this length is compared by its own text, a longer one by its
 // file-name part.
 constexpr qsizetype kShortValue = 31;
@@ -58,10 +57,14 @@ const std::vector<ResultColumn>& resultColumns()
     return columns;
 }
 
+// A document's key; keys compare as the rows are ordered, ignoring letter case.
 struct DocumentKey {
     QString dokuBez;
     QString revBez;
-    bool operator==(const DocumentKey&) const = default;
+    bool operator==(const DocumentKey& other) const
+    {
+        return runtime::equalsNoCase(dokuBez, other.dokuBez) && runtime::equalsNoCase(revBez, other.revBez);
+    }
 };
 
 // The columns read of a user-defined-property table, in this order.
@@ -114,7 +117,7 @@ void appendDocument(FilterModel& model, DocumentLookUp& lookUp, const DocumentKe
 
 QString userDefTableOf(int tableIndex)
 {
-    return QString::fromLatin1(kTypeWords.at(size_t(tableIndex - 1))) + QStringLiteral("TabelleBenutzDef");
+    return records::finderTypeWords().at(size_t(tableIndex - 1)) + QStringLiteral("TabelleBenutzDef");
 }
 
 void CreateUserDefRecordset(FilterModel& model, std::shared_ptr<db::Recordset>& variable)
@@ -133,7 +136,8 @@ void CreateUserDefRecordset(FilterModel& model, std::shared_ptr<db::Recordset>& 
 bool userDefValueMeets(const QString& wanted, const QString& stored)
 {
     const auto fits = [&stored](const QString& pattern) {
-        return runtime::likeMatch(stored, pattern, runtime::LikeForm::Programs, Qt::CaseSensitive);
+        return runtime::likeMatch(stored, runtime::likeStarPattern(pattern), runtime::LikeForm::Programs,
+                                  Qt::CaseSensitive);
     };
     QString compared = stored;
     if (stored.size() <= kShortValue) {
@@ -155,7 +159,7 @@ bool userDefValueMeets(const QString& wanted, const QString& stored)
            || runtime::lower(wanted) == runtime::lower(stored);
 }
 
-void FilterByUserDefProperties(FilterModel& model, const db::Connection& connection, const QString& rightsClause,
+void FilterByUserDefProperties(FilterModel& model, const db::Connection& connection, const QString& rightsAndClause,
                                const QString& userDefTable, db::Recordset& result,
                                const UserDefFilterRecord& extras)
 {
@@ -175,7 +179,7 @@ void FilterByUserDefProperties(FilterModel& model, const db::Connection& connect
         db::Recordset rows;
         rows.open(connection,
                   QStringLiteral("SELECT DokuBez, RevBez, Name, Wert, Projekt, Autor, Bearbeiter, Material FROM ")
-                      + userDefTable + rightsClause + QStringLiteral(" ORDER BY DokuBez, RevBez "),
+                      + userDefTable + QStringLiteral(" ORDER BY DokuBez, RevBez "),
                   {}, db::LockType::ReadOnly);
         if (rows.bof() && rows.eof())
             return;
@@ -183,9 +187,12 @@ void FilterByUserDefProperties(FilterModel& model, const db::Connection& connect
         if (model.windows.setUserDefProgress)
             model.windows.setUserDefProgress(remaining, remaining);
         const QString documentTable =
-            QString::fromLatin1(kTypeWords.at(entry)) + QStringLiteral("Tabelle");
+            records::finderTypeWords().at(entry) + QStringLiteral("Tabelle");
+        // The rights hold on the document row's own Status: the copy in the user-defined rows
+        // is not kept in step when a status is corrected.
         DocumentLookUp lookUp{db::Query(connection, QStringLiteral("SELECT DISTINCT * FROM ") + documentTable
-                                                        + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?")),
+                                                        + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?")
+                                                        + rightsAndClause),
                               {}};
         std::vector<QString> pairNames;
         for (int slot = 0; slot < count; ++slot)

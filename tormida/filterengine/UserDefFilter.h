@@ -27,14 +27,15 @@ void CreateUserDefRecordset(FilterModel& model, std::shared_ptr<db::Recordset>& 
 // 31 characters is met by "*text*" when it contains text (letter case counts), by "text*"
 // when it begins with text in any case, and otherwise when equal in any case; a longer
 // value whose file-name part begins with "Versand" is also met by "*" + that part + "*".
+// "*" is the only wildcard of a wanted value; "?", "#" and brackets stand for themselves.
 bool userDefValueMeets(const QString& wanted, const QString& stored);
 
 // Appends to result, once each and in key order, the documents of the model's current
-// table whose rows of userDefTable (under the rights clause) meet every pair of the
-// table's slots (element 1 the name, element 2 the wanted value) and the additional
-// values. Nothing is done when the first slot names no property. A failure shows its box
+// table whose rows of userDefTable meet every pair of the table's slots (element 1 the
+// name, element 2 the wanted value) and the additional values, and whose document row's
+// Status meets rightsAndClause (" AND (…)", "" for every state); keys ignore letter case. Nothing is done when the first slot names no property. A failure shows its box
 // and the module's error box; the documents appended before it stay.
-void FilterByUserDefProperties(FilterModel& model, const db::Connection& connection, const QString& rightsClause,
+void FilterByUserDefProperties(FilterModel& model, const db::Connection& connection, const QString& rightsAndClause,
                                const QString& userDefTable, db::Recordset& result,
                                const UserDefFilterRecord& extras);
 

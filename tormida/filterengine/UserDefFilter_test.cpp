@@ -32,6 +32,8 @@ TEST(UserDefValue, WantedValuesMeetStoredValuesByTheirStars)
         {"*Kunde.zip", versand, false},
         {"*/2024/*", versand, false},
         {versand.toUpper(), versand, true},
+        {"*#2*", "Halter 52", false},
+        {"*#2*", "Halter #2", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(userDefValueMeets(c.wanted, c.stored), c.meets) << c.wanted.toStdString() << " / " << c.stored.toStdString();
@@ -102,18 +104,26 @@ TEST_F(UserDefFilterTest, ADocumentIsTakenOnceWhenItMeetsEveryPair)
     run(byAuthor);
     EXPECT_EQ(found(), QStringList({"D-2"})) << "no wildcard in the additional values";
 
+    // Rows of one document whose keys differ in letter case count together.
+    property("d-2", "Form", "rund", "Meier");
+    pairs({{"Farbe", "rot"}, {"Form", "rund"}});
+    run();
+    EXPECT_EQ(found(), QStringList({"D-1", "D-2", "D-3"}));
+
     model.FilterArray[0][0] = {};
     run();
     EXPECT_TRUE(found().isEmpty()) << "no property named: nothing";
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-TEST_F(UserDefFilterTest, TheRightsClauseHoldsAndANullEndsTheRunInTheBoxes)
+TEST_F(UserDefFilterTest, TheRightsHoldOnTheDocumentRowAndANullEndsTheRunInTheBoxes)
 {
-    connection.execute("UPDATE PartTabelleBenutzDef SET Status = 5 WHERE DokuBez = 'D-3'");
+    // The Status copies of the user-defined rows are stale: the document rows decide.
+    connection.execute("UPDATE PartTabelle SET Status = 5 WHERE DokuBez = 'D-3'");
+    connection.execute("UPDATE PartTabelleBenutzDef SET Status = 5 WHERE DokuBez = 'D-1'");
     pairs({{"Form", "rund"}});
     CreateUserDefRecordset(model, result);
-    FilterByUserDefProperties(model, connection, " WHERE ( Status = 0)", userDefTableOf(1), *result, {});
+    FilterByUserDefProperties(model, connection, " AND ( Status = 0)", userDefTableOf(1), *result, {});
     EXPECT_EQ(found(), QStringList({"D-1"}));
 
     connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Status) "

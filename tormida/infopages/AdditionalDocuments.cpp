@@ -5,6 +5,7 @@
 
 #include "common/orders/OrderCheck.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/FileTimes.h"
 #include "platform/runtime/DateText.h"
@@ -126,10 +127,8 @@ void InfoPages::ShowZusDokuDetail()
 void InfoPages::showMissingZusDoku(const QString& path)
 {
     state_.ui->inform(QStringLiteral("Im Verzeichnis nicht vorhanden"),
-                      QStringLiteral("Die Datei\r\n\r\n") + path
-                          + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                           "- Falscher Pfad- und/oder Dateiname.\r\n"
-                                           "- Datei wurde im Verzeichnis gelöscht.\r\n\r\nEmpfehlung:\r\n"
+                      startup::missingFileText(path)
+                          + QStringLiteral("\r\n\r\nEmpfehlung:\r\n"
                                            "Löschen Sie den Verweis auf diese Datei in 'Brenvik'."),
                       ui::Icon::Warning);
 }

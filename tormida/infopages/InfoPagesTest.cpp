@@ -1,4 +1,5 @@
 #include "tormida/infopages/InfoPagesTest.h"
+#include "tormida/browser/BrowserTestHooks.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
@@ -14,7 +15,10 @@ void InfoPagesTest::SetUp()
     state.ComputerName = QStringLiteral("pc1");
     state.TreeviewOptions.fill(true);
     browser = std::make_unique<browser::FormDAZada>(state);
+    browser::recordBrowserHookCalls(browser->hooks);
     pages = new infopages::InfoPages(state, *browser);
+    pages->hooks.FindTemplateDrawing = [](int, const QString&) { return QString(); };
+    pages->hooks.DetachViewers = [] {};
 }
 
 void InfoPagesTest::TearDown()

@@ -5,6 +5,7 @@
 #include "platform/cad/SessionConnector.h"
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
 
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 #include "platform/cad/Document.h"
 #include "platform/cad/FileProperties.h"
@@ -26,6 +27,7 @@ protected:
         state.CheckInOutOn = 1;
         samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
         window = std::make_unique<MDIForm1>(state);
+        recordHookCalls(window->hooks);
         window->hooks.FormDAZadaShown = [] { return true; };
         select("Passfeder.par");
     }

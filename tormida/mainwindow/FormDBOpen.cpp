@@ -18,6 +18,7 @@
 #include "platform/ui/Ui.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/mainwindow/ViewerInstallation.h"
+#include "tormida/startup/AccessCaption.h"
 #include "tormida/startup/SettingsLoader.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -29,25 +30,6 @@
 namespace formdbopen {
 
 const QString kDatabaseBand = QStringLiteral("  Datenbank:  ");
-
-// The rights legend: all statuses, or the visible ones; status 3 alone (or with 5) has its own words.
-QString accessLegend(const TormidaState& state)
-{
-    if (state.RightsClause.isEmpty())
-        return QStringLiteral("Zugriffsberechtigung:             Alle Stati von 0 bis 5");
-    const char* const items[] = {" 0=Verfügbar;", " 1=In Arbeit;", " 2=Wird geprüft;",
-                                 " 3=Freigegeben;", " 4=Festgeschr.;", " 5=Ungültig;"};
-    const auto& visible = state.StatusVisible;
-    QString legend = QStringLiteral("Berechtigung:");
-    for (size_t status = 0; status < visible.size(); ++status) {
-        if (visible[status] != 1)
-            continue;
-        legend += QString::fromUtf8(items[status]);
-        if (status == 3 && visible[0] != 1 && visible[1] != 1 && visible[2] != 1 && visible[4] != 1)
-            legend = QStringLiteral("Zugriffsberechtigung:             3=Freigegeben");
-    }
-    return legend;
-}
 
 void clearWatchList(mainwindow::WatchList& list)
 {
@@ -122,7 +104,7 @@ void FormDB::openChosenDatabase()
     clearWatchList(state_.WatchListInWork);
     clearWatchList(state_.WatchListInReview);
     hooks.ShowDatabaseNames();
-    state_.AccessCaption = accessLegend(state_);
+    state_.AccessCaption = startup::accessCaptionOf(state_.RightsClause, state_.StatusVisible);
     hooks.ShowAccessLegend(state_.AccessCaption);
     hooks.SelectFirstTabs();
     hide();

@@ -1,4 +1,5 @@
 #include "tormida/mainwindow/FormDB.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "common/startup/DatabasePathFile.h"
@@ -40,6 +41,7 @@ protected:
         state.WriteDbInterval = 5000;
         state.WatchListInWork[0][5] = "/cad/alt.par";
         window = std::make_unique<MDIForm1>(state);
+        recordHookCalls(window->hooks);
         window->load();
         window->TimerDBUpdate->stop();
         page().DirDB_Change();

@@ -1,4 +1,5 @@
 #include "tormida/mainwindow/FormDB.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 #include "platform/ui/ToolBar.h"
 #include "tormida/mainwindow/MDIForm1.h"
@@ -30,6 +31,7 @@ protected:
     FormDB& page()
     {
         window = std::make_unique<MDIForm1>(state);
+        recordHookCalls(window->hooks);
         window->show();
         return window->formDB();
     }

@@ -72,7 +72,6 @@ MDIForm1::MDIForm1(TormidaState& state, QWidget* parent)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowIcon(ImageList1.icon(1));
-    recordHookCalls(hooks);
     state_.MainWindow = this;
     state_.Filter.MainWindow = this;
 

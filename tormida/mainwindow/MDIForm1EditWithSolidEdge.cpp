@@ -6,6 +6,7 @@
 
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "common/workflow/ReconcileCheckOuts.h"
 #include "platform/cad/Application.h"
@@ -30,15 +31,6 @@ namespace mdiform1editwithsolidedge {
 
 constexpr int kEditButton = 2;  // "Bearbeiten" of the main toolbar
 const QString kEditTitle = QStringLiteral("Bearbeiten mit Solid Edge");
-
-QString missingFileText(const QString& path)
-{
-    return QStringList{QStringLiteral("Die Datei"), QString(), path, QString(),
-                       QStringLiteral("ist im Verzeichnis nicht vorhanden!"), QString(), QStringLiteral("Mögliche Ursache:"),
-                       QStringLiteral("- Falscher Pfad- und/oder Dateiname."),
-                       QStringLiteral("- Datei wurde im Verzeichnis gelöscht.")}
-        .join(QStringLiteral("\r\n"));
-}
 
 QString inWorkByOtherText(const QString& editor)
 {
@@ -141,7 +133,7 @@ void MDIForm1::showInViewer(const QString& selected, QString& lastFile)
 void MDIForm1::informMissingFile(const QString& title, const QString& path)
 {
     state_.ui->focus(this);
-    state_.ui->inform(title, mdiform1editwithsolidedge::missingFileText(path), ui::Icon::Warning);
+    state_.ui->inform(title, startup::missingFileText(path), ui::Icon::Warning);
 }
 
 frmSmartView& MDIForm1::smartView()

@@ -67,7 +67,7 @@ void MDIForm1::FilterEigenMerkBenutzDef()
             filterengine::CreateUserDefRecordset(filter, result);
             if (!result)
                 return;
-            filterengine::FilterByUserDefProperties(filter, state_.DbConnection, state_.RightsClause,
+            filterengine::FilterByUserDefProperties(filter, state_.DbConnection, state_.RightsAndClause,
                                                     filter.CurrentFilterTable, *result, filter.UserDefFilter);
             showFilterRunResult(tableIndex, *result);
             state_.TypeMode[entry] = kModeUserDefResult;

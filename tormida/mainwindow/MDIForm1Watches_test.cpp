@@ -1,4 +1,5 @@
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
@@ -43,6 +44,7 @@ protected:
 TEST_F(WatchesTest, ALaterChangeTimeMarksTheTableAndShowsTheDate)
 {
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     window.load();
     state.TypeMode = {2, 2, 2, 3, 0, 0, 0, 0};
     setChangeTime("PART", loaded().addSecs(61));
@@ -59,6 +61,7 @@ TEST_F(WatchesTest, ALaterChangeTimeMarksTheTableAndShowsTheDate)
 TEST_F(WatchesTest, ATableNotLoadedIsSkippedAndFewerThanFiveRowsAsk)
 {
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     window.load();
     connection.execute("DELETE FROM Ini WHERE Feld3 IN ('WELD', 'DRAFT')");
     state.TypeMode = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -83,6 +86,7 @@ TEST_F(WatchesTest, ATableNotLoadedIsSkippedAndFewerThanFiveRowsAsk)
 TEST_F(WatchesTest, WithoutDatabaseATickLeavesItsTimerOff)
 {
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     window.load();
     state.DatabaseOpen = false;
     window.TimerDBUpdate_Timer();
@@ -95,6 +99,7 @@ TEST_F(WatchesTest, TheCheckInOutWatchTellsTheEndOfWorkWithTheFindersLabels)
 {
     state.CheckInOutOn = 1;
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     window.load();
     state.WatchListInWork[0] = {"Welle", "A", "welle.par", "schulz", "KONSTRUKTION-02", "/daten/welle.par", ""};
     ui.queueAnswer(ui::Answer::Ok);

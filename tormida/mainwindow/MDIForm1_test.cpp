@@ -1,4 +1,5 @@
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 #include "common/mainwindow/SideBarControls.h"
 #include "common/startup/WindowTitle.h"
@@ -38,6 +39,7 @@ TEST_F(MDIForm1Test, WithoutDatabaseTheStartPageShowsAndNoWatchRuns)
 {
     state.DbPath = "/daten/Alt.kvdb";
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     window.show();
     window.load();
     EXPECT_EQ(state.DbPath, "");
@@ -70,6 +72,7 @@ TEST_F(MDIForm1Test, WithADatabaseTheBrowserShowsAndTheWatchesRun)
     state.WriteDbInterval = 10000;
     state.CheckInOutOn = 1;
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     window.load();
     window.show();
     EXPECT_TRUE(window.hooks.calls.contains("ShowFormDAZada"));
@@ -115,6 +118,7 @@ TEST_F(MDIForm1Test, TheToolbarLayoutFollowsInstallationRightsEventsAndForwardin
         state.ActiveFinderFlag = c.events;
         state.ForwardOn = c.forward;
         MDIForm1 window(state);
+        recordHookCalls(window.hooks);
         window.applyToolbarLayout();
         EXPECT_EQ(visibleButtons(window), QString::fromUtf8(c.visible));
         EXPECT_EQ(state.ActiveFinderFlag, c.eventsAfter);
@@ -127,6 +131,7 @@ TEST_F(MDIForm1Test, TheToolbarLayoutFollowsInstallationRightsEventsAndForwardin
 TEST_F(MDIForm1Test, PagesThatNeedADatabaseRefuseWithoutOne)
 {
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     window.show();
     window.load();
     window.hooks.calls.clear();
@@ -145,6 +150,7 @@ TEST_F(MDIForm1Test, PageSwitchesShowOnePageAtATime)
 {
     openDatabase();
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     window.show();
     window.load();
     window.ShowStartPage();
@@ -171,6 +177,7 @@ TEST_F(MDIForm1Test, PageSwitchesShowOnePageAtATime)
 TEST_F(MDIForm1Test, TheCadLinkIsAttachedNeverStartedAndDroppedWhenTheApplicationQuits)
 {
     MDIForm1 window(state);
+    recordHookCalls(window.hooks);
     connector.setStartable(true);
     window.ConnectSolidEdge();
     EXPECT_FALSE(state.SERunning) << "no application runs and none is started";
@@ -204,6 +211,7 @@ TEST_F(MDIForm1Test, TheLoadReconcilesOnlyWithoutBrenvikAndDeletesOnlyThisUsersR
         if (creatorRunning)
             creator = std::make_unique<os::WindowRegistration>("Brenvik", "Brenvik Version 2.6.0");
         MDIForm1 window(state);
+        recordHookCalls(window.hooks);
         window.show();
         window.load();
         const QStringList expected = creatorRunning ? QStringList({"1|mueller|KONSTRUKTION-07", "2|schulz|KONSTRUKTION-07"})

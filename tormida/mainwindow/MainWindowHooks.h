@@ -1,9 +1,7 @@
 #pragma once
 // The procedures of the document browser, the filter dialog and the hand-over to the CAD
-// system that the finder's main window and its start page call. Until those windows
-// bring their own, each hook records its call in calls ("ShowFormDAZada") and does
-// nothing else (a question hook answers false, BrowserShownTab -1); a test replaces a
-// single hook to see or steer it.
+// system that the finder's main window and its start page call. The finder's window set-up
+// wires every hook; a hook left unset fails when called.
 
 #include <QString>
 #include <QStringList>
@@ -64,8 +62,5 @@ struct MainWindowHooks {
     std::function<void()> ShowNotificationInterval;  // the workflow watch's caption and timer by the settings
     std::function<void()> ShowForwardingToggles;     // notification toggles, lamps and users' buttons by the settings
 
-    QStringList calls;  // the calls of the recording hooks, in order
+    QStringList calls;  // the calls a test's recording hooks note, in order
 };
-
-// Points every hook of hooks at a recorder of its call. hooks must not move afterwards.
-void recordHookCalls(MainWindowHooks& hooks);

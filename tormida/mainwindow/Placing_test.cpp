@@ -1,8 +1,10 @@
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 #include "platform/cad/Document.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
+#include "platform/ui/ToolBar.h"
 #include "tormida/mainwindow/MainWindowTest.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -22,6 +24,7 @@ protected:
         state.ActiveFinderFlag = 1;
         samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
         window = std::make_unique<MDIForm1>(state);
+        recordHookCalls(window->hooks);
         window->hooks.FormDAZadaShown = [] { return true; };
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 #include "platform/ui/ToolBar.h"
 #include "tormida/mainwindow/MainWindowTest.h"
@@ -18,6 +19,7 @@ protected:
         MainWindowTest::SetUp();
         openDatabase();
         window = std::make_unique<MDIForm1>(state);
+        recordHookCalls(window->hooks);
     }
     void press(const char* caption) { window->ToolbarMidiFrm_ButtonClick(window->ToolbarMidiFrm->indexOf(caption)); }
     void showBrowser()
@@ -131,6 +133,7 @@ TEST_F(ToolbarCommandsTest, TheEndWritesTheDrawingsListBeforeTheModelsList)
         SCOPED_TRACE(c.calls.join(u' ').toStdString());
         state.BrowserLoaded = c.browserLoaded;
         MDIForm1 ending(state);
+        recordHookCalls(ending.hooks);
         ending.show();
         QStringList calls;
         ending.hooks.PlotListOpen = [&](bool drawings) {

@@ -1,4 +1,5 @@
 #include "tormida/mainwindow/frmSmartView.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/viewer/DocumentViewer.h"
@@ -26,6 +27,7 @@ protected:
         state.CheckInOutOn = 1;
         samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
         window = std::make_unique<MDIForm1>(state);
+        recordHookCalls(window->hooks);
         window->hooks.FormDAZadaShown = [] { return true; };
     }
     void TearDown() override

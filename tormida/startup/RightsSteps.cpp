@@ -1,5 +1,6 @@
 #include "tormida/startup/RightsSteps.h"
 
+#include "common/startup/SettingsLoad.h"
 #include "common/startup/WelcomeText.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
@@ -46,12 +47,7 @@ namespace {
 
 bool openRightsRows(db::Recordset& rights, const TormidaState& state, const FinderSettings& fresh)
 {
-    try {
-        openRights(rights, state, fresh);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return startup::openRightsOfSuite([&] { openRights(rights, state, fresh); });
 }
 
 void enterNewUserRights(const TormidaState& state, FinderSettings& fresh)

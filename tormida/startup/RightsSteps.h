@@ -14,7 +14,7 @@ struct TormidaState;
 namespace startup {
 
 // Opens the user's 'Berechtigung' rows in the order they were written; false when the
-// query fails (the file has no table Ini of the suite).
+// file has no table Ini of the suite; any other failure (a lock) throws.
 bool openRightsRows(db::Recordset& rights, const TormidaState& state, const FinderSettings& fresh);
 // A new user: in one transaction, unless another program has entered the user's rights
 // meanwhile, the six rights rows (states 3 and 4 shown, no delete right) and the two

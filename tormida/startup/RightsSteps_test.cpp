@@ -1,5 +1,6 @@
 #include "tormida/startup/RightsSteps.h"
 
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "tormida/startup/LoaderTest.h"
 
@@ -61,6 +62,23 @@ const QString kWelcome = QStringLiteral("*******************************\r\n"
                                         "     3 (Freigegeben)        Ja\r\n"
                                         "     4 (Festgeschrieben)  Ja\r\n"
                                         "     5 (Ungültig)               Nein");
+
+TEST_F(RightsStepsTest, OnlyAFileWithoutTheTableIniIsNoDatabaseOfTheSuite)
+{
+    FinderSettings fresh;
+    fresh.DbConnection = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    db::Recordset rights;
+    connection.execute("BEGIN EXCLUSIVE");
+    try {
+        startup::openRightsRows(rights, state, fresh);
+        ADD_FAILURE() << "a lock is no missing table";
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.kind(), db::Error::Kind::Locked);
+    }
+    connection.execute("ROLLBACK");
+    connection.execute("DROP TABLE Ini");
+    EXPECT_FALSE(startup::openRightsRows(rights, state, fresh));
+}
 
 TEST_F(RightsStepsTest, NewUserGetsDefaultRightsAndOneWelcome)
 {

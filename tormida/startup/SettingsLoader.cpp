@@ -1,10 +1,10 @@
 #include "tormida/startup/SettingsLoader.h"
 
+#include "common/records/DocumentTypes.h"
 #include "common/startup/SettingsLoad.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
-#include "tormida/filterengine/DocTables.h"
 #include "tormida/savedfilters/SavedFilterStorage.h"
 #include "tormida/startup/DefaultPlotSteps.h"
 #include "tormida/startup/NameSteps.h"
@@ -23,9 +23,9 @@ namespace {
     void createSavedFilterLists(const TormidaState& state, FinderSettings& fresh)
     {
         const savedfilters::SavedFilterContext context{fresh.DbConnection, state.UserName, *state.ui, state.MainWindow};
-        for (size_t i = 0; i < filterengine::kDocTableTypeWords.size(); ++i) {
+        for (size_t i = 0; i < records::finderTypeWords().size(); ++i) {
             fresh.SavedFilterRecordset[i] = savedfilters::newSavedFilterList();
-            savedfilters::LoadSavedFilters(context, filterengine::kDocTableTypeWords[i],
+            savedfilters::LoadSavedFilters(context, records::finderTypeWords()[i],
                                            *fresh.SavedFilterRecordset[i]);
         }
     }

@@ -74,9 +74,6 @@ StructureView::StructureView(TormidaState& state, browser::FormDAZada& browser, 
     , pages_(pages)
     , whereUsed_(whereUsed)
 {
-    hooks.CloseOverlayPanels = [] {};
-    hooks.CmMDIStartSE = [] {};
-    hooks.StartAssociatedApplication = [](const QString&) {};
     connectEvents();
 }
 

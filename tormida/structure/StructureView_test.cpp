@@ -1,4 +1,6 @@
 #include "platform/db/Recordset.h"
+#include "tormida/whereused/WhereUsedTestHooks.h"
+#include "tormida/browser/BrowserTestHooks.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "tormida/browser/FormDAZada.h"
@@ -30,12 +32,17 @@ protected:
         FinderStateTest::SetUp();
         state.TreeviewOptions.fill(true);
         browser = std::make_unique<browser::FormDAZada>(state);
+        browser::recordBrowserHookCalls(browser->hooks);
         browser->StatusBarDatei->addPanels(3);  // as the loaded window has them
         pages = new infopages::InfoPages(state, *browser);
+        pages->hooks.FindTemplateDrawing = [](int, const QString&) { return QString(); };
+        pages->hooks.DetachViewers = [] {};
         views = new whereused::WhereUsedViews(state, *browser);
+        whereused::recordWhereUsedHookCalls(views->hooks);
         trees = new structure::StructureView(state, *browser, *pages, *views);
         trees->hooks.StartAssociatedApplication = [this](const QString& path) { started << path; };
         trees->hooks.CloseOverlayPanels = [this] { ++overlayClosings; };
+        trees->hooks.CmMDIStartSE = [] {};
     }
     void TearDown() override
     {

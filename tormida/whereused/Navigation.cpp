@@ -5,6 +5,7 @@
 
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -50,9 +51,7 @@ void WhereUsedViews::showMissingFile(const QString& path)
 {
     state_.ui->focus(&browser_);
     state_.ui->inform(QStringLiteral("Im Verzeichnis nicht vorhanden"),
-                      QStringLiteral("Die Datei\r\n\r\n") + path
-                          + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                           "- Falscher Pfad- und/oder Dateiname.\r\n- Datei wurde im Verzeichnis gelöscht."),
+                      startup::missingFileText(path),
                       ui::Icon::Warning);
 }
 

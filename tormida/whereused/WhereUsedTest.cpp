@@ -1,4 +1,6 @@
 #include "tormida/whereused/WhereUsedTest.h"
+#include "tormida/whereused/WhereUsedTestHooks.h"
+#include "tormida/browser/BrowserTestHooks.h"
 
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Clock.h"
@@ -13,7 +15,9 @@ void WhereUsedTest::SetUp()
     FinderStateTest::SetUp();
     state.TreeviewOptions.fill(true);
     browser = std::make_unique<browser::FormDAZada>(state);
+    browser::recordBrowserHookCalls(browser->hooks);
     views = new whereused::WhereUsedViews(state, *browser);
+    whereused::recordWhereUsedHookCalls(views->hooks);
 }
 
 void WhereUsedTest::TearDown()

@@ -34,13 +34,13 @@ namespace whereused {
 
 // What the views call outside the browser: the main window's "StartSE" (opens the
 // selected document), the favourites' AddFavourite (path, document name, revision) and the
-// large viewer of the information pages.
+// large viewer of the information pages. The finder's window set-up wires every hook.
 struct WhereUsedHooks {
     std::function<void()> CmMDIStartSE;
     std::function<void(const QString& path, const QString& name, const QString& revision)> AddFavourite;
     std::function<bool(const QString& docName, const QString& revision, const QString& fileName, const QString& path)>
         ShowTemplateInSmartView;
-    QStringList calls;  // the recording hooks' calls, in order
+    QStringList calls;  // the calls a test's recording hooks note, in order
 };
 
 // A containing document: name, revision, file name and full path.

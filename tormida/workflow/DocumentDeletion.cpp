@@ -1,7 +1,7 @@
 #include "tormida/workflow/DocumentDeletion.h"
 
 #include "common/records/DeleteDocumentFile.h"
-#include "common/records/DocumentSatellites.h"
+#include "common/records/DeleteDocumentEntry.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/CheckInOutRows.h"
@@ -104,23 +104,17 @@ bool confirm(TormidaState& state, const SelectedDocumentRecord& document, const 
                   ui::Icon::Warning, ui::Buttons::OkCancel);
 }
 
-// The entry with its satellite rows in one transaction; true when the row was there.
+// The entry with its satellite rows and the table's change time in one transaction; true
+// when the row was there.
 bool deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, int tab)
 {
     const db::Connection& connection = state.DbConnection;
-    const QString table = browser::tableDesigns()[size_t(tab)].table;
     db::Transaction transaction(connection);
-    const qint64 deleted = connection.execute(QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table)
-                                               + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
-                                           {document.DokuBez, document.RevBez});
-    if (deleted == 0)
+    if (!records::DeleteDocumentEntry(connection,
+                                      {browser::tableDesigns()[size_t(tab)].table, document.DokuBez, document.RevBez,
+                                       document.filename},
+                                      records::EntryLookUp::Key, state.ForwardOn == 1))
         return false;
-    records::deleteUserPropertyRows(connection, table, document.DokuBez, document.RevBez);
-    if (!document.filename.isEmpty())
-        records::deletePathSatellites(connection, document.filename);
-    if (state.ForwardOn == 1)
-        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND filenameNutzer = ?"),
-                           {document.filename});
     if (tab < int(kChangeKeys.size()))
         settings::writeChangeTime(connection, QString::fromLatin1(kChangeKeys[size_t(tab)]));
     transaction.commit();

@@ -142,6 +142,20 @@ TEST_F(DocumentDeletionTest, TheEntryAloneGoesWithItsSatellitesAfterEveryCheck)
     }
 }
 
+TEST_F(DocumentDeletionTest, ThePathsLinksStayWhileAnotherTableNamesThePath)
+{
+    const QString path = addPart("Halter", 1, ".dft", "DraftTabelle");
+    addPart("Halter", 1, ".dft", "STbl1Tabelle");
+    connection.execute("INSERT INTO VerbindungDraftPart (filenameDraft, PfadAssembPart) VALUES (?, '/cad/Welle.par')",
+                       {path});
+    state.StatusDeleteRight[1] = 6;
+    choose(5, "Halter", path, "mueller");
+    answer({ui::Answer::Ok});
+    deleteEntry();
+    EXPECT_FALSE(entryExists("STbl1Tabelle", "Halter"));
+    EXPECT_TRUE(connection.firstRow("SELECT 1 FROM VerbindungDraftPart WHERE filenameDraft = ?", {path}).has_value());
+}
+
 TEST_F(DocumentDeletionTest, AnAssemblyGoesWithItsConfigurationFileAndTheEntryLast)
 {
     state.StatusDeleteRight[1] = 5;

@@ -1,5 +1,6 @@
 #include "tormida/workflow/FavouritesPanel.h"
 
+#include "common/records/DocumentTypes.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/FavouriteRows.h"
@@ -19,7 +20,6 @@ namespace workflow {
 namespace favouritespanel {
 
 constexpr int kFavouritesButton = 12;  // "Favoriten...." of ToolbarSEDokTop
-const std::array<const char*, 8> kTypeWords{"Part", "SheetM", "Assemb", "Draft", "Weld", "STbl1", "STbl2", "STbl3"};
 const std::array<const char*, 5> kFileTableNames{"Bauteile", "Blechteile", "Baugruppen", "Zeichnungen", "Schweißteile"};
 
 QList<db::RecordsetTableModel::Column> favouriteColumns()
@@ -39,9 +39,9 @@ void report(TormidaState& state, const QString& title, const QString& text, cons
 
 QString favouriteTypeWordOfTab(int tab)
 {
-    if (tab < 0 || tab >= int(favouritespanel::kTypeWords.size()))
+    if (tab < 0 || tab >= int(records::finderTypeWords().size()))
         return QString();
-    return QString::fromLatin1(favouritespanel::kTypeWords[size_t(tab)]);
+    return records::finderTypeWords()[size_t(tab)];
 }
 
 FavouritesPanel::FavouritesPanel(TormidaState& state, browser::FormDAZada& browser)

@@ -2,6 +2,7 @@
 
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "common/startup/MissingFileText.h"
 #include "common/workflow/MessageList.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
@@ -291,10 +292,7 @@ void MessagePanel::DGForwardDblClick()
     if (!QFileInfo::exists(path)) {
         state_.ui->focus(&browser_);
         state_.ui->inform(QStringLiteral("Im Verzeichnis nicht vorhanden"),
-                          QStringLiteral("Die Datei\r\n\r\n") + path
-                              + QStringLiteral("\r\n\r\nist im Verzeichnis nicht vorhanden!\r\n\r\nMögliche Ursache:\r\n"
-                                               "- Falscher Pfad- und/oder Dateiname.\r\n"
-                                               "- Datei wurde im Verzeichnis gelöscht."),
+                          startup::missingFileText(path),
                           ui::Icon::Warning);
         return;
     }

@@ -1,6 +1,6 @@
-#include "tormida/browser/AccessCaption.h"
+#include "tormida/startup/AccessCaption.h"
 
-namespace browser {
+namespace startup {
 
 QString accessCaptionOf(const QString& rightsClause, const std::array<int16_t, 6>& statusVisible)
 {
@@ -14,11 +14,11 @@ QString accessCaptionOf(const QString& rightsClause, const std::array<int16_t, 6
         if (statusVisible[status] != 1)
             continue;
         caption += items[status];
-        if (status == 3 && statusVisible[0] == 0 && statusVisible[1] == 0 && statusVisible[2] == 0
-            && statusVisible[4] == 0)
+        if (status == 3 && statusVisible[0] != 1 && statusVisible[1] != 1 && statusVisible[2] != 1
+            && statusVisible[4] != 1)
             caption = QStringLiteral("Zugriffsberechtigung:             3=Freigegeben");
     }
     return caption;
 }
 
-}  // namespace browser
+}  // namespace startup

@@ -1,14 +1,12 @@
-#include "tormida/browser/BrowserHooks.h"
+#include "tormida/browser/BrowserTestHooks.h"
 
-#include <array>
+#include "common/records/DocumentTypes.h"
 
 namespace browser {
 
 QString treeBuilderName(int tableIndex)
 {
-    static const std::array<const char*, 8> words{"Part", "SheetM", "Assemb", "Draft", "Weld", "STbl1", "STbl2", "STbl3"};
-    return QStringLiteral("Build") + QString::fromLatin1(words.at(static_cast<size_t>(tableIndex - 1)))
-           + QStringLiteral("Tree");
+    return QStringLiteral("Build") + records::finderTypeWords().at(size_t(tableIndex - 1)) + QStringLiteral("Tree");
 }
 
 void recordBrowserHookCalls(BrowserHooks& hooks)

@@ -1,4 +1,4 @@
-#include "tormida/browser/AccessCaption.h"
+#include "tormida/startup/AccessCaption.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,12 @@ TEST(AccessCaption, TextsForTheVisibleStates)
         {{1, 1, 0, 1, 0, 0}, " WHERE (Status = 0 OR Status = 1 OR Status = 3)",
          "Berechtigung: 0=Verfügbar; 1=In Arbeit; 3=Freigegeben;"},
         {{0, 0, 1, 0, 1, 0}, " WHERE ( Status = 2 OR Status = 4)", "Berechtigung: 2=Wird geprüft; 4=Festgeschr.;"},
+        {{0, 0, 0, 0, 1, 0}, " WHERE ( Status = 4)", "Berechtigung: 4=Festgeschr.;"},
+        {{2, 0, 0, 1, 0, 0}, " WHERE ( Status = 3)", only3},  // a visibility other than 1 hides the status
         {{1, 1, 1, 1, 1, 1}, "", "Zugriffsberechtigung:             Alle Stati von 0 bis 5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(browser::accessCaptionOf(c.clause, c.visible), c.caption) << c.clause.toStdString();
+        EXPECT_EQ(startup::accessCaptionOf(c.clause, c.visible), c.caption) << c.clause.toStdString();
 }
 
 }  // namespace

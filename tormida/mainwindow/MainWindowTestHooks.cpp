@@ -1,4 +1,4 @@
-#include "tormida/mainwindow/MainWindowHooks.h"
+#include "tormida/mainwindow/MainWindowTestHooks.h"
 
 void recordHookCalls(MainWindowHooks& hooks)
 {

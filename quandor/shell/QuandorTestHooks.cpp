@@ -1,4 +1,4 @@
-#include "quandor/shell/QuandorHooks.h"
+#include "quandor/shell/QuandorTestHooks.h"
 
 void recordHookCalls(QuandorHooks& hooks)
 {

@@ -1,0 +1,98 @@
+#include "common/records/DeleteDocumentEntry.h"
+
+#include "common/records/DocumentSatellites.h"
+#include "common/records/DocumentTables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+
+namespace records {
+
+namespace delete_document_entry {
+
+struct FoundRow {
+    QVariant rowid;
+    DeletedEntry key;
+};
+
+std::optional<FoundRow> rowWhere(const db::Connection& connection, const QString& table, const QString& condition,
+                                 const QVariantList& values)
+{
+    const auto row = connection.firstRow(QStringLiteral("SELECT rowid, DokuBez, RevBez FROM ")
+                                             + db::Connection::quoteIdentifier(table) + QStringLiteral(" WHERE ")
+                                             + condition + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                         values);
+    if (!row)
+        return std::nullopt;
+    return FoundRow{row->at(0), {row->at(1).toString(), row->at(2).toString()}};
+}
+
+std::optional<FoundRow> findRow(const db::Connection& connection, const QString& table, const DocumentEntry& entry,
+                                EntryLookUp lookUp)
+{
+    std::optional<FoundRow> row;
+    if (lookUp != EntryLookUp::Path)
+        row = rowWhere(connection, table, QStringLiteral("DokuBez = ? AND RevBez = ?"), {entry.dokuBez, entry.revBez});
+    if (!row && lookUp != EntryLookUp::Key && !entry.path.isEmpty())
+        row = rowWhere(connection, table, QStringLiteral("filename = ?"), {entry.path});
+    return row;
+}
+
+void deleteRowsWhere(const db::Connection& connection, const QString& table, const QString& column,
+                     const QString& path)
+{
+    connection.execute(QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table) + QStringLiteral(" WHERE ")
+                           + column + QStringLiteral(" = ?"),
+                       {path});
+}
+
+// The additional-document links of path and the links it holds as assembly, drawing or
+// weldment.
+void deletePathSatellites(const db::Connection& connection, const QString& path)
+{
+    deleteRowsWhere(connection, kVerbindungPartZusDoku, QStringLiteral("Dokufilename"), path);
+    deleteRowsWhere(connection, kZusBauPart, QStringLiteral("Assembfilename"), path);
+    deleteRowsWhere(connection, kZusBauSubAss, QStringLiteral("Assembfilename"), path);
+    deleteRowsWhere(connection, kVerbindungDraftPart, QStringLiteral("filenameDraft"), path);
+    deleteRowsWhere(connection, kVerbindungWeldAssemb, QStringLiteral("filenameWeld"), path);
+}
+
+bool anyTableNamesPath(const db::Connection& connection, const QString& path)
+{
+    for (const QString& table : documentTables())
+        if (connection.firstRow(QStringLiteral("SELECT 1 FROM ") + db::Connection::quoteIdentifier(table)
+                                    + QStringLiteral(" WHERE filename = ? LIMIT 1"),
+                                {path}))
+            return true;
+    return false;
+}
+
+}  // namespace delete_document_entry
+
+std::optional<DeletedEntry> DeleteDocumentEntry(const db::Connection& connection, const DocumentEntry& entry,
+                                                EntryLookUp lookUp, bool forwardingRows)
+{
+    using namespace delete_document_entry;
+    const QString table = knownDocumentTable(entry.table);
+    if (table.isEmpty())
+        throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Unbekannte Tabelle: ") + entry.table);
+    db::Transaction transaction(connection);
+    const std::optional<FoundRow> row = findRow(connection, table, entry, lookUp);
+    if (!row)
+        return std::nullopt;
+    connection.execute(QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table)
+                           + QStringLiteral(" WHERE rowid = ?"),
+                       {row->rowid});
+    deleteUserPropertyRows(connection, table, row->key.dokuBez, row->key.revBez);
+    if (!entry.path.isEmpty()) {
+        if (!anyTableNamesPath(connection, entry.path))
+            deletePathSatellites(connection, entry.path);
+        if (forwardingRows)
+            connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND filenameNutzer = ?"),
+                               {entry.path});
+    }
+    transaction.commit();
+    return row->key;
+}
+
+}  // namespace records

@@ -1,0 +1,45 @@
+#pragma once
+// The deletion of a document entry, the same in the three programs: the entry's row of
+// its document table with its user-defined properties and, when forwarding is on, the
+// forwarding rows of its path; the rows that hang on the path (additional-document links,
+// the assembly, drawing and weldment links) go only when no row of the eight document
+// tables names the path any more. All in one transaction, which a caller's outer
+// transaction can extend by further writes.
+
+#include <QString>
+
+#include <optional>
+
+namespace db { class Connection; }
+
+namespace records {
+
+// How the entry's row is found in its table.
+enum class EntryLookUp {
+    Key,          // by DokuBez and RevBez
+    KeyThenPath,  // by the key; when no row has it, the first row of the path
+    Path,         // the first row of the path
+};
+
+// The entry to delete: its table (one of the eight), its key and its full path.
+struct DocumentEntry {
+    QString table;
+    QString dokuBez;
+    QString revBez;
+    QString path;
+};
+
+// The key of the row that was deleted.
+struct DeletedEntry {
+    QString dokuBez;
+    QString revBez;
+};
+
+// Deletes the row found by lookUp with its satellite rows as above (the path's rows by
+// entry.path); with forwardingRows also the rows of entry.path in CheckInOut whose
+// ADNutzer is above 4. Nothing is deleted when no row is found (nullopt). Throws
+// db::Error, also for a table that is none of the eight; then nothing is deleted.
+std::optional<DeletedEntry> DeleteDocumentEntry(const db::Connection& connection, const DocumentEntry& entry,
+                                                EntryLookUp lookUp, bool forwardingRows);
+
+}  // namespace records
