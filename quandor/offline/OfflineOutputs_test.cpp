@@ -110,7 +110,7 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
 
     QStringList made;
     for (queue->moveFirst(); !queue->eof(); queue->moveNext()) {
-        const offline::PlotRowFields row = offline::PlotRowFieldsOf(*queue);
+        const offline::PlotRowFields row = offline::PlotRowFieldsOf(*queue, offline::kDefaultZusDokuSeparator);
         const QString orderNo = row.PlotOrderNo;
         QString failure;
         bool done = false;
@@ -137,6 +137,41 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
     made.sort();
     EXPECT_EQ(made, (QStringList{"pdf", "stp", "tif", "txt", "xlsx"}));
     EXPECT_EQ(session->documentCount(), 0);
+}
+
+TEST_F(OfflineOutputsTest, TwoNumberedRowsOfOneDrawingMakeTwoFiles)
+{
+    const QString row = QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |");
+    const QString drawing = QStringLiteral("||") + samples.partDrawing;
+    release(QStringLiteral("PDF1KVP261217120000.kvp"), {QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0"), row, drawing, row, drawing});
+    std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+    offline::QueueReading reading{*queue};
+    ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
+    ASSERT_EQ(queue->recordCount(), 2);
+
+    auto session = std::make_shared<cad::Session>();
+    std::shared_ptr<cad::Document> draft;
+    std::shared_ptr<cad::FileProperties> fileProperties;
+    const cad::AutomationFactory automation;
+    offline::OutputRowContext context{*session, draft, automation, connection, false};
+    print::FakePrinterDriver printers({});
+    const offline::PlotSettings settings{printers, QStringLiteral("PC12"), QStringLiteral("Acrobat PDFWriter"), {}, 15};
+    offline::OrderBomSources sources{connection, automation, ui};
+    offline::OrderBom bill;
+    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
+    offline::RowOutputSources outputs{context, settings, sources, bill, kind, QStringLiteral("anna"), fileProperties};
+    offline::CurrentOrder order;
+    offline::OrderRowRun run{*queue, order, draft, orders, [] { return false; }, [](const QString&) {}, {}};
+    run.outputs = offline::StandardRowOutputs(outputs, *queue);
+    for (int n = 0; n < 2; ++n) {
+        offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
+        const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
+        ASSERT_EQ(offline::ExecuteOrderRow(run, path, rowKind), offline::RowOutcome::Done);
+    }
+    const QFileInfo source(samples.partDrawing);
+    const QString base = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QStringLiteral("@300DPI_Color#0");
+    EXPECT_TRUE(QFileInfo(base + QStringLiteral("1.pdf")).isFile());
+    EXPECT_TRUE(QFileInfo(base + QStringLiteral("2.pdf")).isFile());
 }
 
 // The row step with the real routines over the demo's released orders (a PDF order of a
