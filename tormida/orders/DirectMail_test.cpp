@@ -205,9 +205,10 @@ TEST_F(DirectMailTest, AFailedReleaseIsReportedAloneAndAClashTakesTheNextSecond)
         dynamic_cast<orders::FrmPlotorder&>(dialog).CmPlotOrderOK->click();
         return dialog.result();
     });
-    ui.expectBox("Protokoll zum e-Mail", "Der Offline-Auftrag\r\n" + offlineOrder() + "\r\nkonnte nicht erstellt werden!");
+    ui.queueAnswer(ui::Answer::Ok);
     page->SendOrderOrDirectMail();
     EXPECT_FALSE(QFileInfo::exists(offlineOrder()));
+    EXPECT_TRUE(boxShown("Protokoll zum e-Mail", "Der Offline-Auftrag\r\n" + offlineOrder() + "\r\nkonnte nicht erstellt werden!"));
     EXPECT_TRUE(noFurtherBoxes());
 
     // Another user's order of the same second was released while the check was open.
