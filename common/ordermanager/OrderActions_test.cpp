@@ -233,6 +233,26 @@ TEST_F(OrderActionsTest, AnOrderFolderThatIsALinkLosesOnlyTheLink)
     }
 }
 
+TEST_F(OrderActionsTest, AnArchiveThatIsALinkTakesNothing)
+{
+    const QString outside = rootPath(QStringLiteral("draussen"));
+    QDir().mkpath(outside);
+    for (const Program program : {Program::Brenvik, Program::Tormida}) {
+        SCOPED_TRACE(program == Program::Tormida ? "finder" : "creator");
+        os::removeUnder(path(QString()), root());
+        writeDoneOrders();
+        ASSERT_TRUE(os::removeUnder(path(QStringLiteral("Auftragsarchiv")), root()));
+        ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("Auftragsarchiv"))));
+        openDone(program);
+        choose(QStringLiteral("PlotKVP071203154512.txt"));
+        for (int answer = 0; answer < 3; ++answer)
+            ui.queueAnswer(ui::Answer::Ok);
+        manager->TlbOrders_ButtonClick(QStringLiteral("Zeile archiv."));
+        EXPECT_TRUE(exists(QStringLiteral("R1/anna/PlotKVP071203154512.txt")));
+        EXPECT_TRUE(QDir(outside).isEmpty());
+    }
+}
+
 TEST_F(OrderActionsTest, BulkArchivingMovesIntoMonthAndRecipientFoldersAndRefusesStrangeRecipients)
 {
     const Left left[] = {
