@@ -162,6 +162,9 @@ private:
                                    QStringLiteral("KopieS071207100000.txt"), QStringLiteral("b\x01\x7f"),
                                    QStringLiteral("Auftragsarchiv")});
         const QString path = base + QLatin1Char('/') + name;
+        // One hostile entry a name: a later one must not act through an earlier link.
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            return;
         switch (below(8)) {
         case 0:
             QFile::link(QStringLiteral("."), path);
