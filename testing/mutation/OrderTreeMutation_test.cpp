@@ -34,7 +34,6 @@ class AgreeingUi : public ui::ScriptedUi {
 public:
     ui::Answer message(const ui::Box& box) override
     {
-        ++boxes;
         switch (box.buttons) {
         case ui::Buttons::YesNo:
         case ui::Buttons::YesNoCancel:
@@ -47,7 +46,6 @@ public:
         }
         return ui::Answer::Ok;
     }
-    int boxes = 0;
 };
 
 // One seeded tree below the order directory, with the sentinel beside it as target.
