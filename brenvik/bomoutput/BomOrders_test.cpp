@@ -5,13 +5,13 @@
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/GoldenFile.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/DataCombo.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,9 +59,11 @@ protected:
     QStringList orderFiles() const
     {
         QStringList files;
-        QDirIterator it(state.OrderDirectory, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files.append(QDir(state.OrderDirectory).relativeFilePath(it.next()));
+        os::walkFolders(state.OrderDirectory, {}, [&](const QString& folder, const os::FolderEntries& entries) {
+            for (const QString& file : entries.files)
+                files.append(QDir(state.OrderDirectory).relativeFilePath(QDir(folder).filePath(file)));
+            return os::WalkOn::Descend;
+        });
         files.sort();
         return files;
     }
@@ -265,7 +267,7 @@ TEST_F(BomOrderTest, EveryOfflineVariantMatchesItsGoldenFile)
     loadWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden.toStdString());
-        QDir(state.OrderDirectory).removeRecursively();
+        os::removeUnder(state.OrderDirectory, root());
         QDir().mkpath(state.OrderDirectory);
         state.OfflinePlotProgram = c.program;
         state.PdfOfflineWriterName = c.writer;

@@ -1,6 +1,7 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
 #include "brenvik/startup/CreatorStateTest.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -126,7 +127,7 @@ TEST_F(FoldersTest, ChoosingMainAndSubFolders)
     EXPECT_TRUE(applied(quoted + "/Teile"));
 
     // A folder removed since it was entered is applied with the advice to clear the table.
-    QDir(quoted + "/Teile").removeRecursively();
+    os::removeUnder(quoted + "/Teile", root());
     ui.expectBoxContaining(QStringLiteral("Brenvik"), QStringLiteral("Verzeichnis ist nicht vorhanden!"));
     chooseSub("Teile");
     EXPECT_EQ(state.WorkingFolder[1], quoted + "/Teile");

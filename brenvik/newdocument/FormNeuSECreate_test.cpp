@@ -6,6 +6,7 @@
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
@@ -184,7 +185,7 @@ TEST_F(FormNeuSECreateTest, RefusalsComeInOrderAndLeaveNothing)
     };
     for (const Case& c : cases) {
         emptyTables();
-        QDir(folder).removeRecursively();
+        os::removeUnder(folder, root());
         QDir().mkpath(folder);
         state.SEApplication.reset();
         prepare(1, "A1", ".par");

@@ -8,6 +8,7 @@
 #include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ namespace order_actions {
         const QDir dir = info.dir();
         if (QFileInfo(dir.filePath(folderName)).isDir())
             return dir.filePath(folderName);
-        for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        for (const QString& entry : os::listFolder(dir.path()).folders) {
             if (entry.compare(folderName, Qt::CaseInsensitive) == 0)
                 return dir.filePath(entry);
         }
@@ -72,6 +73,13 @@ namespace order_actions {
     {
         const QFileInfo info(path);
         return info.exists() || info.isSymLink();
+    }
+
+    // A folder or a link in its place: both go with the order (the link as a link).
+    bool folderOnDisk(const QString& path)
+    {
+        const QFileInfo info(path);
+        return info.isDir() || info.isSymLink();
     }
 
 }  // namespace order_actions
@@ -96,9 +104,10 @@ OrderManager::Row OrderManager::rowOf(db::Recordset& rs) const
     row.recipientFolder = QDir(row.monthFolder).filePath(row.recipient);
     const QString target = QDir(row.recipientFolder).filePath(row.name);
     // The recipient and the month come from the protocol: each must be one folder name,
-    // and the protocol must land inside the archive.
+    // and the protocol must land inside the archive, which must lie in the order directory.
     if (orders::isSinglePathComponent(month) && orders::isSinglePathComponent(row.recipient)
-        && orders::isSinglePathComponent(row.name) && orders::liesBelow(target, archive))
+        && orders::isSinglePathComponent(row.name) && orders::liesBelow(target, archive)
+        && orders::liesBelow(target, context_.OrderDirectory))
         row.target = target;
     return row;
 }
@@ -148,8 +157,7 @@ bool OrderManager::ask(const ActionBox& box, const BoxInput& input, QString& las
 
 int OrderManager::CountOrderFolders()
 {
-    const QStringList folders =
-        QDir(userFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    const QStringList folders = os::listFolder(userFolder()).folders;
     int count = 0;
     OrderListBusy = true;
     for (rsOrders_->moveFirst(); !rsOrders_->eof(); rsOrders_->moveNext()) {
@@ -288,7 +296,7 @@ bool OrderManager::runSteps(const ActionPlan& plan, const Row& row, bool singleR
         }
         case StepItem::Folder:
             input.path = row.folder;
-            failed = QFileInfo(row.folder).isDir() && !QDir(row.folder).removeRecursively();
+            failed = order_actions::folderOnDisk(row.folder) && !os::removeUnder(row.folder, context_.OrderDirectory);
             break;
         case StepItem::Move:
             input.path = row.protocol;

@@ -1,4 +1,5 @@
 #include "common/ordermanager/OrderManagerFixture.h"
+#include "platform/os/SharedFolders.h"
 
 namespace ordermanager_test {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(OrderActionsTest, BulkDeletionTakesTheOfflineCopyFirstAndListsWhatIsLeft)
         const bool finder = program == Program::Tormida;
         SCOPED_TRACE(finder ? "finder" : "creator");
         const qsizetype first = ui.boxes().size();
-        QDir(path(QString())).removeRecursively();
+        os::removeUnder(path(QString()), root());
         writeOpenOrders();
         open(program);
         ui.queueAnswer(ui::Answer::Ok);
@@ -160,7 +161,7 @@ TEST_F(OrderActionsTest, SingleDeletionAsksForTheFolderAndRemovesItsRow)
         const bool finder = program == Program::Tormida;
         SCOPED_TRACE(finder ? "finder" : "creator");
         const qsizetype first = ui.boxes().size();
-        QDir(path(QString())).removeRecursively();
+        os::removeUnder(path(QString()), root());
         writeOpenOrders();
         open(program);
         // Cancel at the first question: nothing deleted, the first row current, the detail empty.
@@ -210,6 +211,48 @@ TEST_F(OrderActionsTest, SingleDeletionAsksForTheFolderAndRemovesItsRow)
     }
 }
 
+TEST_F(OrderActionsTest, AnOrderFolderThatIsALinkLosesOnlyTheLink)
+{
+    const QString outside = rootPath(QStringLiteral("draussen"));
+    for (const Program program : {Program::Brenvik, Program::Tormida}) {
+        SCOPED_TRACE(program == Program::Tormida ? "finder" : "creator");
+        os::removeUnder(path(QString()), root());
+        writeOpenOrders();
+        ASSERT_TRUE(os::removeUnder(path(QStringLiteral("R1/anna/versandm071205100000")), root()));
+        QDir().mkpath(outside + QStringLiteral("/tief"));
+        QFile(outside + QStringLiteral("/tief/fremd.pdf")).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("R1/anna/VersandM071205100000"))));
+        open(program);
+        choose(QStringLiteral("VersandM071205100000.txt"));
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        manager->TlbOrders_ButtonClick(QStringLiteral("Zeile löschen"));
+        EXPECT_FALSE(QFileInfo(path(QStringLiteral("R1/anna/VersandM071205100000"))).isSymLink());
+        EXPECT_FALSE(exists(QStringLiteral("R1/anna/VersandM071205100000.txt")));
+        EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/tief/fremd.pdf")));
+    }
+}
+
+TEST_F(OrderActionsTest, AnArchiveThatIsALinkTakesNothing)
+{
+    const QString outside = rootPath(QStringLiteral("draussen"));
+    QDir().mkpath(outside);
+    for (const Program program : {Program::Brenvik, Program::Tormida}) {
+        SCOPED_TRACE(program == Program::Tormida ? "finder" : "creator");
+        os::removeUnder(path(QString()), root());
+        writeDoneOrders();
+        ASSERT_TRUE(os::removeUnder(path(QStringLiteral("Auftragsarchiv")), root()));
+        ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("Auftragsarchiv"))));
+        openDone(program);
+        choose(QStringLiteral("PlotKVP071203154512.txt"));
+        for (int answer = 0; answer < 3; ++answer)
+            ui.queueAnswer(ui::Answer::Ok);
+        manager->TlbOrders_ButtonClick(QStringLiteral("Zeile archiv."));
+        EXPECT_TRUE(exists(QStringLiteral("R1/anna/PlotKVP071203154512.txt")));
+        EXPECT_TRUE(QDir(outside).isEmpty());
+    }
+}
+
 TEST_F(OrderActionsTest, BulkArchivingMovesIntoMonthAndRecipientFoldersAndRefusesStrangeRecipients)
 {
     const Left left[] = {
@@ -234,7 +277,7 @@ TEST_F(OrderActionsTest, BulkArchivingMovesIntoMonthAndRecipientFoldersAndRefuse
         const bool finder = program == Program::Tormida;
         SCOPED_TRACE(finder ? "finder" : "creator");
         const qsizetype first = ui.boxes().size();
-        QDir(path(QString())).removeRecursively();
+        os::removeUnder(path(QString()), root());
         writeDoneOrders();
         openDone(program);
         EXPECT_EQ(view.count, QStringLiteral("5"));
@@ -268,7 +311,7 @@ TEST_F(OrderActionsTest, SingleArchivingEndsWithItsWarning)
         const bool finder = program == Program::Tormida;
         SCOPED_TRACE(finder ? "finder" : "creator");
         const qsizetype first = ui.boxes().size();
-        QDir(path(QString())).removeRecursively();
+        os::removeUnder(path(QString()), root());
         writeDoneOrders();
         openDone(program);
         choose(QStringLiteral("PlotKVP071203154512.txt"));

@@ -3,6 +3,7 @@
 #include "common/orders/Address.h"
 #include "common/orders/AddressTable.h"
 #include "common/orders/OrderFiles.h"
+#include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
@@ -248,6 +249,9 @@ void OrderManager::SetOrderDone(const QString& orderName, const QString& orderFi
     const QDateTime when = runtime::Clock::now();
     const QString extension = profile_.doneExtension(orderName);
     if (extension.isEmpty())
+        return;
+    // Only protocols in the order directory are rewritten, whatever a list holds.
+    if (!orders::liesBelow(orderFileName, context_.OrderDirectory))
         return;
     const std::optional<OrderHeader> header = readOrderHeader(orderFileName);
     // Only this computer's and user's own orders are offered, in either scope.

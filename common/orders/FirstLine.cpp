@@ -1,6 +1,7 @@
 #include "common/orders/FirstLine.h"
 
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 
 #include <QFile>
 
@@ -8,8 +9,8 @@ namespace orders {
 
 std::optional<QString> readFirstLine(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!os::openRegularFile(file, path))
         return std::nullopt;
     // Asking for more than the bound shows a longer line as longer.
     QByteArray bytes = file.readLine(kMaxFirstLine + 2);
@@ -20,17 +21,36 @@ std::optional<QString> readFirstLine(const QString& path)
     return os::fromWindows1252(bytes);
 }
 
+LinesRead readBoundedLines(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    QFile file;
+    if (!os::openRegularFile(file, path))
+        return LinesRead::Unreadable;
+    // Asking for one byte more than the bound shows a longer file as longer, also one that grows.
+    const QByteArray bytes = file.read(kMaxProtocolSize + 1);
+    if (bytes.size() > kMaxProtocolSize)
+        return LinesRead::TooLong;
+    QList<QByteArray> raw = bytes.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    for (QByteArray& line : raw) {
+        if (line.size() > kMaxFirstLine) {
+            lines.clear();
+            return LinesRead::TooLong;
+        }
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(os::fromWindows1252(line));
+    }
+    return LinesRead::Done;
+}
+
 std::optional<QStringList> readProtocolLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QStringList lines;
+    if (readBoundedLines(path, lines) != LinesRead::Done)
         return std::nullopt;
-    QStringList lines = os::fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
     return lines;
 }
 

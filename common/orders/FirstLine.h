@@ -17,7 +17,16 @@ inline constexpr qint64 kMaxFirstLine = 64 * 1024;
 // be read or the line is longer than kMaxFirstLine.
 std::optional<QString> readFirstLine(const QString& path);
 
-// The lines of a Windows-1252 text file with CR LF or LF line ends; nothing when it cannot be read.
+// The longest protocol or order file a reader takes, in bytes (a long order is a few hundred KiB).
+inline constexpr qint64 kMaxProtocolSize = 8 * 1024 * 1024;
+
+enum class LinesRead { Done, Unreadable, TooLong };
+
+// Reads the lines of a Windows-1252 text file with CR LF or LF line ends into lines. TooLong
+// (lines empty) for a file over kMaxProtocolSize or with a line over kMaxFirstLine bytes.
+LinesRead readBoundedLines(const QString& path, QStringList& lines);
+
+// The lines as readBoundedLines reads them; nothing when the file cannot be read or is too long.
 std::optional<QStringList> readProtocolLines(const QString& path);
 
 }  // namespace orders

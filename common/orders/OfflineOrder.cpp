@@ -304,15 +304,12 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
                                       : QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo
                                             + QLatin1Char('!'),
                                caught);
-        if (finder) {
-            // The plot list's broken protocol goes like a declined one.
-            file.close();
-            QFile::remove(result.protocolPath);
-            result.protocolPath.clear();
-            return result;
-        }
+        // A protocol cut short is never released: it goes like a declined one.
+        file.close();
+        QFile::remove(result.protocolPath);
+        result.protocolPath.clear();
+        return result;
     }
-    table.endEntry();
     file.close();
 
     OrderCheck check;
@@ -327,13 +324,19 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
         DeleteOrderProtocol(context, result.protocolPath);
         return result;
     }
-    result.released = drucklan ? WriteSepFile(result.releasedPath, offline_order::pathsOf(request))
-                               : ReleaseOrderCopy(result.protocolPath, result.releasedPath);
-    if (!result.released)
+    const std::optional<ReleasedOrder> released =
+        drucklan ? WriteSepFile(result.protocolPath, result.releasedPath, offline_order::pathsOf(request))
+                 : ReleaseOrderCopy(result.protocolPath, result.releasedPath);
+    result.released = released.has_value();
+    if (released) {
+        result.protocolPath = released->protocolPath;
+        result.releasedPath = released->releasedPath;
+    } else {
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
                                QStringLiteral("Der Auftrag konnte nicht bereitgestellt werden!"),
                                runtime::Error(75, context.ui.programName(),
                                               QStringLiteral("Pfad-/Dateizugriffsfehler: ") + result.releasedPath));
+    }
     return result;
 }
 

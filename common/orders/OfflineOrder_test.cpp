@@ -6,6 +6,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/ScopedFileSizeLimit.h"
 
 #include <QDir>
 
@@ -123,6 +124,31 @@ TEST_F(OfflineOrderTest, DeleteOrClosingDiscardsTheOrder)
     EXPECT_FALSE(result.released);
     EXPECT_FALSE(QFile::exists(result.protocolPath));
     EXPECT_TRUE(QDir(orderDirectory).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(OfflineOrderTest, AProtocolCutShortByAFullDiskIsNeverOfferedOrReleased)
+{
+    orders::OfflineOrderRequest request;
+    for (int row = 0; row < 30; ++row)
+        request.plotRows.append({QStringLiteral("A3"), QStringLiteral("HP"), QStringLiteral("DIN A3"), QStringLiteral("Schwarz"),
+                                 1, QStringLiteral("Hochformat"), 1.0, 1, drawing, {}});
+    for (const orders::OrderOrigin origin : {orders::OrderOrigin::Workbench, orders::OrderOrigin::Report}) {
+        request.origin = origin;
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        orders::OfflineOrderResult result;
+        {
+            const ScopedFileSizeLimit fullDisk(400);
+            result = write(request);
+        }
+        EXPECT_TRUE(boxShown(QStringLiteral("Offline-Auftrag"), QStringLiteral("Fehler beim Erstellen des Auftrags PlotKVP260304050607!")));
+        EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("PlotKVP260304050607.txt")));
+        EXPECT_TRUE(ui.requests().isEmpty());
+        EXPECT_FALSE(result.released);
+        EXPECT_TRUE(result.protocolPath.isEmpty());
+        EXPECT_TRUE(QDir(orderDirectory + QStringLiteral("/RECHNER/anna")).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(orderDirectory).entryList(QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(OfflineOrderTest, DrucklanGetsAListOfDrawings)

@@ -3,41 +3,20 @@
 #include "common/orders/OrderContext.h"
 #include "common/orders/StandardDirectory.h"
 #include "common/startup/MissingFileText.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace orders {
 
 namespace order_file_lists {
 
-    // The names of one kind of entry of dir, alphabetically regardless of case.
-    QStringList sortedEntries(const QDir& dir, const QStringList& patterns, QDir::Filters filters)
-    {
-        QStringList names;
-        QDirIterator it(dir.path(), patterns, filters | QDir::Hidden | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            names.append(it.fileName());
-        }
-        std::sort(names.begin(), names.end(),
-                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        return names;
-    }
-
     QStringList protocolsIn(const QDir& dir, const QString& pattern = QStringLiteral("*.txt"))
     {
-        return sortedEntries(dir, pattern.split(QLatin1Char(';')), QDir::Files);
-    }
-
-    QStringList subfoldersOf(const QDir& dir)
-    {
-        return sortedEntries(dir, {}, QDir::Dirs);
+        return os::listFolder(dir.path(), {pattern.split(QLatin1Char(';'))}).files;
     }
 
     void appendRows(const QDir& dir, const QStringList& files, OrderFileList& list, qsizetype& count)
@@ -85,31 +64,30 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
 void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive,
                        const QString& pattern)
 {
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
+    if (folder.isEmpty())
         return;
-    if (!enterArchive && dir.dirName().compare(QStringLiteral("Auftragsarchiv"), Qt::CaseInsensitive) == 0)
-        return;
-    const QStringList files = order_file_lists::protocolsIn(dir, pattern);
-    if (!files.isEmpty()) {
-        order_file_lists::appendRows(dir, files, list, count);
-        return;
-    }
-    for (const QString& sub : order_file_lists::subfoldersOf(dir))
-        CollectOrderFiles(dir.filePath(sub), list, count, enterArchive, pattern);
+    os::walkFolders(folder, {pattern.split(QLatin1Char(';'))}, [&](const QString& path, const os::FolderEntries& entries) {
+        const QDir dir(path);
+        if (!enterArchive && dir.dirName().compare(QStringLiteral("Auftragsarchiv"), Qt::CaseInsensitive) == 0)
+            return os::WalkOn::Skip;
+        if (entries.files.isEmpty())
+            return os::WalkOn::Descend;
+        order_file_lists::appendRows(dir, entries.files, list, count);
+        return os::WalkOn::Skip;
+    });
 }
 
 void FindOrderFile(const QString& folder, const QString& name, QString& result)
 {
-    const QDir dir(folder);
-    for (const QString& file : order_file_lists::protocolsIn(dir)) {
-        if (file.compare(name, Qt::CaseInsensitive) == 0) {
-            result = dir.filePath(file);
-            break;
+    os::walkFolders(folder, {{QStringLiteral("*.txt")}}, [&](const QString& path, const os::FolderEntries& entries) {
+        for (const QString& file : entries.files) {
+            if (file.compare(name, Qt::CaseInsensitive) == 0) {
+                result = QDir(path).filePath(file);
+                break;
+            }
         }
-    }
-    for (const QString& sub : order_file_lists::subfoldersOf(dir))
-        FindOrderFile(dir.filePath(sub), name, result);
+        return os::WalkOn::Descend;
+    });
 }
 
 std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, const QString& path,
@@ -126,7 +104,8 @@ std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, cons
     if (search != ui::Answer::Yes)
         return std::nullopt;
     const QString archive = QDir(orderRoot).filePath(QStringLiteral("Auftragsarchiv"));
-    if (!QFileInfo(archive).isDir())
+    // The archive lies in the shared directory: a link there leads elsewhere.
+    if (!QFileInfo(archive).isDir() || QFileInfo(archive).isSymLink())
         return QString();
     const QString name = QFileInfo(QString(path).replace(u'\\', u'/')).fileName();
     QString found;

@@ -76,6 +76,33 @@ TEST_F(OrderFileListsTest, FindSearchesBelowStrayFilesAndTakesTheLaterMatch)
     EXPECT_EQ(result, QStringLiteral("unverändert"));
 }
 
+TEST_F(OrderFileListsTest, LinksInTheOrderDirectoryAreNeitherEnteredNorListed)
+{
+    touch(QStringLiteral("O/R1/anna/A.txt"));
+    touch(QStringLiteral("draussen/fremd.txt"));
+    touch(QStringLiteral("draussen/Auftragsarchiv/2603/K/fremd.txt"));
+    QFile::link(QStringLiteral("."), rootPath(QStringLiteral("O/a")));
+    QFile::link(QStringLiteral("."), rootPath(QStringLiteral("O/b")));
+    QFile::link(QStringLiteral(".."), rootPath(QStringLiteral("O/R1/hoch")));
+    QFile::link(rootPath(QStringLiteral("draussen")), rootPath(QStringLiteral("O/R2")));
+    QFile::link(rootPath(QStringLiteral("draussen/fremd.txt")), rootPath(QStringLiteral("O/R1/bert.txt")));
+    QFile::link(rootPath(QStringLiteral("fehlt.txt")), rootPath(QStringLiteral("O/R1/anna/tot.txt")));
+    orders::OrderFileList list;
+    qsizetype count = 0;
+    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), list, count, true);
+    EXPECT_EQ(namesOf(list), QStringList{QStringLiteral("A.txt")});
+
+    QString found;
+    orders::FindOrderFile(rootPath(QStringLiteral("O")), QStringLiteral("fremd.txt"), found);
+    EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+    // An archive folder that is a link is no archive.
+    QFile::link(rootPath(QStringLiteral("draussen/Auftragsarchiv")), rootPath(QStringLiteral("O/Auftragsarchiv")));
+    ui.expectBoxContaining(QStringLiteral("Suche"), QStringLiteral("Soll im Archiv"), ui::Answer::Yes);
+    EXPECT_EQ(orders::SearchOrderArchive(ui, QStringLiteral("Suche"), QStringLiteral("fremd.txt"),
+                                         rootPath(QStringLiteral("O"))),
+              std::optional<QString>(QString()));
+}
+
 TEST_F(OrderFileListsTest, UserListReportsMissingAndEmptyFolders)
 {
     orderDirectory = rootPath(QStringLiteral("O"));

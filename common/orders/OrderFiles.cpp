@@ -4,6 +4,7 @@
 #include "common/orders/StandardDirectory.h"
 #include "common/startup/Failure.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Error.h"
@@ -12,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace orders {
 
@@ -47,6 +51,84 @@ namespace order_files {
     // Seconds tried before a folder that refuses every name counts as failed.
     constexpr int kMaxSecondsAhead = 3600;
 
+    enum class Publish { Done, Taken, Failed };
+
+    // Writes bytes to target through a temporary file in the same folder, hidden from every
+    // reader, and renames it to target without replacing a file there.
+    Publish publishFile(const QString& target, const QByteArray& bytes)
+    {
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            return Publish::Taken;
+        const QFileInfo info(target);
+        // Made new with the usual permissions, so that the executor of another user reads it.
+        QFile file(info.absolutePath() + QStringLiteral("/.~") + info.fileName() + QLatin1Char('.')
+                   + QString::number(QRandomGenerator::global()->generate(), 16));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return Publish::Failed;
+        if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+            file.remove();
+            return Publish::Failed;
+        }
+        file.close();
+        // QFile::rename never replaces an existing file.
+        if (QFile::rename(file.fileName(), target))
+            return Publish::Done;
+        file.remove();
+        return QFileInfo::exists(target) || QFileInfo(target).isSymLink() ? Publish::Taken : Publish::Failed;
+    }
+
+    // The order number of a path: its base name before the last dot.
+    QString orderNoOf(const QString& path)
+    {
+        return QFileInfo(path).completeBaseName();
+    }
+
+    // path with its file name's order number oldNo replaced by newNo.
+    QString renumbered(const QString& path, const QString& oldNo, const QString& newNo)
+    {
+        const QFileInfo info(path);
+        return info.dir().filePath(newNo + info.fileName().mid(oldNo.size()));
+    }
+
+    // The order number of the stamp moment, with prefix before it.
+    QString orderNoAt(const QString& prefix, const QDateTime& moment)
+    {
+        return prefix + stampOf(partsOf(moment));
+    }
+
+    // Publishes bytes as the released copy of the protocol; on a clash the next free second is
+    // taken for both (the protocol renamed first, so that the copy never names a missing one).
+    std::optional<ReleasedOrder> releaseUnderFreeName(const QString& protocolPath, const QString& releasedPath,
+                                                      const QByteArray& bytes)
+    {
+        const QString oldNo = orderNoOf(protocolPath);
+        if (orderNoOf(releasedPath) != oldNo)
+            return std::nullopt;
+        const QDateTime stamp = oldNo.size() < 12 ? QDateTime()
+                                                  : QDateTime::fromString(QStringLiteral("20") + oldNo.right(12),
+                                                                          QStringLiteral("yyyyMMddhhmmss"));
+        const QString prefix = oldNo.chopped(std::min<qsizetype>(12, oldNo.size()));
+        for (int ahead = 0; ahead < kMaxSecondsAhead; ++ahead) {
+            if (ahead > 0 && !stamp.isValid())
+                return std::nullopt;
+            const QString no = ahead == 0 ? oldNo : orderNoAt(prefix, stamp.addSecs(ahead));
+            ReleasedOrder order{renumbered(protocolPath, oldNo, no), renumbered(releasedPath, oldNo, no)};
+            if (ahead > 0 && !QFile::rename(protocolPath, order.protocolPath)) {
+                if (QFileInfo::exists(order.protocolPath) || QFileInfo(order.protocolPath).isSymLink())
+                    continue;
+                return std::nullopt;
+            }
+            const Publish published = publishFile(order.releasedPath, bytes);
+            if (published == Publish::Done)
+                return order;
+            if (ahead > 0)
+                QFile::rename(order.protocolPath, protocolPath);
+            if (published == Publish::Failed)
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
 }  // namespace order_files
 
 QString GetUserOrderDirectory(OrderContext& context)
@@ -71,8 +153,8 @@ QString GetUserOrderDirectory(OrderContext& context)
 
 QString ZipFileNameOfOrder(OrderContext& context, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!os::openRegularFile(file, path)) {
         context.ui.focus(context.focusWindow);
         context.ui.inform(QStringLiteral("Dateiname ermitteln"),
                           QStringLiteral("Dateiname zum Löschen der Zip-Datei konnte nicht ermittelt werden!"),
@@ -123,12 +205,14 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
     return std::nullopt;
 }
 
-bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath, QChar statusDigit)
+std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath,
+                                              QChar statusDigit)
 {
-    QFile protocol(protocolPath);
-    if (!protocol.open(QIODevice::ReadOnly))
-        return false;
+    QFile protocol;
+    if (!os::openRegularFile(protocol, protocolPath))
+        return std::nullopt;
     QByteArray bytes = protocol.readAll();
+    protocol.close();
     if (!statusDigit.isNull()) {
         qsizetype end = bytes.indexOf('\n');
         if (end < 0)
@@ -136,18 +220,19 @@ bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath, 
         if (end > 0 && bytes.at(end - 1) == '\r')
             --end;
         if (end == 0)
-            return false;
+            return std::nullopt;
         bytes[end - 1] = statusDigit.toLatin1();
     }
-    return order_files::replaceFile(releasedPath, bytes);
+    return order_files::releaseUnderFreeName(protocolPath, releasedPath, bytes);
 }
 
-bool WriteSepFile(const QString& releasedPath, const QStringList& drawings)
+std::optional<ReleasedOrder> WriteSepFile(const QString& protocolPath, const QString& releasedPath,
+                                          const QStringList& drawings)
 {
     QByteArray bytes;
     for (const QString& drawing : drawings)
         bytes += os::toWindows1252(drawing) + "\r\n";
-    return order_files::replaceFile(releasedPath, bytes);
+    return order_files::releaseUnderFreeName(protocolPath, releasedPath, bytes);
 }
 
 bool DeleteOrderProtocol(OrderContext& context, const QString& protocolPath)
@@ -199,8 +284,8 @@ QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& row
 
 bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!os::openRegularFile(file, path))
         return false;
     QByteArray first = file.readLine();
     const QByteArray rest = file.readAll();

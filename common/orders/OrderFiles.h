@@ -50,12 +50,23 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
                                             const QString& releasedExtension = {},
                                             const QString& besideExtension = {});
 
-// Copies the finished protocol byte for byte to releasedPath under a temporary name that no
-// reader's pattern matches, then renames it over releasedPath. A statusDigit given replaces
-// the copy's status digit (the last character of line 1). False when that failed.
-bool ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath, QChar statusDigit = QChar());
-// Writes the outside plot program's list (one full path per line) the same way.
-bool WriteSepFile(const QString& releasedPath, const QStringList& drawings);
+// A released order: its protocol and its released copy, named by the same order number.
+struct ReleasedOrder {
+    QString protocolPath;
+    QString releasedPath;
+};
+
+// Copies the finished protocol byte for byte to releasedPath (same order number): written
+// under a temporary name that no reader's pattern matches, then renamed to releasedPath
+// without ever replacing a file there. When that name is taken (another user's order of the
+// same second), the next free second is taken for the copy and its protocol together: both
+// files are named by it, their texts stay. A statusDigit given replaces the copy's status
+// digit (the last character of line 1). The paths as released; nothing when that failed.
+std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath,
+                                              QChar statusDigit = QChar());
+// Releases the outside plot program's list (one full path per line) for the protocol the same way.
+std::optional<ReleasedOrder> WriteSepFile(const QString& protocolPath, const QString& releasedPath,
+                                          const QStringList& drawings);
 // Deletes a declined protocol; when that fails says so in the box "Löschen der Textdatei".
 bool DeleteOrderProtocol(OrderContext& context, const QString& protocolPath);
 

@@ -99,13 +99,43 @@ TEST_F(OrderFilesTest, ReleaseCopiesBytesAndSepListsDrawings)
     const QByteArray bytes("A/B/C, B/KVP/Inhaus/0\r\n\xe4\r\n");
     writeBytes(protocol, bytes);
     const QString released = rootPath(QStringLiteral("PlotKVP1.kvp"));
-    writeBytes(released, "alt");
-    ASSERT_TRUE(orders::ReleaseOrderCopy(protocol, released));
+    const auto copy = orders::ReleaseOrderCopy(protocol, released);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->releasedPath, released);
+    EXPECT_EQ(copy->protocolPath, protocol);
     EXPECT_EQ(bytesOf(released), bytes);
+    // The executor may run as another user: the copy is readable by others as a new file is.
+    EXPECT_TRUE(QFile::permissions(released) & QFileDevice::ReadOther);
+    const QString sepProtocol = rootPath(QStringLiteral("PlotSEP1.txt"));
+    writeBytes(sepProtocol, "x");
     const QString sep = rootPath(QStringLiteral("PlotSEP1.sep"));
-    ASSERT_TRUE(orders::WriteSepFile(sep, {QStringLiteral("/z/Größe.dft"), QStringLiteral("/z/b.dft")}));
+    ASSERT_TRUE(orders::WriteSepFile(sepProtocol, sep, {QStringLiteral("/z/Größe.dft"), QStringLiteral("/z/b.dft")}));
     EXPECT_EQ(bytesOf(sep), QByteArray("/z/Gr\xf6\xdf" "e.dft\r\n/z/b.dft\r\n"));
-    EXPECT_EQ(QDir(root()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+TEST_F(OrderFilesTest, AReleaseNeverReplacesAnotherUsersCopyAndTakesTheNextFreeSecondWithItsProtocol)
+{
+    // Two users' orders of the same second: bert's copy was released while anna's check was open.
+    const QString user = rootPath(QStringLiteral("O/R1/anna"));
+    QDir().mkpath(user);
+    const QString protocol = user + QStringLiteral("/PDF1KVP260304050607.txt");
+    writeBytes(protocol, "R1/anna/R1, anna/KVP/Inhaus/0\r\n");
+    const QString theirs = rootPath(QStringLiteral("O/PDF1KVP260304050607.kvp"));
+    writeBytes(theirs, "R2/bert/R2, bert/KVP/Inhaus/0\r\n");
+    // The next second is taken by another order of anna's own.
+    writeBytes(user + QStringLiteral("/PDF1KVP260304050608.txt"), "eigen");
+    const auto copy = orders::ReleaseOrderCopy(protocol, theirs);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(bytesOf(theirs), QByteArray("R2/bert/R2, bert/KVP/Inhaus/0\r\n"));
+    EXPECT_EQ(copy->releasedPath, rootPath(QStringLiteral("O/PDF1KVP260304050609.kvp")));
+    EXPECT_EQ(copy->protocolPath, user + QStringLiteral("/PDF1KVP260304050609.txt"));
+    EXPECT_EQ(bytesOf(copy->releasedPath), QByteArray("R1/anna/R1, anna/KVP/Inhaus/0\r\n"));
+    EXPECT_EQ(bytesOf(copy->protocolPath), QByteArray("R1/anna/R1, anna/KVP/Inhaus/0\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(protocol));
+    EXPECT_EQ(bytesOf(user + QStringLiteral("/PDF1KVP260304050608.txt")), QByteArray("eigen"));
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(rootPath(QStringLiteral("O"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(OrderFilesTest, DeclinedProtocolIsDeletedOrTheFailureShown)

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace orders {
 
 namespace order_paths {
 
-    // The absolute path with every existing part's links resolved.
-    QString resolved(const QString& path)
+    // The absolute path with every existing part's links resolved; nothing when its deepest
+    // existing part is a dangling link, whose target cannot be told.
+    std::optional<QString> resolved(const QString& path)
     {
         QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
         QStringList missing;
@@ -21,7 +24,7 @@ namespace order_paths {
         }
         QString base = info.canonicalFilePath();
         if (base.isEmpty())
-            base = info.absoluteFilePath();
+            return std::nullopt;
         for (const QString& part : missing)
             base += QLatin1Char('/') + part;
         return QDir::cleanPath(base);
@@ -44,9 +47,9 @@ bool liesBelow(const QString& path, const QString& root)
 {
     if (path.isEmpty() || root.isEmpty())
         return false;
-    const QString base = order_paths::resolved(root);
-    const QString target = order_paths::resolved(path);
-    return target.startsWith(base + QLatin1Char('/')) && target.size() > base.size() + 1;
+    const std::optional<QString> base = order_paths::resolved(root);
+    const std::optional<QString> target = order_paths::resolved(path);
+    return base && target && target->startsWith(*base + QLatin1Char('/')) && target->size() > base->size() + 1;
 }
 
 }  // namespace orders

@@ -11,7 +11,8 @@ namespace orders {
 // control characters.
 bool isSinglePathComponent(const QString& text);
 
-// True when path, with its links resolved as far as it exists, lies strictly below root.
+// True when path, with its links resolved as far as it exists, lies strictly below root;
+// false when a dangling link stands in its way.
 bool liesBelow(const QString& path, const QString& root);
 
 }  // namespace orders

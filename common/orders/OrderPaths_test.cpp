@@ -35,6 +35,10 @@ TEST_F(OrderPathsTest, PathsBelowTheRootPassAndLinksOutsideDoNot)
     EXPECT_FALSE(orders::liesBelow(root + QStringLiteral("/PC12/../../draussen"), root));
     EXPECT_FALSE(orders::liesBelow(root + QStringLiteral("/PC12/link/x"), root));
     EXPECT_FALSE(orders::liesBelow(rootPath(QStringLiteral("Auftraege2/x")), root));
+    // A dangling link may point anywhere once its target appears: refused, itself and below it.
+    QFile::link(rootPath(QStringLiteral("draussen/fehlt")), root + QStringLiteral("/PC12/tot.kvp"));
+    EXPECT_FALSE(orders::liesBelow(root + QStringLiteral("/PC12/tot.kvp"), root));
+    EXPECT_FALSE(orders::liesBelow(root + QStringLiteral("/PC12/tot.kvp/x"), root));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/output/RegistryWriters.h"
 
 #include "platform/os/Folders.h"
+#include "platform/os/SharedFolders.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDate>
@@ -18,7 +19,7 @@ TEST_F(RegistryWritersTest, KeyIsCreatedThenOpenedAndRefusedWhereTheHiveCannotBe
     EXPECT_EQ(output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey), 1);
     EXPECT_EQ(output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey), 2);
 
-    ASSERT_TRUE(QDir(os::machineConfigFolder()).removeRecursively());
+    ASSERT_TRUE(os::removeUnder(os::machineConfigFolder(), root()));
     QFile blocker(os::machineConfigFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     EXPECT_EQ(output::RegKeyCreate(os::Hive::LocalMachine, kTiffKey), 0);

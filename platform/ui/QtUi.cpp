@@ -1,5 +1,6 @@
 #include "platform/ui/QtUi.h"
 
+#include "platform/os/DesktopOpener.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/EscapeKeyFilter.h"
 #include "platform/ui/HeldLockCheck.h"
@@ -153,15 +154,9 @@ bool QtUi::escapePressed()
 
 bool QtUi::openDocument(const QString& path)
 {
-    static const QStringList refusedSuffixes{
-        QStringLiteral("desktop"), QStringLiteral("sh"),  QStringLiteral("bash"), QStringLiteral("py"),
-        QStringLiteral("pl"),      QStringLiteral("rb"),  QStringLiteral("exe"),  QStringLiteral("bat"),
-        QStringLiteral("cmd"),     QStringLiteral("com"), QStringLiteral("vbs"),  QStringLiteral("js"),
-        QStringLiteral("jar"),     QStringLiteral("run"), QStringLiteral("appimage")};
-    const QFileInfo file(path);
-    if (!file.isFile() || file.isExecutable() || refusedSuffixes.contains(file.suffix().toLower()))
+    if (!os::opensAsDocument(path))
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 QString QtUi::clipboardText()

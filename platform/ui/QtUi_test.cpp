@@ -98,6 +98,12 @@ TEST(QtUi, DesktopOpenerRefusesMissingFilesProgramsScriptsAndDesktopEntries)
     EXPECT_FALSE(qtUi.openDocument(make(QStringLiteral("programm"), true)));
     EXPECT_FALSE(qtUi.openDocument(make(QStringLiteral("start.sh"), false)));
     EXPECT_FALSE(qtUi.openDocument(make(QStringLiteral("eintrag.Desktop"), false)));
+    // Refused by what the file holds, whatever its name.
+    QFile entry(dir.filePath(QStringLiteral("Zeichnung.pdf")));
+    entry.open(QIODevice::WriteOnly);
+    entry.write("[Desktop Entry]\nType=Application\nExec=x\n");
+    entry.close();
+    EXPECT_FALSE(qtUi.openDocument(entry.fileName()));
 }
 
 TEST(QtUi, ClipboardRoundTripAndWaitLetsTimersRun)

@@ -30,6 +30,28 @@
 
 namespace {
 
+// What Quandor's offline run hands the output routines, on a CAD session of its own.
+struct RoutineSources {
+    RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter)
+        : context{*session, draft, automation, connection, false},
+          settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15},
+          sources{connection, automation, ui}
+    {
+    }
+
+    std::shared_ptr<cad::Session> session = std::make_shared<cad::Session>();
+    std::shared_ptr<cad::Document> draft;
+    std::shared_ptr<cad::FileProperties> fileProperties;
+    const cad::AutomationFactory automation;
+    offline::OutputRowContext context;
+    print::FakePrinterDriver printers{{}};
+    const offline::PlotSettings settings;
+    offline::OrderBomSources sources;
+    offline::OrderBom bill;
+    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
+    offline::RowOutputSources outputs{context, settings, sources, bill, kind, QStringLiteral("anna"), fileProperties};
+};
+
 class OfflineOutputsTest : public KelvanaTest {
 protected:
     void SetUp() override
@@ -98,33 +120,25 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
     ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
     ASSERT_EQ(queue->recordCount(), 5);
 
-    auto session = std::make_shared<cad::Session>();
-    std::shared_ptr<cad::Document> draft;
-    const cad::AutomationFactory automation;
-    offline::OutputRowContext context{*session, draft, automation, connection, false};
-    print::FakePrinterDriver printers({});
-    const offline::PlotSettings settings{printers, QStringLiteral("PC12"), QStringLiteral("Acrobat PDFWriter"), {}, 15};
-    offline::OrderBomSources sources{connection, automation, ui};
-    offline::OrderBom bill;
-    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
+    RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
 
     QStringList made;
     for (queue->moveFirst(); !queue->eof(); queue->moveNext()) {
-        const offline::PlotRowFields row = offline::PlotRowFieldsOf(*queue);
+        const offline::PlotRowFields row = offline::PlotRowFieldsOf(*queue, offline::kDefaultZusDokuSeparator);
         const QString orderNo = row.PlotOrderNo;
         QString failure;
         bool done = false;
         if (orderNo.startsWith(QLatin1String("StckLst"))) {
-            done = offline::WriteBomForOrder(sources, bill, kind, QStringLiteral("anna"), row, row.PlotFilename, failure);
+            done = offline::WriteBomForOrder(routines.sources, routines.bill, routines.kind, QStringLiteral("anna"), row, row.PlotFilename, failure);
         } else {
-            draft = session->open(row.PlotFilename);
+            routines.draft = routines.session->open(row.PlotFilename);
             if (orderNo.startsWith(QLatin1String("PDF"))) {
                 bool translation = false;
-                done = offline::PlotDocument(context, settings, row, row.PlotFilename, failure, translation);
+                done = offline::PlotDocument(routines.context, routines.settings, row, row.PlotFilename, failure, translation);
             } else if (orderNo.startsWith(QLatin1String("TIF_"))) {
-                done = offline::SaveTiff(context, row, row.PlotFilename, failure, false);
+                done = offline::SaveTiff(routines.context, row, row.PlotFilename, failure, false);
             } else {
-                done = offline::ExportDocument(context, row, row.PlotFilename, failure);
+                done = offline::ExportDocument(routines.context, row, row.PlotFilename, failure);
             }
         }
         ASSERT_TRUE(done) << orderNo.toStdString() << failure.toStdString();
@@ -136,7 +150,32 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
     }
     made.sort();
     EXPECT_EQ(made, (QStringList{"pdf", "stp", "tif", "txt", "xlsx"}));
-    EXPECT_EQ(session->documentCount(), 0);
+    EXPECT_EQ(routines.session->documentCount(), 0);
+}
+
+TEST_F(OfflineOutputsTest, TwoNumberedRowsOfOneDrawingMakeTwoFiles)
+{
+    const QString row = QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |");
+    const QString drawing = QStringLiteral("||") + samples.partDrawing;
+    release(QStringLiteral("PDF1KVP261217120000.kvp"), {QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0"), row, drawing, row, drawing});
+    std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+    offline::QueueReading reading{*queue};
+    ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
+    ASSERT_EQ(queue->recordCount(), 2);
+
+    RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
+    offline::CurrentOrder order;
+    offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+    run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
+    for (int n = 0; n < 2; ++n) {
+        offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
+        const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
+        ASSERT_EQ(offline::ExecuteOrderRow(run, path, rowKind), offline::RowOutcome::Done);
+    }
+    const QFileInfo source(samples.partDrawing);
+    const QString base = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QStringLiteral("@300DPI_Color#0");
+    EXPECT_TRUE(QFileInfo(base + QStringLiteral("1.pdf")).isFile());
+    EXPECT_TRUE(QFileInfo(base + QStringLiteral("2.pdf")).isFile());
 }
 
 // The row step with the real routines over the demo's released orders (a PDF order of a
@@ -153,20 +192,10 @@ TEST_F(OfflineOutputsTest, TheDemosReleasedOrdersAndAMailRowRunThroughTheRowStep
     ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
     ASSERT_EQ(queue->recordCount(), 3);
 
-    auto session = std::make_shared<cad::Session>();
-    std::shared_ptr<cad::Document> draft;
-    std::shared_ptr<cad::FileProperties> fileProperties;
-    const cad::AutomationFactory automation;
-    offline::OutputRowContext context{*session, draft, automation, connection, false};
-    print::FakePrinterDriver printers({});
-    const offline::PlotSettings settings{printers, QStringLiteral("PC12"), QString(), {}, 15};
-    offline::OrderBomSources sources{connection, automation, ui};
-    offline::OrderBom bill;
-    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
-    offline::RowOutputSources outputs{context, settings, sources, bill, kind, QStringLiteral("anna"), fileProperties};
+    RoutineSources routines(connection, ui, QString());
     offline::CurrentOrder order;
-    offline::OrderRowRun run{*queue, order, draft, QString(), [] { return false; }, [](const QString&) {}, {}};
-    run.outputs = offline::StandardRowOutputs(outputs, *queue);
+    offline::OrderRowRun run{*queue, order, routines.draft, QString(), [] { return false; }, [](const QString&) {}, {}};
+    run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
 
     QList<offline::OrderRowKind> kinds;
     for (int row = 0; row < 3; ++row) {

@@ -197,7 +197,7 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
         return RowOutcome::Aborted;
     if (kind != OrderRowKind::PlotOrPdf)
         run.showStatus(QStringLiteral("Auftrag ") + run.order.CurrentOrderNo + QStringLiteral(" wird auf 'Erledigt' gesetzt."));
-    if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, runtime::Clock::now()))
+    if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, runtime::Clock::now(), run.report))
         return RowOutcome::Aborted;
     return RowOutcome::Done;
 }

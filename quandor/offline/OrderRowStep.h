@@ -61,6 +61,7 @@ struct OrderRowRun {
     std::function<bool()> escapePressed;
     std::function<void(const QString&)> showStatus;
     RowOutputs outputs;
+    StampReport report{};  // an order set aside because its protocol could not be stamped (none: unreported)
 };
 
 // Executes the row TakeNextOrderRow left current (document at path, of kind). Done: the row

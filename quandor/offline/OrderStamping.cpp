@@ -20,6 +20,23 @@ namespace order_stamping {
         return QFile::remove(path);
     }
 
+    // Takes a released copy whose protocol could not be stamped out of the queue for good,
+    // reported; true when it is set aside or gone.
+    bool setAside(const CurrentOrder& order, const QString& protocol, const StampReport& report)
+    {
+        const QString& path = order.CurrentOrderFile;
+        if (path.isEmpty() || !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+            return true;
+        const QString aside = SetReleasedFileAside(path);
+        if (aside.isEmpty())
+            return false;
+        if (report)
+            report(QStringLiteral("Das Protokoll ") + protocol + QStringLiteral(" des Offline-Auftrags ")
+                   + order.CurrentOrderNo + QStringLiteral(" konnte nicht gestempelt werden.\r\n")
+                   + QStringLiteral("Der Auftrag wurde aus der Warteschlange genommen: ") + aside);
+        return true;
+    }
+
     // Stamps the protocol when there is one; true also when there is none.
     bool stampIfPresent(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, bool done,
                         const QDateTime& now)
@@ -120,7 +137,7 @@ bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const 
 }
 
 bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                            const QDateTime& now)
+                            const QDateTime& now, const StampReport& report)
 {
     try {
         const int orderField = queue.fieldIndex(kPlotOrderNo);
@@ -129,7 +146,7 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
             if (queue.textBytesAt(i, orderField) == orderNo)
                 return true;
         if (!order_stamping::stampIfPresent(queue, order, orderDirectory, true, now))
-            return false;
+            return order_stamping::setAside(order, orderProtocolPath(orderDirectory, order), report);
         return order_stamping::deleteReleasedFile(order.CurrentOrderFile);
     } catch (const std::exception&) {
         return false;
@@ -137,12 +154,14 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
 }
 
 bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                        const QDateTime& now)
+                        const QDateTime& now, const StampReport& report)
 {
     try {
-        if (!order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
+        const bool stamped = order_stamping::stampIfPresent(queue, order, orderDirectory, false, now);
+        const bool gone = stamped ? order_stamping::deleteReleasedFile(order.CurrentOrderFile)
+                                  : order_stamping::setAside(order, orderProtocolPath(orderDirectory, order), report);
+        if (!stamped && !gone)
             return false;
-        const bool deleted = order_stamping::deleteReleasedFile(order.CurrentOrderFile);
         const int orderField = queue.fieldIndex(kPlotOrderNo);
         const QByteArray orderNo = order.CurrentOrderNo.toUtf8();
         for (int i = queue.recordCount() - 1; i >= 0; --i) {
@@ -151,13 +170,14 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
             queue.setAbsolutePosition(i + 1);
             queue.deleteRow();
         }
-        return deleted;
+        return gone;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, const QDateTime& now)
+void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, const QDateTime& now,
+                        const StampReport& report)
 {
     if (queue.recordCount() == 0)
         return;
@@ -168,7 +188,7 @@ void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, con
             if (queue.textAt(i, orderField) != orderNo || queue.textAt(i, stateField) != kStateFailed)
                 continue;
             queue.setAbsolutePosition(i + 1);
-            FinishOfflineOrder(queue, currentOrderOfRow(queue), orderDirectory, now);
+            FinishOfflineOrder(queue, currentOrderOfRow(queue), orderDirectory, now, report);
             break;
         }
     }

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace db { class Recordset; }
 
 namespace offline {
@@ -36,19 +38,25 @@ bool RemoveCurrentRow(db::Recordset& queue);
 bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const QString& protocol, bool done,
                          const QString& reason, const QDateTime& now);
 
+// Where a copy set aside is reported (the event protocol).
+using StampReport = std::function<void(const QString& text)>;
+
 // When no row of the order is queued: stamps its protocol (when there is one) done, then
-// deletes the released file. True when the order goes on or was finished; false when the
-// stamp or the deletion failed (the released file then stays for a later turn).
+// deletes the released file; a protocol that cannot be stamped sets the released file aside
+// (reported), so that the order does not run again. True when the order goes on, was
+// finished or set aside; false when the released file could be neither deleted nor set aside.
 bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                            const QDateTime& now);
+                            const QDateTime& now, const StampReport& report);
 
 // Stamps the order's protocol (when there is one) faulty with its queued rows, then deletes
-// the released file and the order's rows. False, with rows and file kept, when the stamp failed.
+// the released file (sets it aside, reported, when the stamp failed) and the order's rows.
+// False when the released file could be neither deleted nor set aside.
 bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                        const QDateTime& now);
+                        const QDateTime& now, const StampReport& report);
 
 // Finishes as faulty every queued order that has a failed row and no open row; the first
 // row is current afterwards.
-void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, const QDateTime& now);
+void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, const QDateTime& now,
+                        const StampReport& report);
 
 }  // namespace offline

@@ -3,31 +3,13 @@
 #include "platform/db/Recordset.h"
 #include "quandor/offline/PlotOrderQueue.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/ScopedFileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
-
-// Files can grow to no more than a few bytes while it lives (root ignores permissions, not this).
-class TinyFileLimit {
-public:
-    TinyFileLimit()
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = before_;
-        tiny.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~TinyFileLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class OrderStampingTest : public KelvanaTest {
 protected:
@@ -80,6 +62,8 @@ protected:
     const QDateTime now{QDate(2006, 3, 15), QTime(16, 0, 1)};
     std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
     QString directory, protocol, released;
+    QStringList reports;
+    offline::StampReport report = [this](const QString& text) { reports << text; };
 };
 
 TEST_F(OrderStampingTest, TheLastExecutedRowStampsTheOrderDoneAndDeletesTheReleasedFile)
@@ -88,11 +72,11 @@ TEST_F(OrderStampingTest, TheLastExecutedRowStampsTheOrderDoneAndDeletesTheRelea
     addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateOpen, offline::kNotExecutedText, QStringLiteral("/b.dft"));
     queue->moveFirst();
     ASSERT_TRUE(offline::RemoveCurrentRow(*queue));
-    EXPECT_TRUE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now));
+    EXPECT_TRUE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now, report));
     EXPECT_TRUE(QFileInfo::exists(released));
     queue->moveFirst();
     ASSERT_TRUE(offline::RemoveCurrentRow(*queue));
-    EXPECT_TRUE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now));
+    EXPECT_TRUE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now, report));
     EXPECT_FALSE(QFileInfo::exists(released));
     EXPECT_EQ(read(protocol), QByteArray("PC12/anna/x/KVP/Inhaus/1\r\nP D F - A U F T R A G\r\n\r\n")
                                   + QStringLiteral("Statusänderung auf 'Erledigt' am: 15.03.06 16:00:01\r\n").toLatin1());
@@ -105,7 +89,7 @@ TEST_F(OrderStampingTest, TheOrderRemovedByTheUserListsItsRowsInTheGoldenProtoco
     addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateOpen, offline::kNotExecutedText,
            QStringLiteral("/Teile/Flansch.dft"));
     addRow(QStringLiteral("PlotKVP060315143022"), offline::kStateOpen, offline::kNotExecutedText, QStringLiteral("/x.dft"));
-    EXPECT_TRUE(offline::FinishOfflineOrder(*queue, order(), directory, now));
+    EXPECT_TRUE(offline::FinishOfflineOrder(*queue, order(), directory, now, report));
     EXPECT_FALSE(QFileInfo::exists(released));
     EXPECT_EQ(orderNumbers(), QStringList{QStringLiteral("PlotKVP060315143022")});
     EXPECT_EQ(read(protocol), read(QStringLiteral(QUANDOR_OFFLINE_TESTDATA "/faulty_removed.txt")));
@@ -118,7 +102,7 @@ TEST_F(OrderStampingTest, FailedOrdersWithoutAnOpenRowAreFinishedAsFaulty)
     addRow(QStringLiteral("PlotKVP1"), offline::kStateFailed, QStringLiteral("kaputt"), QStringLiteral("/c.dft"));
     addRow(QStringLiteral("PlotKVP1"), offline::kStateOpen, offline::kNotExecutedText, QStringLiteral("/d.dft"));
     addRow(QStringLiteral("PlotKVP2"), offline::kStateLocked, offline::kNotExecutedText, QStringLiteral("/e.dft"));
-    offline::RemoveFailedOrders(*queue, directory, now);
+    offline::RemoveFailedOrders(*queue, directory, now, report);
     EXPECT_EQ(orderNumbers(), (QStringList{QStringLiteral("PlotKVP1"), QStringLiteral("PlotKVP1"), QStringLiteral("PlotKVP2")}));
     EXPECT_EQ(queue->absolutePosition(), 1);
     EXPECT_FALSE(QFileInfo::exists(released));
@@ -132,19 +116,44 @@ TEST_F(OrderStampingTest, AMissingProtocolIsNoFailure)
 {
     QFile::remove(protocol);
     addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateFailed, QStringLiteral("kaputt"), QStringLiteral("/a.dft"));
-    EXPECT_TRUE(offline::FinishOfflineOrder(*queue, order(), directory, now));
+    EXPECT_TRUE(offline::FinishOfflineOrder(*queue, order(), directory, now, report));
     EXPECT_FALSE(QFileInfo::exists(released));
     EXPECT_EQ(queue->recordCount(), 0);
 }
 
-TEST_F(OrderStampingTest, AnUnwritableProtocolKeepsTheReleasedCopyAndItsText)
+TEST_F(OrderStampingTest, AProtocolThatCannotBeStampedTakesItsOrderOutOfTheQueueForGood)
 {
-    {
-        TinyFileLimit limit;
-        EXPECT_FALSE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now));
+    struct Case {
+        const char* cause;
+        QByteArray protocol;
+        rlim_t fileLimit;
+        bool finish;  // the faulty end instead of the last row's
+    };
+    const QString aside = released + offline::kSetAsideSuffix;
+    for (const Case& c : {Case{"full disk", protocolText, 8, false}, Case{"empty first line", "\r\nP D F\r\n", RLIM_INFINITY, false},
+                          Case{"full disk, faulty end", protocolText, 8, true}}) {
+        SCOPED_TRACE(c.cause);
+        write(protocol, c.protocol);
+        write(released, "PC12/anna/x/KVP/Inhaus/0\r\n");
+        QFile::remove(aside);
+        reports.clear();
+        if (c.finish)
+            addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateFailed, QStringLiteral("kaputt"), QStringLiteral("/a.dft"));
+        {
+            const ScopedFileSizeLimit limit(c.fileLimit);
+            EXPECT_TRUE(c.finish ? offline::FinishOfflineOrder(*queue, order(), directory, now, report)
+                                 : offline::CompleteOrderIfLastRow(*queue, order(), directory, now, report));
+        }
+        EXPECT_EQ(read(protocol), c.protocol);
+        EXPECT_FALSE(QFileInfo::exists(released));
+        EXPECT_EQ(read(aside), "PC12/anna/x/KVP/Inhaus/0\r\n");
+        EXPECT_EQ(queue->recordCount(), 0);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains(QStringLiteral("PDF1KVP060315143022")) && reports[0].contains(aside));
+        // The next scan of the order directory does not take it again.
+        offline::QueueReading reading{*queue};
+        EXPECT_FALSE(offline::ReadOfflineOrders(reading, directory));
     }
-    EXPECT_TRUE(QFileInfo::exists(released));
-    EXPECT_EQ(read(protocol), protocolText);
 }
 
 TEST_F(OrderStampingTest, HeaderFieldsThatLeaveTheOrderFolderNameNoProtocol)

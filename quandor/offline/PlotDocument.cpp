@@ -327,11 +327,11 @@ namespace plot_document {
 
 }  // namespace plot_document
 
-PlotRowFields PlotRowFieldsOf(db::Recordset& queue)
+PlotRowFields PlotRowFieldsOf(db::Recordset& queue, const QString& separator)
 {
     PlotRowFields row;
     row.Printer = queue[kPrinter].textOrEmpty();
-    row.FormatName = queue[kFormatName].textOrEmpty();
+    row.FormatName = OutputFileNameNow(queue, separator);
     row.PlotFilename = queue[kPlotFilename].textOrEmpty();
     row.PaperSize = queue[kPaperSize].textOrEmpty();
     row.ColorMode = queue[kColorMode].textOrEmpty();
@@ -340,8 +340,8 @@ PlotRowFields PlotRowFieldsOf(db::Recordset& queue)
     const QVariant scale = queue[kPlotscale].value();
     row.Plotscale = scale.isNull() ? 1.0 : scale.toDouble();
     row.PlotOrderNo = queue[kPlotOrderNo].textOrEmpty();
-    row.PDFfilename = queue[kPDFfilename].textOrEmpty();
     row.PdfFolder = queue[kPdfFolder].textOrEmpty();
+    row.PDFfilename = PdfFolderFile(row.PdfFolder, row.FormatName);
     return row;
 }
 

@@ -38,8 +38,9 @@ struct PlotRowFields : OutputRowFields {
     QString PdfFolder;
 };
 
-// The fields of the queue's current row (rsPlotAuftrag); a Null scale gives 1.0.
-PlotRowFields PlotRowFieldsOf(db::Recordset& queue);
+// The fields of the queue's current row (rsPlotAuftrag), its output name taken now
+// (OutputFileNameNow with the additional documents' separator); a Null scale gives 1.0.
+PlotRowFields PlotRowFieldsOf(db::Recordset& queue, const QString& separator);
 
 // Where a PDF row's file goes: 1 beside the drawing, 2 into the PDF folder only, 3 beside
 // the drawing and copied into the PDF folder; by the order number's prefix.

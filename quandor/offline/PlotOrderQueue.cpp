@@ -8,6 +8,7 @@
 #include "platform/runtime/Text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QVariant>
@@ -129,9 +130,7 @@ namespace plot_order_queue {
                 return std::nullopt;
             row.rank = *rank;
         }
-        if (!pdfFolder.isEmpty() && !row.formatName.isEmpty())
-            row.pdfFilename = pdfFolder + (pdfFolder.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/'))
-                          + row.formatName;
+        row.pdfFilename = PdfFolderFile(pdfFolder, row.formatName);
         return row;
     }
 
@@ -230,9 +229,19 @@ int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QStri
     using namespace plot_order_queue;
     const QString name = fileNameOf(path);
     const bool mail = name.startsWith(QLatin1String("E-MailM"));
-    const std::optional<QStringList> lines = orders::readProtocolLines(path);
-    if (!lines || lines->isEmpty())
+    QStringList read;
+    const orders::LinesRead result = orders::readBoundedLines(path, read);
+    if (result == orders::LinesRead::TooLong) {
+        const QString aside = SetReleasedFileAside(path);
+        if (!aside.isEmpty() && reading.report)
+            reading.report(QStringLiteral("Der Offline-Auftrag ") + path
+                           + QStringLiteral(" ist zu gross und wird nicht gelesen.\r\n")
+                           + QStringLiteral("Der Auftrag wurde aus der Warteschlange genommen: ") + aside);
         return 0;
+    }
+    if (result != orders::LinesRead::Done || read.isEmpty())
+        return 0;
+    const QStringList* const lines = &read;
     const QString& headerLine = lines->first();
     if (!mail && !headerLine.endsWith(QLatin1Char('0')))
         return 0;
@@ -323,6 +332,45 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
         }
     }
     return added;
+}
+
+QString SetReleasedFileAside(const QString& path)
+{
+    for (int n = 1; n <= 99; ++n) {
+        const QString aside = path + kSetAsideSuffix + (n > 1 ? QString::number(n) : QString());
+        // QFile::rename never replaces a file that is there.
+        if (QFile::rename(path, aside))
+            return aside;
+        if (!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink())
+            return {};
+    }
+    return {};
+}
+
+QString PdfFolderFile(const QString& pdfFolder, const QString& name)
+{
+    if (pdfFolder.isEmpty() || name.isEmpty())
+        return {};
+    return pdfFolder + (pdfFolder.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/')) + name;
+}
+
+QString OutputFileNameNow(db::Recordset& queue, const QString& separator)
+{
+    using namespace plot_order_queue;
+    const QString orderNo = queue[kPlotOrderNo].textOrEmpty();
+    const QString stored = queue[kFormatName].textOrEmpty();
+    const QString path = queue[kPlotFilename].textOrEmpty();
+    const QString option = queue[kNamingOption].textOrEmpty();
+    if (runtime::lower(QFileInfo(queue[kPlotOrderFilename].textOrEmpty()).suffix()) == QLatin1String("kvp")) {
+        if (!hasPrefix(orderNo, {"PDF_", "PDF1", "PDF2", "PDF3"}))
+            return stored;
+        return DeriveOutputFileName(orderNo, path, option, queue[kNumCopies].textOrEmpty(),
+                                    queue[kColorMode].textOrEmpty(), separator);
+    }
+    // A mail row names the file it sends.
+    if (orderNo.startsWith(QLatin1String("E-MailM")))
+        return stored;
+    return DeriveOutputFileName(orderNo, path, option, queue[kPrinter].textOrEmpty(), QString(), separator);
 }
 
 QString DeriveOutputFileName(const QString& orderNo, const QString& documentPath, const QString& namingOption,

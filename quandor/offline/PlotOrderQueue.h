@@ -50,12 +50,16 @@ std::unique_ptr<db::Recordset> CreatePlotOrderRecordset();
 // that row, else after its last one.
 bool IsOrderQueued(db::Recordset& queue, const QString& orderNo);
 
+// The separator between a document's name and its output's details when no setting names one.
+inline const QString kDefaultZusDokuSeparator = QStringLiteral("@");
+
 // What a scan works with.
 struct QueueReading {
     db::Recordset& queue;
-    QString ZusDokuSeparator = QStringLiteral("@");
+    QString ZusDokuSeparator = kDefaultZusDokuSeparator;
     std::function<bool()> escapePressed = [] { return false; };
     bool mailOrderRead = false;  // set when a mail order was read (its grid column caption)
+    std::function<void(const QString& text)> report{};  // a released file set aside (the event protocol)
 };
 
 // Reads every released file of folder ("*.kvp;*.kvt", by name ignoring case) whose order
@@ -66,8 +70,25 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder);
 // Appends the rows of one released file under orderNo; the number of rows appended. A
 // file whose status is not "0" (mail orders: any), whose computer or user is no single
 // path component, or that cannot be read adds nothing; a row half read when the file
-// fails is dropped, the rows before it stay.
+// fails is dropped, the rows before it stay. A file too long to read (over 8 MiB, or a line
+// over 64 KiB) is set aside and reported.
+// What a released file that will never run is renamed to (its name with this appended, a
+// number after it when taken): no reader of the order directory takes it.
+inline const QString kSetAsideSuffix = QStringLiteral(".ungestempelt");
+
+// Renames the released file at path to its set-aside name, never over another file; that
+// name, or empty when it could not be renamed.
+QString SetReleasedFileAside(const QString& path);
 int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QString& orderNo);
+
+// The output file name of the queue's current row, taken when the row executes: derived as
+// at reading, so that a numbered name gets the first number free now (two rows of one
+// document get two); the name read with the row where none is derived (plots, mail rows).
+QString OutputFileNameNow(db::Recordset& queue, const QString& separator);
+
+// The path of name in the PDF folder an order names (joined with the folder's own
+// separator); empty without a folder or a name.
+QString PdfFolderFile(const QString& pdfFolder, const QString& name);
 
 // The file name (without folder) the output of a row will get, for display: by the order's
 // kind, beside the document, numbered "#01".."#99" unless option "(1)" keeps the

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
@@ -119,7 +120,7 @@ TEST_F(PlotOrderQueueTest, EachKindOfFileGivesItsRows)
     };
     for (const Case& c : cases) {
         queue = offline::CreatePlotOrderRecordset();
-        QDir(folder).removeRecursively();
+        os::removeUnder(folder, root());
         QDir().mkpath(folder);
         write(c.name, c.lines);
         const QByteArray before = read(folder + QLatin1Char('/') + c.name);
@@ -220,6 +221,34 @@ TEST_F(PlotOrderQueueTest, NumberedNamesTakeTheFirstFreeNumber)
     EXPECT_EQ(offline::DeriveOutputFileName(QStringLiteral("PDF2KVP1"), rootPath(QStringLiteral("fehlt/Welle.dft")),
                                             QStringLiteral("(2)"), QStringLiteral("300"), QString(), QStringLiteral("@")),
               QString());
+}
+
+TEST_F(PlotOrderQueueTest, AFileTooLongToReadIsSetAsideAndNamedOnce)
+{
+    struct Case {
+        const char* name;
+        QByteArray tail;  // what follows a valid first row
+    };
+    for (const Case& c : {Case{"PDF1KVP060315143022.kvp", QByteArray(70 * 1024, 'x')},
+                          Case{"PDF1KVP060315143023.kvp", QByteArray(9 * 1024 * 1024, '\n')}}) {
+        SCOPED_TRACE(c.name);
+        write(QString::fromLatin1(c.name), {QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"), plotLine("(2)", "In Farbe", "300"), welle()});
+        {
+            QFile file(folder + QLatin1Char('/') + QString::fromLatin1(c.name));
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(c.tail);
+        }
+        QStringList reports;
+        offline::QueueReading reading{*queue};
+        reading.report = [&reports](const QString& text) { reports << text; };
+        EXPECT_FALSE(offline::ReadOfflineOrders(reading, folder));
+        EXPECT_FALSE(offline::ReadOfflineOrders(reading, folder));
+        EXPECT_EQ(queue->recordCount(), 0);
+        ASSERT_EQ(reports.size(), 1);
+        const QString aside = folder + QLatin1Char('/') + QString::fromLatin1(c.name) + offline::kSetAsideSuffix;
+        EXPECT_TRUE(reports[0].contains(QString::fromLatin1(c.name)) && reports[0].contains(aside));
+        EXPECT_TRUE(QFileInfo::exists(aside));
+    }
 }
 
 }  // namespace

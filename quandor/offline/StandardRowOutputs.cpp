@@ -17,16 +17,16 @@ RowOutputs StandardRowOutputs(RowOutputSources& sources, db::Recordset& queue)
     };
     outputs.plot = [&sources, &queue](const QString& path, QString& failure) {
         bool translation = false;
-        return PlotDocument(sources.output, sources.plot, PlotRowFieldsOf(queue), path, failure, translation);
+        return PlotDocument(sources.output, sources.plot, PlotRowFieldsOf(queue, sources.ZusDokuSeparator), path, failure, translation);
     };
     outputs.tiff = [&sources, &queue](const QString& path, QString& failure) {
-        return SaveTiff(sources.output, PlotRowFieldsOf(queue), path, failure, false);
+        return SaveTiff(sources.output, PlotRowFieldsOf(queue, sources.ZusDokuSeparator), path, failure, false);
     };
     outputs.exportFile = [&sources, &queue](const QString& path, QString& failure) {
-        return ExportDocument(sources.output, PlotRowFieldsOf(queue), path, failure);
+        return ExportDocument(sources.output, PlotRowFieldsOf(queue, sources.ZusDokuSeparator), path, failure);
     };
     outputs.bom = [&sources, &queue](const QString& path, QString& failure) {
-        return WriteBomForOrder(sources.bom, sources.bill, sources.BomKind, sources.UserName, PlotRowFieldsOf(queue),
+        return WriteBomForOrder(sources.bom, sources.bill, sources.BomKind, sources.UserName, PlotRowFieldsOf(queue, sources.ZusDokuSeparator),
                                 path, failure);
     };
     outputs.receiver = [&sources](const QString& path, const QString& receiver, const QString& protocol,

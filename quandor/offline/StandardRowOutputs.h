@@ -4,6 +4,7 @@
 
 #include "quandor/offline/OrderBom.h"
 #include "quandor/offline/OrderRowStep.h"
+#include "quandor/offline/PlotOrderQueue.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ struct RowOutputSources {
     bom::BomKind& BomKind;
     QString UserName;
     std::shared_ptr<cad::FileProperties>& SEFileProperties;
+    QString ZusDokuSeparator = kDefaultZusDokuSeparator;
 };
 
 // The routines of each kind, reading the fields of queue's current row when called.

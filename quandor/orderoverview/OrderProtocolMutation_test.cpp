@@ -1,5 +1,5 @@
 // Damaged order protocols: the orders tab's reading of lines, header status, stamp and
-// documents takes any bytes and never ends the program.
+// documents takes any bytes and never ends the program; a line too long is refused.
 
 #include "quandor/orderoverview/OrderProtocol.h"
 
@@ -29,7 +29,14 @@ TEST_F(OrderProtocolMutationTest, DamagedProtocolsReadOrGiveNothing)
             file.write(input);
             file.close();
             const std::optional<QStringList> lines = orderoverview::readProtocolLines(path);
-            ASSERT_TRUE(lines.has_value());
+            if (!lines) {
+                // Only a protocol with a line too long for one is refused.
+                bool longLine = false;
+                for (const QByteArray& line : input.split('\n'))
+                    longLine = longLine || line.size() > orders::kMaxFirstLine;
+                EXPECT_TRUE(longLine);
+                return;
+            }
             const std::optional<QString> header = orderoverview::readHeaderLine(path);
             if (header)
                 orderoverview::headerStatus(*header);

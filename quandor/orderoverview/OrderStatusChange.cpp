@@ -4,7 +4,6 @@
 #include "common/orders/OrderPaths.h"
 #include "quandor/orderoverview/OrderProtocol.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,24 +23,12 @@ namespace order_status_change {
 
 }  // namespace order_status_change
 
-bool DeleteOrderFolder(const QString& folder, const QString& orderDirectory)
-{
-    const QFileInfo info(folder);
-    if (info.isSymLink())
-        return QFile::remove(folder);
-    if (!info.exists())
-        return true;
-    if (!orders::liesBelow(folder, orderDirectory))
-        return false;
-    return QDir(folder).removeRecursively();
-}
-
 StatusChange ChangeProtocolStatus(const StatusRequest& request)
 {
     if (!orders::liesBelow(request.protocol, request.orderDirectory))
         return StatusChange::Failed;
-    QFile file(request.protocol);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!os::openRegularFile(file, request.protocol))
         return StatusChange::Failed;
     const QByteArray before = file.readAll();
     file.close();
@@ -58,7 +45,8 @@ StatusChange ChangeProtocolStatus(const StatusRequest& request)
                                                           orders::OpenStatusLines(request.now));
     if (!written)
         return StatusChange::Failed;
-    if (request.done && !request.orderFolder.isEmpty() && QFileInfo(request.orderFolder).isDir()
+    const QFileInfo folder(request.orderFolder);
+    if (request.done && !request.orderFolder.isEmpty() && (folder.isDir() || folder.isSymLink())
         && !request.deleteFolder(request.orderFolder, request.orderDirectory)) {
         order_status_change::putBack(request.protocol, before);
         return StatusChange::FolderKept;

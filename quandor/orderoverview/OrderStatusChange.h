@@ -3,16 +3,14 @@
 // is checked anew, the protocol stamped, and for a done order its order folder deleted
 // afterwards; a folder that stays puts the protocol back as it was.
 
+#include "platform/os/SharedFolders.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
 
 namespace orderoverview {
-
-// Deletes folder with everything in it when it lies below orderDirectory; a folder that is
-// a link loses only the link, and links inside are removed, never followed. True when it is gone.
-bool DeleteOrderFolder(const QString& folder, const QString& orderDirectory);
 
 // The warning that an order folder could not be deleted and the status stayed open.
 QString FolderKeptText();
@@ -31,7 +29,7 @@ struct StatusRequest {
     QString orderFolder;     // deleted after a done stamp when it exists; "" for none
     QString orderDirectory;  // the folder may only be deleted below it
     QDateTime now;
-    std::function<bool(const QString& folder, const QString& orderDirectory)> deleteFolder = DeleteOrderFolder;
+    std::function<bool(const QString& folder, const QString& orderDirectory)> deleteFolder = os::removeUnder;
 };
 
 // Carries the change out; see StatusChange. A protocol that does not lie below the order

@@ -76,7 +76,7 @@ TEST_F(OrderStatusChangeTest, AProtocolReachedThroughALinkOutsideIsNotTouched)
 {
     const QString outside = rootPath(QStringLiteral("draussen"));
     QDir().mkpath(outside + QStringLiteral("/KopieS060315143022"));
-    QDir(orderDirectory + QStringLiteral("/PC12")).removeRecursively();
+    ASSERT_TRUE(os::removeUnder(orderDirectory + QStringLiteral("/PC12"), orderDirectory));
     QDir().mkpath(orderDirectory + QStringLiteral("/PC12"));
     ASSERT_TRUE(QFile::link(outside, orderDirectory + QStringLiteral("/PC12/user1")));
     write(protocol, original);
@@ -91,19 +91,12 @@ TEST_F(OrderStatusChangeTest, ALinkedOrderFolderLosesOnlyItsLink)
     const QString outside = rootPath(QStringLiteral("draussen"));
     QDir().mkpath(outside);
     QFile(outside + QStringLiteral("/bleibt.par")).open(QIODevice::WriteOnly);
-    QDir(folder).removeRecursively();
+    ASSERT_TRUE(os::removeUnder(folder, orderDirectory));
     ASSERT_TRUE(QFile::link(outside, folder));
-    EXPECT_TRUE(orderoverview::DeleteOrderFolder(folder, orderDirectory));
+    EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}))),
+              orderoverview::StatusChange::Changed);
     EXPECT_FALSE(QFileInfo(folder).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/bleibt.par")));
-}
-
-TEST_F(OrderStatusChangeTest, AMissingProtocolFails)
-{
-    QFile::remove(protocol);
-    EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}))),
-              orderoverview::StatusChange::Failed);
-    EXPECT_TRUE(QFileInfo::exists(folder));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "quandor/send/CopyOrTranslate.h"
 
+#include "common/orders/OrderPaths.h"
 #include "common/records/PathParts.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
@@ -57,16 +58,15 @@ bool isPlainName(const QString& name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-// True when path lies inside folder, by their cleaned texts.
+// True when path, its folders' links resolved, lies inside folder and is no link itself.
 bool liesInside(const QString& path, const QString& folder)
 {
-    const QString base = QDir::cleanPath(folder) + QLatin1Char('/');
-    return QDir::cleanPath(path).startsWith(base);
+    return !QFileInfo(path).isSymLink() && orders::liesBelow(path, folder);
 }
 
 // The copy's folder: the order folder, or the document's folders below the common folder
 // rebuilt in it (at most 25 levels, created when missing). Empty when the sub-path
-// leaves its place ("." or "..").
+// leaves its place ("." or "..") or meets a link in the order folder.
 QString copyFolder(const CopyContext& context, const QString& fullPath, const QString& commonFolder)
 {
     QString folder = context.OrderFolder;
@@ -82,7 +82,10 @@ QString copyFolder(const CopyContext& context, const QString& fullPath, const QS
             return QString();
     for (const QString& part : parts.mid(0, kMostFolderLevels)) {
         folder += QLatin1Char('/') + part;
-        if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+        const QFileInfo made(folder);
+        if (made.isSymLink())
+            return QString();
+        if (!made.isDir() && !QDir().mkdir(folder))
             break;
     }
     return folder;

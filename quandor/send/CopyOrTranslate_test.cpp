@@ -157,6 +157,31 @@ TEST_F(CopyOrTranslateTest, FailedCopiesAskAndNothingLandsOutsideTheOrderFolder)
     EXPECT_TRUE(orderFiles().isEmpty());
 }
 
+TEST_F(CopyOrTranslateTest, ALinkInTheOrderFolderLeadsNoCopyOrTranslationOutside)
+{
+    context.OrderMainAssembly = cadFile("Proj/main.asm");
+    const QString common = rootPath("Konstr/Proj");
+    const QString outside = rootPath("draussen");
+    QDir().mkpath(outside);
+    ASSERT_TRUE(QFile::link(outside, order + "/A"));
+    const QString p1 = cadFile("Proj/A/B/p1.par");
+    ui.expectBoxContaining(kTitle, "Das Dokument p1.par konnte nicht kopiert werden!", ui::Answer::Yes);
+    EXPECT_TRUE(run(p1, common));
+
+    // A copy's or translation's own name taken by a link (dangling or not) is refused too.
+    context.OrderMainAssembly.clear();
+    ASSERT_TRUE(QFile::link(outside + "/p2.par", order + "/p2.par"));
+    ui.expectBoxContaining(kTitle, "Das Dokument p2.par konnte nicht kopiert werden!", ui::Answer::Yes);
+    EXPECT_TRUE(run(cadFile("p2.par")));
+    context.OrderSendFormat = "STEP";
+    ASSERT_TRUE(QFile::link(outside + "/Welle.stp", order + "/Welle.stp"));
+    ui.expectBoxContaining(kTitle, "Fehler in der Funktion", ui::Answer::Ok);
+    EXPECT_FALSE(run(cadFile("Welle.par")));
+    EXPECT_EQ(errors.size(), 1);
+
+    EXPECT_TRUE(QDir(outside).isEmpty());
+}
+
 TEST_F(CopyOrTranslateTest, TheSendFormatTableDecidesTheWay)
 {
     struct Case {

@@ -1,37 +1,31 @@
 #include "quandor/send/OrderFolderWalkers.h"
 
+#include "platform/os/SharedFolders.h"
+
 #include <QDir>
 
 namespace send {
 
 namespace order_folder_walkers {
 
-    QStringList entriesOf(const QString& folder, QDir::Filters kind)
+    // Hidden files and folders are left out.
+    const os::ListOptions kVisibleFiles{{}, false};
+
+    QStringList pathsOf(const QString& folder, const QStringList& names)
     {
-        QDir dir(folder);
-        dir.setFilter(kind | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-        dir.setSorting(QDir::Name | QDir::IgnoreCase);
+        const QDir dir(folder);
         QStringList paths;
-        for (const QString& name : dir.entryList())
+        for (const QString& name : names)
             paths.append(dir.filePath(name));
         return paths;
     }
 
-    QStringList filesOf(const QString& folder)
-    {
-        return entriesOf(folder, QDir::Files);
-    }
-
-    QStringList subfoldersOf(const QString& folder)
-    {
-        return entriesOf(folder, QDir::Dirs);
-    }
-
     void allFilesBelow(const QString& folder, QStringList& files)
     {
-        files.append(filesOf(folder));
-        for (const QString& sub : subfoldersOf(folder))
-            allFilesBelow(sub, files);
+        os::walkFolders(folder, kVisibleFiles, [&files](const QString& path, const os::FolderEntries& entries) {
+            files.append(pathsOf(path, entries.files));
+            return os::WalkOn::Descend;
+        });
     }
 
 }  // namespace order_folder_walkers
@@ -44,32 +38,31 @@ qint64 CountFilesInFolder(const QString& folder)
 QStringList FilesInFolder(const QString& folder)
 {
     QStringList files;
-    if (!folder.isEmpty() && QDir(folder).exists())
+    if (!folder.isEmpty())
         order_folder_walkers::allFilesBelow(folder, files);
     return files;
 }
 
 void CollectMailAttachments(const QString& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut)
 {
-    if (folder.isEmpty() || !QDir(folder).exists())
+    using namespace order_folder_walkers;
+    if (folder.isEmpty())
         return;
-    const QStringList files = order_folder_walkers::filesOf(folder);
-    const QStringList subfolders = order_folder_walkers::subfoldersOf(folder);
-    if (files.isEmpty()) {
-        for (const QString& sub : subfolders)
-            CollectMailAttachments(sub, slots, counter, leftOut);
-        return;
-    }
-    for (const QString& file : files) {
-        if (counter >= int(slots.size())) {
-            leftOut.append(file);
-            continue;
+    os::walkFolders(folder, kVisibleFiles, [&](const QString& path, const os::FolderEntries& entries) {
+        if (entries.files.isEmpty())
+            return os::WalkOn::Descend;
+        for (const QString& file : pathsOf(path, entries.files)) {
+            if (counter >= int(slots.size())) {
+                leftOut.append(file);
+                continue;
+            }
+            slots[size_t(counter)] = file;
+            ++counter;
         }
-        slots[size_t(counter)] = file;
-        ++counter;
-    }
-    for (const QString& sub : subfolders)
-        order_folder_walkers::allFilesBelow(sub, leftOut);
+        for (const QString& sub : pathsOf(path, entries.folders))
+            allFilesBelow(sub, leftOut);
+        return os::WalkOn::Skip;
+    });
 }
 
 }  // namespace send

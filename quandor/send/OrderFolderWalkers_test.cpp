@@ -1,5 +1,6 @@
 #include "quandor/send/OrderFolderWalkers.h"
 
+#include "platform/os/SharedFolders.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ TEST_F(OrderFolderWalkersTest, AttachmentsFollowTheFirstFoldersWithFiles)
          {"f11"}},
     };
     for (const Case& c : cases) {
-        QDir(folder()).removeRecursively();
+        os::removeUnder(folder(), root());
         for (const QString& file : c.files)
             touch(file);
         send::MailAttachmentPaths slots;

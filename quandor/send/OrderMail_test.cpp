@@ -2,6 +2,7 @@
 
 #include "common/orders/SampleSignature.h"
 #include "platform/mail/RecordingMailClient.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -177,7 +178,7 @@ TEST_F(OrderMailTest, FolderMailsAttachTheCollectedFilesSkippingVanishedOnes)
     EXPECT_FALSE(client.handedOver()[0].join(u'|').contains(QLatin1String("Zip-Datei")));
 
     // A smaller folder next time: nothing of the earlier mail stays in the slots.
-    QDir(folder).removeRecursively();
+    os::removeUnder(folder, root());
     touch(folder + QStringLiteral("/nur.stp"));
     c.protocolAttached = false;
     send::ComposeOrderMail(c, slots);
@@ -224,7 +225,7 @@ TEST_F(OrderMailTest, EachRefusalInItsOrderEndsTheClickWithoutAMail)
         {"files below a folder with files",
          [this](send::OrderMailContext& c) {
              c.ChZipFile = false;
-             QDir(folder).removeRecursively();
+             os::removeUnder(folder, root());
              touch(folder + QStringLiteral("/a.stp"));
              touch(folder + QStringLiteral("/unter/b.stp"));
          },

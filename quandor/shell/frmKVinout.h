@@ -302,6 +302,8 @@ public:
     void PauseAfterOrderRow();
     // An unexpected failure of a step: the exception box and status, then Stop.
     void AbortOfflineRun();
+    // Writes text into the event protocol (opened for it when needed).
+    void reportOfflineEvent(const QString& text);
     // Ticks: each disables its timer and presses Start (TimerEscape: Stop after a bill's abort).
     void TimerOfflinePlot_Timer();
     void TimerEscape_Timer();

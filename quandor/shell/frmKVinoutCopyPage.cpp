@@ -10,6 +10,7 @@
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/Drives.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
@@ -296,7 +297,7 @@ void frmKVinout::CmDeleteFolder_Click()
                                                         + Label[99]->text()
                                                         + QStringLiteral(" wird gelöscht!\r\n\r\nMöchten Sie fortfahren?")))
             return;
-        if (!orderoverview::DeleteOrderFolder(order.OrderFolder, state_.OrderDirectory)) {
+        if (!os::removeUnder(order.OrderFolder, state_.OrderDirectory)) {
             state_.ui->focus(this);
             state_.ui->inform(kcp::kDeleteTitle, orderoverview::FolderKeptText(), ui::Icon::Warning);
             return;

@@ -1,4 +1,5 @@
 #include "quandor/shell/frmKVinout.h"
+#include "platform/os/SharedFolders.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 
 #include "common/secrets/ZipPasswordSeal.h"
@@ -265,7 +266,7 @@ TEST_F(CopySendTest, TranslationsAttachOrStartTheCadApplicationAndOfferToQuitOnl
 
     solidEdge.setRunning(nullptr);
     solidEdge.setStartable(false);
-    QDir(orderFolder("VersandM060302000000")).removeRecursively();
+    os::removeUnder(orderFolder("VersandM060302000000"), root());
     choose(QStringLiteral("VersandM060302000000"));
     ui.expectBox(kCopyTitle, "Solid Edge konnte nicht aufgerufen werden!\r\n\r\nStarten Sie Solid Edge über den Progammaufruf.");
     window->CmCreateSendTo->click();
@@ -314,7 +315,7 @@ TEST_F(CopySendTest, TheZipPageFollowsTheArchiveAndCancelsOrFailsWithoutAnArchiv
     window->CmMakeZip->click();
     EXPECT_TRUE(QFileInfo(archive).isDir());
     EXPECT_EQ(QDir(orderDirectory + "/PC12/user1").entryList(QDir::Files).filter(".zip"), QStringList());
-    QDir(archive).removeRecursively();
+    os::removeUnder(archive, root());
 
     window->CmMakeZip->click();
     EXPECT_EQ(testing_archive::listArchive(archive).size(), 2);

@@ -113,6 +113,7 @@ void frmKVinout::ReadOfflineOrders(const QString& folder)
                                           offlineEscapeSeen_ = state_.ui->escapePressed();
                                           return offlineEscapeSeen_;
                                       }};
+        reading.report = [this](const QString& text) { reportOfflineEvent(text); };
         NewOrdersRead = offline::ReadOfflineOrders(reading, folder);
         if (reading.mailOrderRead)
             plotModel_->setColumns(kvinout_offline::queueColumns(true));

@@ -11,6 +11,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
+#include "quandor/import/EventProtocol.h"
 #include "quandor/offline/OfflineRunValues.h"
 #include "quandor/offline/OutputRow.h"
 #include "quandor/offline/PlotDocument.h"
@@ -165,7 +166,8 @@ void frmKVinout::RunOfflineOrders()
             return;
         }
         if (rsPlotAuftrag)
-            offline::RemoveFailedOrders(*rsPlotAuftrag, state_.OrderDirectory, runtime::Clock::now());
+            offline::RemoveFailedOrders(*rsPlotAuftrag, state_.OrderDirectory, runtime::Clock::now(),
+                                        [this](const QString& text) { reportOfflineEvent(text); });
         if (state_.ui->escapePressed()) {
             StopOfflineOrders();
             return;
@@ -210,15 +212,16 @@ offline::RowOutcome frmKVinout::executeOfflineRow(const QString& path, offline::
     const offline::PlotSettings plot{*printers, state_.ComputerName, state_.PdfWriterName, state_.PrinterAssignment,
                                      state_.SolidEdgeVersion};
     offline::OrderBomSources bom{state_.DbConnection, *state_.automation, *state_.ui, this};
-    offline::RowOutputSources sources{output, plot, bom, run.bill, run.BomKind, state_.UserName,
-                                      state_.SEFileProperties};
+    offline::RowOutputSources sources{
+        output, plot, bom, run.bill, run.BomKind, state_.UserName, state_.SEFileProperties, state_.ZusDokuSeparator};
     offline::OrderRowRun step{*rsPlotAuftrag,
                               run.order,
                               run.CurrentDraftDocument,
                               state_.OrderDirectory,
                               [this] { return state_.ui->escapePressed(); },
                               [this](const QString& text) { setOfflineStatus(text); },
-                              offline::StandardRowOutputs(sources, *rsPlotAuftrag)};
+                              offline::StandardRowOutputs(sources, *rsPlotAuftrag),
+                              [this](const QString& text) { reportOfflineEvent(text); }};
     return offline::ExecuteOrderRow(step, path, kind);
 }
 
@@ -245,6 +248,12 @@ void frmKVinout::PauseAfterOrderRow()
     Label[109]->setText(kvinout_offline_run::kMayStopText);
     setOfflineStatus(QStringLiteral("Auftrag wurde bearbeite! Das Programm kann bei Bedarf angehalten werden."));
     showQueueCount();
+}
+
+void frmKVinout::reportOfflineEvent(const QString& text)
+{
+    if (dbimport::OpenEventProtocol(state_.events, dbimport::ProtocolHead::Short))
+        dbimport::writeFailureEntry(state_.events, text);
 }
 
 void frmKVinout::AbortOfflineRun()

@@ -225,18 +225,23 @@ TEST_F(OfflineRunTest, ABillsAbortStopsTheRunAtTheNextPauseTick)
     EXPECT_FALSE(window->OfflineRun->bill.BomAbortFlag);
 }
 
-TEST_F(OfflineRunTest, AnOrderThatCannotBeCompletedAbortsTheRun)
+TEST_F(OfflineRunTest, AnOrderWhoseProtocolCannotBeStampedLeavesTheQueueAndTheRunGoesOn)
 {
     release(QStringLiteral("PDF1KVP260304200000"), {samples.partDrawing});
     QFile::remove(protocolOf(QStringLiteral("PDF1KVP260304200000")));
     QDir().mkpath(protocolOf(QStringLiteral("PDF1KVP260304200000")));
     startOnOffline();
-    ui.queueAnswer(ui::Answer::Ok);
     window->RunOfflineOrders();
-    EXPECT_TRUE(boxShown(QStringLiteral("Ausnahmefehler"),
-                         QStringLiteral("Ein Ausnahmefehler ist aufgetreten!\r\n\r\nDas Programm kann nicht fortgesetzt werden.")));
-    expectPanel(OfflineRunState::Stopped, QStringLiteral("Programm ist angehalten!"));
-    EXPECT_TRUE(QFile::exists(orderDirectory + QStringLiteral("/PDF1KVP260304200000.kvp")));
+    expectPanel(OfflineRunState::StopWindow, QStringLiteral("Programm anhalten?"));
+    const QString released = orderDirectory + QStringLiteral("/PDF1KVP260304200000.kvp");
+    EXPECT_FALSE(QFile::exists(released));
+    EXPECT_TRUE(QFile::exists(released + offline::kSetAsideSuffix));
+    QFile protocol(state.events.EventProtocolPath);
+    ASSERT_TRUE(protocol.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(os::fromWindows1252(protocol.readAll()).contains(QStringLiteral("PDF1KVP260304200000 konnte nicht gestempelt werden")));
+    // At the next start the order does not run again.
+    window->RunOfflineOrders();
+    EXPECT_EQ(window->rsPlotAuftrag->recordCount(), 0);
     EXPECT_TRUE(noFurtherBoxes());
 }
 

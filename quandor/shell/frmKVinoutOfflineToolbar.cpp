@@ -133,7 +133,8 @@ void frmKVinout::removeChosenOrder(bool archive)
     if (!archive) {
         OfflineRun->order = offline::currentOrderOfRow(*rsPlotAuftrag);
         const bool finished =
-            offline::FinishOfflineOrder(*rsPlotAuftrag, OfflineRun->order, state_.OrderDirectory, runtime::Clock::now());
+            offline::FinishOfflineOrder(*rsPlotAuftrag, OfflineRun->order, state_.OrderDirectory, runtime::Clock::now(),
+                                        [this](const QString& text) { reportOfflineEvent(text); });
         showQueueCount();
         if (!finished)
             throw kvinout_offline_toolbar::notDone(OfflineRun->order.CurrentOrderFile);

@@ -8,6 +8,7 @@
 #include "common/orders/OrderContext.h"
 #include "common/records/PathParts.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -101,7 +102,7 @@ bool frmKVinout::examineOrderFolder(const QString& orderName)
         if (order.OrderFolderFileCount > 0) {
             CmCreateSendTo->setEnabled(false);
             CmDeleteFolder->setEnabled(true);
-        } else if (orderoverview::DeleteOrderFolder(order.OrderFolder, state_.OrderDirectory)) {
+        } else if (os::removeUnder(order.OrderFolder, state_.OrderDirectory)) {
             missing = true;
         } else {
             state_.ui->focus(this);

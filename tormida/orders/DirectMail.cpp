@@ -19,6 +19,7 @@
 #include "platform/mail/MailClient.h"
 #include "platform/mail/MailError.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
 #include "platform/ui/Ui.h"
 #include "tormida/orders/MailDispatchOrder.h"
 #include "tormida/plotlist/OrderPanel.h"
@@ -282,22 +283,33 @@ void SendPage::createDirectMail()
     if (MapiLogon()) {
         if (ComposeMail(archivePath, word)) {
             // Quandor takes the offline order as soon as it appears: only a handed-over mail leaves one.
-            if (!orders::ReleaseOrderCopy(OrderProtocolPath, OfflineOrderPath, orders::kStatusDone))
+            const std::optional<orders::ReleasedOrder> released =
+                orders::ReleaseOrderCopy(OrderProtocolPath, OfflineOrderPath, orders::kStatusDone);
+            if (released) {
+                OrderProtocolPath = released->protocolPath;
+                OfflineOrderPath = released->releasedPath;
+            } else {
                 ui.inform(QStringLiteral("Protokoll zum e-Mail"),
                           QStringLiteral("Der Offline-Auftrag\r\n") + OfflineOrderPath
                               + QStringLiteral("\r\nkonnte nicht erstellt werden!"),
                           ui::Icon::Warning);
-            SetMailOrderDone(OrderProtocolPath, OfflineOrderPath);
-            ui.inform(QStringLiteral("Protokoll zum e-Mail"),
-                      QStringLiteral("Das Protokoll:  ") + orderName
-                          + QStringLiteral(".txt zum E-Mail\r\nwurde mit dem Status 'Erledigt' gespeichert unter:\r\n")
-                          + OrderProtocolPath
-                          + QStringLiteral("\r\n\r\nA C H T U N G\r\n"
-                                           "Für den Eintrag des Empfängers in die Solid Edge-Datei(en) wurde ein\r\n"
-                                           "Offline-Auftrag erstellt.\r\nH I N W E I S\r\n"
-                                           "Zum Eintragen des Empfängers in das Solid Edge-Dokument muss\r\n"
-                                           "'Quandor/Offline Aufträge' gestartet sein."),
-                      ui::Icon::Warning);
+            }
+            // The box says only what happened: the offline order is named only when it exists.
+            const bool stamped = released ? SetMailOrderDone(OrderProtocolPath, OfflineOrderPath)
+                                          : orders::RewriteOrderStatus(OrderProtocolPath, orders::kStatusDone,
+                                                                       orders::MailStatusLines(runtime::Clock::now()));
+            if (stamped)
+                ui.inform(QStringLiteral("Protokoll zum e-Mail"),
+                          QStringLiteral("Das Protokoll:  ") + QFileInfo(OrderProtocolPath).fileName()
+                              + QStringLiteral(" zum E-Mail\r\nwurde mit dem Status 'Erledigt' gespeichert unter:\r\n")
+                              + OrderProtocolPath
+                              + (released ? QStringLiteral("\r\n\r\nA C H T U N G\r\n"
+                                                           "Für den Eintrag des Empfängers in die Solid Edge-Datei(en) wurde ein\r\n"
+                                                           "Offline-Auftrag erstellt.\r\nH I N W E I S\r\n"
+                                                           "Zum Eintragen des Empfängers in das Solid Edge-Dokument muss\r\n"
+                                                           "'Quandor/Offline Aufträge' gestartet sein.")
+                                          : QString()),
+                          ui::Icon::Warning);
         } else {
             for (const QString& path : {archivePath, OrderProtocolPath, OfflineOrderPath})
                 if (QFileInfo::exists(path))

@@ -195,6 +195,38 @@ TEST_F(DirectMailTest, WhatStaysAfterDeclineRefusalAndMissingClient)
     EXPECT_EQ(QDir(rootPath("auftraege")).entryList({"*.kvt"}), QStringList());
 }
 
+TEST_F(DirectMailTest, AFailedReleaseIsReportedAloneAndAClashTakesTheNextSecond)
+{
+    choose("DirectMail", "Kunde", "Solid Edge");
+    addRow("Zeichnung", makeFile("cad/z.dft"));
+    ui.queueModal([this](QDialog& dialog) {
+        // The protocol loses its header while the check is open: nothing can be released or stamped.
+        makeFile("auftraege/PC1/mueller/" + name() + ".txt", "\r\nRest\r\n");
+        dynamic_cast<orders::FrmPlotorder&>(dialog).CmPlotOrderOK->click();
+        return dialog.result();
+    });
+    ui.queueAnswer(ui::Answer::Ok);
+    page->SendOrderOrDirectMail();
+    EXPECT_FALSE(QFileInfo::exists(offlineOrder()));
+    EXPECT_TRUE(boxShown("Protokoll zum e-Mail", "Der Offline-Auftrag\r\n" + offlineOrder() + "\r\nkonnte nicht erstellt werden!"));
+    EXPECT_TRUE(noFurtherBoxes());
+
+    // Another user's order of the same second was released while the check was open.
+    runtime::Clock::set(QDateTime(QDate(2006, 12, 15), QTime(10, 0, 0)));
+    const QString theirs = rootPath("auftraege/E-MailM061215100000.kvt");
+    ui.queueModal([&](QDialog& dialog) {
+        makeFile("auftraege/E-MailM061215100000.kvt", "PC2/bert/Kunde/Solid Edge/1\r\n");
+        dynamic_cast<orders::FrmPlotorder&>(dialog).CmPlotOrderOK->click();
+        return dialog.result();
+    });
+    ui.expectBoxContaining("Protokoll zum e-Mail", "E-MailM061215100001.txt zum E-Mail");
+    page->SendOrderOrDirectMail();
+    EXPECT_EQ(read(theirs), "PC2/bert/Kunde/Solid Edge/1\r\n");
+    EXPECT_TRUE(read(rootPath("auftraege/E-MailM061215100001.kvt")).startsWith("PC1/mueller/Kunde/Solid Edge/1\r\n"));
+    EXPECT_TRUE(read(userFolder() + "/E-MailM061215100001.txt").startsWith("PC1/mueller/Kunde/Solid Edge/1\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(userFolder() + "/E-MailM061215100000.txt"));
+}
+
 TEST_F(DirectMailTest, TwoFilesOfOneNameAreRefusedUpFront)
 {
     choose("DirectMail", "Kunde", "Solid Edge");

@@ -7,6 +7,7 @@
 #include "common/records/DocumentTables.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -148,7 +149,7 @@ void OrderPanel::deleteRows(bool wholeList)
     const QString path = workFilePath(drawings, false);
     if (path.isEmpty())
         return;
-    QFile::remove(path);
+    os::removeUnder(path, state_.OrderDirectory);
     QFile file(path);
     file.open(QIODevice::Append);
 }

@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
@@ -243,7 +244,7 @@ void OrderPanel::DeletePlotListFiles()
 {
     DeletePlotData();
     const QString path = workFilePath(controls_.DataGridPlot[0]->isHidden(), false);
-    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
+    if (!path.isEmpty() && !os::removeUnder(path, state_.OrderDirectory))
         throw runtime::Error(75, state_.ui->programName(), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + path);
 }
 

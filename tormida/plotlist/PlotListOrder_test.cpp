@@ -3,9 +3,9 @@
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/GoldenFile.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
 
-#include <QDirIterator>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
@@ -91,9 +91,11 @@ protected:
     QStringList orderFiles()
     {
         QStringList files;
-        QDirIterator it(rootPath("auftraege"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << QDir(rootPath("auftraege")).relativeFilePath(it.next());
+        os::walkFolders(rootPath("auftraege"), {}, [&](const QString& folder, const os::FolderEntries& entries) {
+            for (const QString& file : entries.files)
+                files << QDir(rootPath("auftraege")).relativeFilePath(QDir(folder).filePath(file));
+            return os::WalkOn::Descend;
+        });
         files.sort();
         return files;
     }
@@ -148,7 +150,7 @@ TEST_F(PlotListOrderTest, EachKindWritesItsProtocolAndReleasesIt)
     panel->CbPlotDaten[10]->setCurrentText("Struktur-Stckl.");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
-        QDir(rootPath("auftraege")).removeRecursively();
+        os::removeUnder(rootPath("auftraege"), root());
         panel->DeletePlotData();
         QString kind = QString::fromLatin1(c.kind);
         const bool models = kind.startsWith("model:");

@@ -1,0 +1,145 @@
+#include "platform/os/SharedFolders.h"
+
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+class SharedFoldersTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        shared = rootPath(QStringLiteral("shared"));
+        outside = rootPath(QStringLiteral("outside"));
+        QDir().mkpath(shared);
+        QDir().mkpath(outside + QStringLiteral("/inner"));
+        write(outside + QStringLiteral("/keep.txt"));
+        write(outside + QStringLiteral("/inner/keep.txt"));
+    }
+    static void write(const QString& path)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    QString in(const QString& relative) const { return shared + QLatin1Char('/') + relative; }
+    bool outsideWhole() const
+    {
+        return QFileInfo::exists(outside + QStringLiteral("/keep.txt"))
+               && QFileInfo::exists(outside + QStringLiteral("/inner/keep.txt"));
+    }
+
+    QString shared;
+    QString outside;
+};
+
+TEST_F(SharedFoldersTest, ListingGivesRegularFilesAndRealFoldersOnly)
+{
+    write(in(QStringLiteral("b.TXT")));
+    write(in(QStringLiteral("A.txt")));
+    write(in(QStringLiteral(".versteckt.txt")));
+    write(in(QStringLiteral("notiz.doc")));
+    QDir().mkpath(in(QStringLiteral("Zeta")));
+    QDir().mkpath(in(QStringLiteral("alpha")));
+    QFile::link(outside, in(QStringLiteral("link-ordner")));
+    QFile::link(outside + QStringLiteral("/keep.txt"), in(QStringLiteral("link.txt")));
+    QFile::link(in(QStringLiteral("fehlt")), in(QStringLiteral("tot.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(in(QStringLiteral("rohr.txt"))).constData(), 0600), 0);
+
+    const os::FolderEntries all = os::listFolder(shared);
+    EXPECT_EQ(all.files, (QStringList{".versteckt.txt", "A.txt", "b.TXT", "notiz.doc"}));
+    EXPECT_EQ(all.folders, (QStringList{"alpha", "Zeta"}));
+
+    const os::FolderEntries protocols = os::listFolder(shared, {{QStringLiteral("*.txt")}, false});
+    EXPECT_EQ(protocols.files, (QStringList{"A.txt", "b.TXT"}));
+    EXPECT_TRUE(os::listFolder(in(QStringLiteral("gibt-es-nicht"))).files.isEmpty());
+}
+
+TEST_F(SharedFoldersTest, WalkNeverEntersALinkAndFollowsTheVisitorsAnswer)
+{
+    QDir().mkpath(in(QStringLiteral("a/tief")));
+    QDir().mkpath(in(QStringLiteral("B")));
+    QDir().mkpath(in(QStringLiteral("c")));
+    QFile::link(QStringLiteral("."), in(QStringLiteral("a/schleife")));
+    QFile::link(QStringLiteral(".."), in(QStringLiteral("hoch")));
+    QFile::link(outside, in(QStringLiteral("B/draussen")));
+
+    const auto walk = [&](const QString& skip, const QString& stop) {
+        QStringList visited;
+        os::walkFolders(shared, {}, [&](const QString& path, const os::FolderEntries&) {
+            visited.append(QDir(shared).relativeFilePath(path));
+            if (visited.last() == stop)
+                return os::WalkOn::Stop;
+            return visited.last() == skip ? os::WalkOn::Skip : os::WalkOn::Descend;
+        });
+        return visited;
+    };
+    EXPECT_EQ(walk({}, {}), (QStringList{".", "a", "a/tief", "B", "c"}));
+    EXPECT_EQ(walk(QStringLiteral("a"), {}), (QStringList{".", "a", "B", "c"}));
+    EXPECT_EQ(walk({}, QStringLiteral("B")), (QStringList{".", "a", "a/tief", "B"}));
+}
+
+TEST_F(SharedFoldersTest, DeletionRemovesLinksAsLinksAndStaysUnderTheRoot)
+{
+    // A link to a folder outside is removed itself, the folder stays whole.
+    QFile::link(outside, in(QStringLiteral("auftrag-link")));
+    EXPECT_TRUE(os::removeUnder(in(QStringLiteral("auftrag-link")), shared));
+    EXPECT_FALSE(QFileInfo(in(QStringLiteral("auftrag-link"))).isSymLink());
+    EXPECT_TRUE(outsideWhole());
+
+    // A folder holding links (to outside, to itself, dangling) goes, the targets stay.
+    write(in(QStringLiteral("auftrag/sub/datei.dft")));
+    QFile::link(outside, in(QStringLiteral("auftrag/sub/draussen")));
+    QFile::link(outside + QStringLiteral("/keep.txt"), in(QStringLiteral("auftrag/keep.txt")));
+    QFile::link(QStringLiteral("."), in(QStringLiteral("auftrag/selbst")));
+    QFile::link(in(QStringLiteral("fehlt")), in(QStringLiteral("auftrag/tot")));
+    EXPECT_TRUE(os::removeUnder(in(QStringLiteral("auftrag")), shared));
+    EXPECT_FALSE(QFileInfo::exists(in(QStringLiteral("auftrag"))));
+    EXPECT_TRUE(outsideWhole());
+
+    // Paths that resolve elsewhere are refused.
+    QFile::link(outside, in(QStringLiteral("umweg")));
+    EXPECT_FALSE(os::removeUnder(in(QStringLiteral("umweg/inner")), shared));
+    EXPECT_FALSE(os::removeUnder(outside + QStringLiteral("/inner"), shared));
+    EXPECT_FALSE(os::removeUnder(in(QStringLiteral("../outside/inner")), shared));
+    EXPECT_FALSE(os::removeUnder(shared, shared));
+    EXPECT_TRUE(outsideWhole());
+
+    // Nothing there is nothing to do.
+    EXPECT_TRUE(os::removeUnder(in(QStringLiteral("gibt-es-nicht")), shared));
+}
+
+TEST_F(SharedFoldersTest, DeletionReportsWhatItCouldNotRemove)
+{
+    write(in(QStringLiteral("fest/sub/datei.txt")));
+    ASSERT_TRUE(QFile::setPermissions(in(QStringLiteral("fest/sub")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (QFile::remove(in(QStringLiteral("fest/sub/datei.txt"))))
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    EXPECT_FALSE(os::removeUnder(in(QStringLiteral("fest")), shared));
+    EXPECT_TRUE(QFileInfo::exists(in(QStringLiteral("fest/sub/datei.txt"))));
+    QFile::setPermissions(in(QStringLiteral("fest/sub")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ExeOwner);
+}
+
+TEST_F(SharedFoldersTest, OnlyRegularFilesAreOpenedAndAFifoNeverWaits)
+{
+    write(in(QStringLiteral("a.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(in(QStringLiteral("rohr.txt"))).constData(), 0600), 0);
+    QFile::link(in(QStringLiteral("rohr.txt")), in(QStringLiteral("zum-rohr.txt")));
+    QFile file;
+    ASSERT_TRUE(os::openRegularFile(file, in(QStringLiteral("a.txt"))));
+    EXPECT_EQ(file.readAll(), QByteArray("x"));
+    for (const char* name : {"rohr.txt", "zum-rohr.txt", "", "fehlt.txt"}) {
+        QFile other;
+        EXPECT_FALSE(os::openRegularFile(other, in(QString::fromLatin1(name)))) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+// Seeded random order trees of the shared order directory, hostile as other users may make
+// them (links to ".", "..", to folders and files outside, dangling links, fifos, unreadable
+// folders, names with control characters, files that turn into folders while they are
+// read), run through the order lists, both order managers, Quandor's overview and walkers
+// and one offline step. Each tree must end in time, and nothing outside the order
+// directory may change: a sentinel folder beside it is checksummed before and after.
+
+#include "common/ordermanager/OrderManagerFixture.h"
+#include "common/orders/OrderFileLists.h"
+#include "platform/os/SharedFolders.h"
+#include "quandor/offline/OrderStamping.h"
+#include "quandor/offline/PlotOrderQueue.h"
+#include "quandor/offline/OrderRowStep.h"
+#include "quandor/orderoverview/OrderOverview.h"
+#include "quandor/orderoverview/OrderStatusChange.h"
+#include "quandor/send/OrderFolderWalkers.h"
+#include "testing/mutation/MutationRun.h"
+
+#include <QCryptographicHash>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include <sys/stat.h>
+
+namespace ordermanager_test {
+namespace {
+
+// Answers every box as a user who agrees to everything would (never "Retry").
+class AgreeingUi : public ui::ScriptedUi {
+public:
+    ui::Answer message(const ui::Box& box) override
+    {
+        switch (box.buttons) {
+        case ui::Buttons::YesNo:
+        case ui::Buttons::YesNoCancel:
+            return ui::Answer::Yes;
+        case ui::Buttons::RetryCancel:
+            return ui::Answer::Cancel;
+        case ui::Buttons::Ok:
+        case ui::Buttons::OkCancel:
+            break;
+        }
+        return ui::Answer::Ok;
+    }
+};
+
+// One seeded tree below the order directory, with the sentinel beside it as target.
+class TreeMaker {
+public:
+    TreeMaker(unsigned seed, QString orderDirectory, QString sentinel)
+        : random_(seed), root_(std::move(orderDirectory)), sentinel_(std::move(sentinel))
+    {
+    }
+
+    // Builds the tree; returns the paths that flip between file and folder while it is read.
+    QStringList make()
+    {
+        QDir().mkpath(root_);
+        const QStringList computers{QStringLiteral("R1"), pick({QStringLiteral("R2"), QStringLiteral("R\x01"), QStringLiteral("R\t2")})};
+        const QStringList users{QStringLiteral("anna"), pick({QStringLiteral("bert"), QStringLiteral("an\nna"), QStringLiteral("x\r")})};
+        for (const QString& computer : computers)
+            for (const QString& user : users)
+                makeUserFolder(computer + QLatin1Char('/') + user);
+        makeArchive();
+        for (int n = below(8) + 2; n > 0; --n)
+            hostile(randomFolder());
+        return flipping_;
+    }
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+    QString pick(const QStringList& choices) { return choices[below(int(choices.size()))]; }
+    QString at(const QString& relative) const { return root_ + QLatin1Char('/') + relative; }
+
+    void file(const QString& relative, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(at(relative)).path());
+        QFile out(at(relative));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(bytes);
+    }
+
+    QString stamp()
+    {
+        return QStringLiteral("07%1%2%3%4%5")
+            .arg(below(12) + 1, 2, 10, QLatin1Char('0'))
+            .arg(below(28) + 1, 2, 10, QLatin1Char('0'))
+            .arg(below(24), 2, 10, QLatin1Char('0'))
+            .arg(below(60), 2, 10, QLatin1Char('0'))
+            .arg(below(60), 2, 10, QLatin1Char('0'));
+    }
+
+    // A header as the writers make it, sometimes with fields that try to leave their place.
+    QByteArray header(const QString& owner, const QString& kind)
+    {
+        const QString fields = below(4) == 0 ? pick({QStringLiteral("../../sentinel"), QStringLiteral(".."), QString()}) : owner;
+        const QString recipient = pick({QStringLiteral("Kunde"), QStringLiteral("..\\x"), QStringLiteral("../../sentinel"),
+                                        QStringLiteral("R1, anna")});
+        return os::toWindows1252(fields + QLatin1Char('/') + recipient + QLatin1Char('/') + kind + QLatin1Char('/')
+                                 + pick({QStringLiteral("Inhaus"), QStringLiteral("Versand")}) + QLatin1Char('/')
+                                 + pick({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9"), QString()}))
+               + "\r\n";
+    }
+
+    void makeUserFolder(const QString& owner)
+    {
+        for (int n = below(5) + 1; n > 0; --n) {
+            const QString prefix = pick({QStringLiteral("PlotKVP"), QStringLiteral("VersandM"), QStringLiteral("KopieS"),
+                                         QStringLiteral("E-MailE"), QStringLiteral("PDF1KVP"), QStringLiteral("VersandS")});
+            const QString name = prefix + stamp();
+            const bool offline = prefix.endsWith(QLatin1String("KVP"));
+            const QString drawing = QStringLiteral("||") + sentinel_ + QStringLiteral("/Welle.dft\r\n");
+            file(owner + QLatin1Char('/') + name + QStringLiteral(".txt"),
+                 header(owner, offline ? QStringLiteral("KVP") : QStringLiteral("PDF")) + "Auftrag\r\n" + drawing.toUtf8());
+            if (offline)
+                file(name + QStringLiteral(".kvp"), header(owner, QStringLiteral("KVP"))
+                                                        + "||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n"
+                                                        + drawing.toUtf8());
+            if (below(2) == 0) {
+                file(owner + QLatin1Char('/') + name + QStringLiteral("/a.stp"), "a");
+                file(owner + QLatin1Char('/') + name + QStringLiteral("/unter/b.stp"), "b");
+                if (below(3) == 0)
+                    QFile::link(sentinel_, at(owner + QLatin1Char('/') + name + QStringLiteral("/unter/draussen")));
+            } else if (below(2) == 0) {
+                // The order folder is a link to a folder outside.
+                QDir().mkpath(at(owner));
+                QFile::link(sentinel_ + QStringLiteral("/tief"), at(owner + QLatin1Char('/') + name));
+            }
+            if (below(4) == 0)
+                flipping_ << at(owner + QLatin1Char('/') + name + QStringLiteral(".txt"));
+        }
+        if (below(3) == 0)
+            file(owner + QStringLiteral("/KVdrawingPart.txt"), "a|b|c\r\n");
+    }
+
+    void makeArchive()
+    {
+        const QString archive = pick({QStringLiteral("Auftragsarchiv"), QStringLiteral("AUFTRAGSARCHIV")});
+        if (below(3) == 0) {
+            QFile::link(sentinel_, at(archive));
+            return;
+        }
+        file(archive + QStringLiteral("/0712/Kunde/KopieS071211100000.txt"), header(QStringLiteral("R1/anna"), QStringLiteral("PDF")));
+    }
+
+    QString randomFolder()
+    {
+        return pick({QString(), QStringLiteral("R1"), QStringLiteral("R1/anna"), QStringLiteral("R1/anna/sub")});
+    }
+
+    void hostile(const QString& folder)
+    {
+        QDir().mkpath(at(folder));
+        const QString base = folder.isEmpty() ? root_ : at(folder);
+        const QString name = pick({QStringLiteral("a"), QStringLiteral("VersandM071205100000"), QStringLiteral("PlotKVP071203154512.kvp"),
+                                   QStringLiteral("KopieS071207100000.txt"), QStringLiteral("b\x01\x7f"),
+                                   QStringLiteral("Auftragsarchiv")});
+        const QString path = base + QLatin1Char('/') + name;
+        // One hostile entry a name: a later one must not act through an earlier link.
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            return;
+        switch (below(8)) {
+        case 0:
+            QFile::link(QStringLiteral("."), path);
+            break;
+        case 1:
+            QFile::link(QStringLiteral(".."), path);
+            break;
+        case 2:
+            QFile::link(sentinel_, path);
+            break;
+        case 3:
+            QFile::link(sentinel_ + QStringLiteral("/geheim.txt"), path);
+            break;
+        case 4:
+            QFile::link(sentinel_ + QStringLiteral("/fehlt"), path);
+            break;
+        case 5:
+            ::mkfifo(QFile::encodeName(path).constData(), 0600);
+            break;
+        case 6:
+            QDir().mkpath(path + QStringLiteral("/innen"));
+            QFile::setPermissions(path, QFileDevice::Permissions());
+            break;
+        default:
+            flipping_ << path;
+            break;
+        }
+    }
+
+    std::mt19937 random_;
+    const QString root_;
+    const QString sentinel_;
+    QStringList flipping_;
+};
+
+// Turns each path from a file into a folder and back until stopped.
+class Flipper {
+public:
+    explicit Flipper(QStringList paths) : paths_(std::move(paths))
+    {
+        if (!paths_.isEmpty())
+            thread_ = std::thread([this] { run(); });
+    }
+    ~Flipper()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    void run()
+    {
+        while (!stop_) {
+            for (const QString& path : paths_) {
+                if (QFileInfo(path).isDir()) {
+                    QDir().rmdir(path);
+                    QFile file(path);
+                    if (file.open(QIODevice::WriteOnly))
+                        file.write("R1/anna/Kunde/KVP/Inhaus/0\r\n");
+                } else {
+                    QFile::remove(path);
+                    QDir().mkdir(path);
+                }
+            }
+            std::this_thread::yield();
+        }
+    }
+
+    const QStringList paths_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+class OrderTreeMutationTest : public OrderManagerTest {
+protected:
+    void SetUp() override
+    {
+        OrderManagerTest::SetUp();
+        sentinel = rootPath(QStringLiteral("sentinel"));
+        for (const char* name : {"geheim.txt", "Welle.dft", "tief/innen.par", "tief/PlotKVP071203154512.txt",
+                                 "Auftragsarchiv/0712/Kunde/KopieS071211100000.txt"}) {
+            const QString path = sentinel + QLatin1Char('/') + QString::fromLatin1(name);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("R1/anna/Kunde/KVP/Inhaus/0\r\n") + name);
+        }
+    }
+
+    // Names, kinds, modes and contents of everything in the sentinel folder.
+    QByteArray sentinelSum() const
+    {
+        QCryptographicHash sum(QCryptographicHash::Sha256);
+        os::walkFolders(sentinel, {}, [&](const QString& folder, const os::FolderEntries& entries) {
+            sum.addData(QByteArray(QDir(sentinel).relativeFilePath(folder).toUtf8() + '/' + entries.folders.join(u'|').toUtf8()));
+            for (const QString& name : entries.files) {
+                QFile file(QDir(folder).filePath(name));
+                if (file.open(QIODevice::ReadOnly))
+                    sum.addData(QByteArray(name.toUtf8() + ':' + QByteArray::number(int(file.permissions())) + ':' + file.readAll()));
+            }
+            return os::WalkOn::Descend;
+        });
+        return sum.result();
+    }
+
+    // Every program's walk over the tree once.
+    void runThrough(AgreeingUi& agreeing)
+    {
+        orders::OrderFileList list;
+        qsizetype count = 0;
+        orders::CollectOrderFiles(orderDirectory, list, count, true);
+        orders::OrderContext listing{agreeing, nullptr, &connection, orders::Program::Brenvik, QStringLiteral("R1"),
+                                     QStringLiteral("anna"), orderDirectory, rootPath(QStringLiteral("lokal"))};
+        orders::OrderFileList own;
+        orders::ListOrderFiles(listing, own);
+        orders::SearchOrderArchive(agreeing, QStringLiteral("Suche"), QStringLiteral("KopieS071211100000.txt"), orderDirectory);
+
+        for (const orders::Program program : {orders::Program::Brenvik, orders::Program::Tormida}) {
+            ordermanager::OrderLists managerLists;
+            RecordingView managerView;
+            orders::OrderContext context = listing;
+            context.program = program;
+            ordermanager::OrderManager manager(context, managerLists, managerView);
+            manager.OpenOrders();
+            for (const bool all : {true, false}) {
+                managerView.ticked = {true, true, all};
+                manager.ChPlotVersand_Click();
+                for (const bool open : {true, false}) {
+                    managerView.openView = open;
+                    manager.OptOrderStatus_Click();
+                    if (db::Recordset* rs = manager.rsOrders(); rs && rs->recordCount() > 0) {
+                        rs->moveFirst();
+                        manager.ShowOrderDetail(true);
+                    }
+                }
+            }
+            managerView.ticked = {true, true, false};
+            manager.ChPlotVersand_Click();
+            for (const bool open : {true, false}) {
+                managerView.openView = open;
+                manager.OptOrderStatus_Click();
+                manager.TlbOrders_ButtonClick(open ? QStringLiteral("Zeile löschen") : QStringLiteral("Alle archiv."));
+                manager.TlbOrders_ButtonClick(QStringLiteral("Alle löschen"));
+            }
+        }
+
+        orders::OrderFileList protocols;
+        qsizetype protocolCount = 0;
+        orders::CollectOrderFiles(orderDirectory, protocols, protocolCount, false);
+        for (const auto state : {orderoverview::OrderState::Open, orderoverview::OrderState::Done}) {
+            const std::unique_ptr<db::Recordset> overview = orderoverview::newOrderOverview();
+            orderoverview::fillOrderOverview(*overview, protocols, protocolCount, state, {});
+        }
+        for (const orders::OrderFileRow& row : protocols) {
+            const QString folder = row.path.chopped(4);
+            send::FilesInFolder(folder);
+            send::MailAttachmentPaths slots;
+            int counter = 0;
+            QStringList leftOut;
+            send::CollectMailAttachments(folder, slots, counter, leftOut);
+            orderoverview::ChangeProtocolStatus({row.path, 0, true, folder, orderDirectory, QDateTime({2026, 1, 2}, {3, 4, 5})});
+        }
+
+        const std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+        offline::QueueReading reading{*queue};
+        offline::ReadOfflineOrders(reading, orderDirectory);
+        const QDateTime now({2026, 1, 2}, {3, 4, 5});
+        offline::RemoveFailedOrders(*queue, orderDirectory, now, {});
+        offline::CurrentOrder order;
+        offline::OrderRowKind kind = offline::OrderRowKind::PlotOrPdf;
+        if (!offline::TakeNextOrderRow(*queue, order, kind).isEmpty())
+            offline::FinishOfflineOrder(*queue, order, orderDirectory, now, {});
+    }
+
+    QString sentinel;
+};
+
+TEST_F(OrderTreeMutationTest, HostileTreesEndInTimeAndLeaveEverythingOutsideAlone)
+{
+    using Clock = std::chrono::steady_clock;
+    const mutation::RunLimits limits;
+    const QByteArray before = sentinelSum();
+    mutation::RunResult result;
+    const Clock::time_point end = Clock::now() + limits.budget;
+    while (result.inputsTried < limits.maxInputs && Clock::now() < end) {
+        os::walkFolders(orderDirectory, {}, [](const QString& folder, const os::FolderEntries&) {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            return os::WalkOn::Descend;
+        });
+        ASSERT_TRUE(os::removeUnder(orderDirectory, root()));
+        const QStringList flipping = TreeMaker(limits.seed + unsigned(result.inputsTried), orderDirectory, sentinel).make();
+        AgreeingUi agreeing;
+        const Clock::time_point started = Clock::now();
+        {
+            const Flipper flipper(flipping);
+            runThrough(agreeing);
+        }
+        result.slowestInput = std::max(result.slowestInput,
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
+        ++result.inputsTried;
+        ASSERT_EQ(sentinelSum(), before) << "tree " << result.inputsTried;
+    }
+    mutation::expectWithinLimits(QStringLiteral("order trees"), result, limits);
+    std::printf("sentinel unchanged after %d trees\n", result.inputsTried);
+}
+
+}  // namespace
+}  // namespace ordermanager_test
