@@ -129,6 +129,26 @@ bool Predicate::matches(const RowStore& store, uint32_t row) const
     return tests_.empty() || evaluate(int(tests_.size()) - 1, store, row);
 }
 
+std::vector<uint32_t> Predicate::select(const RowStore& store, std::vector<uint32_t> candidates) const
+{
+    if (!tests_.empty())
+        narrow(int(tests_.size()) - 1, store, candidates);
+    return candidates;
+}
+
+void Predicate::narrow(int index, const RowStore& store, std::vector<uint32_t>& rows) const
+{
+    const Test& test = tests_[size_t(index)];
+    if (test.kind == Criteria::Node::Kind::And) {
+        narrow(test.left, store, rows);
+        narrow(test.right, store, rows);
+    } else if (test.kind == Criteria::Node::Kind::Or) {
+        std::erase_if(rows, [&](uint32_t row) { return !evaluate(index, store, row); });
+    } else {
+        std::erase_if(rows, [&](uint32_t row) { return !passes(test, store, row); });
+    }
+}
+
 bool Predicate::evaluate(int index, const RowStore& store, uint32_t row) const
 {
     const Test& test = tests_[size_t(index)];
@@ -140,6 +160,11 @@ bool Predicate::evaluate(int index, const RowStore& store, uint32_t row) const
     case Criteria::Node::Kind::Comparison:
         break;
     }
+    return passes(test, store, row);
+}
+
+bool Predicate::passes(const Test& test, const RowStore& store, uint32_t row) const
+{
     const Cell cell = store.cell(row, test.column);
     return cell.kind != CellKind::Null && cell.kind != CellKind::Blob && compare(test, store, cell);
 }

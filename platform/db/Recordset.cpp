@@ -157,13 +157,7 @@ struct Recordset::State {
             sortRows(order, store, sortKeys);
     }
 
-    void applyFilter()
-    {
-        rows.clear();
-        for (uint32_t row : order)
-            if (!filter || filter->matches(store, row))
-                rows.push_back(row);
-    }
+    void applyFilter() { rows = filter ? filter->select(store, order) : order; }
 };
 
 Recordset::Recordset(QObject* parent) : QObject(parent), d_(std::make_unique<State>())
