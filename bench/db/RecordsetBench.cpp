@@ -8,6 +8,7 @@
 #include "bench/RateReporter.h"
 #include "bench/documents/DocumentDatabase.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
 
@@ -155,6 +156,7 @@ BENCHMARK(HandWrittenFilter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    runtime::Clock::readZoneOnce();  // as the programs start
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);

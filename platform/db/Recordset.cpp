@@ -475,6 +475,13 @@ QVariant Recordset::value(int index) const
     return toVariant(d_->store, d_->cellAt(d_->rows[size_t(d_->pos)], index), fieldType(index));
 }
 
+bool Recordset::isNull(int index) const
+{
+    requireField(index);
+    requireCurrent();
+    return d_->cellAt(d_->rows[size_t(d_->pos)], index).kind == CellKind::Null;
+}
+
 QString Recordset::text(int index) const
 {
     requireField(index);

@@ -1,6 +1,7 @@
 // The one main of all test programs: a QApplication on Qt's offscreen platform (unless
 // the environment chose another) speaking German as the programs do, then every test.
 
+#include "platform/runtime/Clock.h"
 #include "platform/ui/GermanTranslations.h"
 
 #include <QApplication>
@@ -10,9 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    // Local time conversions read the zone file once instead of on every conversion.
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
+    runtime::Clock::readZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
