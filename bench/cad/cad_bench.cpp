@@ -6,6 +6,7 @@
 #include "bench/RateReporter.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/runtime/Clock.h"
 
 #include <QTemporaryDir>
 
@@ -86,6 +87,7 @@ BENCHMARK(PlainReadOfTheSameFiles);
 
 int main(int argc, char** argv)
 {
+    runtime::Clock::readZoneOnce();  // as the programs start
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

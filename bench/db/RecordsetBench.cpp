@@ -2,10 +2,13 @@
 // sqlite3_step loop over the same columns, and a three-criteria Filter against a
 // hand-written loop over the same rows held in plain C++ structures that matches the
 // same way (the "beginning*" fast path on ASCII bytes). Prints both time ratios at the end.
+// An open takes about a second: both sides of that ratio run for several seconds, so that
+// one slow pass on a busy machine does not decide it.
 
 #include "bench/RateReporter.h"
 #include "bench/documents/DocumentDatabase.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
 
@@ -61,7 +64,7 @@ void BareStepLoop(benchmark::State& state)
     sqlite3_close(handle);
     state.SetItemsProcessed(state.iterations() * rowCount);
 }
-BENCHMARK(BareStepLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareStepLoop)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void RecordsetOpen(benchmark::State& state)
 {
@@ -72,7 +75,7 @@ void RecordsetOpen(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * rowCount);
 }
-BENCHMARK(RecordsetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordsetOpen)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void RecordsetFilter(benchmark::State& state)
 {
@@ -153,10 +156,11 @@ BENCHMARK(HandWrittenFilter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    runtime::Clock::readZoneOnce();  // as the programs start
     benchmark::Initialize(&argc, argv);
     RateReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const double open = reporter.compare("RecordsetOpen", "BareStepLoop").ratio; open > 0)
+    if (const double open = reporter.compare("RecordsetOpen/min_time:3.000", "BareStepLoop/min_time:3.000").ratio; open > 0)
         std::printf("open: the recordset takes %.2f times as long as the bare step loop\n", open);
     if (const double filter = reporter.compare("RecordsetFilter", "HandWrittenFilter").ratio; filter > 0)
         std::printf("filter: the recordset takes %.2f times as long as the hand-written loop\n", filter);

@@ -11,6 +11,7 @@
 #include "bench/RateReporter.h"
 #include "bench/documents/DocumentDatabase.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Clock.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
@@ -262,6 +263,7 @@ BENCHMARK(HandWrittenDistinctLists)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    runtime::Clock::readZoneOnce();  // as the programs start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

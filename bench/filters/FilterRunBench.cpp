@@ -10,6 +10,7 @@
 #include "bench/documents/DocumentDatabase.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tormida/filterengine/FilterRecordsets.h"
@@ -240,6 +241,7 @@ BENCHMARK(HandWrittenUserDefPage)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 int main(int argc, char** argv)
 {
+    runtime::Clock::readZoneOnce();  // as the programs start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

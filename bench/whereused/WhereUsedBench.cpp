@@ -6,6 +6,7 @@
 #include "bench/documents/DocumentDatabase.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/startup/TormidaState.h"
@@ -79,6 +80,7 @@ BENCHMARK(EnthaltenInAssemb)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
+    runtime::Clock::readZoneOnce();  // as the programs start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -4,6 +4,7 @@
 #include "platform/cad/Installation.h"
 #include "platform/db/OpenDatabases.h"
 #include "platform/os/WindowTitles.h"
+#include "platform/runtime/Clock.h"
 #include "platform/ui/GermanTranslations.h"
 #include "platform/ui/QtUi.h"
 
@@ -20,17 +21,9 @@ namespace app {
 
 namespace {
 
-// Local time conversions read the zone file once instead of on every conversion,
-// which matters when thousands of stored dates are read.
-void fixTimeZoneLookup()
-{
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
-}
-
 int& prepared(int& argc)
 {
-    fixTimeZoneLookup();
+    runtime::Clock::readZoneOnce();
     return argc;
 }
 

@@ -56,6 +56,13 @@ TEST_F(CriteriaTest, FilterShowsTheRowsThatPassAndCountsThem)
         {"Dateiname Like '*.par'", {"A-100", "A-101", "Ärger"}},
         {"Projekt Like ''", {"D-400"}},
         {"filename Like '*4711*'", {"B-200", "D-400"}},
+        // Beginnings of eight bytes and more, compared a word at a time up to the first
+        // byte that is no ASCII.
+        {"filename Like 'c:\\teile\\a*'", {"A-100", "A-101"}},
+        {"filename Like 'C:\\TEILE\\4711\\B*'", {"B-200"}},
+        {"filename Like 'c:\\bau\\4*'", {"D-400"}},
+        {"filename Like 'C:\\Teile\\Ä*'", {"Ärger"}},
+        {"Dateiname Like 'A-100.PAR'", {"A-100"}},
         {"Erstellt >= #05/03/07 00:00:00#", {"A-100", "B-200", "Ärger"}},
         {"Erstellt >= #05/03/07 00:00:00# AND Erstellt <= #05/03/07 23:59:59#", {"A-100", "B-200"}},
         {"Erstellt <= #31/12/1999 23:59:59#", {"C-300"}},

@@ -34,7 +34,7 @@ QVariant Field::value() const
 
 bool Field::isNull() const
 {
-    return recordset_->value(index_).isNull();
+    return recordset_->isNull(index_);
 }
 
 QString Field::text() const
@@ -44,8 +44,7 @@ QString Field::text() const
 
 QString Field::textOrEmpty() const
 {
-    const QVariant v = recordset_->value(index_);
-    return v.isNull() ? QString() : recordset_->text(index_);
+    return recordset_->isNull(index_) ? QString() : recordset_->text(index_);
 }
 
 double Field::number() const

@@ -6,6 +6,7 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace db {
@@ -71,6 +72,16 @@ QByteArray wholeOfPattern(const QString& pattern)
     return prefix.size() == pattern.size() ? prefix : QByteArray();
 }
 
+constexpr uint64_t highBits = 0x8080808080808080;
+
+// Eight ASCII bytes with the capitals A to Z in lower case.
+uint64_t lowerAscii(uint64_t word)
+{
+    const uint64_t fromA = word + 0x3f3f3f3f3f3f3f3f;  // high bit set in a byte from 'A' on
+    const uint64_t pastZ = word + 0x2525252525252525;  // high bit set in a byte past 'Z'
+    return word | ((fromA & ~pastZ & highBits) >> 2);
+}
+
 // A number written either way: "1.5" as the criteria write it or "1,5" as users do.
 std::optional<double> numberOfText(const QString& text)
 {
@@ -129,6 +140,26 @@ bool Predicate::matches(const RowStore& store, uint32_t row) const
     return tests_.empty() || evaluate(int(tests_.size()) - 1, store, row);
 }
 
+std::vector<uint32_t> Predicate::select(const RowStore& store, std::vector<uint32_t> candidates) const
+{
+    if (!tests_.empty())
+        narrow(int(tests_.size()) - 1, store, candidates);
+    return candidates;
+}
+
+void Predicate::narrow(int index, const RowStore& store, std::vector<uint32_t>& rows) const
+{
+    const Test& test = tests_[size_t(index)];
+    if (test.kind == Criteria::Node::Kind::And) {
+        narrow(test.left, store, rows);
+        narrow(test.right, store, rows);
+    } else if (test.kind == Criteria::Node::Kind::Or) {
+        std::erase_if(rows, [&](uint32_t row) { return !evaluate(index, store, row); });
+    } else {
+        std::erase_if(rows, [&](uint32_t row) { return !passes(test, store, row); });
+    }
+}
+
 bool Predicate::evaluate(int index, const RowStore& store, uint32_t row) const
 {
     const Test& test = tests_[size_t(index)];
@@ -140,6 +171,11 @@ bool Predicate::evaluate(int index, const RowStore& store, uint32_t row) const
     case Criteria::Node::Kind::Comparison:
         break;
     }
+    return passes(test, store, row);
+}
+
+bool Predicate::passes(const Test& test, const RowStore& store, uint32_t row) const
+{
     const Cell cell = store.cell(row, test.column);
     return cell.kind != CellKind::Null && cell.kind != CellKind::Blob && compare(test, store, cell);
 }
@@ -150,7 +186,19 @@ std::optional<bool> Predicate::matchesPrefix(const QByteArray& prefix, QByteArra
         return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })
             ? std::optional(false)
             : std::nullopt;
-    for (qsizetype i = 0; i < prefix.size(); ++i) {
+    // Eight ASCII bytes at a time; from a word with another byte on, byte by byte.
+    qsizetype i = 0;
+    for (; i + 8 <= prefix.size(); i += 8) {
+        uint64_t word = 0;
+        uint64_t wanted = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        std::memcpy(&wanted, prefix.constData() + i, 8);
+        if ((word & highBits) != 0)
+            break;
+        if (lowerAscii(word) != wanted)
+            return false;
+    }
+    for (; i < prefix.size(); ++i) {
         const uchar c = uchar(text[i]);
         if (c >= 0x80)
             return std::nullopt;

@@ -26,6 +26,9 @@ public:
 
     // True when the row passes (always for empty criteria).
     bool matches(const RowStore& store, uint32_t row) const;
+    // The rows of candidates that pass, in their order: each test of an AND runs over one
+    // field's cells at a time and only over the rows that passed the tests before it.
+    std::vector<uint32_t> select(const RowStore& store, std::vector<uint32_t> candidates) const;
 
 private:
     enum class Mode { Text, Number, Date, Like };
@@ -45,6 +48,9 @@ private:
     };
 
     bool evaluate(int index, const RowStore& store, uint32_t row) const;
+    // Keeps of rows those that pass the test at index.
+    void narrow(int index, const RowStore& store, std::vector<uint32_t>& rows) const;
+    bool passes(const Test& test, const RowStore& store, uint32_t row) const;
     bool compare(const Test& test, const RowStore& store, Cell cell) const;
     // Like "abc*" over ASCII bytes; nullopt when the text's beginning is not ASCII.
     static std::optional<bool> matchesPrefix(const QByteArray& prefix, QByteArrayView text);

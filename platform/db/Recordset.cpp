@@ -157,13 +157,7 @@ struct Recordset::State {
             sortRows(order, store, sortKeys);
     }
 
-    void applyFilter()
-    {
-        rows.clear();
-        for (uint32_t row : order)
-            if (!filter || filter->matches(store, row))
-                rows.push_back(row);
-    }
+    void applyFilter() { rows = filter ? filter->select(store, order) : order; }
 };
 
 Recordset::Recordset(QObject* parent) : QObject(parent), d_(std::make_unique<State>())
@@ -479,6 +473,13 @@ QVariant Recordset::value(int index) const
     requireField(index);
     requireCurrent();
     return toVariant(d_->store, d_->cellAt(d_->rows[size_t(d_->pos)], index), fieldType(index));
+}
+
+bool Recordset::isNull(int index) const
+{
+    requireField(index);
+    requireCurrent();
+    return d_->cellAt(d_->rows[size_t(d_->pos)], index).kind == CellKind::Null;
 }
 
 QString Recordset::text(int index) const

@@ -122,6 +122,9 @@ public:
 
     // The current row's value of a field (pending edits included); fails with NoCurrentRow.
     QVariant value(int index) const;
+    // Whether the current row's value of a field is Null (pending edits included); fails
+    // with NoCurrentRow.
+    bool isNull(int index) const;
     // The current row's value as text; fails with InvalidNull on Null.
     QString text(int index) const;
     // Sets the current row's value of a field; starts an edit that update() or the next

@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "testing/core/ScopedTimeZone.h"
 #include "testing/database/DatabaseTest.h"
 
@@ -457,4 +458,35 @@ TEST_F(RecordsetTest, TextBytesAndIntegersAreTheStoredCellsOfTheRowShown)
     EXPECT_EQ(rs.integerAt(1, 1), 7);
     EXPECT_EQ(before, QByteArrayView("Achse"));
     EXPECT_EQ(failureOf([&] { rs.textBytesAt(3, 0); }).kind(), db::Error::Kind::NoCurrentRow);
+}
+
+TEST_F(RecordsetTest, ManyRowsOfShortAndLongTextsReadBackFilterAndCloseAsWritten)
+{
+    // Rows past many blocks of cells and many pieces of texts, texts longer than a piece,
+    // and a second recordset of the same size opened while the first is closed.
+    const auto textOf = [](int i) {
+        return i % 997 == 0 ? QString(3 * 1024 * 1024 + i, QChar(u'ü')) : QString("Teil-%1-").arg(i).repeated(i % 40);
+    };
+    constexpr int count = 5000;
+    {
+        db::Transaction transaction(connection);
+        for (int i = 0; i < count; ++i)
+            insertIni(connection, {QString::number(i), textOf(i), i % 7, {}, {}});
+        transaction.commit();
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        db::Recordset rs(connection, "SELECT Feld1, Feld2, Feld3 FROM Ini ORDER BY rowid", {}, db::LockType::ReadOnly);
+        ASSERT_EQ(rs.recordCount(), count);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(rs.textAt(i, 0), QString::number(i));
+            ASSERT_EQ(rs.textAt(i, 1), textOf(i)) << i;
+        }
+        rs.setFilter("Feld3 = '3' AND Feld2 Like 'Teil-1*'");
+        int expected = 0;
+        for (int i = 0; i < count; ++i)
+            expected += i % 7 == 3 && textOf(i).startsWith("Teil-1") ? 1 : 0;
+        EXPECT_EQ(rs.recordCount(), expected);
+        for (int shown = 0; shown < rs.recordCount(); ++shown)
+            EXPECT_EQ(rs.textAt(shown, 2), "3");
+    }
 }

@@ -1,17 +1,21 @@
 #pragma once
 // Internal to platform/db: the rows of a recordset in compact form, field by field. Each
-// field keeps its cells in blocks of 4096 rows (a kind byte and a 64-bit value each) and
-// its texts and binary values in an append-only arena of 64 KiB blocks that a cell points
-// into. Loading rows never copies what is stored already, a Filter scans one field's cells
-// and texts in sequence, and an old cell stays readable after the row is changed.
+// field keeps its cells in blocks (a kind byte and a 64-bit value each) that double in
+// size from 16 rows on, and its texts and binary values in an append-only arena of pieces
+// that double in size too; a cell points into the arena. All of it lies in the store's
+// own memory, so a store of a few rows takes a few KiB and a large one fills huge pages.
+// Loading rows never copies what is stored already, a Filter scans one field's cells and
+// texts in sequence, and an old cell stays readable after the row is changed.
+
+#include "platform/db/RowMemory.h"
 
 #include <QByteArrayView>
 #include <QString>
 
+#include <bit>
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <vector>
-
 namespace db {
 
 enum class CellKind : uint8_t { Null, Integer, Real, Text, Blob };
@@ -46,11 +50,11 @@ public:
     {
         const uint32_t row = rowCount();
         Column& c = columns_[size_t(column)];
-        if ((row & blockMask) == 0)
-            c.blocks.push_back(std::make_unique_for_overwrite<Block>());
-        Block& block = *c.blocks.back();
-        block.kinds[row & blockMask] = cell.kind;
-        block.values[row & blockMask] = cell.value;
+        if (row >= c.end)
+            addBlock(c);
+        const Block& block = c.blocks.back();
+        block.kinds[row - c.lastStart] = cell.kind;
+        block.values[row - c.lastStart] = cell.value;
     }
     // Closes a row whose cells were appended field by field; returns its number.
     uint32_t endRow();
@@ -58,32 +62,61 @@ public:
     // The cell of a row and field.
     Cell cell(uint32_t row, int column) const
     {
-        const Block& block = *columns_[size_t(column)].blocks[row >> blockShift];
-        return {block.kinds[row & blockMask], block.values[row & blockMask]};
+        const unsigned b = blockOf(row);
+        const Block& block = columns_[size_t(column)].blocks[b];
+        const uint32_t at = row - blockStart(b);
+        return {block.kinds[at], block.values[at]};
     }
     // Replaces the cell of a row and field.
     void setCell(uint32_t row, int column, Cell cell)
     {
-        Block& block = *columns_[size_t(column)].blocks[row >> blockShift];
-        block.kinds[row & blockMask] = cell.kind;
-        block.values[row & blockMask] = cell.value;
+        const unsigned b = blockOf(row);
+        const Block& block = columns_[size_t(column)].blocks[b];
+        const uint32_t at = row - blockStart(b);
+        block.kinds[at] = cell.kind;
+        block.values[at] = cell.value;
     }
 
     // A cell of the field holding a copy of the UTF-8 bytes (Text) or raw bytes (Blob).
-    Cell bytesCell(int column, CellKind kind, const char* data, qsizetype size);
+    Cell bytesCell(int column, CellKind kind, const char* data, qsizetype size)
+    {
+        Column& c = columns_[size_t(column)];
+        const auto length = static_cast<uint32_t>(size);
+        const size_t needed = sizeof length + size_t(size);
+        if (needed > c.left)
+            addPiece(c, needed);
+        std::memcpy(c.at, &length, sizeof length);
+        if (size > 0)
+            std::memcpy(c.at + sizeof length, data, size_t(size));
+        const int64_t value = (int64_t(column) << columnShift) | (int64_t(c.pieces.size() - 1) << pieceShift)
+            | int64_t(c.at - c.pieces.back());
+        c.at += needed;
+        c.left -= needed;
+        return {kind, value};
+    }
     // A text cell of the field.
     Cell textCell(int column, const QString& text);
     // An integer cell.
     static Cell integerCell(int64_t value) { return {CellKind::Integer, value}; }
     // A real cell.
-    static Cell realCell(double value);
+    static Cell realCell(double value) { return {CellKind::Real, std::bit_cast<int64_t>(value)}; }
 
     // The bytes of a text or blob cell.
-    QByteArrayView bytes(Cell cell) const;
+    QByteArrayView bytes(Cell cell) const
+    {
+        const char* at = columns_[size_t(cell.value >> columnShift)].pieces[size_t((cell.value >> pieceShift) & pieceMask)]
+            + (cell.value & positionMask);
+        uint32_t length = 0;
+        std::memcpy(&length, at, sizeof length);
+        return QByteArrayView(at + sizeof length, qsizetype(length));
+    }
     // The text of a text cell.
     QString text(Cell cell) const { return QString::fromUtf8(bytes(cell)); }
     // The number of an integer or real cell.
-    static double number(Cell cell);
+    static double number(Cell cell)
+    {
+        return cell.kind == CellKind::Integer ? double(cell.value) : std::bit_cast<double>(cell.value);
+    }
 
     // The row id in the base table (0 when unknown).
     int64_t rowid(uint32_t row) const { return rowids_[row]; }
@@ -95,22 +128,34 @@ public:
     void setState(uint32_t row, RowState state) { states_[row] = state; }
 
 private:
-    static constexpr int blockShift = 12;
-    static constexpr uint32_t blockMask = (1u << blockShift) - 1;
+    // Block 0 holds rows 0 to 15, block b > 0 the rows from 2^(b+3) to 2^(b+4) - 1.
+    static constexpr unsigned firstShift = 4;
+    static unsigned blockOf(uint32_t row) { return unsigned(std::bit_width(row >> firstShift)); }
+    static uint32_t blockStart(unsigned block) { return block == 0 ? 0 : uint32_t(1) << (firstShift + block - 1); }
+
+    // A text or blob cell's value: the field in the top 16 bits, then the arena piece in
+    // 20 bits and the position in it in 28 bits.
+    static constexpr int columnShift = 48;
+    static constexpr int pieceShift = 28;
+    static constexpr int64_t positionMask = (int64_t(1) << pieceShift) - 1;
+    static constexpr int64_t pieceMask = (int64_t(1) << (columnShift - pieceShift)) - 1;
 
     struct Block {
-        CellKind kinds[1 << blockShift];
-        int64_t values[1 << blockShift];
-    };
-    struct Piece {
-        std::unique_ptr<char[]> bytes;
-        size_t size = 0;  // capacity
-        size_t used = 0;
+        CellKind* kinds;
+        int64_t* values;
     };
     struct Column {
-        std::vector<std::unique_ptr<Block>> blocks;
-        std::vector<Piece> arena;  // per entry: a 32-bit length, then the bytes
+        std::vector<Block> blocks;
+        uint32_t lastStart = 0;  // the first row of the last block
+        uint32_t end = 0;        // the rows the blocks hold
+        std::vector<char*> pieces;  // per entry: a 32-bit length, then the bytes
+        char* at = nullptr;         // the free end of the last piece
+        size_t left = 0;
     };
+    void addBlock(Column& column);
+    void addPiece(Column& column, size_t needed);
+
+    RowMemory memory_;
     std::vector<Column> columns_;
     std::vector<int64_t> rowids_;
     std::vector<RowState> states_;

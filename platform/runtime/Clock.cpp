@@ -81,4 +81,10 @@ void Clock::reset()
     clock.frozen.reset();
 }
 
+void Clock::readZoneOnce()
+{
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 }  // namespace runtime

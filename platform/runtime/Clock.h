@@ -12,6 +12,10 @@ public:
     static QDateTime now();
     // Milliseconds of a monotonic clock, for intervals and time-outs.
     static qint64 monotonicMs();
+    // Has local time conversions read the zone file once instead of on every conversion
+    // (the C library checks the file each time while TZ is unset): a program calls it at
+    // its start, before any thread runs. A TZ already set stays.
+    static void readZoneOnce();
 
     // Tests: freeze the wall clock at a fixed time (the monotonic clock follows advances).
     static void set(const QDateTime& fixed);

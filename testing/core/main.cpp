@@ -2,6 +2,7 @@
 // the environment chose another) speaking German as the programs do, any box shown while
 // a database lock is held a failure of the running test, then every test.
 
+#include "platform/runtime/Clock.h"
 #include "platform/ui/GermanTranslations.h"
 #include "platform/ui/HeldLockCheck.h"
 
@@ -12,9 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    // Local time conversions read the zone file once instead of on every conversion.
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
+    runtime::Clock::readZoneOnce();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
