@@ -9,6 +9,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportFieldLengths.h"
 #include "quandor/import/ReportEvent.h"
@@ -66,11 +67,7 @@ void reportWriteFailure(EventLog& log, const records::DocumentRecord& record, co
                                      record.RevBez, QStringLiteral("Pfad- u. Dateiname:"), log.CurrentFullName,
                                      QString(), lastLine}
                              .join(kRowWriteCrLf);
-    if (log.EventMode != 2)
-        log.ui->inform(QStringLiteral("Eintrag Datenbank"), text, ui::Icon::Warning);
-    writeFailureEntry(log, text);
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    ReportStepFailure(log, QStringLiteral("Eintrag Datenbank"), text, errorOfStep(log, caught));
 }
 
 }  // namespace document_row_write

@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/DocNameLookups.h"
 #include "quandor/import/EventLog.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportEvents.h"
 #include "quandor/import/ReportEvent.h"
@@ -61,13 +62,12 @@ void reportNamingFailure(EventLog& log, const QString& path, const QString& name
                            QStringLiteral("- Datei ist schreibgeschützt."),
                            QStringLiteral("- Kein Zugriffsrecht.")};
     log.EventLoggedForFile = true;
-    if (log.EventMode != 2)
-        log.ui->inform(
-            QStringLiteral("Kein Eintrag in Solid Edge-Datei"),
-            (head + QStringList{QStringLiteral(
-                        "- Es konnte kein eindeutiger Dokumentname und Revision erstellt werden.")})
-                .join(kNameCrLf),
-            ui::Icon::Warning);
+    if (ShowsBoxes(log))
+        ShowRunBox(log, ui::Box{QStringLiteral("Kein Eintrag in Solid Edge-Datei"),
+                                (head + QStringList{QStringLiteral(
+                                            "- Es konnte kein eindeutiger Dokumentname und Revision erstellt werden.")})
+                                    .join(kNameCrLf),
+                                ui::Icon::Warning, ui::Buttons::Ok, 0});
     writeFailureEntry(
         log, (head + QStringList{QStringLiteral(
                          "- Es konnte keine eindeutige Dokumentname und Revision erstellt werden.")})

@@ -12,6 +12,7 @@
 #include "quandor/import/DocNameLookups.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/ReportEvent.h"
 
 #include <QFileInfo>
@@ -28,11 +29,7 @@ constexpr quint32 kRevisionId = 3;
 void reportDeletionFailure(EventLog& log, const QString& title, const QString& text, const std::exception& caught)
 {
     log.EventLoggedForFile = true;
-    if (log.EventMode == 1)
-        log.ui->inform(title, text, ui::Icon::Warning);
-    dbimport::writeFailureEntry(log, text);
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    dbimport::ReportStepFailure(log, title, text, dbimport::errorOfStep(log, caught));
 }
 
 // Deletes the row of rowid in table with its satellites, in one transaction; the path's

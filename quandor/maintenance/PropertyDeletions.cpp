@@ -1,6 +1,7 @@
 #include "quandor/maintenance/PropertyDeletions.h"
 
 #include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Transaction.h"
@@ -45,7 +46,7 @@ class Deletion {
 public:
     Deletion(PropertyDeleteJob& job, const QString& path, cad::PropertySets& sets)
         : job_(job), path_(path), sets_(sets),
-          table_(job.table.isEmpty() ? documentTableOfExtension(path) : job.table)
+          table_(job.table.isEmpty() ? records::documentTableOfFile(path) : job.table)
     {
     }
 

@@ -1,5 +1,6 @@
 #include "quandor/worklist/DatabaseSources.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/database/DatabaseTest.h"
@@ -172,6 +173,31 @@ TEST_F(DatabaseSourcesTest, AFailingTableSearchIsReportedAndTheNextTableSearched
     connection.execute("INSERT INTO SheetMTabelle (DokuBez, RevBez) VALUES ('2', '0')");
     EXPECT_EQ(run(worklist::DatabaseSource::OpNoUseDrawing), 5);
     EXPECT_EQ(reports, QStringList({"Fehlende Zeichnungen|Fehler bei der Ermittlung nicht vorhandener Zeichnungen!"}));
+}
+
+TEST_F(DatabaseSourcesTest, AFailureIsReportedWithoutTheReadLockSoThatOthersCommit)
+{
+    connection.execute("INSERT INTO SheetMTabelle (DokuBez, RevBez) VALUES ('2', '0')");
+    const db::Connection reading = db::Connection::open(databasePath());
+    const db::Connection other = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    QStringList writes;
+    worklist::DatabaseSourceHooks hooks;
+    hooks.escapePressed = [] { return false; };
+    hooks.ZeitAngabe = [] {};
+    hooks.UncToDrive = [](const QString& path) { return path; };
+    hooks.rowEntered = [] {};
+    hooks.groupCounted = [](int) {};
+    hooks.report = [&](const QString&, const QString&, const std::exception&, bool) {
+        try {
+            other.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('W', '0', '/w.par')");
+            writes.append("written");
+        } catch (const std::exception& caught) {
+            writes.append(QString::fromLocal8Bit(caught.what()));
+        }
+    };
+    worklist::DatabaseSources sources(reading, *workList, nullptr, hooks);
+    sources.run(worklist::DatabaseSource::OpNoUseDrawing);
+    EXPECT_EQ(writes, QStringList({"written"}));
 }
 
 TEST_F(DatabaseSourcesTest, AnEmptyPathEndsAPlainSourceWithItsRowsKept)

@@ -1,0 +1,34 @@
+#pragma once
+// A scripted ui beside which another user writes into the database each time a box
+// shows, with a short busy timeout, and which records whether each write went through:
+// a box shown while this process holds a write transaction or a read snapshot makes the
+// other user's write fail.
+
+#include "platform/db/Connection.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QList>
+
+class WriteDuringBoxUi : public ui::ScriptedUi {
+public:
+    explicit WriteDuringBoxUi(const QString& databasePath)
+        : other_(db::Connection::open(databasePath, {.busyTimeoutMs = 50}))
+    {
+    }
+
+    ui::Answer message(const ui::Box& box) override
+    {
+        try {
+            other_.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES ('!Andere', 'Schreiben')"));
+            writes.append(true);
+        } catch (const std::exception&) {
+            writes.append(false);
+        }
+        return ScriptedUi::message(box);
+    }
+
+    QList<bool> writes;  // one per box: true when the other user's write committed
+
+private:
+    db::Connection other_;
+};
