@@ -40,6 +40,24 @@ void ShowDeferredBoxes(EventLog& log)
     }
 }
 
+bool ShowBoxesAfter(EventLog& log, const std::function<bool()>& step)
+{
+    if (log.BoxesDeferred)
+        return step();
+    log.BoxesDeferred = true;
+    bool result = false;
+    try {
+        result = step();
+    } catch (...) {
+        log.BoxesDeferred = false;
+        ShowDeferredBoxes(log);
+        throw;
+    }
+    log.BoxesDeferred = false;
+    ShowDeferredBoxes(log);
+    return result;
+}
+
 void ReportStepFailure(EventLog& log, const QString& title, const QString& text,
                        const std::optional<runtime::Error>& error, WarningBox when)
 {

@@ -25,6 +25,10 @@ void ShowRunBox(EventLog& log, const ui::Box& box, std::function<void(ui::Answer
 // Shows the boxes deferred for the file in work, in order, until one asks the run to
 // pause; forgets them all.
 void ShowDeferredBoxes(EventLog& log);
+// Runs step, which writes one file's rows in a transaction of its own, with its boxes
+// deferred, and shows them once step has returned or thrown (unless an outer step defers
+// them still). Returns step's result.
+bool ShowBoxesAfter(EventLog& log, const std::function<bool()>& step);
 
 // When a step's warning box shows; None where the step shows a box of its own wording.
 enum class WarningBox { ByEventMode, Always, None };

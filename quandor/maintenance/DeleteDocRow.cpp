@@ -22,10 +22,6 @@ namespace maintenance {
 
 namespace delete_doc_row {
 
-// Positions of the document number and the revision in "ProjectInformation".
-constexpr quint32 kNumberId = 2;
-constexpr quint32 kRevisionId = 3;
-
 void reportDeletionFailure(EventLog& log, const QString& title, const QString& text, const std::exception& caught)
 {
     log.EventLoggedForFile = true;
@@ -57,8 +53,8 @@ bool ReadDocNameRevFromFile(EventLog& log, cad::FileProperties& properties, QStr
     revision.clear();
     try {
         cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
-        number = fileprops::valueText(project.itemById(kNumberId).value());
-        revision = fileprops::valueText(project.itemById(kRevisionId).value());
+        number = fileprops::valueText(project.item(fileprops::kDocumentNumberItem).value());
+        revision = fileprops::valueText(project.item(fileprops::kRevisionItem).value());
         return true;
     } catch (const std::exception& caught) {
         reportDeletionFailure(

@@ -10,6 +10,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/FileTypes.h"
 #include "quandor/maintenance/PropertyRowChanges.h"
 #include "quandor/maintenance/WorkerFailure.h"
@@ -91,15 +92,11 @@ bool WriteStandardProperty(PropertyWriteJob& job, cad::PropertySets& sets, const
     return true;
 }
 
-}  // namespace standard_property_writes
-
-using namespace standard_property_writes;
-
-bool WritePropertiesToFile(PropertyWriteJob& job, const QString& path)
+// Writes entries into the file and its row, all or nothing.
+bool writeEntries(PropertyWriteJob& job, const QString& path, const std::vector<int>& entries)
 {
     qint64 written = 0;
     try {
-        const std::vector<int> entries = acceptedEntries(job, entriesOfFile(job, path));
         db::Transaction writing(job.connection);
         job.properties.open(path, false);
         const QString table = job.table.isEmpty() ? records::documentTableOfFile(path) : job.table;
@@ -121,6 +118,16 @@ bool WritePropertiesToFile(PropertyWriteJob& job, const QString& path)
     }
     job.written += written;
     return true;
+}
+
+}  // namespace standard_property_writes
+
+using namespace standard_property_writes;
+
+bool WritePropertiesToFile(PropertyWriteJob& job, const QString& path)
+{
+    const std::vector<int> entries = acceptedEntries(job, entriesOfFile(job, path));
+    return dbimport::ShowBoxesAfter(job.log, [&] { return writeEntries(job, path, entries); });
 }
 
 }  // namespace maintenance

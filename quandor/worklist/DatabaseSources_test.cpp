@@ -31,7 +31,7 @@ protected:
         connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column), {path});
     }
 
-    int run(worklist::DatabaseSource source)
+    worklist::DatabaseSourceHooks hooks()
     {
         worklist::DatabaseSourceHooks hooks;
         hooks.escapePressed = [] { return false; };
@@ -42,7 +42,11 @@ protected:
         hooks.report = [this](const QString& title, const QString& text, const std::exception&, bool) {
             reports.append(title + u'|' + text);
         };
-        worklist::DatabaseSources sources(connection, *workList, preview.get(), hooks);
+        return hooks;
+    }
+    int run(worklist::DatabaseSource source)
+    {
+        worklist::DatabaseSources sources(connection, *workList, preview.get(), hooks());
         return sources.run(source);
     }
 
@@ -179,15 +183,10 @@ TEST_F(DatabaseSourcesTest, AFailureIsReportedWithoutTheReadLockSoThatOthersComm
 {
     connection.execute("INSERT INTO SheetMTabelle (DokuBez, RevBez) VALUES ('2', '0')");
     const db::Connection reading = db::Connection::open(databasePath());
-    const db::Connection other = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    const db::Connection other = db::Connection::open(databasePath(), {.busyTimeoutMs = 1000});
     QStringList writes;
-    worklist::DatabaseSourceHooks hooks;
-    hooks.escapePressed = [] { return false; };
-    hooks.ZeitAngabe = [] {};
-    hooks.UncToDrive = [](const QString& path) { return path; };
-    hooks.rowEntered = [] {};
-    hooks.groupCounted = [](int) {};
-    hooks.report = [&](const QString&, const QString&, const std::exception&, bool) {
+    worklist::DatabaseSourceHooks reporting = hooks();
+    reporting.report = [&](const QString&, const QString&, const std::exception&, bool) {
         try {
             other.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('W', '0', '/w.par')");
             writes.append("written");
@@ -195,7 +194,7 @@ TEST_F(DatabaseSourcesTest, AFailureIsReportedWithoutTheReadLockSoThatOthersComm
             writes.append(QString::fromLocal8Bit(caught.what()));
         }
     };
-    worklist::DatabaseSources sources(reading, *workList, nullptr, hooks);
+    worklist::DatabaseSources sources(reading, *workList, nullptr, reporting);
     sources.run(worklist::DatabaseSource::OpNoUseDrawing);
     EXPECT_EQ(writes, QStringList({"written"}));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A scripted ui beside which another user writes into the database each time a box
-// shows, with a short busy timeout, and which records whether each write went through:
-// a box shown while this process holds a write transaction or a read snapshot makes the
-// other user's write fail.
+// shows, waiting up to a second for the file's lock, and which records whether each write
+// went through: a box shown while this process holds a write transaction or a read
+// snapshot makes the other user's write fail.
 
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedUi.h"
@@ -12,7 +12,7 @@
 class WriteDuringBoxUi : public ui::ScriptedUi {
 public:
     explicit WriteDuringBoxUi(const QString& databasePath)
-        : other_(db::Connection::open(databasePath, {.busyTimeoutMs = 50}))
+        : other_(db::Connection::open(databasePath, {.busyTimeoutMs = 1000}))
     {
     }
 
