@@ -8,9 +8,9 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/DocumentRowWrite.h"
 #include "quandor/import/EventLog.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 

@@ -9,10 +9,10 @@
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportFieldLengths.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/UserPropsSync.h"
 
 #include <QStringList>

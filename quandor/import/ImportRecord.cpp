@@ -6,8 +6,8 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 

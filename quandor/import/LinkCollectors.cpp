@@ -5,10 +5,10 @@
 #include "platform/cad/RevisionManager.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportEvents.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 

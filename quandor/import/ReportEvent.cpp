@@ -5,8 +5,8 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 namespace dbimport {
 

@@ -44,6 +44,7 @@ bool ShowBoxesAfter(EventLog& log, const std::function<bool()>& step)
 {
     if (log.BoxesDeferred)
         return step();
+    log.AnsweredBoxes.clear();
     log.BoxesDeferred = true;
     bool result = false;
     try {

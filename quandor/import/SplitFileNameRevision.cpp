@@ -3,8 +3,8 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/DocNameLookups.h"
 #include "quandor/import/EventLog.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 

@@ -8,10 +8,10 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/DocNameLookups.h"
 #include "quandor/import/EventLog.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportEvents.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/SplitFileNameRevision.h"
 
 #include <QStringList>

@@ -12,8 +12,8 @@
 #include "quandor/import/DocNameLookups.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -10,8 +10,8 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
-#include "quandor/import/RunReports.h"
 #include "quandor/import/FileTypes.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/maintenance/PropertyRowChanges.h"
 #include "quandor/maintenance/WorkerFailure.h"
 

@@ -71,9 +71,8 @@ void ShowErrorBox(QuandorState& state, ErrorBoxOwner owner, const runtime::Error
 void reportFailure(QuandorState& state, ErrorBoxOwner owner, const QString& title, const QString& text,
                    const std::exception& caught, bool warningShown)
 {
-    if (warningShown)
-        state.ui->inform(title, text, ui::Icon::Warning);
-    dbimport::writeFailureEntry(state.events, text);
+    dbimport::ReportStepFailure(state.events, title, text, std::nullopt,
+                                warningShown ? dbimport::WarningBox::Always : dbimport::WarningBox::None);
     ShowErrorBox(state, owner, startup::errorOf(caught, state.ui->programName()));
 }
 
