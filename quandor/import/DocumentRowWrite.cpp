@@ -118,6 +118,7 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
         return false;
     }
     bool written = false;
+    bool rowGone = false;  // reported once the transaction has ended
     try {
         const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(target.table));
         db::Transaction writing(target.connection);
@@ -136,26 +137,27 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
                            "AND filename = ? ORDER BY rowid LIMIT 1)")
                 .arg(table, assignments.join(QStringLiteral(", "))),
             values);
-        if (changed == 0) {
-            ReportEvent(log,
-                        QStringList{QStringLiteral("Ein Satz mit "), QStringLiteral("- gleichem Pfadnamen"),
-                                    QStringLiteral("- gleichem Dokumentnamen"), QStringLiteral("- gleicher Revision"),
-                                    QStringLiteral("konnte zum Löschen nicht gefunden werden!"),
-                                    QStringLiteral("Mögliche Ursache:"),
-                                    QStringLiteral("Falsches editieren von Dokumentname oder Revision.")}
-                            .join(kRowWriteCrLf),
-                        QStringLiteral("31"));
-            log.FileEntryOk = false;
-            return false;
-        }
-        if (SyncUserPropsAndZusDoku(log, target.connection, record, target.table, target.standardTables,
-                                    log.CurrentFullName)) {
+        rowGone = changed == 0;
+        if (!rowGone && SyncUserPropsAndZusDoku(log, target.connection, record, target.table,
+                                                target.standardTables, log.CurrentFullName)) {
             writing.commit();
             written = true;
         }
     } catch (const std::exception& caught) {
         reportWriteFailure(log, record, QStringLiteral("Fehler beim Editieren der Eigenschaften in Haupttabelle!"),
                            caught);
+        log.FileEntryOk = false;
+        return false;
+    }
+    if (rowGone) {
+        ReportEvent(log,
+                    QStringList{QStringLiteral("Ein Satz mit "), QStringLiteral("- gleichem Pfadnamen"),
+                                QStringLiteral("- gleichem Dokumentnamen"), QStringLiteral("- gleicher Revision"),
+                                QStringLiteral("konnte zum Löschen nicht gefunden werden!"),
+                                QStringLiteral("Mögliche Ursache:"),
+                                QStringLiteral("Falsches editieren von Dokumentname oder Revision.")}
+                        .join(kRowWriteCrLf),
+                    QStringLiteral("31"));
         log.FileEntryOk = false;
         return false;
     }

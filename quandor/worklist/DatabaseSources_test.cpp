@@ -183,7 +183,8 @@ TEST_F(DatabaseSourcesTest, AFailureIsReportedWithoutTheReadLockSoThatOthersComm
 {
     connection.execute("INSERT INTO SheetMTabelle (DokuBez, RevBez) VALUES ('2', '0')");
     const db::Connection reading = db::Connection::open(databasePath());
-    const db::Connection other = db::Connection::open(databasePath(), {.busyTimeoutMs = 1000});
+    const db::Connection other =
+        db::Connection::open(databasePath(), {.busyTimeoutMs = 1000, .standsForAnotherWorkstation = true});
     QStringList writes;
     worklist::DatabaseSourceHooks reporting = hooks();
     reporting.report = [&](const QString&, const QString&, const std::exception&, bool) {

@@ -12,7 +12,8 @@
 class WriteDuringBoxUi : public ui::ScriptedUi {
 public:
     explicit WriteDuringBoxUi(const QString& databasePath)
-        : other_(db::Connection::open(databasePath, {.busyTimeoutMs = 1000}))
+        : other_(db::Connection::open(databasePath,
+                                      {.busyTimeoutMs = 1000, .standsForAnotherWorkstation = true}))
     {
     }
 
