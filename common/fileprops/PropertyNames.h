@@ -23,6 +23,9 @@ inline const QString kProjectName = QStringLiteral("Project Name");
 inline const QString kProjectNameGerman = QStringLiteral("Projektname");
 inline const QString kCreatedName = QStringLiteral("Erstellt_Name");
 inline const QString kCreatedDate = QStringLiteral("Erstellt_Datum");
+// Positions of the document number and the revision in the set "ProjectInformation".
+inline constexpr int kDocumentNumberItem = 0;
+inline constexpr int kRevisionItem = 1;
 
 // "Hauptmerkmal A" to "Hauptmerkmal G" for index 0 to 6.
 QString characteristicName(int index);

@@ -7,6 +7,17 @@
 
 namespace records {
 
+const std::array<DocumentKind, 8> kDocumentKinds{{
+    {kDocTypePart, u"Part", u"PART", u"par"},
+    {kDocTypeSheetM, u"SheetM", u"SHEETM", u"psm"},
+    {kDocTypeAssemb, u"Assemb", u"ASSEMB", u"asm"},
+    {kDocTypeDraft, u"Draft", u"DRAFT", u"dft"},
+    {kDocTypeWeld, u"Weld", u"WELD", u"pwd"},
+    {kDocTypeNone, u"STbl1", u"", u""},
+    {kDocTypeNone, u"STbl2", u"", u""},
+    {kDocTypeNone, u"STbl3", u"", u""},
+}};
+
 namespace {
 
 QString lastThreeLower(const QString& name)
@@ -14,28 +25,33 @@ QString lastThreeLower(const QString& name)
     return name.right(3).toLower();
 }
 
-int typeOfEnding(const QString& ending)
-{
-    struct Ending {
-        const char16_t* text;
-        int type;
-    };
-    static constexpr Ending endings[] = {{u"par", kDocTypePart},
-                                         {u"dft", kDocTypeDraft},
-                                         {u"asm", kDocTypeAssemb},
-                                         {u"psm", kDocTypeSheetM},
-                                         {u"pwd", kDocTypeWeld}};
-    for (const Ending& e : endings)
-        if (ending == QStringView(e.text))
-            return e.type;
-    return kDocTypeNone;
-}
-
 }  // namespace
+
+QString changeTimeWordOf(int docType)
+{
+    for (const DocumentKind& kind : kDocumentKinds)
+        if (docType != kDocTypeNone && kind.docType == docType)
+            return QString::fromUtf16(kind.changeTimeWord);
+    return QString();
+}
 
 int FileFormatFromExtension(const QString& name)
 {
-    return typeOfEnding(lastThreeLower(name));
+    const QString ending = lastThreeLower(name);
+    for (const DocumentKind& kind : kDocumentKinds)
+        if (kind.docType != kDocTypeNone && ending == QStringView(kind.ending))
+            return kind.docType;
+    return kDocTypeNone;
+}
+
+int DocTypeOfExtension(const QString& name)
+{
+    return name.size() >= 4 && name.at(name.size() - 4) == u'.' ? FileFormatFromExtension(name) : kDocTypeNone;
+}
+
+QString documentTableOfFile(const QString& name)
+{
+    return documentTableOf(DocTypeOfExtension(name));
 }
 
 int DocTypeOfFile(const QString& name, ui::Ui& ui, QWidget* mainWindow)
@@ -54,9 +70,12 @@ int DocTypeOfFile(const QString& name, ui::Ui& ui, QWidget* mainWindow)
 
 const std::array<QString, 8>& finderTypeWords()
 {
-    static const std::array<QString, 8> words{
-        typeWordOf(kDocTypePart), typeWordOf(kDocTypeSheetM), typeWordOf(kDocTypeAssemb), typeWordOf(kDocTypeDraft),
-        typeWordOf(kDocTypeWeld), QStringLiteral("STbl1"),     QStringLiteral("STbl2"),     QStringLiteral("STbl3")};
+    static const std::array<QString, 8> words = [] {
+        std::array<QString, 8> result;
+        for (std::size_t i = 0; i < kDocumentKinds.size(); ++i)
+            result[i] = QString::fromUtf16(kDocumentKinds[i].word);
+        return result;
+    }();
     return words;
 }
 

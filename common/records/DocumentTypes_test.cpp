@@ -24,6 +24,28 @@ TEST_F(DocumentTypesTest, FileFormatFromExtensionTakesTheLastThreeCharactersSile
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+TEST_F(DocumentTypesTest, ExtensionWithItsDotGivesTypeTableAndChangeTimeWord)
+{
+    struct Case {
+        const char* name;
+        int type;
+        const char* table;
+        const char* changeTimeWord;
+    };
+    const Case cases[] = {
+        {"/cad/TEIL.PAR", 1, "PartTabelle", "PART"},  {"z.Dft", 2, "DraftTabelle", "DRAFT"},
+        {"b.asm", 3, "AssembTabelle", "ASSEMB"},     {"c.psm", 4, "SheetMTabelle", "SHEETM"},
+        {"w.pwd", 6, "WeldTabelle", "WELD"},         {"Teilpar", 0, "", ""},
+        {".par", 1, "PartTabelle", "PART"},          {"par", 0, "", ""},
+        {"x.doc", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(records::DocTypeOfExtension(c.name), c.type) << c.name;
+        EXPECT_EQ(records::documentTableOfFile(c.name), c.table) << c.name;
+        EXPECT_EQ(records::changeTimeWordOf(records::DocTypeOfExtension(c.name)), c.changeTimeWord) << c.name;
+    }
+}
+
 TEST_F(DocumentTypesTest, DocTypeOfFileRetriesWithoutTheSuffix)
 {
     struct Case {

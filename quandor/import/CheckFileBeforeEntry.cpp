@@ -10,6 +10,7 @@
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 
@@ -30,11 +31,7 @@ std::optional<QVariantList> lookUp(EventLog& log, const db::Connection& connecti
     try {
         return connection.firstRow(sql, values);
     } catch (const std::exception& caught) {
-        if (log.EventMode != 2)
-            log.ui->inform(QStringLiteral("Fehler beim Prüfen"), failureText, ui::Icon::Warning);
-        writeFailureEntry(log, failureText);
-        if (log.ShowModuleErrorBox)
-            log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+        ReportStepFailure(log, QStringLiteral("Fehler beim Prüfen"), failureText, errorOfStep(log, caught));
         return std::nullopt;
     }
 }
@@ -46,8 +43,8 @@ void noteEmptyRevision(EventLog& log, const records::DocumentRecord& record)
     if (!record.RevBez.isEmpty())
         return;
     const QString text = QStringLiteral("Halt Revbez leer");
-    if (log.EventMode == 1)
-        log.ui->message(ui::Box{QString(), text, ui::Icon::None, ui::Buttons::Ok, 0});
+    if (ShowsBoxes(log))
+        ShowRunBox(log, ui::Box{QString(), text, ui::Icon::None, ui::Buttons::Ok, 0});
     else
         writeProtocolLines(log, {text, QString()});
 }
@@ -128,9 +125,7 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
             SetFileTypeFlags(path, target.flags, record.DocType);
         if (!target.flags.any()) {
             const QString text = path + kCheckCrLf + kCheckCrLf + QStringLiteral("Falsche Datei-Endung!");
-            if (log.EventMode != 2)
-                log.ui->inform(QStringLiteral("Datei-Endung"), text, ui::Icon::Warning);
-            writeProtocolLines(log, {text, QString()});
+            ReportStepFailure(log, QStringLiteral("Datei-Endung"), text, std::nullopt);
             log.FileEntryOk = false;
             log.EventLoggedForFile = true;
             return false;
@@ -140,11 +135,10 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
         return false;
     } catch (const std::exception& caught) {
         const QString sentence = QStringLiteral("Fehler beim Prüfen der Datei vor dem Eintrag in die Datenbank!");
-        if (log.EventMode != 2)
-            log.ui->inform(QStringLiteral("Prüfen der Datei"), path + kCheckCrLf + kCheckCrLf + sentence, ui::Icon::Warning);
-        writeFailureEntry(log, path + kCheckCrLf + sentence);
-        if (log.ShowModuleErrorBox)
-            log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+        if (ShowsBoxes(log))
+            ShowRunBox(log, ui::Box{QStringLiteral("Prüfen der Datei"), path + kCheckCrLf + kCheckCrLf + sentence,
+                                    ui::Icon::Warning, ui::Buttons::Ok, 0});
+        ReportStepFailure(log, QString(), path + kCheckCrLf + sentence, errorOfStep(log, caught), WarningBox::None);
         log.FileEntryOk = false;
         return false;
     }

@@ -2,12 +2,14 @@
 
 #include "common/records/DocumentRecord.h"
 #include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 
@@ -40,15 +42,12 @@ void reportLookupFailure(EventLog& log, const QString& title, const QString& box
                          const std::exception& caught)
 {
     log.EventLoggedForFile = true;
-    if (log.EventMode != 2)
-        log.ui->inform(title, boxText, ui::Icon::Warning);
-    writeFailureEntry(log, protocolText);
-    if (!log.ShowModuleErrorBox)
-        return;
-    if (dynamic_cast<const NoTable*>(&caught))
-        log.ShowModuleErrorBox(runtime::Error(0, log.ui->programName(), QString()));
-    else
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    if (ShowsBoxes(log))
+        ShowRunBox(log, ui::Box{title, boxText, ui::Icon::Warning, ui::Buttons::Ok, 0});
+    ReportStepFailure(log, title, protocolText,
+                      dynamic_cast<const NoTable*>(&caught) ? runtime::Error(0, log.ui->programName(), QString())
+                                                            : errorOfStep(log, caught),
+                      WarningBox::None);
 }
 
 std::optional<QVariantList> rowOfPair(const DocNaming& naming, const QString& path, const QString& name,
@@ -76,10 +75,7 @@ QString docNameTableOf(const QString& path, SaveTable saveTable)
     case SaveTable::Standard:
         break;
     }
-    TypeFlags flags;
-    int docType = records::kDocTypeNone;
-    SetFileTypeFlags(path, flags, docType);
-    return path.right(4).startsWith(u'.') ? records::documentTableOf(docType) : QString();
+    return records::documentTableOfFile(path);
 }
 
 bool GetDocNameRevByPath(DocNaming& naming, const QString& path, QString& dokuBez, QString& revBez)

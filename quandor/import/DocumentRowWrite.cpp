@@ -12,11 +12,10 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportFieldLengths.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/UserPropsSync.h"
 
 #include <QStringList>
-
-#include <optional>
 
 namespace dbimport {
 
@@ -68,11 +67,7 @@ void reportWriteFailure(EventLog& log, const records::DocumentRecord& record, co
                                      record.RevBez, QStringLiteral("Pfad- u. Dateiname:"), log.CurrentFullName,
                                      QString(), lastLine}
                              .join(kRowWriteCrLf);
-    if (log.EventMode != 2)
-        log.ui->inform(QStringLiteral("Eintrag Datenbank"), text, ui::Icon::Warning);
-    writeFailureEntry(log, text);
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    ReportStepFailure(log, QStringLiteral("Eintrag Datenbank"), text, errorOfStep(log, caught));
 }
 
 }  // namespace document_row_write
@@ -123,9 +118,10 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
         return false;
     }
     bool written = false;
+    bool rowGone = false;  // reported once the transaction has ended
     try {
         const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(target.table));
-        std::optional<db::Transaction> writing(std::in_place, target.connection);
+        db::Transaction writing(target.connection);
         QStringList columns;
         QVariantList values;
         const QDateTime now = runtime::Clock::now();
@@ -141,28 +137,27 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
                            "AND filename = ? ORDER BY rowid LIMIT 1)")
                 .arg(table, assignments.join(QStringLiteral(", "))),
             values);
-        if (changed == 0) {
-            // Nothing was written: the transaction ends before the event's box.
-            writing.reset();
-            ReportEvent(log,
-                        QStringList{QStringLiteral("Ein Satz mit "), QStringLiteral("- gleichem Pfadnamen"),
-                                    QStringLiteral("- gleichem Dokumentnamen"), QStringLiteral("- gleicher Revision"),
-                                    QStringLiteral("konnte zum Löschen nicht gefunden werden!"),
-                                    QStringLiteral("Mögliche Ursache:"),
-                                    QStringLiteral("Falsches editieren von Dokumentname oder Revision.")}
-                            .join(kRowWriteCrLf),
-                        QStringLiteral("31"));
-            log.FileEntryOk = false;
-            return false;
-        }
-        if (SyncUserPropsAndZusDoku(log, target.connection, record, target.table, target.standardTables,
-                                    log.CurrentFullName)) {
-            writing->commit();
+        rowGone = changed == 0;
+        if (!rowGone && SyncUserPropsAndZusDoku(log, target.connection, record, target.table,
+                                                target.standardTables, log.CurrentFullName)) {
+            writing.commit();
             written = true;
         }
     } catch (const std::exception& caught) {
         reportWriteFailure(log, record, QStringLiteral("Fehler beim Editieren der Eigenschaften in Haupttabelle!"),
                            caught);
+        log.FileEntryOk = false;
+        return false;
+    }
+    if (rowGone) {
+        ReportEvent(log,
+                    QStringList{QStringLiteral("Ein Satz mit "), QStringLiteral("- gleichem Pfadnamen"),
+                                QStringLiteral("- gleichem Dokumentnamen"), QStringLiteral("- gleicher Revision"),
+                                QStringLiteral("konnte zum Löschen nicht gefunden werden!"),
+                                QStringLiteral("Mögliche Ursache:"),
+                                QStringLiteral("Falsches editieren von Dokumentname oder Revision.")}
+                        .join(kRowWriteCrLf),
+                    QStringLiteral("31"));
         log.FileEntryOk = false;
         return false;
     }

@@ -6,9 +6,11 @@
 #include "platform/os/AnsiTextFile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace runtime { class Error; }
 namespace ui { class Ui; }
@@ -32,4 +34,17 @@ struct EventLog {
 
     // The module's error box, which the protocol's own write failures end in.
     std::function<void(const runtime::Error&)> ShowModuleErrorBox;
+
+    // While the rows of the file in work are open, its boxes wait here, in order, and show
+    // once the transaction has ended (no box may keep the database locked).
+    struct DeferredBox {
+        QString key;  // title and text
+        std::function<void()> show;
+    };
+    bool BoxesDeferred = false;
+    std::vector<DeferredBox> DeferredBoxes;
+    // The file in work is written again after its boxes were answered: the reports it
+    // made already (the keys of the boxes answered) are neither shown nor protocolled again.
+    bool RepeatingFile = false;
+    QStringList AnsweredBoxes;
 };

@@ -102,6 +102,8 @@ void WriteEventProtocolHeader(EventLog& log)
 bool writeProtocolLines(EventLog& log, const QStringList& lines)
 {
     bool written = log.EventProtocolFile.isOpen();
+    if (log.RepeatingFile)
+        return written;
     for (const QString& line : lines)
         written = log.EventProtocolFile.writeLine(line) && written;
     return written;

@@ -1,44 +1,47 @@
 #include "quandor/import/FileTypes.h"
 
 #include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 namespace dbimport {
 
 namespace file_types {
 
-struct KnownType {
-    const char* extension;
-    bool TypeFlags::*flag;
-    int docType;
-    const QString* standardTable;
-};
+// The flag of each type code.
+bool TypeFlags::*flagOf(int docType)
+{
+    switch (docType) {
+    case records::kDocTypePart:
+        return &TypeFlags::IsPart;
+    case records::kDocTypeDraft:
+        return &TypeFlags::IsDraft;
+    case records::kDocTypeAssemb:
+        return &TypeFlags::IsAssembly;
+    case records::kDocTypeSheetM:
+        return &TypeFlags::IsSheetMetal;
+    case records::kDocTypeWeld:
+        return &TypeFlags::IsWeldment;
+    default:
+        return nullptr;
+    }
+}
 
-// The five extensions in the order the classifiers compare them.
-const KnownType kKnownTypes[] = {
-    {"par", &TypeFlags::IsPart, records::kDocTypePart, &records::kPartTabelle},
-    {"psm", &TypeFlags::IsSheetMetal, records::kDocTypeSheetM, &records::kSheetMTabelle},
-    {"asm", &TypeFlags::IsAssembly, records::kDocTypeAssemb, &records::kAssembTabelle},
-    {"dft", &TypeFlags::IsDraft, records::kDocTypeDraft, &records::kDraftTabelle},
-    {"pwd", &TypeFlags::IsWeldment, records::kDocTypeWeld, &records::kWeldTabelle},
-};
-
-const KnownType* classify(const QString& path, TypeFlags& flags, int& docType)
+// Sets the flag and docType of path's type; its type code, 0 for no file type.
+int classify(const QString& path, TypeFlags& flags, int& docType)
 {
     flags = TypeFlags{};
-    const QString extension = path.right(3).toLower();
-    for (const KnownType& type : kKnownTypes) {
-        if (extension == QLatin1String(type.extension)) {
-            flags.*type.flag = true;
-            docType = type.docType;
-            return &type;
-        }
+    const int type = records::FileFormatFromExtension(path);
+    if (bool TypeFlags::*flag = flagOf(type)) {
+        flags.*flag = true;
+        docType = type;
     }
-    return nullptr;
+    return type;
 }
 
 }  // namespace file_types
@@ -50,8 +53,8 @@ void SetFileTypeFlags(const QString& path, TypeFlags& flags, int& docType)
 
 bool TableOfExtension(const QString& path, SaveTable target, QString& table, TypeFlags& flags, int& docType)
 {
-    const file_types::KnownType* type = file_types::classify(path, flags, docType);
-    if (!type)
+    const int type = file_types::classify(path, flags, docType);
+    if (type == records::kDocTypeNone)
         return false;
     switch (target) {
     case SaveTable::Special1:
@@ -70,7 +73,7 @@ bool TableOfExtension(const QString& path, SaveTable target, QString& table, Typ
     case SaveTable::Standard:
         break;
     }
-    table = *type->standardTable;
+    table = records::documentTableOf(type);
     return true;
 }
 
@@ -88,16 +91,21 @@ void CountEditedFileType(const QString& path, TypeFlags& flags, int& docType, wo
     countFileType(flags, edited);
 }
 
+void WriteChangeTimes(const db::Connection& connection, const worklist::TypeCounts& counts, EventLog& log)
+{
+    for (size_t i = 0; i < counts.size(); ++i)
+        if (counts[i] > 0)
+            WriteChangeTime(connection, records::changeTimeWordOf(worklist::kCountedDocTypes[i]), log);
+}
+
 void WriteChangeTime(const db::Connection& connection, const QString& typeWord, EventLog& log)
 {
     try {
         settings::writeChangeTime(connection, typeWord);
     } catch (const std::exception& caught) {
         const QString text = QStringLiteral("Fehler beim Eintrag Änderungszeit in 'Ini' der DB!");
-        log.ui->inform(QStringLiteral("Eintrag Änderungszeit in 'Ini' der DB"), text, ui::Icon::Warning);
-        writeFailureEntry(log, text);
-        if (log.ShowModuleErrorBox)
-            log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+        ReportStepFailure(log, QStringLiteral("Eintrag Änderungszeit in 'Ini' der DB"), text, errorOfStep(log, caught),
+                          WarningBox::Always);
     }
 }
 

@@ -44,5 +44,7 @@ void CountEditedFileType(const QString& path, TypeFlags& flags, int& docType, wo
 // 'WELD'). A failure shows its box in every event mode, writes it into the protocol and
 // ends in the module's error box.
 void WriteChangeTime(const db::Connection& connection, const QString& typeWord, EventLog& log);
+// Stamps, as WriteChangeTime, the change-time row of every type whose count is above 0.
+void WriteChangeTimes(const db::Connection& connection, const worklist::TypeCounts& counts, EventLog& log);
 
 }  // namespace dbimport

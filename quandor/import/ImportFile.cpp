@@ -13,6 +13,7 @@
 #include "quandor/import/LinkCollectors.h"
 #include "quandor/import/LinkWriters.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/UniqueDocName.h"
 #include "quandor/import/UserPropsSync.h"
 
@@ -34,9 +35,7 @@ void reportUnreadableProperties(EventLog& log)
                     QStringLiteral("- Datei ist geöffnet (Solid Edge, SmartView, Tormida...)."),
                     QStringLiteral("- Datei ist schreibgeschützt."), QStringLiteral("- Kein Zugriffsrecht.")}
             .join(kImportCrLf);
-    if (log.EventMode == 1)
-        log.ui->inform(QStringLiteral("Lesen der Eigenschaften"), text, ui::Icon::Warning);
-    writeFailureEntry(log, text);
+    ReportStepFailure(log, QStringLiteral("Lesen der Eigenschaften"), text, std::nullopt);
     log.FileEntryOk = false;
     log.EventLoggedForFile = true;
 }
@@ -48,6 +47,9 @@ public:
         : context_(context), log_(context.log), record_(context.record), properties_(properties)
     {
     }
+
+    // How the file ended.
+    FileOutcome outcome() const { return outcome_; }
 
     void run(const QString& dateiname)
     {
@@ -154,20 +156,41 @@ private:
             if (!rowWritten)
                 log_.FileEntryOk = false;
         }
-        if (rowWritten && standard) {
-            if (links_.DraftLinksPending)
-                AddDraftLinkRows(log_, connection, record_, links_);
-            else if (links_.WeldLinksPending)
-                AddWeldLinkRows(log_, connection, record_, links_);
-            else if (assemblyCollected_)
-                AddAssemblyLinkRows(log_, connection, record_, links_);
-        }
-        if (!rowWritten || log_.RunAbortRequested || !WriteSettledDocName(log_, properties_, log_.CurrentFullName, settled)) {
+        if (rowWritten && standard)
+            rowWritten = writeLinkRows();
+        const auto refuse = [&] {
             context_.entered = enteredBefore;
             log_.FileEntryOk = false;
+        };
+        if (!rowWritten || log_.RunAbortRequested) {
+            refuse();
+            return;
+        }
+        if (!log_.DeferredBoxes.empty()) {
+            // Rolled back: the boxes show first, then the file is written again.
+            context_.entered = enteredBefore;
+            outcome_ = FileOutcome::AwaitsBoxes;
+            return;
+        }
+        if (!WriteSettledDocName(log_, properties_, log_.CurrentFullName, settled)) {
+            refuse();
             return;
         }
         writing_->commit();
+        outcome_ = FileOutcome::Entered;
+    }
+
+    // The link rows of the file's kind; false when their write failed.
+    bool writeLinkRows()
+    {
+        const db::Connection& connection = context_.connection;
+        if (links_.DraftLinksPending)
+            return AddDraftLinkRows(log_, connection, record_, links_);
+        if (links_.WeldLinksPending)
+            return AddWeldLinkRows(log_, connection, record_, links_);
+        if (assemblyCollected_)
+            return AddAssemblyLinkRows(log_, connection, record_, links_);
+        return true;
     }
 
     ImportContext& context_;
@@ -177,20 +200,24 @@ private:
     FileLinks links_;
     bool assemblyCollected_ = false;
     std::optional<db::Transaction> writing_;
+    FileOutcome outcome_ = FileOutcome::Refused;
 };
 
 }  // namespace import_file
 
-void ImportOneFile(ImportContext& context, cad::FileProperties& properties, const QString& dateiname)
+FileOutcome ImportOneFile(ImportContext& context, cad::FileProperties& properties, const QString& dateiname)
 {
     try {
-        import_file::FileEntry(context, properties).run(dateiname);
+        import_file::FileEntry entry(context, properties);
+        entry.run(dateiname);
+        return entry.outcome();
     } catch (const std::exception& caught) {
         const runtime::Error error = startup::errorOf(caught, context.log.ui->programName());
         writeFailureEntry(context.log, context.log.CurrentFullName + import_file::kImportCrLf + error.description());
         context.log.EventLoggedForFile = true;
         context.log.FileEntryOk = false;
     }
+    return FileOutcome::Refused;
 }
 
 }  // namespace dbimport

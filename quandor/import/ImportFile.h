@@ -44,11 +44,19 @@ struct ImportContext {
     worklist::TypeCounts& entered;  // EnteredTypeCount
 };
 
+// How the import of one file ended.
+enum class FileOutcome {
+    Entered,  // its rows are committed (into the caller's batch, if one is open)
+    Refused,  // nothing of it is written
+    AwaitsBoxes,  // complete, but rolled back because boxes wait (EventLog::BoxesDeferred)
+};
+
 // Enters the file log.CurrentFullName, listed as dateiname, through properties. Every
-// refusal is reported by its step and clears FileEntryOk. The file's rows are committed
-// only when they are complete and no report asked the run to pause; its settled name and
+// refusal is reported by its step and clears FileEntryOk. The file's rows (document,
+// user properties, additional documents, links) are committed together, only when they
+// are complete, no report asked the run to pause and no box waits; its settled name and
 // revision reach the file only then. An unexpected failure abandons the file with a
 // protocol entry (path and error).
-void ImportOneFile(ImportContext& context, cad::FileProperties& properties, const QString& dateiname);
+FileOutcome ImportOneFile(ImportContext& context, cad::FileProperties& properties, const QString& dateiname);
 
 }  // namespace dbimport

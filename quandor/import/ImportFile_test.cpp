@@ -7,12 +7,15 @@
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/RevisionManager.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/ImportBatch.h"
 #include "testing/database/DatabaseTest.h"
+#include "testing/database/WriteDuringBoxUi.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +49,9 @@ protected:
         dbimport::ImportContext context{log,     connection, revisions, uncToDrive, settings,
                                         record,  flags,      entered};
         cad::FileProperties properties;
-        dbimport::ImportOneFile(context, properties, records::FileNameOfPath(path));
+        dbimport::ImportBatch batch(context, 1, std::chrono::milliseconds(0), {});
+        batch.importFile(properties, records::FileNameOfPath(path));
+        batch.fileDone();
     }
     // A document of its extension's type at name in the test root, carrying number "N-" +
     // its base name and revision "A", linking links.
@@ -265,6 +270,88 @@ TEST_F(ImportFileTest, CancelInAnEventRollsTheFileBackAndLeavesItUnchanged)
     EXPECT_EQ(entered[1], 0);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), bytes);
+}
+
+TEST_F(ImportFileTest, ADrawingOrWeldmentThatNowLinksNoModelLosesItsOldLinkRows)
+{
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* owner;
+    };
+    const QString model = document("a.par");
+    for (const Case& c : {Case{"z.dft", "VerbindungDraftPart", "filenameDraft"},
+                          Case{"w.pwd", "VerbindungWeldAssemb", "filenameWeld"}}) {
+        const QString path = document(c.name, {model});
+        import(path);
+        ASSERT_EQ(count(c.table, QStringLiteral("%1 = ?").arg(c.owner), {path}), 1) << c.name;
+        cad::DocumentFile file = cad::DocumentFile::load(path);
+        file.links().modelLinks = {};
+        file.save(path);
+        import(path);
+        EXPECT_EQ(count(c.table, QStringLiteral("%1 = ?").arg(c.owner), {path}), 0) << c.name;
+    }
+    EXPECT_TRUE(errorBoxes.isEmpty());
+}
+
+TEST_F(ImportFileTest, AFailedLinkWriteRollsTheWholeFileBack)
+{
+    connection.execute("CREATE TRIGGER refuse_links BEFORE INSERT ON VerbindungDraftPart "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QString drawing = document("z.dft", {document("a.par")});
+    import(drawing);
+    EXPECT_FALSE(log.FileEntryOk);
+    EXPECT_EQ(count("DraftTabelle"), 0);
+    EXPECT_EQ(entered[1], 0);
+    EXPECT_TRUE(protocol().contains("Fehler beim Schreiben der Links in der Zeichnung!"));
+    EXPECT_EQ(errorBoxes.size(), 1);
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+TEST_F(ImportFileTest, EventBoxesShowAfterTheFilesTransactionAndOkEntersTheFileOnce)
+{
+    WriteDuringBoxUi boxes(databasePath());
+    boxes.setProgramName(QStringLiteral("Quandor"));
+    log.ui = &boxes;
+    log.EventMode = 1;
+    settings.ChSolidEdgeDraft = true;
+    // Event 70 (no links) and event 18 (a link path over 255 characters) of two drawings.
+    const QString empty = document("leer.dft");
+    const QString overlong = document("lang.dft", {"/cad/" + QString(247, u'x') + ".par", "/cad/kurz.par"});
+    boxes.expectBoxContaining("Ereignis70", "Die Links zum Modell konnten nicht gelesen werden!");
+    import(empty);
+    boxes.expectBoxContaining("Ereignis18", "255 Zeichen");
+    import(overlong);
+    EXPECT_EQ(boxes.writes, QList<bool>({true, true})) << "another user's write was refused while a box showed";
+    EXPECT_EQ(count("DraftTabelle"), 2);
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList({"/cad/kurz.par"}));
+    EXPECT_EQ(events(70), 1);
+    EXPECT_EQ(events(18), 1);
+    EXPECT_EQ(entered[1], 2);
+}
+
+TEST_F(ImportFileTest, AFailedBatchCommitRelistsItsFilesAndTakesBackTheirCounts)
+{
+    const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    dbimport::ImportContext context{log, writer, revisions, uncToDrive, settings, record, flags, entered};
+    QStringList relisted;
+    dbimport::ImportBatch batch(context, 100, std::chrono::hours(1),
+                                [&relisted](const QString&, const QString& path) { relisted.append(path); });
+    const QStringList paths{document("a.par"), document("b.dft")};
+    for (const QString& path : paths) {
+        log.CurrentFullName = path;
+        cad::FileProperties properties;
+        EXPECT_TRUE(batch.importFile(properties, records::FileNameOfPath(path)));
+        batch.fileDone();
+    }
+    EXPECT_EQ(entered[0] + entered[1], 2);
+    const db::Connection reader = db::Connection::open(databasePath());
+    db::ReadSnapshot reading(reader);
+    reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
+    EXPECT_ANY_THROW(batch.commit());
+    EXPECT_EQ(relisted, paths);
+    EXPECT_EQ(entered[0] + entered[1], 0);
+    EXPECT_FALSE(writer.inTransaction());
 }
 
 }  // namespace

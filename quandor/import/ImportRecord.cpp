@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 
@@ -30,17 +31,17 @@ bool ReadSolidEdgeProperties(EventLog& log, cad::FileProperties& properties, rec
         log.ui->setBusy(false);
         const QStringList head{QStringLiteral("Dokumentname:"), record.DokuBez, QStringLiteral("Revision:"),
                                record.RevBez, QStringLiteral("Pfad- u. Dateiname:"), record.filename, QString()};
-        if (log.EventMode == 1)
-            log.ui->inform(QStringLiteral("Lesen der Eigenschaften"),
-                           (head + QStringList{QStringLiteral("Fehler beim Lesen der Eigenschaften"),
-                                               QStringLiteral("einer Solid Edge-Datei in DozezazAZ!")})
-                               .join(QStringLiteral("\r\n")),
-                           ui::Icon::Warning);
-        writeProtocolLines(log, head + QStringList{QStringLiteral("Fehler beim Lesen der Eigenschaften einer Solid "
-                                                                  "Edge-Datei in DozezazAZ!"),
-                                                   QString()});
-        if (log.ShowModuleErrorBox)
-            log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+        if (ShowsBoxes(log))
+            ShowRunBox(log, ui::Box{QStringLiteral("Lesen der Eigenschaften"),
+                                    (head + QStringList{QStringLiteral("Fehler beim Lesen der Eigenschaften"),
+                                                        QStringLiteral("einer Solid Edge-Datei in DozezazAZ!")})
+                                        .join(QStringLiteral("\r\n")),
+                                    ui::Icon::Warning, ui::Buttons::Ok, 0});
+        ReportStepFailure(log, QString(),
+                          (head + QStringList{QStringLiteral("Fehler beim Lesen der Eigenschaften einer Solid "
+                                                             "Edge-Datei in DozezazAZ!")})
+                              .join(QStringLiteral("\r\n")),
+                          errorOfStep(log, caught), WarningBox::None);
         return false;
     }
 }

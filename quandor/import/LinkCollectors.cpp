@@ -8,6 +8,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportEvents.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 
@@ -20,11 +21,7 @@ namespace link_collectors {
 void reportCollectorFailure(EventLog& log, const QString& title, const QString& text, const std::exception& caught)
 {
     log.EventLoggedForFile = true;
-    if (log.EventMode != 2)
-        log.ui->inform(title, text, ui::Icon::Warning);
-    writeFailureEntry(log, text);
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    ReportStepFailure(log, title, text, errorOfStep(log, caught));
 }
 
 void collectModelLinks(EventLog& log, const LinkSources& sources, FileLinks& links, LinkOwnerKind kind)
@@ -44,20 +41,22 @@ void collectModelLinks(EventLog& log, const LinkSources& sources, FileLinks& lin
     try {
         cad::LinkedDocuments& linked = document->linkedDocuments();
         links.LinkCount = linked.count();
+        links.LinkList.clear();
         if (links.LinkCount < 1) {
+            // Read and empty: the stored rows give way to the empty set.
             if (drawing && sources.ChSolidEdgeDraft)
                 ReportEvent(log, modelLinksEvent(kind), QStringLiteral("70"));
-            pending = false;
-            links.LinkList.clear();
             return;
         }
-        links.LinkList.clear();
         for (int k = 1; k <= links.LinkCount; ++k) {
             const QString fullName = linked.item(k).fullName();
             if (fileprops::isModelFile(fullName))
                 links.LinkList.push_back({sources.UncToDrive(fullName), fileprops::kKindModel});
         }
     } catch (const std::exception& caught) {
+        // Links that could not be read leave the stored rows as they are.
+        pending = false;
+        links.LinkList.clear();
         reportCollectorFailure(
             log, drawing ? QStringLiteral("Links zur Zeichnung") : QStringLiteral("Links zur Baugruppe"),
             QStringList{log.CurrentFullName, QString(),

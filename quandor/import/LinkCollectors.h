@@ -32,7 +32,8 @@ struct LinkSources {
 
 // Collects the model links of the drawing log.CurrentFullName in link order (local
 // paths). A file that cannot be opened is event 70; no links at all are event 70 only
-// with ChSolidEdgeDraft. Clears DraftLinksPending when nothing is to be written.
+// with ChSolidEdgeDraft and leave an empty list to be written. Clears DraftLinksPending
+// when the links could not be read, so that the stored rows stay.
 void CollectDraftLinks(EventLog& log, const LinkSources& sources, FileLinks& links);
 // As CollectDraftLinks for a weldment (WeldLinksPending); no links at all pass silently.
 void CollectWeldLinks(EventLog& log, const LinkSources& sources, FileLinks& links);

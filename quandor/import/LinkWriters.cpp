@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/LinkCollectors.h"
 #include "quandor/import/ImportEvents.h"
@@ -48,25 +49,20 @@ void replaceRows(const db::Connection& connection, const fileprops::LinkOwner& o
     replacing.commit();
 }
 
+// Reports a failed write; the file is refused then, so its rows roll back together.
 void reportWriterFailure(EventLog& log, const QString& title, const QString& text, bool errorBox,
                          const std::exception& caught)
 {
     log.EventLoggedForFile = true;
-    if (log.EventMode != 2)
-        log.ui->inform(title, text, ui::Icon::Warning);
-    writeFailureEntry(log, text);
-    if (errorBox && log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    ReportStepFailure(log, title, text, errorBox ? std::optional(errorOfStep(log, caught)) : std::nullopt);
 }
 
-void addModelLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
+bool addModelLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
                       FileLinks& links, LinkOwnerKind kind)
 {
     const bool drawing = kind == LinkOwnerKind::Drawing;
-    if (links.LinkList.empty()) {
+    if (links.LinkList.empty() && links.LinkCount > 0)
         ReportEvent(log, modelLinksEvent(kind), QStringLiteral("70"));
-        return;
-    }
     dropTooLongEntries(log, links.LinkList);
     try {
         replaceRows(connection, ownerOf(log, record), links.LinkList,
@@ -80,32 +76,34 @@ void addModelLinkRows(EventLog& log, const db::Connection& connection, const rec
                         QStringLiteral("Pfad- u. Dateiname:"), QString()}
                 .join(QStringLiteral("\r\n")),
             true, caught);
+        return false;
     }
+    return true;
 }
 
 }  // namespace link_writers
 
 using namespace link_writers;
 
-void AddDraftLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
+bool AddDraftLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
                       FileLinks& links)
 {
-    addModelLinkRows(log, connection, record, links, LinkOwnerKind::Drawing);
+    return addModelLinkRows(log, connection, record, links, LinkOwnerKind::Drawing);
 }
 
-void AddWeldLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
+bool AddWeldLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
                      FileLinks& links)
 {
-    addModelLinkRows(log, connection, record, links, LinkOwnerKind::Weldment);
+    return addModelLinkRows(log, connection, record, links, LinkOwnerKind::Weldment);
 }
 
-void AddAssemblyLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
+bool AddAssemblyLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
                          FileLinks& links)
 {
     if (links.AssemblyLinkCount < 1) {
         ReportEvent(log, assemblyLinksEvent(), QStringLiteral("81"));
         log.FileEntryOk = false;
-        return;
+        return false;
     }
     dropTooLongEntries(log, links.LinkList);
     try {
@@ -129,7 +127,9 @@ void AddAssemblyLinkRows(EventLog& log, const db::Connection& connection, const 
                         QStringLiteral("2. Die Baugruppe erneut erfassen")}
                 .join(QStringLiteral("\r\n")),
             false, caught);
+        return false;
     }
+    return true;
 }
 
 }  // namespace dbimport

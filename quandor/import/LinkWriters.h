@@ -10,20 +10,21 @@ namespace dbimport {
 
 struct FileLinks;
 
-// The drawing's VerbindungDraftPart rows from its model links, in link order. No model
-// link is event 70 and leaves no row; a path over 255 characters is event 18 and gets no
-// row. A failure is reported (box unless log-only, protocol, error box) and leaves the
-// stored rows as they were.
-void AddDraftLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
+// The drawing's VerbindungDraftPart rows from its model links, in link order; an empty
+// list removes the stored rows. Links of which none is a model are event 70; a path over
+// 255 characters is event 18 and gets no row. A failure is reported (box unless log-only,
+// protocol, error box) and answers false: the caller refuses the file, so that its
+// document row and its link rows roll back together.
+bool AddDraftLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
                       FileLinks& links);
 // As AddDraftLinkRows for the weldment's VerbindungWeldAssemb rows.
-void AddWeldLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
+bool AddWeldLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
                      FileLinks& links);
 // The assembly's ZusBauPart rows (parts, sheet-metal parts, weldments) and ZusBauSubAss
 // rows (subassemblies). No links is event 81 and clears FileEntryOk; a path over 255
 // characters is event 18 and gets no row. A failure is reported (box unless log-only,
-// protocol) and leaves the stored rows as they were.
-void AddAssemblyLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
+// protocol) and answers false, as for AddDraftLinkRows.
+bool AddAssemblyLinkRows(EventLog& log, const db::Connection& connection, const records::DocumentRecord& record,
                          FileLinks& links);
 
 }  // namespace dbimport

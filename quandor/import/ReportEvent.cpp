@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 namespace dbimport {
 
@@ -33,15 +34,17 @@ void ReportEvent(EventLog& log, const QString& message, const QString& number, c
     const auto eventNumber = static_cast<int16_t>(number.toShort());
     if (log.EventMode == 1) {
         WriteEventEntry(log, eventNumber, message);
-        const ui::Answer answer =
-            log.ui->message(ui::Box{QStringLiteral("Ereignis") + number, eventBoxText(log, message, entered),
-                                    ui::Icon::Warning, ui::Buttons::OkCancel, 0});
-        if (answer == ui::Answer::Cancel) {
-            writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString(), QString()});
-            log.RunAbortRequested = true;
-            log.FileEntryOk = false;
-        }
-        writeProtocolLines(log, {QString()});
+        ShowRunBox(log,
+                   ui::Box{QStringLiteral("Ereignis") + number, eventBoxText(log, message, entered), ui::Icon::Warning,
+                           ui::Buttons::OkCancel, 0},
+                   [&log](ui::Answer answer) {
+                       if (answer == ui::Answer::Cancel) {
+                           writeProtocolLines(log, {QStringLiteral("Antwort war 'Abbrechen'"), QString(), QString()});
+                           log.RunAbortRequested = true;
+                           log.FileEntryOk = false;
+                       }
+                       writeProtocolLines(log, {QString()});
+                   });
     } else if (log.EventMode == 2) {
         WriteEventEntry(log, eventNumber, message);
         writeProtocolLines(log, {QString(), QString()});
@@ -57,12 +60,9 @@ void WriteEventEntry(EventLog& log, int16_t number, const QString& message)
     if (written)
         return;
     const QString text = QStringLiteral("Fehler beim Schreiben des Ereignisprotokolls.");
-    if (log.EventMode == 1)
-        log.ui->inform(QStringLiteral("Ereignisprotokoll"), text, ui::Icon::Warning);
-    writeFailureEntry(log, text);
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(runtime::Error(kDeviceIoError, log.ui->programName(),
-                                              QStringLiteral("Fehler beim Schreiben in ") + log.EventProtocolPath));
+    ReportStepFailure(log, QStringLiteral("Ereignisprotokoll"), text,
+                      runtime::Error(kDeviceIoError, log.ui->programName(),
+                                     QStringLiteral("Fehler beim Schreiben in ") + log.EventProtocolPath));
 }
 
 bool takeRunAbortRequest(EventLog& log)

@@ -4,6 +4,7 @@
 #include "quandor/import/DocNameLookups.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 
@@ -77,8 +78,8 @@ bool SplitFileNameRevision(EventLog& log, const DocNameSettings& settings, const
     const QString head = QStringLiteral("Dateiname:  ") + fileName + QStringLiteral("\r\n") + log.CurrentFullName +
                          QStringLiteral("\r\n\r\n");
     log.EventLoggedForFile = true;
-    if (log.EventMode != 2)
-        log.ui->inform(refusal->title, head + refusal->boxMessage, ui::Icon::Warning);
+    if (ShowsBoxes(log))
+        ShowRunBox(log, ui::Box{refusal->title, head + refusal->boxMessage, ui::Icon::Warning, ui::Buttons::Ok, 0});
     writeFailureEntry(log, head + refusal->protocolMessage);
     return false;
 }

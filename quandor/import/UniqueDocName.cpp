@@ -11,6 +11,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportEvents.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/SplitFileNameRevision.h"
 
 #include <QStringList>
@@ -22,10 +23,6 @@ namespace dbimport {
 namespace unique_doc_name {
 
 const QString kNameCrLf = QStringLiteral("\r\n");
-
-// Positions of the document number and the revision in "ProjectInformation".
-constexpr int kNumberItem = 0;
-constexpr int kRevisionItem = 1;
 
 // A carried revision counts when its first character is one of # $ % & + - 0-9 : A-Z _ a-z.
 bool acceptedRevisionStart(QChar first)
@@ -61,13 +58,12 @@ void reportNamingFailure(EventLog& log, const QString& path, const QString& name
                            QStringLiteral("- Datei ist schreibgeschützt."),
                            QStringLiteral("- Kein Zugriffsrecht.")};
     log.EventLoggedForFile = true;
-    if (log.EventMode != 2)
-        log.ui->inform(
-            QStringLiteral("Kein Eintrag in Solid Edge-Datei"),
-            (head + QStringList{QStringLiteral(
-                        "- Es konnte kein eindeutiger Dokumentname und Revision erstellt werden.")})
-                .join(kNameCrLf),
-            ui::Icon::Warning);
+    if (ShowsBoxes(log))
+        ShowRunBox(log, ui::Box{QStringLiteral("Kein Eintrag in Solid Edge-Datei"),
+                                (head + QStringList{QStringLiteral(
+                                            "- Es konnte kein eindeutiger Dokumentname und Revision erstellt werden.")})
+                                    .join(kNameCrLf),
+                                ui::Icon::Warning, ui::Buttons::Ok, 0});
     writeFailureEntry(
         log, (head + QStringList{QStringLiteral(
                          "- Es konnte keine eindeutige Dokumentname und Revision erstellt werden.")})
@@ -204,8 +200,8 @@ SettledDocName MakeUniqueDocName(DocNaming& naming, cad::FileProperties& propert
     std::optional<SettledDocName> settled;
     try {
         cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
-        settled = settling.run(fileprops::valueText(project.item(kNumberItem).value()),
-                               fileprops::valueText(project.item(kRevisionItem).value()));
+        settled = settling.run(fileprops::valueText(project.item(fileprops::kDocumentNumberItem).value()),
+                               fileprops::valueText(project.item(fileprops::kRevisionItem).value()));
     } catch (const std::exception&) {
         settled.reset();
     }
@@ -227,8 +223,8 @@ bool WriteSettledDocName(EventLog& log, cad::FileProperties& properties, const Q
     try {
         openForWriting(properties, path);
         cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
-        project.item(kNumberItem).setValue(settled.number);
-        project.item(kRevisionItem).setValue(settled.revision);
+        project.item(fileprops::kDocumentNumberItem).setValue(settled.number);
+        project.item(fileprops::kRevisionItem).setValue(settled.revision);
         properties.save();
         properties.close();
         return true;

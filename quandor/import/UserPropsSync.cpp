@@ -10,6 +10,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 
@@ -49,12 +50,8 @@ QString zusDokuFileName(const QString& entry)
 void reportPhaseFailure(EventLog& log, const QStringList& lines, const std::exception& caught)
 {
     const QString text = lines.join(QStringLiteral("\r\n"));
-    if (log.EventMode == 1)
-        log.ui->inform(kFailureTitle, text, ui::Icon::Warning);
-    writeFailureEntry(log, text);
     log.EventLoggedForFile = true;
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    ReportStepFailure(log, kFailureTitle, text, errorOfStep(log, caught));
 }
 
 }  // namespace user_props_sync

@@ -12,6 +12,7 @@
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -20,18 +21,10 @@ namespace maintenance {
 
 namespace delete_doc_row {
 
-// Positions of the document number and the revision in "ProjectInformation".
-constexpr quint32 kNumberId = 2;
-constexpr quint32 kRevisionId = 3;
-
 void reportDeletionFailure(EventLog& log, const QString& title, const QString& text, const std::exception& caught)
 {
     log.EventLoggedForFile = true;
-    if (log.EventMode == 1)
-        log.ui->inform(title, text, ui::Icon::Warning);
-    dbimport::writeFailureEntry(log, text);
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    dbimport::ReportStepFailure(log, title, text, dbimport::errorOfStep(log, caught));
 }
 
 // Reads the document number and revision of the file open in properties; a failure is
@@ -42,8 +35,8 @@ bool ReadDocNameRevFromFile(EventLog& log, cad::FileProperties& properties, QStr
     revision.clear();
     try {
         cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
-        number = fileprops::valueText(project.itemById(kNumberId).value());
-        revision = fileprops::valueText(project.itemById(kRevisionId).value());
+        number = fileprops::valueText(project.item(fileprops::kDocumentNumberItem).value());
+        revision = fileprops::valueText(project.item(fileprops::kRevisionItem).value());
         return true;
     } catch (const std::exception& caught) {
         reportDeletionFailure(

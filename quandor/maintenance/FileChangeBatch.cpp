@@ -1,5 +1,7 @@
 #include "quandor/maintenance/FileChangeBatch.h"
 
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
 #include "quandor/maintenance/WorkerFailure.h"
 
 namespace maintenance {
@@ -13,9 +15,11 @@ constexpr qint64 kMaxKeptBytes = 64 * 1024 * 1024;
 }  // namespace file_change_batch
 
 FileChangeBatch::FileChangeBatch(const db::Connection& connection, int maxFiles, std::chrono::milliseconds maxAge,
-                                 std::function<void(const QStringList&)> undone)
+                                 std::function<void(const QStringList&)> undone, const QString& journalFolder)
     : batch_(connection, maxFiles, maxAge), undone_(std::move(undone))
 {
+    if (!journalFolder.isEmpty())
+        journal_.emplace(connection, journalFolder);
 }
 
 FileChangeBatch::~FileChangeBatch()
@@ -30,10 +34,20 @@ FileChangeBatch::~FileChangeBatch()
 void FileChangeBatch::beginFile()
 {
     batch_.beginItem();
+    if (open_)
+        return;
+    open_ = true;
+    if (journal_)
+        journal_->begin();
 }
 
 void FileChangeBatch::keep(const QString& path, QByteArray before)
 {
+    for (const KeptFile& file : kept_)
+        if (file.path == path)
+            return;
+    if (journal_)
+        journal_->record(path, before);
     keptBytes_ += before.size();
     kept_.push_back({path, std::move(before)});
 }
@@ -51,10 +65,8 @@ void FileChangeBatch::fileDone()
         undo();
         throw;
     }
-    if (committed) {
-        kept_.clear();
-        keptBytes_ = 0;
-    }
+    if (committed)
+        ended();
 }
 
 void FileChangeBatch::commit()
@@ -65,8 +77,7 @@ void FileChangeBatch::commit()
         undo();
         throw;
     }
-    kept_.clear();
-    keptBytes_ = 0;
+    ended();
 }
 
 void FileChangeBatch::undo()
@@ -76,10 +87,29 @@ void FileChangeBatch::undo()
         putFormerBytesBack(file.path, file.before);
         paths.append(file.path);
     }
-    kept_.clear();
-    keptBytes_ = 0;
+    ended();
     if (undone_ && !paths.isEmpty())
         undone_(paths);
+}
+
+void FileChangeBatch::ended()
+{
+    kept_.clear();
+    keptBytes_ = 0;
+    open_ = false;
+    if (journal_)
+        journal_->end();
+}
+
+QStringList RecoverFileChanges(EventLog& log, const db::Connection& connection)
+{
+    const QStringList restored = BatchJournal::recover(connection, log.PrioDocumentsFolder);
+    if (restored.isEmpty() || !dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
+        return restored;
+    dbimport::writeProtocolLines(
+        log, QStringList{QStringLiteral("Nach einem Abbruch zurückgesetzte Solid Edge-Dateien (Eigenschaften):")} +
+                 restored + QStringList{QString()});
+    return restored;
 }
 
 }  // namespace maintenance

@@ -2,9 +2,12 @@
 // Property changes of many files committed together. Each file's rows are a savepoint of
 // one batch transaction, and each saved file's former bytes are kept until the batch has
 // committed: a failed commit puts every file of the batch back as it was, so that a file
-// and its rows still change together while the disk is synced once per batch.
+// and its rows still change together while the disk is synced once per batch. With a
+// journal folder the former bytes are also written there before each save, so that a
+// sudden end is undone at the next start (BatchJournal).
 
 #include "platform/db/GroupCommit.h"
+#include "quandor/maintenance/BatchJournal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +15,10 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
+
+struct EventLog;
 
 namespace maintenance {
 
@@ -20,9 +26,9 @@ class FileChangeBatch {
 public:
     // A batch on connection that commits after maxFiles files, after maxAge, or when the
     // kept bytes grow large; undone receives the paths of files put back after a failed
-    // commit.
+    // commit. A journal is kept in journalFolder unless it is empty.
     FileChangeBatch(const db::Connection& connection, int maxFiles, std::chrono::milliseconds maxAge,
-                    std::function<void(const QStringList&)> undone);
+                    std::function<void(const QStringList&)> undone, const QString& journalFolder = QString());
     // A batch left open is rolled back, and its files get their former bytes back.
     ~FileChangeBatch();
     FileChangeBatch(const FileChangeBatch&) = delete;
@@ -30,7 +36,8 @@ public:
 
     // Opens the batch for the next file when none is open.
     void beginFile();
-    // Keeps the bytes path had before its save; its rows are released into the batch.
+    // Keeps the bytes path has before its save (called before the save). A path saved
+    // again in the same batch keeps its first bytes.
     void keep(const QString& path, QByteArray before);
     // Counts a finished file, changed or not, and commits when the batch is due.
     void fileDone();
@@ -46,11 +53,20 @@ private:
 
     // Puts every kept file back and tells undone.
     void undo();
+    // The batch has ended: nothing kept, no journal.
+    void ended();
 
     db::GroupCommit batch_;
+    std::optional<BatchJournal> journal_;
+    bool open_ = false;  // a batch transaction is open
     std::function<void(const QStringList&)> undone_;
     std::vector<KeptFile> kept_;
     qint64 keptBytes_ = 0;
 };
+
+// At the start of the program: undoes a batch of file changes that a sudden end left
+// uncommitted in the journal of log's local folder on connection's database, and writes
+// the files put back into the event protocol. Returns them.
+QStringList RecoverFileChanges(EventLog& log, const db::Connection& connection);
 
 }  // namespace maintenance

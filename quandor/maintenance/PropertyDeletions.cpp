@@ -1,12 +1,15 @@
 #include "quandor/maintenance/PropertyDeletions.h"
 
+#include "common/fileprops/PropertyNames.h"
 #include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/FileTypes.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/maintenance/PropertyRowChanges.h"
 #include "quandor/maintenance/WorkerFailure.h"
 
@@ -18,10 +21,6 @@
 namespace maintenance {
 
 namespace property_deletions {
-
-// Property identifiers of the document number and the revision in "ProjectInformation".
-constexpr quint32 kNumberId = 2;
-constexpr quint32 kRevisionId = 3;
 
 // Thrown when a row could not be changed; its procedure has reported it already.
 struct RowChangeFailed : std::exception {};
@@ -45,7 +44,7 @@ class Deletion {
 public:
     Deletion(PropertyDeleteJob& job, const QString& path, cad::PropertySets& sets)
         : job_(job), path_(path), sets_(sets),
-          table_(job.table.isEmpty() ? documentTableOfExtension(path) : job.table)
+          table_(job.table.isEmpty() ? records::documentTableOfFile(path) : job.table)
     {
     }
 
@@ -154,9 +153,9 @@ bool DeleteDocNameRevInFile(EventLog& log, cad::FileProperties& properties, cons
         properties.open(path, false);
         cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
         if (number)
-            project.itemById(property_deletions::kNumberId).setValue(QString());
+            project.item(fileprops::kDocumentNumberItem).setValue(QString());
         if (revision)
-            project.itemById(property_deletions::kRevisionId).setValue(QString());
+            project.item(fileprops::kRevisionItem).setValue(QString());
         properties.save();
         properties.close();
         return true;
@@ -168,7 +167,10 @@ bool DeleteDocNameRevInFile(EventLog& log, cad::FileProperties& properties, cons
     }
 }
 
-bool DeletePropertiesInFile(PropertyDeleteJob& job, const QString& path)
+namespace property_deletions {
+
+// Deletes the ticked properties in the file and its rows, all or nothing.
+bool deleteInFile(PropertyDeleteJob& job, const QString& path)
 {
     try {
         db::Transaction writing(job.connection);
@@ -187,6 +189,13 @@ bool DeletePropertiesInFile(PropertyDeleteJob& job, const QString& path)
                                 QStringLiteral("Fehler beim Löschen der Eigenschaften!"), caught);
         return false;
     }
+}
+
+}  // namespace property_deletions
+
+bool DeletePropertiesInFile(PropertyDeleteJob& job, const QString& path)
+{
+    return dbimport::ShowBoxesAfter(job.log, [&] { return property_deletions::deleteInFile(job, path); });
 }
 
 }  // namespace maintenance

@@ -2,12 +2,14 @@
 
 #include "common/records/DocumentSatellites.h"
 #include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 #include <QStringList>
 
@@ -18,11 +20,7 @@ namespace property_row_changes {
 void reportRowFailure(EventLog& log, const QString& title, const QString& text, const std::exception& caught)
 {
     log.EventLoggedForFile = true;
-    if (log.EventMode == 1)
-        log.ui->inform(title, text, ui::Icon::Warning);
-    dbimport::writeFailureEntry(log, text);
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    dbimport::ReportStepFailure(log, title, text, dbimport::errorOfStep(log, caught));
 }
 
 const QStringList& propertyColumns()
@@ -44,18 +42,6 @@ const QStringList& propertyColumns()
 }  // namespace property_row_changes
 
 using namespace property_row_changes;
-
-QString documentTableOfExtension(const QString& path)
-{
-    const QString ending = path.right(4).toLower();
-    const std::pair<const char*, const QString*> tables[] = {
-        {".par", &records::kPartTabelle},  {".psm", &records::kSheetMTabelle}, {".asm", &records::kAssembTabelle},
-        {".pwd", &records::kWeldTabelle}, {".dft", &records::kDraftTabelle}};
-    for (const auto& [extension, table] : tables)
-        if (ending == QLatin1String(extension))
-            return *table;
-    return QString();
-}
 
 bool isPropertyColumn(const QString& column)
 {
@@ -85,7 +71,7 @@ bool SetDocColumnByPath(EventLog& log, const db::Connection& connection, const Q
 
 bool DeleteUserPropRowsByPath(EventLog& log, const db::Connection& connection, const QString& path)
 {
-    const QString table = documentTableOfExtension(path);
+    const QString table = records::documentTableOfFile(path);
     if (table.isEmpty())
         return true;
     try {

@@ -11,9 +11,6 @@ namespace db { class Connection; }
 
 namespace maintenance {
 
-// The document table of a file by its extension (".par", ".psm", ".asm", ".pwd",
-// ".dft", any letter case); empty for any other.
-QString documentTableOfExtension(const QString& path);
 // True for a column the property runs may set: the standard columns, Stichwoerter,
 // Aenderung, Hauptmerkmal_A to _G, Hauptwert_a to _g, Alias_a to _g.
 bool isPropertyColumn(const QString& column);

@@ -26,8 +26,6 @@ TEST_F(PropertyRowChangesTest, ColumnOfTheFirstRowOfThePathInTheChosenTable)
     row("AssembTabelle", "B1", "/cad/b.asm");
     row("PartTabelle", "T1", "/cad/t.par");
     row("PartTabelle", "T2", "/cad/t.par");
-    EXPECT_EQ(maintenance::documentTableOfExtension("/cad/B.ASM"), "AssembTabelle");
-    EXPECT_EQ(maintenance::documentTableOfExtension("/cad/liste.txt"), "");
 
     EXPECT_TRUE(maintenance::SetDocColumnByPath(log, connection, "AssembTabelle", "/cad/b.asm", "Titel", "Neu"));
     EXPECT_TRUE(maintenance::SetDocColumnByPath(log, connection, "AssembTabelle", "/cad/t.par", "Titel", "Neu"));

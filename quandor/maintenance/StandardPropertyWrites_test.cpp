@@ -6,8 +6,11 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/ReadSnapshot.h"
+#include "platform/db/Transaction.h"
 #include "quandor/maintenance/MaintenanceFixture.h"
+#include "testing/database/WriteDuringBoxUi.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -219,6 +222,71 @@ TEST_F(StandardPropertyWritesTest, ABatchCommitsItsFilesTogetherOrPutsEveryFileB
         EXPECT_EQ(rowValue(paths[i], "Titel"), "Erste");
     }
     EXPECT_FALSE(writer.inTransaction());
+}
+
+TEST_F(StandardPropertyWritesTest, AnOverlongValueIsRefusedBeforeTheFilesTransaction)
+{
+    WriteDuringBoxUi boxes(databasePath());
+    boxes.setProgramName(QStringLiteral("Quandor"));
+    log.ui = &boxes;
+    log.EventMode = 1;
+    const QString path = document("lang.par");
+    maintenance::PropertyWriteJob writing = job();
+    writing.onlyOldValues = false;
+    writing.entries[kTitel] = {QString(51, u'T'), "", false};
+    writing.entries[kFirma] = {"Neue Firma", "", false};
+    boxes.expectBox("Anzahl Zeichen von 'Titel'", "Der Text von 'Titel' ist > 50 Zeichen");
+    EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
+    EXPECT_EQ(boxes.writes, QList<bool>({true})) << "another user's write was refused while the box showed";
+    EXPECT_EQ(rowValue(path, "Titel"), "Alt");
+    EXPECT_EQ(rowValue(path, "Firma"), "Neue Firma");
+    EXPECT_EQ(fileValue(path, cad::sets::DocumentSummary, 10), "Neue Firma");
+}
+
+TEST_F(StandardPropertyWritesTest, AFileSavedTwiceInAFailedBatchGetsItsFirstBytesBack)
+{
+    const QString path = document("zweimal.par");
+    const QByteArray before = bytes(path);
+    const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    maintenance::FileChangeBatch batch(writer, 100, std::chrono::hours(1), {});
+    maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
+    writing.batch = &batch;
+    for (const char* title : {"Erste", "Zweite"}) {
+        writing.entries[kTitel] = {QString::fromLatin1(title), "", false};
+        batch.beginFile();
+        EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
+        batch.fileDone();
+    }
+    const db::Connection reader = db::Connection::open(databasePath());
+    db::ReadSnapshot reading(reader);
+    reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
+    EXPECT_ANY_THROW(batch.commit());
+    EXPECT_EQ(bytes(path), before);
+}
+
+TEST_F(StandardPropertyWritesTest, AJournalLeftBySuddenEndPutsBackOnlyAnUncommittedBatch)
+{
+    for (const bool committed : {false, true}) {
+        const QString path = document(committed ? "fest.par" : "offen.par");
+        const QByteArray before = bytes(path);
+        {
+            maintenance::BatchJournal journal(connection, root());
+            db::Transaction batch(connection);
+            journal.begin();
+            journal.record(path, before);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+            file.write("geändert");
+            if (committed)
+                batch.commit();
+        }  // the program ends here without ending the journal
+        const QStringList restored = maintenance::RecoverFileChanges(log, connection);
+        EXPECT_EQ(restored, committed ? QStringList() : QStringList{path});
+        EXPECT_EQ(bytes(path) == before, !committed);
+        EXPECT_EQ(protocol().contains(path), !committed);
+        EXPECT_FALSE(QDir(root() + "/Stapeljournal").exists());
+        EXPECT_FALSE(connection.firstRow("SELECT 1 FROM Ini WHERE Feld1 = '!KV_Journal'").has_value());
+    }
 }
 
 }  // namespace

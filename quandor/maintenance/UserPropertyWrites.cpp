@@ -1,6 +1,7 @@
 #include "quandor/maintenance/UserPropertyWrites.h"
 
 #include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/FileProperties.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/maintenance/PropertyRowChanges.h"
 #include "quandor/maintenance/WorkerFailure.h"
 
@@ -36,18 +38,14 @@ void reportRowFailure(EventLog& log, const runtime::Error& error)
 {
     const QString text = QStringLiteral("Fehler beim Überschreiben der benutzerdef. Eigenschaft!");
     log.EventLoggedForFile = true;
-    if (log.EventMode == 1)
-        log.ui->inform(QStringLiteral("Überschreiben der benutzerdef. Eigenschaft"), text, ui::Icon::Warning);
-    dbimport::writeFailureEntry(log, text);
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(error);
+    dbimport::ReportStepFailure(log, QStringLiteral("Überschreiben der benutzerdef. Eigenschaft"), text, error);
 }
 
-// The rows of the file's document; nothing (reported with error 0) without a row.
-std::optional<UserRows> userRowsOf(const UserPropertyJob& job, const QString& path)
+// The rows of the file's document; nothing without a row (noRow is set then).
+std::optional<UserRows> userRowsOf(const UserPropertyJob& job, const QString& path, bool& noRow)
 {
     const QString documentTable =
-        records::knownDocumentTable(job.documentTable.isEmpty() ? documentTableOfExtension(path) : job.documentTable);
+        records::knownDocumentTable(job.documentTable.isEmpty() ? records::documentTableOfFile(path) : job.documentTable);
     if (documentTable.isEmpty())
         return std::nullopt;
     const auto row = job.connection.firstRow(
@@ -55,7 +53,7 @@ std::optional<UserRows> userRowsOf(const UserPropertyJob& job, const QString& pa
             .arg(db::Connection::quoteIdentifier(documentTable)),
         {path});
     if (!row) {
-        reportRowFailure(job.log, runtime::Error(0, job.log.ui->programName(), QString()));
+        noRow = true;
         return std::nullopt;
     }
     return UserRows{db::Connection::quoteIdentifier(records::userPropertyTableOf(documentTable)),
@@ -96,6 +94,9 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
 {
     const UserPropertyEntry& entry = job.entry;
     qint64 changed = 0;
+    // Reported once the file's transaction has ended: the rename refused, the row missing.
+    std::optional<QString> refusal;
+    bool noRow = false;
     try {
         db::Transaction writing(job.connection);
         job.properties.open(path, false);
@@ -104,7 +105,7 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
         std::optional<std::optional<UserRows>> rows;  // looked up at the first change
         const auto update = [&](const QString& newName, const QString& value, bool withValue) {
             if (!rows)
-                rows = userRowsOf(job, path);
+                rows = userRowsOf(job, path, noRow);
             if (*rows)
                 UpdateUserPropInDb(job.connection, **rows, entry.name, newName, value, withValue);
             ++changed;
@@ -126,8 +127,7 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
         } else if (!entry.newName.isEmpty()) {
             const cad::PropertyItem* holder = custom.find(entry.newName);
             if (holder && match(false)) {
-                const bool goOn = job.log.ui->askYesNo(
-                    QStringLiteral("Keine Änderung möglich"),
+                refusal =
                     QStringList{QStringLiteral("Dateiname: ") + records::FileNameOfPath(path), path, QString(),
                                 QStringLiteral("Der 'Neue Name' kann in dem oben genannten Dokument nicht "
                                                "eingetragen werden!"),
@@ -140,15 +140,15 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
                                 QStringLiteral("Der bestehende Name '") + entry.name +
                                     QStringLiteral("' wird NICHT abgeändert."),
                                 QString(), QStringLiteral("Möchten Sie fortfahren?")}
-                        .join(kUserPropCrLf));
+                        .join(kUserPropCrLf);
                 job.properties.close();
-                return goOn;
-            }
-            while (cad::PropertyItem* item = match(false)) {
-                const QVariant value = item->value();
-                custom.remove(*item);
-                custom.add(entry.newName, value);
-                update(entry.newName, QString(), false);
+            } else {
+                while (cad::PropertyItem* item = match(false)) {
+                    const QVariant value = item->value();
+                    custom.remove(*item);
+                    custom.add(entry.newName, value);
+                    update(entry.newName, QString(), false);
+                }
             }
         } else if (!entry.value.isEmpty() && entry.deleteWithValue) {
             while (cad::PropertyItem* item = match(true)) {
@@ -163,7 +163,8 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
                 update(QString(), entry.value, false);
             }
         }
-        saveThenCommit(job.properties, target, writing);
+        if (!refusal)
+            saveThenCommit(job.properties, target, writing);
     } catch (const std::exception& caught) {
         job.properties.close();
         const QString headline = QStringLiteral("Fehler beim Schreiben der benutzerdef. Eigenschaften in die Solid Edge-Datei!");
@@ -171,6 +172,10 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
                             headline, headline, caught);
         return true;
     }
+    if (refusal)
+        return job.log.ui->askYesNo(QStringLiteral("Keine Änderung möglich"), *refusal);
+    if (noRow)
+        reportRowFailure(job.log, runtime::Error(0, job.log.ui->programName(), QString()));
     job.written += changed;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/cad/FileProperties.h"
 #include "quandor/maintenance/CustomPartFile.h"
 #include "quandor/maintenance/MaintenanceFixture.h"
+#include "testing/database/WriteDuringBoxUi.h"
 
 #include <QFile>
 
@@ -70,6 +71,24 @@ TEST_F(UserPropertyWritesTest, RenameKeepsTheRowsOtherValuesAndAnExistingNameAsk
     EXPECT_TRUE(write(path, {"Kostenträger", "Farbe", "", false, false}));
     EXPECT_EQ(bytes(path), before);
     EXPECT_EQ(written, 1);
+}
+
+TEST_F(UserPropertyWritesTest, TheRenameQuestionAndTheMissingRowAreAskedAndReportedWithoutALock)
+{
+    WriteDuringBoxUi boxes(databasePath());
+    boxes.setProgramName(QStringLiteral("Quandor"));
+    log.ui = &boxes;
+    log.EventMode = 1;
+    const QString path = part("q.par", {{"Kostenstelle", "4711"}, {"Farbe", "rot"}});
+    boxes.expectBoxContaining("Keine Änderung möglich", "Diesem Namen ist der Wert 'rot' zugewiesen.", ui::Answer::Yes);
+    EXPECT_TRUE(write(path, {"Kostenstelle", "Farbe", "", false, false}));
+    const QString rowless = part("ohne.par", {{"Farbe", "rot"}}, true);
+    boxes.expectBox("Überschreiben der benutzerdef. Eigenschaft",
+                    "Fehler beim Überschreiben der benutzerdef. Eigenschaft!");
+    EXPECT_TRUE(write(rowless, {"Farbe", "", "blau", false, false}));
+    EXPECT_EQ(customPropertiesOf(rowless), QStringList({"Farbe=blau"}));
+    EXPECT_EQ(boxes.writes, QList<bool>({true, true})) << "another user's write was refused while a box showed";
+    EXPECT_FALSE(connection.inTransaction());
 }
 
 TEST_F(UserPropertyWritesTest, NewValuesAndDeletionsByNameOrWithTheirValue)

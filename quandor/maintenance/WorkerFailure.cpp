@@ -9,6 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 
 #include <QFile>
 #include <QStringList>
@@ -48,7 +49,9 @@ void saveThenCommit(cad::FileProperties& properties, const fileprops::PropertyTa
                     FileChangeBatch* batch)
 {
     const QString path = properties.path();
-    QByteArray before = fileBytes(path);
+    const QByteArray before = fileBytes(path);
+    if (batch)
+        batch->keep(path, before);
     target.save();
     properties.close();
     try {
@@ -57,8 +60,6 @@ void saveThenCommit(cad::FileProperties& properties, const fileprops::PropertyTa
         putFormerBytesBack(path, before);
         throw;
     }
-    if (batch)
-        batch->keep(path, std::move(before));
 }
 
 void putFormerBytesBack(const QString& path, const QByteArray& before)
@@ -72,11 +73,10 @@ void reportWorkerFailure(EventLog& log, const QString& path, const QString& titl
                          const QString& protocolHeadline, const std::exception& caught)
 {
     log.EventLoggedForFile = true;
-    if (log.EventMode == 1)
-        log.ui->inform(title, workerFailureText(path, boxHeadline), ui::Icon::Warning);
-    dbimport::writeFailureEntry(log, workerFailureText(path, protocolHeadline));
-    if (log.ShowModuleErrorBox)
-        log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
+    if (dbimport::ShowsBoxes(log))
+        dbimport::ShowRunBox(log, ui::Box{title, workerFailureText(path, boxHeadline), ui::Icon::Warning, ui::Buttons::Ok, 0});
+    dbimport::ReportStepFailure(log, title, workerFailureText(path, protocolHeadline), dbimport::errorOfStep(log, caught),
+                                dbimport::WarningBox::None);
 }
 
 }  // namespace maintenance

@@ -6,6 +6,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/QuandorState.h"
 
 #include <QWidget>
@@ -26,24 +27,12 @@ QString errorReportText(int number, const QString& source, const QString& text)
         .join(QStringLiteral("\r\n"));
 }
 
-void ShowErrorBox(QuandorState& state, ErrorBoxOwner owner, const runtime::Error& error)
+namespace error_boxes {
+
+// OK goes on; Cancel rolls back the write in progress and ends the program.
+void answerErrorBox(QuandorState& state, ui::Answer answer)
 {
     EventLog& log = state.events;
-    if (owner == ErrorBoxOwner::Window)
-        log.EventLoggedForFile = true;
-    const QString report = errorReportText(error.number(), error.source(), error.description());
-    dbimport::writeProtocolLines(log, {report, log.CurrentFullName,
-                                       QStringLiteral("Datum: ") + runtime::generalDateText(runtime::Clock::now()),
-                                       QString()});
-    if (log.EventMode >= 2)
-        return;
-    ui::Answer answer = ui::Answer::Ok;
-    try {
-        answer = state.ui->message(
-            ui::Box{QStringLiteral("Fehlermeldung"), report, ui::Icon::Critical, ui::Buttons::OkCancel, 0});
-    } catch (const std::exception&) {
-        // A box that cannot be shown counts as OK: the error box never raises a second error.
-    }
     if (answer != ui::Answer::Cancel) {
         dbimport::writeProtocolLines(log, {QStringLiteral("Antwort war 'OK'"), QString()});
         return;
@@ -55,12 +44,35 @@ void ShowErrorBox(QuandorState& state, ErrorBoxOwner owner, const runtime::Error
     state.ui->endProgram();
 }
 
+}  // namespace error_boxes
+
+using namespace error_boxes;
+
+void ShowErrorBox(QuandorState& state, ErrorBoxOwner owner, const runtime::Error& error)
+{
+    EventLog& log = state.events;
+    if (owner == ErrorBoxOwner::Window)
+        log.EventLoggedForFile = true;
+    const QString report = errorReportText(error.number(), error.source(), error.description());
+    dbimport::writeProtocolLines(log, {report, log.CurrentFullName,
+                                       QStringLiteral("Datum: ") + runtime::generalDateText(runtime::Clock::now()),
+                                       QString()});
+    if (!dbimport::ShowsBoxes(log))
+        return;
+    const ui::Box box{QStringLiteral("Fehlermeldung"), report, ui::Icon::Critical, ui::Buttons::OkCancel, 0};
+    try {
+        dbimport::ShowRunBox(log, box, [&state](ui::Answer answer) { answerErrorBox(state, answer); });
+    } catch (const std::exception&) {
+        // A box that cannot be shown counts as OK: the error box never raises a second error.
+        answerErrorBox(state, ui::Answer::Ok);
+    }
+}
+
 void reportFailure(QuandorState& state, ErrorBoxOwner owner, const QString& title, const QString& text,
                    const std::exception& caught, bool warningShown)
 {
-    if (warningShown)
-        state.ui->inform(title, text, ui::Icon::Warning);
-    dbimport::writeFailureEntry(state.events, text);
+    dbimport::ReportStepFailure(state.events, title, text, std::nullopt,
+                                warningShown ? dbimport::WarningBox::Always : dbimport::WarningBox::None);
     ShowErrorBox(state, owner, startup::errorOf(caught, state.ui->programName()));
 }
 

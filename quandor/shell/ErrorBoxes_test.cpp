@@ -6,14 +6,13 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/ProgramEnded.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/QuandorState.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QWidget>
-
-#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -111,23 +110,19 @@ TEST_F(QuandorErrorBoxTest, WithoutAnOpenProtocolTheBoxStillShows)
     EXPECT_FALSE(QFile::exists(rootPath(QStringLiteral("Quandor_Protokoll.txt"))));
 }
 
-TEST_F(QuandorErrorBoxTest, CancelInsideAMultiRowWriteEndsTheProgramLeavingNoRows)
+TEST_F(QuandorErrorBoxTest, AnErrorBoxOfAMultiRowWriteShowsAfterItAndCancelEndsTheProgramLeavingNoRows)
 {
     ASSERT_TRUE(dbimport::OpenEventProtocol(state.events, dbimport::ProtocolHead::Short));
     mainWindow.show();
     ui.queueAnswer(ui::Answer::Cancel);
-    // The box inside the write is a fault the harness reports; should one slip through,
-    // the Cancel still leaves no rows.
-    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(
-                                {
-                                    db::Transaction transaction(connection);
-                                    connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('a', 'Gruppe')");
-                                    connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('b', 'Gruppe')");
-                                    shell::ShowErrorBox(state, shell::ErrorBoxOwner::Module, kError);
-                                    transaction.commit();
-                                },
-                                ui::ProgramEnded),
-                            "shown while this process holds a write transaction");
+    const auto failedWrite = [&] {
+        db::Transaction transaction(connection);
+        connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('a', 'Gruppe')");
+        connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('b', 'Gruppe')");
+        shell::ShowErrorBox(state, shell::ErrorBoxOwner::Module, kError);
+        return false;  // the failed write is not committed
+    };
+    EXPECT_THROW(dbimport::ShowBoxesAfter(state.events, failedWrite), ui::ProgramEnded);
     EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Programm beenden")));
     EXPECT_EQ(protocolEntries(), kReportBlock + "Antwort war 'Abbrechen'\r\n\r\n");
     EXPECT_FALSE(mainWindow.isVisible());

@@ -2,7 +2,7 @@
 
 #include "platform/os/UncPath.h"
 #include "platform/ui/Ui.h"
-#include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/QuandorState.h"
 
 namespace shell {
@@ -35,9 +35,7 @@ namespace unc_to_drive {
             QStringLiteral("Die Umsetzung wird beendet."),
             QStringLiteral("Das Ergebnis ist unvollständig."),
         }.join(QStringLiteral("\r\n"));
-        if (state.events.EventMode < 2)
-            state.ui->inform(QStringLiteral("Universalname nach Laufwerk"), text, ui::Icon::Warning);
-        dbimport::writeFailureEntry(state.events, text);
+        dbimport::ReportStepFailure(state.events, QStringLiteral("Universalname nach Laufwerk"), text, std::nullopt);
     }
 
 }  // namespace unc_to_drive

@@ -12,6 +12,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/SettingsLoader.h"
@@ -105,14 +106,15 @@ void frmKVinout::FileCurrent_Click()
 bool frmKVinout::switchDatabase(const QString& path)
 {
     try {
-        // The loader fills the settings afresh; a failed load gives the running ones back.
+        // The loader fills the settings afresh; a failed load leaves Quandor as it was: the
+        // running settings and connection, the database's path, open state and label.
         const QuandorSettings previous = state_;
+        const QString previousPath = state_.DbPath;
         state_.DbPath = path;
         if (!shell::OpenDatabaseAndLoadSettings(state_)) {
             static_cast<QuandorSettings&>(state_) = previous;
-            state_.DatabaseOpen = false;
-            state_.DbPath.clear();
-            Label[83]->setText(kChooseDatabaseText);
+            state_.DbPath = previousPath;
+            Label[83]->setText(state_.DatabaseOpen ? state_.DbPath : kChooseDatabaseText);
             return false;
         }
         state_.DatabaseOpen = true;
@@ -121,6 +123,7 @@ bool frmKVinout::switchDatabase(const QString& path)
         startup::WriteIniDatabasePath(*state_.ui, state_.DatabasePathFolder, state_.DbPath);
         showPropertyNames();
         showSettingsOfDatabase();
+        maintenance::RecoverFileChanges(state_.events, state_.DbConnection);
         return true;
     } catch (const std::exception& caught) {
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Auswahl Datenbank"),

@@ -64,7 +64,7 @@ TEST_F(BrowserTest, ASwitchShowsTheNewSettingsEmptiesTheWorkListAndRewritesThePa
     EXPECT_EQ(window->Label[83]->text(), second);
 }
 
-TEST_F(BrowserTest, AFailedSwitchLeavesPathFileAndModeUnchanged)
+TEST_F(BrowserTest, AFailedSwitchLeavesTheDatabaseInUseOpenAndNamed)
 {
     startInChoiceMode();
     QFile junk(rootPath("Kaputt.kvdb"));
@@ -74,14 +74,16 @@ TEST_F(BrowserTest, AFailedSwitchLeavesPathFileAndModeUnchanged)
     window->FileCurrent->setPath(root());
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
+    const QString caption = window->windowTitle();
     window->FileCurrent->clickFile("Kaputt.kvdb");
-    EXPECT_FALSE(state.DatabaseOpen);
+    EXPECT_TRUE(state.DatabaseOpen);
     EXPECT_FALSE(state.DbConnected);
-    EXPECT_TRUE(state.DbPath.isEmpty());
+    EXPECT_EQ(state.DbPath, databasePath());
+    EXPECT_EQ(state.DbConnection.path(), databasePath());
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(window->Label[83]->text(), databasePath());
     EXPECT_EQ(pathFileText(), databasePath());
     EXPECT_EQ(window->FileCurrent->pattern(), "*.kvdb");
-    EXPECT_EQ(window->Label[83]->text(),
-              "Es muss eine Datenbank ausgewählt werden (Filter *.kvdb ist eingestellt)!");
     EXPECT_EQ(state.IntermediateTable->recordCount(), 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "common/records/DocumentTypes.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
@@ -29,7 +30,6 @@
 namespace frm_kvinout_database_deletion {
 
 const QString kRowDeletionCrLf = QStringLiteral("\r\n");
-const char* const kRowDeletionTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
 
 }  // namespace frm_kvinout_database_deletion
 
@@ -97,7 +97,7 @@ void frmKVinout::CmDeleteDB_Click()
                 break;
             log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
             StatusBarDatei->setPanelText(2, log.CurrentFullName);
-            if (!maintenance::documentTableOfExtension(log.CurrentFullName).isEmpty()) {
+            if (!records::documentTableOfFile(log.CurrentFullName).isEmpty()) {
                 QString table;
                 dbimport::TableOfExtension(log.CurrentFullName, saveTable, table, state_.TypeFlags,
                                            state_.ImportRecord.DocType);
@@ -116,10 +116,7 @@ void frmKVinout::CmDeleteDB_Click()
             entered += state_.Progress.EnteredTypeCount[i];
         }
         Label[92]->setText(QString::number(entered));
-        for (int i = 0; i < worklist::kFileTypes; ++i) {
-            if (state_.Progress.EnteredTypeCount[size_t(i)] > 0)
-                dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kRowDeletionTypeWords[i]), log);
-        }
+        dbimport::WriteChangeTimes(state_.DbConnection, state_.Progress.EnteredTypeCount, log);
         StatusBarDatei->setPanelText(2, QString());
         DataGridZT->setEnabled(true);
     } catch (const std::exception& caught) {

@@ -7,6 +7,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/BusyPointer.h"
 #include "platform/ui/Ui.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/UncToDrive.h"
@@ -69,7 +70,7 @@ bool frmKVinout::fillFromDatabase()
     hooks.report = [this](const QString& title, const QString& text, const std::exception& caught, bool alwaysShown) {
         state_.ui->setBusy(false);
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, title, text, caught,
-                             alwaysShown || state_.events.EventMode == 1);
+                             alwaysShown || dbimport::ShowsBoxes(state_.events));
     };
     worklist::DatabaseSources sources(state_.DbConnection, *state_.IntermediateTable, state_.DuplicatePreview.get(),
                                       hooks);

@@ -7,14 +7,15 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/RevisionManager.h"
-#include "platform/db/GroupCommit.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/ImportBatch.h"
 #include "quandor/import/ImportFile.h"
 #include "quandor/import/ReportEvent.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/UncToDrive.h"
@@ -31,13 +32,11 @@
 #include <QTableView>
 
 #include <chrono>
-#include <utility>
 
 namespace frm_kvinout_import {
 
 const QString kFrame45 = QString(45, u'#') + u'\'';
 const QString kFrame43 = QString(43, u'#') + u'\'';
-const char* const kTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
 // Files whose rows reach the disk in one commit, and the longest a batch stays open, so
 // that other users wait at most that long. A program that ends suddenly loses at most the
 // open batch; those files are not in the database then, and a repeated import enters them.
@@ -47,9 +46,6 @@ constexpr std::chrono::milliseconds kBatchAge{250};
 // The least time between two updates of the progress bar and the current file's panel:
 // repainting them for every file would cost more than a small file's import.
 constexpr qint64 kProgressIntervalMs = 50;
-
-// The work-list rows (name, path) whose files lie in the open batch.
-using UncommittedFiles = QList<std::pair<QString, QString>>;
 
 }  // namespace frm_kvinout_import
 
@@ -187,22 +183,12 @@ void frmKVinout::runImportLoop()
                                     state_.ImportRecord,
                                     state_.TypeFlags,
                                     state_.Progress.EnteredTypeCount};
-    // Each file's rows are a savepoint of the batch. A run that shows boxes commits every
-    // file before the next, so that a box keeps no other file's rows open.
-    db::GroupCommit batch(state_.DbConnection, log.EventMode == 1 ? 1 : kFilesPerBatch, kBatchAge);
-    UncommittedFiles uncommitted;
-    // Commits the batch; when that fails, its files go back into the work list.
-    const auto commitBatch = [&] {
-        try {
-            batch.commit();
-        } catch (...) {
-            for (const auto& [name, path] : std::as_const(uncommitted))
-                worklist::appendWorkListRow(*state_.IntermediateTable, name, path);
-            uncommitted.clear();
-            throw;
-        }
-        uncommitted.clear();
-    };
+    // Each file's rows are a savepoint of the batch; a batch that failed to commit puts its
+    // files back into the work list. A run that shows boxes commits every file before the next.
+    dbimport::ImportBatch batch(context, dbimport::ShowsBoxes(log) ? 1 : kFilesPerBatch, kBatchAge,
+                                [this](const QString& name, const QString& path) {
+                                    worklist::appendWorkListRow(*state_.IntermediateTable, name, path);
+                                });
     QElapsedTimer progressShown;
     // Shows the rows left and the current file, at once or when the last update is old.
     const auto showProgress = [&](bool now) {
@@ -218,7 +204,7 @@ void frmKVinout::runImportLoop()
             if (list.eof())
                 break;
             if (state_.ui->escapePressed()) {
-                commitBatch();
+                batch.commit();
                 newWorkListInGrid();
                 break;
             }
@@ -231,13 +217,9 @@ void frmKVinout::runImportLoop()
                     showProgress(false);
                     state_.SEFileProperties = state_.automation->createFileProperties();
                     const QString dateiname = list[QStringLiteral("ZWDateiname")].textOrEmpty();
-                    batch.beginItem();
-                    uncommitted.append({dateiname, log.CurrentFullName});
-                    dbimport::ImportOneFile(context, *state_.SEFileProperties, dateiname);
-                    state_.SEFileProperties->close();
+                    batch.importFile(*state_.SEFileProperties, dateiname);
                     if (dbimport::takeRunAbortRequest(log)) {
-                        uncommitted.removeLast();  // it stays first in the list
-                        commitBatch();
+                        batch.commit();  // the file was not entered; it stays first in the list
                         showProgress(true);
                         pauseImport();
                         return;
@@ -252,16 +234,15 @@ void frmKVinout::runImportLoop()
                                           state_.Progress.EditedTypeCount);
             list.moveFirst();
             list.deleteRow();
-            if (batch.itemDone())
-                uncommitted.clear();
+            batch.fileDone();
             RowsLeft = std::max(RowsLeft - 1, 0);
             ZeitAngabeDB();
         }
-        commitBatch();
+        batch.commit();
         finishImport();
     } catch (const std::exception& caught) {
         try {
-            commitBatch();
+            batch.commit();
         } catch (const std::exception&) {
             // The box below reports the run's first failure; the batch's files are listed again.
         }
@@ -272,7 +253,7 @@ void frmKVinout::runImportLoop()
 bool frmKVinout::missingFileGoesOn()
 {
     EventLog& log = state_.events;
-    if (log.EventMode == 1 &&
+    if (dbimport::ShowsBoxes(log) &&
         !state_.ui->askYesNo(QStringLiteral("Eintrag Zwischentabelle"),
                              QStringList{log.CurrentFullName, QString(),
                                          QStringLiteral("Datei ist im Verzeichnis nicht vorhanden!"), QString(),
@@ -332,10 +313,7 @@ void frmKVinout::finishImport()
     CmEintragDBZw->setEnabled(false);
     tbrInputZT->setButtonEnabled(1, true);
     tbrInputZT->setButtonEnabled(2, true);
-    for (int i = 0; i < worklist::kFileTypes; ++i) {
-        if (state_.Progress.EnteredTypeCount[size_t(i)] > 0)
-            dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kTypeWords[i]), log);
-    }
+    dbimport::WriteChangeTimes(state_.DbConnection, state_.Progress.EnteredTypeCount, log);
     StatusBarDatei->setPanelText(2, QString());
     state_.ImportRunPaused = false;
     state_.SEFileProperties.reset();

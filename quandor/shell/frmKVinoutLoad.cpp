@@ -2,6 +2,7 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+
 #include "common/mainwindow/FixedWindowSize.h"
 #include "common/output/RegistryWriters.h"
 #include "common/startup/DatabasePathFile.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/shell/CheckAlreadyRunning.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorImages.h"
@@ -105,8 +107,10 @@ void frmKVinout::load()
             return;
         applyStartDefaults();
         openDatabaseAtStart();
-        if (state_.DatabaseOpen)
+        if (state_.DatabaseOpen) {
             showSettingsOfDatabase();
+            maintenance::RecoverFileChanges(state_.events, state_.DbConnection);
+        }
         SetupFileStatusBar();
         hooks.CreatePlotOrderRecordset();
         fillOfflineLists();

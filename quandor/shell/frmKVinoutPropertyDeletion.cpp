@@ -27,7 +27,6 @@
 namespace frm_kvinout_property_deletion {
 
 const QString kDeletionCrLf = QStringLiteral("\r\n");
-const char* const kDeletionTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
 
 // The CAD endings the deletion runs hand to their worker.
 bool isCadFile(const QString& path)
@@ -157,10 +156,7 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
     Label[92]->setText(QStringLiteral("0"));
     state_.SEFileProperties.reset();
     if (changeTimes) {
-        for (int i = 0; i < worklist::kFileTypes; ++i) {
-            if (state_.Progress.EditedTypeCount[size_t(i)] > 0)
-                dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kDeletionTypeWords[i]), log);
-        }
+        dbimport::WriteChangeTimes(state_.DbConnection, state_.Progress.EditedTypeCount, log);
     }
     StatusBarDatei->setPanelText(2, QString());
     Label[93]->hide();

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
 #include "quandor/shell/ErrorBoxes.h"
@@ -139,11 +140,14 @@ void frmKVinout::CmWriteProperty_Click()
         // A run that shows no box commits many files together; one that may show a box per
         // file commits each file by itself, so that no box keeps the database locked.
         std::optional<maintenance::FileChangeBatch> batch;
-        if (log.EventMode >= 2 && !anyEntryTooLong(job))
-            batch.emplace(state_.DbConnection, kPropertyFilesPerBatch, kPropertyBatchAge, [&list](const QStringList& paths) {
-                for (const QString& path : paths)
-                    worklist::appendWorkListRow(list, path.section(u'/', -1), path);
-            });
+        if (!dbimport::ShowsBoxes(log) && !anyEntryTooLong(job))
+            batch.emplace(
+                state_.DbConnection, kPropertyFilesPerBatch, kPropertyBatchAge,
+                [&list](const QStringList& paths) {
+                    for (const QString& path : paths)
+                        worklist::appendWorkListRow(list, path.section(u'/', -1), path);
+                },
+                log.PrioDocumentsFolder);
         job.batch = batch ? &*batch : nullptr;
         const int handled = walkWriteRun(Label[112], PrgBarWrite, currentPath, [&](const QString& path) {
             if (batch)

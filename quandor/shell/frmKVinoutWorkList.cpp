@@ -8,6 +8,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/worklist/WorkListTable.h"
@@ -196,5 +197,5 @@ void frmKVinout::ZwSpeicherInfoFinal()
 
 void frmKVinout::reportWorkListFailure(const QString& title, const QString& text, const std::exception& caught)
 {
-    shell::reportFailure(state_, shell::ErrorBoxOwner::Window, title, text, caught, state_.events.EventMode == 1);
+    shell::reportFailure(state_, shell::ErrorBoxOwner::Window, title, text, caught, dbimport::ShowsBoxes(state_.events));
 }

@@ -25,7 +25,6 @@
 
 namespace frm_kvinout_work_list_run {
 
-const char* const kWriteRunTypeWords[] = {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"};
 // The table options from this one on choose a special table, whose runs write no change times.
 constexpr size_t kFirstSpecialTableOption = 5;
 
@@ -119,10 +118,7 @@ void frmKVinout::endWorkListRun(int handled, bool specialTable)
     tbrInputZT->setButtonEnabled(2, true);
     DataGridZT->setEnabled(true);
     if (!specialTable) {
-        for (int i = 0; i < worklist::kFileTypes; ++i) {
-            if (state_.Progress.EditedTypeCount[size_t(i)] > 0)
-                dbimport::WriteChangeTime(state_.DbConnection, QString::fromLatin1(kWriteRunTypeWords[i]), state_.events);
-        }
+        dbimport::WriteChangeTimes(state_.DbConnection, state_.Progress.EditedTypeCount, state_.events);
     }
     state_.SEFileProperties.reset();
     StatusBarDatei->setPanelText(2, QString());

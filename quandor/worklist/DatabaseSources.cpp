@@ -47,11 +47,38 @@ DatabaseSources::DatabaseSources(const db::Connection& connection, db::Recordset
 
 int DatabaseSources::run(DatabaseSource source)
 {
-    db::ReadSnapshot snapshot(connection_);
-    snapshot_ = &snapshot;
-    const int count = runSource(source);
-    snapshot_ = nullptr;
+    snapshot_.emplace(connection_);
+    int count = 0;
+    try {
+        count = runSource(source);
+    } catch (...) {
+        snapshot_.reset();
+        throw;
+    }
+    snapshot_.reset();
     return count;
+}
+
+void DatabaseSources::withoutSnapshot(const std::function<void()>& step)
+{
+    const bool held = snapshot_.has_value();
+    snapshot_.reset();
+    step();
+    if (held)
+        snapshot_.emplace(connection_);
+}
+
+void DatabaseSources::report(const QString& title, const QString& text, const std::exception& caught,
+                             bool alwaysShown)
+{
+    withoutSnapshot([&] { hooks_.report(title, text, caught, alwaysShown); });
+}
+
+QString DatabaseSources::localPath(const QString& path)
+{
+    QString local;
+    withoutSnapshot([&] { local = hooks_.UncToDrive(path); });
+    return local;
 }
 
 void DatabaseSources::rowDone(bool tick)
@@ -104,7 +131,7 @@ int DatabaseSources::usedPartsNotRegistered()
             QString path = rows.field(0).text();
             if (path.right(4).toLower() == extension) {
                 if (isNetworkPath(path))
-                    path = hooks_.UncToDrive(path);
+                    path = localPath(path);
                 if (!IsFileRegistered(table, path))
                     enter(path);
             }
@@ -124,7 +151,7 @@ int DatabaseSources::usedAssembliesNotRegistered()
             break;
         QString path = rows.field(0).text();
         if (isNetworkPath(path))
-            path = hooks_.UncToDrive(path);
+            path = localPath(path);
         if (!IsFileRegistered(records::kAssembTabelle, path))
             enter(path);
         rowDone(true);
@@ -167,7 +194,7 @@ void DatabaseSources::FindMissingDrawings(int& count, const QString& table)
             rowDone(true);
         }
     } catch (const std::exception& caught) {
-        hooks_.report(QStringLiteral("Fehlende Zeichnungen"),
+        report(QStringLiteral("Fehlende Zeichnungen"),
                       QStringLiteral("Fehler bei der Ermittlung nicht vorhandener Zeichnungen!"), caught, true);
     }
 }
@@ -206,7 +233,7 @@ void DatabaseSources::FindDuplicateFileNames(int& count, const QString& table)
             rowDone(true);
         }
     } catch (const std::exception& caught) {
-        hooks_.report(QStringLiteral("Doppelter Dateiname"),
+        report(QStringLiteral("Doppelter Dateiname"),
                       QStringLiteral("Fehler bei der Ermittlung von doppelten Dateinamen!"), caught, true);
     }
 }
@@ -219,7 +246,7 @@ bool DatabaseSources::IsFileRegistered(const QString& table, const QString& path
                 return true;
         return false;
     } catch (const std::exception& caught) {
-        hooks_.report(QStringLiteral("Fehler beim Prüfen"),
+        report(QStringLiteral("Fehler beim Prüfen"),
                       QStringLiteral("Fehler beim Prüfen auf Eintrag in Tabelle oder Sondertabelle!"), caught, true);
         return false;
     }
@@ -248,7 +275,7 @@ bool DatabaseSources::lookup(const QString& sql, const QString& value, const QSt
     try {
         return connection_.firstRow(sql, {value}).has_value();
     } catch (const std::exception& caught) {
-        hooks_.report(QStringLiteral("Fehler beim Prüfen"), failureText, caught, alwaysShown);
+        report(QStringLiteral("Fehler beim Prüfen"), failureText, caught, alwaysShown);
         return false;
     }
 }

@@ -4,16 +4,18 @@
 // drawing, and file names registered under several paths. Each look-up is one query,
 // prepared once per connection; every value a bound parameter.
 
+#include "platform/db/ReadSnapshot.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace db {
 class Connection;
-class ReadSnapshot;
 class Recordset;
 }  // namespace db
 
@@ -35,7 +37,7 @@ struct DatabaseSourceHooks {
     std::function<QString(const QString& path)> UncToDrive;  // a network path's local form
     std::function<void()> rowEntered;  // a path was entered into the work list
     std::function<void(int groups)> groupCounted;  // the duplicate search found one group more
-    // A failure handled where it happened: the warning (always, or only in the
+    // A failure handled where it happened (no read snapshot is held then): the warning (always, or only in the
     // show-and-log mode when alwaysShown is false), the protocol line, the error box.
     std::function<void(const QString& title, const QString& text, const std::exception& caught, bool alwaysShown)>
         report;
@@ -70,6 +72,13 @@ private:
     int runSource(DatabaseSource source);
     // After each row: the time display when tick, and a new read snapshot now and then.
     void rowDone(bool tick);
+    // Runs step with the read snapshot ended, then begins a new one.
+    void withoutSnapshot(const std::function<void()>& step);
+    // Reports a failure through the hook with the read snapshot ended, so that no box
+    // holds the shared lock; the snapshot begins again afterwards.
+    void report(const QString& title, const QString& text, const std::exception& caught, bool alwaysShown);
+    // The local form of a network path, whose failure box likewise shows outside the snapshot.
+    QString localPath(const QString& path);
     void enter(const QString& path);
     void enterRow(const QString& name, const QString& path);
     bool lookup(const QString& sql, const QString& value, const QString& failureText, bool alwaysShown);
@@ -81,7 +90,7 @@ private:
     db::Recordset& workList_;
     db::Recordset* preview_;
     DatabaseSourceHooks hooks_;
-    db::ReadSnapshot* snapshot_ = nullptr;  // the snapshot of the running source
+    std::optional<db::ReadSnapshot> snapshot_;  // the snapshot of the running source
     int rowsInSnapshot_ = 0;
     QSet<QString> listedPaths_;  // the work list's paths, case-folded, while duplicates are searched
 };

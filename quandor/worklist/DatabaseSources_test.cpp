@@ -1,5 +1,6 @@
 #include "quandor/worklist/DatabaseSources.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/database/DatabaseTest.h"
@@ -30,7 +31,7 @@ protected:
         connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column), {path});
     }
 
-    int run(worklist::DatabaseSource source)
+    worklist::DatabaseSourceHooks hooks()
     {
         worklist::DatabaseSourceHooks hooks;
         hooks.escapePressed = [] { return false; };
@@ -41,7 +42,11 @@ protected:
         hooks.report = [this](const QString& title, const QString& text, const std::exception&, bool) {
             reports.append(title + u'|' + text);
         };
-        worklist::DatabaseSources sources(connection, *workList, preview.get(), hooks);
+        return hooks;
+    }
+    int run(worklist::DatabaseSource source)
+    {
+        worklist::DatabaseSources sources(connection, *workList, preview.get(), hooks());
         return sources.run(source);
     }
 
@@ -172,6 +177,27 @@ TEST_F(DatabaseSourcesTest, AFailingTableSearchIsReportedAndTheNextTableSearched
     connection.execute("INSERT INTO SheetMTabelle (DokuBez, RevBez) VALUES ('2', '0')");
     EXPECT_EQ(run(worklist::DatabaseSource::OpNoUseDrawing), 5);
     EXPECT_EQ(reports, QStringList({"Fehlende Zeichnungen|Fehler bei der Ermittlung nicht vorhandener Zeichnungen!"}));
+}
+
+TEST_F(DatabaseSourcesTest, AFailureIsReportedWithoutTheReadLockSoThatOthersCommit)
+{
+    connection.execute("INSERT INTO SheetMTabelle (DokuBez, RevBez) VALUES ('2', '0')");
+    const db::Connection reading = db::Connection::open(databasePath());
+    const db::Connection other =
+        db::Connection::open(databasePath(), {.busyTimeoutMs = 1000, .standsForAnotherWorkstation = true});
+    QStringList writes;
+    worklist::DatabaseSourceHooks reporting = hooks();
+    reporting.report = [&](const QString&, const QString&, const std::exception&, bool) {
+        try {
+            other.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('W', '0', '/w.par')");
+            writes.append("written");
+        } catch (const std::exception& caught) {
+            writes.append(QString::fromLocal8Bit(caught.what()));
+        }
+    };
+    worklist::DatabaseSources sources(reading, *workList, nullptr, reporting);
+    sources.run(worklist::DatabaseSource::OpNoUseDrawing);
+    EXPECT_EQ(writes, QStringList({"written"}));
 }
 
 TEST_F(DatabaseSourcesTest, AnEmptyPathEndsAPlainSourceWithItsRowsKept)

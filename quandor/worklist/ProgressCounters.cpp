@@ -1,5 +1,7 @@
 #include "quandor/worklist/ProgressCounters.h"
 
+#include "common/records/DocumentTypes.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "quandor/worklist/WorkListTable.h"
@@ -31,11 +33,9 @@ int percentDone(int edited, int total)
 
 int typeIndexOfFileName(const QString& fileName)
 {
-    const QString extension = fileName.right(4).toLower();
-    const QString extensions[kFileTypes] = {QStringLiteral(".par"), QStringLiteral(".dft"), QStringLiteral(".asm"),
-                                            QStringLiteral(".psm"), QStringLiteral(".pwd")};
+    const int docType = records::DocTypeOfExtension(fileName);
     for (int index = 0; index < kFileTypes; ++index)
-        if (extension == extensions[index])
+        if (docType != records::kDocTypeNone && kCountedDocTypes[size_t(index)] == docType)
             return index;
     return -1;
 }

@@ -3,6 +3,8 @@
 // gate, the per-type counters (index 0 part, 1 drawing, 2 assembly, 3 sheet-metal part,
 // 4 weldment) and the base of the import's percentage.
 
+#include "common/records/DocumentTables.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +17,10 @@ namespace worklist {
 
 constexpr int kFileTypes = 5;
 using TypeCounts = std::array<int, kFileTypes>;
+// The type code of each counter index.
+inline constexpr std::array<int, kFileTypes> kCountedDocTypes{records::kDocTypePart, records::kDocTypeDraft,
+                                                              records::kDocTypeAssemb, records::kDocTypeSheetM,
+                                                              records::kDocTypeWeld};
 
 struct ProgressCounters {
     qint64 RunStartTime = 0;  // monotonic milliseconds at the start of the run

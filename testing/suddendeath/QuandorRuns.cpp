@@ -1,10 +1,10 @@
 #include "testing/suddendeath/QuandorRuns.h"
 
 #include "common/records/PathParts.h"
-#include "platform/db/GroupCommit.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/ImportBatch.h"
 #include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
 #include "testing/suddendeath/SuddenDeathSetup.h"
@@ -72,18 +72,29 @@ void QuandorRuns::importFile(const QString& path)
     dbimport::ImportContext context{log_, connection, revisions_, [](const QString& local) { return local; },
                                     settings_, record_, flags_, entered_};
     cad::FileProperties properties;
-    dbimport::ImportOneFile(context, properties, records::FileNameOfPath(path));
+    dbimport::ImportBatch batch(context, 1, kBatchAge, {});
+    batch.importFile(properties, records::FileNameOfPath(path));
+    batch.commit();
 }
 
 void QuandorRuns::importAll()
 {
-    db::GroupCommit batch(connection, kFilesPerBatch, kBatchAge);
+    dbimport::ImportContext context{log_, connection, revisions_, [](const QString& local) { return local; },
+                                    settings_, record_, flags_, entered_};
+    dbimport::ImportBatch batch(context, kFilesPerBatch, kBatchAge, {});
     for (const QString& path : documentsOf(root_)) {
-        batch.beginItem();
-        importFile(path);
-        batch.itemDone();
+        log_.CurrentFullName = path;
+        log_.EventLoggedForFile = false;
+        cad::FileProperties properties;
+        batch.importFile(properties, records::FileNameOfPath(path));
+        batch.fileDone();
     }
     batch.commit();
+}
+
+QStringList QuandorRuns::recoverFileChanges()
+{
+    return maintenance::RecoverFileChanges(log_, connection);
 }
 
 void QuandorRuns::forgetImport()
@@ -101,9 +112,10 @@ void QuandorRuns::changeProperties(int round)
     job.onlyOldValues = false;
     for (int property : kChangedProperties)
         job.entries[size_t(property)].newValue = roundValue(round, property);
-    maintenance::FileChangeBatch batch(connection, kFilesPerBatch, kBatchAge, [this](const QStringList& paths) {
-        problems.append(QStringLiteral("put back: ") + paths.join(u' '));
-    });
+    maintenance::FileChangeBatch batch(
+        connection, kFilesPerBatch, kBatchAge,
+        [this](const QStringList& paths) { problems.append(QStringLiteral("put back: ") + paths.join(u' ')); },
+        log_.PrioDocumentsFolder);
     job.batch = &batch;
     for (const QString& path : documentsOf(root_)) {
         batch.beginFile();

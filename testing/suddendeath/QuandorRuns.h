@@ -39,8 +39,11 @@ public:
     // Deletes every row the import wrote, in one transaction.
     void forgetImport();
     // Writes the values of round into every document and its row, in batches of a few
-    // files, as the property run does.
+    // files with their journal, as the property run does.
     void changeProperties(int round);
+    // What Quandor's start does with a batch a sudden end left: its files put back unless
+    // it committed. Returns the files put back.
+    QStringList recoverFileChanges();
     // The problems the run met (boxes, error boxes); empty while all went well.
     QStringList problems;
 

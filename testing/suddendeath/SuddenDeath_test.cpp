@@ -187,10 +187,10 @@ TEST_F(SuddenDeathTest, ABulkPropertyChangeLeavesEachRowAndFileOfOneRound)
     const auto expectOneRound = [](const QList<int>& rounds, const QString& what) {
         EXPECT_EQ(std::set<int>(rounds.begin(), rounds.end()).size(), 1u) << qPrintable(what);
     };
-    // Files saved in a batch whose commit a kill prevented: ahead of their rows until the
-    // next run writes both again.
-    int filesAheadOfRows = 0;
+    // Files of a batch whose commit a kill prevented, put back at the restart.
+    int filesPutBack = 0;
     killRepeatedly("properties", 1789, 150, [&] {
+        filesPutBack += int(suddendeath::QuandorRuns(root()).recoverFileChanges().size());
         std::map<QString, int> roundOfRow;
         int rows = 0;
         for (const char* table : {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"})
@@ -215,12 +215,12 @@ TEST_F(SuddenDeathTest, ABulkPropertyChangeLeavesEachRowAndFileOfOneRound)
                     file.item(QString::fromUtf16(standard.set)).item(standard.position).value().toString(), property));
             }
             expectOneRound(rounds, path);
-            if (rounds.first() != roundOfRow[path])
-                ++filesAheadOfRows;
+            EXPECT_EQ(rounds.first(), roundOfRow[path]) << "file and row disagree after the restart: "
+                                                        << qPrintable(path);
             ++operationsChecked;
         }
     });
-    std::cout << "[ figures  ] properties: " << filesAheadOfRows << " times a file was ahead of its row" << std::endl;
+    std::cout << "[ figures  ] properties: " << filesPutBack << " files put back at a restart" << std::endl;
 }
 
 TEST_F(SuddenDeathTest, OrderProtocolAndDatabasePathFileAreNeverHalfWritten)

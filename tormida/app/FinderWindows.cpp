@@ -96,6 +96,10 @@ FinderWindows::FinderWindows(TormidaState& state)
     };
     hooks.ShowFormSEFiltern = [this] { ShowFormSEFiltern(); };
     hooks.HideFormSEFiltern = [this] { HideFormSEFiltern(); };
+    hooks.LockFilterValues = [this] {
+        if (filter_)
+            filter_->lockFilterValues();
+    };
     hooks.FormSEFilternShown = [this] { return FormSEFilternShown(); };
     hooks.OpenFilterDialog = [this] { LoadFormSEFiltern().OpenFilterDialog(); };
     hooks.UnloadFormSEFiltern = [this] {

@@ -14,6 +14,7 @@
 #include "schema/Schema.h"
 #include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
+#include "tormida/filterdialog/FormSEFiltern.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/mainwindow/FormDB.h"
 #include "tormida/mainwindow/MDIForm1.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -485,6 +487,9 @@ TEST_F(FinderWindowsTest, ASecondDatabaseBringsTheBrowserIntoLineWithItsSettings
     documents.SSTabDGDoku->setCurrentIndex(3);
     const db::Recordset* oldFilterInfo = state.Filter.TypeFilterInfoRecordset[0].get();
     state.WatchListInReview[0][2] = "/cad/alt.par";
+    documents.hooks.LoadFormSEFiltern();
+    filterdialog::FormSEFiltern& filter = *windows.filterWindow();
+    filter.DataGridFilterEigenMerk->setEditTriggers(QAbstractItemView::DoubleClicked);
 
     FormDB& page = window.formDB();
     page.DirDB->setPath(state.DatabasePathFolder);
@@ -509,6 +514,8 @@ TEST_F(FinderWindowsTest, ASecondDatabaseBringsTheBrowserIntoLineWithItsSettings
     EXPECT_FALSE(documents.ToolbarSEDokTop->buttonVisible(14)) << "no check-in/out in the second database";
     EXPECT_TRUE(window.ToolbarMidiFrm->buttonVisible(12));
     EXPECT_TRUE(window.TimerDBUpdate->isActive());
+    EXPECT_EQ(filter.LblKopfFilterWerte->text(), "      Filterwerte");
+    EXPECT_EQ(filter.DataGridFilterEigenMerk->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_TRUE(ui.unusedAnswers().isEmpty());
     QLocale::setDefault(previousLocale);
 }

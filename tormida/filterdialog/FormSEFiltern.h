@@ -151,6 +151,9 @@ public:
     // Prepares the window for the browser's current table and the tab shown; the
     // browser's saved-filter list and open panels closed first.
     void OpenFilterDialog();
+    // The value column of DataGridFilterEigenMerk locked, under the header "      Filterwerte"
+    // (after a database switch, and in the structure view).
+    void lockFilterValues();
     // The main-value combos and alias lists emptied with their counts.
     void ClearValuesAndAliases();
     // The tab change: a new filter of the area for the browser's table.

@@ -93,6 +93,13 @@ void FormSEFiltern::fillSavedFilterCombo(int tableIndex)
                                        state_.SavedFilterRecordset[size_t(tableIndex - 1)]);
 }
 
+void FormSEFiltern::lockFilterValues()
+{
+    using namespace openfilterdialog;
+    LblKopfFilterWerte->setText(kLockedHeader);
+    DataGridFilterEigenMerk->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
 void FormSEFiltern::OpenFilterDialog()
 {
     filterengine::FilterModel& filter = state_.Filter;
@@ -202,10 +209,12 @@ void FormSEFiltern::SSTabDGFilter_Click()
         for (int button = 8; button <= 11; ++button)
             ToolbarSEFilter->setButtonVisible(button, structure);
         TxtPfadDateiVorlage->setVisible(structure);
-        LblKopfFilterWerte->setText(structure ? kLockedHeader : kEditableHeader);
-        DataGridFilterEigenMerk->setEditTriggers(structure ? QAbstractItemView::NoEditTriggers
-                                                           : QAbstractItemView::DoubleClicked
-                                                                 | QAbstractItemView::EditKeyPressed);
+        if (structure) {
+            lockFilterValues();
+        } else {
+            LblKopfFilterWerte->setText(kEditableHeader);
+            DataGridFilterEigenMerk->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        }
         if (shown == 0) {
             FilterTableName = table.table;
             clearTableFilter(table.index, true);

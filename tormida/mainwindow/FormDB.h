@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class MDIForm1;
 class QCheckBox;
@@ -98,7 +99,18 @@ private:
     // switches the events off and hides their frame.
     void showInstallation();
     void openChosenDatabase();
+    // A failed opening: the database in use stays open, named and watched, as before the click.
+    void keepDatabaseInUse();
     void leavePage();
+
+    // What the page and the program showed of the database in use before a confirmed file
+    // click, put back when the opening fails.
+    struct DatabaseInUse {
+        bool open = false;
+        QString fileName;  // panel 2 of StatusBarDB
+        QString folder;  // panel 4 of StatusBarDB
+    };
+    std::optional<DatabaseInUse> databaseInUse_;  // set from a confirmed click until the opening ends
 
     TormidaState& state_;
     MDIForm1& mainWindow_;

@@ -2,7 +2,8 @@
 // chosen database is opened and its settings loaded into a fresh connection and settings;
 // only when that succeeded does the finder take them, write the database path file and
 // bring its browser, main window and watches into line. A failed opening leaves the
-// database in use, its settings and the path file as they were.
+// program as it was before the click: the database in use open, named and watched, its
+// settings and the path file unchanged.
 
 #include "tormida/mainwindow/FormDB.h"
 
@@ -53,8 +54,10 @@ void FormDB::FileDB_Click()
                                      .join(QStringLiteral("\r\n"));
         if (!state_.ui->askYesNo(QStringLiteral("Wechsel der Datenbank"), question))
             return;
-        // From here until a successful "Öffnen" no database counts as open: the watches stop at
-        // their next tick and the page stores nothing at unload.
+        // From here until "Öffnen" no database counts as open: the watches stop at their next
+        // tick and the page stores nothing at unload. A failed opening puts this back.
+        if (!databaseInUse_)
+            databaseInUse_ = DatabaseInUse{state_.DatabaseOpen, StatusBarDB->panelText(2), StatusBarDB->panelText(4)};
         state_.DatabaseOpen = false;
         StatusBarDB->setPanelText(2, FileDB->fileName());
         StatusBarDB->setPanelText(4, DirDB->path());
@@ -90,9 +93,10 @@ void FormDB::openChosenDatabase()
     LabelDB[0]->setText(kDatabaseBand + records::FileNameOfPath(ChosenDatabasePath));
     // The loader takes the new connection and settings only when every step succeeded.
     if (!startup::OpenDatabaseAndLoadSettings(state_, ChosenDatabasePath)) {
-        LabelDB[0]->setText(kDatabaseBand + records::FileNameOfPath(state_.DbPath));
+        keepDatabaseInUse();
         return;
     }
+    databaseInUse_.reset();
     startup::WriteIniDatabasePath(*state_.ui, state_.DatabasePathFolder, state_.DbPath);
     state_.TypeMode.fill(0);
     ShowStartSettings();
@@ -109,6 +113,7 @@ void FormDB::openChosenDatabase()
     hooks.SelectFirstTabs();
     hide();
     hooks.HideFormSEFiltern();
+    hooks.LockFilterValues();
     hooks.ShowFormDAZada();
     mainWindow_.updateCaption();
     hooks.ShowNotificationInterval();
@@ -129,6 +134,21 @@ void FormDB::openChosenDatabase()
     if (seesWork)
         hooks.ShowForwardingToggles();
     mainWindow_.startWatches();
+}
+
+void FormDB::keepDatabaseInUse()
+{
+    using namespace formdbopen;
+    LabelDB[0]->setText(kDatabaseBand + records::FileNameOfPath(state_.DbPath));
+    if (!databaseInUse_)
+        return;
+    state_.DatabaseOpen = databaseInUse_->open;
+    StatusBarDB->setPanelText(2, databaseInUse_->fileName);
+    StatusBarDB->setPanelText(4, databaseInUse_->folder);
+    databaseInUse_.reset();
+    mainWindow_.updateCaption();
+    if (state_.DatabaseOpen)
+        mainWindow_.startWatches();
 }
 
 void FormDB::leavePage()

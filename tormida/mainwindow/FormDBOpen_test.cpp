@@ -125,20 +125,29 @@ TEST_F(DatabaseSwitchTest, ASecondDatabaseIsTakenAndTheFinderFollows)
     EXPECT_EQ(window->TimerDBUpdate->interval(), 12000);
 }
 
-TEST_F(DatabaseSwitchTest, AFileWithoutSettingsKeepsTheDatabaseInUse)
+TEST_F(DatabaseSwitchTest, AFileWithoutSettingsLeavesTheFinderAsBeforeTheClick)
 {
     const QString broken = QDir(state.DatabasePathFolder).filePath("Leer.kvdb");
     db::Connection empty = schema::createDatabase(broken);
     empty.execute("DROP TABLE Ini");
     startup::WriteIniDatabasePath(ui, state.DatabasePathFolder, databasePath());
+    const QString caption = window->windowTitle();
+    const QString panels = page().StatusBarDB->panelText(2) + '|' + page().StatusBarDB->panelText(4);
     ui.queueAnswer(ui::Answer::Yes);
     page().FileDB->clickFile("Leer.kvdb");
+    window->TimerDBUpdate_Timer();  // a watch tick while the switch waits stops the watch
+    ASSERT_FALSE(window->TimerDBUpdate->isActive());
     ui.queueAnswer(ui::Answer::Ok);  // the loader's box on the missing table
     press("Öffnen");
     EXPECT_EQ(state.DbPath, databasePath());
     EXPECT_EQ(startup::ReadIniDatabasePath(ui, state.DatabasePathFolder), databasePath());
-    EXPECT_FALSE(state.DatabaseOpen);
     EXPECT_FALSE(window->hooks.calls.contains("CmStartPartVonDB"));
+    // The database in use stays open, named and watched.
+    EXPECT_TRUE(state.DatabaseOpen);
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(page().StatusBarDB->panelText(2) + '|' + page().StatusBarDB->panelText(4), panels);
+    EXPECT_EQ(page().LabelDB[0]->text(), "  Datenbank:  " + databasePath().section('/', -1));
+    EXPECT_TRUE(window->TimerDBUpdate->isActive());
 
     // "Verlassen" goes back to the browser of the database in use.
     window->hooks.calls.clear();

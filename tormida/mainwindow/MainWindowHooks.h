@@ -38,6 +38,7 @@ struct MainWindowHooks {
     // The filter dialog FormSEFiltern.
     std::function<void()> ShowFormSEFiltern;    // shows it, loading it when needed
     std::function<void()> HideFormSEFiltern;    // hides it when it has been loaded
+    std::function<void()> LockFilterValues;     // when it has been loaded: its value column locked, header "      Filterwerte"
     std::function<bool()> FormSEFilternShown;   // loaded and visible
     std::function<void()> OpenFilterDialog;     // prepares the dialog for the current table and shows it
     std::function<void()> UnloadFormSEFiltern;  // runs its unload when it has been loaded

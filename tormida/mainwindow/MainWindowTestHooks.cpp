@@ -35,6 +35,7 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.ShowOrderLabels = shown("ShowOrderLabels");
     hooks.ShowFormSEFiltern = plain("ShowFormSEFiltern");
     hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
+    hooks.LockFilterValues = plain("LockFilterValues");
     hooks.FormSEFilternShown = question("FormSEFilternShown");
     hooks.OpenFilterDialog = plain("OpenFilterDialog");
     hooks.UnloadFormSEFiltern = plain("UnloadFormSEFiltern");

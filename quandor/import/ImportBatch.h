@@ -1,0 +1,53 @@
+#pragma once
+// The files of an import run written in batches: each file's rows are a savepoint of one
+// batch transaction, so that the disk is synced once for many files. No box shows while
+// the batch is open: a file whose steps want a box is rolled back, the batch committed,
+// the boxes shown, and after their answers the file is written again in a new batch
+// (its reports are not repeated). A failed commit puts the batch's files back into the
+// work list and takes back their counts, so that a file counts only once it committed.
+
+#include "platform/db/GroupCommit.h"
+#include "quandor/import/ImportFile.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace dbimport {
+
+class ImportBatch {
+public:
+    // Receives name and path of a file whose rows were lost with a failed commit.
+    using Relist = std::function<void(const QString& name, const QString& path)>;
+
+    // A batch over context.connection that commits after maxFiles files or maxAge.
+    ImportBatch(ImportContext& context, int maxFiles, std::chrono::milliseconds maxAge, Relist relist);
+
+    // Enters the file context.log.CurrentFullName, listed as dateiname, through properties
+    // (ImportOneFile, closed afterwards). True when its rows are in the batch.
+    bool importFile(cad::FileProperties& properties, const QString& dateiname);
+    // Counts a finished file, entered or not; commits when the batch is due (see commit()).
+    void fileDone();
+    // Commits the open batch now. When that fails, its files are relisted, their entered
+    // counts taken back, and the failure is thrown on.
+    void commit();
+
+private:
+    struct PendingFile {
+        QString name;
+        QString path;
+        worklist::TypeCounts entered;  // what the file added to the entered counts
+    };
+
+    // Relists the pending files and takes back their counts.
+    void takeBack();
+
+    ImportContext& context_;
+    db::GroupCommit batch_;
+    Relist relist_;
+    std::vector<PendingFile> pending_;
+};
+
+}  // namespace dbimport

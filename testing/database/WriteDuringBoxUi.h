@@ -1,0 +1,35 @@
+#pragma once
+// A scripted ui beside which another user writes into the database each time a box
+// shows, waiting up to a second for the file's lock, and which records whether each write
+// went through: a box shown while this process holds a write transaction or a read
+// snapshot makes the other user's write fail.
+
+#include "platform/db/Connection.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QList>
+
+class WriteDuringBoxUi : public ui::ScriptedUi {
+public:
+    explicit WriteDuringBoxUi(const QString& databasePath)
+        : other_(db::Connection::open(databasePath,
+                                      {.busyTimeoutMs = 1000, .standsForAnotherWorkstation = true}))
+    {
+    }
+
+    ui::Answer message(const ui::Box& box) override
+    {
+        try {
+            other_.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES ('!Andere', 'Schreiben')"));
+            writes.append(true);
+        } catch (const std::exception&) {
+            writes.append(false);
+        }
+        return ScriptedUi::message(box);
+    }
+
+    QList<bool> writes;  // one per box: true when the other user's write committed
+
+private:
+    db::Connection other_;
+};
