@@ -6,6 +6,8 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/mainwindow/CheckInOutWatch.h"
 #include "common/mainwindow/DbChangeWatch.h"
+#include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
@@ -18,7 +20,7 @@
 namespace {
 
 struct ChangeWatchType {
-    const char* word;
+    int docType;
     const char* plural;
     int panel;
     int reference;  // index into NextCheckTimes
@@ -27,8 +29,9 @@ struct ChangeWatchType {
 const QString kStopDbChangeWatchTitle = QStringLiteral("Prüfung im Intervall einstellen?");
 
 constexpr ChangeWatchType kChangeWatchOrder[] = {
-    {"PART", "Bauteile", 3, 0},   {"DRAFT", "Zeichnungen", 9, 1}, {"ASSEMB", "Baugruppen", 7, 2},
-    {"SHEETM", "Blechteile", 5, 3}, {"WELD", "Schweißteile", 11, 4},
+    {records::kDocTypePart, "Bauteile", 3, 0},    {records::kDocTypeDraft, "Zeichnungen", 9, 1},
+    {records::kDocTypeAssemb, "Baugruppen", 7, 2}, {records::kDocTypeSheetM, "Blechteile", 5, 3},
+    {records::kDocTypeWeld, "Schweißteile", 11, 4},
 };
 
 }  // namespace
@@ -43,7 +46,7 @@ void MDIBrenvik::TimerDBUpdate_Timer()
         for (const ChangeWatchType& type : kChangeWatchOrder) {
             plural = QString::fromUtf8(type.plural);
             QDateTime changeTime;
-            if (!settings::ReadChangeTimes(state_.DbConnection, QString::fromUtf8(type.word), changeTime)) {
+            if (!settings::ReadChangeTimes(state_.DbConnection, records::changeTimeWordOf(type.docType), changeTime)) {
                 if (!mainwindow::askStopDbChangeWatch(*state_.ui, this, kStopDbChangeWatchTitle, plural))
                     TimerDBUpdate->start();
                 return;

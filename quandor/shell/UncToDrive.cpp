@@ -1,6 +1,7 @@
 #include "quandor/shell/UncToDrive.h"
 
 #include "platform/os/UncPath.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/RunReports.h"
 #include "quandor/shell/QuandorState.h"

@@ -6,6 +6,7 @@
 
 #include "common/mainwindow/CheckInOutWatch.h"
 #include "common/mainwindow/DbChangeWatch.h"
+#include "common/records/DocumentTypes.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -19,15 +20,14 @@ namespace {
 
 struct WatchedTable {
     const char* caption;
-    const char* word;
     int panel;
     size_t tableIndex;  // DocTableIndex − 1
     size_t checkTime;  // index into NextCheckTimes
 };
 
 constexpr WatchedTable kWatchedTables[] = {
-    {"Bauteile", "PART", 3, 0, 0},       {"Zeichnungen", "DRAFT", 9, 3, 1}, {"Baugruppen", "ASSEMB", 7, 2, 2},
-    {"Blechteile", "SHEETM", 5, 1, 3}, {"Schweißteile", "WELD", 11, 4, 4},
+    {"Bauteile", 3, 0, 0},   {"Zeichnungen", 9, 3, 1},  {"Baugruppen", 7, 2, 2},
+    {"Blechteile", 5, 1, 3}, {"Schweißteile", 11, 4, 4},
 };
 
 const QString kFinderWatchTitle = QStringLiteral("Prüfung im Intervall");
@@ -47,7 +47,7 @@ void MDIForm1::TimerDBUpdate_Timer()
             if (state_.TypeMode[table.tableIndex] <= 0)
                 continue;
             QDateTime changeTime;
-            failed = !settings::ReadChangeTimes(state_.DbConnection, QString::fromUtf8(table.word), changeTime);
+            failed = !settings::ReadChangeTimes(state_.DbConnection, QString::fromUtf16(records::kDocumentKinds[table.tableIndex].changeTimeWord), changeTime);
             if (failed)
                 break;
             if (changeTime > state_.NextCheckTimes[table.checkTime]) {

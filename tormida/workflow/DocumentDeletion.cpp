@@ -2,6 +2,7 @@
 
 #include "common/records/DeleteDocumentFile.h"
 #include "common/records/DeleteDocumentEntry.h"
+#include "common/records/DocumentTypes.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/CheckInOutRows.h"
@@ -17,17 +18,12 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
-#include <array>
-
 namespace workflow {
 
 namespace documentdeletion {
 
 const QString kAdvice = QStringLiteral("\r\n\r\nWenden Sie sich an ihren Systemadministrator für Kelvana.");
 const QString kNoRight = QStringLiteral("Sie haben nicht die Berechtigung zum Löschen von Dateien mit Status ");
-// The change-time keys of the five file tables by tab.
-const std::array<const char*, 5> kChangeKeys{"PART", "SHEETM", "ASSEMB", "DRAFT", "WELD"};
-
 void refuse(TormidaState& state, int16_t status, const QString& text)
 {
     state.ui->focus(state.MainWindow);
@@ -115,8 +111,9 @@ bool deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, in
                                        document.filename},
                                       records::EntryLookUp::Key, state.ForwardOn == 1))
         return false;
-    if (tab < int(kChangeKeys.size()))
-        settings::writeChangeTime(connection, QString::fromLatin1(kChangeKeys[size_t(tab)]));
+    // The tabs follow the document tables' order; the special tables keep no change time.
+    if (tab >= 0 && tab < int(records::kDocumentKinds.size()) && *records::kDocumentKinds[size_t(tab)].changeTimeWord)
+        settings::writeChangeTime(connection, QString::fromUtf16(records::kDocumentKinds[size_t(tab)].changeTimeWord));
     transaction.commit();
     return true;
 }
