@@ -183,6 +183,21 @@ void writeDemoClassification(const db::Connection& connection)
                            {QString::fromUtf8(name)});
 }
 
+// Structure characteristics for two parts along the paths of the classification, and
+// Welle.dft registered as the template drawing of every "Welle", so that the filter
+// window's tree, the finder's characteristics page and the workbench have them.
+void writeDemoStructure(const db::Connection& connection)
+{
+    const char* const parts[][3] = {{"Welle.par", "Welle", "Antrieb"}, {"Gehaeuse.par", "Flansch", "Rund"}};
+    for (const auto& part : parts)
+        connection.execute(QStringLiteral("UPDATE PartTabelle SET Hauptmerkmal_C = ?, Hauptmerkmal_D = ?, Hauptmerkmal_E = '', "
+                                          "Hauptmerkmal_F = '', Hauptmerkmal_G = '' WHERE Dateiname = ?"),
+                           {QString::fromUtf8(part[1]), QString::fromUtf8(part[2]), QString::fromUtf8(part[0])});
+    connection.execute(QStringLiteral("UPDATE DraftTabelle SET Kategorie = 'KV_Vorlage', Hauptmerkmal_C = 'Welle', "
+                                      "Hauptmerkmal_D = '', Hauptmerkmal_E = '', Hauptmerkmal_F = '', Hauptmerkmal_G = '' "
+                                      "WHERE Dateiname = 'Welle.dft'"));
+}
+
 // Welle.par's additional document (its drawing, sent with orders), a user-defined
 // property and a dispatch to "Lieferant Nord", so that the finder's pages have them.
 void writeDemoSatellites(const db::Connection& connection, const QString& ordersFolder)
@@ -314,6 +329,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
         ++(written ? result.entered : result.refused);
     }
     writeDemoClassification(state.DbConnection);
+    writeDemoStructure(state.DbConnection);
     writeDemoBomLayout(state.DbConnection);
     writeDemoTitleBlock(state.DbConnection);
     writeDemoSatellites(state.DbConnection, orderDirectoryOf(path));

@@ -21,7 +21,6 @@ InfoPages::InfoPages(TormidaState& state, browser::FormDAZada& browser)
     , state_(state)
     , browser_(browser)
 {
-    hooks.FindTemplateDrawing = [](int, const QString&) { return QString(); };
     hooks.DetachViewers = [] {};
     createControls();
     connectEvents();
