@@ -21,7 +21,8 @@ QString LookUpTemplateDrawing(const db::Connection& connection, const QStringLis
     const int level = int(characteristics.size());
     if (level < 1 || level > kLevels)
         return QString();
-    QString path = QStringLiteral("Kategorie LIKE ?");
+    // The category must equal "KV_Vorlage" as the database compares text; "_" is no wildcard here.
+    QString path = QStringLiteral("Kategorie = ?");
     QVariantList values{QStringLiteral("KV_Vorlage")};
     for (int i = 0; i < level; ++i) {
         path += QStringLiteral(" AND ") + kLevelColumns[i] + QStringLiteral(" = ?");

@@ -27,6 +27,7 @@ TEST_F(TemplateDrawingTest, ThePathItselfFirstThenDeeperStepByStep)
     add("/v/achse-null.dft", "KV_Vorlage", {"Achse", nullptr, nullptr, nullptr, nullptr});
     add("/v/o-neil.dft", "KV_Vorlage", {"O'Neil", "", "", "", ""});
     add("/v/kein.dft", "Zeichnung", {"Nabe", "", "", "", ""});
+    add("/v/fast.dft", "KVxVorlage", {"Nabe", "", "", "", ""});
     struct Case {
         QStringList path;
         const char* found;
