@@ -3,17 +3,20 @@
 // process took the name first is retried with a new proposal.
 //
 // Usage: name_reserver DATABASE COUNT DOCTYPE FOLDER
-// Prints the number of refused reservations; exits 0 when COUNT names were reserved.
+// Prints the number of refused reservations; exits 0 when COUNT names were reserved. A
+// box shown while a database lock is held ends it at once with exit code 3.
 
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/HeldLockCheck.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QApplication>
 #include <QTabWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -21,8 +24,9 @@ namespace {
 // Answers every box with OK and counts them.
 class AnsweringUi : public ui::ScriptedUi {
 public:
-    ui::Answer message(const ui::Box&) override
+    ui::Answer message(const ui::Box& box) override
     {
+        ui::checkNoLockHeld("box", box.title, box.text);
         ++boxes;
         return ui::Answer::Ok;
     }
@@ -39,6 +43,11 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ui::setHeldLockReporter([](const QString& problem) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        std::fflush(stderr);
+        std::_Exit(3);
+    });
     const QString path = QString::fromLocal8Bit(argv[1]);
     const int count = QString::fromLocal8Bit(argv[2]).toInt();
     const int16_t type = static_cast<int16_t>(QString::fromLocal8Bit(argv[3]).toInt());

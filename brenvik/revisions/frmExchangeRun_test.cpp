@@ -191,7 +191,8 @@ TEST_F(ExchangeRunTest, ALockedDatabaseWritesNothingUntilTheNextClick)
     db::Recordset& list = *state.ContainingDrawings;
     list.moveFirst();
     {
-        const db::Connection other = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+        const db::Connection other =
+            db::Connection::open(databasePath(), {.busyTimeoutMs = 50, .standsForAnotherWorkstation = true});
         db::Transaction lock(other);
         ui.expectBoxContaining("Teil ersetzen", "Fehler beim Eintrag Update 'Teil ersetzen' in Datenbank!");
         ui.expectBoxContaining("Fehlermeldung", "Die Datenbank ist von einem anderen Benutzer gesperrt.");

@@ -111,7 +111,7 @@ TEST_F(CheckInOutRowsTest, ARowLockedByAnotherConnectionStays)
     addRow(ownRow(1, "/cad/a.par"));
     addRow(ownRow(2, "/cad/a.par"));
     addRow(ownRow(3, "/cad/a.par"));
-    const db::Connection holder = db::Connection::open(databasePath());
+    const db::Connection holder = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
     holder.execute("BEGIN IMMEDIATE");
     for (const Program program : {Program::Creator, Program::Finder}) {
         Context c = context(program);

@@ -26,7 +26,8 @@ using connection_statements::ResetAtEnd;
 
 Connection Connection::open(const QString& path, const ConnectionOptions& options)
 {
-    return Connection(std::make_shared<Database>(path, Database::Mode::OpenExisting, options.busyTimeoutMs));
+    return Connection(std::make_shared<Database>(path, Database::Mode::OpenExisting, options.busyTimeoutMs,
+                                                 options.standsForAnotherWorkstation));
 }
 
 Connection Connection::createEmpty(const QString& path, const ConnectionOptions& options)
@@ -62,7 +63,10 @@ qint64 Connection::execute(const QString& sql, const QVariantList& parameters) c
     Statement& statement = database().prepared(sql);
     const ResetAtEnd done(statement);
     statement.bindAll(parameters);
-    return statement.execute();
+    const qint64 changed = statement.execute();
+    // The statement may have been a BEGIN, COMMIT or ROLLBACK of the caller's own.
+    database().noteHold();
+    return changed;
 }
 
 std::optional<QVariantList> Connection::firstRow(const QString& sql, const QVariantList& parameters) const
@@ -89,6 +93,7 @@ QList<QVariantList> Connection::allRows(const QString& sql, const QVariantList& 
 void Connection::runScript(const QString& sql) const
 {
     database().run(sql);
+    database().noteHold();
     database().forgetCatalogue();
     database().installDateRule();
 }

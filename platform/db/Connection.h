@@ -26,6 +26,9 @@ class Database;
 struct ConnectionOptions {
     // How long a statement waits for another user's lock before it fails as locked.
     int busyTimeoutMs = 10000;
+    // For a test's stand-in of another workstation: what it holds is left out of
+    // db::heldLocks(), which asks only about this process's own work.
+    bool standsForAnotherWorkstation = false;
 };
 
 class Connection {

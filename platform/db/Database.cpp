@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/HeldLocks.h"
 #include "platform/db/OpenDatabases.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Values.h"
@@ -214,7 +215,8 @@ QString asciiLower(const QString& name)
 
 }  // namespace
 
-Database::Database(const QString& path, Mode mode, int busyTimeoutMs) : path_(path), busyTimeoutMs_(busyTimeoutMs)
+Database::Database(const QString& path, Mode mode, int busyTimeoutMs, bool standsForAnotherWorkstation)
+    : path_(path), busyTimeoutMs_(busyTimeoutMs), countsHolds_(!standsForAnotherWorkstation)
 {
     const QFileInfo info(path);
     if (mode == Mode::OpenExisting && !info.exists())
@@ -250,6 +252,8 @@ Database::~Database()
 {
     untrackOpenDatabase(this);
     rollback();
+    if (hold_.exchange(kNoHold) != kNoHold && countsHolds_)
+        countHold(-1);
     prepared_.clear();
     // Back to deleting the journal, which removes the emptied one left beside the file
     // (only when no other user is writing); nothing stays behind a closed database.
@@ -398,6 +402,7 @@ void Database::begin()
 {
     runKept(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT kelvana_%1").arg(depth_));
     ++depth_;
+    noteHold();
 }
 
 bool Database::beginRead()
@@ -405,6 +410,8 @@ bool Database::beginRead()
     if (depth_ > 0 || !sqlite3_get_autocommit(db_))
         return false;
     run(QStringLiteral("BEGIN DEFERRED"));
+    reading_ = true;
+    noteHold();
     return true;
 }
 
@@ -412,12 +419,44 @@ void Database::endRead() noexcept
 {
     if (depth_ == 0 && !sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    reading_ = false;
+    noteHold();
+}
+
+QString Database::heldLock() const
+{
+    const int hold = hold_.load(std::memory_order_relaxed);
+    QString what;
+    if (hold == kReadHold)
+        what = QStringLiteral("a read snapshot");
+    else if (hold == kStatementHold)
+        what = QStringLiteral("a transaction begun by a BEGIN statement");
+    else if (hold == 1)
+        what = QStringLiteral("a write transaction");
+    else if (hold > 1)
+        what = QStringLiteral("a write transaction with %1 savepoint(s)").arg(hold - 1);
+    else
+        return {};
+    return what + QStringLiteral(" on ") + path_;
+}
+
+void Database::noteHold() noexcept
+{
+    int hold = kNoHold;
+    if (depth_ > 0)
+        hold = depth_;
+    else if (!sqlite3_get_autocommit(db_))
+        hold = reading_ ? kReadHold : kStatementHold;
+    const int before = hold_.exchange(hold, std::memory_order_relaxed);
+    if (countsHolds_ && (before == kNoHold) != (hold == kNoHold))
+        countHold(hold == kNoHold ? -1 : 1);
 }
 
 void Database::commit()
 {
     runKept(depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kelvana_%1").arg(depth_ - 1));
     --depth_;
+    noteHold();
 }
 
 void Database::rollback() noexcept
@@ -433,6 +472,7 @@ void Database::rollback() noexcept
     else
         sqlite3_exec(db_, QStringLiteral("ROLLBACK TO kelvana_%1; RELEASE kelvana_%1").arg(depth_).toUtf8().constData(),
                      nullptr, nullptr, nullptr);
+    noteHold();
 }
 
 void Database::rollbackAll() noexcept
@@ -442,6 +482,7 @@ void Database::rollbackAll() noexcept
     depth_ = 0;
     if (!sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    noteHold();
 }
 
 void Database::rollbackForExit() noexcept
@@ -449,6 +490,8 @@ void Database::rollbackForExit() noexcept
     rollbackAll();
     if (!sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    reading_ = false;
+    noteHold();
     sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -25,7 +26,8 @@ public:
     enum class Mode { OpenExisting, CreateNew };
 
     // Opens (or, with CreateNew, creates) the file; throws db::Error on failure.
-    Database(const QString& path, Mode mode, int busyTimeoutMs);
+    // standsForAnotherWorkstation leaves its locks out of db::heldLocks().
+    Database(const QString& path, Mode mode, int busyTimeoutMs, bool standsForAnotherWorkstation = false);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -76,6 +78,12 @@ public:
     bool beginRead();
     // Ends the transaction that beginRead() began; never throws.
     void endRead() noexcept;
+    // What the connection holds of the file's locks ("write transaction on <path>"), for
+    // db::heldLocks(); empty when nothing. Safe to call from any thread.
+    QString heldLock() const;
+    // Brings what heldLock() tells up to date after a statement that may have begun or
+    // ended a transaction; one flag read of SQLite. Never throws.
+    void noteHold() noexcept;
     // The statement of sql, prepared at its first use and kept for later uses;
     // reset and without bindings when handed out. A caller uses it only until its next
     // call here: past kMaxKeptStatements texts the kept ones are dropped and prepared anew.
@@ -97,6 +105,13 @@ private:
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
     int depth_ = 0;
+    bool reading_ = false;                    // a transaction of beginRead() is open
+    bool countsHolds_ = true;                 // false for a stand-in of another workstation
+    // What heldLock() tells: kNoHold, kReadHold, kStatementHold, or the transaction depth.
+    static constexpr int kNoHold = 0;
+    static constexpr int kReadHold = -1;
+    static constexpr int kStatementHold = -2;
+    std::atomic<int> hold_{kNoHold};
     static constexpr size_t kMaxKeptStatements = 256;
     std::map<QString, std::unique_ptr<Statement>> prepared_;  // by statement text
 };

@@ -45,4 +45,11 @@ void untrackOpenDatabase(Database* database)
     openDatabases().erase(database);
 }
 
+void forEachOpenDatabase(const std::function<void(const Database&)>& visit)
+{
+    const std::lock_guard guard(openDatabasesLock());
+    for (const Database* database : openDatabases())
+        visit(*database);
+}
+
 }  // namespace db

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/ui/EscapeKeyFilter.h"
+#include "platform/ui/HeldLockCheck.h"
 #include "platform/ui/MessageBoxFactory.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QUrl>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -23,6 +25,11 @@
 namespace ui {
 
 namespace {
+
+// "box shown: <title>" as each box shows, off unless the environment switches the category
+// on (QT_LOGGING_RULES="kelvana.ui.shown.info=true"): a test that drives a program as a
+// process waits for the line instead of for a time.
+Q_LOGGING_CATEGORY(shownBoxes, "kelvana.ui.shown", QtWarningMsg)
 
 // While the program is busy, a box of its own shows the normal pointer.
 class NormalPointer {
@@ -53,13 +60,16 @@ QString withLineFeeds(const QString& text)
 
 Answer QtUi::message(const Box& box)
 {
+    checkNoLockHeld("box", box.title, box.text);
     const NormalPointer pointer(busy_);
     const std::unique_ptr<QMessageBox> messageBox = createMessageBox(box, programName(), QApplication::activeWindow());
+    qCInfo(shownBoxes, "box shown: %s", qUtf8Printable(messageBox->windowTitle()));
     return answerOf(messageBox->exec());
 }
 
 QString QtUi::input(const QString& prompt, const QString& title, const QString& preset)
 {
+    checkNoLockHeld("input box", title, prompt);
     const NormalPointer pointer(busy_);
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(titleOr(title));
@@ -82,6 +92,7 @@ QString QtUi::saveFileName(const FileRequest& request)
 
 QString QtUi::folder(const QString& title, const QString& start)
 {
+    checkNoLockHeld("folder chooser", title);
     const NormalPointer pointer(busy_);
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(title), start,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
@@ -89,6 +100,7 @@ QString QtUi::folder(const QString& title, const QString& start)
 
 int QtUi::runModal(QDialog& dialog)
 {
+    checkNoLockHeld("modal window", dialog.windowTitle());
     return dialog.exec();
 }
 
@@ -194,6 +206,7 @@ QString QtUi::titleOr(const QString& title) const
 
 QString QtUi::fileName(const FileRequest& request, bool save)
 {
+    checkNoLockHeld(save ? "save-file chooser" : "open-file chooser", request.title);
     const NormalPointer pointer(busy_);
     QFileDialog dialog(QApplication::activeWindow(), titleOr(request.title), request.folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

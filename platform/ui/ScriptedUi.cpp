@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptedUi.h"
 
+#include "platform/ui/HeldLockCheck.h"
 #include "platform/ui/ProgramEnded.h"
 #include "platform/ui/UnexpectedUi.h"
 
@@ -72,6 +73,7 @@ Answer ScriptedUi::message(const Box& asked)
     Box box = asked;
     if (box.title.isEmpty())
         box.title = programName();
+    checkNoLockHeld("box", box.title, box.text);
     boxes_.append(box);
     if (answers_.isEmpty())
         unexpected(QStringLiteral("unexpected ") + describe(box));
@@ -92,6 +94,7 @@ Answer ScriptedUi::message(const Box& asked)
 
 QString ScriptedUi::input(const QString& prompt, const QString& title, const QString& preset)
 {
+    checkNoLockHeld("input box", title, prompt);
     requests_.append(prompt);
     return takeText(inputs_, QStringLiteral("input box"),
                     QStringLiteral("\"%1\" / \"%2\" (preset \"%3\")").arg(title, prompt, preset));
@@ -99,24 +102,28 @@ QString ScriptedUi::input(const QString& prompt, const QString& title, const QSt
 
 QString ScriptedUi::openFileName(const FileRequest& request)
 {
+    checkNoLockHeld("open-file chooser", request.title);
     requests_.append(request.title);
     return takeText(openFileNames_, QStringLiteral("open-file chooser"), request.title);
 }
 
 QString ScriptedUi::saveFileName(const FileRequest& request)
 {
+    checkNoLockHeld("save-file chooser", request.title);
     requests_.append(request.title);
     return takeText(saveFileNames_, QStringLiteral("save-file chooser"), request.title);
 }
 
 QString ScriptedUi::folder(const QString& title, const QString& start)
 {
+    checkNoLockHeld("folder chooser", title);
     requests_.append(title);
     return takeText(folders_, QStringLiteral("folder chooser"), title + QStringLiteral(" (start ") + start + u')');
 }
 
 int ScriptedUi::runModal(QDialog& dialog)
 {
+    checkNoLockHeld("modal window", dialog.windowTitle());
     requests_.append(dialog.windowTitle());
     if (modals_.isEmpty())
         unexpected(QStringLiteral("unexpected modal window \"%1\" (%2)")

@@ -1,7 +1,8 @@
 #pragma once
 // Base fixture of every Kelvana test: a fresh temporary root holding the home, registry
 // and runtime folders, the real clock, and a scripted ui that fails the test on any
-// box, input or chooser nobody queued an answer for.
+// box, input or chooser nobody queued an answer for (and, by the test main, on any one
+// shown while a database lock is held).
 
 #include "platform/ui/ScriptedUi.h"
 

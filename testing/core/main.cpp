@@ -1,7 +1,9 @@
 // The one main of all test programs: a QApplication on Qt's offscreen platform (unless
-// the environment chose another) speaking German as the programs do, then every test.
+// the environment chose another) speaking German as the programs do, any box shown while
+// a database lock is held a failure of the running test, then every test.
 
 #include "platform/ui/GermanTranslations.h"
+#include "platform/ui/HeldLockCheck.h"
 
 #include <QApplication>
 
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ui::installGermanTranslations(application);
+    ui::setHeldLockReporter([](const QString& problem) { ADD_FAILURE() << problem.toStdString(); });
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,12 @@
 #include "testing/programs/DriverUi.h"
 
+#include "platform/ui/HeldLockCheck.h"
+
 #include <QDialog>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace signaldriver {
 
@@ -19,10 +23,16 @@ void announceReady()
 DriverUi::DriverUi(ui::Ui& programUi, bool acceptModal) : program_(programUi), acceptModal_(acceptModal)
 {
     setProgramName(programUi.programName());
+    ui::setHeldLockReporter([](const QString& problem) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        std::fflush(stderr);
+        std::_Exit(kLockHeldAtBox);
+    });
 }
 
 ui::Answer DriverUi::message(const ui::Box& box)
 {
+    ui::checkNoLockHeld("box", box.title, box.text);
     std::fprintf(stderr, "box: %s / %s\n", qPrintable(box.title), qPrintable(box.text));
     switch (box.buttons) {
     case ui::Buttons::Ok:
@@ -37,31 +47,38 @@ ui::Answer DriverUi::message(const ui::Box& box)
     return ui::Answer::Ok;
 }
 
-QString DriverUi::input(const QString&, const QString&, const QString& preset)
+QString DriverUi::input(const QString& prompt, const QString& title, const QString& preset)
 {
+    ui::checkNoLockHeld("input box", title, prompt);
     return preset;
 }
 
-QString DriverUi::openFileName(const ui::FileRequest&)
+QString DriverUi::openFileName(const ui::FileRequest& request)
 {
+    ui::checkNoLockHeld("open-file chooser", request.title);
     return {};
 }
 
-QString DriverUi::saveFileName(const ui::FileRequest&)
+QString DriverUi::saveFileName(const ui::FileRequest& request)
 {
+    ui::checkNoLockHeld("save-file chooser", request.title);
     return {};
 }
 
-QString DriverUi::folder(const QString&, const QString&)
+QString DriverUi::folder(const QString& title, const QString&)
 {
+    ui::checkNoLockHeld("folder chooser", title);
     return {};
 }
 
 int DriverUi::runModal(QDialog& dialog)
 {
-    if (acceptModal_)
+    if (acceptModal_) {
+        ui::checkNoLockHeld("modal window", dialog.windowTitle());
         return QDialog::Accepted;
-    announceReady();
+    }
+    // Ready once the window's own event loop runs.
+    QTimer::singleShot(0, [] { announceReady(); });
     return program_.runModal(dialog);
 }
 

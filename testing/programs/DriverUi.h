@@ -2,7 +2,9 @@
 // The ui of a signal driver: the program's own Qt ui, with every message box, input and
 // chooser answered at once (the driver has nobody to click), so that the program reaches
 // the state under test by itself. It tells the test when that state is reached: at the
-// first modal window shown or at the first Escape poll of a long run.
+// first modal window shown or at the first Escape poll of a long run. A box, input,
+// chooser or modal window shown while the process holds a database lock ends the driver
+// with kLockHeldAtBox, the violation written to standard error.
 
 #include "platform/ui/Ui.h"
 
@@ -10,6 +12,8 @@ namespace signaldriver {
 
 // The exit code of a driver whose program left the state under test by itself.
 inline constexpr int kStateLeft = 3;
+// The exit code of a driver whose program showed a box while it held a database lock.
+inline constexpr int kLockHeldAtBox = 4;
 
 // Prints "ready" on the driver's standard output once.
 void announceReady();
@@ -18,6 +22,7 @@ class DriverUi : public ui::Ui {
 public:
     // Passes real modal windows and Escape polls to the program's ui; acceptModal confirms
     // every modal window without showing it (for a run behind a confirmation dialog).
+    // Makes every box shown while a lock is held end the process.
     DriverUi(ui::Ui& programUi, bool acceptModal);
 
     // Writes the box to standard error and answers with its first button (Cancel for a retry).
