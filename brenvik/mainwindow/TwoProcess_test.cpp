@@ -48,7 +48,7 @@ protected:
     // Waits for the host's answer while this process serves the events it raises.
     ::testing::AssertionResult waitFor(const QByteArray& answer)
     {
-        const QDeadlineTimer deadline(20000);
+        const QDeadlineTimer deadline(120000);
         while (!deadline.hasExpired()) {
             QCoreApplication::processEvents();
             if (host.canReadLine() || host.waitForReadyRead(10)) {

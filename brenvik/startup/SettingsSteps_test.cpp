@@ -120,7 +120,7 @@ TEST_F(SettingsStepsTest, DemoDatabaseLoads)
     const QString demo = rootPath("Demo.kvdb");
     QProcess tool;
     tool.start(KELVANA_DB_TOOL, {"demo", demo, samples.folder});
-    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_TRUE(tool.waitForFinished(120000));
     ASSERT_EQ(tool.exitCode(), 0);
     state.DbPath = demo;
     ui.queueAnswer(ui::Answer::Ok);

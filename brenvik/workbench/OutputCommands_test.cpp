@@ -207,7 +207,7 @@ TEST_F(OutputCommandsTest, PdfOfA4LandscapeAtEachPlace)
     EXPECT_EQ(ui.openedDocuments().last(), beside);
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {beside});
-    ASSERT_TRUE(info.waitForFinished());
+    ASSERT_TRUE(info.waitForFinished(120000));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Pages:           1"))) << text.toStdString();
     // Qt's PDF writer states the page in whole points: 841.89 x 595.28 becomes 842 x 595.

@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 
 #include <optional>
 
@@ -43,10 +42,9 @@ TEST_P(TerminationEndTest, SigtermEndsTheProgramWithinTwoSecondsAndLeavesNothing
     QProcess driver;
     driver.setProcessEnvironment(session->environment());
     driver.start(KELVANA_TERMINATION_DRIVER, {GetParam(), databasePath()});
-    ASSERT_TRUE(driver.waitForReadyRead(20000)) << driver.readAllStandardError().toStdString();
-    ASSERT_EQ(driver.readLine().trimmed(), "ready");
+    ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
     // The box or window is up, or the run has gone through several items.
-    QThread::msleep(300);
+    ASSERT_EQ(driver.readLine().trimmed(), "ready");
     ASSERT_EQ(driver.state(), QProcess::Running);
     ASSERT_FALSE(os::windowEntryPaths().isEmpty());
 

@@ -1,6 +1,7 @@
 // A program frame in one state at a time, for the test of termination signals: it opens
 // a write transaction, registers a window title, reaches the state named by its first
-// argument (box, modal, longrun, idle), prints "ready" and waits for the signal.
+// argument (box, modal, longrun, idle), prints "ready" once it is there and waits for the
+// signal.
 
 #include "common/app/ProgramFrame.h"
 #include "platform/db/Connection.h"
@@ -19,11 +20,19 @@ namespace {
 
 constexpr int kStateNotLeft = 3;
 constexpr int kLongRunRows = 1000;
+// The long run is ready after this many items.
+constexpr int kItemsBeforeReady = 10;
 
 void announceReady()
 {
     std::puts("ready");
     std::fflush(stdout);
+}
+
+// Announces ready from inside the event loop of the box or window about to be shown.
+void announceReadyWhenShown()
+{
+    QTimer::singleShot(0, [] { announceReady(); });
 }
 
 // Writes a row into the open transaction; the test finds none after the end.
@@ -47,7 +56,7 @@ int main(int argc, char** argv)
     ui::Ui& ui = frame.ui();
 
     if (state == QLatin1String("box")) {
-        announceReady();
+        announceReadyWhenShown();
         ui.inform(QString(), QStringLiteral("Start"));
         return kStateNotLeft;
     }
@@ -56,12 +65,11 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &window, [&] {
         if (state == QLatin1String("modal")) {
             QDialog dialog(&window);
-            announceReady();
+            announceReadyWhenShown();
             ui.runModal(dialog);
             std::_Exit(kStateNotLeft);
         }
         if (state == QLatin1String("longrun")) {
-            announceReady();
             // Items of a run between two commits: a bounded number of rows, then items that
             // only take time, so the rollback stays the size a real run leaves open.
             for (int item = 0;; ++item) {
@@ -69,6 +77,8 @@ int main(int argc, char** argv)
                     writeUncommittedRow(connection);
                 else
                     QThread::msleep(1);
+                if (item == kItemsBeforeReady)
+                    announceReady();
                 if (ui.escapePressed())
                     std::_Exit(kStateNotLeft);
             }

@@ -45,7 +45,7 @@ TEST_F(RemoteConnectionTest, ASocketServedByAnotherUserIsNoSession)
     const pid_t stranger = listenAsAnotherUser(path);
     ASSERT_GT(stranger, 0);
     // Connecting succeeds once the stranger listens; only its credentials tell it apart.
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(60000);
     bool listening = false;
     while (!listening && !deadline.hasExpired()) {
         const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);

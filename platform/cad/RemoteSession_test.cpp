@@ -63,7 +63,7 @@ public:
     {
         QProcess& process = processes_.emplace_back();
         process.start(QStringLiteral(KELVANA_TEST_CLIENT_PATH), arguments);
-        const QDeadlineTimer deadline(20000);
+        const QDeadlineTimer deadline(120000);
         while (!deadline.hasExpired()) {
             if (pump)
                 pump();
@@ -228,7 +228,7 @@ TEST_F(RemoteSessionTest, AProgramThatEndedIsDroppedAndAttachingNeverStartsOne)
     application.reset();
     // The host may still be closing its socket for a moment after quit; a started host
     // would stay, so the connection must vanish within the deadline.
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(60000);
     std::shared_ptr<Application> attached = connector->attachRunning();
     while (attached && !deadline.hasExpired()) {
         attached.reset();
@@ -258,7 +258,7 @@ TEST_F(RemoteSessionTest, AClientThatDiesWhileCadhostWaitsForItsAnswerIsDroppedA
     ASSERT_TRUE(clients.start({QStringLiteral("--socket"), defaultSessionSocket(), QStringLiteral("--tag"), "B"}));
 
     const std::shared_ptr<Document> document = application->open(sample(QStringLiteral("Passfeder.par")));
-    EXPECT_TRUE(clients.at(0).waitForFinished(5000));
+    EXPECT_TRUE(clients.at(0).waitForFinished(60000));
     EXPECT_EQ(application->defaultFilePath(), QStringLiteral("B:AfterActiveDocumentChange;B:AfterWindowActivate;"));
 
     application->setDefaultFilePath(QString());

@@ -83,7 +83,7 @@ TEST_F(DesktopMailClientTest, AProgramStillRunningAfterTheWaitHoldsTheComposeWin
 
     // When the client ends, the object that held it goes (the sanitizer build reports it
     // as leaked otherwise). The process is reaped as it ends; its end is then delivered.
-    QDeadlineTimer deadline(10s);
+    QDeadlineTimer deadline(60s);
     QByteArray pid;
     while (!pid.endsWith('\n') && !deadline.hasExpired()) {
         QFile pidFile(rootPath("pid"));

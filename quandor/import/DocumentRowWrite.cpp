@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace dbimport {
 
 namespace document_row_write {
@@ -123,7 +125,7 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
     bool written = false;
     try {
         const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(target.table));
-        db::Transaction writing(target.connection);
+        std::optional<db::Transaction> writing(std::in_place, target.connection);
         QStringList columns;
         QVariantList values;
         const QDateTime now = runtime::Clock::now();
@@ -140,6 +142,8 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
                 .arg(table, assignments.join(QStringLiteral(", "))),
             values);
         if (changed == 0) {
+            // Nothing was written: the transaction ends before the event's box.
+            writing.reset();
             ReportEvent(log,
                         QStringList{QStringLiteral("Ein Satz mit "), QStringLiteral("- gleichem Pfadnamen"),
                                     QStringLiteral("- gleichem Dokumentnamen"), QStringLiteral("- gleicher Revision"),
@@ -153,7 +157,7 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
         }
         if (SyncUserPropsAndZusDoku(log, target.connection, record, target.table, target.standardTables,
                                     log.CurrentFullName)) {
-            writing.commit();
+            writing->commit();
             written = true;
         }
     } catch (const std::exception& caught) {

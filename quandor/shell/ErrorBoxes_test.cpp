@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QWidget>
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 // A main window that notes whether a write was still open when it was closed.
@@ -114,15 +116,18 @@ TEST_F(QuandorErrorBoxTest, CancelInsideAMultiRowWriteEndsTheProgramLeavingNoRow
     ASSERT_TRUE(dbimport::OpenEventProtocol(state.events, dbimport::ProtocolHead::Short));
     mainWindow.show();
     ui.queueAnswer(ui::Answer::Cancel);
-    EXPECT_THROW(
-        {
-            db::Transaction transaction(connection);
-            connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('a', 'Gruppe')");
-            connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('b', 'Gruppe')");
-            shell::ShowErrorBox(state, shell::ErrorBoxOwner::Module, kError);
-            transaction.commit();
-        },
-        ui::ProgramEnded);
+    // The box inside the write is a fault the harness reports; should one slip through,
+    // the Cancel still leaves no rows.
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(
+                                {
+                                    db::Transaction transaction(connection);
+                                    connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('a', 'Gruppe')");
+                                    connection.execute("INSERT INTO Ini (Feld1, Feld2) VALUES ('b', 'Gruppe')");
+                                    shell::ShowErrorBox(state, shell::ErrorBoxOwner::Module, kError);
+                                    transaction.commit();
+                                },
+                                ui::ProgramEnded),
+                            "shown while this process holds a write transaction");
     EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Programm beenden")));
     EXPECT_EQ(protocolEntries(), kReportBlock + "Antwort war 'Abbrechen'\r\n\r\n");
     EXPECT_FALSE(mainWindow.isVisible());

@@ -24,7 +24,7 @@ protected:
     {
         QProcess tool;
         tool.start(KELVANA_DB_TOOL, arguments);
-        EXPECT_TRUE(tool.waitForFinished(30000));
+        EXPECT_TRUE(tool.waitForFinished(120000));
         return tool.exitCode();
     }
 

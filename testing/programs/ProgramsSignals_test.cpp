@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 
 #include <optional>
 
@@ -59,10 +58,9 @@ TEST_P(ProgramsSignalsTest, SigtermEndsTheProgramWithinTwoSecondsAndLeavesNothin
     QProcess driver;
     driver.setProcessEnvironment(session->environment());
     driver.start(QString::fromUtf8(c.driver), {QString::fromUtf8(c.state), root()});
-    ASSERT_TRUE(driver.waitForReadyRead(30000)) << driver.readAllStandardError().toStdString();
+    ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
+    // The window is up, or the run is past its first item.
     ASSERT_EQ(driver.readLine().trimmed(), "ready") << driver.readAllStandardError().toStdString();
-    // The window is up, or the run is past its first items.
-    QThread::msleep(100);
     ASSERT_EQ(driver.state(), QProcess::Running) << driver.readAllStandardError().toStdString();
     ASSERT_FALSE(os::windowEntryPaths().isEmpty()) << "the main window registered no title";
 

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The bound of a wait for a program's state: generous, since a loaded machine is slow.
+constexpr int kStateWaitMs = 120000;
+
 struct Program {
     const char* name;
     const char* executable;
@@ -39,13 +42,30 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 20000) {
+        while (timer.elapsed() < kStateWaitMs) {
             for (const auto& entry : os::liveWindows())
                 if (entry.program == program)
                     return entry.title;
             QThread::msleep(50);
         }
         return {};
+    }
+
+    // Waits until the program writes that it shows a box (the ui's category of shown
+    // boxes is switched on for it); false when it ends or the bound passes first.
+    static bool waitForBox(QProcess& process)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray written;
+        process.setReadChannel(QProcess::StandardError);
+        while (timer.elapsed() < kStateWaitMs && process.state() == QProcess::Running) {
+            process.waitForReadyRead(1000);
+            written += process.readAllStandardError();
+            if (written.contains("box shown: "))
+                return true;
+        }
+        return false;
     }
 
     std::optional<ProgramSession> session;
@@ -63,7 +83,7 @@ TEST_P(ProgramsSmokeTest, StartsShowsItsTitleAndClosesCleanly)
     EXPECT_EQ(title, QStringLiteral("    %1 Version 2.6.0").arg(QString::fromUtf8(program.name)));
 
     process.terminate();
-    ASSERT_TRUE(process.waitForFinished(20000));
+    ASSERT_TRUE(process.waitForFinished(kStateWaitMs));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(os::liveWindows().isEmpty());
@@ -86,11 +106,12 @@ TEST_P(ProgramsSmokeTest, SigtermEndsTheProgramInABoxOfItsStart)
     pathFile.close();
 
     QProcess process;
-    process.setProcessEnvironment(session->environment());
+    QProcessEnvironment environment = session->environment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kelvana.ui.shown.info=true"));
+    process.setProcessEnvironment(environment);
     process.start(QString::fromUtf8(program.executable), {});
     ASSERT_TRUE(process.waitForStarted());
-    // The start has reached its box by now and waits there.
-    ASSERT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitForBox(process)) << "the start showed no box";
 
     EXPECT_TRUE(endsOnSigterm(process));
     EXPECT_TRUE(os::windowEntryPaths().isEmpty());

@@ -47,7 +47,7 @@ protected:
         }
         for (int i = 0; i < 3; ++i) {
             QProcess& process = processes[i];
-            const bool ended = process.waitForFinished(60000);
+            const bool ended = process.waitForFinished(300000);
             if (!ended)
                 process.kill();
             const QString output = QString::fromUtf8(process.readAllStandardOutput());

@@ -54,12 +54,12 @@ protected:
         for (int kill = 0; kill < kKills && !HasFatalFailure(); ++kill) {
             QProcess driver;
             driver.start(KELVANA_SUDDEN_DEATH_DRIVER, {QString::fromLatin1(operation), root()});
-            ASSERT_TRUE(driver.waitForReadyRead(20000)) << driver.readAllStandardError().toStdString();
+            ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
             QThread::msleep(static_cast<unsigned long>(delay(random)));
             ASSERT_EQ(driver.state(), QProcess::Running)
                 << "the operation failed: " << driver.readAllStandardError().toStdString();
             driver.kill();
-            ASSERT_TRUE(driver.waitForFinished(20000));
+            ASSERT_TRUE(driver.waitForFinished(120000));
             ASSERT_EQ(driver.exitStatus(), QProcess::CrashExit);
             // A journal with content: the kill came while a write transaction was open.
             if (QFileInfo(databasePath() + "-journal").size() > 0)

@@ -319,7 +319,7 @@ TEST_F(FormDAZadaTest, ScreenshotOfTheBrowserOnTheDemoDatabase)
     const QString demo = rootPath("Demo.kvdb");
     QProcess tool;
     tool.start(KELVANA_DB_TOOL, {"demo", demo, samples.folder});
-    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_TRUE(tool.waitForFinished(120000));
     ASSERT_EQ(tool.exitCode(), 0);
     state.DbConnection = db::Connection::open(demo);
     state.DbPath = demo;
