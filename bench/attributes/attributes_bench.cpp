@@ -217,12 +217,12 @@ BENCHMARK(TemplateWalkDirect)->Unit(benchmark::kMillisecond);
 
 void TemplateWalk(benchmark::State& state)
 {
-    QList<std::pair<QString, QString>> pairs;
+    QStringList characteristics;
     for (int i = 0; i < 5; ++i)
-        pairs.append({QString::fromLatin1(kLevelColumns[i]), QString::fromLatin1(kClassification[i])});
+        characteristics << QString::fromLatin1(kClassification[i]);
     for (auto _ : state)
         for (int level = 5; level >= 1; --level)
-            benchmark::DoNotOptimize(fixture().registers->FVorlage(level, pairs.mid(0, level)));
+            benchmark::DoNotOptimize(fixture().registers->FVorlage(characteristics.mid(0, level)));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(TemplateWalk)->Unit(benchmark::kMillisecond);

@@ -173,9 +173,9 @@ public:
     QPushButton* CmStichwDelete = nullptr;
     std::array<QRadioButton*, 5> OpStichTabelle{};
 
-    // The path of the template drawing for the classification pairs (column, value) of
-    // levels 1 (C) to level; empty when there is none or on a failure, which is reported.
-    QString FVorlage(int level, const QList<std::pair<QString, QString>>& pairs);
+    // The path of the template drawing for the characteristics C onwards (their count is
+    // the level, 1 to 5); empty when there is none or on a failure, which is reported.
+    QString FVorlage(const QStringList& characteristics);
     // Opens the template preview, or closes it while it is open; a missing file is told.
     void CmViewVorlage_Click();
     // A checked "Vorlage" makes the Kategorie "KV_Vorlage".

@@ -374,7 +374,7 @@ TEST_F(AttributeRegistersTest, TemplateLookupFindsTheDeepestFittingTemplate)
         EXPECT_EQ(registers->TxtPfadDateiVorlage->text(), c.path) << c.levels.join(',').toStdString();
         EXPECT_EQ(registers->LabelVorlageEbene->text(), c.label) << c.levels.join(',').toStdString();
     }
-    EXPECT_TRUE(registers->FVorlage(2, {}).isEmpty());
+    EXPECT_TRUE(registers->FVorlage({}).isEmpty());
 
     registers->ChVorlage->setChecked(true);
     registers->ChVorlage_Click();

@@ -212,12 +212,11 @@ void AttributeRegisters::prepareMainValueRegister()
     TxtPfadDateiVorlage->clear();
     form_.CmViewVorlage->setIcon(form_.ImageList[2].value(2));
     if (!form_.TxtMerkA_G5[2]->text().isEmpty()) {
-        QList<std::pair<QString, QString>> pairs;
+        QStringList characteristics;
         for (size_t level = 2; level < 7 && !form_.TxtMerkA_G5[level]->text().isEmpty(); ++level)
-            pairs.append({QStringLiteral("Hauptmerkmal_") + QChar(char16_t(u'A' + level)),
-                          form_.TxtMerkA_G5[level]->text()});
-        for (int level = int(pairs.size()); level >= 1 && TxtPfadDateiVorlage->text().isEmpty(); --level) {
-            TxtPfadDateiVorlage->setText(FVorlage(level, pairs.mid(0, level)));
+            characteristics << form_.TxtMerkA_G5[level]->text();
+        for (int level = int(characteristics.size()); level >= 1 && TxtPfadDateiVorlage->text().isEmpty(); --level) {
+            TxtPfadDateiVorlage->setText(FVorlage(characteristics.mid(0, level)));
             LabelVorlageEbene->setText(QStringLiteral("Ebene %1%2").arg(QChar(char16_t(u'B' + level))).arg(level));
         }
     }

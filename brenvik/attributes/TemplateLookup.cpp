@@ -7,9 +7,9 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/frmViewVorlage.h"
+#include "common/attributes/TemplateDrawing.h"
 #include "common/startup/Failure.h"
 #include "common/startup/MissingFileText.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -17,47 +17,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <exception>
-#include <stdexcept>
 
 namespace attributes {
 
-namespace {
-
-const QString kTemplateLevelColumns[] = {QStringLiteral("Hauptmerkmal_C"), QStringLiteral("Hauptmerkmal_D"),
-                                         QStringLiteral("Hauptmerkmal_E"), QStringLiteral("Hauptmerkmal_F"),
-                                         QStringLiteral("Hauptmerkmal_G")};
-
-}  // namespace
-
-QString AttributeRegisters::FVorlage(int level, const QList<std::pair<QString, QString>>& pairs)
+QString AttributeRegisters::FVorlage(const QStringList& characteristics)
 {
-    if (pairs.isEmpty() || level < 1 || level > 5)
-        return QString();
     try {
-        QStringList terms{QStringLiteral("Kategorie = ?")};
-        QVariantList values{QStringLiteral("KV_Vorlage")};
-        for (const auto& [column, value] : pairs) {
-            const auto* known = std::find(std::begin(kTemplateLevelColumns), std::end(kTemplateLevelColumns), column);
-            if (known == std::end(kTemplateLevelColumns))
-                throw std::invalid_argument("unknown structure column");
-            terms << *known + QStringLiteral(" = ?");
-            values << value;
-        }
-        // The template ending exactly at the level first, then those leaving fewer and
-        // fewer of the deeper levels empty, last any below the path.
-        for (int emptyLevels = 5 - level; emptyLevels >= 0; --emptyLevels) {
-            QStringList tests = terms;
-            for (int deeper = level; deeper < level + emptyLevels; ++deeper)
-                tests << kTemplateLevelColumns[deeper] + QStringLiteral(" = ''");
-            db::Recordset found(state_.DbConnection,
-                                QStringLiteral("SELECT DISTINCT filename FROM DraftTabelle WHERE ")
-                                    + tests.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY filename"),
-                                values, db::LockType::ReadOnly);
-            if (found.recordCount() > 0)
-                return found.valueAt(0, 0).toString();
-        }
+        int count = 0;
+        return LookUpTemplateDrawing(state_.DbConnection, characteristics, count);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, &form_, QStringLiteral("DA-Zada: Fehler"),
                                QStringLiteral("Fehler beim Ermitteln der Vorlage!"), caught);

@@ -4,6 +4,7 @@
 // workbench's document), on four tabs: free input, generated names, a drawing named
 // after its first part, and the user's working folders.
 
+#include "common/records/NameIsFree.h"
 #include "platform/ui/ImageList.h"
 
 #include <QString>
@@ -178,6 +179,8 @@ public:
     QString SelectedMainFolderPath;  // the main folder last chosen
 
     bool PageLoading = false;
+    // Where the offered name came from; the reservation re-checks it by this, not by the tab shown.
+    records::NameProposal OfferedProposal = records::NameProposal::FreeName;
     QString RunningNumberPattern = QStringLiteral("1%%%%%%%");
 
 private:
@@ -196,13 +199,11 @@ private:
     void warn(const QString& title, const QString& text);
     // Empties the three result labels and unselects "von Lfd.Nr/Sprech.Bez.".
     void clearResults();
-    // The generated name: document name, file name and path offered.
-    void offer(const QString& name);
+    // The generated name: document name and file name offered, with where they came from.
+    void offer(const QString& name, records::NameProposal proposal);
     void reserve();
     // False, after its message, when the offered name misses its document name, file name or path.
     bool offeredNamePresent();
-    // Whether the offered name was taken since it was offered (no box; inside the reservation's transaction).
-    bool offeredNameTaken(int tab);
     void followWithCadDefaultFolder();
     // The check button shows the unchecked look.
     void resetCheckButton();
@@ -214,6 +215,10 @@ private:
     QString firstPartFolder() const;
     // The end of a first-part read after its message: nothing offered, the editable boxes shown.
     void withdrawFirstPartName(bool editable);
+    // The first-part drawing's key and fileName asked of the drawing table.
+    records::NameCheck firstPartNameCheck(const QString& fileName);
+    // A failed look-up of the first-part name: its warning, then the error box.
+    void reportFirstPartLookUpFailure(const runtime::Error& error);
     // A refused check of the edited name parts: its message, nothing offered.
     void refuseFirstPartName(const QString& title, const QString& text);
     // The folder becomes the working folder of the type, of the calling page and of the displays.

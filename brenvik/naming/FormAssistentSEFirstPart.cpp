@@ -3,7 +3,6 @@
 
 #include "brenvik/naming/FormAssistentSE.h"
 
-#include "brenvik/records/CheckDokuBezRevBez.h"
 #include "brenvik/records/DocumentLookups.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -12,6 +11,7 @@
 #include "common/records/RevisionSuffix.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
@@ -58,6 +58,19 @@ QString projectValue(cad::PropertySets& sets, int offset)
 
 }  // namespace formassistentsefirstpart
 
+records::NameCheck FormAssistentSE::firstPartNameCheck(const QString& fileName)
+{
+    return records::NameIsFree(state_.DbConnection,
+                               {formassistentsefirstpart::kDraftTable, state_.ReservedDokuBez, state_.ReservedRevBez,
+                                fileName, records::NameProposal::FirstPart, QString()});
+}
+
+void FormAssistentSE::reportFirstPartLookUpFailure(const runtime::Error& error)
+{
+    startup::reportFailure(*state_.ui, state_.MainWindow, startup::kModuleErrorTitle,
+                           records::kNameCheckFailure, error);
+}
+
 QString FormAssistentSE::firstPartFolder() const
 {
     if (OpZchOrgWrk[0]->isChecked())
@@ -103,6 +116,7 @@ void FormAssistentSE::withdrawFirstPartName(bool editable)
 void FormAssistentSE::ReadFirstPlacedPart()
 {
     using namespace formassistentsefirstpart;
+    OfferedProposal = records::NameProposal::FirstPart;
     for (QLineEdit* box : {TxtDokuNameTeil, TxtRevNameTeil, TxtDateinameTeil})
         box->clear();
     OpZchOrgWrk[0]->setEnabled(true);
@@ -174,12 +188,16 @@ void FormAssistentSE::ReadFirstPlacedPart()
             warn(kPresentTitle, QStringLiteral("Falsche Dateiendung ") + extension);
             return withdrawFirstPartName(false);
         }
-        if (records::CheckDokuBezRevBez(state_, kDraftTable, state_.ReservedDokuBez, state_.ReservedRevBez, QString())
-                .value_or(false)) {
+        const records::NameCheck check = firstPartNameCheck(state_.ReservedFileName);
+        if (check.answer == records::NameAnswer::Failed) {
+            reportFirstPartLookUpFailure(*check.failure);
+            return withdrawFirstPartName(true);
+        }
+        if (check.answer == records::NameAnswer::KeyTaken) {
             warn(kPresentTitle, QStringLiteral("Der Dokumentname und Revision\r\n\r\nist bereits in der Datenbank eingetragen!."));
             return withdrawFirstPartName(true);
         }
-        if (records::DateinameExists(state_, kDraftTable, state_.ReservedFileName).value_or(false)) {
+        if (check.answer == records::NameAnswer::FileNameTaken) {
             warn(kNameTitle, QStringLiteral("Dateiname\r\n") + state_.ReservedFileName
                                  + QStringLiteral("\r\nist in der Datenbank bereits vorhanden!"));
             withdrawFirstPartName(true);
@@ -225,6 +243,7 @@ void FormAssistentSE::CmCheckDateinameTeil_Click()
             return;
         }
     try {
+        OfferedProposal = records::NameProposal::FirstPart;
         state_.ReservedDokuBez = TxtDokuNameTeilAlt->text();
         state_.ReservedRevBez = TxtRevNameTeilAlt->text();
         const QString fileName = TxtDateinameTeilAlt->text();
@@ -236,17 +255,17 @@ void FormAssistentSE::CmCheckDateinameTeil_Click()
         for (const QChar character : fileName)
             if (kNotAllowed.contains(character))
                 return refuseFirstPartName(state_.ui->programName(), QStringLiteral("Dateiname enthält unzulässiges Zeichen!"));
-        const std::optional<bool> keyTaken =
-            records::CheckDokuBezRevBez(state_, kDraftTable, state_.ReservedDokuBez, state_.ReservedRevBez, QString());
-        if (!keyTaken)
-            return refuseFirstPartName(QString(), QString());
-        if (*keyTaken)
+        const records::NameCheck check = firstPartNameCheck(fileName);
+        if (check.answer == records::NameAnswer::Failed) {
+            reportFirstPartLookUpFailure(*check.failure);
+            state_.ReservedFileName.clear();
+            TxtDateinameTeilAlt->setFocus();
+            return;
+        }
+        if (check.answer == records::NameAnswer::KeyTaken)
             return refuseFirstPartName(QStringLiteral("Assistent: Dateiname"),
                                        QStringLiteral("Dokumentname / Revision\r\nist in der Datenbank bereits vorhanden!"));
-        const std::optional<bool> fileTaken = records::DateinameExists(state_, kDraftTable, fileName);
-        if (!fileTaken)
-            return refuseFirstPartName(QString(), QString());
-        if (*fileTaken)
+        if (check.answer == records::NameAnswer::FileNameTaken)
             return refuseFirstPartName(kNameTitle, QStringLiteral("Dateiname\r\n") + fileName
                                                        + QStringLiteral("\r\nist in der Datenbank bereits vorhanden!"));
         const QString target = firstPartFolder() + u'/' + fileName;

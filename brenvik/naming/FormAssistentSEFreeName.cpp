@@ -3,10 +3,11 @@
 
 #include "brenvik/naming/FormAssistentSE.h"
 
-#include "brenvik/records/DocumentLookups.h"
 #include "brenvik/records/FieldLengths.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/RevisionSuffix.h"
+#include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
 
@@ -77,18 +78,20 @@ void FormAssistentSE::CmCheckDateiname_Click()
         warn(QStringLiteral("Dateityp auswählen"), QStringLiteral("Sie müssen den Dateityp erneut auswählen!"));
         return;
     }
-    const std::optional<bool> nameTaken = records::DokuBezExists(state_, state_.ReservedTable, name);
-    if (!nameTaken)
+    const QString fileName = name + extension;
+    const records::NameCheck check = records::NameIsFree(
+        state_.DbConnection,
+        {state_.ReservedTable, name, state_.RevNullBez, fileName, records::NameProposal::FreeName, QString()});
+    if (check.answer == records::NameAnswer::Failed) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, startup::kModuleErrorTitle,
+                               records::kNameCheckFailure, *check.failure);
         return refuseFreeName(QString(), QString());
-    if (*nameTaken)
+    }
+    if (check.answer == records::NameAnswer::DocumentNameTaken)
         return refuseFreeName(QStringLiteral("Assistent: Dateiname"),
                               QStringLiteral("Dokumentname ( =Dateiname)\r\nist in der Datenbank bereits vorhanden!"));
-    const QString fileName = name + extension;
     StatusBarAssistent->setPanelText(2, fileName);
-    const std::optional<bool> fileTaken = records::DateinameExists(state_, state_.ReservedTable, fileName);
-    if (!fileTaken)
-        return refuseFreeName(QString(), QString());
-    if (*fileTaken)
+    if (check.answer == records::NameAnswer::FileNameTaken)
         return refuseFreeName(QStringLiteral("SE-Assistent: Dateiname"),
                               QStringLiteral("Dateiname\r\n") + fileName + QStringLiteral("\r\nist in der Datenbank bereits vorhanden!"));
     const QString path = targetFolder() + u'/' + fileName;
@@ -97,6 +100,7 @@ void FormAssistentSE::CmCheckDateiname_Click()
     if (QFileInfo(path).exists())
         return refuseFreeName(QStringLiteral("SE-Assistent: Dateiname"),
                               QStringLiteral("Die Datei ist in der Datenbank NICHT eingetragen\r\naber im Verzeichnis bereits vorhanden!"));
+    OfferedProposal = records::NameProposal::FreeName;
     state_.ReservedDokuBez = name;
     state_.ReservedFileName = fileName;
     state_.ReservedFullPath = path;

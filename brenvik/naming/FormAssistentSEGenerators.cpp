@@ -3,11 +3,11 @@
 
 #include "brenvik/naming/FormAssistentSE.h"
 
-#include "brenvik/records/DocumentLookups.h"
 #include "brenvik/records/RevisionLookups.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/FileDates.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
@@ -50,30 +50,40 @@ QString rangeRefusal(const QString& minimum, const QString& maximum)
 
 }  // namespace formassistentsegenerators
 
-void FormAssistentSE::offer(const QString& name)
+void FormAssistentSE::offer(const QString& name, records::NameProposal proposal)
 {
+    OfferedProposal = proposal;
     state_.ReservedDokuBez = name;
     state_.ReservedFileName = name + typeExtension();
 }
 
-// A generated file name is offered only when neither the type's table nor the target
-// folder holds it; a refusal keeps the label and offers nothing.
+// A generated name is offered only when the database does not hold it (as its kind of
+// proposal asks) and the target folder holds no file of its name; a refusal or a failed
+// look-up keeps the label and offers nothing.
 static bool generatedNameIsFree(BrenvikState& state, FormAssistentSE& page, const QString& folderTitle,
                                 const QString& folderText)
 {
-    const std::optional<bool> registered = records::DateinameExists(state, state.ReservedTable, state.ReservedFileName);
+    const records::NameCheck check =
+        records::NameIsFree(state.DbConnection, {state.ReservedTable, state.ReservedDokuBez, state.RevNullBez,
+                                                 state.ReservedFileName, page.OfferedProposal, QString()});
     QString refusal;
     QString title = QStringLiteral("SE-Assistent: Dateiname");
-    if (registered.value_or(false)) {
+    if (check.answer == records::NameAnswer::Failed) {
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
+                               QStringLiteral("Fehler beim Prüfen des Dateinamens\r\nauf doppelten Eintrag in Datenbank!"),
+                               *check.failure);
+    } else if (!check.free()) {
         refusal = QStringLiteral("Dateiname\r\n") + state.ReservedFileName + QStringLiteral("\r\nist in der Datenbank bereits vorhanden!");
     } else if (QFileInfo(page.targetFolder() + u'/' + state.ReservedFileName).exists()) {
         title = folderTitle;
         refusal = folderText;
     }
-    if (refusal.isEmpty())
+    if (check.free() && refusal.isEmpty())
         return true;
-    state.ui->focus(&page);
-    state.ui->message({title, refusal, ui::Icon::Warning, ui::Buttons::Ok, 0});
+    if (!refusal.isEmpty()) {
+        state.ui->focus(&page);
+        state.ui->message({title, refusal, ui::Icon::Warning, ui::Buttons::Ok, 0});
+    }
     state.ReservedDokuBez.clear();
     state.ReservedFileName.clear();
     return false;
@@ -96,16 +106,22 @@ void FormAssistentSE::CmLfdNr_Click()
         const int32_t floor = minimum - 1;
         int32_t highest = floor;
         state_.ui->setBusy(true);
-        for (const char* table : kTables)
-            highest = std::max(highest, records::NextRunningNumber(state_, floor, maximum, RunningNumberPattern,
-                                                                   QString::fromLatin1(table)));
+        for (const char* table : kTables) {
+            const std::optional<int32_t> found =
+                records::NextRunningNumber(state_, floor, maximum, RunningNumberPattern, QString::fromLatin1(table));
+            if (!found) {
+                state_.ui->setBusy(false);
+                return;
+            }
+            highest = std::max(highest, *found);
+        }
         state_.ui->setBusy(false);
         const int32_t number = highest + 1;
         if (number > maximum) {
             warn(kNumberTitle, QStringLiteral("Die laufende Nummer liegt über dem 'Höchstwert'!"));
             return;
         }
-        offer(QString::number(number));
+        offer(QString::number(number), records::NameProposal::RunningNumber);
         LblLfdNr->setText(state_.ReservedDokuBez);
         const QString folder = targetFolder();
         if (!generatedNameIsFree(state_, *this, QStringLiteral("Assistent: Dateiname"),
@@ -141,10 +157,15 @@ void FormAssistentSE::CmDatumLfdNr_Click()
         QString candidate;
         for (int number = 1; number <= 999 && candidate.isEmpty(); ++number) {
             const QString name = prefix + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
-            const bool taken = std::any_of(std::begin(kTables), std::end(kTables), [&](const char* table) {
-                return records::DateNumberExists(state_, name, QString::fromLatin1(table));
-            });
-            if (!taken)
+            const records::NameCheck check = records::NameIsFree(
+                state_.DbConnection,
+                {state_.ReservedTable, name, QString(), QString(), records::NameProposal::DateNumber, QString()});
+            if (check.answer == records::NameAnswer::Failed) {
+                startup::reportFailure(*state_.ui, state_.MainWindow, startup::kModuleErrorTitle,
+                                       QStringLiteral("Fehler beim Suchen der max. laufenden Nummer!"), *check.failure);
+                return;
+            }
+            if (check.free())
                 candidate = name;
         }
         if (candidate.isEmpty()) {
@@ -152,7 +173,7 @@ void FormAssistentSE::CmDatumLfdNr_Click()
             return;
         }
         LblDatumLfdNr->setText(candidate);
-        offer(candidate);
+        offer(candidate, records::NameProposal::DateNumber);
         if (!generatedNameIsFree(state_, *this, QStringLiteral("SE-Assistent: Dateiname"), dateNameInFolder()))
             return;
         showFileName(state_.ReservedFileName);
@@ -170,7 +191,7 @@ void FormAssistentSE::CmDatumUhr_Click()
         LblLfdNr->clear();
         LblDatumLfdNr->clear();
         LblDatumUhr->setText(stamp);
-        offer(stamp);
+        offer(stamp, records::NameProposal::DateTime);
         if (!generatedNameIsFree(state_, *this, QStringLiteral("SE-Assistent: Dateiname"), dateNameInFolder()))
             return;
         showFileName(state_.ReservedFileName);

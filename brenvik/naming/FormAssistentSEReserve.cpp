@@ -4,9 +4,7 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
 #include "brenvik/newdocument/FormNeuSE.h"
-#include "brenvik/records/DocumentLookups.h"
 #include "brenvik/records/ReserveDocumentRecord.h"
-#include "brenvik/records/RevisionLookups.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -28,11 +26,7 @@
 
 namespace formassistentsereserve {
 
-constexpr int kNumberTab = 1;
-constexpr int kFirstPartTab = 2;
 constexpr int kCheckPicture = 6;
-
-const char* const kDocumentTables[] = {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"};
 
 }  // namespace formassistentsereserve
 
@@ -71,19 +65,6 @@ bool FormAssistentSE::offeredNamePresent()
     return true;
 }
 
-bool FormAssistentSE::offeredNameTaken(int tab)
-{
-    using namespace formassistentsereserve;
-    bool taken = records::DateinameExists(state_, state_.ReservedTable, state_.ReservedFileName).value_or(false);
-    if (tab == kNumberTab) {
-        for (const char* table : kDocumentTables)
-            taken = taken || records::DateNumberExists(state_, state_.ReservedDokuBez, QString::fromLatin1(table));
-    } else {
-        taken = taken || records::DokuBezExists(state_, state_.ReservedTable, state_.ReservedDokuBez).value_or(false);
-    }
-    return taken;
-}
-
 void FormAssistentSE::reserve()
 {
     using namespace formassistentsereserve;
@@ -93,8 +74,10 @@ void FormAssistentSE::reserve()
     if (page)
         for (QGroupBox* frame : page->FrameSENew)
             frame->setTitle(QStringLiteral("Reservierung"));
-    const int tab = SSTabAssistent->currentIndex();
-    if (tab == kFirstPartTab) {
+    // The name's origin, not the tab shown now, decides: a name offered on one tab may be
+    // reserved from "Speichern unter....".
+    const bool drawingOfFirstPart = OfferedProposal == records::NameProposal::FirstPart;
+    if (drawingOfFirstPart) {
         state_.ReservedTable = QStringLiteral("DraftTabelle");
         state_.NewDocType = 2;
         state_.NewDokuBez = state_.ReservedDokuBez;
@@ -107,7 +90,7 @@ void FormAssistentSE::reserve()
             if (state_.ShowRevNull)
                 page->TxtRevBez00->hide();
         }
-    } else if (tab < kFirstPartTab) {
+    } else {
         state_.ReservedRevBez = state_.RevNullBez;
         if (page) {
             page->FrmZeichnRevNeu->hide();
@@ -119,27 +102,36 @@ void FormAssistentSE::reserve()
         CmCheckDateiname->setIcon(ImageListCm.icon(kCheckPicture));
         CmCheckDateiname->setText(QStringLiteral("Prüfen"));
     };
-    // Another user may have taken the name since it was offered: the check and the row
-    // are one transaction, so that no other process comes between them.
-    bool taken = false;
-    bool reserved = false;
+    // Another user may have taken the name since it was offered: the check and the row are
+    // one transaction, so that of two reservations of one name exactly one stands. Nothing
+    // is shown before the transaction has ended.
+    records::NameCheck check;
+    records::ReservationReport report;
     {
         db::Transaction transaction(state_.DbConnection);
-        taken = offeredNameTaken(tab);
-        if (!taken && records::ReserveDocumentRecord(state_, state_.ReservedTable, state_.ReservedDokuBez,
-                                                     state_.ReservedRevBez, state_.ReservedFileName,
-                                                     state_.ReservedFullPath)) {
-            transaction.commit();
-            reserved = true;
+        check = records::NameIsFree(state_.DbConnection,
+                                    {state_.ReservedTable, state_.ReservedDokuBez, state_.ReservedRevBez,
+                                     state_.ReservedFileName, OfferedProposal, QString()});
+        if (check.free()) {
+            report = records::AddReservationRow(state_, state_.ReservedTable, state_.ReservedDokuBez,
+                                                state_.ReservedRevBez, state_.ReservedFileName, state_.ReservedFullPath);
+            if (report.added())
+                transaction.commit();
         }
     }
-    if (taken) {
+    if (check.answer == records::NameAnswer::Failed) {
+        startup::reportFailure(*state_.ui, this, QStringLiteral("Assistent: Fehler"),
+                               QStringLiteral("Fehler beim Erstellen Dateiname!"), *check.failure);
+        return refused();
+    }
+    if (!check.free()) {
         state_.ui->focus(this);
         state_.ui->inform(startup::kModuleErrorTitle, QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"),
                           ui::Icon::Warning);
         return refused();
     }
-    if (!reserved) {
+    records::TellReservationReport(state_, report);
+    if (!report.added()) {
         refused();
         TxtDateiName->setFocus();
         TxtDateiName->end(false);

@@ -181,6 +181,36 @@ TEST_F(FormAssistentSETest, DateNumbersCountEveryTypesNames)
     EXPECT_TRUE(state.ReservedFileName.isEmpty());
 }
 
+TEST_F(FormAssistentSETest, AFailedLookUpOffersNothingAndSaysWhy)
+{
+    connection.execute("DROP TABLE WeldTabelle");
+    const struct {
+        const char* generator;
+        QToolButton* button;
+    } generators[] = {{"running number", assistant->CmLfdNr}, {"date and number", assistant->CmDatumLfdNr}};
+    for (const auto& g : generators) {
+        SCOPED_TRACE(g.generator);
+        ui.expectBox(QStringLiteral("Modul: Fehler"), QStringLiteral("Fehler beim Suchen der max. laufenden Nummer!"));
+        ui.queueAnswer(ui::Answer::Ok);  // the error box
+        g.button->click();
+        EXPECT_TRUE(state.ReservedDokuBez.isEmpty());
+        EXPECT_TRUE(state.ReservedFileName.isEmpty());
+    }
+
+    // The drawing named after its part: the failure's own boxes, and no empty one after them.
+    connection.execute("DROP TABLE DraftTabelle");
+    ui.expectBoxContaining(QStringLiteral("Assistent: Dateiname"), QStringLiteral("Das Modell der Zeichnung"));
+    assistant->SSTabAssistent->setCurrentIndex(2);
+    assistant->TxtDokuNameTeilAlt->setText(QStringLiteral("Z-1"));
+    assistant->TxtRevNameTeilAlt->setText(QStringLiteral("B"));
+    assistant->TxtDateinameTeilAlt->setText(QStringLiteral("Z1B.dft"));
+    ui.expectBox(QStringLiteral("Modul: Fehler"), QStringLiteral("Fehler beim Prüfen, ob Doku.-Bez und Rev.-Bez vorhanden!"));
+    ui.queueAnswer(ui::Answer::Ok);
+    assistant->CmCheckDateinameTeil->click();
+    EXPECT_TRUE(state.ReservedFileName.isEmpty());
+    EXPECT_EQ(assistant->CmCheckDateinameTeil->text(), QStringLiteral("Prüfen"));
+}
+
 TEST_F(FormAssistentSETest, FreeNamesPassOnlyTheirCheckAndAChangeWithdrawsThem)
 {
     addRow("PartTabelle", "Welle", "Welle.par");

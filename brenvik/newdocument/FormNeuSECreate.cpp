@@ -7,15 +7,16 @@
 
 #include "brenvik/fileprops/ReadFileProperties.h"
 #include "brenvik/fileprops/StampWriters.h"
-#include "brenvik/records/CheckDokuBezRevBez.h"
 #include "brenvik/records/DocumentDeletes.h"
-#include "brenvik/records/DocumentLookups.h"
 #include "brenvik/records/ReserveDocumentRecord.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
+#include "common/records/NameIsFree.h"
 #include "common/records/PathParts.h"
 #include "common/startup/ErrorBox.h"
+#include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
@@ -82,22 +83,25 @@ bool FormNeuSE::nameIsFree(const QString& table, const QString& dokuBez, const Q
         return refuseCreation(QStringLiteral("SE-Neu: Dateiname bereits vorhanden"),
                               QStringLiteral("Im angegebenen Verzeichnis ist eine Datei\r\nmit diesem Dateinamen bereits "
                                              "vorhanden!"));
-    if (state_.AssistantReserved)
+    // The assistant's reservation of this very name is the user's own.
+    const records::NameCheck check = records::NameIsFree(
+        state_.DbConnection, {table, dokuBez, revBez, state_.NewDateiname, records::NameProposal::GivenKey,
+                              state_.AssistantReserved ? state_.UserName : QString()});
+    switch (check.answer) {
+    case records::NameAnswer::Free:
         return true;
-    const std::optional<bool> keyTaken = records::CheckDokuBezRevBez(state_, table, dokuBez, revBez, QString());
-    if (!keyTaken)
+    case records::NameAnswer::Failed:
+        startup::reportFailure(*state_.ui, state_.MainWindow, startup::kModuleErrorTitle,
+                               records::kNameCheckFailure, *check.failure);
         return false;
-    if (*keyTaken)
+    case records::NameAnswer::FileNameTaken:
+        return refuseCreation(QStringLiteral("SE-Neu: Dateiname bereits vorhanden"),
+                              QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateiname bereits vorhanden!"));
+    default:
         return refuseCreation(QStringLiteral("SE-Neu: Dokumentname bereits vorhanden"),
                               QStringLiteral("In der Datenbank ist eine Datei mit diesem\r\nDokumentnamen bereits "
                                              "vorhanden!"));
-    const std::optional<bool> fileTaken = records::DateinameExists(state_, table, state_.NewDateiname);
-    if (!fileTaken)
-        return false;
-    if (*fileTaken)
-        return refuseCreation(QStringLiteral("SE-Neu: Dateiname bereits vorhanden"),
-                              QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateiname bereits vorhanden!"));
-    return true;
+    }
 }
 
 bool FormNeuSE::saveActiveUnderNewName(cad::Document& document, const QString& dokuBez, const QString& revBez)

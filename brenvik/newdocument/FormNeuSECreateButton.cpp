@@ -34,7 +34,7 @@ constexpr CreateType kCreateTypes[] = {
 void FormNeuSE::CmErstellenNeu_Click()
 {
     using formneusecreatebutton::CreateType;
-    const QString typedPath = TxtPfad->text() + QLatin1Char('\\') + TxtDateiNameNeu->text();
+    const QString typedPath = TxtPfad->text() + QLatin1Char('/') + TxtDateiNameNeu->text();
     hooks.CmEventSEaufON();
     const CreateType* chosen = nullptr;
     for (const CreateType& type : formneusecreatebutton::kCreateTypes)

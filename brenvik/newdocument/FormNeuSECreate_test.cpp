@@ -1,5 +1,6 @@
 #include "brenvik/newdocument/FormNeuSEFixture.h"
 
+#include "brenvik/records/ReserveDocumentRecord.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/FileProperties.h"
@@ -215,6 +216,30 @@ TEST_F(FormNeuSECreateTest, RefusedReservationAfterTheCopyLeavesNoFile)
     EXPECT_TRUE(rows("PartTabelle", state.NewDokuBez).isEmpty());
 }
 
+TEST_F(FormNeuSECreateTest, AReservedNameIsMadeWhereItsRowSays)
+{
+    // The assistant reserved 4712.par in its working folder; the page's folder box names another.
+    const QString reservedFolder = rootPath("Arbeitsverzeichnis");
+    QDir().mkpath(reservedFolder);
+    state.ReservedFullPath = reservedFolder + "/4712.par";
+    ASSERT_TRUE(records::ReserveDocumentRecord(state, "PartTabelle", "4712", state.RevNullBez, "4712.par",
+                                               state.ReservedFullPath));
+    state.AssistantReserved = true;
+    page->OptSEPart->setChecked(true);
+    prepare(1, "4712", ".par");
+    page->SelectedTemplate = samples.parts.first();
+    page->TxtDokuBez->setText("4712");
+    page->TxtDateiNameNeu->setText("4712.par");
+
+    page->CmErstellenNeu_Click();
+
+    EXPECT_TRUE(QFileInfo::exists(reservedFolder + "/4712.par"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/4712.par"));
+    EXPECT_EQ(connection.allRows("SELECT filename FROM PartTabelle WHERE DokuBez = '4712'").value(0).value(0).toString(),
+              reservedFolder + "/4712.par");
+    EXPECT_EQ(rows("PartTabelle", "4712").size(), 1);
+}
+
 TEST_F(FormNeuSECreateTest, CreateButtonLaysTheWorkbenchOutOrHandsAnInPlacePartToTheClipboard)
 {
     struct Case {
@@ -265,7 +290,7 @@ TEST_F(FormNeuSECreateTest, CreateButtonLaysTheWorkbenchOutOrHandsAnInPlacePartT
         EXPECT_EQ(QFileInfo::exists(folder + '/' + name + c.ext), c.fileMade) << c.name;
         EXPECT_EQ(state.WorkbenchTaskPending, c.option != nullptr) << c.name;
         EXPECT_EQ(state.CurrentTableName.isEmpty(), c.option == nullptr) << c.name;
-        EXPECT_EQ(ui.clipboardText(), c.docType == 1 ? folder + "\\" + name + ".par" : QString()) << c.name;
+        EXPECT_EQ(ui.clipboardText(), c.docType == 1 ? folder + "/" + name + ".par" : QString()) << c.name;
         EXPECT_EQ(ui.windowStates().count("minimized") - minimizedBefore, c.inPlace ? 1 : 0) << c.name;
         if (c.option) {
             EXPECT_TRUE(page->TxtDateiNameNeu->text().isEmpty()) << c.name;

@@ -4,9 +4,11 @@
 
 #include "brenvik/newdocument/FormNeuSE.h"
 
-#include "brenvik/records/DocumentLookups.h"
+#include "common/records/NameIsFree.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/RevisionSuffix.h"
+#include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -96,21 +98,19 @@ void FormNeuSE::CmClipBoardDateiKIZ_Click()
     }
     const QString table = QString::fromLatin1(chosen->table);
     // Saving later stores the part under its file name without the extension.
-    const std::optional<bool> nameTaken = records::DokuBezExists(state_, table, base);
-    if (!nameTaken) {
-        TxtDateiNameNeuKIZ->setFocus();  // the look-up told its failure
+    const records::NameCheck check = records::NameIsFree(
+        state_.DbConnection, {table, base, state_.RevNullBez, name, records::NameProposal::FreeName, QString()});
+    if (check.answer == records::NameAnswer::Failed) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, startup::kModuleErrorTitle, records::kNameCheckFailure,
+                               *check.failure);
+        TxtDateiNameNeuKIZ->setFocus();
         return;
     }
-    if (*nameTaken) {
+    if (check.answer == records::NameAnswer::DocumentNameTaken) {
         refuseInPlaceName(title, QStringLiteral("Dokumentname ( =Dateiname)\r\nist in der Datenbank bereits vorhanden!"));
         return;
     }
-    const std::optional<bool> fileTaken = records::DateinameExists(state_, table, name);
-    if (!fileTaken) {
-        TxtDateiNameNeuKIZ->setFocus();  // the look-up told its failure
-        return;
-    }
-    if (*fileTaken) {
+    if (check.answer == records::NameAnswer::FileNameTaken) {
         refuseInPlaceName(title, QStringLiteral("Dateiname ist in der Datenbank bereits vorhanden!"));
         return;
     }

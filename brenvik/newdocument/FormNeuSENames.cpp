@@ -123,6 +123,8 @@ bool FormNeuSE::CheckCompleteNeuSE()
     changingFileName_ = false;
     if (TxtPfad->text().isEmpty())
         return refuse(QStringLiteral("SE-Neu: Speicherort angeben"), QStringLiteral("Es ist kein Speicherort angegeben!"));
-    state_.NewFilePath = QDir(TxtPfad->text()).filePath(state_.NewDateiname);
+    // A reserved name is made where its row says it lies.
+    state_.NewFilePath = state_.AssistantReserved ? state_.ReservedFullPath
+                                                  : QDir(TxtPfad->text()).filePath(state_.NewDateiname);
     return true;
 }

@@ -57,18 +57,6 @@ QString modelTableOf(const QString& path)
 
 }  // namespace
 
-std::optional<bool> DokuBezExists(BrenvikState& state, const QString& table, const QString& dokuBez)
-{
-    return lookUp(state, QStringLiteral("Fehler beim Prüfen der Doku.-Bez auf doppelten Eintrag in Datenbank!"),
-                  [&] { return anyRow(state, QStringLiteral("DokuBez"), table, dokuBez); });
-}
-
-std::optional<bool> DateinameExists(BrenvikState& state, const QString& table, const QString& dateiname)
-{
-    return lookUp(state, QStringLiteral("Fehler beim Prüfen des Dateinamens\r\nauf doppelten Eintrag in Datenbank!"),
-                  [&] { return anyRow(state, QStringLiteral("Dateiname"), table, dateiname); });
-}
-
 std::optional<int> ReadStatusAndEditor(BrenvikState& state, const QString& table, const QString& dokuBez,
                                        const QString& revBez, QString& editor)
 {

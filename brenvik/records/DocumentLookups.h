@@ -1,5 +1,5 @@
 #pragma once
-// Look-ups in the document tables: whether a name, key or file name is taken, the status
+// Look-ups in the document tables (whether a name is free is records::NameIsFree's): the status
 // and editor of a document, the document of a path and the path of a document. Values
 // compare as the database compares text, without regard to letter case. A failed look-up
 // is reported (warning, then the error box) and answers nothing, so that callers tell it
@@ -12,12 +12,6 @@
 struct BrenvikState;
 
 namespace records {
-
-// Whether the table holds a row with this document name.
-std::optional<bool> DokuBezExists(BrenvikState& state, const QString& table, const QString& dokuBez);
-
-// Whether the table holds a row with this file name.
-std::optional<bool> DateinameExists(BrenvikState& state, const QString& table, const QString& dateiname);
 
 // The status of the document's row; editor receives its Bearbeiter (a null text for
 // Null). A missing row is reported as a failure.

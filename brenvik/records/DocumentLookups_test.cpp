@@ -21,33 +21,6 @@ protected:
     }
 };
 
-TEST_F(DocumentLookupsTest, NamesAndFileNamesAreFoundIgnoringLetterCase)
-{
-    struct Case {
-        const char* value;
-        bool expected;
-    };
-    for (const Case& c : {Case{"O'Neil", true}, Case{"o'neil", true}, Case{"ONeil", false}, Case{"O''Neil", false}})
-        EXPECT_EQ(records::DokuBezExists(state, "PartTabelle", c.value), c.expected) << c.value;
-    for (const Case& c : {Case{"O'NEIL-A.PAR", true}, Case{"Welle-B.par", true}, Case{"Welle-A.par", false}})
-        EXPECT_EQ(records::DateinameExists(state, "PartTabelle", c.value), c.expected) << c.value;
-    EXPECT_EQ(records::DokuBezExists(state, "DraftTabelle", "O'Neil"), false);
-    EXPECT_TRUE(noFurtherBoxes());
-}
-
-TEST_F(DocumentLookupsTest, AFailedLookUpIsReportedAndAnswersNothing)
-{
-    connection.execute("DROP TABLE DraftTabelle");
-    answerFailure();
-    EXPECT_EQ(records::DokuBezExists(state, "DraftTabelle", "O'Neil"), std::nullopt);
-    EXPECT_TRUE(boxShown("Modul: Fehler", "Fehler beim Prüfen der Doku.-Bez auf doppelten Eintrag in Datenbank!"));
-    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Fehler Nr."));
-
-    answerFailure();
-    EXPECT_EQ(records::DateinameExists(state, "DraftTabelle", "x.dft"), std::nullopt);
-    EXPECT_TRUE(boxShown("Modul: Fehler", "Fehler beim Prüfen des Dateinamens\r\nauf doppelten Eintrag in Datenbank!"));
-}
-
 TEST_F(DocumentLookupsTest, StatusAndEditorOfADocument)
 {
     QString editor = "vorher";

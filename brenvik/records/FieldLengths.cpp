@@ -28,23 +28,33 @@ constexpr int kShownCharacters = 255;
 
 }  // namespace
 
-bool RefuseOverlongKey(ui::Ui& ui, const QString& path, const QString& dokuBez, const QString& revBez,
-                       const QString& dateiname)
+QString OverlongKeyLine(const QString& path, const QString& dokuBez, const QString& revBez, const QString& dateiname)
 {
-    QString line;
     if (path.size() > kFilenameLimit)
-        line = QStringLiteral("Der Pfad- und Dateiname ist länger als die maximale Anzahl von 255 Zeichen!");
-    else if (dokuBez.size() > kDokuBezLimit)
-        line = QStringLiteral("Der Dokumentname ist länger als die maximale Anzahl von 100 Zeichen!");
-    else if (revBez.size() > kRevBezLimit)
-        line = QStringLiteral("Die Revision ist länger als die maximale Anzahl von 10 Zeichen!");
-    else if (dateiname.size() > kDateinameLimit)
-        line = QStringLiteral("Der Dateiname ist länger als die maximale Anzahl von 100 Zeichen!");
-    else
-        return false;
+        return QStringLiteral("Der Pfad- und Dateiname ist länger als die maximale Anzahl von 255 Zeichen!");
+    if (dokuBez.size() > kDokuBezLimit)
+        return QStringLiteral("Der Dokumentname ist länger als die maximale Anzahl von 100 Zeichen!");
+    if (revBez.size() > kRevBezLimit)
+        return QStringLiteral("Die Revision ist länger als die maximale Anzahl von 10 Zeichen!");
+    if (dateiname.size() > kDateinameLimit)
+        return QStringLiteral("Der Dateiname ist länger als die maximale Anzahl von 100 Zeichen!");
+    return QString();
+}
+
+void TellOverlongKey(ui::Ui& ui, const QString& line)
+{
     ui.inform(QStringLiteral("Maximale Satzlänge ist überschritten."),
               line + QStringLiteral("\r\n\r\nDas Dokument kann nicht in die Datenbank eingetragen werde."),
               ui::Icon::Warning);
+}
+
+bool RefuseOverlongKey(ui::Ui& ui, const QString& path, const QString& dokuBez, const QString& revBez,
+                       const QString& dateiname)
+{
+    const QString line = OverlongKeyLine(path, dokuBez, revBez, dateiname);
+    if (line.isEmpty())
+        return false;
+    TellOverlongKey(ui, line);
     return true;
 }
 

@@ -12,8 +12,12 @@ namespace ui { class Ui; }
 
 namespace records {
 
-// Tests path, name, revision and file name against their limits in this order; shows the
-// limit message for the first over-long one and returns true then, false when all pass.
+// Tests path, name, revision and file name against their limits in this order: the line
+// of the limit message for the first over-long one; empty when all pass.
+QString OverlongKeyLine(const QString& path, const QString& dokuBez, const QString& revBez, const QString& dateiname);
+// Shows the limit message with that line.
+void TellOverlongKey(ui::Ui& ui, const QString& line);
+// OverlongKeyLine, and its message for an over-long one: true then, false when all pass.
 bool RefuseOverlongKey(ui::Ui& ui, const QString& path, const QString& dokuBez, const QString& revBez,
                        const QString& dateiname);
 

@@ -58,27 +58,64 @@ void addReservation(BrenvikState& state, const QString& table, const QString& do
 
 }  // namespace
 
-bool ReserveDocumentRecord(BrenvikState& state, const QString& table, const QString& dokuBez, const QString& revBez,
-                           const QString& dateiname, const QString& path)
+ReservationReport AddReservationRow(BrenvikState& state, const QString& table, const QString& dokuBez,
+                                    const QString& revBez, const QString& dateiname, const QString& path)
 {
-    const QString localPath = UncToDrive(path, *state.ui, state.MainWindow, state.mounts());
-    if (RefuseOverlongKey(*state.ui, localPath, dokuBez, revBez, dateiname))
-        return false;
+    using Refusal = ReservationReport::Refusal;
+    ReservationReport report;
+    const std::optional<QString> localForm = LocalFormOf(path, state.mounts());
+    if (!localForm)
+        report.unconvertedPath = path;
+    const QString localPath = localForm.value_or(path);
+    report.limitLine = OverlongKeyLine(localPath, dokuBez, revBez, dateiname);
+    if (!report.limitLine.isEmpty()) {
+        report.refusal = Refusal::OverlongKey;
+        return report;
+    }
     try {
         addReservation(state, table, dokuBez, revBez, dateiname, localPath);
-        return true;
     } catch (const std::exception& caught) {
         const auto* error = dynamic_cast<const db::Error*>(&caught);
         if (error != nullptr && error->kind() == db::Error::Kind::DuplicateKey) {
-            state.ui->focus(state.MainWindow);
-            state.ui->inform(startup::kModuleErrorTitle, QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"),
-                             ui::Icon::Warning);
+            report.refusal = Refusal::Taken;
         } else {
-            startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
-                                   QStringLiteral("Fehler beim Schreiben Dateiname zur Reservierung!"), caught);
+            report.refusal = Refusal::Failed;
+            report.error = startup::errorOf(caught, state.ui->programName());
         }
-        return false;
     }
+    return report;
+}
+
+void TellReservationReport(BrenvikState& state, const ReservationReport& report)
+{
+    using Refusal = ReservationReport::Refusal;
+    if (!report.unconvertedPath.isEmpty())
+        ReportUncToDriveFailure(report.unconvertedPath, *state.ui, state.MainWindow);
+    switch (report.refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::OverlongKey:
+        TellOverlongKey(*state.ui, report.limitLine);
+        break;
+    case Refusal::Taken:
+        state.ui->focus(state.MainWindow);
+        state.ui->inform(startup::kModuleErrorTitle, QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"),
+                         ui::Icon::Warning);
+        break;
+    case Refusal::Failed:
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
+                               QStringLiteral("Fehler beim Schreiben Dateiname zur Reservierung!"),
+                               report.error.value_or(runtime::Error(0, state.ui->programName(), QString())));
+        break;
+    }
+}
+
+bool ReserveDocumentRecord(BrenvikState& state, const QString& table, const QString& dokuBez, const QString& revBez,
+                           const QString& dateiname, const QString& path)
+{
+    const ReservationReport report = AddReservationRow(state, table, dokuBez, revBez, dateiname, path);
+    TellReservationReport(state, report);
+    return report.added();
 }
 
 }  // namespace records

@@ -32,7 +32,7 @@ void reportFailure(BrenvikState& state, const QString& text, const std::exceptio
 // Eight-digit names order as text as they do as numbers, so of those only the highest
 // not above highest is read; the other eight-character names (signs, blanks, separators,
 // exponents) are rare and read one by one. Both parts skip names of any other length.
-int32_t NextRunningNumber(BrenvikState& state, int32_t lowest, int32_t highest, const QString& pattern,
+std::optional<int32_t> NextRunningNumber(BrenvikState& state, int32_t lowest, int32_t highest, const QString& pattern,
                           const QString& table)
 {
     try {
@@ -62,20 +62,7 @@ int32_t NextRunningNumber(BrenvikState& state, int32_t lowest, int32_t highest, 
         return result;
     } catch (const std::exception& caught) {
         reportFailure(state, kRunningNumberFailure, caught);
-        return 0;
-    }
-}
-
-bool DateNumberExists(BrenvikState& state, const QString& dokuBez, const QString& table)
-{
-    try {
-        db::Recordset names;
-        selectRows(names, state.DbConnection, QStringLiteral("DISTINCT DokuBez"), table,
-                   QStringLiteral("DokuBez = ?"), {dokuBez}, db::LockType::ReadOnly);
-        return !names.eof();
-    } catch (const std::exception& caught) {
-        reportFailure(state, kRunningNumberFailure, caught);
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -2,12 +2,13 @@
 // Look-ups of document names and revisions for the naming assistant and the revision
 // warnings: the highest running number in use, whether a name is taken, the latest
 // revision of a document. Values compare as the database compares text, ignoring case.
-// A failure is reported and answers the neutral result.
+// A failure is reported; the running number then answers nothing, the revision "none".
 
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 struct BrenvikState;
 
@@ -15,12 +16,9 @@ namespace records {
 
 // The highest eight-character numeric document name of the table that matches pattern
 // (Like, "%" any run) and lies above lowest and not above highest; lowest when there is
-// none. 0 after a reported failure.
-int32_t NextRunningNumber(BrenvikState& state, int32_t lowest, int32_t highest, const QString& pattern,
+// none. Nothing after a reported failure, so that no name is offered on a guess.
+std::optional<int32_t> NextRunningNumber(BrenvikState& state, int32_t lowest, int32_t highest, const QString& pattern,
                           const QString& table);
-
-// Whether the table holds a row with this document name.
-bool DateNumberExists(BrenvikState& state, const QString& dokuBez, const QString& table);
 
 // True when the latest revision (text order) stored for dokuBez is not revBez: revBez,
 // dateiname, filename and geaendert then hold that row's values. False leaves them alone,

@@ -25,13 +25,6 @@ TEST_F(RevisionLookupsTest, NextRunningNumberTakesTheHighestEightDigitNameInRang
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-TEST_F(RevisionLookupsTest, DateNumberExistsIgnoresLetterCase)
-{
-    plantName("DraftTabelle", "O'Neil");
-    EXPECT_TRUE(records::DateNumberExists(state, "o'neil", "DraftTabelle"));
-    EXPECT_FALSE(records::DateNumberExists(state, "ONeil", "DraftTabelle"));
-}
-
 TEST_F(RevisionLookupsTest, LatestRevisionRecordGivesTheLastRevisionsRow)
 {
     const QDateTime changed(QDate(2024, 3, 5), QTime(9, 7, 4));
@@ -59,7 +52,7 @@ TEST_F(RevisionLookupsTest, FailuresAreReportedWithTheLookupsText)
 {
     ui.expectBox("Modul: Fehler", "Fehler beim Suchen der max. laufenden Nummer!");
     ui.queueAnswer(ui::Answer::Ok);
-    EXPECT_EQ(records::NextRunningNumber(state, 5, 9, "%", "Ini"), 0);
+    EXPECT_EQ(records::NextRunningNumber(state, 5, 9, "%", "Ini"), std::nullopt);
     QString revBez = "A";
     QString unused;
     QDateTime date;

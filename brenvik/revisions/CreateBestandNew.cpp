@@ -3,17 +3,18 @@
 #include "brenvik/fileprops/StampWriters.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
 #include "brenvik/loadsave/WriteProtection.h"
-#include "brenvik/records/CheckDokuBezRevBez.h"
-#include "brenvik/records/DocumentLookups.h"
 #include "brenvik/records/FieldLengths.h"
 #include "brenvik/records/ReserveDocumentRecord.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
+#include "common/records/NameIsFree.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
+#include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/AutomationFactory.h"
@@ -57,21 +58,22 @@ bool keyIsFree(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentK
         return refuse(state, workbench, QStringLiteral("DA-Zada: Datei bereits vorhanden"),
                       QStringLiteral("Im angegebenen Verzeichnis ist eine Datei\r\nmit diesem Pfad- u. Dateinamen bereits "
                                      "vorhanden!"));
-    if (!state.AssistantReserved) {
-        const std::optional<bool> keyTaken = records::CheckDokuBezRevBez(state, key.table, key.dokuBez, key.revBez, {});
-        if (!keyTaken)
-            return false;
-        if (*keyTaken)
-            return refuse(state, workbench, QStringLiteral("DA-Zada: Dokumentname und Revision"),
-                          QStringLiteral("In der Datenbank ist eine Datei mit diesem\r\nDokumentnamen u. Revision bereits "
-                                         "vorhanden!"));
-        const std::optional<bool> fileTaken = records::DateinameExists(state, key.table, key.dateiname);
-        if (!fileTaken)
-            return false;
-        if (*fileTaken)
-            return refuse(state, workbench, QStringLiteral("DA-Zada: Dateiname"),
-                          QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateinamen bereits vorhanden!"));
+    // The assistant's reservation of this very name is the user's own.
+    const records::NameCheck check = records::NameIsFree(
+        state.DbConnection, {key.table, key.dokuBez, key.revBez, key.dateiname, records::NameProposal::GivenKey,
+                             state.AssistantReserved ? state.UserName : QString()});
+    if (check.answer == records::NameAnswer::Failed) {
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
+                               records::kNameCheckFailure, *check.failure);
+        return false;
     }
+    if (check.answer == records::NameAnswer::FileNameTaken)
+        return refuse(state, workbench, QStringLiteral("DA-Zada: Dateiname"),
+                      QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateinamen bereits vorhanden!"));
+    if (!check.free())
+        return refuse(state, workbench, QStringLiteral("DA-Zada: Dokumentname und Revision"),
+                      QStringLiteral("In der Datenbank ist eine Datei mit diesem\r\nDokumentnamen u. Revision bereits "
+                                     "vorhanden!"));
     return !records::RefuseOverlongKey(*state.ui, key.path, key.dokuBez, key.revBez, key.dateiname);
 }
 
@@ -112,7 +114,7 @@ bool stampCopiedFile(BrenvikState& state, const NewDocumentKey& key, Way way)
 
 // Saves the active document under the new path and stamps it; the save guard is set
 // only around the calls that raise the save events.
-bool saveActiveAs(BrenvikState& state, FormDozezazAZ& workbench, cad::Document& active, const NewDocumentKey& key)
+bool saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentKey& key)
 {
     struct SaveGuard {
         bool& flag;
@@ -123,8 +125,6 @@ bool saveActiveAs(BrenvikState& state, FormDozezazAZ& workbench, cad::Document& 
     const SaveGuard guard(state.SavingRevisionOrCopy);
     active.saveAs(key.path);
     os::setReadOnly(key.path, false);
-    state.CurrentReadOnly = false;
-    loadsave::ApplyWriteProtection(state, workbench, false);
     const bool revision = state.CurrentDocument.NewIsRevision;
     if (!fileprops::WriteNumberIntoActiveFile(state, active, key.dokuBez, key.revBez, revision, key.changeNote))
         return false;
@@ -232,8 +232,6 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
                                                                                                   key.dokuBez);
             fileMade = true;
             os::setReadOnly(key.path, false);
-            state.CurrentReadOnly = false;
-            loadsave::ApplyWriteProtection(state, workbench, false);
             if (!stampCopiedFile(state, key, way)) {
                 undoFile(state, workbench, key, way);
                 return false;
@@ -253,7 +251,7 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
             return false;
         } else {
             fileMade = true;
-            if (!saveActiveAs(state, workbench, *active, key)) {
+            if (!saveActiveAs(state, *active, key)) {
                 undoFile(state, workbench, key, way);
                 return false;
             }
@@ -262,6 +260,9 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
             undoFile(state, workbench, key, way);
             return false;
         }
+        // The old document stays protected until the new one stands with its row.
+        state.CurrentReadOnly = false;
+        loadsave::ApplyWriteProtection(state, workbench, false);
         completeOnWorkbench(state, workbench, key, way == Way::SaveAs ? 2 : 1);
         return true;
     } catch (const runtime::Error& error) {

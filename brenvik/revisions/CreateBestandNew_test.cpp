@@ -1,6 +1,7 @@
 #include "brenvik/revisions/CreateBestandNew.h"
 
 #include "brenvik/loadsave/ResetRevisionGrid.h"
+#include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/FileProperties.h"
@@ -135,6 +136,26 @@ TEST_F(CreateBestandNewTest, RefusalsComeBeforeAnyFileIsMade)
         EXPECT_TRUE(ui.unusedAnswers().isEmpty()) << c.name;
         EXPECT_EQ(workbench->Txtfilename->text(), loaded) << c.name;
     }
+}
+
+TEST_F(CreateBestandNewTest, AFailedReservationLeavesTheOldDocumentProtected)
+{
+    // A released document, loaded read-only; the database refuses the new row.
+    state.CurrentReadOnly = true;
+    loadsave::ApplyWriteProtection(state, *workbench, true);
+    connection.execute("CREATE TRIGGER refuse BEFORE INSERT ON PartTabelle BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    state.SEApplication.reset();
+    state.CurrentDocument.NewIsRevision = true;
+    workbench->FrmTask[5]->setHidden(true);
+    const revisions::NewDocumentKey k = key("W1", "B");
+    ui.expectBox("Modul: Fehler", "Fehler beim Schreiben Dateiname zur Reservierung!");
+    ui.queueAnswer(ui::Answer::Ok);
+
+    EXPECT_FALSE(revisions::CreateBestandNew(state, *workbench, k));
+    EXPECT_FALSE(QFileInfo::exists(k.path));
+    EXPECT_TRUE(state.CurrentReadOnly);
+    EXPECT_TRUE(workbench->TxtStich->isReadOnly());
+    EXPECT_EQ(workbench->Txtfilename->text(), loaded);
 }
 
 }  // namespace

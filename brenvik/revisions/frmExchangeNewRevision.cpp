@@ -10,7 +10,6 @@
 #include "brenvik/fileprops/LinkMessages.h"
 #include "brenvik/fileprops/ReadFileProperties.h"
 #include "brenvik/fileprops/StampWriters.h"
-#include "brenvik/records/CheckDokuBezRevBez.h"
 #include "brenvik/records/DocumentLookups.h"
 #include "brenvik/records/UserPropertyRows.h"
 #include "brenvik/records/WriteDocumentRecord.h"
@@ -19,9 +18,11 @@
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "common/fileprops/PropertyTarget.h"
 #include "common/records/DocumentTypes.h"
+#include "common/records/NameIsFree.h"
 #include "common/records/PathParts.h"
 #include "common/records/RevisionSuffix.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
@@ -141,20 +142,21 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
                         + kAdvice);
         return false;
     }
-    const std::optional<bool> keyTaken = records::CheckDokuBezRevBez(state_, table, newDokuBez, newRevBez, QString());
-    if (!keyTaken)
+    const records::NameCheck check = records::NameIsFree(
+        state_.DbConnection, {table, newDokuBez, newRevBez, newFileName, records::NameProposal::GivenKey, QString()});
+    if (check.answer == records::NameAnswer::Failed) {
+        startup::reportFailure(*state_.ui, state_.MainWindow, startup::kModuleErrorTitle,
+                               records::kNameCheckFailure, *check.failure);
         return false;
-    if (*keyTaken) {
+    }
+    if (check.answer == records::NameAnswer::FileNameTaken) {
+        warn(title, QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateinamen bereits vorhanden!") + kAdvice);
+        return false;
+    }
+    if (!check.free()) {
         warn(title, QStringLiteral("In der Datenbank ist eine Datei mit dieser\r\nDokumenten- u. Revisionsbezeichnung "
                                    "bereits vorhanden!")
                         + kAdvice);
-        return false;
-    }
-    const std::optional<bool> nameTaken = records::DateinameExists(state_, table, newFileName);
-    if (!nameTaken)
-        return false;
-    if (*nameTaken) {
-        warn(title, QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateinamen bereits vorhanden!") + kAdvice);
         return false;
     }
     try {

@@ -112,8 +112,14 @@ void frmExchange::prepareRow(const ListMembers& members)
         TxtWhereUsedfilename->setText(path);
         WhereUsedPath = path;
         QString editor;
-        WhereUsedStatus = records::ReadStatusAndEditor(state_, QString::fromLatin1(members.table), dokuBez, revBez, editor)
-                              .value_or(0);
+        const std::optional<int> status =
+            records::ReadStatusAndEditor(state_, QString::fromLatin1(members.table), dokuBez, revBez, editor);
+        if (!status) {
+            // The read failed and was reported: without the status the row is refused.
+            CmExchangePart->setEnabled(false);
+            return;
+        }
+        WhereUsedStatus = *status;
         LblStatus[2]->setText(QStringLiteral("Status ") + QString::number(WhereUsedStatus));
         FarbeStatusExch(2, WhereUsedStatus);
         if (OptExchMethode[0]->isChecked()) {

@@ -141,6 +141,16 @@ TEST_F(FrmExchangeTest, SelectingRowsByTheirState)
     os::setReadOnly(folder + "/Plan-A.dft", false);
 }
 
+TEST_F(FrmExchangeTest, AFailedStatusReadRefusesTheRow)
+{
+    connection.execute("DELETE FROM AssembTabelle WHERE DokuBez = 'Lager'");
+    ui.expectBox("Modul: Fehler", "Fehler beim Lesen Status vom auszutauschenden Dokument!");
+    ui.queueAnswer(ui::Answer::Ok);  // the error box
+    state.ContainingAssemblies->moveFirst();
+    EXPECT_FALSE(wizard->CmExchangePart->isEnabled());
+    EXPECT_EQ(workRows(), 0);
+}
+
 TEST_F(FrmExchangeTest, NewRevisionModeProposesTheNextRevisionAndWarnsOfLaterOnes)
 {
     wizard->OptExchMethode[1]->setChecked(true);

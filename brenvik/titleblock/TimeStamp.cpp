@@ -65,15 +65,16 @@ void stampRevision(BrenvikState& state, FormDozezazAZ& workbench, cad::Document&
     workbench.txtAutor[1]->setText(runtime::Clock::now().toString(QStringLiteral("dd.MM.yy")));
     const QString date = workbench.txtAutor[1]->text();
     const QString name = workbench.txtAutor[0]->text();
+    nameItem->setValue(name);
+    dateItem->setValue(date);
+    document.saveProperties();
+    // The list and the record follow the file only once it took the stamp.
     lines["Datum"].setValue(date);
     lines["Name"].setValue(name);
     lines.update();
     records::RevisionEntry& entry = state.EditedDocument.Revisions[size_t(n - 1)];
     entry.Datum = date;
     entry.Name = name;
-    nameItem->setValue(name);
-    dateItem->setValue(date);
-    document.saveProperties();
     state.TimeStampPending = true;
     state.EntriesChanged = true;
 }

@@ -158,6 +158,21 @@ TEST_F(TimeStampTest, RefusalsAndFailuresWriteNothing)
     }
 }
 
+TEST_F(TimeStampTest, ARevisionStampTheFileRefusesLeavesListAndRecordAlone)
+{
+    openDrawing({"Revision_A_Name", "Revision_A_Datum"});
+    addLine("A");
+    state.CurrentDocument.RevBez = "A";
+    session().failCall("Properties.Save", 70);
+    ui.expectBox("Ändern Autor", "Fehler beim Ändern des Autors!\r\n\r\nAutor und Erstelldatum konnte nicht geändert werden.");
+    titleblock::CmChangeAutor_Click(state, *workbench);
+    session().clearFailures();
+    EXPECT_EQ(column(*state.RevisionRecordset, "Name"), QStringList{""});
+    EXPECT_EQ(column(*state.RevisionRecordset, "Datum"), QStringList{"1.01.20"});
+    EXPECT_EQ(state.EditedDocument.Revisions[0].Name, "");
+    EXPECT_FALSE(state.TimeStampPending);
+}
+
 TEST_F(TimeStampTest, AReadOnlyDocumentDropsAPendingStamp)
 {
     openDrawing({}, true);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 namespace ui { class Ui; }
 
@@ -15,5 +17,12 @@ namespace records {
 // reports the failure (mainWindow gets the focus) and returns the path unconverted.
 QString UncToDrive(const QString& path, ui::Ui& ui, QWidget* mainWindow,
                    const os::MountTable& mounts = os::MountTable::current());
+
+// The path in its local form without a box: unchanged when it is no network path, nothing
+// for a share that is not mounted.
+std::optional<QString> LocalFormOf(const QString& path, const os::MountTable& mounts = os::MountTable::current());
+
+// The report of a network path whose share is not mounted (mainWindow gets the focus).
+void ReportUncToDriveFailure(const QString& path, ui::Ui& ui, QWidget* mainWindow);
 
 }  // namespace records

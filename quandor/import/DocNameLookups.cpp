@@ -3,6 +3,7 @@
 #include "common/records/DocumentRecord.h"
 #include "common/records/DocumentTables.h"
 #include "common/records/DocumentTypes.h"
+#include "common/records/NameIsFree.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Error.h"
@@ -50,13 +51,28 @@ void reportLookupFailure(EventLog& log, const QString& title, const QString& box
                       WarningBox::None);
 }
 
-std::optional<QVariantList> rowOfPair(const DocNaming& naming, const QString& path, const QString& name,
-                                      const QString& revision)
+// Whether the pair is taken in the target table of path, by the one name check; throws
+// the look-up's failure.
+bool pairIsTaken(const DocNaming& naming, const QString& path, const QString& name, const QString& revision)
 {
-    return naming.connection.firstRow(
+    const QString table = docNameTableOf(path, naming.settings.saveTable);
+    if (table.isEmpty())
+        throw NoTable();
+    const records::NameCheck check = records::NameIsFree(
+        naming.connection, {table, name, revision, QString(), records::NameProposal::GivenKey, QString()});
+    if (check.answer == records::NameAnswer::Failed)
+        throw *check.failure;
+    return !check.free();
+}
+
+// The path of the first row that holds the pair.
+QString holderOfPair(const DocNaming& naming, const QString& path, const QString& name, const QString& revision)
+{
+    const auto row = naming.connection.firstRow(
         QStringLiteral("SELECT filename FROM %1 WHERE DokuBez = ? AND RevBez = ? LIMIT 1")
             .arg(targetTable(path, naming.settings.saveTable)),
         {name, revision});
+    return row ? row->at(0).toString() : QString();
 }
 
 }  // namespace doc_name_lookups
@@ -100,7 +116,7 @@ bool GetDocNameRevByPath(DocNaming& naming, const QString& path, QString& dokuBe
 bool DocNameRevExists(DocNaming& naming, const QString& path, const QString& name, const QString& revision)
 {
     try {
-        return rowOfPair(naming, path, name, revision).has_value();
+        return pairIsTaken(naming, path, name, revision);
     } catch (const std::exception& caught) {
         const QString sentence = QStringLiteral("Fehler beim Prüfen, ob Dokumentname und Revision vorhanden!");
         reportLookupFailure(naming.log, QStringLiteral("Dokumentname und Revision vorhanden"),
@@ -114,8 +130,8 @@ bool ClaimDocNameRev(DocNaming& naming, const QString& name, const QString& revi
                      QString& holder)
 {
     try {
-        if (const auto row = rowOfPair(naming, path, name, revision)) {
-            holder = row->at(0).toString();
+        if (pairIsTaken(naming, path, name, revision)) {
+            holder = holderOfPair(naming, path, name, revision);
             return false;
         }
         naming.record.DokuBez = name;
@@ -134,13 +150,13 @@ QString NextFreeDocName(DocNaming& naming, const QString& path, const QString& b
         QString suffix;
         if (naming.settings.saveTable == SaveTable::Special3) {
             suffix = QStringLiteral("_") + path.right(3);
-            if (!rowOfPair(naming, path, base + suffix, revision))
+            if (!pairIsTaken(naming, path, base + suffix, revision))
                 return base + suffix;
         }
         for (int n = 1; n <= kRunningNames; ++n) {
             const QString candidate =
                 base + suffix + naming.settings.TxtDoppelt + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-            if (!rowOfPair(naming, path, candidate, revision))
+            if (!pairIsTaken(naming, path, candidate, revision))
                 return candidate;
         }
     } catch (const std::exception& caught) {

@@ -12,6 +12,9 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/LinkedDocument.h"
 #include "platform/cad/LinkedDocuments.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/cad/PropertySets.h"
 #include "platform/cad/RevisionDocument.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
@@ -31,6 +34,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace tools {
@@ -183,6 +187,57 @@ void writeDemoClassification(const db::Connection& connection)
                            {QString::fromUtf8(name)});
 }
 
+// Structure characteristics for two sample parts along the paths of the classification,
+// and Welle.dft marked as the template drawing of every "Welle", written into the files
+// before they are read, so that files and rows agree: the filter window's tree, the
+// finder's characteristics page and the workbench then have them.
+void classifyDemoSamples(const QString& samplesFolder)
+{
+    struct Classified {
+        const char* file;
+        const char* category;  // null: left as it is
+        std::array<const char*, 5> levels;  // C to G
+    };
+    static const Classified samples[] = {
+        {"Welle.par", nullptr, {"Welle", "Antrieb", "", "", ""}},
+        {"Gehaeuse.par", nullptr, {"Flansch", "Rund", "", "", ""}},
+        {"Welle.dft", "KV_Vorlage", {"Welle", "", "", "", ""}},
+    };
+    const auto set = [](cad::PropertySet& properties, const QString& name, const QString& value) {
+        if (cad::PropertyItem* item = properties.find(name))
+            item->setValue(value);
+        else
+            properties.add(name, value);
+    };
+    for (const Classified& sample : samples) {
+        const QString path = QDir(samplesFolder).filePath(QString::fromLatin1(sample.file));
+        if (!QFileInfo(path).isFile())
+            continue;
+        cad::FileProperties file;
+        file.open(path, false);
+        cad::PropertySet& custom = file.propertySets().item(QString::fromUtf16(cad::sets::Custom));
+        for (int i = 0; i < 5; ++i)
+            set(custom, QStringLiteral("Hauptmerkmal ") + QChar(u'C' + i), QString::fromUtf8(sample.levels[size_t(i)]));
+        if (sample.category)
+            set(file.propertySets().item(QString::fromUtf16(cad::sets::DocumentSummary)), QStringLiteral("Category"),
+                QString::fromLatin1(sample.category));
+        file.save();
+        file.close();
+    }
+}
+
+// The deeper levels of the classified rows as empty texts (a missing value is no empty
+// text to the template look-up).
+void writeDemoStructure(const db::Connection& connection)
+{
+    for (const char* name : {"Welle.par", "Gehaeuse.par"})
+        connection.execute(QStringLiteral("UPDATE PartTabelle SET Hauptmerkmal_E = '', Hauptmerkmal_F = '', "
+                                          "Hauptmerkmal_G = '' WHERE Dateiname = ?"),
+                           {QString::fromLatin1(name)});
+    connection.execute(QStringLiteral("UPDATE DraftTabelle SET Hauptmerkmal_D = '', Hauptmerkmal_E = '', "
+                                      "Hauptmerkmal_F = '', Hauptmerkmal_G = '' WHERE Dateiname = 'Welle.dft'"));
+}
+
 // Welle.par's additional document (its drawing, sent with orders), a user-defined
 // property and a dispatch to "Lieferant Nord", so that the finder's pages have them.
 void writeDemoSatellites(const db::Connection& connection, const QString& ordersFolder)
@@ -297,6 +352,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
     writeDemoAddresses(state.DbConnection, state.UserName);
     writeDemoOutputDefaults(state.DbConnection, state.UserName, QFileInfo(samplesFolder).absoluteFilePath());
     DemoResult result;
+    classifyDemoSamples(samplesFolder);
     for (const QString& document : documentsBelow(samplesFolder)) {
         records::DocumentRecord record;
         try {
@@ -314,6 +370,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
         ++(written ? result.entered : result.refused);
     }
     writeDemoClassification(state.DbConnection);
+    writeDemoStructure(state.DbConnection);
     writeDemoBomLayout(state.DbConnection);
     writeDemoTitleBlock(state.DbConnection);
     writeDemoSatellites(state.DbConnection, orderDirectoryOf(path));

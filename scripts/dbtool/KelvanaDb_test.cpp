@@ -1,5 +1,6 @@
 // The database tool, run as the administrator runs it.
 
+#include "common/attributes/TemplateDrawing.h"
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Connection.h"
@@ -99,6 +100,13 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     for (const char* table : {"PartMerkmalA", "PartMerkmalB", "PartStrukturMerkmale"})
         EXPECT_GT(db::Recordset(connection, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))).recordCount(), 1);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Dimension'").recordCount(), 4);
+    // Welle.par is classified Welle / Antrieb, and the template of every "Welle" is found for it one level up.
+    EXPECT_EQ(db::Recordset(connection, "SELECT * FROM PartTabelle WHERE Hauptmerkmal_C = 'Welle' AND Hauptmerkmal_D = 'Antrieb'"
+                                        " AND Dateiname = 'Welle.par'").recordCount(),
+              1);
+    int templates = 0;
+    EXPECT_EQ(attributes::LookUpTemplateDrawing(connection, {"Welle", "Antrieb"}, templates), "");
+    EXPECT_EQ(attributes::LookUpTemplateDrawing(connection, {"Welle"}, templates), samples.partDrawing);
 
     db::Recordset top(connection, "SELECT * FROM AssembTabelle WHERE filename = ?", {samples.topAssembly});
     ASSERT_FALSE(top.eof());

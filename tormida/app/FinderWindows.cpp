@@ -13,7 +13,6 @@
 #include "tormida/app/ViewerClearing.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
-#include "tormida/filterdialog/TemplateDrawing.h"
 #include "tormida/savedfilters/SavedFilterLists.h"
 #include "tormida/structure/StructureView.h"
 #include "tormida/infopages/InfoPages.h"
@@ -209,11 +208,6 @@ void FinderWindows::wireBrowserHooks()
     infoPages_ = new infopages::InfoPages(state_, *browser_);
     infopages::InfoPages* pages = infoPages_;
     pages->hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
-    pages->hooks.FindTemplateDrawing = [this](int level, const QString& criteria) {
-        int count = 0;
-        return filterdialog::FindTemplateDrawing(state_.DbConnection, *state_.ui, mainWindow_.get(), level, criteria,
-                                                 count);
-    };
     hooks.ClearGeneralPage = [pages] { pages->ClearGeneralPage(); };
     hooks.FillGeneralPage = [pages](int tableIndex, const QString& table) { pages->FillGeneralPage(tableIndex, table); };
     hooks.ShowInSmartView = [pages](const QString& fileName) { return pages->ShowInSmartView(fileName); };

@@ -190,7 +190,6 @@ TEST_F(FinderWindowsTest, EveryHookOfTheFindersWindowsIsWired)
         HOOK(trees.hooks, StartAssociatedApplication)}),
               QStringList()) << "trees.hooks";
     EXPECT_EQ(unwired({
-        HOOK(pages.hooks, FindTemplateDrawing),
         HOOK(pages.hooks, DetachViewers)}),
               QStringList()) << "pages.hooks";
     EXPECT_EQ(unwired({

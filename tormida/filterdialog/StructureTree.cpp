@@ -136,8 +136,8 @@ QString FormSEFiltern::treeRights() const
 void FormSEFiltern::showTemplateOf(int level, const QStringList& path, const QString& value)
 {
     int count = 0;
-    const QString found = FindTemplateDrawing(state_.DbConnection, *state_.ui, state_.MainWindow, level,
-                                              structuretree::pathCondition(path.mid(0, level)), count);
+    const QString found =
+        FindTemplateDrawing(state_.DbConnection, *state_.ui, state_.MainWindow, path.mid(0, level), count);
     if (found.isEmpty())
         return;
     TemplateDrawingPath = found;

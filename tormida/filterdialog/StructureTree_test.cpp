@@ -115,7 +115,7 @@ TEST_F(StructureTreeTest, ALockedTreeTakesNoChoice)
     EXPECT_EQ(slots(), 0);
 }
 
-TEST_F(StructureTreeTest, TemplateLookupWidensStepByStep)
+TEST_F(StructureTreeTest, TemplateLookupTakesTheChosenPath)
 {
     addDocument(QStringLiteral("DraftTabelle"), {{"DokuBez", "v3"}, {"Kategorie", "KV_Vorlage"},
                                                  {"filename", "/vorlagen/achse.dft"}, {"Hauptmerkmal_C", "Achse"},
@@ -123,28 +123,16 @@ TEST_F(StructureTreeTest, TemplateLookupWidensStepByStep)
                                                  {"Hauptmerkmal_F", ""}, {"Hauptmerkmal_G", ""}});
     addDocument(QStringLiteral("DraftTabelle"), {{"DokuBez", "v4"}, {"Kategorie", "KV_Vorlage"},
                                                  {"filename", "/vorlagen/achse-null.dft"}, {"Hauptmerkmal_C", "Achse"}});
-    struct Case {
-        int level;
-        QString clause;
-        QString found;
-        int count;
-    };
-    const std::array<Case, 4> cases{{
-        {1, "", "", 0},
-        {1, "Hauptmerkmal_C = 'Achse'", "/vorlagen/achse.dft", 1},
-        {1, "Hauptmerkmal_C = 'Welle'", "/vorlagen/andere.dft", 2},
-        {2, "Hauptmerkmal_C = 'Welle' AND Hauptmerkmal_D = 'genutet'", "/vorlagen/welle.dft", 1},
-    }};
-    for (const Case& c : cases) {
-        int count = -1;
-        connection.setStatementLog(true);
-        EXPECT_EQ(filterdialog::FindTemplateDrawing(connection, ui, nullptr, c.level, c.clause, count), c.found)
-            << c.clause.toStdString();
-        EXPECT_EQ(count, c.count);
-        if (c.clause.isEmpty()) {
-            EXPECT_TRUE(connection.statementLog().isEmpty());
-        }
-    }
+    // The tree asks with the chosen path; the look-up itself is tested where it lives.
+    int count = -1;
+    EXPECT_EQ(filterdialog::FindTemplateDrawing(connection, ui, nullptr, {"Achse"}, count), "/vorlagen/achse.dft");
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(filterdialog::FindTemplateDrawing(connection, ui, nullptr, {"Welle", "genutet"}, count),
+              "/vorlagen/welle.dft");
+    connection.execute("DROP TABLE DraftTabelle");
+    ui.expectBox("DA-Zada: Ermitteln der Vorlage", "Fehler beim Ermitteln der Vorlage!");
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_EQ(filterdialog::FindTemplateDrawing(connection, ui, nullptr, {"Welle"}, count), "");
 }
 
 }  // namespace

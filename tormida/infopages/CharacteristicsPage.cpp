@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Numbers.h"
 #include "tormida/browser/BrowserDocument.h"
+#include "tormida/filterdialog/TemplateDrawing.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QLabel>
@@ -49,17 +50,13 @@ QString InfoPages::templateOfPath(const browser::BrowserDocument& record, std::a
     int depth = 0;
     while (depth < 5 && !record.Hauptmerkmal[size_t(2 + depth)].isEmpty())
         ++depth;
-    std::array<QString, 5> conditions;
-    QString condition;
-    for (int level = 0; level < depth; ++level) {
-        QString value = record.Hauptmerkmal[size_t(2 + level)];
-        value.replace(QStringLiteral("'"), QStringLiteral("''"));
-        condition += (level == 0 ? QString() : QStringLiteral(" AND ")) + QStringLiteral("Hauptmerkmal_")
-                     + QChar(u'C' + char16_t(level)) + QStringLiteral(" = '") + value + QStringLiteral("'");
-        conditions[size_t(level)] = condition;
-    }
+    QStringList path;
+    for (int level = 0; level < depth; ++level)
+        path << record.Hauptmerkmal[size_t(2 + level)];
     for (int level = depth; level >= 1; --level) {
-        const QString found = hooks.FindTemplateDrawing(level, conditions[size_t(level - 1)]);
+        int count = 0;
+        const QString found =
+            filterdialog::FindTemplateDrawing(state_.DbConnection, *state_.ui, state_.MainWindow, path.mid(0, level), count);
         LblPfadDateiVorlage->setText(found);
         if (!found.isEmpty() || level == 1) {
             marks[size_t(level - 1)] = QStringLiteral("Vorlage");

@@ -35,11 +35,8 @@ class RecordsetTableModel;
 
 namespace infopages {
 
-// What the pages call outside the browser: the filter dialog's template-drawing look-up
-// (the full path of the template for a depth 1 to 5 and its criteria text, apostrophes
-// doubled; empty when none) and the main window's DetachViewers.
+// What the pages call outside the browser: the main window's DetachViewers.
 struct InfoPageHooks {
-    std::function<QString(int level, const QString& criteria)> FindTemplateDrawing;
     std::function<void()> DetachViewers;
 };
 

@@ -17,7 +17,6 @@ void InfoPagesTest::SetUp()
     browser = std::make_unique<browser::FormDAZada>(state);
     browser::recordBrowserHookCalls(browser->hooks);
     pages = new infopages::InfoPages(state, *browser);
-    pages->hooks.FindTemplateDrawing = [](int, const QString&) { return QString(); };
     pages->hooks.DetachViewers = [] {};
 }
 

@@ -125,12 +125,6 @@ protected:
 
 TEST_F(Characteristics, ListsValuesAndMarksTheTemplateLevel)
 {
-    QStringList asked;
-    QString answerAt;  // the criteria that find a template
-    pages->hooks.FindTemplateDrawing = [&](int level, const QString& criteria) {
-        asked << QString::number(level) + ":" + criteria;
-        return criteria == answerAt ? QStringLiteral("/vorlagen/V.dft") : QString();
-    };
     browser::BrowserDocument record;
     record.Hauptmerkmal = {"A1", "", "C'1", "D1", "", "F1", ""};
     record.Hauptwert[0] = 1234.5;
@@ -145,20 +139,23 @@ TEST_F(Characteristics, ListsValuesAndMarksTheTemplateLevel)
     EXPECT_EQ(rows[9], "      a|1.234,500|Länge");
     EXPECT_EQ(rows[10], "      b|-2,500|");
     EXPECT_EQ(rows[15], "      g|0,000|");
-    EXPECT_EQ(asked, QStringList({"2:Hauptmerkmal_C = 'C''1' AND Hauptmerkmal_D = 'D1'", "1:Hauptmerkmal_C = 'C''1'"}));
     EXPECT_TRUE(pages->LblPfadDateiVorlage->text().isEmpty());
 
-    answerAt = "Hauptmerkmal_C = 'C''1' AND Hauptmerkmal_D = 'D1'";
+    // The page looks the template up in the database, from the deepest filled level up.
+    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, filename, Kategorie, Hauptmerkmal_C, Hauptmerkmal_D,"
+                       " Hauptmerkmal_E, Hauptmerkmal_F, Hauptmerkmal_G) VALUES"
+                       " ('V', '0', '/vorlagen/V.dft', 'KV_Vorlage', 'C''1', 'D1', '', '', '')");
     record.Hauptmerkmal[4] = "E1";
     pages->InfoMerkWert(record);
     EXPECT_EQ(marked(), QStringList({"      D|D1|Vorlage"}));
     EXPECT_EQ(pages->LblPfadDateiVorlage->text(), "/vorlagen/V.dft");
 
     record.Hauptmerkmal[2].clear();
-    asked.clear();
+    connection.setStatementLog(true);
     pages->InfoMerkWert(record);
     EXPECT_TRUE(marked().isEmpty());
-    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(connection.statementLog().filter("Kategorie").isEmpty());
+    connection.setStatementLog(false);
 
     pages->ClearInfoMerkWert();
     EXPECT_EQ(pages->DataGridMerkWert.model->rowCount(), 0);

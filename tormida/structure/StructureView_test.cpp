@@ -35,7 +35,6 @@ protected:
         browser::recordBrowserHookCalls(browser->hooks);
         browser->StatusBarDatei->addPanels(3);  // as the loaded window has them
         pages = new infopages::InfoPages(state, *browser);
-        pages->hooks.FindTemplateDrawing = [](int, const QString&) { return QString(); };
         pages->hooks.DetachViewers = [] {};
         views = new whereused::WhereUsedViews(state, *browser);
         whereused::recordWhereUsedHookCalls(views->hooks);
