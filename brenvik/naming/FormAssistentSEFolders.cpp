@@ -129,7 +129,7 @@ void FormAssistentSE::enterFolder(const QString& path)
             const QString insert = QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES (?, ?, ?, ?, ?)");
             connection.execute(insert, {state_.UserName, kSection, name, kMainEntry, path});
             if (ChUnterVerz->isChecked())
-                for (const QString& sub : QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+                for (const QString& sub : QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase))
                     connection.execute(insert, {state_.UserName, kSection, name, sub, QString(path + u'/' + sub)});
             transaction.commit();
             entered = true;

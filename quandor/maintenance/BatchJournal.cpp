@@ -1,7 +1,10 @@
 #include "quandor/maintenance/BatchJournal.h"
 
+#include "platform/os/SharedFolders.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -20,6 +23,12 @@ const QString kMarkerKey = QStringLiteral("!KV_Journal");
 QString journalPath(const QString& folder)
 {
     return folder + u'/' + kJournalFolder;
+}
+
+// Removes the journal folder without following a link inside it.
+void removeJournal(const QString& journal)
+{
+    os::removeUnder(journal, QFileInfo(journal).path());
 }
 
 void writeWhole(const QString& path, const QByteArray& bytes)
@@ -53,7 +62,7 @@ void BatchJournal::begin()
 {
     id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     files_ = 0;
-    QDir(folder_).removeRecursively();
+    removeJournal(folder_);
     if (!QDir().mkpath(folder_))
         throw std::runtime_error(("Journal nicht angelegt: " + folder_).toLocal8Bit().toStdString());
     writeWhole(folder_ + u'/' + kNameFile, (id_ + u'\n' + connection_.path()).toUtf8());
@@ -77,7 +86,7 @@ void BatchJournal::end()
         return;
     // The name goes first: a journal without it is a removal cut short and puts nothing back.
     QFile::remove(folder_ + u'/' + kNameFile);
-    QDir(folder_).removeRecursively();
+    removeJournal(folder_);
     try {
         deleteMarker(connection_, id_);
     } catch (const std::exception&) {
@@ -112,7 +121,7 @@ QStringList BatchJournal::recover(const db::Connection& connection, const QStrin
         }
     }
     QFile::remove(journal + u'/' + kNameFile);
-    QDir(journal).removeRecursively();
+    removeJournal(journal);
     if (!id.isEmpty())
         deleteMarker(connection, id);
     return restored;
