@@ -238,11 +238,13 @@ void writeDemoStructure(const db::Connection& connection)
                                       "Hauptmerkmal_F = '', Hauptmerkmal_G = '' WHERE Dateiname = 'Welle.dft'"));
 }
 
-// Welle.par's additional document (its drawing, sent with orders), a user-defined
-// property and a dispatch to "Lieferant Nord", so that the finder's pages have them.
+// Welle.par's additional document (its drawing, sent with orders) and the user-defined
+// property of a dispatch to "Lieferant Nord", so that the finder's pages have them.
 void writeDemoSatellites(const db::Connection& connection, const QString& ordersFolder)
 {
-    db::Recordset part(connection, QStringLiteral("SELECT DokuBez, RevBez, filename FROM PartTabelle WHERE Dateiname = ?"),
+    db::Recordset part(connection,
+                       QStringLiteral("SELECT DokuBez, RevBez, filename, Status, Autor, Bearbeiter, Material, Projekt "
+                                      "FROM PartTabelle WHERE Dateiname = ?"),
                        {QStringLiteral("Welle.par")}, db::LockType::ReadOnly);
     if (part.recordCount() == 0)
         return;
@@ -253,11 +255,15 @@ void writeDemoSatellites(const db::Connection& connection, const QString& orders
     connection.execute(QStringLiteral("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename, ZusDokuDateiname) "
                                       "VALUES (?, ?, ?)"),
                        {filename, QString(drawing + QStringLiteral("/J")), QStringLiteral("Welle.dft")});
-    const QString insert =
-        QStringLiteral("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert) VALUES (?, ?, ?, ?)");
-    connection.execute(insert, {dokuBez, revBez, QStringLiteral("Oberfläche"), QStringLiteral("verzinkt")});
-    connection.execute(insert, {dokuBez, revBez, QStringLiteral("Lieferant Nord"),
-                                QString(ordersFolder + QStringLiteral("/Versand_Welle_260315143022.txt"))});
+    // The dispatch's recipient row as the programs write it: a text with the document's
+    // status, people, material and project.
+    connection.execute(QStringLiteral("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Type, Status, "
+                                      "Autor, Bearbeiter, Material, Projekt) VALUES (?, ?, ?, ?, 'Text', ?, ?, ?, ?, ?)"),
+                       {dokuBez, revBez, QStringLiteral("Lieferant Nord"),
+                        QString(ordersFolder + QStringLiteral("/Versand_Welle_260315143022.txt")),
+                        part[QStringLiteral("Status")].value(), part[QStringLiteral("Autor")].value(),
+                        part[QStringLiteral("Bearbeiter")].value(), part[QStringLiteral("Material")].value(),
+                        part[QStringLiteral("Projekt")].value()});
 }
 
 // The title block of the sample drawings (template "Normal.dft", frame "A3-Rahmen quer"):
