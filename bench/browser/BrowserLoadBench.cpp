@@ -6,6 +6,7 @@
 #include "bench/documents/DocumentDatabase.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tormida/browser/BrowserTestHooks.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/OpenTypeRecordset.h"
 #include "tormida/startup/TormidaState.h"
@@ -51,6 +52,7 @@ void BrowserLoadPartTable(benchmark::State& state)
     finder.DbConnection = browserDatabase().connection;
     finder.RightsClause = kRightsClause;
     browser::FormDAZada window(finder);
+    browser::recordBrowserHookCalls(window.hooks);
     window.resize(850, 600);
     window.show();
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tormida/browser/BrowserTestHooks.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/filterengine/QuickFilters.h"
 #include "tormida/startup/TormidaState.h"
@@ -61,6 +62,7 @@ void BrowserQuickFilters(benchmark::State& state)
     finder.DbConnection = filterDatabase().connection;
     finder.UserName = kUser;
     browser::FormDAZada window(finder);
+    browser::recordBrowserHookCalls(window.hooks);
     window.resize(850, 600);
     window.show();
     for (int table = 1; table <= kFileTables; ++table)

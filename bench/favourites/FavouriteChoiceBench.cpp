@@ -11,6 +11,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/UnexpectedUi.h"
+#include "tormida/browser/BrowserTestHooks.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/FavouritesPanel.h"
@@ -73,6 +74,7 @@ void ChooseFavourite(benchmark::State& run)
     finder.UserName = QStringLiteral("maier");
     finder.StatusVisible.fill(1);
     browser::FormDAZada window(finder);
+    browser::recordBrowserHookCalls(window.hooks);
     // The row shown becomes the chosen document; the structure tree has no builder here yet.
     window.hooks.ShowTypeRow = [&finder](int tableIndex) {
         db::Recordset& rows = *finder.TypeRecordset[size_t(tableIndex - 1)];

@@ -60,6 +60,7 @@ struct Finder {
         window = std::make_unique<MDIForm1>(state);
         window->hooks.BrowserShownTab = [] { return 0; };
         window->hooks.ShowFilterResult = [](int, db::Recordset*) {};
+        window->hooks.OfferLiftingFilter = [] {};
         dialog = std::make_unique<filterdialog::FormSEFiltern>(state);
         dialog->hooks.BrowserTab = [] { return 0; };
         dialog->load();

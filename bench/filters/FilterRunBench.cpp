@@ -82,6 +82,7 @@ struct Finder {
         window = std::make_unique<MDIForm1>(state);
         window->hooks.BrowserShownTab = [] { return 0; };
         window->hooks.ShowFilterResult = [](int, db::Recordset*) {};
+        window->hooks.CmFilternMDIGridClick = [] {};
         filterengine::CreateFilterInfoRecordsets(state.Filter, state.Filter.FilterInfoRecordset);
     }
     ui::ScriptedUi ui;

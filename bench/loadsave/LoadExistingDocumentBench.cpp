@@ -9,6 +9,7 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workbench/WorkbenchHooksRecorder.h"
 #include "common/records/PathParts.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
@@ -87,6 +88,7 @@ void LoadActivePart(benchmark::State& run)
     state.printerNames = [] { return QStringList(); };
     state.mounts = [] { return os::MountTable::fromText(QString()); };
     FormDozezazAZ workbench(state);
+    recordWorkbenchHookCalls(workbench.hooks);
     workbench.load();
     const QString part = samples().folder + QStringLiteral("/Passfeder.par");
     session->open(part);

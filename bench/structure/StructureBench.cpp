@@ -10,10 +10,12 @@
 #include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tormida/browser/BrowserTestHooks.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/structure/StructureView.h"
+#include "tormida/whereused/WhereUsedTestHooks.h"
 #include "tormida/whereused/WhereUsedViews.h"
 
 #include <QApplication>
@@ -83,10 +85,16 @@ void RowChangeAndMadeOfList(benchmark::State& state)
     finder.TreeviewOptions[Knoten] = true;
     finder.TreeviewOptions[Verwendung] = true;
     browser::FormDAZada window(finder);
+    browser::recordBrowserHookCalls(window.hooks);
     window.StatusBarDatei->addPanels(3);  // as the loaded window has them
     infopages::InfoPages pages(finder, window);
     whereused::WhereUsedViews views(finder, window);
+    pages.hooks.DetachViewers = [] {};
+    whereused::recordWhereUsedHookCalls(views.hooks);
     structure::StructureView trees(finder, window, pages, views);
+    trees.hooks.CloseOverlayPanels = [] {};
+    trees.hooks.CmMDIStartSE = [] {};
+    trees.hooks.StartAssociatedApplication = [](const QString&) {};
     const size_t entry = size_t(kAssembTableIndex - 1);
     finder.TypeRecordset[entry] = std::make_shared<db::Recordset>(
         finder.DbConnection, QStringLiteral("SELECT * FROM AssembTabelle WHERE DokuBez = ?"), QVariantList{kAssembly},
