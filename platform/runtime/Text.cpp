@@ -18,16 +18,17 @@ Character characterAt(QStringView s, qsizetype i)
 }
 
 // Maps every character by its one-character case mapping, so the length keeps
-// ("ß" has no one-character capital and stays).
+// ("ß" has no one-character capital and stays). A text that no character changes is
+// given back shared, without a copy.
 template <typename Map>
 QString mapEachCharacter(const QString& text, Map map)
 {
     QString result = text;
-    QChar* out = result.data();
     for (qsizetype i = 0; i < text.size();) {
         const Character c = characterAt(text, i);
         const char32_t mapped = map(c.value);
-        if (QChar::requiresSurrogates(mapped) == (c.length == 2)) {
+        if (mapped != c.value && QChar::requiresSurrogates(mapped) == (c.length == 2)) {
+            QChar* out = result.data();  // copies the text at the first change only
             if (c.length == 2) {
                 out[i] = QChar(QChar::highSurrogate(mapped));
                 out[i + 1] = QChar(QChar::lowSurrogate(mapped));
@@ -136,6 +137,12 @@ int compareNoCase(const QString& a, const QString& b)
 bool equalsNoCase(const QString& a, const QString& b)
 {
     return compareNoCase(a, b) == 0;
+}
+
+QString foldedNoCase(const QString& text)
+{
+    // Qt's case-insensitive comparison folds each character alone, as this does.
+    return mapEachCharacter(text, folded);
 }
 
 bool likeMatch(const QString& text, const QString& pattern, LikeForm form, Qt::CaseSensitivity cs)

@@ -14,6 +14,9 @@ QString lower(const QString& text);
 int compareNoCase(const QString& a, const QString& b);
 // True when equal ignoring letter case.
 bool equalsNoCase(const QString& a, const QString& b);
+// The text with each character case-folded: two texts are equal under compareNoCase exactly
+// when their folded texts are equal, so it serves as a hash key for sets of such texts.
+QString foldedNoCase(const QString& text);
 
 // Which wildcards a Like pattern uses.
 enum class LikeForm {

@@ -46,6 +46,21 @@ TEST(Text, ComparesIgnoringCase)
     }
 }
 
+TEST(Text, FoldedTextsAreEqualExactlyWhenTheTextsCompareEqual)
+{
+    // Kelvin sign and long s fold to ASCII letters; Deseret letters lie beyond the BMP.
+    const char* texts[] = {"Welle.PAR", "welle.par", "WELLE.PAR", "Welle.pa", "Ärmel", "ärmel", "Straße",
+                           "STRASSE",   "strasse",   "K",         "\u212A",   "k",     "s",     "\u017F",
+                           "\U00010400", "\U00010428", "i",      "\u0130",   "\u0131", ""};
+    for (const char* a : texts) {
+        for (const char* b : texts) {
+            const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
+            EXPECT_EQ(runtime::foldedNoCase(x) == runtime::foldedNoCase(y), runtime::equalsNoCase(x, y))
+                << a << " / " << b;
+        }
+    }
+}
+
 TEST(Text, LikeMatching)
 {
     using runtime::LikeForm;
