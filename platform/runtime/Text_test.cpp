@@ -46,7 +46,7 @@ TEST(Text, ComparesIgnoringCase)
     }
 }
 
-TEST(Text, FoldedTextsAreEqualExactlyWhenTheTextsCompareEqual)
+TEST(Text, TextsEqualIgnoringCaseAreOneHashKey)
 {
     // Kelvin sign and long s fold to ASCII letters; Deseret letters lie beyond the BMP.
     const char* texts[] = {"Welle.PAR", "welle.par", "WELLE.PAR", "Welle.pa", "Ärmel", "ärmel", "Straße",
@@ -55,8 +55,9 @@ TEST(Text, FoldedTextsAreEqualExactlyWhenTheTextsCompareEqual)
     for (const char* a : texts) {
         for (const char* b : texts) {
             const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
-            EXPECT_EQ(runtime::foldedNoCase(x) == runtime::foldedNoCase(y), runtime::equalsNoCase(x, y))
-                << a << " / " << b;
+            const runtime::NoCaseText keyX{x}, keyY{y};
+            EXPECT_EQ(keyX == keyY, runtime::equalsNoCase(x, y)) << a << " / " << b;
+            EXPECT_TRUE(keyX != keyY || qHash(keyX, 7) == qHash(keyY, 7)) << a << " / " << b;
         }
     }
 }

@@ -172,14 +172,15 @@ void WhereUsedViews::BuildMadeOfList(const QString& name, const QString& revisio
             QStringLiteral("SELECT Subassembly FROM ZusBauSubAss WHERE AssembDokuBez = ? AND AssembRevBez = ?")};
         for (const QString& sql : queries) {
             // Each path once, at its first link, equal as the database compares texts: one
-            // pass with a set of folded paths instead of a DISTINCT's sorted temporary index.
+            // pass with a hash set of paths ignoring case instead of a DISTINCT's sorted
+            // temporary index.
             db::Recordset links(state_.DbConnection, sql, {name, revision}, db::LockType::ReadOnly);
-            QSet<QString> seen;
+            QSet<runtime::NoCaseText> seen;
             seen.reserve(links.recordCount());
             for (links.moveFirst(); !links.eof(); links.moveNext()) {
                 const QString path = links.field(0).text();
                 const qsizetype before = seen.size();
-                seen.insert(runtime::foldedNoCase(path));
+                seen.insert({path});
                 if (seen.size() == before)
                     continue;
                 rows->addTextRow({records::FileNameOfPath(QStringView(path)), path});
