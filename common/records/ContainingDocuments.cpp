@@ -33,6 +33,9 @@ ContainingQuery containingQuery(ContainerKind kind, int docType)
     query.sql = QStringLiteral("SELECT DISTINCT ") + query.keyColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                 + db::Connection::quoteIdentifier(query.table) + QStringLiteral(" WHERE ") + query.pathColumn
                 + QStringLiteral(" = ?");
+    query.completeSql = query.sql;
+    for (const QString& column : query.keyColumns)
+        query.completeSql += QStringLiteral(" AND ") + column + QStringLiteral(" IS NOT NULL");
     return query;
 }
 

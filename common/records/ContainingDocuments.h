@@ -16,6 +16,7 @@ struct ContainingQuery {
     QString pathColumn;     // the column compared with the file's path
     QStringList keyColumns;  // the containing document's name, revision, file name and path
     QString sql;            // SELECT DISTINCT keyColumns FROM table WHERE pathColumn = ?
+    QString completeSql;    // the same, only over the rows that hold every key column
 };
 
 // The statement for kind; for assemblies docType chooses the part links (1, 4, 6) or the

@@ -6,7 +6,7 @@ namespace records {
 
 namespace {
 
-qsizetype lastSeparator(const QString& path)
+qsizetype lastSeparator(QStringView path)
 {
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
 }
@@ -22,6 +22,11 @@ QString PathOfFile(const QString& path)
 QString FileNameOfPath(const QString& path)
 {
     return path.mid(lastSeparator(path) + 1);
+}
+
+QStringView FileNameOfPath(QStringView path)
+{
+    return path.sliced(lastSeparator(path) + 1);
 }
 
 QString CutMasterSuffix(const QString& name)

@@ -11,6 +11,8 @@ namespace records {
 QString PathOfFile(const QString& path);
 // The text after the last separator; the whole text without one, empty when it ends in one.
 QString FileNameOfPath(const QString& path);
+// The same as a part of path, without a copy: valid as long as path's text is.
+QStringView FileNameOfPath(QStringView path);
 // The path with a "!" suffix of its last component cut ("a.asm!Master" -> "a.asm");
 // a "!" in a folder name stays.
 QString CutMasterSuffix(const QString& name);

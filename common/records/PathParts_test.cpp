@@ -30,6 +30,16 @@ TEST(PathPartsTest, SplitsFolderAndFileName)
     }
 }
 
+TEST(PathPartsTest, TheFileNameViewIsThePartOfThePathAfterTheLastSeparator)
+{
+    for (const char* text : {"C:\\Daten\\Teil.par", "Teil.par", "C:\\Daten\\", "/mnt/cad\\Teile/a\\b.par", ""}) {
+        const QString path = QString::fromUtf8(text);
+        const QStringView name = records::FileNameOfPath(QStringView(path));
+        EXPECT_EQ(name, records::FileNameOfPath(path)) << text;
+        EXPECT_EQ(name.data() + name.size(), path.constData() + path.size()) << text << ": a part of path itself";
+    }
+}
+
 TEST(PathPartsTest, CutsTheSuffixOfTheLastComponentOnly)
 {
     struct Case {

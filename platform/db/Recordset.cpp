@@ -578,6 +578,34 @@ void Recordset::addNew()
     Q_EMIT currentChanged(d.pos);
 }
 
+void Recordset::addTextRow(std::initializer_list<QStringView> texts)
+{
+    flushEdit();
+    State& d = *d_;
+    if (!d.open || d.connection.isOpen())
+        notUpdatable(QStringLiteral("Der Datensatzgruppe können keine Datensätze hinzugefügt werden."));
+    if (texts.size() > d.fields.size())
+        requireField(int(texts.size()) - 1);
+    std::vector<Cell> cells;
+    cells.reserve(texts.size());
+    for (QStringView text : texts) {
+        const int field = int(cells.size());
+        const FieldType type = d.fields[size_t(field)].type;
+        cells.push_back(type == FieldType::Text ? d.store.textCell(field, text)
+                                                : toCell(d.store, field, text.toString(), type));
+    }
+    Q_EMIT rowAboutToBeInserted(d.size());
+    const uint32_t row = d.store.appendRow();
+    for (size_t field = 0; field < cells.size(); ++field)
+        d.store.setCell(row, int(field), cells[field]);
+    d.order.push_back(row);
+    d.rows.push_back(row);
+    d.pos = d.size() - 1;
+    d.onGap = false;
+    Q_EMIT rowInserted(d.pos);
+    Q_EMIT currentChanged(d.pos);
+}
+
 void Recordset::writeImmediately()
 {
     State& d = *d_;

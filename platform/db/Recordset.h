@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -151,6 +152,12 @@ public:
     void addNew();
     // Stores the pending edit or new row (written back at once unless BatchOptimistic).
     void update();
+    // Adds a row of texts, in field order (Null in the fields after them), to a recordset
+    // without connection and makes it current: what addNew(), setValue() of each text and
+    // update() do, without a QVariant per cell, for lists of many rows. Fails with
+    // NotUpdatable on a recordset with connection, NoSuchField for too many texts and
+    // TypeMismatch for a text a field cannot take; then no row is added.
+    void addTextRow(std::initializer_list<QStringView> texts);
     // Drops the pending edit; a new row disappears and the row current before returns.
     void cancelUpdate();
     // Deletes the current row; it stays current (fields unreadable) until the next move.

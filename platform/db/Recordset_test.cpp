@@ -6,6 +6,10 @@
 #include "testing/core/ScopedTimeZone.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <functional>
+#include <iterator>
+#include <memory>
+
 using RecordsetTest = DatabaseTest;
 
 namespace {
@@ -489,4 +493,59 @@ TEST_F(RecordsetTest, ManyRowsOfShortAndLongTextsReadBackFilterAndCloseAsWritten
         for (int shown = 0; shown < rs.recordCount(); ++shown)
             EXPECT_EQ(rs.textAt(shown, 2), "3");
     }
+}
+
+TEST_F(RecordsetTest, TextRowsAreStoredAsAddNewSetValueAndUpdateStoreThem)
+{
+    const auto listOf = [] {
+        auto rs = std::make_unique<db::Recordset>();
+        rs->appendField("Name", db::FieldType::Text);
+        rs->appendField("Anzahl", db::FieldType::Integer);
+        rs->appendField("Rest", db::FieldType::Text);
+        rs->open();
+        return rs;
+    };
+    // ASCII, umlauts, a character beyond the BMP, a lone surrogate (stored as "?"), the empty text.
+    struct Text {
+        QString text;
+        QByteArray utf8;
+    };
+    const Text texts[] = {{"Welle.par", "Welle.par"},
+                          {"Größe", "Gr\xC3\xB6\xC3\x9F" "e"},
+                          {QString::fromUtf8("\xF0\x90\x90\x80x"), "\xF0\x90\x90\x80x"},
+                          {QString(QChar(0xD800)) + "a", "?a"},
+                          {"", ""}};
+    const auto byRow = listOf();
+    const auto byFields = listOf();
+    for (const Text& text : texts) {
+        byRow->addTextRow({text.text, QStringLiteral("12")});
+        EXPECT_EQ(byRow->currentIndex(), byRow->recordCount() - 1) << "the new row is current";
+        byFields->addNew();
+        byFields->field(0).setValue(text.text);
+        byFields->field(1).setValue(QStringLiteral("12"));
+        byFields->update();
+    }
+    ASSERT_EQ(byRow->recordCount(), byFields->recordCount());
+    for (int row = 0; row < byRow->recordCount(); ++row) {
+        EXPECT_EQ(byRow->textBytesAt(row, 0), texts[row].utf8) << row;
+        EXPECT_EQ(byFields->textBytesAt(row, 0), texts[row].utf8) << row;
+        EXPECT_EQ(byRow->integerAt(row, 1), 12);
+        EXPECT_EQ(byRow->valueAt(row, 2), QVariant()) << "Null after the texts given";
+    }
+
+    // A failing row adds nothing.
+    struct Failure {
+        std::function<void()> call;
+        db::Error::Kind kind;
+    };
+    db::Recordset read(connection, "SELECT Feld1 FROM Ini", {}, db::LockType::Optimistic);
+    const Failure failures[] = {
+        {[&] { byRow->addTextRow({QStringLiteral("a"), QStringLiteral("zwölf")}); }, db::Error::Kind::TypeMismatch},
+        {[&] { byRow->addTextRow({u"a", u"1", u"b", u"c"}); }, db::Error::Kind::NoSuchField},
+        {[&] { read.addTextRow({u"a"}); }, db::Error::Kind::NotUpdatable},
+    };
+    for (const Failure& failure : failures)
+        EXPECT_EQ(failureOf(failure.call).kind(), failure.kind);
+    EXPECT_EQ(byRow->recordCount(), std::size(texts));
+    EXPECT_EQ(read.recordCount(), 0);
 }

@@ -45,10 +45,16 @@ void RowStore::addPiece(Column& column, size_t needed)
     column.left = size;
 }
 
-Cell RowStore::textCell(int column, const QString& text)
+Cell RowStore::textCell(int column, QStringView text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    return bytesCell(column, CellKind::Text, utf8.constData(), utf8.size());
+    // ASCII text, the usual kind, goes into the arena as it is; other text as its UTF-8 copy.
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const QByteArray utf8 = text.toUtf8();
+        return bytesCell(column, CellKind::Text, utf8.constData(), utf8.size());
+    }
+    const auto [at, cell] = newBytes(column, CellKind::Text, text.size());
+    std::transform(text.begin(), text.end(), at, [](QChar c) { return char(c.unicode()); });
+    return cell;
 }
 
 }  // namespace db

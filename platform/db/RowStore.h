@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 namespace db {
 
@@ -80,22 +81,13 @@ public:
     // A cell of the field holding a copy of the UTF-8 bytes (Text) or raw bytes (Blob).
     Cell bytesCell(int column, CellKind kind, const char* data, qsizetype size)
     {
-        Column& c = columns_[size_t(column)];
-        const auto length = static_cast<uint32_t>(size);
-        const size_t needed = sizeof length + size_t(size);
-        if (needed > c.left)
-            addPiece(c, needed);
-        std::memcpy(c.at, &length, sizeof length);
+        const auto [at, cell] = newBytes(column, kind, size);
         if (size > 0)
-            std::memcpy(c.at + sizeof length, data, size_t(size));
-        const int64_t value = (int64_t(column) << columnShift) | (int64_t(c.pieces.size() - 1) << pieceShift)
-            | int64_t(c.at - c.pieces.back());
-        c.at += needed;
-        c.left -= needed;
-        return {kind, value};
+            std::memcpy(at, data, size_t(size));
+        return cell;
     }
     // A text cell of the field.
-    Cell textCell(int column, const QString& text);
+    Cell textCell(int column, QStringView text);
     // An integer cell.
     static Cell integerCell(int64_t value) { return {CellKind::Integer, value}; }
     // A real cell.
@@ -152,6 +144,23 @@ private:
         char* at = nullptr;         // the free end of the last piece
         size_t left = 0;
     };
+    // Room for size bytes in the field's arena after their length: where the bytes go, and
+    // the cell that points at them.
+    std::pair<char*, Cell> newBytes(int column, CellKind kind, qsizetype size)
+    {
+        Column& c = columns_[size_t(column)];
+        const auto length = static_cast<uint32_t>(size);
+        const size_t needed = sizeof length + size_t(size);
+        if (needed > c.left)
+            addPiece(c, needed);
+        std::memcpy(c.at, &length, sizeof length);
+        const int64_t value = (int64_t(column) << columnShift) | (int64_t(c.pieces.size() - 1) << pieceShift)
+            | int64_t(c.at - c.pieces.back());
+        char* const bytes = c.at + sizeof length;
+        c.at += needed;
+        c.left -= needed;
+        return {bytes, Cell{kind, value}};
+    }
     void addBlock(Column& column);
     void addPiece(Column& column, size_t needed);
 

@@ -1,5 +1,9 @@
 #include "platform/runtime/Text.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace runtime {
 
 namespace {
@@ -17,26 +21,33 @@ Character characterAt(QStringView s, qsizetype i)
     return {s[i].unicode(), 1};
 }
 
-// Maps every character by its one-character case mapping, so the length keeps
+// Writes every character of text mapped by its one-character case mapping to out, as
+// many UTF-16 units as text has: a character whose mapping would change its length stays
 // ("ß" has no one-character capital and stays).
 template <typename Map>
-QString mapEachCharacter(const QString& text, Map map)
+void mapCharacters(QStringView text, char16_t* out, Map map)
 {
-    QString result = text;
-    QChar* out = result.data();
     for (qsizetype i = 0; i < text.size();) {
         const Character c = characterAt(text, i);
         const char32_t mapped = map(c.value);
-        if (QChar::requiresSurrogates(mapped) == (c.length == 2)) {
-            if (c.length == 2) {
-                out[i] = QChar(QChar::highSurrogate(mapped));
-                out[i + 1] = QChar(QChar::lowSurrogate(mapped));
-            } else {
-                out[i] = QChar(char16_t(mapped));
-            }
+        if (QChar::requiresSurrogates(mapped) != (c.length == 2)) {
+            std::copy_n(text.utf16() + i, c.length, out + i);
+        } else if (c.length == 2) {
+            out[i] = QChar::highSurrogate(mapped);
+            out[i + 1] = QChar::lowSurrogate(mapped);
+        } else {
+            out[i] = char16_t(mapped);
         }
         i += c.length;
     }
+}
+
+// The text with every character mapped by its one-character case mapping.
+template <typename Map>
+QString mapEachCharacter(const QString& text, Map map)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    mapCharacters(text, reinterpret_cast<char16_t*>(result.data()), map);
     return result;
 }
 
@@ -136,6 +147,15 @@ int compareNoCase(const QString& a, const QString& b)
 bool equalsNoCase(const QString& a, const QString& b)
 {
     return compareNoCase(a, b) == 0;
+}
+
+size_t qHash(const NoCaseText& key, size_t seed) noexcept
+{
+    // Qt's case-insensitive comparison folds each character alone: the hash is the folded
+    // text's, folded on the stack for the usual lengths.
+    QVarLengthArray<char16_t, 256> foldedText(key.text.size());
+    mapCharacters(key.text, foldedText.data(), folded);
+    return qHash(QStringView(foldedText.data(), foldedText.size()), seed);
 }
 
 bool likeMatch(const QString& text, const QString& pattern, LikeForm form, Qt::CaseSensitivity cs)

@@ -116,4 +116,18 @@ TEST_F(ModuleRoutinesTest, UncToDriveMapsMountedSharesAndNamesAnUnmountedOne)
     EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Fehler Nr. 76"));
 }
 
+TEST_F(ModuleRoutinesTest, UncToDriveReadsTheMountsForANetworkPathOnly)
+{
+    int reads = 0;
+    const std::function<os::MountTable()> mounts = [&reads] {
+        ++reads;
+        return os::MountTable::fromText("//srv/daten /mnt/daten cifs rw 0 0\n");
+    };
+    EXPECT_EQ(mainwindow::UncToDrive("/home/a.par", ui, &mainWindow, mounts), "/home/a.par");
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(mainwindow::UncToDrive("//srv/daten/a.par", ui, &mainWindow, mounts), "/mnt/daten/a.par");
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 }  // namespace

@@ -29,6 +29,11 @@ QString shareRoot(const QString& path)
 
 QString UncToDrive(const QString& path, ui::Ui& ui, QWidget* mainWindow, const os::MountTable& mounts)
 {
+    return UncToDrive(path, ui, mainWindow, [&mounts] { return mounts; });
+}
+
+QString UncToDrive(const QString& path, ui::Ui& ui, QWidget* mainWindow, const std::function<os::MountTable()>& mounts)
+{
     if (!os::isUncPath(path))
         return path;
     const QString root = shareRoot(path);
@@ -39,7 +44,7 @@ QString UncToDrive(const QString& path, ui::Ui& ui, QWidget* mainWindow, const o
                                               QStringLiteral("Pfad nicht gefunden: %1").arg(path)));
         return {};
     }
-    if (const std::optional<QString> local = os::localPathOfUnc(path, mounts))
+    if (const std::optional<QString> local = os::localPathOfUnc(path, mounts()))
         return *local;
     ui.inform(QStringLiteral("Universalname nach Laufwerksnamen"),
               QStringLiteral("Dem Universal-Laufwerksnamen:\r\n\r\n") + root

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 namespace ui {
 class Ui;
@@ -19,5 +21,8 @@ namespace mainwindow {
 // root of a share cannot be split: the warning and the error box, and the empty text.
 QString UncToDrive(const QString& path, ui::Ui& ui, QWidget* mainWindow,
                    const os::MountTable& mounts = os::MountTable::current());
+// The same, asking mounts for the mount table only for a network path.
+QString UncToDrive(const QString& path, ui::Ui& ui, QWidget* mainWindow,
+                   const std::function<os::MountTable()>& mounts);
 
 }  // namespace mainwindow

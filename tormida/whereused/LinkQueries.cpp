@@ -8,6 +8,7 @@
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/ToolBar.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/DocTypeOfFile.h"
@@ -15,6 +16,7 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QTableView>
 
 namespace whereused {
@@ -55,24 +57,9 @@ bool WhereUsedViews::containing(records::ContainerKind kind, int docType, const 
     browser_.LinkedDocSpecialTable = 0;
     const records::ContainingQuery query = records::containingQuery(kind, docType);
     try {
-        auto found = std::make_unique<db::Recordset>();
-        found->open(state_.DbConnection, query.sql, {path}, db::LockType::ReadOnly);
         // A row without its full key names no document: it is left out.
         auto rows = std::make_unique<db::Recordset>();
-        for (const QString& column : query.keyColumns)
-            rows->appendField(column, db::FieldType::Text);
-        rows->open();
-        for (found->moveFirst(); !found->eof(); found->moveNext()) {
-            bool complete = true;
-            for (int column = 0; column < found->fieldCount(); ++column)
-                complete = complete && !found->field(column).isNull();
-            if (!complete)
-                continue;
-            rows->addNew();
-            for (int column = 0; column < found->fieldCount(); ++column)
-                rows->field(column).setValue(found->field(column).value());
-            rows->update();
-        }
+        rows->open(state_.DbConnection, query.completeSql, {path}, db::LockType::ReadOnly);
         const bool any = rows->recordCount() > 0;
         if (any) {
             rows->moveFirst();
@@ -91,7 +78,7 @@ bool WhereUsedViews::containing(records::ContainerKind kind, int docType, const 
 bool WhereUsedViews::EnthaltenInAssemb(int docType, const QString& path)
 {
     return containing(records::ContainerKind::Assembly, docType,
-                      mainwindow::UncToDrive(path, *state_.ui, state_.MainWindow, mounts()));
+                      mainwindow::UncToDrive(path, *state_.ui, state_.MainWindow, mounts));
 }
 
 bool WhereUsedViews::EnthaltenInDraft(const QString& path)
@@ -181,16 +168,22 @@ void WhereUsedViews::BuildMadeOfList(const QString& name, const QString& revisio
         rows->appendField(QStringLiteral("PfadAssembPart"), db::FieldType::Text);
         rows->open();
         const std::array<QString, 2> queries{
-            QStringLiteral("SELECT DISTINCT Part FROM ZusBauPart WHERE AssembDokuBez = ? AND AssembRevBez = ?"),
-            QStringLiteral("SELECT DISTINCT Subassembly FROM ZusBauSubAss WHERE AssembDokuBez = ? AND AssembRevBez = ?")};
+            QStringLiteral("SELECT Part FROM ZusBauPart WHERE AssembDokuBez = ? AND AssembRevBez = ?"),
+            QStringLiteral("SELECT Subassembly FROM ZusBauSubAss WHERE AssembDokuBez = ? AND AssembRevBez = ?")};
         for (const QString& sql : queries) {
+            // Each path once, at its first link, equal as the database compares texts: one
+            // pass with a hash set of paths ignoring case instead of a DISTINCT's sorted
+            // temporary index.
             db::Recordset links(state_.DbConnection, sql, {name, revision}, db::LockType::ReadOnly);
+            QSet<runtime::NoCaseText> seen;
+            seen.reserve(links.recordCount());
             for (links.moveFirst(); !links.eof(); links.moveNext()) {
                 const QString path = links.field(0).text();
-                rows->addNew();
-                rows->field(0).setValue(records::FileNameOfPath(path));
-                rows->field(1).setValue(path);
-                rows->update();
+                const qsizetype before = seen.size();
+                seen.insert({path});
+                if (seen.size() == before)
+                    continue;
+                rows->addTextRow({records::FileNameOfPath(QStringView(path)), path});
             }
         }
         LinkList& list = lists[PaneComponents];

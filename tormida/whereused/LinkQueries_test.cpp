@@ -8,6 +8,7 @@
 namespace {
 
 using whereused::PaneAssemblies;
+using whereused::PaneComponents;
 using whereused::PaneDrawings;
 using whereused::PaneModels;
 using whereused::PaneWeldments;
@@ -87,6 +88,23 @@ TEST_F(WhereUsedTest, TiffAndContentsQueries)
     EXPECT_FALSE(views->DrawingHasModels("Welle", "1"));
     EXPECT_TRUE(views->ContentsPath.isEmpty());
     EXPECT_TRUE(listRows(PaneModels).isEmpty());
+}
+
+TEST_F(WhereUsedTest, MadeOfListNamesEachPathOnceAsTheDatabaseComparesTexts)
+{
+    // Paths that differ in letter case only are one path (the first link's spelling stays);
+    // the parts and the subassemblies are listed each without their own repeats.
+    for (const char* part : {"/cad/Welle.PAR", "/cad/Ärmel.par", "/CAD/welle.par", "/cad/ÄRMEL.PAR", "/cad/Mutter.par",
+                             "/cad/Welle.PAR"})
+        linkAssembly("Getriebe", "0", QString::fromUtf8(part));
+    for (const char* subassembly : {"/cad/Antrieb.asm", "/cad/ANTRIEB.ASM", "/cad/Welle.par"})
+        linkAssembly("Getriebe", "0", QString::fromUtf8(subassembly), true);
+    linkAssembly("Getriebe", "1", "/cad/Deckel.par");
+    views->BuildMadeOfList("Getriebe", "0");
+    EXPECT_EQ(listRows(PaneComponents),
+              QStringList({"Welle.PAR|/cad/Welle.PAR", "Ärmel.par|/cad/Ärmel.par", "Mutter.par|/cad/Mutter.par",
+                           "Antrieb.asm|/cad/Antrieb.asm", "Welle.par|/cad/Welle.par"}));
+    EXPECT_EQ(views->SelectedComponentPath, "/cad/Welle.PAR");
 }
 
 }  // namespace
