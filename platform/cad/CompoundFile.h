@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,11 @@ public:
     // The top-level streams whose names start with prefix, with their bytes, in
     // directory order.
     std::vector<std::pair<QString, QByteArray>> streamsStartingWith(const QString& prefix) const;
+    // Calls visit with the name and bytes of each top-level stream whose name starts with
+    // prefix, in directory order, without copying them: the bytes last only for the call.
+    // A stream that cannot be read comes without bytes.
+    void visitStreamsStartingWith(const QString& prefix,
+                                  const std::function<void(const QString&, QByteArrayView)>& visit) const;
     // A copy of the whole file with the changes applied to its top-level streams.
     QByteArray rewritten(const Changes& changes) const;
 

@@ -3,6 +3,8 @@
 #include "platform/cad/CadError.h"
 #include "platform/cad/PropertySchema.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace cad {
@@ -14,33 +16,40 @@ constexpr quint32 FirstSettingId = 0x80000000u;
 
 }  // namespace
 
-PropertySet::PropertySet(QString name, const SetSchema* schema, const PropertySection& section, int firstIndex)
+PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection section, int firstIndex)
     : name_(std::move(name)), schema_(schema), formatId_(section.formatId), codePage_(section.codePage),
       firstIndex_(firstIndex)
 {
-    std::vector<const StoredProperty*> rest;
-    for (const StoredProperty& property : section.properties) {
-        if (property.id >= FirstSettingId)
-            hidden_.push_back(property);
-        else
-            rest.push_back(&property);
+    std::vector<StoredProperty>& stored = section.properties;
+    QVarLengthArray<bool, 64> placed(qsizetype(stored.size()), false);
+    read_.reserve(stored.size() + (schema_ != nullptr ? schema_->items.size() : 0));
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i].id >= FirstSettingId) {
+            hidden_.push_back(std::move(stored[i]));
+            placed[i] = true;
+        }
     }
     if (schema_ != nullptr) {
         for (const SchemaItem& position : schema_->items) {
-            const auto stored = std::find_if(rest.begin(), rest.end(), [&](const StoredProperty* property) {
-                return property->id == position.id;
-            });
             StoredProperty property;
             property.id = position.id;
-            if (stored != rest.end()) {
-                property = **stored;
-                rest.erase(stored);
+            for (std::size_t i = 0; i < stored.size(); ++i) {
+                if (!placed[i] && stored[i].id == position.id) {
+                    property = std::move(stored[i]);
+                    placed[i] = true;
+                    break;
+                }
             }
-            items_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), position.name));
+            read_.emplace_back(*this, std::move(property), position.name);
         }
     }
-    for (const StoredProperty* property : rest)
-        items_.push_back(std::make_unique<PropertyItem>(*this, *property, QString()));
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (!placed[i])
+            read_.emplace_back(*this, std::move(stored[i]), QString());
+    }
+    items_.reserve(read_.size());
+    for (PropertyItem& item : read_)
+        items_.push_back(&item);
 }
 
 void PropertySet::notFound(const QString& what) const
@@ -81,7 +90,7 @@ PropertyItem* PropertySet::find(const QString& name)
 {
     for (const auto& item : items_) {
         if (item->name() == name)
-            return item.get();
+            return item;
     }
     return nullptr;
 }
@@ -105,7 +114,8 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
     property.id = id + 1;
     property.name = name;
     property.value = value;
-    items_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), QString()));
+    added_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), QString()));
+    items_.push_back(added_.back().get());
     changed_ = true;
     return *items_.back();
 }
@@ -113,18 +123,26 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
 void PropertySet::remove(int number)
 {
     item(number);
-    items_.erase(items_.begin() + (number - firstIndex_));
-    changed_ = true;
+    drop(items_.begin() + (number - firstIndex_));
 }
 
 void PropertySet::remove(const PropertyItem& item)
 {
-    const auto found = std::find_if(items_.begin(), items_.end(), [&](const auto& own) {
-        return own.get() == &item;
-    });
+    const auto found = std::find(items_.begin(), items_.end(), &item);
     if (found == items_.end())
         notFound(item.name());
-    items_.erase(found);
+    drop(found);
+}
+
+void PropertySet::drop(std::vector<PropertyItem*>::iterator position)
+{
+    const PropertyItem* item = *position;
+    items_.erase(position);
+    const auto added = std::find_if(added_.begin(), added_.end(), [&](const auto& own) {
+        return own.get() == item;
+    });
+    if (added != added_.end())
+        added_.erase(added);
     changed_ = true;
 }
 

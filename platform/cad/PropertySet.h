@@ -23,7 +23,7 @@ class PropertySet {
 public:
     // A set with the given stored properties; schema fixes the positions of a standard
     // set and is null for a set of named items.
-    PropertySet(QString name, const SetSchema* schema, const PropertySection& section, int firstIndex);
+    PropertySet(QString name, const SetSchema* schema, PropertySection section, int firstIndex);
     PropertySet(const PropertySet&) = delete;
     PropertySet& operator=(const PropertySet&) = delete;
 
@@ -63,13 +63,20 @@ public:
 
 private:
     [[noreturn]] void notFound(const QString& what) const;
+    // Takes the item at position out of the set.
+    void drop(std::vector<PropertyItem*>::iterator position);
 
     QString name_;
     const SetSchema* schema_;
     QUuid formatId_;
     int codePage_;
     int firstIndex_;
-    std::vector<std::unique_ptr<PropertyItem>> items_;
+    // The items as read, in one block that never grows (so references stay valid), and
+    // the items added later; a deleted item of the block stays there unused.
+    std::vector<PropertyItem> read_;
+    std::vector<std::unique_ptr<PropertyItem>> added_;
+    // The items in their order.
+    std::vector<PropertyItem*> items_;
     std::vector<StoredProperty> hidden_;
     bool changed_ = false;
 };

@@ -22,30 +22,32 @@ PropertySection emptySection(const QUuid& formatId)
 PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : sets_(firstIndex)
 {
     QStringList unknown;
-    for (const auto& [name, bytes] : file.streamsStartingWith(QString(QChar(5)))) {
+    file.visitStreamsStartingWith(QString(QChar(5)), [&](const QString& name, QByteArrayView bytes) {
         try {
-            originals_.emplace(name, decodePropertyStream(bytes));
+            // Decoding copies what it keeps, so the stream's bytes need no copy of their own.
+            originals_.emplace(name, decodePropertyStream(QByteArray::fromRawData(bytes.data(), bytes.size())));
         } catch (const runtime::Error&) {
-            continue;
+            return;
         }
         if (documentSetInStream(name, 0) == nullptr)
             unknown.append(name);
-    }
+    });
 
     for (const SetSchema& schema : documentSetsFrom(firstIndex)) {
         const auto stream = originals_.find(schema.streamName);
         const bool stored = stream != originals_.end()
             && std::size_t(schema.section) < stream->second.sections.size();
+        // The set takes its section over: saving writes the set's own section in its place.
         if (stored)
             addSet(schema.name, &schema, schema.streamName, schema.section,
-                   stream->second.sections[std::size_t(schema.section)], true);
+                   std::move(stream->second.sections[std::size_t(schema.section)]), true);
         else if (schema.items.empty())
             addSet(schema.name, &schema, schema.streamName, schema.section, emptySection(schema.formatId), false);
     }
     for (const QString& name : unknown) {
-        const PropertyStream& stream = originals_.at(name);
+        PropertyStream& stream = originals_.at(name);
         if (!stream.sections.empty())
-            addSet(name.mid(1), nullptr, name, 0, stream.sections.front(), true);
+            addSet(name.mid(1), nullptr, name, 0, std::move(stream.sections.front()), true);
     }
 }
 
@@ -60,9 +62,10 @@ PropertyStorage::PropertyStorage(DocumentType type, int firstIndex) : sets_(firs
 }
 
 void PropertyStorage::addSet(const QString& name, const SetSchema* schema, const QString& stream, int section,
-                             const PropertySection& content, bool stored)
+                             PropertySection content, bool stored)
 {
-    PropertySet& set = sets_.append(std::make_unique<PropertySet>(name, schema, content, sets_.firstIndex()));
+    PropertySet& set =
+        sets_.append(std::make_unique<PropertySet>(name, schema, std::move(content), sets_.firstIndex()));
     places_.push_back({&set, stream, section, stored});
 }
 

@@ -45,9 +45,10 @@ private:
     };
 
     void addSet(const QString& name, const SetSchema* schema, const QString& stream, int section,
-                const PropertySection& content, bool stored);
+                PropertySection content, bool stored);
 
     PropertySets sets_;
+    // The streams as read; the sections the sets took over are left empty here.
     std::map<QString, PropertyStream> originals_;
     std::vector<Place> places_;
 };
