@@ -4,8 +4,8 @@
 
 namespace cad {
 
-PropertyItem::PropertyItem(PropertySet& owner, StoredProperty stored, QString positionName)
-    : owner_(&owner), stored_(std::move(stored)), positionName_(std::move(positionName))
+PropertyItem::PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString& positionName)
+    : owner_(&owner), stored_(std::move(stored)), positionName_(positionName)
 {
 }
 

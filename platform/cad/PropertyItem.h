@@ -12,7 +12,7 @@ class PropertySet;
 
 class PropertyItem {
 public:
-    PropertyItem(PropertySet& owner, StoredProperty stored, QString positionName);
+    PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString& positionName);
 
     // The item's property identifier within its set.
     quint32 id() const { return stored_.id; }

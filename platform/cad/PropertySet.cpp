@@ -20,33 +20,38 @@ PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection 
     : name_(std::move(name)), schema_(schema), formatId_(section.formatId), codePage_(section.codePage),
       firstIndex_(firstIndex)
 {
+    // Each position takes the first stored property of its id; the others follow in order.
+    const qsizetype positions = schema_ != nullptr ? qsizetype(schema_->items.size()) : 0;
     std::vector<StoredProperty>& stored = section.properties;
-    QVarLengthArray<bool, 64> placed(qsizetype(stored.size()), false);
-    read_.reserve(stored.size() + (schema_ != nullptr ? schema_->items.size() : 0));
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (stored[i].id >= FirstSettingId) {
-            hidden_.push_back(std::move(stored[i]));
-            placed[i] = true;
+    QVarLengthArray<StoredProperty*, 32> atPosition(positions, nullptr);
+    QVarLengthArray<StoredProperty*, 64> rest;
+    for (StoredProperty& property : stored) {
+        if (property.id >= FirstSettingId) {
+            hidden_.push_back(std::move(property));
+            continue;
+        }
+        qsizetype position = 0;
+        while (position < positions
+               && (schema_->items[std::size_t(position)].id != property.id || atPosition[position] != nullptr))
+            ++position;
+        if (position < positions)
+            atPosition[position] = &property;
+        else
+            rest.push_back(&property);
+    }
+    read_.reserve(std::size_t(positions + rest.size()));
+    for (qsizetype position = 0; position < positions; ++position) {
+        const SchemaItem& item = schema_->items[std::size_t(position)];
+        if (atPosition[position] != nullptr) {
+            read_.emplace_back(*this, std::move(*atPosition[position]), item.name);
+        } else {
+            StoredProperty empty;
+            empty.id = item.id;
+            read_.emplace_back(*this, std::move(empty), item.name);
         }
     }
-    if (schema_ != nullptr) {
-        for (const SchemaItem& position : schema_->items) {
-            StoredProperty property;
-            property.id = position.id;
-            for (std::size_t i = 0; i < stored.size(); ++i) {
-                if (!placed[i] && stored[i].id == position.id) {
-                    property = std::move(stored[i]);
-                    placed[i] = true;
-                    break;
-                }
-            }
-            read_.emplace_back(*this, std::move(property), position.name);
-        }
-    }
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (!placed[i])
-            read_.emplace_back(*this, std::move(stored[i]), QString());
-    }
+    for (StoredProperty* property : rest)
+        read_.emplace_back(*this, std::move(*property), QString());
     items_.reserve(read_.size());
     for (PropertyItem& item : read_)
         items_.push_back(&item);

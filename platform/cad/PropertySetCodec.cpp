@@ -119,12 +119,9 @@ QString cutAtNul(QString text)
 // The UTF-16LE text of that many characters, up to its first NUL.
 QString decodeUtf16(const char* data, quint32 characters)
 {
-    quint32 length = 0;
-    while (length < characters && (data[2 * length] != 0 || data[2 * length + 1] != 0))
-        ++length;
-    QString text(qsizetype(length), Qt::Uninitialized);
-    qFromLittleEndian<quint16>(data, qsizetype(length), text.data());
-    return text;
+    QString text(qsizetype(characters), Qt::Uninitialized);
+    qFromLittleEndian<quint16>(data, qsizetype(characters), text.data());
+    return cutAtNul(std::move(text));
 }
 
 QString decodeCodePage(const char* data, quint32 bytes, int codePage)
@@ -256,6 +253,24 @@ Dictionary decodeDictionary(const Reader& in, quint32 offset, int codePage)
     return names;
 }
 
+// Gives each property its name from the dictionary; of two entries for one id the later
+// one counts.
+void nameProperties(std::vector<StoredProperty>& properties, const Dictionary& names)
+{
+    if (names.isEmpty())
+        return;
+    QVarLengthArray<std::pair<quint32, qsizetype>, 32> byId;  // id, place in names
+    byId.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        byId.emplace_back(names[i].first, i);
+    std::sort(byId.begin(), byId.end());
+    for (StoredProperty& property : properties) {
+        const auto behind = std::upper_bound(byId.begin(), byId.end(), std::pair(property.id, names.size()));
+        if (behind != byId.begin() && std::prev(behind)->first == property.id)
+            property.name = names[std::prev(behind)->second].second;
+    }
+}
+
 PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 start)
 {
     PropertySection section;
@@ -281,12 +296,18 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
     if (section.codePage == 0)
         section.codePage = 1252;
 
+    // Where each entry ends, for kinds whose length the codec does not know: at the next
+    // entry or the end of the section. Sorted when first needed.
     QVarLengthArray<quint32, 64> offsets;
-    offsets.reserve(table.size() + 1);
-    for (const auto& entry : table)
-        offsets.push_back(start + entry.second);
-    offsets.push_back(end);
-    std::sort(offsets.begin(), offsets.end());
+    const auto nextEntry = [&](quint32 offset) {
+        if (offsets.isEmpty()) {
+            for (const auto& entry : table)
+                offsets.push_back(start + entry.second);
+            offsets.push_back(end);
+            std::sort(offsets.begin(), offsets.end());
+        }
+        return *std::upper_bound(offsets.begin(), offsets.end(), offset);
+    };
 
     Dictionary names;
     section.properties.reserve(std::size_t(table.size()));
@@ -300,26 +321,20 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
         }
         if (id == CodePageId)
             continue;
-        StoredProperty property;
+        StoredProperty& property = section.properties.emplace_back();
         property.id = id;
         quint32 length = 0;
         bool same = false;
         property.value = decodeValue(in, offset, section.codePage, length, same);
         if (length == 0)
-            length = *std::upper_bound(offsets.begin(), offsets.end(), offset) - offset;
+            length = nextEntry(offset) - offset;
         const char* stored = in.at(offset, length);
         if (!same) {
             property.encoded = QByteArray(qsizetype(padded(length)), '\0');
             std::memcpy(property.encoded.data(), stored, length);
         }
-        section.properties.push_back(std::move(property));
     }
-    for (auto& property : section.properties) {
-        for (const auto& [id, name] : names) {
-            if (id == property.id)
-                property.name = name;
-        }
-    }
+    nameProperties(section.properties, names);
     return section;
 }
 
