@@ -18,18 +18,15 @@ constexpr quint32 FirstSettingId = 0x80000000u;
 
 PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection section, int firstIndex)
     : name_(std::move(name)), schema_(schema), formatId_(section.formatId), codePage_(section.codePage),
-      firstIndex_(firstIndex)
+      firstIndex_(firstIndex), stored_(std::move(section.properties))
 {
     // Each position takes the first stored property of its id; the others follow in order.
     const qsizetype positions = schema_ != nullptr ? qsizetype(schema_->items.size()) : 0;
-    std::vector<StoredProperty>& stored = section.properties;
     QVarLengthArray<StoredProperty*, 32> atPosition(positions, nullptr);
     QVarLengthArray<StoredProperty*, 64> rest;
-    for (StoredProperty& property : stored) {
-        if (property.id >= FirstSettingId) {
-            hidden_.push_back(std::move(property));
+    for (StoredProperty& property : stored_) {
+        if (property.id >= FirstSettingId)
             continue;
-        }
         qsizetype position = 0;
         while (position < positions
                && (schema_->items[std::size_t(position)].id != property.id || atPosition[position] != nullptr))
@@ -39,19 +36,19 @@ PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection 
         else
             rest.push_back(&property);
     }
+    empty_.reserve(std::size_t(std::count(atPosition.begin(), atPosition.end(), nullptr)));
     read_.reserve(std::size_t(positions + rest.size()));
     for (qsizetype position = 0; position < positions; ++position) {
         const SchemaItem& item = schema_->items[std::size_t(position)];
-        if (atPosition[position] != nullptr) {
-            read_.emplace_back(*this, std::move(*atPosition[position]), item.name);
-        } else {
-            StoredProperty empty;
-            empty.id = item.id;
-            read_.emplace_back(*this, std::move(empty), item.name);
+        StoredProperty* property = atPosition[position];
+        if (property == nullptr) {
+            property = &empty_.emplace_back();
+            property->id = item.id;
         }
+        read_.emplace_back(*this, *property, item.name);
     }
     for (StoredProperty* property : rest)
-        read_.emplace_back(*this, std::move(*property), QString());
+        read_.emplace_back(*this, *property, QString());
     items_.reserve(read_.size());
     for (PropertyItem& item : read_)
         items_.push_back(&item);
@@ -163,7 +160,10 @@ PropertySection PropertySet::toSection() const
             continue;
         section.properties.push_back(stored);
     }
-    section.properties.insert(section.properties.end(), hidden_.begin(), hidden_.end());
+    for (const StoredProperty& stored : stored_) {
+        if (stored.id >= FirstSettingId)
+            section.properties.push_back(stored);
+    }
     return section;
 }
 

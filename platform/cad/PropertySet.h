@@ -71,13 +71,16 @@ private:
     QUuid formatId_;
     int codePage_;
     int firstIndex_;
-    // The items as read, in one block that never grows (so references stay valid), and
-    // the items added later; a deleted item of the block stays there unused.
+    // The properties as read (the section's own settings among them, kept without
+    // showing them) and those of the positions the file does not carry; the items as
+    // read over them and the items added later. The first three never grow, so the
+    // references into them stay valid; a deleted item of the block stays there unused.
+    std::vector<StoredProperty> stored_;
+    std::vector<StoredProperty> empty_;
     std::vector<PropertyItem> read_;
     std::vector<std::unique_ptr<PropertyItem>> added_;
     // The items in their order.
     std::vector<PropertyItem*> items_;
-    std::vector<StoredProperty> hidden_;
     bool changed_ = false;
 };
 

@@ -45,9 +45,9 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
             addSet(schema.name, &schema, schema.streamName, schema.section, emptySection(schema.formatId), false);
     }
     for (const QString& name : unknown) {
-        PropertyStream& stream = originals_.at(name);
+        const PropertyStream& stream = originals_.at(name);
         if (!stream.sections.empty())
-            addSet(name.mid(1), nullptr, name, 0, std::move(stream.sections.front()), true);
+            addSet(name.mid(1), nullptr, name, 0, stream.sections.front(), true);
     }
 }
 

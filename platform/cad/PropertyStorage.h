@@ -48,7 +48,7 @@ private:
                 PropertySection content, bool stored);
 
     PropertySets sets_;
-    // The streams as read; the sections the sets took over are left empty here.
+    // The streams as read; the sections the standard sets took over are left empty here.
     std::map<QString, PropertyStream> originals_;
     std::vector<Place> places_;
 };
