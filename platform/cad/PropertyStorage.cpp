@@ -4,11 +4,19 @@
 #include "platform/cad/PropertySetCodec.h"
 #include "platform/runtime/Error.h"
 
+#include <algorithm>
 #include <set>
 
 namespace cad {
 
 namespace {
+
+// The stream of that name among streams, or their end.
+template <typename Streams>
+auto findStream(Streams& streams, const QString& name)
+{
+    return std::find_if(streams.begin(), streams.end(), [&](const auto& stream) { return stream.first == name; });
+}
 
 PropertySection emptySection(const QUuid& formatId)
 {
@@ -21,11 +29,17 @@ PropertySection emptySection(const QUuid& formatId)
 
 PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : sets_(firstIndex)
 {
+    const std::vector<SetSchema>& schemas = documentSetsFrom(firstIndex);
+    originals_.reserve(schemas.size());
+    places_.reserve(schemas.size());
+    sets_.reserve(int(schemas.size()));
     QStringList unknown;
     file.visitStreamsStartingWith(QString(QChar(5)), [&](const QString& name, QByteArrayView bytes) {
         try {
             // Decoding copies what it keeps, so the stream's bytes need no copy of their own.
-            originals_.emplace(name, decodePropertyStream(QByteArray::fromRawData(bytes.data(), bytes.size())));
+            PropertyStream stream = decodePropertyStream(QByteArray::fromRawData(bytes.data(), bytes.size()));
+            if (findStream(originals_, name) == originals_.end())
+                originals_.emplace_back(name, std::move(stream));
         } catch (const runtime::Error&) {
             return;
         }
@@ -33,8 +47,8 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
             unknown.append(name);
     });
 
-    for (const SetSchema& schema : documentSetsFrom(firstIndex)) {
-        const auto stream = originals_.find(schema.streamName);
+    for (const SetSchema& schema : schemas) {
+        const auto stream = findStream(originals_, schema.streamName);
         const bool stored = stream != originals_.end()
             && std::size_t(schema.section) < stream->second.sections.size();
         // The set takes its section over: saving writes the set's own section in its place.
@@ -45,7 +59,7 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
             addSet(schema.name, &schema, schema.streamName, schema.section, emptySection(schema.formatId), false);
     }
     for (const QString& name : unknown) {
-        const PropertyStream& stream = originals_.at(name);
+        const PropertyStream& stream = findStream(originals_, name)->second;
         if (!stream.sections.empty())
             addSet(name.mid(1), nullptr, name, 0, stream.sections.front(), true);
     }
@@ -79,7 +93,7 @@ CompoundFile::Changes PropertyStorage::changedStreams() const
 
     CompoundFile::Changes streams;
     for (const QString& name : changed) {
-        const auto original = originals_.find(name);
+        const auto original = findStream(originals_, name);
         PropertyStream stream = original != originals_.end() ? original->second : PropertyStream();
         for (const Place& place : places_) {
             if (place.stream != name || (!place.stored && !place.set->isChanged() && place.set->count() == 0))

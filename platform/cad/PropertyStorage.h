@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace cad {
@@ -48,8 +48,9 @@ private:
                 PropertySection content, bool stored);
 
     PropertySets sets_;
-    // The streams as read; the sections the standard sets took over are left empty here.
-    std::map<QString, PropertyStream> originals_;
+    // The streams as read, by name; the sections the standard sets took over are left
+    // empty here.
+    std::vector<std::pair<QString, PropertyStream>> originals_;
     std::vector<Place> places_;
 };
 
