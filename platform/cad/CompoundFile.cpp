@@ -9,7 +9,6 @@
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
 
-#include <cstring>
 #include <functional>
 
 namespace cad {
@@ -165,21 +164,20 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name) const
 std::vector<std::pair<QString, QByteArray>> CompoundFile::streamsStartingWith(const QString& prefix) const
 {
     std::vector<std::pair<QString, QByteArray>> streams;
-    visitStreamsStartingWith(prefix, [&](const QString& name, QByteArrayView bytes) {
-        streams.emplace_back(name, bytes.toByteArray());
+    visitStreamsStartingWith(prefix.toUtf8(), [&](QUtf8StringView name, QByteArrayView bytes) {
+        streams.emplace_back(name.toString(), bytes.toByteArray());
     });
     return streams;
 }
 
-void CompoundFile::visitStreamsStartingWith(const QString& prefix,
-                                            const std::function<void(const QString&, QByteArrayView)>& visit) const
+void CompoundFile::visitStreamsStartingWith(QByteArrayView prefix,
+                                            const std::function<void(QUtf8StringView, QByteArrayView)>& visit) const
 {
-    const QByteArray start = prefix.toUtf8();
     GsfInfile* root = data_->root.get();
     const int count = gsf_infile_num_children(root);
     for (int i = 0; i < count; ++i) {
         const char* name = gsf_infile_name_by_index(root, i);
-        if (name == nullptr || std::strncmp(name, start.constData(), std::size_t(start.size())) != 0)
+        if (name == nullptr || !QByteArrayView(name).startsWith(prefix))
             continue;
         GsfPtr<GsfInput> child(gsf_infile_child_by_index(root, i));
         if (!child || isStorage(child.get()))
@@ -187,7 +185,7 @@ void CompoundFile::visitStreamsStartingWith(const QString& prefix,
         const gsf_off_t size = gsf_input_size(child.get());
         // Given no buffer, libgsf hands out its own, valid until the child's next read.
         const guint8* bytes = size > 0 ? gsf_input_read(child.get(), size_t(size), nullptr) : nullptr;
-        visit(QString::fromUtf8(name),
+        visit(QUtf8StringView(name),
               bytes != nullptr ? QByteArrayView(reinterpret_cast<const char*>(bytes), qsizetype(size)) : QByteArrayView());
     }
 }

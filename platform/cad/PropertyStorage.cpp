@@ -18,6 +18,16 @@ auto findStream(Streams& streams, const QString& name)
     return std::find_if(streams.begin(), streams.end(), [&](const auto& stream) { return stream.first == name; });
 }
 
+// The name of a stream as a text: the one of its standard set where it has one.
+QString streamName(QUtf8StringView name)
+{
+    for (const SetSchema& schema : documentSets()) {
+        if (QAnyStringView::equal(schema.streamName, name))
+            return schema.streamName;
+    }
+    return name.toString();
+}
+
 PropertySection emptySection(const QUuid& formatId)
 {
     PropertySection section;
@@ -34,7 +44,8 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
     places_.reserve(schemas.size());
     sets_.reserve(int(schemas.size()));
     QStringList unknown;
-    file.visitStreamsStartingWith(QString(QChar(5)), [&](const QString& name, QByteArrayView bytes) {
+    file.visitStreamsStartingWith("\x05", [&](QUtf8StringView utf8Name, QByteArrayView bytes) {
+        const QString name = streamName(utf8Name);
         try {
             // Decoding copies what it keeps, so the stream's bytes need no copy of their own.
             PropertyStream stream = decodePropertyStream(QByteArray::fromRawData(bytes.data(), bytes.size()));
