@@ -21,9 +21,17 @@ auto findStream(Streams& streams, const QString& name)
 // The name of a stream as a text: the one of its standard set where it has one.
 QString streamName(QUtf8StringView name)
 {
-    for (const SetSchema& schema : documentSets()) {
-        if (QAnyStringView::equal(schema.streamName, name))
-            return schema.streamName;
+    const std::vector<SetSchema>& schemas = documentSets();
+    static const std::vector<QByteArray> utf8Names = [&] {
+        std::vector<QByteArray> names;
+        for (const SetSchema& schema : schemas)
+            names.push_back(schema.streamName.toUtf8());
+        return names;
+    }();
+    const QByteArrayView bytes(name.data(), name.size());
+    for (std::size_t i = 0; i < schemas.size(); ++i) {
+        if (bytes == utf8Names[i])
+            return schemas[i].streamName;
     }
     return name.toString();
 }
