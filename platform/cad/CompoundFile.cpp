@@ -164,17 +164,30 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name) const
 std::vector<std::pair<QString, QByteArray>> CompoundFile::streamsStartingWith(const QString& prefix) const
 {
     std::vector<std::pair<QString, QByteArray>> streams;
+    visitStreamsStartingWith(prefix.toUtf8(), [&](QUtf8StringView name, QByteArrayView bytes) {
+        streams.emplace_back(name.toString(), bytes.toByteArray());
+    });
+    return streams;
+}
+
+void CompoundFile::visitStreamsStartingWith(QByteArrayView prefix,
+                                            const std::function<void(QUtf8StringView, QByteArrayView)>& visit) const
+{
     GsfInfile* root = data_->root.get();
     const int count = gsf_infile_num_children(root);
     for (int i = 0; i < count; ++i) {
-        QString name = QString::fromUtf8(gsf_infile_name_by_index(root, i));
-        if (!name.startsWith(prefix))
+        const char* name = gsf_infile_name_by_index(root, i);
+        if (name == nullptr || !QByteArrayView(name).startsWith(prefix))
             continue;
         GsfPtr<GsfInput> child(gsf_infile_child_by_index(root, i));
-        if (child && !isStorage(child.get()))
-            streams.emplace_back(std::move(name), readInput(child.get()));
+        if (!child || isStorage(child.get()))
+            continue;
+        const gsf_off_t size = gsf_input_size(child.get());
+        // Given no buffer, libgsf hands out its own, valid until the child's next read.
+        const guint8* bytes = size > 0 ? gsf_input_read(child.get(), size_t(size), nullptr) : nullptr;
+        visit(QUtf8StringView(name),
+              bytes != nullptr ? QByteArrayView(reinterpret_cast<const char*>(bytes), qsizetype(size)) : QByteArrayView());
     }
-    return streams;
 }
 
 QByteArray CompoundFile::rewritten(const Changes& changes) const

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUtf8StringView>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +36,11 @@ public:
     // The top-level streams whose names start with prefix, with their bytes, in
     // directory order.
     std::vector<std::pair<QString, QByteArray>> streamsStartingWith(const QString& prefix) const;
+    // Calls visit with the name and bytes of each top-level stream whose name starts with
+    // prefix (UTF-8), in directory order, without copying them: name and bytes last only
+    // for the call. A stream that cannot be read comes without bytes.
+    void visitStreamsStartingWith(QByteArrayView prefix,
+                                  const std::function<void(QUtf8StringView, QByteArrayView)>& visit) const;
     // A copy of the whole file with the changes applied to its top-level streams.
     QByteArray rewritten(const Changes& changes) const;
 

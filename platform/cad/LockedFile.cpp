@@ -181,8 +181,10 @@ LockedFile LockedFile::open(const QString& path, Access access, const QString& s
                                  QStringLiteral("Die Datei ist schreibgeschützt: ") + path);
         if (!lockFile(fd, access))
             throw lockedError(source, path);
-        if (namesSameFile(name, status))
+        if (namesSameFile(name, status)) {
+            file.size_ = static_cast<qsizetype>(status.st_size);
             return file;
+        }
     }
     throw lockedError(source, path);
 }
@@ -214,7 +216,7 @@ void LockedFile::create(const QString& path, const QByteArray& bytes, const QStr
 
 
 LockedFile::LockedFile(LockedFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), access_(other.access_),
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), size_(other.size_), access_(other.access_),
       source_(std::move(other.source_))
 {
 }
@@ -225,6 +227,7 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
         closeFile();
         path_ = std::move(other.path_);
         fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
         access_ = other.access_;
         source_ = std::move(other.source_);
     }
@@ -245,20 +248,22 @@ void LockedFile::closeFile()
 
 QByteArray LockedFile::readAll() const
 {
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0)
-        throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
-    QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
+    // Asks for one byte more than the size known from opening: a read that reaches that
+    // size and stops short of the buffer has met the end, so an unchanged file takes a
+    // single read. A file grown meanwhile is read on; one that shrank ends at an empty read.
+    QByteArray bytes(size_ + 1, Qt::Uninitialized);
     qsizetype done = 0;
-    while (done < bytes.size()) {
+    for (;;) {
         const ssize_t got = ::pread(fd_, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
-        if (got == 0)
-            break;
         done += got;
+        if (got == 0 || (done >= size_ && done < bytes.size()))
+            break;
+        if (done == bytes.size())
+            bytes.resize(bytes.size() * 2);
     }
     bytes.truncate(done);
     return bytes;
@@ -277,6 +282,7 @@ void LockedFile::replace(const QByteArray& bytes)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
     closeFile();
     fd_ = fd;
+    size_ = bytes.size();
 }
 
 }  // namespace cad

@@ -48,6 +48,8 @@ private:
 
     QString path_;
     int fd_ = -1;
+    // The file's size when it was opened or last replaced: readAll's first guess.
+    qsizetype size_ = 0;
     Access access_ = Access::Read;
     QString source_;
 };

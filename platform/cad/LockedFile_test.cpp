@@ -98,6 +98,19 @@ TEST_F(LockedFileTest, WritersThatRaceForAReplacedFileLoseNoChange)
     EXPECT_EQ(LockedFile::open(path, LockedFile::Access::Read, QString()).readAll().toInt(), kWriters * kIncrements);
 }
 
+// A program that takes no lock may still change the file in place after it was opened.
+TEST_F(LockedFileTest, ReadAllReadsTheFileAsItStandsNow)
+{
+    const LockedFile file = LockedFile::open(path, LockedFile::Access::Read, QString());
+    for (const QByteArray& content : {QByteArray("neu"), QByteArray(10000, 'x'), QByteArray("k"), QByteArray()}) {
+        QFile inPlace(path);
+        ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        ASSERT_EQ(inPlace.write(content), content.size());
+        inPlace.close();
+        EXPECT_EQ(file.readAll(), content) << content.size() << " bytes";
+    }
+}
+
 TEST_F(LockedFileTest, CreateNeverReplacesAFile)
 {
     const QString target = rootPath(QStringLiteral("Neu.par"));

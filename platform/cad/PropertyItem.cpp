@@ -4,15 +4,21 @@
 
 namespace cad {
 
-PropertyItem::PropertyItem(PropertySet& owner, StoredProperty stored, QString positionName)
-    : owner_(&owner), stored_(std::move(stored)), positionName_(std::move(positionName))
+PropertyItem::PropertyItem(PropertySet& owner, StoredProperty& stored, const QString& positionName)
+    : owner_(&owner), stored_(&stored), positionName_(positionName)
+{
+}
+
+PropertyItem::PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString& positionName)
+    : owner_(&owner), own_(std::make_unique<StoredProperty>(std::move(stored))), stored_(own_.get()),
+      positionName_(positionName)
 {
 }
 
 void PropertyItem::setValue(const QVariant& value)
 {
-    stored_.value = value;
-    stored_.encoded.clear();
+    stored_->value = value;
+    stored_->encoded.clear();
     owner_->markChanged();
 }
 

@@ -6,30 +6,36 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 namespace cad {
 
 class PropertySet;
 
 class PropertyItem {
 public:
-    PropertyItem(PropertySet& owner, StoredProperty stored, QString positionName);
+    // An item over a stored property its set keeps (and keeps in place).
+    PropertyItem(PropertySet& owner, StoredProperty& stored, const QString& positionName);
+    // An item keeping its stored property itself.
+    PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString& positionName);
 
     // The item's property identifier within its set.
-    quint32 id() const { return stored_.id; }
+    quint32 id() const { return stored_->id; }
     // The item's name: its dictionary name, else the name of its position in a standard set.
-    QString name() const { return stored_.name.isEmpty() ? positionName_ : stored_.name; }
+    QString name() const { return stored_->name.isEmpty() ? positionName_ : stored_->name; }
     // The value: a QString, int, qlonglong, double, bool or QDateTime; invalid when the
     // item holds nothing (a standard item the file does not carry).
-    const QVariant& value() const { return stored_.value; }
+    const QVariant& value() const { return stored_->value; }
     // Sets the value (any of the kinds above); the set counts as changed.
     void setValue(const QVariant& value);
 
     // The item as it is to be stored.
-    const StoredProperty& stored() const { return stored_; }
+    const StoredProperty& stored() const { return *stored_; }
 
 private:
     PropertySet* owner_;
-    StoredProperty stored_;
+    std::unique_ptr<StoredProperty> own_;
+    StoredProperty* stored_;
     QString positionName_;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/cad/CadError.h"
 #include "platform/cad/PropertySchema.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace cad {
@@ -14,33 +16,42 @@ constexpr quint32 FirstSettingId = 0x80000000u;
 
 }  // namespace
 
-PropertySet::PropertySet(QString name, const SetSchema* schema, const PropertySection& section, int firstIndex)
+PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection section, int firstIndex)
     : name_(std::move(name)), schema_(schema), formatId_(section.formatId), codePage_(section.codePage),
-      firstIndex_(firstIndex)
+      firstIndex_(firstIndex), stored_(std::move(section.properties))
 {
-    std::vector<const StoredProperty*> rest;
-    for (const StoredProperty& property : section.properties) {
+    // Each position takes the first stored property of its id; the others follow in order.
+    const qsizetype positions = schema_ != nullptr ? qsizetype(schema_->items.size()) : 0;
+    QVarLengthArray<StoredProperty*, 32> atPosition(positions, nullptr);
+    QVarLengthArray<StoredProperty*, 64> rest;
+    for (StoredProperty& property : stored_) {
         if (property.id >= FirstSettingId)
-            hidden_.push_back(property);
+            continue;
+        qsizetype position = 0;
+        while (position < positions
+               && (schema_->items[std::size_t(position)].id != property.id || atPosition[position] != nullptr))
+            ++position;
+        if (position < positions)
+            atPosition[position] = &property;
         else
             rest.push_back(&property);
     }
-    if (schema_ != nullptr) {
-        for (const SchemaItem& position : schema_->items) {
-            const auto stored = std::find_if(rest.begin(), rest.end(), [&](const StoredProperty* property) {
-                return property->id == position.id;
-            });
-            StoredProperty property;
-            property.id = position.id;
-            if (stored != rest.end()) {
-                property = **stored;
-                rest.erase(stored);
-            }
-            items_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), position.name));
+    empty_.reserve(std::size_t(std::count(atPosition.begin(), atPosition.end(), nullptr)));
+    read_.reserve(std::size_t(positions + rest.size()));
+    for (qsizetype position = 0; position < positions; ++position) {
+        const SchemaItem& item = schema_->items[std::size_t(position)];
+        StoredProperty* property = atPosition[position];
+        if (property == nullptr) {
+            property = &empty_.emplace_back();
+            property->id = item.id;
         }
+        read_.emplace_back(*this, *property, item.name);
     }
-    for (const StoredProperty* property : rest)
-        items_.push_back(std::make_unique<PropertyItem>(*this, *property, QString()));
+    for (StoredProperty* property : rest)
+        read_.emplace_back(*this, *property, QString());
+    items_.reserve(read_.size());
+    for (PropertyItem& item : read_)
+        items_.push_back(&item);
 }
 
 void PropertySet::notFound(const QString& what) const
@@ -81,7 +92,7 @@ PropertyItem* PropertySet::find(const QString& name)
 {
     for (const auto& item : items_) {
         if (item->name() == name)
-            return item.get();
+            return item;
     }
     return nullptr;
 }
@@ -105,7 +116,8 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
     property.id = id + 1;
     property.name = name;
     property.value = value;
-    items_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), QString()));
+    added_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), QString()));
+    items_.push_back(added_.back().get());
     changed_ = true;
     return *items_.back();
 }
@@ -113,18 +125,26 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
 void PropertySet::remove(int number)
 {
     item(number);
-    items_.erase(items_.begin() + (number - firstIndex_));
-    changed_ = true;
+    drop(items_.begin() + (number - firstIndex_));
 }
 
 void PropertySet::remove(const PropertyItem& item)
 {
-    const auto found = std::find_if(items_.begin(), items_.end(), [&](const auto& own) {
-        return own.get() == &item;
-    });
+    const auto found = std::find(items_.begin(), items_.end(), &item);
     if (found == items_.end())
         notFound(item.name());
-    items_.erase(found);
+    drop(found);
+}
+
+void PropertySet::drop(std::vector<PropertyItem*>::iterator position)
+{
+    const PropertyItem* item = *position;
+    items_.erase(position);
+    const auto added = std::find_if(added_.begin(), added_.end(), [&](const auto& own) {
+        return own.get() == item;
+    });
+    if (added != added_.end())
+        added_.erase(added);
     changed_ = true;
 }
 
@@ -140,7 +160,10 @@ PropertySection PropertySet::toSection() const
             continue;
         section.properties.push_back(stored);
     }
-    section.properties.insert(section.properties.end(), hidden_.begin(), hidden_.end());
+    for (const StoredProperty& stored : stored_) {
+        if (stored.id >= FirstSettingId)
+            section.properties.push_back(stored);
+    }
     return section;
 }
 

@@ -23,7 +23,7 @@ class PropertySet {
 public:
     // A set with the given stored properties; schema fixes the positions of a standard
     // set and is null for a set of named items.
-    PropertySet(QString name, const SetSchema* schema, const PropertySection& section, int firstIndex);
+    PropertySet(QString name, const SetSchema* schema, PropertySection section, int firstIndex);
     PropertySet(const PropertySet&) = delete;
     PropertySet& operator=(const PropertySet&) = delete;
 
@@ -63,14 +63,24 @@ public:
 
 private:
     [[noreturn]] void notFound(const QString& what) const;
+    // Takes the item at position out of the set.
+    void drop(std::vector<PropertyItem*>::iterator position);
 
     QString name_;
     const SetSchema* schema_;
     QUuid formatId_;
     int codePage_;
     int firstIndex_;
-    std::vector<std::unique_ptr<PropertyItem>> items_;
-    std::vector<StoredProperty> hidden_;
+    // The properties as read (the section's own settings among them, kept without
+    // showing them) and those of the positions the file does not carry; the items as
+    // read over them and the items added later. The first three never grow, so the
+    // references into them stay valid; a deleted item of the block stays there unused.
+    std::vector<StoredProperty> stored_;
+    std::vector<StoredProperty> empty_;
+    std::vector<PropertyItem> read_;
+    std::vector<std::unique_ptr<PropertyItem>> added_;
+    // The items in their order.
+    std::vector<PropertyItem*> items_;
     bool changed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -115,11 +116,11 @@ QString cutAtNul(QString text)
     return text;
 }
 
+// The UTF-16LE text of that many characters, up to its first NUL.
 QString decodeUtf16(const char* data, quint32 characters)
 {
     QString text(qsizetype(characters), Qt::Uninitialized);
-    for (quint32 i = 0; i < characters; ++i)
-        text[qsizetype(i)] = QChar(qFromLittleEndian<quint16>(data + 2 * i));
+    qFromLittleEndian<quint16>(data, qsizetype(characters), text.data());
     return cutAtNul(std::move(text));
 }
 
@@ -156,7 +157,7 @@ QDateTime fromFileTime(quint64 fileTime)
         return {};
     // Whole milliseconds first: any 64-bit count from a file stays within range.
     const qint64 ms = qint64(fileTime / 10000) - FileTimeEpochOffset / 10000;
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
 }
 
 quint64 toFileTime(const QDateTime& time)
@@ -176,27 +177,36 @@ QDateTime fromOleDate(double days)
 }
 
 // Decodes the value at offset; sets length to the bytes it takes without padding (type
-// word included; other writers do not always pad), or 0 when the kind is unknown.
-QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& length)
+// word included; other writers do not always pad), or 0 when the kind is unknown. Sets
+// same to whether encodeValue() gives the stored form back byte for byte.
+QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& length, bool& same)
 {
     const quint16 type = in.u16(offset);
     const quint32 data = offset + 4;
+    // Read only for kinds whose data follows the type word, so its padding is there.
+    const auto plainTypeWord = [&] { return in.u16(offset + 2) == 0; };
+    same = false;
     switch (type) {
     case VtEmpty:
     case VtNull: length = 4; return {};
     case VtI2: length = 6; return int(qint16(in.u16(data)));
-    case VtI4:
+    case VtI4: same = plainTypeWord(); length = 8; return int(qint32(in.u32(data)));
     case VtInt: length = 8; return int(qint32(in.u32(data)));
     case VtR4: length = 8; return double(in.f32(data));
-    case VtR8: length = 12; return in.f64(data);
+    case VtR8: same = plainTypeWord(); length = 12; return in.f64(data);
     case VtDate: length = 12; return fromOleDate(in.f64(data));
-    case VtBool: length = 6; return in.u16(data) != 0;
+    case VtBool: {
+        const quint16 flag = in.u16(data);
+        same = plainTypeWord() && (flag == 0 || flag == 0xFFFF);
+        length = 6;
+        return flag != 0;
+    }
     case VtI1: length = 5; return int(qint8(*in.at(data, 1)));
     case VtUi1: length = 5; return int(quint8(*in.at(data, 1)));
     case VtUi2: length = 6; return int(in.u16(data));
     case VtUi4:
     case VtUint: length = 8; return qlonglong(in.u32(data));
-    case VtI8:
+    case VtI8: same = plainTypeWord(); length = 12; return qlonglong(in.u64(data));
     case VtUi8: length = 12; return qlonglong(in.u64(data));
     case VtFiletime: length = 12; return fromFileTime(in.u64(data));
     case VtLpstr: {
@@ -209,15 +219,21 @@ QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& le
         if (characters > in.size() / 2)
             malformed("Textlänge");
         length = 8 + characters * 2;
-        return decodeUtf16(in.at(data + 4, characters * 2), characters);
+        QString text = decodeUtf16(in.at(data + 4, characters * 2), characters);
+        // Written anew, a text ends at its only NUL, the last character.
+        same = plainTypeWord() && quint32(text.size()) + 1 == characters;
+        return text;
     }
     default: length = 0; return {};
     }
 }
 
-std::vector<std::pair<quint32, QString>> decodeDictionary(const Reader& in, quint32 offset, int codePage)
+// Ids with their names; room for a section's usual count without allocating.
+using Dictionary = QVarLengthArray<std::pair<quint32, QString>, 32>;
+
+Dictionary decodeDictionary(const Reader& in, quint32 offset, int codePage)
 {
-    std::vector<std::pair<quint32, QString>> names;
+    Dictionary names;
     const quint32 count = in.u32(offset);
     quint32 at = offset + 4;
     for (quint32 i = 0; i < count; ++i) {
@@ -237,6 +253,24 @@ std::vector<std::pair<quint32, QString>> decodeDictionary(const Reader& in, quin
     return names;
 }
 
+// Gives each property its name from the dictionary; of two entries for one id the later
+// one counts.
+void nameProperties(std::vector<StoredProperty>& properties, const Dictionary& names)
+{
+    if (names.isEmpty())
+        return;
+    QVarLengthArray<std::pair<quint32, qsizetype>, 32> byId;  // id, place in names
+    byId.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        byId.emplace_back(names[i].first, i);
+    std::sort(byId.begin(), byId.end());
+    for (StoredProperty& property : properties) {
+        const auto behind = std::upper_bound(byId.begin(), byId.end(), std::pair(property.id, names.size()));
+        if (behind != byId.begin() && std::prev(behind)->first == property.id)
+            property.name = names[std::prev(behind)->second].second;
+    }
+}
+
 PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 start)
 {
     PropertySection section;
@@ -248,7 +282,7 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
     if (count > size / 8)
         malformed("Anzahl");
 
-    std::vector<std::pair<quint32, quint32>> table;  // id, offset from section start
+    QVarLengthArray<std::pair<quint32, quint32>, 64> table;  // id, offset from section start
     table.reserve(count);
     for (quint32 i = 0; i < count; ++i)
         table.emplace_back(in.u32(start + 8 + 8 * i), in.u32(start + 12 + 8 * i));
@@ -262,15 +296,21 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
     if (section.codePage == 0)
         section.codePage = 1252;
 
-    std::vector<quint32> offsets;
-    offsets.reserve(table.size() + 1);
-    for (const auto& entry : table)
-        offsets.push_back(start + entry.second);
-    offsets.push_back(end);
-    std::sort(offsets.begin(), offsets.end());
+    // Where each entry ends, for kinds whose length the codec does not know: at the next
+    // entry or the end of the section. Sorted when first needed.
+    QVarLengthArray<quint32, 64> offsets;
+    const auto nextEntry = [&](quint32 offset) {
+        if (offsets.isEmpty()) {
+            for (const auto& entry : table)
+                offsets.push_back(start + entry.second);
+            offsets.push_back(end);
+            std::sort(offsets.begin(), offsets.end());
+        }
+        return *std::upper_bound(offsets.begin(), offsets.end(), offset);
+    };
 
-    std::vector<std::pair<quint32, QString>> names;
-    section.properties.reserve(table.size());
+    Dictionary names;
+    section.properties.reserve(std::size_t(table.size()));
     for (const auto& [id, relative] : table) {
         const quint32 offset = start + relative;
         if (offset >= end)
@@ -281,22 +321,20 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
         }
         if (id == CodePageId)
             continue;
-        StoredProperty property;
+        StoredProperty& property = section.properties.emplace_back();
         property.id = id;
         quint32 length = 0;
-        property.value = decodeValue(in, offset, section.codePage, length);
+        bool same = false;
+        property.value = decodeValue(in, offset, section.codePage, length, same);
         if (length == 0)
-            length = *std::upper_bound(offsets.begin(), offsets.end(), offset) - offset;
-        property.encoded = QByteArray(in.at(offset, length), qsizetype(length));
-        padTo4(property.encoded);
-        section.properties.push_back(std::move(property));
-    }
-    for (auto& property : section.properties) {
-        for (const auto& [id, name] : names) {
-            if (id == property.id)
-                property.name = name;
+            length = nextEntry(offset) - offset;
+        const char* stored = in.at(offset, length);
+        if (!same) {
+            property.encoded = QByteArray(qsizetype(padded(length)), '\0');
+            std::memcpy(property.encoded.data(), stored, length);
         }
     }
+    nameProperties(section.properties, names);
     return section;
 }
 

@@ -77,6 +77,57 @@ TEST(PropertySetCodec, EveryKindAndNameSurvivesARoundTrip)
     EXPECT_EQ(encodePropertyStream(back), bytes);
 }
 
+// A stored form: type word (with its padding word), then data, padded to four bytes.
+QByteArray storedForm(quint16 type, quint16 padding, const QByteArray& data)
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian<quint16>(type, out.data());
+    qToLittleEndian<quint16>(padding, out.data() + 2);
+    out += data;
+    while (out.size() % 4 != 0)
+        out += '\0';
+    return out;
+}
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian(value, out.data());
+    return out;
+}
+
+// Texts and numbers in forms this codec would not write itself go back byte for byte.
+TEST(PropertySetCodec, ForeignFormsOfKnownKindsGoBackByteForByte)
+{
+    const QByteArray ab("a\0b\0", 4);
+    const QByteArray forms[] = {
+        storedForm(3, 0x1234, littleEndian32(7)),                              // VT_I4, padding word set
+        storedForm(11, 0, QByteArray("\x01\x00", 2)),                          // VT_BOOL true as 1
+        storedForm(11, 7, QByteArray("\xff\xff", 2)),                          // VT_BOOL, padding word set
+        storedForm(31, 0, littleEndian32(4) + ab + QByteArray(4, '\0')),       // VT_LPWSTR, two NULs
+        storedForm(31, 0, littleEndian32(2) + ab),                             // VT_LPWSTR without NUL
+        storedForm(31, 0, littleEndian32(0)),                                  // VT_LPWSTR, no characters
+        storedForm(31, 1, littleEndian32(3) + ab + QByteArray(2, '\0')),       // VT_LPWSTR, padding word set
+        storedForm(5, 9, QByteArray(8, '\x11')),                               // VT_R8, padding word set
+        storedForm(20, 2, QByteArray(8, '\x22')),                              // VT_I8, padding word set
+        storedForm(21, 0, QByteArray(8, '\x33')),                              // VT_UI8
+        storedForm(64, 0, QByteArray("\x01\x00\x00\x00\x00\x00\x00\x01", 8)),  // VT_FILETIME, below a millisecond
+    };
+    PropertyStream stream;
+    PropertySection section;
+    section.formatId = SomeFormat;
+    quint32 id = 2;
+    for (const QByteArray& form : forms) {
+        StoredProperty stored = property(id++, QVariant());
+        stored.encoded = form;
+        section.properties.push_back(stored);
+    }
+    stream.sections = {section};
+    const QByteArray bytes = encodePropertyStream(stream);
+
+    EXPECT_EQ(encodePropertyStream(decodePropertyStream(bytes)), bytes);
+}
+
 TEST(PropertySetCodec, ReadsEightBitTextsAndNamesInTheSectionsCodePage)
 {
     PropertyStream stream;

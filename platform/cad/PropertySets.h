@@ -29,6 +29,8 @@ public:
 
     // Appends a set (the loaders build the collection with it).
     PropertySet& append(std::unique_ptr<PropertySet> set);
+    // Makes room for that many sets, for loaders that know how many come.
+    void reserve(int count) { sets_.reserve(std::size_t(count)); }
 
 private:
     int firstIndex_;

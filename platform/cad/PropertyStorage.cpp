@@ -4,11 +4,37 @@
 #include "platform/cad/PropertySetCodec.h"
 #include "platform/runtime/Error.h"
 
+#include <algorithm>
 #include <set>
 
 namespace cad {
 
 namespace {
+
+// The stream of that name among streams, or their end.
+template <typename Streams>
+auto findStream(Streams& streams, const QString& name)
+{
+    return std::find_if(streams.begin(), streams.end(), [&](const auto& stream) { return stream.first == name; });
+}
+
+// The name of a stream as a text: the one of its standard set where it has one.
+QString streamName(QUtf8StringView name)
+{
+    const std::vector<SetSchema>& schemas = documentSets();
+    static const std::vector<QByteArray> utf8Names = [&] {
+        std::vector<QByteArray> names;
+        for (const SetSchema& schema : schemas)
+            names.push_back(schema.streamName.toUtf8());
+        return names;
+    }();
+    const QByteArrayView bytes(name.data(), name.size());
+    for (std::size_t i = 0; i < schemas.size(); ++i) {
+        if (bytes == utf8Names[i])
+            return schemas[i].streamName;
+    }
+    return name.toString();
+}
 
 PropertySection emptySection(const QUuid& formatId)
 {
@@ -21,29 +47,38 @@ PropertySection emptySection(const QUuid& formatId)
 
 PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : sets_(firstIndex)
 {
+    const std::vector<SetSchema>& schemas = documentSetsFrom(firstIndex);
+    originals_.reserve(schemas.size());
+    places_.reserve(schemas.size());
+    sets_.reserve(int(schemas.size()));
     QStringList unknown;
-    for (const auto& [name, bytes] : file.streamsStartingWith(QString(QChar(5)))) {
+    file.visitStreamsStartingWith("\x05", [&](QUtf8StringView utf8Name, QByteArrayView bytes) {
+        const QString name = streamName(utf8Name);
         try {
-            originals_.emplace(name, decodePropertyStream(bytes));
+            // Decoding copies what it keeps, so the stream's bytes need no copy of their own.
+            PropertyStream stream = decodePropertyStream(QByteArray::fromRawData(bytes.data(), bytes.size()));
+            if (findStream(originals_, name) == originals_.end())
+                originals_.emplace_back(name, std::move(stream));
         } catch (const runtime::Error&) {
-            continue;
+            return;
         }
         if (documentSetInStream(name, 0) == nullptr)
             unknown.append(name);
-    }
+    });
 
-    for (const SetSchema& schema : documentSetsFrom(firstIndex)) {
-        const auto stream = originals_.find(schema.streamName);
+    for (const SetSchema& schema : schemas) {
+        const auto stream = findStream(originals_, schema.streamName);
         const bool stored = stream != originals_.end()
             && std::size_t(schema.section) < stream->second.sections.size();
+        // The set takes its section over: saving writes the set's own section in its place.
         if (stored)
             addSet(schema.name, &schema, schema.streamName, schema.section,
-                   stream->second.sections[std::size_t(schema.section)], true);
+                   std::move(stream->second.sections[std::size_t(schema.section)]), true);
         else if (schema.items.empty())
             addSet(schema.name, &schema, schema.streamName, schema.section, emptySection(schema.formatId), false);
     }
     for (const QString& name : unknown) {
-        const PropertyStream& stream = originals_.at(name);
+        const PropertyStream& stream = findStream(originals_, name)->second;
         if (!stream.sections.empty())
             addSet(name.mid(1), nullptr, name, 0, stream.sections.front(), true);
     }
@@ -60,9 +95,10 @@ PropertyStorage::PropertyStorage(DocumentType type, int firstIndex) : sets_(firs
 }
 
 void PropertyStorage::addSet(const QString& name, const SetSchema* schema, const QString& stream, int section,
-                             const PropertySection& content, bool stored)
+                             PropertySection content, bool stored)
 {
-    PropertySet& set = sets_.append(std::make_unique<PropertySet>(name, schema, content, sets_.firstIndex()));
+    PropertySet& set =
+        sets_.append(std::make_unique<PropertySet>(name, schema, std::move(content), sets_.firstIndex()));
     places_.push_back({&set, stream, section, stored});
 }
 
@@ -76,7 +112,7 @@ CompoundFile::Changes PropertyStorage::changedStreams() const
 
     CompoundFile::Changes streams;
     for (const QString& name : changed) {
-        const auto original = originals_.find(name);
+        const auto original = findStream(originals_, name);
         PropertyStream stream = original != originals_.end() ? original->second : PropertyStream();
         for (const Place& place : places_) {
             if (place.stream != name || (!place.stored && !place.set->isChanged() && place.set->count() == 0))

@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace cad {
@@ -45,10 +45,12 @@ private:
     };
 
     void addSet(const QString& name, const SetSchema* schema, const QString& stream, int section,
-                const PropertySection& content, bool stored);
+                PropertySection content, bool stored);
 
     PropertySets sets_;
-    std::map<QString, PropertyStream> originals_;
+    // The streams as read, by name; the sections the standard sets took over are left
+    // empty here.
+    std::vector<std::pair<QString, PropertyStream>> originals_;
     std::vector<Place> places_;
 };
 

@@ -14,7 +14,8 @@ namespace cad {
 // One property of a section. value holds a text, an int, a qint64, a double, a bool or
 // a QDateTime; it is empty for VT_EMPTY and for kinds the codec keeps only as bytes.
 // encoded holds the property's stored form (type word and data) as read, so that a
-// property nobody changed is written back byte for byte; it is empty once changed.
+// property nobody changed is written back byte for byte; it is empty once changed, and
+// already after reading when writing value anew gives the same bytes.
 struct StoredProperty {
     quint32 id = 0;
     QString name;
