@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/HeldLocks.h"
 #include "platform/db/OpenDatabases.h"
@@ -22,28 +23,11 @@ namespace db {
 
 namespace {
 
-unsigned char asciiFolded(unsigned char c)
-{
-    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-}
-
-// Text comparison of the database: German text without regard to letter case. Sorting
-// and DISTINCT call it for nearly every pair of rows, so the common ASCII prefix is
-// compared on the UTF-8 bytes in place; only from the first other character on are the
-// rests decoded for the full Unicode comparison, whose order the ASCII steps share.
+// The collation NOCASE_DE as SQLite calls it.
 int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
-    const int common = std::min(lengthA, lengthB);
-    int i = 0;
-    for (; i < common && (x[i] | y[i]) < 0x80; ++i)
-        if (x[i] != y[i] && asciiFolded(x[i]) != asciiFolded(y[i]))
-            return asciiFolded(x[i]) - asciiFolded(y[i]);
-    if (i == common)  // one text is the other's beginning
-        return lengthA - lengthB;
-    return runtime::compareNoCase(QString::fromUtf8(reinterpret_cast<const char*>(x + i), lengthA - i),
-                                  QString::fromUtf8(reinterpret_cast<const char*>(y + i), lengthB - i));
+    return compareNoCaseDe(QByteArrayView(static_cast<const char*>(a), lengthA),
+                           QByteArrayView(static_cast<const char*>(b), lengthB));
 }
 
 // Waits for another connection's lock in short naps of 1 to 3 ms, so that a waiting

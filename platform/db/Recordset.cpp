@@ -66,6 +66,24 @@ Predicate::FieldLookup lookupOf(const Recordset& recordset)
     };
 }
 
+// A value given to compare with cells: a whole number, a real or else its text (kept in text).
+CellValue givenValue(const QVariant& value, QByteArray& text)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return {CellKind::Integer, value.toLongLong(), value.toDouble(), {}};
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return {CellKind::Real, 0, value.toDouble(), {}};
+    default:
+        text = value.toString().toUtf8();
+        return {CellKind::Text, 0, 0, text};
+    }
+}
+
 [[noreturn]] void notUpdatable(const QString& what)
 {
     throw Error(Error::Kind::NotUpdatable, what);
@@ -809,6 +827,45 @@ bool Recordset::find(const QString& criteria, FindStart start)
     }
     moveTo(d.size());
     return false;
+}
+
+std::shared_ptr<Recordset> Recordset::distinctValues(int field, const std::vector<int>& indices,
+                                                     const QVariantList& leftOut) const
+{
+    requireField(field);
+    const State& d = *d_;
+    std::vector<QByteArray> texts(size_t(leftOut.size()));
+    std::vector<CellValue> excluded;
+    for (qsizetype i = 0; i < leftOut.size(); ++i)
+        excluded.push_back(givenValue(leftOut[i], texts[size_t(i)]));
+    std::vector<Cell> cells;
+    std::vector<CellValue> values;
+    cells.reserve(indices.size());
+    values.reserve(indices.size());
+    for (const int index : indices) {
+        const Cell cell = d.cellAt(d.rowAt(index), field);
+        const CellValue value = valueOf(d.store, cell);
+        const auto equal = [&value](const CellValue& out) { return compareValues(value, out) == 0; };
+        if (!excluded.empty() && (cell.kind == CellKind::Null || std::any_of(excluded.begin(), excluded.end(), equal)))
+            continue;
+        cells.push_back(cell);
+        values.push_back(value);
+    }
+    auto list = std::make_unique<State>();
+    list->fields.push_back(d.fields[size_t(field)]);
+    list->store = RowStore(1);
+    for (const size_t i : distinctPositions(values)) {
+        Cell cell = cells[i];
+        if (cell.kind == CellKind::Text || cell.kind == CellKind::Blob)
+            cell = list->store.bytesCell(0, cell.kind, values[i].bytes.data(), values[i].bytes.size());
+        list->store.appendCell(0, cell);
+        list->store.endRow();
+    }
+    list->connection = d.connection;
+    list->lock = LockType::ReadOnly;
+    auto result = std::make_shared<Recordset>();
+    result->takeOpened(std::move(list));
+    return result;
 }
 
 }  // namespace db

@@ -1,9 +1,11 @@
 #include "platform/db/RowSort.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <set>
 
 namespace db {
 
@@ -87,6 +89,52 @@ void sortRows(std::vector<uint32_t>& rows, const RowStore& store, const std::vec
         }
         return false;
     });
+}
+
+CellValue valueOf(const RowStore& store, Cell cell)
+{
+    switch (cell.kind) {
+    case CellKind::Integer:
+        return {cell.kind, cell.value, double(cell.value), {}};
+    case CellKind::Real:
+        return {cell.kind, 0, RowStore::number(cell), {}};
+    case CellKind::Text:
+    case CellKind::Blob:
+        return {cell.kind, 0, 0, store.bytes(cell)};
+    case CellKind::Null:
+        break;
+    }
+    return {};
+}
+
+int compareValues(const CellValue& a, const CellValue& b)
+{
+    if (const int ranks = rank(a.kind) - rank(b.kind); ranks != 0)
+        return ranks;
+    switch (a.kind) {
+    case CellKind::Null:
+        return 0;
+    case CellKind::Integer:
+    case CellKind::Real:
+        if (a.kind == CellKind::Integer && b.kind == CellKind::Integer)
+            return a.integer < b.integer ? -1 : (b.integer < a.integer ? 1 : 0);
+        return a.real < b.real ? -1 : (b.real < a.real ? 1 : 0);
+    case CellKind::Text:
+        return compareNoCaseDe(a.bytes, b.bytes);
+    case CellKind::Blob:
+        return a.bytes.compare(b.bytes);
+    }
+    return 0;
+}
+
+std::vector<size_t> distinctPositions(const std::vector<CellValue>& values)
+{
+    // A tree of the distinct values seen so far: each value costs a search among them only.
+    const auto before = [&values](size_t a, size_t b) { return compareValues(values[a], values[b]) < 0; };
+    std::set<size_t, decltype(before)> distinct(before);
+    for (size_t i = 0; i < values.size(); ++i)
+        distinct.insert(i);
+    return std::vector<size_t>(distinct.begin(), distinct.end());
 }
 
 }  // namespace db

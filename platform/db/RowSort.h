@@ -1,10 +1,12 @@
 #pragma once
 // Internal to platform/db: the Sort of a recordset ("Feld0", "YM ASC", "DokuBez, RevBez
-// DESC") and the stable ordering of rows by it.
+// DESC") and the stable ordering of rows by it; the distinct values of a column in the
+// database's order.
 
 #include "platform/db/Predicate.h"
 #include "platform/db/RowStore.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -23,5 +25,23 @@ std::vector<SortKey> parseSortKeys(const QString& text, const Predicate::FieldLo
 // Orders the rows stably by the keys: Null first, then numbers, then texts without
 // regard to letter case (ISO dates sort as their texts do).
 void sortRows(std::vector<uint32_t>& rows, const RowStore& store, const std::vector<SortKey>& keys);
+
+// A cell's value as the database compares it: its kind and its number or its bytes.
+struct CellValue {
+    CellKind kind = CellKind::Null;
+    int64_t integer = 0;
+    double real = 0;
+    QByteArrayView bytes;
+};
+
+// The value of a cell of the store (its bytes valid as long as the store).
+CellValue valueOf(const RowStore& store, Cell cell);
+// Orders two values as the database orders those of a column: Null first, then numbers by
+// value, then texts in the order of NOCASE_DE (every text column's collation), then binary
+// values by their bytes. <0, 0, >0.
+int compareValues(const CellValue& a, const CellValue& b);
+// The positions of the distinct values in the order of compareValues, as SELECT DISTINCT
+// with ORDER BY gives them: of values that compare equal the first stays.
+std::vector<size_t> distinctPositions(const std::vector<CellValue>& values);
 
 }  // namespace db

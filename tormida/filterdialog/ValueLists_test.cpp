@@ -176,16 +176,19 @@ TEST_F(ValueListsTest, ListsTellValuesApartAndOrderThemAsTheDatabaseDoes)
         {"Projekt Like 'w*'", {}, {}, "Hauptwert_a", ColumnTest::NotZero, true, {"2", "2,5"}},
         {"Projekt = 'kein'", rights, status, "Projekt", ColumnTest::NotEmpty, true, {}},
     };
-    for (const Case& c : cases) {
-        const filterdialog::ListQuery query(connection, kParts, c.criteria, c.rights, c.status);
-        const std::shared_ptr<db::Recordset> list = query.distinctValues(c.column, c.test, c.withStatus);
-        QStringList values;
-        for (list->moveFirst(); !list->eof(); list->moveNext())
-            values.append(list->isNull(0) ? QStringLiteral("<Null>") : list->text(0));
-        EXPECT_EQ(values, c.expected) << c.column << " " << c.criteria.toStdString() << c.rights.toStdString()
-                                      << c.status.toStdString();
-        EXPECT_EQ(list->fieldName(0), QString::fromLatin1(c.column));
-    }
+    // Each list read alone, and from the rows read once for all five columns.
+    const QStringList together{"Projekt", "Titel", "Hauptmerkmal_A", "Status", "Hauptwert_a"};
+    for (const QStringList& columns : {QStringList(), together})
+        for (const Case& c : cases) {
+            const filterdialog::ListQuery query(connection, kParts, c.criteria, c.rights, c.status, columns);
+            const std::shared_ptr<db::Recordset> list = query.distinctValues(c.column, c.test, c.withStatus);
+            QStringList values;
+            for (list->moveFirst(); !list->eof(); list->moveNext())
+                values.append(list->isNull(0) ? QStringLiteral("<Null>") : list->text(0));
+            EXPECT_EQ(values, c.expected) << c.column << " " << c.criteria.toStdString() << c.rights.toStdString()
+                                          << c.status.toStdString() << " " << columns.size();
+            EXPECT_EQ(list->fieldName(0), QString::fromLatin1(c.column));
+        }
 }
 
 TEST_F(ValueListsTest, MaterialAndCompanyListsAndTheFilterInformationCopy)
