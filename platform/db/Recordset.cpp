@@ -829,23 +829,23 @@ bool Recordset::find(const QString& criteria, FindStart start)
     return false;
 }
 
-std::shared_ptr<Recordset> Recordset::distinctValues(int field, const std::vector<int>& indices,
-                                                     const QVariantList& leftOut) const
+std::shared_ptr<Recordset> Recordset::distinctValues(int field, const QVariantList& leftOut) const
 {
     requireField(field);
     const State& d = *d_;
+    const bool caseBlind = d.fields[size_t(field)].type == FieldType::Text;
     std::vector<QByteArray> texts(size_t(leftOut.size()));
     std::vector<CellValue> excluded;
     for (qsizetype i = 0; i < leftOut.size(); ++i)
         excluded.push_back(givenValue(leftOut[i], texts[size_t(i)]));
     std::vector<Cell> cells;
     std::vector<CellValue> values;
-    cells.reserve(indices.size());
-    values.reserve(indices.size());
-    for (const int index : indices) {
-        const Cell cell = d.cellAt(d.rowAt(index), field);
+    cells.reserve(d.rows.size());
+    values.reserve(d.rows.size());
+    for (const uint32_t row : d.rows) {
+        const Cell cell = d.cellAt(row, field);
         const CellValue value = valueOf(d.store, cell);
-        const auto equal = [&value](const CellValue& out) { return compareValues(value, out) == 0; };
+        const auto equal = [&](const CellValue& out) { return compareValues(value, out, caseBlind) == 0; };
         if (!excluded.empty() && (cell.kind == CellKind::Null || std::any_of(excluded.begin(), excluded.end(), equal)))
             continue;
         cells.push_back(cell);
@@ -854,7 +854,7 @@ std::shared_ptr<Recordset> Recordset::distinctValues(int field, const std::vecto
     auto list = std::make_unique<State>();
     list->fields.push_back(d.fields[size_t(field)]);
     list->store = RowStore(1);
-    for (const size_t i : distinctPositions(values)) {
+    for (const size_t i : distinctPositions(values, caseBlind)) {
         Cell cell = cells[i];
         if (cell.kind == CellKind::Text || cell.kind == CellKind::Blob)
             cell = list->store.bytesCell(0, cell.kind, values[i].bytes.data(), values[i].bytes.size());

@@ -27,7 +27,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace db {
 
@@ -147,14 +146,14 @@ public:
     // The integer in a cell of the row shown at index (pending edits included), without a
     // QVariant: for scans. Nothing for Null and for a cell that holds no integer.
     std::optional<qint64> integerAt(int index, int field) const;
-    // The distinct values of a field among the rows shown at these indices, as SELECT
-    // DISTINCT of its column with ORDER BY the column gives them: a read-only recordset of
-    // that field alone on this recordset's connection. Null comes first, then numbers by
-    // value, then texts in the database's case-blind German order, then binary values; of
-    // values that order as equal the first in indices stays. The values of leftOut are
-    // left out as "column <> value" leaves them out, Null with them.
-    std::shared_ptr<Recordset> distinctValues(int field, const std::vector<int>& indices,
-                                              const QVariantList& leftOut = {}) const;
+    // The distinct values of a field among the rows shown, as SELECT DISTINCT of its column
+    // with ORDER BY the column gives them: a read-only recordset of that field alone on
+    // this recordset's connection. Null comes first, then numbers by value, then texts (of
+    // a text field case-blind in the order of NOCASE_DE, the collation of every text column;
+    // else by their bytes), then binary values; of values that order as equal the first
+    // shown stays. The values of leftOut are left out as "column <> value"
+    // leaves them out, Null with them.
+    std::shared_ptr<Recordset> distinctValues(int field, const QVariantList& leftOut = {}) const;
 
     // Adds a new row at the end and makes it current; update() stores it.
     void addNew();

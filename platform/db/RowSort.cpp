@@ -107,7 +107,7 @@ CellValue valueOf(const RowStore& store, Cell cell)
     return {};
 }
 
-int compareValues(const CellValue& a, const CellValue& b)
+int compareValues(const CellValue& a, const CellValue& b, bool caseBlind)
 {
     if (const int ranks = rank(a.kind) - rank(b.kind); ranks != 0)
         return ranks;
@@ -120,17 +120,19 @@ int compareValues(const CellValue& a, const CellValue& b)
             return a.integer < b.integer ? -1 : (b.integer < a.integer ? 1 : 0);
         return a.real < b.real ? -1 : (b.real < a.real ? 1 : 0);
     case CellKind::Text:
-        return compareNoCaseDe(a.bytes, b.bytes);
+        return caseBlind ? compareNoCaseDe(a.bytes, b.bytes) : a.bytes.compare(b.bytes);
     case CellKind::Blob:
         return a.bytes.compare(b.bytes);
     }
     return 0;
 }
 
-std::vector<size_t> distinctPositions(const std::vector<CellValue>& values)
+std::vector<size_t> distinctPositions(const std::vector<CellValue>& values, bool caseBlind)
 {
     // A tree of the distinct values seen so far: each value costs a search among them only.
-    const auto before = [&values](size_t a, size_t b) { return compareValues(values[a], values[b]) < 0; };
+    const auto before = [&values, caseBlind](size_t a, size_t b) {
+        return compareValues(values[a], values[b], caseBlind) < 0;
+    };
     std::set<size_t, decltype(before)> distinct(before);
     for (size_t i = 0; i < values.size(); ++i)
         distinct.insert(i);

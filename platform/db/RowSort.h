@@ -37,11 +37,11 @@ struct CellValue {
 // The value of a cell of the store (its bytes valid as long as the store).
 CellValue valueOf(const RowStore& store, Cell cell);
 // Orders two values as the database orders those of a column: Null first, then numbers by
-// value, then texts in the order of NOCASE_DE (every text column's collation), then binary
-// values by their bytes. <0, 0, >0.
-int compareValues(const CellValue& a, const CellValue& b);
+// value, then texts (case-blind in the order of NOCASE_DE, the collation of every text
+// column, else by their bytes), then binary values by their bytes. <0, 0, >0.
+int compareValues(const CellValue& a, const CellValue& b, bool caseBlind);
 // The positions of the distinct values in the order of compareValues, as SELECT DISTINCT
 // with ORDER BY gives them: of values that compare equal the first stays.
-std::vector<size_t> distinctPositions(const std::vector<CellValue>& values);
+std::vector<size_t> distinctPositions(const std::vector<CellValue>& values, bool caseBlind);
 
 }  // namespace db

@@ -4,8 +4,6 @@
 #include "platform/db/Criteria.h"
 #include "platform/db/Recordset.h"
 
-#include <vector>
-
 namespace filterdialog {
 
 namespace listqueries {
@@ -45,32 +43,23 @@ ListQuery::ListQuery(const db::Connection& connection, const QString& table, con
     parameters_ = condition.parameters;
 }
 
-std::shared_ptr<db::Recordset> ListQuery::readRows(const QStringList& columns) const
+std::shared_ptr<db::Recordset> ListQuery::readRows(const QStringList& columns, bool withStatus) const
 {
     QStringList quoted;
     for (const QString& column : columns)
         quoted.append(connection_.column(tableName_, column));
-    QString sql = QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", "));
-    if (!statusAnd_.isEmpty())
-        sql += QStringLiteral(", CASE WHEN 1 = 1") + statusAnd_ + QStringLiteral(" THEN 1 ELSE 0 END");
-    sql += QStringLiteral(" FROM ") + table_ + QStringLiteral(" WHERE 1 = 1") + criteriaSql_ + rightsAnd_;
+    const QString sql = QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table_
+                        + QStringLiteral(" WHERE 1 = 1") + criteriaSql_ + rightsAnd_ + (withStatus ? statusAnd_ : QString());
     return std::make_shared<db::Recordset>(connection_, sql, parameters_, db::LockType::ReadOnly);
 }
 
 std::shared_ptr<db::Recordset> ListQuery::distinctValues(const QString& column, ColumnTest test, bool withStatus) const
 {
-    const bool kept = columns_.contains(column, Qt::CaseInsensitive);
+    const bool kept = columns_.contains(column, Qt::CaseInsensitive) && (withStatus || statusAnd_.isEmpty());
     if (kept && !rows_)
-        rows_ = readRows(columns_);
-    const std::shared_ptr<db::Recordset> rows = kept ? rows_ : readRows({column});
-    const int field = rows->fieldIndex(column);
-    const int status = statusAnd_.isEmpty() || !withStatus ? -1 : rows->fieldCount() - 1;
-    std::vector<int> indices;
-    indices.reserve(size_t(rows->recordCount()));
-    for (int i = 0; i < rows->recordCount(); ++i)
-        if (status < 0 || rows->integerAt(i, status).value_or(0) != 0)
-            indices.push_back(i);
-    return rows->distinctValues(field, indices, listqueries::leftOutBy(test));
+        rows_ = readRows(columns_, true);
+    const std::shared_ptr<db::Recordset> rows = kept ? rows_ : readRows({column}, withStatus);
+    return rows->distinctValues(rows->fieldIndex(column), listqueries::leftOutBy(test));
 }
 
 }  // namespace filterdialog
