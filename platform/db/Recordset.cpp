@@ -66,24 +66,6 @@ Predicate::FieldLookup lookupOf(const Recordset& recordset)
     };
 }
 
-// A value given to compare with cells: a whole number, a real or else its text (kept in text).
-CellValue givenValue(const QVariant& value, QByteArray& text)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return {CellKind::Integer, value.toLongLong(), value.toDouble(), {}};
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return {CellKind::Real, 0, value.toDouble(), {}};
-    default:
-        text = value.toString().toUtf8();
-        return {CellKind::Text, 0, 0, text};
-    }
-}
-
 [[noreturn]] void notUpdatable(const QString& what)
 {
     throw Error(Error::Kind::NotUpdatable, what);
@@ -294,6 +276,17 @@ void Recordset::takeOpened(std::unique_ptr<State> state)
     d_->open = true;
     Q_EMIT rowsReset();
     Q_EMIT currentChanged(currentIndex());
+}
+
+void Recordset::openRows(const Connection& connection, const QString& name, FieldType type, RowStore&& rows)
+{
+    close();
+    auto state = std::make_unique<State>();
+    state->fields.push_back({name, type});
+    state->store = std::move(rows);
+    state->connection = connection;
+    state->lock = LockType::ReadOnly;
+    takeOpened(std::move(state));
 }
 
 void Recordset::openTable(const Connection& connection, const QString& table, LockType lock)
@@ -827,45 +820,6 @@ bool Recordset::find(const QString& criteria, FindStart start)
     }
     moveTo(d.size());
     return false;
-}
-
-std::shared_ptr<Recordset> Recordset::distinctValues(int field, const QVariantList& leftOut) const
-{
-    requireField(field);
-    const State& d = *d_;
-    const bool caseBlind = d.fields[size_t(field)].type == FieldType::Text;
-    std::vector<QByteArray> texts(size_t(leftOut.size()));
-    std::vector<CellValue> excluded;
-    for (qsizetype i = 0; i < leftOut.size(); ++i)
-        excluded.push_back(givenValue(leftOut[i], texts[size_t(i)]));
-    std::vector<Cell> cells;
-    std::vector<CellValue> values;
-    cells.reserve(d.rows.size());
-    values.reserve(d.rows.size());
-    for (const uint32_t row : d.rows) {
-        const Cell cell = d.cellAt(row, field);
-        const CellValue value = valueOf(d.store, cell);
-        const auto equal = [&](const CellValue& out) { return compareValues(value, out, caseBlind) == 0; };
-        if (!excluded.empty() && (cell.kind == CellKind::Null || std::any_of(excluded.begin(), excluded.end(), equal)))
-            continue;
-        cells.push_back(cell);
-        values.push_back(value);
-    }
-    auto list = std::make_unique<State>();
-    list->fields.push_back(d.fields[size_t(field)]);
-    list->store = RowStore(1);
-    for (const size_t i : distinctPositions(values, caseBlind)) {
-        Cell cell = cells[i];
-        if (cell.kind == CellKind::Text || cell.kind == CellKind::Blob)
-            cell = list->store.bytesCell(0, cell.kind, values[i].bytes.data(), values[i].bytes.size());
-        list->store.appendCell(0, cell);
-        list->store.endRow();
-    }
-    list->connection = d.connection;
-    list->lock = LockType::ReadOnly;
-    auto result = std::make_shared<Recordset>();
-    result->takeOpened(std::move(list));
-    return result;
 }
 
 }  // namespace db

@@ -31,6 +31,7 @@
 namespace db {
 
 class Query;
+class RowStore;
 class Statement;
 
 enum class LockType {
@@ -146,14 +147,6 @@ public:
     // The integer in a cell of the row shown at index (pending edits included), without a
     // QVariant: for scans. Nothing for Null and for a cell that holds no integer.
     std::optional<qint64> integerAt(int index, int field) const;
-    // The distinct values of a field among the rows shown, as SELECT DISTINCT of its column
-    // with ORDER BY the column gives them: a read-only recordset of that field alone on
-    // this recordset's connection. Null comes first, then numbers by value, then texts (of
-    // a text field case-blind in the order of NOCASE_DE, the collation of every text column;
-    // else by their bytes), then binary values; of values that order as equal the first
-    // shown stays. The values of leftOut are left out as "column <> value"
-    // leaves them out, Null with them.
-    std::shared_ptr<Recordset> distinctValues(int field, const QVariantList& leftOut = {}) const;
 
     // Adds a new row at the end and makes it current; update() stores it.
     void addNew();
@@ -205,6 +198,7 @@ Q_SIGNALS:
     void rowRemoved(int index);
 
 private:
+    friend class DistinctValues;
     struct State;
 
     void flushEdit();
@@ -216,6 +210,8 @@ private:
     static void readFields(Statement& statement, State& state);
     // Takes the opened state: names, order and rows, then the reset signals.
     void takeOpened(std::unique_ptr<State> state);
+    // Opens read-only, on the connection, the rows of a store of one field.
+    void openRows(const Connection& connection, const QString& name, FieldType type, RowStore&& rows);
     std::unique_ptr<State> d_;
 };
 

@@ -490,39 +490,3 @@ TEST_F(RecordsetTest, ManyRowsOfShortAndLongTextsReadBackFilterAndCloseAsWritten
             EXPECT_EQ(rs.textAt(shown, 2), "3");
     }
 }
-
-TEST_F(RecordsetTest, DistinctValuesAreTheDatabasesDistinctValuesInItsOrder)
-{
-    const QVariantList texts{"welle", "Welle", "", " ", {}, QString::fromUtf8("Ähre"), QString::fromUtf8("ähre"),
-                             QString::fromUtf8("äh"), "Zahn", "zahnrad", QString::fromUtf8("ÄHRE"), "a b", "A B"};
-    const QVariantList numbers{2, 2.0, -1, 0, 0.0, {}, "abc", 2.5, "ABC"};
-    for (int i = 0; i < 2 * int(texts.size()); ++i)
-        connection.execute("INSERT INTO PartTabelle (DokuBez, Titel, Hauptwert_a) VALUES (?, ?, ?)",
-                           {QString("d%1").arg(i), texts[i % texts.size()], numbers[i % numbers.size()]});
-    const auto shown = [](db::Recordset& rows) {
-        QStringList values;
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-            values.append(rows.isNull(0) ? QStringLiteral("<Null>") : rows.text(0));
-        return values;
-    };
-    const struct {
-        QString column, filter, where;
-        QVariantList leftOut;
-    } cases[] = {
-        {"Titel", {}, {}, {}},
-        {"Titel", {}, " WHERE Titel <> '' AND Titel <> ' '", {"", " "}},
-        {"Titel", "DokuBez <> 'd0' AND DokuBez <> 'd1'", " WHERE DokuBez <> 'd0' AND DokuBez <> 'd1'", {}},
-        {"Hauptwert_a", {}, {}, {}},
-        {"Hauptwert_a", {}, " WHERE Hauptwert_a <> 0", {0}},
-    };
-    for (const auto& c : cases) {
-        db::Recordset rows(connection, "SELECT DokuBez, " + c.column + " FROM PartTabelle", {}, db::LockType::ReadOnly);
-        rows.setFilter(c.filter);
-        const std::shared_ptr<db::Recordset> distinct = rows.distinctValues(1, c.leftOut);
-        db::Recordset expected(connection, "SELECT DISTINCT " + c.column + " FROM PartTabelle" + c.where + " ORDER BY "
-                                               + c.column, {}, db::LockType::ReadOnly);
-        EXPECT_EQ(shown(*distinct), shown(expected)) << c.column.toStdString() << c.where.toStdString();
-        EXPECT_EQ(distinct->fieldName(0), c.column);
-        EXPECT_FALSE(distinct->isUpdatable());
-    }
-}

@@ -5,7 +5,6 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
-#include <set>
 
 namespace db {
 
@@ -125,18 +124,6 @@ int compareValues(const CellValue& a, const CellValue& b, bool caseBlind)
         return a.bytes.compare(b.bytes);
     }
     return 0;
-}
-
-std::vector<size_t> distinctPositions(const std::vector<CellValue>& values, bool caseBlind)
-{
-    // A tree of the distinct values seen so far: each value costs a search among them only.
-    const auto before = [&values, caseBlind](size_t a, size_t b) {
-        return compareValues(values[a], values[b], caseBlind) < 0;
-    };
-    std::set<size_t, decltype(before)> distinct(before);
-    for (size_t i = 0; i < values.size(); ++i)
-        distinct.insert(i);
-    return std::vector<size_t>(distinct.begin(), distinct.end());
 }
 
 }  // namespace db

@@ -1,7 +1,6 @@
 #pragma once
 // Internal to platform/db: the Sort of a recordset ("Feld0", "YM ASC", "DokuBez, RevBez
-// DESC") and the stable ordering of rows by it; the distinct values of a column in the
-// database's order.
+// DESC") and the stable ordering of rows by it; the database's own order of values.
 
 #include "platform/db/Predicate.h"
 #include "platform/db/RowStore.h"
@@ -40,8 +39,5 @@ CellValue valueOf(const RowStore& store, Cell cell);
 // value, then texts (case-blind in the order of NOCASE_DE, the collation of every text
 // column, else by their bytes), then binary values by their bytes. <0, 0, >0.
 int compareValues(const CellValue& a, const CellValue& b, bool caseBlind);
-// The positions of the distinct values in the order of compareValues, as SELECT DISTINCT
-// with ORDER BY gives them: of values that compare equal the first stays.
-std::vector<size_t> distinctPositions(const std::vector<CellValue>& values, bool caseBlind);
 
 }  // namespace db

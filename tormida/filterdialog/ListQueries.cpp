@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Criteria.h"
+#include "platform/db/DistinctValues.h"
 #include "platform/db/Recordset.h"
 
 namespace filterdialog {
@@ -43,23 +44,23 @@ ListQuery::ListQuery(const db::Connection& connection, const QString& table, con
     parameters_ = condition.parameters;
 }
 
-std::shared_ptr<db::Recordset> ListQuery::readRows(const QStringList& columns, bool withStatus) const
+std::shared_ptr<db::DistinctValues> ListQuery::readLists(const QStringList& columns, bool withStatus) const
 {
     QStringList quoted;
     for (const QString& column : columns)
         quoted.append(connection_.column(tableName_, column));
     const QString sql = QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table_
                         + QStringLiteral(" WHERE 1 = 1") + criteriaSql_ + rightsAnd_ + (withStatus ? statusAnd_ : QString());
-    return std::make_shared<db::Recordset>(connection_, sql, parameters_, db::LockType::ReadOnly);
+    return std::make_shared<db::DistinctValues>(connection_, sql, parameters_);
 }
 
 std::shared_ptr<db::Recordset> ListQuery::distinctValues(const QString& column, ColumnTest test, bool withStatus) const
 {
     const bool kept = columns_.contains(column, Qt::CaseInsensitive) && (withStatus || statusAnd_.isEmpty());
-    if (kept && !rows_)
-        rows_ = readRows(columns_, true);
-    const std::shared_ptr<db::Recordset> rows = kept ? rows_ : readRows({column}, withStatus);
-    return rows->distinctValues(rows->fieldIndex(column), listqueries::leftOutBy(test));
+    if (kept && !lists_)
+        lists_ = readLists(columns_, true);
+    const std::shared_ptr<db::DistinctValues> lists = kept ? lists_ : readLists({column}, withStatus);
+    return lists->values(column, listqueries::leftOutBy(test));
 }
 
 }  // namespace filterdialog

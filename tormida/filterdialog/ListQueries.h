@@ -3,8 +3,8 @@
 // given as criteria text (read month first, every value bound), then the program's fixed
 // rights and status clauses (" AND (…)" or empty). Lists are static, read-only and ordered
 // by their column. The rows under the whole condition are read once, with every column
-// whose lists the caller names; each list is then made from those rows in memory, as the
-// database's DISTINCT and ORDER BY would make it.
+// whose lists the caller names, keeping only each column's distinct values, as the
+// database's DISTINCT and ORDER BY would give them.
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +14,7 @@
 
 namespace db {
 class Connection;
+class DistinctValues;
 class Recordset;
 }
 
@@ -44,8 +45,9 @@ public:
                                                   bool withStatus = true) const;
 
 private:
-    // The columns of the rows under the condition, with or without the status clause.
-    std::shared_ptr<db::Recordset> readRows(const QStringList& columns, bool withStatus) const;
+    // The distinct values of the columns among the rows under the condition, with or
+    // without the status clause.
+    std::shared_ptr<db::DistinctValues> readLists(const QStringList& columns, bool withStatus) const;
 
     const db::Connection& connection_;
     QString tableName_;
@@ -55,7 +57,7 @@ private:
     QString rightsAnd_;
     QString statusAnd_;
     QStringList columns_;
-    mutable std::shared_ptr<db::Recordset> rows_;  // the rows of columns_, once read
+    mutable std::shared_ptr<db::DistinctValues> lists_;  // the lists of columns_, once read
 };
 
 }  // namespace filterdialog
