@@ -49,23 +49,26 @@ QString valueText(sqlite3_value* value)
 }
 
 // A Like pattern as decoded once per statement. A pattern of ASCII characters without
-// any wildcard (the list conditions NOT LIKE '' and NOT LIKE ' ') keeps its bytes, so an
-// ASCII text is matched on its bytes without being decoded.
+// any wildcard (the list conditions NOT LIKE '' and NOT LIKE ' ') keeps its bytes, and so
+// does the ASCII beginning of a pattern "beginning*" (the usual filter), so that an ASCII
+// text is matched on its bytes without being decoded.
 struct LikePattern {
     QString text;
     QByteArray plainAscii;
     bool plain = false;
+    QByteArray prefix;  // of a pattern that is an ASCII beginning and run wildcards ("P1*")
 };
 
 LikePattern* newLikePattern(sqlite3_value* value)
 {
-    auto* pattern = new LikePattern{valueText(value), {}, false};
+    auto* pattern = new LikePattern{valueText(value), {}, false, {}};
     const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
     pattern->plain = std::all_of(bytes.begin(), bytes.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80 && !QByteArrayView("*?#[%_").contains(c);
     });
     if (pattern->plain)
         pattern->plainAscii = bytes.toByteArray();
+    pattern->prefix = prefixOfPattern(pattern->text);
     return pattern;
 }
 
@@ -114,6 +117,14 @@ void like(sqlite3_context* context, int, sqlite3_value** args)
             sqlite3_result_int(context, *matches ? 1 : 0);
             return;
         }
+    if (!pattern->prefix.isEmpty() && sqlite3_value_type(args[1]) == SQLITE_TEXT) {
+        const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
+                                  sqlite3_value_bytes(args[1]));
+        if (const std::optional<bool> matches = matchesPrefix(pattern->prefix, text)) {
+            sqlite3_result_int(context, *matches ? 1 : 0);
+            return;
+        }
+    }
     const bool matches = runtime::likeMatch(valueText(args[1]), pattern->text, runtime::LikeForm::Any);
     sqlite3_result_int(context, matches ? 1 : 0);
 }
