@@ -93,6 +93,7 @@ public:
     void rollbackOpenTransaction() const;
 
 private:
+    friend class DistinctValues;
     friend class Query;
     friend class ReadSnapshot;
     friend class Recordset;

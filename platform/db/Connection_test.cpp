@@ -116,6 +116,23 @@ TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
     EXPECT_EQ(ordered.first(), "ABz");
 }
 
+// A pattern "beginning*" is decided on the bytes of an ASCII beginning and by the whole
+// Like test otherwise (a Kelvin sign folds to k), with the same answers.
+TEST_F(ConnectionTest, LikeOfABeginningAnswersForEveryText)
+{
+    for (const char* value : {"Kelvin", "\u212Aelvin", "kELVINs", "Kel", "Ke", "K\u00E4lte", "Kel\u00E4"})
+        connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {QString::fromUtf8(value)});
+    connection.execute("INSERT INTO Ini (Feld1) VALUES (?)", {42});
+    const struct {
+        const char* pattern;
+        int count;
+    } cases[] = {{"kel*", 5}, {"KELV%", 3}, {"kelvins**", 1}, {"k*", 7}, {"4*", 1}, {"ke*lv", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(firstColumn(connection, "SELECT count(*) FROM Ini WHERE Feld1 LIKE ?", {QString::fromUtf8(c.pattern)}),
+                  QStringList{QString::number(c.count)})
+            << c.pattern;
+}
+
 TEST_F(ConnectionTest, ExecuteBindsValuesAndCountsRows)
 {
     const QString value = "O'Neil; DROP TABLE Ini --";

@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/HeldLocks.h"
 #include "platform/db/OpenDatabases.h"
@@ -22,28 +23,11 @@ namespace db {
 
 namespace {
 
-unsigned char asciiFolded(unsigned char c)
-{
-    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-}
-
-// Text comparison of the database: German text without regard to letter case. Sorting
-// and DISTINCT call it for nearly every pair of rows, so the common ASCII prefix is
-// compared on the UTF-8 bytes in place; only from the first other character on are the
-// rests decoded for the full Unicode comparison, whose order the ASCII steps share.
+// The collation NOCASE_DE as SQLite calls it.
 int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
-    const int common = std::min(lengthA, lengthB);
-    int i = 0;
-    for (; i < common && (x[i] | y[i]) < 0x80; ++i)
-        if (x[i] != y[i] && asciiFolded(x[i]) != asciiFolded(y[i]))
-            return asciiFolded(x[i]) - asciiFolded(y[i]);
-    if (i == common)  // one text is the other's beginning
-        return lengthA - lengthB;
-    return runtime::compareNoCase(QString::fromUtf8(reinterpret_cast<const char*>(x + i), lengthA - i),
-                                  QString::fromUtf8(reinterpret_cast<const char*>(y + i), lengthB - i));
+    return compareNoCaseDe(QByteArrayView(static_cast<const char*>(a), lengthA),
+                           QByteArrayView(static_cast<const char*>(b), lengthB));
 }
 
 // Waits for another connection's lock in short naps of 1 to 3 ms, so that a waiting
@@ -65,23 +49,26 @@ QString valueText(sqlite3_value* value)
 }
 
 // A Like pattern as decoded once per statement. A pattern of ASCII characters without
-// any wildcard (the list conditions NOT LIKE '' and NOT LIKE ' ') keeps its bytes, so an
-// ASCII text is matched on its bytes without being decoded.
+// any wildcard (the list conditions NOT LIKE '' and NOT LIKE ' ') keeps its bytes, and so
+// does the ASCII beginning of a pattern "beginning*" (the usual filter), so that an ASCII
+// text is matched on its bytes without being decoded.
 struct LikePattern {
     QString text;
     QByteArray plainAscii;
     bool plain = false;
+    QByteArray prefix;  // of a pattern that is an ASCII beginning and run wildcards ("P1*")
 };
 
 LikePattern* newLikePattern(sqlite3_value* value)
 {
-    auto* pattern = new LikePattern{valueText(value), {}, false};
+    auto* pattern = new LikePattern{valueText(value), {}, false, {}};
     const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
     pattern->plain = std::all_of(bytes.begin(), bytes.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80 && !QByteArrayView("*?#[%_").contains(c);
     });
     if (pattern->plain)
         pattern->plainAscii = bytes.toByteArray();
+    pattern->prefix = prefixOfPattern(pattern->text);
     return pattern;
 }
 
@@ -130,6 +117,14 @@ void like(sqlite3_context* context, int, sqlite3_value** args)
             sqlite3_result_int(context, *matches ? 1 : 0);
             return;
         }
+    if (!pattern->prefix.isEmpty() && sqlite3_value_type(args[1]) == SQLITE_TEXT) {
+        const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
+                                  sqlite3_value_bytes(args[1]));
+        if (const std::optional<bool> matches = matchesPrefix(pattern->prefix, text)) {
+            sqlite3_result_int(context, *matches ? 1 : 0);
+            return;
+        }
+    }
     const bool matches = runtime::likeMatch(valueText(args[1]), pattern->text, runtime::LikeForm::Any);
     sqlite3_result_int(context, matches ? 1 : 0);
 }

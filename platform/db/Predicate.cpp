@@ -1,5 +1,6 @@
 #include "platform/db/Predicate.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/db/Values.h"
 #include "platform/runtime/Numbers.h"
@@ -45,41 +46,12 @@ bool isNumeric(FieldType type)
     return type == FieldType::Integer || type == FieldType::Double || type == FieldType::Boolean;
 }
 
-// The lower-case ASCII beginning of a pattern that is only that beginning followed by
-// run wildcards ("P1*", "C:\\Teile\\a%"); empty for any other pattern.
-QByteArray prefixOfPattern(const QString& pattern)
-{
-    qsizetype end = pattern.size();
-    while (end > 0 && (pattern[end - 1] == u'*' || pattern[end - 1] == u'%'))
-        --end;
-    if (end == pattern.size() || end == 0)
-        return {};
-    QByteArray prefix;
-    for (qsizetype i = 0; i < end; ++i) {
-        const char16_t c = pattern[i].unicode();
-        if (c >= 0x80 || c == u'*' || c == u'%' || c == u'?' || c == u'_' || c == u'#' || c == u'[')
-            return {};
-        prefix.append(char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c));
-    }
-    return prefix;
-}
-
 // The lower-case ASCII text of a pattern without any wildcard ("S235JR"); empty for any
 // other pattern.
 QByteArray wholeOfPattern(const QString& pattern)
 {
     const QByteArray prefix = prefixOfPattern(pattern + u'*');
     return prefix.size() == pattern.size() ? prefix : QByteArray();
-}
-
-constexpr uint64_t highBits = 0x8080808080808080;
-
-// Eight ASCII bytes with the capitals A to Z in lower case.
-uint64_t lowerAscii(uint64_t word)
-{
-    const uint64_t fromA = word + 0x3f3f3f3f3f3f3f3f;  // high bit set in a byte from 'A' on
-    const uint64_t pastZ = word + 0x2525252525252525;  // high bit set in a byte past 'Z'
-    return word | ((fromA & ~pastZ & highBits) >> 2);
 }
 
 // A number written either way: "1.5" as the criteria write it or "1,5" as users do.
@@ -178,34 +150,6 @@ bool Predicate::passes(const Test& test, const RowStore& store, uint32_t row) co
 {
     const Cell cell = store.cell(row, test.column);
     return cell.kind != CellKind::Null && cell.kind != CellKind::Blob && compare(test, store, cell);
-}
-
-std::optional<bool> Predicate::matchesPrefix(const QByteArray& prefix, QByteArrayView text)
-{
-    if (text.size() < prefix.size())
-        return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })
-            ? std::optional(false)
-            : std::nullopt;
-    // Eight ASCII bytes at a time; from a word with another byte on, byte by byte.
-    qsizetype i = 0;
-    for (; i + 8 <= prefix.size(); i += 8) {
-        uint64_t word = 0;
-        uint64_t wanted = 0;
-        std::memcpy(&word, text.data() + i, 8);
-        std::memcpy(&wanted, prefix.constData() + i, 8);
-        if ((word & highBits) != 0)
-            break;
-        if (lowerAscii(word) != wanted)
-            return false;
-    }
-    for (; i < prefix.size(); ++i) {
-        const uchar c = uchar(text[i]);
-        if (c >= 0x80)
-            return std::nullopt;
-        if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != uchar(prefix[i]))
-            return false;
-    }
-    return true;
 }
 
 const QString& Predicate::textOf(const RowStore& store, Cell cell) const

@@ -52,8 +52,6 @@ private:
     void narrow(int index, const RowStore& store, std::vector<uint32_t>& rows) const;
     bool passes(const Test& test, const RowStore& store, uint32_t row) const;
     bool compare(const Test& test, const RowStore& store, Cell cell) const;
-    // Like "abc*" over ASCII bytes; nullopt when the text's beginning is not ASCII.
-    static std::optional<bool> matchesPrefix(const QByteArray& prefix, QByteArrayView text);
     // The text of a text cell in a buffer reused from row to row (no allocation per row).
     const QString& textOf(const RowStore& store, Cell cell) const;
 

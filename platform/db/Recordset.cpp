@@ -278,6 +278,17 @@ void Recordset::takeOpened(std::unique_ptr<State> state)
     Q_EMIT currentChanged(currentIndex());
 }
 
+void Recordset::openRows(const Connection& connection, const QString& name, FieldType type, RowStore&& rows)
+{
+    close();
+    auto state = std::make_unique<State>();
+    state->fields.push_back({name, type});
+    state->store = std::move(rows);
+    state->connection = connection;
+    state->lock = LockType::ReadOnly;
+    takeOpened(std::move(state));
+}
+
 void Recordset::openTable(const Connection& connection, const QString& table, LockType lock)
 {
     close();

@@ -32,6 +32,7 @@
 namespace db {
 
 class Query;
+class RowStore;
 class Statement;
 
 enum class LockType {
@@ -204,6 +205,7 @@ Q_SIGNALS:
     void rowRemoved(int index);
 
 private:
+    friend class DistinctValues;
     struct State;
 
     void flushEdit();
@@ -215,6 +217,8 @@ private:
     static void readFields(Statement& statement, State& state);
     // Takes the opened state: names, order and rows, then the reset signals.
     void takeOpened(std::unique_ptr<State> state);
+    // Opens read-only, on the connection, the rows of a store of one field.
+    void openRows(const Connection& connection, const QString& name, FieldType type, RowStore&& rows);
     std::unique_ptr<State> d_;
 };
 

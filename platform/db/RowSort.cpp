@@ -1,5 +1,6 @@
 #include "platform/db/RowSort.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Text.h"
 
@@ -87,6 +88,42 @@ void sortRows(std::vector<uint32_t>& rows, const RowStore& store, const std::vec
         }
         return false;
     });
+}
+
+CellValue valueOf(const RowStore& store, Cell cell)
+{
+    switch (cell.kind) {
+    case CellKind::Integer:
+        return {cell.kind, cell.value, double(cell.value), {}};
+    case CellKind::Real:
+        return {cell.kind, 0, RowStore::number(cell), {}};
+    case CellKind::Text:
+    case CellKind::Blob:
+        return {cell.kind, 0, 0, store.bytes(cell)};
+    case CellKind::Null:
+        break;
+    }
+    return {};
+}
+
+int compareValues(const CellValue& a, const CellValue& b, bool caseBlind)
+{
+    if (const int ranks = rank(a.kind) - rank(b.kind); ranks != 0)
+        return ranks;
+    switch (a.kind) {
+    case CellKind::Null:
+        return 0;
+    case CellKind::Integer:
+    case CellKind::Real:
+        if (a.kind == CellKind::Integer && b.kind == CellKind::Integer)
+            return a.integer < b.integer ? -1 : (b.integer < a.integer ? 1 : 0);
+        return a.real < b.real ? -1 : (b.real < a.real ? 1 : 0);
+    case CellKind::Text:
+        return caseBlind ? compareNoCaseDe(a.bytes, b.bytes) : a.bytes.compare(b.bytes);
+    case CellKind::Blob:
+        return a.bytes.compare(b.bytes);
+    }
+    return 0;
 }
 
 }  // namespace db

@@ -2,39 +2,39 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Criteria.h"
+#include "platform/db/DistinctValues.h"
 #include "platform/db/Recordset.h"
 
 namespace filterdialog {
 
 namespace listqueries {
 
-// The connection's table of gathered rows: rowid and the status clause's verdict.
-const QString kRowTable = QStringLiteral("temp.kelvana_list_rows");
-
-// Which query's rows the row table holds: each query takes a new number, and the one
-// that gathered last is the one whose rows are there.
-int& lastGathered()
+// The values a list's test leaves out, compared as the column compares them.
+QVariantList leftOutBy(ColumnTest test)
 {
-    thread_local int gathered = 0;
-    return gathered;
-}
-
-int nextGathering()
-{
-    thread_local int counter = 0;
-    return ++counter;
+    switch (test) {
+    case ColumnTest::None:
+        break;
+    case ColumnTest::NotEmpty:
+        return {QString()};
+    case ColumnTest::NotEmptyOrBlank:
+        return {QString(), QStringLiteral(" ")};
+    case ColumnTest::NotZero:
+        return {0};
+    }
+    return {};
 }
 
 }  // namespace listqueries
 
 ListQuery::ListQuery(const db::Connection& connection, const QString& table, const QString& criteria,
-                     const QString& rightsAnd, const QString& statusAnd)
+                     const QString& rightsAnd, const QString& statusAnd, const QStringList& columns)
     : connection_(connection)
     , tableName_(table)
     , table_(connection.table(table))
     , rightsAnd_(rightsAnd)
     , statusAnd_(statusAnd)
-    , gathering_(listqueries::nextGathering())
+    , columns_(columns)
 {
     if (criteria.trimmed().isEmpty())
         return;
@@ -44,57 +44,23 @@ ListQuery::ListQuery(const db::Connection& connection, const QString& table, con
     parameters_ = condition.parameters;
 }
 
-void ListQuery::gatherRows() const
+std::shared_ptr<db::DistinctValues> ListQuery::readLists(const QStringList& columns, bool withStatus) const
 {
-    using namespace listqueries;
-    if (lastGathered() == gathering_)
-        return;
-    connection_.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kelvana_list_rows "
-                                       "(id INTEGER PRIMARY KEY, status INTEGER)"));
-    connection_.execute(QStringLiteral("DELETE FROM ") + kRowTable);
-    lastGathered() = 0;
-    connection_.execute(QStringLiteral("INSERT INTO ") + kRowTable + QStringLiteral(" SELECT rowid, (1 = 1")
-                            + statusAnd_ + QStringLiteral(") FROM ") + table_ + QStringLiteral(" WHERE 1 = 1")
-                            + criteriaSql_ + rightsAnd_,
-                        parameters_);
-    lastGathered() = gathering_;
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted.append(connection_.column(tableName_, column));
+    const QString sql = QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table_
+                        + QStringLiteral(" WHERE 1 = 1") + criteriaSql_ + rightsAnd_ + (withStatus ? statusAnd_ : QString());
+    return std::make_shared<db::DistinctValues>(connection_, sql, parameters_);
 }
 
 std::shared_ptr<db::Recordset> ListQuery::distinctValues(const QString& column, ColumnTest test, bool withStatus) const
 {
-    const QString quoted = connection_.column(tableName_, column);
-    QString sql = QStringLiteral("SELECT DISTINCT ") + quoted + QStringLiteral(" FROM ") + table_
-                  + QStringLiteral(" WHERE ");
-    switch (test) {
-    case ColumnTest::None:
-        sql += QStringLiteral("1 = 1");
-        break;
-    // Unequal, which for these two texts is the same as NOT LIKE and spares the pattern match.
-    case ColumnTest::NotEmpty:
-        sql += quoted + QStringLiteral(" <> ''");
-        break;
-    case ColumnTest::NotEmptyOrBlank:
-        sql += quoted + QStringLiteral(" <> '' AND ") + quoted + QStringLiteral(" <> ' '");
-        break;
-    case ColumnTest::NotZero:
-        sql += quoted + QStringLiteral(" <> 0");
-        break;
-    }
-    // A whole table has nothing to gather.
-    const bool filtered = !criteriaSql_.isEmpty() || !rightsAnd_.isEmpty() || (withStatus && !statusAnd_.isEmpty());
-    QVariantList parameters;
-    if (filtered) {
-        gatherRows();
-        sql += QStringLiteral(" AND rowid IN (SELECT id FROM ") + listqueries::kRowTable
-               + (withStatus && !statusAnd_.isEmpty() ? QStringLiteral(" WHERE status)") : QStringLiteral(")"));
-    } else {
-        sql += criteriaSql_ + rightsAnd_;
-        if (withStatus)
-            sql += statusAnd_;
-        parameters = parameters_;
-    }
-    sql += QStringLiteral(" ORDER BY ") + quoted;
-    return std::make_shared<db::Recordset>(connection_, sql, parameters, db::LockType::ReadOnly);
+    const bool kept = columns_.contains(column, Qt::CaseInsensitive) && (withStatus || statusAnd_.isEmpty());
+    if (kept && !lists_)
+        lists_ = readLists(columns_, true);
+    const std::shared_ptr<db::DistinctValues> lists = kept ? lists_ : readLists({column}, withStatus);
+    return lists->values(column, listqueries::leftOutBy(test));
 }
 
 }  // namespace filterdialog

@@ -50,6 +50,26 @@ QStringList pathOf(const QTreeWidgetItem* node)
     return path;
 }
 
+// The columns of main value a to g and of alias a to g (index 0 to 6).
+QString mainValueColumn(int index)
+{
+    return QStringLiteral("Hauptwert_") + QChar(u'a' + index);
+}
+
+QString aliasColumn(int index)
+{
+    return QStringLiteral("Alias_") + QChar(u'a' + index);
+}
+
+// The columns of the main-value and alias lists, read together.
+QStringList valueAndAliasColumns()
+{
+    QStringList columns;
+    for (int i = 0; i < 7; ++i)
+        columns << mainValueColumn(i) << aliasColumn(i);
+    return columns;
+}
+
 QTreeWidgetItem* newNode(QTreeWidgetItem* parent, const QString& text)
 {
     auto* node = new QTreeWidgetItem(parent, QStringList(text));
@@ -159,11 +179,12 @@ void FormSEFiltern::fillMainValueCombo(int index, const QString& condition, std:
     const size_t i = size_t(index);
     try {
         LblAnzWert[i]->clear();
-        const QString column = QStringLiteral("Hauptwert_") + QChar(u'a' + index);
+        const QString column = structuretree::mainValueColumn(index);
         std::shared_ptr<db::Recordset> values;
         if (ChShowAnzWerte->isChecked()) {
             if (!query)
-                query.emplace(state_.DbConnection, FilterTableName, condition);
+                query.emplace(state_.DbConnection, FilterTableName, condition, QString(), QString(),
+                              structuretree::valueAndAliasColumns());
             values = query->distinctValues(column, ColumnTest::NotZero);
             LblAnzWert[i]->setText(QString::number(values->recordCount()));
         }
@@ -179,11 +200,12 @@ void FormSEFiltern::fillAliasList(int index, const QString& condition, std::opti
     const size_t i = size_t(index);
     try {
         LblAnzAlias[i]->clear();
-        const QString column = QStringLiteral("Alias_") + QChar(u'a' + index);
+        const QString column = structuretree::aliasColumn(index);
         std::shared_ptr<db::Recordset> values;
         if (ChShowAnzAlias->isChecked()) {
             if (!query)
-                query.emplace(state_.DbConnection, FilterTableName, condition);
+                query.emplace(state_.DbConnection, FilterTableName, condition, QString(), QString(),
+                              structuretree::valueAndAliasColumns());
             values = query->distinctValues(column, ColumnTest::NotEmpty);
             LblAnzAlias[i]->setText(QString::number(values->recordCount()));
         }

@@ -31,6 +31,17 @@ const std::array<QString, 13> kPropertyColumns{
     QStringLiteral("Hauptmerkmal_B"), QStringLiteral("Stichwoerter")};
 constexpr std::array<int, 13> kFillOrder{1, 6, 0, 2, 3, 7, 8, 4, 5, 9, 10, 11, 12};
 
+// The columns of a property fill, read together: the twelve properties and Status.
+QStringList propertyFillColumns()
+{
+    QStringList columns(kPropertyColumns.begin() + 1, kPropertyColumns.end());
+    columns.append(QStringLiteral("Status"));
+    return columns;
+}
+
+// The columns of a material and company fill.
+const QStringList kMaterialFirmColumns{QStringLiteral("Material"), QStringLiteral("Firma")};
+
 // The status a value of the column Status stands for: 0 to 5, anything else 0.
 int statusOf(const QVariant& value)
 {
@@ -46,7 +57,8 @@ void FormSEFiltern::FilterEigenNeu(int tab, const QString& table, const QString&
     filterengine::FilterModel& filter = state_.Filter;
     filter.FilterEventsSuppressed = true;
     try {
-        fillPropertyLists(tab, ListQuery(state_.DbConnection, table, {}, rightsAnd), false, FillOwner::Window);
+        fillPropertyLists(tab, ListQuery(state_.DbConnection, table, {}, rightsAnd, {}, valuelists::propertyFillColumns()),
+                          false, FillOwner::Window);
     } catch (const std::exception& caught) {
         filter.FilterEventsSuppressed = false;
         startup::reportFailure(*state_.ui, this, QStringLiteral("Erstellen der Filter"),
@@ -59,7 +71,8 @@ void FormSEFiltern::FillPropertyCombosAll(int tab, const QString& table, const Q
 {
     try {
         fillPropertyLists(tab,
-                          ListQuery(state_.DbConnection, table, {}, rightsAnd, state_.Filter.StatusFilterAndClause),
+                          ListQuery(state_.DbConnection, table, {}, rightsAnd, state_.Filter.StatusFilterAndClause,
+                                    valuelists::propertyFillColumns()),
                           false, FillOwner::Module);
     } catch (const std::exception& caught) {
         filterengine::reportModuleFailure(*state_.ui, state_.MainWindow, QStringLiteral("MDI-Form: Erstellen der Filter"),
@@ -76,7 +89,8 @@ void FormSEFiltern::FillPropertyCombosFiltered(int tab, const QString& table, co
     try {
         const QString condition = criterion.isEmpty() ? filter.StatusFilterClause : criterion;
         fillPropertyLists(tab,
-                          ListQuery(state_.DbConnection, table, condition, rightsAnd, filter.StatusFilterAndClause),
+                          ListQuery(state_.DbConnection, table, condition, rightsAnd, filter.StatusFilterAndClause,
+                                    valuelists::propertyFillColumns()),
                           true, FillOwner::Module);
     } catch (const std::exception& caught) {
         filterengine::reportModuleFailure(*state_.ui, state_.MainWindow, QStringLiteral("MDI-Form: Erstellen der Filter"),
@@ -150,7 +164,7 @@ void FormSEFiltern::FillMaterialFirmCombos(const QString& table, const QString& 
     filterengine::FilterModel& filter = state_.Filter;
     filter.FilterEventsSuppressed = true;
     try {
-        fillMaterialFirm(ListQuery(state_.DbConnection, table, {}, rightsAnd));
+        fillMaterialFirm(ListQuery(state_.DbConnection, table, {}, rightsAnd, {}, valuelists::kMaterialFirmColumns));
     } catch (const std::exception& caught) {
         filter.FilterEventsSuppressed = false;
         filterengine::reportModuleFailure(*state_.ui, state_.MainWindow, QStringLiteral("Erstellen der Filter"),
@@ -162,7 +176,7 @@ void FormSEFiltern::FillMaterialFirmCombos(const QString& table, const QString& 
 void FormSEFiltern::FilterEigenMWMitFi(const QString& table, const QString& condition)
 {
     try {
-        fillMaterialFirm(ListQuery(state_.DbConnection, table, condition));
+        fillMaterialFirm(ListQuery(state_.DbConnection, table, condition, {}, {}, valuelists::kMaterialFirmColumns));
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, this, QStringLiteral("Erstellen der Filter"),
                                QStringLiteral("Fehler beim Erstellen der Filter für ") + table + "!", caught);

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +121,74 @@ TEST_F(ValueListsTest, QueriesTakenInTurnKeepTheirOwnRows)
     EXPECT_EQ(values(second.distinctValues("Titel", ColumnTest::NotEmpty)), QStringList({"Achse"}));
     EXPECT_EQ(values(first.distinctValues("Projekt", ColumnTest::NotEmpty)), QStringList({"P1"}));
     EXPECT_EQ(values(second.distinctValues("Projekt", ColumnTest::None, false)), QStringList({"P2"}));
+}
+
+// Each list as the database's DISTINCT and ORDER BY give it: of spellings that differ only
+// in letter case the first stored stays, Null leads, numbers precede texts, umlauts order
+// case-blind after the other letters, and the column tests, criteria, rights and status
+// clause each leave out their rows.
+TEST_F(ValueListsTest, ListsTellValuesApartAndOrderThemAsTheDatabaseDoes)
+{
+    struct Row {
+        const char* name;
+        QVariant projekt, titel, merkmal, status, wert;
+    };
+    const QVariant null;
+    const std::vector<Row> rows{
+        {"a", "welle", QString::fromUtf8("Ähre"), " ", 1, 0.0},
+        {"b", "Welle", QString::fromUtf8("ähre"), "x", 2, 2.5},
+        {"c", "WELLE", "Zahn", null, 3, 2.5},
+        {"d", "", " ", "", 1, null},
+        {"e", null, "achse", "X", 4, -1},
+        {"f", "Achse", QString::fromUtf8("ÄHRE"), " ", 2, "abc"},
+        {"g", "welle", "", null, null, 2},
+    };
+    for (const Row& row : rows)
+        addDocument(kParts, {{"DokuBez", row.name}, {"Projekt", row.projekt}, {"Titel", row.titel},
+                             {"Hauptmerkmal_A", row.merkmal}, {"Status", row.status}, {"Hauptwert_a", row.wert}});
+
+    const QString rights = QStringLiteral(" AND ( Status = 1 OR Status = 2 OR Status = 3)");
+    const QString status = QStringLiteral(" AND ( Status = 2 OR Status = 3)");
+    using filterdialog::ColumnTest;
+    struct Case {
+        QString criteria, rights, status;
+        const char* column;
+        ColumnTest test;
+        bool withStatus;
+        QStringList expected;
+    };
+    const std::vector<Case> cases{
+        {{}, {}, {}, "Projekt", ColumnTest::NotEmptyOrBlank, true, {"Achse", "welle"}},
+        {{}, {}, {}, "Titel", ColumnTest::NotEmptyOrBlank, true, {"achse", "Zahn", QString::fromUtf8("Ähre")}},
+        {{}, {}, {}, "Titel", ColumnTest::NotEmpty, true, {" ", "achse", "Zahn", QString::fromUtf8("Ähre")}},
+        {{}, {}, {}, "Hauptmerkmal_A", ColumnTest::NotEmpty, true, {" ", "x"}},
+        {{}, {}, {}, "Status", ColumnTest::None, true, {"<Null>", "1", "2", "3", "4"}},
+        {{}, {}, {}, "Hauptwert_a", ColumnTest::NotZero, true, {"-1", "2", "2,5", "abc"}},
+        {{}, rights, {}, "Projekt", ColumnTest::NotEmptyOrBlank, true, {"Achse", "welle"}},
+        {{}, rights, {}, "Hauptmerkmal_A", ColumnTest::NotEmpty, true, {" ", "x"}},
+        {{}, rights, status, "Projekt", ColumnTest::NotEmptyOrBlank, true, {"Achse", "Welle"}},
+        {{}, rights, status, "Status", ColumnTest::None, false, {"1", "2", "3"}},
+        {{}, {}, status, "Titel", ColumnTest::NotEmptyOrBlank, true, {"Zahn", QString::fromUtf8("ähre")}},
+        {"Projekt Like 'w*'", rights, status, "Titel", ColumnTest::NotEmptyOrBlank, true,
+         {"Zahn", QString::fromUtf8("ähre")}},
+        {"Projekt Like 'w*'", rights, {}, "Projekt", ColumnTest::NotEmptyOrBlank, true, {"welle"}},
+        {"Projekt Like 'w*'", {}, {}, "Status", ColumnTest::None, true, {"<Null>", "1", "2", "3"}},
+        {"Projekt Like 'w*'", {}, {}, "Hauptwert_a", ColumnTest::NotZero, true, {"2", "2,5"}},
+        {"Projekt = 'kein'", rights, status, "Projekt", ColumnTest::NotEmpty, true, {}},
+    };
+    // Each list read alone, and from the rows read once for all five columns.
+    const QStringList together{"Projekt", "Titel", "Hauptmerkmal_A", "Status", "Hauptwert_a"};
+    for (const QStringList& columns : {QStringList(), together})
+        for (const Case& c : cases) {
+            const filterdialog::ListQuery query(connection, kParts, c.criteria, c.rights, c.status, columns);
+            const std::shared_ptr<db::Recordset> list = query.distinctValues(c.column, c.test, c.withStatus);
+            QStringList values;
+            for (list->moveFirst(); !list->eof(); list->moveNext())
+                values.append(list->isNull(0) ? QStringLiteral("<Null>") : list->text(0));
+            EXPECT_EQ(values, c.expected) << c.column << " " << c.criteria.toStdString() << c.rights.toStdString()
+                                          << c.status.toStdString() << " " << columns.size();
+            EXPECT_EQ(list->fieldName(0), QString::fromLatin1(c.column));
+        }
 }
 
 TEST_F(ValueListsTest, MaterialAndCompanyListsAndTheFilterInformationCopy)

@@ -1,0 +1,89 @@
+#include "platform/db/Collation.h"
+
+#include "platform/runtime/Text.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace db {
+
+namespace {
+
+constexpr uint64_t highBits = 0x8080808080808080;
+
+// Eight ASCII bytes with the capitals A to Z in lower case.
+uint64_t lowerAscii(uint64_t word)
+{
+    const uint64_t fromA = word + 0x3f3f3f3f3f3f3f3f;  // high bit set in a byte from 'A' on
+    const uint64_t pastZ = word + 0x2525252525252525;  // high bit set in a byte past 'Z'
+    return word | ((fromA & ~pastZ & highBits) >> 2);
+}
+
+}  // namespace
+
+// Sorting and DISTINCT call this for nearly every pair of rows, so the common ASCII prefix
+// is compared on the bytes in place; only from the first other character on are the rests
+// decoded for the full Unicode comparison, whose order the ASCII steps share.
+int compareNoCaseDe(QByteArrayView a, QByteArrayView b)
+{
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < common && (x[i] | y[i]) < 0x80; ++i)
+        if (x[i] != y[i] && asciiFolded(x[i]) != asciiFolded(y[i]))
+            return asciiFolded(x[i]) - asciiFolded(y[i]);
+    if (i == common)  // one text is the other's beginning
+        return int(a.size() - b.size());
+    return runtime::compareNoCase(QString::fromUtf8(a.sliced(i)), QString::fromUtf8(b.sliced(i)));
+}
+
+QByteArray prefixOfPattern(const QString& pattern)
+{
+    qsizetype end = pattern.size();
+    while (end > 0 && (pattern[end - 1] == u'*' || pattern[end - 1] == u'%'))
+        --end;
+    if (end == pattern.size() || end == 0)
+        return {};
+    QByteArray prefix;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = pattern[i].unicode();
+        if (c >= 0x80 || c == u'*' || c == u'%' || c == u'?' || c == u'_' || c == u'#' || c == u'[')
+            return {};
+        prefix.append(char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c));
+    }
+    return prefix;
+}
+
+std::optional<bool> matchesPrefix(const QByteArray& prefix, QByteArrayView text)
+{
+    if (text.size() < prefix.size())
+        return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })
+            ? std::optional(false)
+            : std::nullopt;
+    // Eight ASCII bytes at a time; from a word with another byte on, byte by byte.
+    qsizetype i = 0;
+    for (; i + 8 <= prefix.size(); i += 8) {
+        uint64_t word = 0;
+        uint64_t wanted = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        std::memcpy(&wanted, prefix.constData() + i, 8);
+        if ((word & highBits) != 0)
+            break;
+        if (lowerAscii(word) != wanted)
+            return false;
+    }
+    for (; i < prefix.size(); ++i) {
+        const uchar c = uchar(text[i]);
+        if (c >= 0x80)
+            return std::nullopt;
+        if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) != uchar(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace db
