@@ -4,6 +4,9 @@
 #include "testing/database/DatabaseTest.h"
 #include "tormida/filterengine/FilterModel.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace filterengine;
@@ -47,8 +50,7 @@ protected:
         DatabaseTest::SetUp();
         ui.setProgramName(QStringLiteral("Tormida"));
         model.ui = &ui;
-        for (const char* name : {"D-1", "D-2", "D-3"})
-            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Status) VALUES (?, '01', 0)", {name});
+        documents({"D-1", "D-2", "D-3"});
         property("D-1", "Farbe", "rot", "Meier");
         property("D-1", "Form", "rund", "Meier");
         property("D-2", "Farbe", "rot", "Mei*");
@@ -58,13 +60,18 @@ protected:
         property("D-9", "Form", "rund", "Meier");
         CreateUserDefRecordset(model, result);
     }
+    void documents(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Status) VALUES (?, '01', 0)", {name});
+    }
     void property(const QString& name, const QString& property, const QString& value, const QString& author)
     {
         connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Status, Autor) "
                            "VALUES (?, '01', ?, ?, 0, ?)",
                            {name, property, value, author});
     }
-    void pairs(std::initializer_list<std::pair<QString, QString>> wanted)
+    void pairs(const std::vector<std::pair<QString, QString>>& wanted)
     {
         size_t slot = 0;
         for (const auto& [name, value] : wanted)
@@ -145,8 +152,7 @@ TEST_F(UserDefFilterTest, TheRightsHoldOnTheDocumentRowAndANullEndsTheRunInTheBo
 TEST_F(UserDefFilterTest, TheRowsReadForThePairsTakeTheSameDocuments)
 {
     const QString versand = QStringLiteral("/daten/auftraege/2024/Versand_4711_Kunde.zip");
-    for (const char* name : {"E-1", "E-2", "E-3", "E-4", "E-5", "E-6"})
-        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Status) VALUES (?, '01', 0)", {name});
+    documents({"E-1", "E-2", "E-3", "E-4", "E-5", "E-6"});
     property("E-1", "Werkstoff", "S235", "Meier");
     property("E-1", "Länge", "12,5 mm", "Meier");
     property("E-1", "Farbe", "blau", "Meier");
@@ -179,10 +185,7 @@ TEST_F(UserDefFilterTest, TheRowsReadForThePairsTakeTheSameDocuments)
         {{{"Werkstoff", "*"}, {"Farbe", "b*"}}, {"E-1"}},
     };
     for (const Case& c : cases) {
-        size_t slot = 0;
-        for (const auto& [name, value] : c.pairs)
-            model.FilterArray[0][slot++] = {QString(), name, value};
-        model.FilterCount[0] = int16_t(c.pairs.size());
+        pairs(c.pairs);
         run();
         EXPECT_EQ(found(), c.documents) << c.pairs.front().first.toStdString() << " / "
                                         << c.pairs.front().second.toStdString();
