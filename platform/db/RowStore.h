@@ -11,6 +11,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <bit>
 #include <cstdint>
@@ -145,10 +146,11 @@ private:
         int64_t* values;
     };
     struct Column {
-        std::vector<Block> blocks;
+        // Held in place for the first ones: a look-up reads one row into many fields.
+        QVarLengthArray<Block, 2> blocks;
         uint32_t lastStart = 0;  // the first row of the last block
         uint32_t end = 0;        // the rows the blocks hold
-        std::vector<char*> pieces;  // per entry: a 32-bit length, then the bytes
+        QVarLengthArray<char*, 2> pieces;  // per entry: a 32-bit length, then the bytes
         char* at = nullptr;         // the free end of the last piece
         size_t left = 0;
     };
