@@ -167,6 +167,7 @@ TEST_F(UserDefFilterTest, TheRowsReadForThePairsTakeTheSameDocuments)
     property("E-5", "Farbe", "rot", "Meier");
     property("E-6", "Farbe", "rot", "Meier");
     property("E-6", "Farbe", "rosa", "Meier");
+    property("E-6", "", "", "Meier");
     struct Case {
         std::vector<std::pair<QString, QString>> pairs;
         QStringList documents;
@@ -183,6 +184,7 @@ TEST_F(UserDefFilterTest, TheRowsReadForThePairsTakeTheSameDocuments)
         {{{"Farbe", "rot"}, {"Form", "rund"}}, {"D-1", "D-3", "E-4"}},
         {{{"Farbe", "rot"}, {"Farbe", "r*"}}, {"D-1", "D-2", "D-3", "E-4", "E-6"}},
         {{{"Werkstoff", "*"}, {"Farbe", "b*"}}, {"E-1"}},
+        {{{"Farbe", "rot"}, {QString(), QString()}}, {"E-4", "E-6"}},
     };
     for (const Case& c : cases) {
         pairs(c.pairs);
