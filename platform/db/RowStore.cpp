@@ -47,6 +47,17 @@ void RowStore::addPiece(Column& column, size_t needed)
 
 Cell RowStore::textCell(int column, const QString& text)
 {
+    // A short ASCII text, as most are, is its own UTF-8: it goes in without a converted copy.
+    constexpr qsizetype shortText = 256;
+    if (text.size() <= shortText) {
+        char ascii[shortText];
+        const QChar* characters = text.constData();
+        qsizetype i = 0;
+        for (; i < text.size() && characters[i].unicode() < 0x80; ++i)
+            ascii[i] = char(characters[i].unicode());
+        if (i == text.size())
+            return bytesCell(column, CellKind::Text, ascii, i);
+    }
     const QByteArray utf8 = text.toUtf8();
     return bytesCell(column, CellKind::Text, utf8.constData(), utf8.size());
 }
