@@ -60,8 +60,8 @@ public:
     // Closes a row whose cells were appended field by field; returns its number.
     uint32_t endRow();
 
-    // The cell of a row and field.
-    Cell cell(uint32_t row, int column) const
+    // The cell of a row and field; always inlined, as filters and reads call it per cell.
+    [[gnu::always_inline]] Cell cell(uint32_t row, int column) const
     {
         const unsigned b = blockOf(row);
         const Block& block = columns_[size_t(column)].blocks[b];
