@@ -76,6 +76,7 @@ TEST_F(CriteriaTest, FilterShowsTheRowsThatPassAndCountsThem)
         {"(Status = 0 OR Status = 5) AND Dateiname Like '*.dft'", {"D-400"}},
         {"Status <> 2", {"A-100", "A-101", "B-200", "D-400", "Ärger"}},
         {"Status >= '3'", {"B-200", "D-400", "Ärger"}},
+        {"Status Like '5*'", {"D-400"}},
         {"[Projekt] = 'BETA' or Status > 4", {"C-300", "D-400"}},
     };
     for (const auto& c : cases) {

@@ -127,6 +127,21 @@ void Predicate::narrow(int index, const RowStore& store, std::vector<uint32_t>& 
         narrow(test.right, store, rows);
     } else if (test.kind == Criteria::Node::Kind::Or) {
         std::erase_if(rows, [&](uint32_t row) { return !evaluate(index, store, row); });
+    } else if (test.mode == Mode::Like && !test.prefix.isEmpty()) {
+        // The usual "beginning*" test decided on the stored ASCII bytes in the pass itself;
+        // any other cell takes the whole test.
+        const int column = test.column;
+        const QByteArray& prefix = test.prefix;
+        size_t kept = 0;
+        for (const uint32_t row : rows) {
+            const Cell cell = store.cell(row, column);
+            std::optional<bool> matches;
+            if (cell.kind == CellKind::Text)
+                matches = matchesPrefix(prefix, store.bytes(cell));
+            if (matches ? *matches : passes(test, store, row))
+                rows[kept++] = row;
+        }
+        rows.resize(kept);
     } else {
         std::erase_if(rows, [&](uint32_t row) { return !passes(test, store, row); });
     }

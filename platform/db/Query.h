@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FieldType.h"
 
+#include <QHash>
 #include <QString>
 
 #include <QStringList>
@@ -31,6 +32,7 @@ private:
     // The result's fields, read from the statement at its first run.
     QStringList fieldNames_;
     std::vector<FieldType> fieldTypes_;
+    QHash<QString, int> fieldIndex_;  // the fields by name, shared by the recordsets of its runs
 };
 
 }  // namespace db

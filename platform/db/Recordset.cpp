@@ -244,10 +244,13 @@ void Recordset::open(Query& query, const QVariantList& parameters)
             query.fieldNames_.append(field.name);
             query.fieldTypes_.push_back(field.type);
         }
+        for (qsizetype i = 0; i < query.fieldNames_.size(); ++i)
+            query.fieldIndex_.insert(query.fieldNames_[i], int(i));
     }
     auto state = std::make_unique<State>();
     for (qsizetype i = 0; i < query.fieldNames_.size(); ++i)
         state->fields.push_back({query.fieldNames_[i], query.fieldTypes_[size_t(i)]});
+    state->byName = query.fieldIndex_;
     reader.bindAll(parameters);
     state->store = RowStore(reader.columnCount());
     while (reader.step())
@@ -269,8 +272,9 @@ void Recordset::takeOpened(std::unique_ptr<State> state)
 {
     Q_EMIT aboutToReset();
     d_ = std::move(state);
-    for (int i = 0; i < int(d_->fields.size()); ++i)
-        d_->byName.insert(d_->fields[size_t(i)].name, i);
+    if (d_->byName.isEmpty())
+        for (int i = 0; i < int(d_->fields.size()); ++i)
+            d_->byName.insert(d_->fields[size_t(i)].name, i);
     d_->rebuildOrder();
     d_->rows = d_->order;
     d_->open = true;

@@ -90,6 +90,7 @@ TEST_F(RecordsetTest, APreparedQueryRunsAgainWithNewValuesIntoReadOnlyRows)
     EXPECT_FALSE(rows.isUpdatable());
     rows.open(query, {"a"});
     EXPECT_EQ(rows.recordCount(), 1);
+    EXPECT_EQ(rows["feld4"].text(), "1") << "every run finds the fields by name";
     rows.open(query, {"z"});
     EXPECT_TRUE(rows.bof() && rows.eof());
     EXPECT_EQ(rows.fieldCount(), 2);

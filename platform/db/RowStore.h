@@ -11,6 +11,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <bit>
 #include <cstdint>
@@ -60,8 +61,8 @@ public:
     // Closes a row whose cells were appended field by field; returns its number.
     uint32_t endRow();
 
-    // The cell of a row and field.
-    Cell cell(uint32_t row, int column) const
+    // The cell of a row and field; always inlined, as filters and reads call it per cell.
+    [[gnu::always_inline]] Cell cell(uint32_t row, int column) const
     {
         const unsigned b = blockOf(row);
         const Block& block = columns_[size_t(column)].blocks[b];
@@ -137,10 +138,11 @@ private:
         int64_t* values;
     };
     struct Column {
-        std::vector<Block> blocks;
+        // Held in place for the first ones: a look-up reads one row into many fields.
+        QVarLengthArray<Block, 2> blocks;
         uint32_t lastStart = 0;  // the first row of the last block
         uint32_t end = 0;        // the rows the blocks hold
-        std::vector<char*> pieces;  // per entry: a 32-bit length, then the bytes
+        QVarLengthArray<char*, 2> pieces;  // per entry: a 32-bit length, then the bytes
         char* at = nullptr;         // the free end of the last piece
         size_t left = 0;
     };

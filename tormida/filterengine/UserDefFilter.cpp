@@ -13,6 +13,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,51 @@ void appendDocument(FilterModel& model, DocumentLookUp& lookUp, const DocumentKe
     }
 }
 
+// A Like pattern that every stored value meeting the wanted value fits: the pair test
+// reads "#" and "[" as themselves, so they become "?"; none for a value with a surrogate,
+// whose halves the test may part.
+std::optional<QString> candidatePattern(const QString& wanted)
+{
+    QString pattern = wanted;
+    for (QChar& c : pattern) {
+        if (c.isSurrogate())
+            return std::nullopt;
+        if (c == u'#' || c == u'[')
+            c = u'?';
+    }
+    return pattern;
+}
+
+// The condition of the rows a run reads, in front of its ordering.
+struct RowsRead {
+    QString where;
+    QVariantList parameters;
+};
+
+// With pairs, a run reads only the rows that can meet one of them, and the rows with a
+// Null that stops the run; a row that meets no pair changes nothing a run decides.
+// Both compares are a superset of the pair test's: the columns' case-blind "=" holds for
+// texts equal in lower case, and the case-blind Like fits every value the test lets
+// meet (equal in lower case, beginning with the text before a final "*", or fitting the
+// stars). Without pairs every row is read.
+RowsRead rowsToRead(const TableSlots& slots, int count)
+{
+    RowsRead read;
+    if (count <= 0)
+        return read;
+    read.where = QStringLiteral(" WHERE DokuBez IS NULL OR RevBez IS NULL OR Name IS NULL OR Wert IS NULL");
+    for (int slot = 0; slot < count; ++slot) {
+        read.where += QStringLiteral(" OR (Name = ?");
+        read.parameters.append(slots[size_t(slot)][1].toString());
+        if (const std::optional<QString> pattern = candidatePattern(slots[size_t(slot)][2].toString())) {
+            read.where += QStringLiteral(" AND Wert LIKE ?");
+            read.parameters.append(*pattern);
+        }
+        read.where += u')';
+    }
+    return read;
+}
+
 }  // namespace
 
 QString userDefTableOf(int tableIndex)
@@ -176,11 +222,12 @@ void FilterByUserDefProperties(FilterModel& model, const db::Connection& connect
             throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Unbekannte Tabelle: ") + userDefTable);
         // One shared lock for the pass and its look-ups, which also see one state of the file.
         const db::ReadSnapshot snapshot(connection);
+        const RowsRead read = rowsToRead(slots, count);
         db::Recordset rows;
         rows.open(connection,
                   QStringLiteral("SELECT DokuBez, RevBez, Name, Wert, Projekt, Autor, Bearbeiter, Material FROM ")
-                      + userDefTable + QStringLiteral(" ORDER BY DokuBez, RevBez "),
-                  {}, db::LockType::ReadOnly);
+                      + userDefTable + read.where + QStringLiteral(" ORDER BY DokuBez, RevBez "),
+                  read.parameters, db::LockType::ReadOnly);
         if (rows.bof() && rows.eof())
             return;
         int remaining = rows.recordCount();

@@ -4,6 +4,9 @@
 #include "testing/database/DatabaseTest.h"
 #include "tormida/filterengine/FilterModel.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace filterengine;
@@ -47,8 +50,7 @@ protected:
         DatabaseTest::SetUp();
         ui.setProgramName(QStringLiteral("Tormida"));
         model.ui = &ui;
-        for (const char* name : {"D-1", "D-2", "D-3"})
-            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Status) VALUES (?, '01', 0)", {name});
+        documents({"D-1", "D-2", "D-3"});
         property("D-1", "Farbe", "rot", "Meier");
         property("D-1", "Form", "rund", "Meier");
         property("D-2", "Farbe", "rot", "Mei*");
@@ -58,13 +60,18 @@ protected:
         property("D-9", "Form", "rund", "Meier");
         CreateUserDefRecordset(model, result);
     }
+    void documents(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Status) VALUES (?, '01', 0)", {name});
+    }
     void property(const QString& name, const QString& property, const QString& value, const QString& author)
     {
         connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Status, Autor) "
                            "VALUES (?, '01', ?, ?, 0, ?)",
                            {name, property, value, author});
     }
-    void pairs(std::initializer_list<std::pair<QString, QString>> wanted)
+    void pairs(const std::vector<std::pair<QString, QString>>& wanted)
     {
         size_t slot = 0;
         for (const auto& [name, value] : wanted)
@@ -138,3 +145,52 @@ TEST_F(UserDefFilterTest, TheRightsHoldOnTheDocumentRowAndANullEndsTheRunInTheBo
 }
 
 }  // namespace
+
+// A run reads only the rows that can meet a pair; the documents taken stay those of a read
+// of every row, for names in any case, stars, characters the pair test reads as
+// themselves, long values and rows that meet a pair twice.
+TEST_F(UserDefFilterTest, TheRowsReadForThePairsTakeTheSameDocuments)
+{
+    const QString versand = QStringLiteral("/daten/auftraege/2024/Versand_4711_Kunde.zip");
+    documents({"E-1", "E-2", "E-3", "E-4", "E-5", "E-6"});
+    property("E-1", "Werkstoff", "S235", "Meier");
+    property("E-1", "Länge", "12,5 mm", "Meier");
+    property("E-1", "Farbe", "blau", "Meier");
+    property("E-2", "LÄNGE", "a#c", "Meier");
+    property("E-2", "Farbe", "[x]", "Meier");
+    property("E-3", "Auftrag", versand, "Meier");
+    property("E-3", "Pfad", "/daten/zeichnungen/2024/halter/H-100.par", "Meier");
+    property("E-4", "Farbe", "rot", "Meier");
+    property("E-4", "Farbe", "rot", "Meier");
+    // In the order of their rows: "rosa" meets one pair, then "rot" two, so the count passes 2.
+    property("E-5", "Farbe", "rosa", "Meier");
+    property("E-5", "Farbe", "rot", "Meier");
+    property("E-6", "Farbe", "rot", "Meier");
+    property("E-6", "Farbe", "rosa", "Meier");
+    property("E-6", "", "", "Meier");
+    struct Case {
+        std::vector<std::pair<QString, QString>> pairs;
+        QStringList documents;
+    };
+    const Case cases[] = {
+        {{{"länge", "12,5*"}}, {"E-1"}},
+        {{{"Länge", "A#C"}}, {"E-2"}},
+        {{{"farbe", "[X]"}}, {"E-2"}},
+        {{{"Farbe", "*[x]*"}}, {"E-2"}},
+        {{{"AUFTRAG", "*versand_4711_KUNDE.zip*"}}, {"E-3"}},
+        {{{"Auftrag", "*/2024/*"}}, {}},
+        {{{"Pfad", "*/2024/*"}}, {"E-3"}},
+        {{{"pfad", "*/zeichnungen/*.PAR"}}, {}},
+        {{{"Farbe", "rot"}, {"Form", "rund"}}, {"D-1", "D-3", "E-4"}},
+        {{{"Farbe", "rot"}, {"Farbe", "r*"}}, {"D-1", "D-2", "D-3", "E-4", "E-6"}},
+        {{{"Werkstoff", "*"}, {"Farbe", "b*"}}, {"E-1"}},
+        {{{"Farbe", "rot"}, {QString(), QString()}}, {"E-4", "E-6"}},
+    };
+    for (const Case& c : cases) {
+        pairs(c.pairs);
+        run();
+        EXPECT_EQ(found(), c.documents) << c.pairs.front().first.toStdString() << " / "
+                                        << c.pairs.front().second.toStdString();
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}
