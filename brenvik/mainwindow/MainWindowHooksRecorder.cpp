@@ -1,25 +1,18 @@
 #include "brenvik/mainwindow/MainWindowHooksRecorder.h"
 
+#include "testing/core/HookCalls.h"
+
 void recordHookCalls(MainWindowHooks& hooks)
 {
-    MainWindowHooks* h = &hooks;
-    auto plain = [h](const char* name) { return [h, name] { h->calls.append(QString::fromUtf8(name)); }; };
-    auto withText = [h](const char* name) {
-        return [h, name](const QString& argument) {
-            h->calls.append(QString::fromUtf8(name) + QLatin1Char('(') + argument + QLatin1Char(')'));
-        };
-    };
-    hooks.LoadExistingDocument = [h] {
-        h->calls.append(QStringLiteral("LoadExistingDocument"));
-        return false;
-    };
-    hooks.ResetDocumentState = plain("ResetDocumentState");
-    hooks.LeaveExistingDocument = plain("LeaveExistingDocument");
-    hooks.ClearNewDocumentEntries = plain("ClearNewDocumentEntries");
-    hooks.ClearTextEntries = plain("ClearTextEntries");
-    hooks.OpenInSolidEdge = withText("OpenInSolidEdge");
-    hooks.ReconcileCheckOuts = withText("ReconcileCheckOuts");
-    hooks.DeleteInReviewEntriesOfMachine = plain("DeleteInReviewEntriesOfMachine");
+    const HookCalls record(hooks.calls);
+    hooks.LoadExistingDocument = record.answering("LoadExistingDocument", false);
+    hooks.ResetDocumentState = record.plain("ResetDocumentState");
+    hooks.LeaveExistingDocument = record.plain("LeaveExistingDocument");
+    hooks.ClearNewDocumentEntries = record.plain("ClearNewDocumentEntries");
+    hooks.ClearTextEntries = record.plain("ClearTextEntries");
+    hooks.OpenInSolidEdge = record.withArgument<const QString&>("OpenInSolidEdge");
+    hooks.ReconcileCheckOuts = record.withArgument<const QString&>("ReconcileCheckOuts");
+    hooks.DeleteInReviewEntriesOfMachine = record.plain("DeleteInReviewEntriesOfMachine");
 }
 
 void recordPageHookCalls(MainWindowHooks& hooks)

@@ -1,14 +1,16 @@
 #include "quandor/shell/QuandorTestHooks.h"
 
+#include "testing/core/HookCalls.h"
+
 void recordHookCalls(QuandorHooks& hooks)
 {
     QStringList& calls = hooks.calls;
-    auto recorder = [&calls](const QString& name) { return [&calls, name] { calls.append(name); }; };
-    hooks.CreatePlotOrderRecordset = recorder(QStringLiteral("CreatePlotOrderRecordset"));
+    const HookCalls record(calls);
+    hooks.CreatePlotOrderRecordset = record.plain("CreatePlotOrderRecordset");
     hooks.ReadOfflineOrders = [&calls](const QString& folder) {
         calls.append(QStringLiteral("ReadOfflineOrders ") + folder);
     };
-    hooks.ChOrderArchiveClick = recorder(QStringLiteral("ChOrderArchiveClick"));
+    hooks.ChOrderArchiveClick = record.plain("ChOrderArchiveClick");
     hooks.OfflineOrderCount = [] { return 0; };
     hooks.CollectOrderFiles = [&calls](const QString& folder, int&) {
         calls.append(QStringLiteral("CollectOrderFiles ") + folder);
@@ -19,7 +21,7 @@ void recordHookCalls(QuandorHooks& hooks)
     hooks.OptOrderStatusClick = [&calls](int option) {
         calls.append(QStringLiteral("OptOrderStatusClick ") + QString::number(option));
     };
-    hooks.MapiLogoff = recorder(QStringLiteral("MapiLogoff"));
-    hooks.MailPageSetup = recorder(QStringLiteral("MailPageSetup"));
-    hooks.SelectOrderFromFileList = recorder(QStringLiteral("SelectOrderFromFileList"));
+    hooks.MapiLogoff = record.plain("MapiLogoff");
+    hooks.MailPageSetup = record.plain("MailPageSetup");
+    hooks.SelectOrderFromFileList = record.plain("SelectOrderFromFileList");
 }

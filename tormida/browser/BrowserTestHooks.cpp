@@ -1,6 +1,7 @@
 #include "tormida/browser/BrowserTestHooks.h"
 
 #include "common/records/DocumentTypes.h"
+#include "testing/core/HookCalls.h"
 
 namespace browser {
 
@@ -12,13 +13,10 @@ QString treeBuilderName(int tableIndex)
 void recordBrowserHookCalls(BrowserHooks& hooks)
 {
     BrowserHooks* h = &hooks;
-    auto plain = [h](const char* name) { return [h, name] { h->calls.append(QString::fromUtf8(name)); }; };
-    auto withNumber = [h](const char* name) {
-        return [h, name](int number) { h->calls.append(QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(number)); };
-    };
+    const HookCalls record(hooks.calls);
     hooks.BuildDocumentTree = [h](int tableIndex) { h->calls.append(treeBuilderName(tableIndex)); };
-    hooks.ShowTypeRow = withNumber("ShowTypeRow");
-    hooks.ClearGeneralPage = plain("ClearGeneralPage");
+    hooks.ShowTypeRow = record.withArgument<int>("ShowTypeRow");
+    hooks.ClearGeneralPage = record.plain("ClearGeneralPage");
     hooks.FillGeneralPage = [h](int tableIndex, const QString& table) {
         h->calls.append(QStringLiteral("FillGeneralPage(%1,%2)").arg(tableIndex).arg(table));
     };
@@ -30,17 +28,17 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
         h->calls.append(QStringLiteral("ShowTemplateInSmartView(%1)").arg(filename));
         return false;
     };
-    hooks.ClearSmartViewers = plain("ClearSmartViewers");
-    hooks.ClosePlotList = plain("ClosePlotList");
-    hooks.SetMainToolbarPicture = withNumber("SetMainToolbarPicture");
-    hooks.FillPlotChoiceLists = plain("FillPlotChoiceLists");
-    hooks.DetachViewers = plain("DetachViewers");
-    hooks.TimerWorkflow = plain("TimerWorkflow");
-    hooks.TggBtForwardChanged = withNumber("TggBtForwardChanged");
-    hooks.AddCurrentToFavourites = withNumber("AddCurrentToFavourites");
-    hooks.FillFavouritesPanel = withNumber("FillFavouritesPanel");
-    hooks.OpenUsersPanel = plain("OpenUsersPanel");
-    hooks.CloseMainWindowPanels = plain("CloseMainWindowPanels");
+    hooks.ClearSmartViewers = record.plain("ClearSmartViewers");
+    hooks.ClosePlotList = record.plain("ClosePlotList");
+    hooks.SetMainToolbarPicture = record.withArgument<int>("SetMainToolbarPicture");
+    hooks.FillPlotChoiceLists = record.plain("FillPlotChoiceLists");
+    hooks.DetachViewers = record.plain("DetachViewers");
+    hooks.TimerWorkflow = record.plain("TimerWorkflow");
+    hooks.TggBtForwardChanged = record.withArgument<int>("TggBtForwardChanged");
+    hooks.AddCurrentToFavourites = record.withArgument<int>("AddCurrentToFavourites");
+    hooks.FillFavouritesPanel = record.withArgument<int>("FillFavouritesPanel");
+    hooks.OpenUsersPanel = record.plain("OpenUsersPanel");
+    hooks.CloseMainWindowPanels = record.plain("CloseMainWindowPanels");
     hooks.SetMainWindowCaption = [h](const QString& caption) {
         h->calls.append(QStringLiteral("SetMainWindowCaption(%1)").arg(caption));
     };
@@ -49,10 +47,10 @@ void recordBrowserHookCalls(BrowserHooks& hooks)
     };
     hooks.UpdatePanelText = [](int) { return QString(); };
     hooks.FormDBLoaded = [] { return false; };
-    hooks.HideFormDB = plain("HideFormDB");
-    hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
-    hooks.LoadFormSEFiltern = plain("LoadFormSEFiltern");
-    hooks.CmFilterEigenMerkBenutzDef = plain("CmFilterEigenMerkBenutzDef");
+    hooks.HideFormDB = record.plain("HideFormDB");
+    hooks.HideFormSEFiltern = record.plain("HideFormSEFiltern");
+    hooks.LoadFormSEFiltern = record.plain("LoadFormSEFiltern");
+    hooks.CmFilterEigenMerkBenutzDef = record.plain("CmFilterEigenMerkBenutzDef");
     hooks.ListSavedFilters = [h](int tableIndex) {
         h->calls.append(QStringLiteral("ListSavedFilters(%1)").arg(tableIndex));
         return false;

@@ -1,52 +1,45 @@
 #include "tormida/mainwindow/MainWindowTestHooks.h"
 
+#include "testing/core/HookCalls.h"
+
 void recordHookCalls(MainWindowHooks& hooks)
 {
     MainWindowHooks* h = &hooks;
     auto record = [h](const QString& name) { h->calls.append(name); };
-    auto plain = [record](const char* name) { return [record, name] { record(QString::fromUtf8(name)); }; };
-    auto question = [record](const char* name) {
-        return [record, name] {
-            record(QString::fromUtf8(name));
-            return false;
-        };
-    };
-    auto shown = [record](const char* name) {
-        return [record, name](bool on) { record(QString::fromUtf8(name) + (on ? u"(1)" : u"(0)")); };
-    };
-    hooks.ShowFormDAZada = plain("ShowFormDAZada");
-    hooks.HideFormDAZada = plain("HideFormDAZada");
-    hooks.FormDAZadaShown = question("FormDAZadaShown");
-    hooks.CloseOverlayPanels = plain("CloseOverlayPanels");
-    hooks.UnloadFormDAZada = plain("UnloadFormDAZada");
-    hooks.FillForwardUserList = plain("FillForwardUserList");
+    const HookCalls calls(hooks.calls);
+    hooks.ShowFormDAZada = calls.plain("ShowFormDAZada");
+    hooks.HideFormDAZada = calls.plain("HideFormDAZada");
+    hooks.FormDAZadaShown = calls.answering("FormDAZadaShown", false);
+    hooks.CloseOverlayPanels = calls.plain("CloseOverlayPanels");
+    hooks.UnloadFormDAZada = calls.plain("UnloadFormDAZada");
+    hooks.FillForwardUserList = calls.plain("FillForwardUserList");
     hooks.OverlayPanel = [record](int button) -> QWidget* {
         record(QStringLiteral("OverlayPanel(%1)").arg(button));
         return nullptr;
     };
-    hooks.CloseWorkflowPanels = plain("CloseWorkflowPanels");
-    hooks.ShowOwnMessages = plain("ShowOwnMessages");
+    hooks.CloseWorkflowPanels = calls.plain("CloseWorkflowPanels");
+    hooks.ShowOwnMessages = calls.plain("ShowOwnMessages");
     hooks.PlotListOpen = [record](bool drawings) {
         record(QStringLiteral("PlotListOpen(%1)").arg(int(drawings)));
         return false;
     };
     hooks.WritePlotListFile = [record](bool drawings) { record(QStringLiteral("WritePlotListFile(%1)").arg(int(drawings))); };
-    hooks.ShowUsageLabels = shown("ShowUsageLabels");
-    hooks.ShowOrderLabels = shown("ShowOrderLabels");
-    hooks.ShowFormSEFiltern = plain("ShowFormSEFiltern");
-    hooks.HideFormSEFiltern = plain("HideFormSEFiltern");
-    hooks.LockFilterValues = plain("LockFilterValues");
-    hooks.FormSEFilternShown = question("FormSEFilternShown");
-    hooks.OpenFilterDialog = plain("OpenFilterDialog");
-    hooks.UnloadFormSEFiltern = plain("UnloadFormSEFiltern");
-    hooks.DetachViewers = plain("DetachViewers");
-    hooks.CmStartPartVonDB = plain("CmStartPartVonDB");
-    hooks.CreateFilterRecordsets = plain("CreateFilterRecordsets");
-    hooks.ShowDatabaseNames = plain("ShowDatabaseNames");
+    hooks.ShowUsageLabels = calls.withArgument<int>("ShowUsageLabels");
+    hooks.ShowOrderLabels = calls.withArgument<int>("ShowOrderLabels");
+    hooks.ShowFormSEFiltern = calls.plain("ShowFormSEFiltern");
+    hooks.HideFormSEFiltern = calls.plain("HideFormSEFiltern");
+    hooks.LockFilterValues = calls.plain("LockFilterValues");
+    hooks.FormSEFilternShown = calls.answering("FormSEFilternShown", false);
+    hooks.OpenFilterDialog = calls.plain("OpenFilterDialog");
+    hooks.UnloadFormSEFiltern = calls.plain("UnloadFormSEFiltern");
+    hooks.DetachViewers = calls.plain("DetachViewers");
+    hooks.CmStartPartVonDB = calls.plain("CmStartPartVonDB");
+    hooks.CreateFilterRecordsets = calls.plain("CreateFilterRecordsets");
+    hooks.ShowDatabaseNames = calls.plain("ShowDatabaseNames");
     hooks.ShowAccessLegend = [record](const QString& legend) { record(QStringLiteral("ShowAccessLegend(") + legend + u')'); };
-    hooks.SelectFirstTabs = plain("SelectFirstTabs");
-    hooks.ShowNotificationInterval = plain("ShowNotificationInterval");
-    hooks.ShowForwardingToggles = plain("ShowForwardingToggles");
+    hooks.SelectFirstTabs = calls.plain("SelectFirstTabs");
+    hooks.ShowNotificationInterval = calls.plain("ShowNotificationInterval");
+    hooks.ShowForwardingToggles = calls.plain("ShowForwardingToggles");
     hooks.MessageUserWork = [record](int16_t& kind, const QString& path) {
         record(QStringLiteral("MessageUserWork(%1,%2)").arg(kind).arg(path));
         return false;
@@ -58,7 +51,7 @@ void recordHookCalls(MainWindowHooks& hooks)
     hooks.ShowFilterResult = [record](int tableIndex, db::Recordset*) {
         record(QStringLiteral("ShowFilterResult(%1)").arg(tableIndex));
     };
-    hooks.OfferLiftingFilter = plain("OfferLiftingFilter");
-    hooks.CmFilternMDIGridClick = plain("CmFilternMDIGridClick");
-    hooks.CmChangeStar = plain("CmChangeStar");
+    hooks.OfferLiftingFilter = calls.plain("OfferLiftingFilter");
+    hooks.CmFilternMDIGridClick = calls.plain("CmFilternMDIGridClick");
+    hooks.CmChangeStar = calls.plain("CmChangeStar");
 }
