@@ -578,14 +578,9 @@ void Recordset::addNew()
     State& d = *d_;
     if (!isUpdatable())
         notUpdatable(QStringLiteral("Der Datensatzgruppe können keine Datensätze hinzugefügt werden."));
-    Q_EMIT rowAboutToBeInserted(d.size());
-    const uint32_t row = d.store.appendRow();
-    d.store.setState(row, RowState::Added);
-    d.order.push_back(row);
-    d.rows.push_back(row);
     d.posBeforeAdd = d.pos;
-    d.pos = d.size() - 1;
-    d.onGap = false;
+    const uint32_t row = appendShownRow();
+    d.store.setState(row, RowState::Added);
     d.edit = EditMode::Add;
     d.editRow = row;
     d.buffer.assign(d.fields.size(), std::nullopt);
@@ -609,16 +604,23 @@ void Recordset::addTextRow(std::initializer_list<QStringView> texts)
         cells.push_back(type == FieldType::Text ? d.store.textCell(field, text)
                                                 : toCell(d.store, field, text.toString(), type));
     }
-    Q_EMIT rowAboutToBeInserted(d.size());
-    const uint32_t row = d.store.appendRow();
+    const uint32_t row = appendShownRow();
     for (size_t field = 0; field < cells.size(); ++field)
         d.store.setCell(row, int(field), cells[field]);
+    Q_EMIT rowInserted(d.pos);
+    Q_EMIT currentChanged(d.pos);
+}
+
+uint32_t Recordset::appendShownRow()
+{
+    State& d = *d_;
+    Q_EMIT rowAboutToBeInserted(d.size());
+    const uint32_t row = d.store.appendRow();
     d.order.push_back(row);
     d.rows.push_back(row);
     d.pos = d.size() - 1;
     d.onGap = false;
-    Q_EMIT rowInserted(d.pos);
-    Q_EMIT currentChanged(d.pos);
+    return row;
 }
 
 void Recordset::writeImmediately()

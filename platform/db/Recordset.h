@@ -213,6 +213,9 @@ private:
     void requireField(int index) const;
     void moveTo(int index);
     void writeImmediately();
+    // Appends an empty row at the end of the shown rows and makes it current; the caller
+    // fills it, then reports it with rowInserted and currentChanged.
+    uint32_t appendShownRow();
     // The fields of a statement's result columns.
     static void readFields(Statement& statement, State& state);
     // Takes the opened state: names, order and rows, then the reset signals.
