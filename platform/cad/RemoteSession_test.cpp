@@ -77,7 +77,8 @@ public:
         std::vector<QProcess*> started;
         for (const QStringList& arguments : argumentLists) {
             started.push_back(&processes_.emplace_back());
-            started.back()->start(QStringLiteral(KELVANA_TEST_CLIENT_PATH), arguments + QStringList{QStringLiteral("--start")});
+            started.back()->start(QStringLiteral(KELVANA_TEST_CLIENT_PATH),
+                                  arguments + QStringList{QStringLiteral("--start")});
         }
         for (QProcess* process : started) {
             if (::testing::AssertionResult armed = awaitLine(*process, "armed"); !armed)
@@ -98,7 +99,8 @@ public:
     QProcess& at(std::size_t index) { return *std::next(processes_.begin(), qsizetype(index)); }
 
 private:
-    ::testing::AssertionResult awaitLine(QProcess& process, const QByteArray& line, const std::function<void()>& pump = {})
+    ::testing::AssertionResult awaitLine(QProcess& process, const QByteArray& line,
+                                         const std::function<void()>& pump = {})
     {
         const QDeadlineTimer deadline(120000);
         while (!deadline.hasExpired()) {
