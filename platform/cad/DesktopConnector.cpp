@@ -68,6 +68,8 @@ std::shared_ptr<Application> DesktopConnector::start()
         cannotStart();
     if (!QProcess::startDetached(program, {QStringLiteral("--automation"), QStringLiteral("--socket"), socketPath_}))
         cannotStart();
+    // A cadhost started while another starts ends at once, as only one may own the
+    // socket; the program attaches to the one that runs.
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired()) {
         if (std::shared_ptr<Application> application = attachRunning())

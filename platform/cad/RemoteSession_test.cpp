@@ -12,14 +12,18 @@
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionServer.h"
 #include "platform/cad/SessionSocket.h"
+#include "platform/os/Folders.h"
 #include "testing/core/KelvanaTest.h"
 #include "testing/pdf/PdfPages.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
 #include <functional>
 #include <list>
 
@@ -63,24 +67,104 @@ public:
     {
         QProcess& process = processes_.emplace_back();
         process.start(QStringLiteral(KELVANA_TEST_CLIENT_PATH), arguments);
-        const QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired()) {
-            if (pump)
-                pump();
-            if (process.canReadLine() || process.waitForReadyRead(pump ? 10 : 1000)) {
-                if (process.readLine().trimmed() == "ready")
-                    return ::testing::AssertionSuccess();
-            }
-            if (process.state() == QProcess::NotRunning)
-                break;
+        return awaitLine(process, "ready", pump);
+    }
+
+    // Starts clients that start cadhost (--start), lets all of them start it at the same
+    // moment, and waits until each has hooked the events.
+    ::testing::AssertionResult startCadTogether(const std::vector<QStringList>& argumentLists)
+    {
+        std::vector<QProcess*> started;
+        for (const QStringList& arguments : argumentLists) {
+            started.push_back(&processes_.emplace_back());
+            started.back()->start(QStringLiteral(KELVANA_TEST_CLIENT_PATH),
+                                  arguments + QStringList{QStringLiteral("--start")});
         }
-        return ::testing::AssertionFailure() << "the client did not attach: " << process.readAllStandardError().toStdString();
+        for (QProcess* process : started) {
+            if (::testing::AssertionResult armed = awaitLine(*process, "armed"); !armed)
+                return armed;
+        }
+        // Written at once: QProcess would pass a buffered write on only in a later wait.
+        for (QProcess* process : started) {
+            process->write("go\n");
+            process->waitForBytesWritten();
+        }
+        for (QProcess* process : started) {
+            if (::testing::AssertionResult attached = awaitLine(*process, "ready"); !attached)
+                return attached;
+        }
+        return ::testing::AssertionSuccess();
     }
 
     QProcess& at(std::size_t index) { return *std::next(processes_.begin(), qsizetype(index)); }
 
 private:
+    ::testing::AssertionResult awaitLine(QProcess& process, const QByteArray& line,
+                                         const std::function<void()>& pump = {})
+    {
+        const QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
+            if (pump)
+                pump();
+            if (process.canReadLine() || process.waitForReadyRead(pump ? 10 : 1000)) {
+                if (process.readLine().trimmed() == line)
+                    return ::testing::AssertionSuccess();
+            }
+            if (process.state() == QProcess::NotRunning)
+                break;
+        }
+        return ::testing::AssertionFailure() << "the client did not write " << line.toStdString() << ": "
+                                             << process.readAllStandardError().toStdString();
+    }
+
     std::list<QProcess> processes_;
+};
+
+// Waits until condition holds; false when it has not within a minute.
+bool waitUntil(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(60000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// The cadhost processes serving socketPath, found by their command lines.
+std::vector<pid_t> cadhostsAt(const QString& socketPath)
+{
+    std::vector<pid_t> found;
+    const QByteArray wanted = QFile::encodeName(socketPath);
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const pid_t pid = entry.toInt(&numeric);
+        QFile commandLine(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
+        if (!numeric || !commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = commandLine.readAll().split('\0');
+        if (arguments.front().endsWith("/cadhost") && arguments.contains(wanted))
+            found.push_back(pid);
+    }
+    return found;
+}
+
+// Ends the cadhosts still serving a socket when the scope ends, so that a failed round
+// leaves no hidden session behind.
+class CadhostsEndedAtExit {
+public:
+    explicit CadhostsEndedAtExit(QString socketPath) : socketPath_(std::move(socketPath)) {}
+    ~CadhostsEndedAtExit()
+    {
+        for (const pid_t pid : cadhostsAt(socketPath_))
+            ::kill(pid, SIGKILL);
+    }
+    CadhostsEndedAtExit(const CadhostsEndedAtExit&) = delete;
+    CadhostsEndedAtExit& operator=(const CadhostsEndedAtExit&) = delete;
+
+private:
+    QString socketPath_;
 };
 
 // cadhost in its own process, with a socket under the test's root.
@@ -360,6 +444,36 @@ TEST_F(SessionServerTest, FileInterfaceEventsAndPlacePartReachAClientProcess)
     EXPECT_EQ(session->raisePlacePartUI(), part);
     EXPECT_EQ(session->defaultFilePath(), QStringLiteral("A:FileNew;A:CreateInPlacePart;A:PlacePart;"));
     EXPECT_EQ(server.peerCount(), 1);
+}
+
+// Two programs that start the CAD at the same moment start two cadhosts: one serves the
+// socket and the other ends, and both programs work in the session of the one that stays.
+TEST_F(SessionServerTest, OfTwoCadhostsStartedAtOnceOneStaysAndBothProgramsAttachToIt)
+{
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE(round);
+        const QString socket = os::runtimeFolder() + QStringLiteral("/cad-%1").arg(round);
+        const auto program = [&](const QString& tag) {
+            return QStringList{QStringLiteral("--socket"), socket, QStringLiteral("--tag"), tag};
+        };
+        const CadhostsEndedAtExit leftovers(socket);
+        ClientProcesses programs;
+        ASSERT_TRUE(programs.startCadTogether({program(QStringLiteral("A")), program(QStringLiteral("B"))}));
+
+        DesktopConnector connector(socket);
+        const std::shared_ptr<Application> application = connector.attachRunning();
+        ASSERT_NE(application, nullptr);
+        application->setDefaultFilePath(QString());
+        application->add(DocumentType::Part);
+        const QString handled = application->defaultFilePath();
+        EXPECT_TRUE(handled.contains(QStringLiteral("A:AfterWindowActivate;"))
+                    && handled.contains(QStringLiteral("B:AfterWindowActivate;")))
+            << handled.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return cadhostsAt(socket).size() == 1; }));
+
+        application->quit();
+        EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).empty(); }));
+    }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionPeer.h"
 #include "platform/cad/SessionSocket.h"
+#include "platform/os/InstanceLock.h"
 
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -29,14 +29,17 @@ bool SessionServer::listen(const QString& socketPath)
 {
     if (!prepareSocketFolder(socketPath))
         return false;
-    if (QFileInfo::exists(socketPath)) {
-        QLocalSocket probe;
-        probe.connectToServer(socketPath);
-        if (probe.waitForConnected(1000))
-            return false;  // another session runs
-        QLocalServer::removeServer(socketPath);
-    }
-    return server_->listen(socketPath);
+    // The lock beside the socket claims its name in one step: of two servers started at
+    // once only one takes it, and the other leaves the socket alone (listening would
+    // replace the socket file of the one that runs).
+    auto socketLock = std::make_unique<os::InstanceLock>(socketPath + QStringLiteral(".lock"));
+    if (!socketLock->isHeld())
+        return false;
+    QLocalServer::removeServer(socketPath);  // left by a server that has ended
+    if (!server_->listen(socketPath))
+        return false;
+    socketLock_ = std::move(socketLock);
+    return true;
 }
 
 void SessionServer::accept()

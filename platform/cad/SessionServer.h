@@ -11,6 +11,10 @@
 
 class QLocalServer;
 
+namespace os {
+class InstanceLock;
+}
+
 namespace cad {
 
 class Session;
@@ -21,8 +25,8 @@ public:
     explicit SessionServer(std::shared_ptr<Session> session);
     ~SessionServer() override;
 
-    // Listens at socketPath. False when another session answers there or the socket
-    // cannot be set up; a stale socket file is replaced.
+    // Listens at socketPath, which it owns alone while it lives. False when another
+    // server owns it or the socket cannot be set up; a stale socket file is replaced.
     bool listen(const QString& socketPath);
     // The number of attached programs.
     int peerCount() const { return int(peers_.size()); }
@@ -33,6 +37,7 @@ private:
 
     std::shared_ptr<Session> session_;
     DocumentRegistry documents_;
+    std::unique_ptr<os::InstanceLock> socketLock_;  // let go only after the server has closed
     std::unique_ptr<QLocalServer> server_;
     std::vector<SessionPeer*> peers_;
 };

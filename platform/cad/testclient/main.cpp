@@ -1,13 +1,16 @@
-// cad-test-client --socket PATH --tag TAG [--place FILE] [--die-on-event]: a program
-// attached to a CAD session for the session's tests. It hooks the application and the
-// file-interface events; each event appends "TAG:Event;" to the session's default file
-// path through nested calls, so the session's tests see who handled what in which
-// order, and the place-part event answers FILE. With --die-on-event the program ends at
-// its first event without answering. It writes "ready" once its sinks are hooked and
-// ends with the session.
+// cad-test-client --socket PATH --tag TAG [--place FILE] [--die-on-event] [--start]: a
+// program attached to a CAD session for the session's tests. It hooks the application
+// and the file-interface events; each event appends "TAG:Event;" to the session's
+// default file path through nested calls, so the session's tests see who handled what in
+// which order, and the place-part event answers FILE. With --die-on-event the program
+// ends at its first event without answering. With --start it writes "armed" and, once it
+// reads a line, starts a cadhost at PATH as a program starts the CAD, so that a test can
+// make two programs start it at the same moment. It writes "ready" once its sinks are
+// hooked and ends with the session.
 
 #include "platform/cad/Application.h"
 #include "platform/cad/ApplicationEvents.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/DesktopConnector.h"
 #include "platform/cad/EventHook.h"
 #include "platform/cad/FileUIEvents.h"
@@ -17,6 +20,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -78,11 +83,24 @@ int main(int argc, char** argv)
     const QCommandLineOption place(QStringLiteral("place"), QStringLiteral("The answer to place-part."),
                                    QStringLiteral("file"));
     const QCommandLineOption die(QStringLiteral("die-on-event"), QStringLiteral("End at the first event."));
-    parser.addOptions({socket, tag, place, die});
+    const QCommandLineOption start(QStringLiteral("start"), QStringLiteral("Start cadhost first."));
+    parser.addOptions({socket, tag, place, die, start});
     parser.process(program);
 
     cad::DesktopConnector connector(parser.value(socket));
-    const std::shared_ptr<cad::Application> application = connector.attachRunning();
+    if (parser.isSet(start)) {
+        std::printf("armed\n");
+        std::fflush(stdout);
+        std::string word;
+        std::getline(std::cin, word);
+    }
+    std::shared_ptr<cad::Application> application;
+    try {
+        application = parser.isSet(start) ? connector.start() : connector.attachRunning();
+    } catch (const runtime::Error& error) {
+        std::fprintf(stderr, "cad-test-client: %s\n", qPrintable(error.description()));
+        return 1;
+    }
     if (!application) {
         std::fprintf(stderr, "cad-test-client: no session at %s\n", qPrintable(parser.value(socket)));
         return 1;

@@ -1,0 +1,60 @@
+#include "platform/os/InstanceLock.h"
+
+#include "testing/core/KelvanaTest.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class InstanceLockTest : public KelvanaTest {};
+
+TEST_F(InstanceLockTest, OneHolderAtATimeAndTheNameIsFreeAgainWhenItLetsGo)
+{
+    const QString path = rootPath(QStringLiteral("cad-session.lock"));
+    auto first = std::make_unique<os::InstanceLock>(path);
+    ASSERT_TRUE(first->isHeld());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600));
+    EXPECT_FALSE(os::InstanceLock(path).isHeld());
+
+    first.reset();
+    EXPECT_TRUE(os::InstanceLock(path).isHeld());
+}
+
+TEST_F(InstanceLockTest, APlantedEntryInPlaceOfTheLockFileIsRefused)
+{
+    const QByteArray target = QFile::encodeName(rootPath(QStringLiteral("Ziel")));
+    const QByteArray lock = QFile::encodeName(rootPath(QStringLiteral("cad-session.lock")));
+    const struct {
+        const char* what;
+        bool onlyRoot;  // only root can plant another user's file
+        std::function<bool()> plant;
+    } cases[] = {
+        {"a link to a missing file", false, [&] { return ::symlink(target.constData(), lock.constData()) == 0; }},
+        {"a fifo", false, [&] { return ::mkfifo(lock.constData(), 0600) == 0; }},
+        {"a folder", false, [&] { return ::mkdir(lock.constData(), 0700) == 0; }},
+        {"a file of another user", true, [&] {
+             QFile file(QFile::decodeName(lock));
+             return file.open(QIODevice::WriteOnly) && ::chown(lock.constData(), 65534, 65534) == 0;
+         }},
+    };
+    for (const auto& planted : cases) {
+        SCOPED_TRACE(planted.what);
+        if (planted.onlyRoot && ::geteuid() != 0)
+            continue;
+        ::unlink(lock.constData());
+        ::rmdir(lock.constData());
+        ASSERT_TRUE(planted.plant());
+        EXPECT_FALSE(os::InstanceLock(QFile::decodeName(lock)).isHeld());
+        EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(target)));  // the link was not followed
+    }
+}
+
+}  // namespace
