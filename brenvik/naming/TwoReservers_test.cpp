@@ -82,7 +82,7 @@ TEST_P(TwoReserversTest, EveryNameEndsInOneRowAndTheLoserKeepsNothing)
         for (const QString& name : made[i])
             if (!QFileInfo::exists(folders[i] + u'/' + name) || QFileInfo::exists(folders[1 - i] + u'/' + name))
                 misplaced << name;
-    EXPECT_EQ(misplaced, QStringList());
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TwoReserversTest,

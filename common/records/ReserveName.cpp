@@ -8,16 +8,9 @@
 
 namespace records {
 
-namespace {
+namespace reserve_name {
 
-runtime::Error errorOf(const std::exception& caught)
-{
-    if (const auto* error = dynamic_cast<const runtime::Error*>(&caught))
-        return *error;
-    return runtime::Error(0, db::Error::driverSource(), QString::fromUtf8(caught.what()));
-}
-
-void addRow(const db::Connection& connection, const NameRequest& request, const ColumnValues& columns)
+void addDocumentRow(const db::Connection& connection, const NameRequest& request, const ColumnValues& columns)
 {
     db::Recordset row(connection,
                       QStringLiteral("SELECT * FROM ") + connection.table(knownDocumentTable(request.table))
@@ -31,7 +24,7 @@ void addRow(const db::Connection& connection, const NameRequest& request, const 
     row.update();
 }
 
-}  // namespace
+}  // namespace reserve_name
 
 ReservedName ReserveName(const db::Connection& connection, const NameRequest& request, const ColumnValues& columns)
 {
@@ -41,18 +34,20 @@ ReservedName ReserveName(const db::Connection& connection, const NameRequest& re
         reserved.check = NameIsFree(connection, request);
         if (!reserved.check.free())
             return reserved;
-        addRow(connection, request, columns);
+        reserve_name::addDocumentRow(connection, request, columns);
         transaction.commit();
     } catch (const db::Error& error) {
-        // A duplicate key differs from a stored one in letter case only.
+        // The table's own refusal of a repeated key tells a taken key, as it always did.
         if (error.kind() == db::Error::Kind::DuplicateKey) {
             reserved.check.answer = NameAnswer::KeyTaken;
             reserved.check.table = request.table;
         } else {
             reserved.addFailure = error;
         }
+    } catch (const runtime::Error& error) {
+        reserved.addFailure = error;
     } catch (const std::exception& caught) {
-        reserved.addFailure = errorOf(caught);
+        reserved.addFailure = runtime::Error(0, db::Error::driverSource(), QString::fromUtf8(caught.what()));
     }
     return reserved;
 }
