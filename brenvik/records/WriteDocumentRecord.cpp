@@ -133,7 +133,14 @@ NameCheck WriteDocumentRow(BrenvikState& state, const DocumentRowWrite& write, D
                                  .arg(record.DokuBez, record.RevBez));
         };
         db::Recordset row;
-        if (findRecordConflict(row, state.DbConnection, write.table, record, write.localPath))
+        const bool conflict = findRecordConflict(row, state.DbConnection, write.table, record, write.localPath).has_value();
+        if (write.newName == NameProposal::GivenKey && !row.eof()) {
+            // The new key was taken since the check.
+            check.answer = NameAnswer::KeyTaken;
+            check.table = write.table;
+            return;
+        }
+        if (conflict)
             throw changedSinceCheck();
         ColumnValues columns = rowColumns(state, record, write);
         if (!row.eof()) {

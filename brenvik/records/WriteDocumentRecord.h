@@ -39,9 +39,10 @@ std::optional<DocumentRowWrite> CheckDocumentRecord(BrenvikState& state, const Q
                                                     DocumentRecord& record, bool focusMainWindow);
 
 // Writes the checked row inside the caller's transaction and shows no box: Free when
-// written; a new row's name taken (GivenKey) answers where, with nothing written. A
-// failure, also a conflict that came up since the check, leaves as a WriteFailure with
-// WriteDocumentRecord's warning. The caller ends TimeStampPending once it committed.
+// written; for a GivenKey, a key or file name taken since the check answers where, with
+// nothing written. A failure, also a conflict that came up since the check, leaves as a
+// WriteFailure with WriteDocumentRecord's warning. The caller ends TimeStampPending once
+// it committed.
 NameCheck WriteDocumentRow(BrenvikState& state, const DocumentRowWrite& write, DocumentRecord& record);
 
 }  // namespace records
