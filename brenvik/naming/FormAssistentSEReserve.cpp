@@ -11,7 +11,6 @@
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/cad/Application.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
@@ -102,31 +101,20 @@ void FormAssistentSE::reserve()
         CmCheckDateiname->setIcon(ImageListCm.icon(kCheckPicture));
         CmCheckDateiname->setText(QStringLiteral("Prüfen"));
     };
-    // Another user may have taken the name since it was offered: the check and the row are
-    // one transaction, so that of two reservations of one name exactly one stands. Nothing
-    // is shown before the transaction has ended.
-    records::NameCheck check;
-    records::ReservationReport report;
-    {
-        db::Transaction transaction(state_.DbConnection);
-        check = records::NameIsFree(state_.DbConnection,
-                                    {state_.ReservedTable, state_.ReservedDokuBez, state_.ReservedRevBez,
-                                     state_.ReservedFileName, OfferedProposal, QString()});
-        if (check.free()) {
-            report = records::AddReservationRow(state_, state_.ReservedTable, state_.ReservedDokuBez,
-                                                state_.ReservedRevBez, state_.ReservedFileName, state_.ReservedFullPath);
-            if (report.added())
-                transaction.commit();
-        }
-    }
-    if (check.answer == records::NameAnswer::Failed) {
+    // Another user may have taken the name since it was offered: the reservation checks it
+    // inside its write, and its report is told once the transaction has ended.
+    const records::ReservationReport report = records::ReserveDocumentName(
+        state_, {state_.ReservedTable, state_.ReservedDokuBez, state_.ReservedRevBez, state_.ReservedFileName,
+                 OfferedProposal, QString()},
+        state_.ReservedFullPath);
+    if (report.refusal == records::ReservationReport::Refusal::CheckFailed) {
         startup::reportFailure(*state_.ui, this, QStringLiteral("Assistent: Fehler"),
-                               QStringLiteral("Fehler beim Erstellen Dateiname!"), *check.failure);
+                               QStringLiteral("Fehler beim Erstellen Dateiname!"), *report.check.failure);
         return refused();
     }
-    if (!check.free()) {
+    if (report.refusal == records::ReservationReport::Refusal::Taken) {
         state_.ui->focus(this);
-        state_.ui->inform(startup::kModuleErrorTitle, QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"),
+        state_.ui->inform(startup::kModuleErrorTitle, records::kNameAlreadyEntered,
                           ui::Icon::Warning);
         return refused();
     }

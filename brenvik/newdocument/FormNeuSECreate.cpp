@@ -192,8 +192,12 @@ bool FormNeuSE::CreateDateiNew(const QString& strSETemplate, const QString& strS
     if (state_.AssistantReserved) {
         state_.AssistantReserved = false;
     } else {
-        if (!records::ReserveDocumentRecord(state_, strSETypeTabelle, strSENewDokuBez, strSENewRevBez,
-                                            state_.NewDateiname, state_.NewFilePath)) {
+        // Another user may have taken the name since the check above: the reservation checks
+        // it again inside its write.
+        if (!records::ReserveDocumentRecord(state_,
+                                            {strSETypeTabelle, strSENewDokuBez, strSENewRevBez, state_.NewDateiname,
+                                             records::NameProposal::GivenKey, QString()},
+                                            state_.NewFilePath)) {
             if (savePath)
                 tellFileLeftOpen();
             else

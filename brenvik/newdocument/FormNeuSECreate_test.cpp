@@ -222,8 +222,9 @@ TEST_F(FormNeuSECreateTest, AReservedNameIsMadeWhereItsRowSays)
     const QString reservedFolder = rootPath("Arbeitsverzeichnis");
     QDir().mkpath(reservedFolder);
     state.ReservedFullPath = reservedFolder + "/4712.par";
-    ASSERT_TRUE(records::ReserveDocumentRecord(state, "PartTabelle", "4712", state.RevNullBez, "4712.par",
-                                               state.ReservedFullPath));
+    ASSERT_TRUE(records::ReserveDocumentRecord(
+        state, {"PartTabelle", "4712", state.RevNullBez, "4712.par", records::NameProposal::GivenKey, QString()},
+        state.ReservedFullPath));
     state.AssistantReserved = true;
     page->OptSEPart->setChecked(true);
     prepare(1, "4712", ".par");

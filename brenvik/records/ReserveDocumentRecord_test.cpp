@@ -15,12 +15,19 @@ protected:
         RecordsTest::SetUp();
         runtime::Clock::set(kNow);
     }
+    // ReserveDocumentRecord of a key and file name the caller made.
+    bool reserve(const QString& table, const QString& dokuBez, const QString& revBez, const QString& dateiname,
+                 const QString& path)
+    {
+        return records::ReserveDocumentRecord(
+            state, {table, dokuBez, revBez, dateiname, records::NameProposal::GivenKey, QString()}, path);
+    }
 };
 
 TEST_F(ReserveDocumentRecordTest, WritesAReservationRow)
 {
     state.UserName = QString(50, 'u') + "0123456789";
-    ASSERT_TRUE(records::ReserveDocumentRecord(state, "DraftTabelle", "O'Neil", "A", "O'Neil-A.dft",
+    ASSERT_TRUE(reserve("DraftTabelle", "O'Neil", "A", "O'Neil-A.dft",
                                                "//srv/CAD/Zeichnungen/O'Neil-A.dft"));
 
     const QList<std::pair<const char*, QVariant>> expected = {
@@ -40,7 +47,7 @@ TEST_F(ReserveDocumentRecordTest, WritesAReservationRow)
 TEST_F(ReserveDocumentRecordTest, AcceptsTheLimitsAndRefusesOneCharacterMore)
 {
     const QString path = "/" + QString(254, 'p');
-    ASSERT_TRUE(records::ReserveDocumentRecord(state, "PartTabelle", QString(100, 'd'), QString(10, 'r'),
+    ASSERT_TRUE(reserve("PartTabelle", QString(100, 'd'), QString(10, 'r'),
                                                QString(100, 'f'), path));
 
     struct Case {
@@ -55,7 +62,7 @@ TEST_F(ReserveDocumentRecordTest, AcceptsTheLimitsAndRefusesOneCharacterMore)
     };
     for (const Case& c : cases) {
         ui.queueAnswer(ui::Answer::Ok);
-        EXPECT_FALSE(records::ReserveDocumentRecord(state, "PartTabelle", QString(c.name, 'x'), QString(c.revision, 'y'),
+        EXPECT_FALSE(reserve("PartTabelle", QString(c.name, 'x'), QString(c.revision, 'y'),
                                                     QString(c.file, 'z'), "/" + QString(c.path - 1, 'q')));
         EXPECT_TRUE(boxShownContaining("Maximale Satzlänge ist überschritten.", QString::fromUtf8(c.line)));
     }
@@ -70,30 +77,52 @@ TEST_F(ReserveDocumentRecordTest, TheLimitHoldsForThePathInTheFormStored)
     ASSERT_EQ(networkPath.size(), 255);
     ASSERT_GT(rootPath("share/" + name).size(), 255);
     ui.queueAnswer(ui::Answer::Ok);
-    EXPECT_FALSE(records::ReserveDocumentRecord(state, "PartTabelle", "Lang", "A", "Lang-A.par", networkPath));
+    EXPECT_FALSE(reserve("PartTabelle", "Lang", "A", "Lang-A.par", networkPath));
     EXPECT_TRUE(boxShownContaining("Maximale Satzlänge ist überschritten.", "Der Pfad- und Dateiname ist länger"));
     EXPECT_EQ(rowCount("PartTabelle"), 0);
 }
 
-TEST_F(ReserveDocumentRecordTest, AKeyThatIsTakenIsToldWithoutTheErrorBox)
+TEST_F(ReserveDocumentRecordTest, ATakenKeyOrFileNameIsToldWithoutTheErrorBox)
 {
     plantSaved("PartTabelle", "Welle", "A", "/mnt/Welle-A.par");
-    ui.queueAnswer(ui::Answer::Ok);
-    EXPECT_FALSE(records::ReserveDocumentRecord(state, "PartTabelle", "WELLE", "a", "x.par", "/mnt/x.par"));
-    EXPECT_TRUE(boxShown("Modul: Fehler", "Dateiname = Dokumentname ist bereits eingetragen!"));
-    EXPECT_TRUE(noFurtherBoxes());
-    EXPECT_EQ(ui.focusCalls(), QList<QWidget*>{&mainWindow});
-    EXPECT_EQ(rowCount("PartTabelle"), 1);
+    struct Case {
+        const char* dokuBez;
+        const char* revBez;
+        const char* dateiname;
+    };
+    for (const Case& c : {Case{"WELLE", "a", "x.par"}, Case{"Nabe", "A", "welle-a.par"}}) {
+        SCOPED_TRACE(c.dokuBez);
+        ui.queueAnswer(ui::Answer::Ok);
+        EXPECT_FALSE(reserve("PartTabelle", c.dokuBez, c.revBez, c.dateiname, "/mnt/x.par"));
+        EXPECT_TRUE(boxShown("Modul: Fehler", "Dateiname = Dokumentname ist bereits eingetragen!"));
+        EXPECT_TRUE(noFurtherBoxes());
+        EXPECT_EQ(ui.focusCalls().value(0), &mainWindow);
+        EXPECT_EQ(rowCount("PartTabelle"), 1);
+    }
 }
 
-TEST_F(ReserveDocumentRecordTest, OtherFailuresAreReported)
+TEST_F(ReserveDocumentRecordTest, FailuresOfTheCheckAndOfTheAddAreReported)
 {
-    connection.execute("DROP TABLE WeldTabelle");
-    ui.queueAnswer(ui::Answer::Ok);
-    ui.queueAnswer(ui::Answer::Ok);
-    EXPECT_FALSE(records::ReserveDocumentRecord(state, "WeldTabelle", "Rahmen", "A", "Rahmen.pwd", "/mnt/Rahmen.pwd"));
-    EXPECT_TRUE(boxShown("Modul: Fehler", "Fehler beim Schreiben Dateiname zur Reservierung!"));
-    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Fehler Nr."));
+    struct Case {
+        const char* table;
+        const char* change;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"WeldTabelle", "DROP TABLE WeldTabelle", "Fehler beim Prüfen, ob Doku.-Bez und Rev.-Bez vorhanden!"},
+        {"AssembTabelle", "ALTER TABLE AssembTabelle DROP COLUMN Versandort",
+         "Fehler beim Schreiben Dateiname zur Reservierung!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        connection.execute(c.change);
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        EXPECT_FALSE(reserve(c.table, "Rahmen", "A", "Rahmen.pwd", "/mnt/Rahmen.pwd"));
+        EXPECT_TRUE(boxShown("Modul: Fehler", QString::fromUtf8(c.warning)));
+        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Fehler Nr."));
+    }
+    EXPECT_EQ(rowCount("AssembTabelle"), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "brenvik/records/WriteSteps.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
+#include "common/records/ReserveName.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
@@ -40,10 +41,11 @@ QDateTime creationTimeOf(const QString& path, const QString& programName)
     return created.addMSecs(-created.time().msec());
 }
 
-// Sets every column the full write sets, after the key columns of a new row.
-void setColumns(BrenvikState& state, db::Recordset& row, const DocumentRecord& record, const DocumentRowWrite& write)
+// Every column the full write sets, in its order, after the key columns of a new row.
+ColumnValues rowColumns(const BrenvikState& state, const DocumentRecord& record, const DocumentRowWrite& write)
 {
-    const auto set = [&row](const QString& column, const QVariant& value) { row[column].setValue(value); };
+    ColumnValues columns;
+    const auto set = [&columns](const QString& column, const QVariant& value) { columns.append({column, value}); };
     const QString empty = QStringLiteral("");
     set(QStringLiteral("filename"), write.localPath);
     set(QStringLiteral("F_01_leer"), empty);
@@ -84,6 +86,7 @@ void setColumns(BrenvikState& state, db::Recordset& row, const DocumentRecord& r
         set(QStringLiteral("Hauptwert_") + QChar(u'a' + i), record.Hauptwert[size_t(i)]);
         set(QStringLiteral("Alias_") + QChar(u'a' + i), record.Alias[size_t(i)]);
     }
+    return columns;
 }
 
 }  // namespace
@@ -119,28 +122,51 @@ std::optional<DocumentRowWrite> CheckDocumentRecord(BrenvikState& state, const Q
     }
 }
 
-void WriteDocumentRow(BrenvikState& state, const DocumentRowWrite& write, DocumentRecord& record)
+NameCheck WriteDocumentRow(BrenvikState& state, const DocumentRowWrite& write, DocumentRecord& record)
 {
+    NameCheck check;
     runOwnedStep(state, startup::kModuleErrorTitle, kEntryFailure, [&] {
+        const auto changedSinceCheck = [&record] {
+            return db::Error(db::Error::Kind::RowChanged,
+                             QStringLiteral("Der Eintrag von %1 / %2 wurde seit der Prüfung von einem anderen "
+                                            "Benutzer geändert.")
+                                 .arg(record.DokuBez, record.RevBez));
+        };
         db::Recordset row;
-        if (findRecordConflict(row, state.DbConnection, write.table, record, write.localPath))
-            throw db::Error(db::Error::Kind::RowChanged,
-                            QStringLiteral("Der Eintrag von %1 / %2 wurde seit der Prüfung von einem anderen "
-                                           "Benutzer geändert.")
-                                .arg(record.DokuBez, record.RevBez));
-        if (row.eof()) {
-            const QDateTime created = creationTimeOf(write.localPath, state.ui->programName());
-            row.addNew();
-            row["DokuBez"].setValue(record.DokuBez);
-            row["RevBez"].setValue(record.RevBez);
-            row["Dateiname"].setValue(record.Dateiname);
-            row["Autor"].setValue(record.Autor.isEmpty() ? state.UserName : record.Autor);
-            record.Erstellt = created;
-            row["Erstellt"].setValue(created);
+        const bool conflict = findRecordConflict(row, state.DbConnection, write.table, record, write.localPath).has_value();
+        if (write.newName == NameProposal::GivenKey && !row.eof()) {
+            // The new key was taken since the check.
+            check.answer = NameAnswer::KeyTaken;
+            check.table = write.table;
+            return;
         }
-        setColumns(state, row, record, write);
-        row.update();
+        if (conflict)
+            throw changedSinceCheck();
+        ColumnValues columns = rowColumns(state, record, write);
+        if (!row.eof()) {
+            for (const auto& [column, value] : columns)
+                row[column].setValue(value);
+            row.update();
+            return;
+        }
+        // A new row: its name is taken by the one reservation, which checks it in this write.
+        const QDateTime created = creationTimeOf(write.localPath, state.ui->programName());
+        columns.prepend({QStringLiteral("Erstellt"), created});
+        columns.prepend({QStringLiteral("Autor"), record.Autor.isEmpty() ? state.UserName : record.Autor});
+        const ReservedName reserved = ReserveName(
+            state.DbConnection, {write.table, record.DokuBez, record.RevBez, record.Dateiname, write.newName, QString()},
+            columns);
+        if (reserved.check.answer == NameAnswer::Failed)
+            throw *reserved.check.failure;
+        if (reserved.addFailure)
+            throw *reserved.addFailure;
+        if (!reserved.check.free() && write.newName == NameProposal::ExistingFile)
+            throw changedSinceCheck();
+        check = reserved.check;
+        if (check.free())
+            record.Erstellt = created;
     });
+    return check;
 }
 
 }  // namespace records

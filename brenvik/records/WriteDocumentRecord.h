@@ -4,6 +4,8 @@
 // in step (stored file name, stored path, a path entered under another key). The checks,
 // which may show boxes, run before any transaction; the write itself shows none.
 
+#include "common/records/NameIsFree.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,6 +21,9 @@ struct DocumentRowWrite {
     QString table;
     QString localPath;
     bool stampAuthor = false;
+    // Which rows take the name of a new row: the key only for a file entering by its full
+    // write, also the file name for a new revision the caller made.
+    NameProposal newName = NameProposal::ExistingFile;
 };
 
 // Stores the record as the row of its key in the table; true when stored. False when the
@@ -33,9 +38,11 @@ bool WriteDocumentRecord(BrenvikState& state, const QString& table, DocumentReco
 std::optional<DocumentRowWrite> CheckDocumentRecord(BrenvikState& state, const QString& table,
                                                     DocumentRecord& record, bool focusMainWindow);
 
-// Writes the checked row inside the caller's transaction and shows no box; a failure,
-// also a conflict that came up since the check, leaves as a WriteFailure with
-// WriteDocumentRecord's warning. The caller ends TimeStampPending once it committed.
-void WriteDocumentRow(BrenvikState& state, const DocumentRowWrite& write, DocumentRecord& record);
+// Writes the checked row inside the caller's transaction and shows no box: Free when
+// written; for a GivenKey, a key or file name taken since the check answers where, with
+// nothing written. A failure, also a conflict that came up since the check, leaves as a
+// WriteFailure with WriteDocumentRecord's warning. The caller ends TimeStampPending once
+// it committed.
+NameCheck WriteDocumentRow(BrenvikState& state, const DocumentRowWrite& write, DocumentRecord& record);
 
 }  // namespace records

@@ -1,8 +1,10 @@
 #include "brenvik/records/WriteDocumentRecord.h"
 
 #include "brenvik/records/RecordsTest.h"
+#include "brenvik/records/WriteSteps.h"
 #include "common/records/DocumentRecord.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/os/FileTimes.h"
 #include "platform/runtime/Clock.h"
 
@@ -287,6 +289,55 @@ TEST_F(WriteDocumentRecordTest, ATableOutsideTheDocumentTablesIsAFailure)
     EXPECT_FALSE(records::WriteDocumentRecord(state, "Ini", record, true));
     EXPECT_TRUE(boxShownContaining("Modul: Fehler", "Fehler beim Eintrag in Datenbank!"));
     EXPECT_TRUE(boxShownContaining("Fehlermeldung", "keine Dokumenttabelle"));
+}
+
+TEST_F(WriteDocumentRecordTest, ANameTakenSinceTheCheckStopsOnlyTheNewNameOfTheCaller)
+{
+    struct Case {
+        const char* dokuBez;
+        const char* otherKey;      // the document name another workstation enters meanwhile
+        const char* otherFile;     // and its file name
+        records::NameProposal newName;
+        records::NameAnswer answer;
+        bool failure;              // the write leaves as a WriteFailure
+        int rows;                  // rows of the file name afterwards
+    };
+    using records::NameAnswer;
+    using records::NameProposal;
+    const Case cases[] = {
+        {"R1", "R1", "R1-anders.par", NameProposal::GivenKey, NameAnswer::KeyTaken, false, 0},
+        {"R2", "Anders2", "R2-A.par", NameProposal::GivenKey, NameAnswer::FileNameTaken, false, 1},
+        {"R3", "R3", "R3-anders.par", NameProposal::ExistingFile, NameAnswer::Free, true, 0},
+        {"R4", "Anders4", "R4-A.par", NameProposal::ExistingFile, NameAnswer::Free, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dokuBez);
+        records::DocumentRecord record = recordOf(c.dokuBez, "A", QString(c.dokuBez) + "-A.par");
+        std::optional<records::DocumentRowWrite> write =
+            records::CheckDocumentRecord(state, "PartTabelle", record, true);
+        ASSERT_TRUE(write.has_value());
+        write->newName = c.newName;
+        plant("PartTabelle", QVariantMap{{"DokuBez", c.otherKey}, {"RevBez", "A"}, {"Dateiname", c.otherFile},
+                                         {"filename", QVariant(QString("/anderswo/") + c.otherFile)}});
+        NameAnswer answer = NameAnswer::Failed;
+        bool failure = false;
+        try {
+            db::Transaction transaction(connection);
+            answer = records::WriteDocumentRow(state, *write, record).answer;
+            transaction.commit();
+        } catch (const records::WriteFailure&) {
+            failure = true;
+        }
+        EXPECT_EQ(failure, c.failure);
+        if (!c.failure) {
+            EXPECT_EQ(answer, c.answer);
+        }
+        EXPECT_EQ(connection.firstRow("SELECT count(*) FROM PartTabelle WHERE Dateiname = ?", {record.Dateiname})
+                      ->at(0)
+                      .toInt(),
+                  c.rows);
+    }
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace

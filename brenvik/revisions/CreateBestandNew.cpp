@@ -153,14 +153,17 @@ void undoFile(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentKe
                QStringLiteral("\r\nbleibt in Solid Edge geöffnet, ohne Eintrag in der Datenbank."));
 }
 
-// Reserves the row unless the naming assistant did; writes the change time.
+// Reserves the row unless the naming assistant did, the name checked again inside the
+// reservation's write; writes the change time.
 bool reserve(BrenvikState& state, const NewDocumentKey& key)
 {
     if (state.AssistantReserved) {
         state.AssistantReserved = false;
         return true;
     }
-    if (!records::ReserveDocumentRecord(state, key.table, key.dokuBez, key.revBez, key.dateiname, key.path))
+    if (!records::ReserveDocumentRecord(
+            state, {key.table, key.dokuBez, key.revBez, key.dateiname, records::NameProposal::GivenKey, QString()},
+            key.path))
         return false;
     startup::WriteChangeTime(state, int16_t(state.CurrentDocument.DocType));
     return true;

@@ -142,23 +142,24 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
                         + kAdvice);
         return false;
     }
+    // The boxes of a taken name, before the copy is made and from the row's write.
+    const auto refuseTaken = [&](const records::NameCheck& check) {
+        if (check.answer == records::NameAnswer::Failed)
+            startup::reportFailure(*state_.ui, state_.MainWindow, startup::kModuleErrorTitle,
+                                   records::kNameCheckFailure, *check.failure);
+        else if (check.answer == records::NameAnswer::FileNameTaken)
+            warn(title, QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateinamen bereits vorhanden!")
+                            + kAdvice);
+        else
+            warn(title, QStringLiteral("In der Datenbank ist eine Datei mit dieser\r\nDokumenten- u. Revisionsbezeichnung "
+                                       "bereits vorhanden!")
+                            + kAdvice);
+        return false;
+    };
     const records::NameCheck check = records::NameIsFree(
         state_.DbConnection, {table, newDokuBez, newRevBez, newFileName, records::NameProposal::GivenKey, QString()});
-    if (check.answer == records::NameAnswer::Failed) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, startup::kModuleErrorTitle,
-                               records::kNameCheckFailure, *check.failure);
-        return false;
-    }
-    if (check.answer == records::NameAnswer::FileNameTaken) {
-        warn(title, QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateinamen bereits vorhanden!") + kAdvice);
-        return false;
-    }
-    if (!check.free()) {
-        warn(title, QStringLiteral("In der Datenbank ist eine Datei mit dieser\r\nDokumenten- u. Revisionsbezeichnung "
-                                   "bereits vorhanden!")
-                        + kAdvice);
-        return false;
-    }
+    if (!check.free())
+        return refuseTaken(check);
     try {
         if (!state_.automation)
             throw runtime::Error(429, QStringLiteral("Brenvik"),
@@ -202,18 +203,23 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
         fileprops::LinkList links;
         const bool linksRead = type == 2 ? fileprops::ReadDraftLinks(state_, newPath, true, links)
                                          : fileprops::ReadAssemblyLinks(state_, newPath, links);
-        const std::optional<records::DocumentRowWrite> row =
+        std::optional<records::DocumentRowWrite> row =
             linksRead ? records::CheckDocumentRecord(state_, table, record, false) : std::nullopt;
         if (!row) {
             undo();
             return false;
         }
+        row->newName = records::NameProposal::GivenKey;
         const std::vector<records::PreparedLink> additional =
             records::PrepareUserPropsAndZusDoku(state_, record, newPath);
         const fileprops::LinkOwner owner{newDokuBez, newRevBez, newFileName,
                                          fileprops::storedLinkPath(state_, newPath)};
+        // Another user may have taken the name since the check: the row's write checks it again.
+        records::NameCheck written;
         if (!records::writeInOneTransaction(state_, title, kCreateFailure, [&] {
-                records::WriteDocumentRow(state_, *row, record);
+                written = records::WriteDocumentRow(state_, *row, record);
+                if (!written.free())
+                    return;  // nothing is written: the transaction ends empty
                 startup::WriteChangeTimeRow(state_, int16_t(type));
                 records::WriteUserPropsAndZusDokuRows(state_, record, newPath, additional);
                 if (type == 2) {
@@ -228,6 +234,10 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
             })) {
             undo();
             return false;
+        }
+        if (!written.free()) {
+            undo();
+            return refuseTaken(written);
         }
         if (row->stampAuthor)
             state_.TimeStampPending = false;

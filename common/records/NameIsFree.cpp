@@ -75,12 +75,13 @@ NameCheck NameIsFree(const db::Connection& connection, const NameRequest& reques
             break;
         case NameProposal::FirstPart:
         case NameProposal::GivenKey:
+        case NameProposal::ExistingFile:
             if (anyRow(connection, table, QStringLiteral("DokuBez = ? AND RevBez = ?"), {request.dokuBez, request.revBez},
                        own))
                 return taken(NameAnswer::KeyTaken, table);
             break;
         }
-        if (!request.dateiname.isEmpty()
+        if (!request.dateiname.isEmpty() && request.proposal != NameProposal::ExistingFile
             && anyRow(connection, table, QStringLiteral("Dateiname = ?"), {request.dateiname}, own))
             return taken(NameAnswer::FileNameTaken, table);
         return {};

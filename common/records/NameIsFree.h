@@ -22,6 +22,7 @@ enum class NameProposal {
     FreeName,       // a typed name: its document name in any revision of the table
     FirstPart,      // a drawing named after its model: the key (name and revision) of the table
     GivenKey,       // a key and file name the caller made (new document, revision, copy, exchange)
+    ExistingFile,   // a file on disk entering the table by its full write: its key only
 };
 
 // What a name asks of the database.
@@ -29,7 +30,7 @@ struct NameRequest {
     QString table;      // the table the document goes into
     QString dokuBez;
     QString revBez;     // tested with FirstPart and GivenKey
-    QString dateiname;  // tested in the table unless empty
+    QString dateiname;  // tested in the table unless empty or an ExistingFile
     NameProposal proposal = NameProposal::GivenKey;
     // The user whose own reservation of exactly this key and file name (their row with no
     // editor yet) leaves the name free for them; empty: every row takes the name.

@@ -2,8 +2,10 @@
 
 #include "common/records/DocumentRecord.h"
 #include "common/records/DocumentTables.h"
+#include "common/records/ReserveName.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
@@ -90,17 +92,28 @@ bool WriteDocumentRecordNew(EventLog& log, records::DocumentRecord& record, cons
             log.EventLoggedForFile = true;
         }
         record.Aenderung = derivedChangeText(record);
-        QStringList columns = {QStringLiteral("DokuBez"), QStringLiteral("RevBez"), QStringLiteral("Dateiname"),
-                               QStringLiteral("filename")};
-        QVariantList values = {record.DokuBez, record.RevBez, record.Dateiname, log.CurrentFullName};
+        QStringList columns;
+        QVariantList values;
         const QDateTime now = runtime::Clock::now();
         describedColumns(record, target.UserName, now, columns, values);
         columns << QStringLiteral("Gespeichert") << QStringLiteral("Aenderung") << QStringLiteral("Verweis_fehlt");
         values << now << record.Aenderung << 0;
-        target.connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(table, columns.join(QStringLiteral(", ")),
-                                           QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                  values);
+        records::ColumnValues row{{QStringLiteral("filename"), log.CurrentFullName}};
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            row.append({columns.at(i), values.at(i)});
+        // The entry check looked for the key in this transaction; the reservation checks it
+        // again in its write.
+        const records::ReservedName reserved = records::ReserveName(
+            target.connection,
+            {target.table, record.DokuBez, record.RevBez, record.Dateiname, records::NameProposal::ExistingFile,
+             QString()},
+            row);
+        if (reserved.check.answer == records::NameAnswer::Failed)
+            throw *reserved.check.failure;
+        if (reserved.addFailure)
+            throw *reserved.addFailure;
+        if (!reserved.check.free())
+            throw db::Error(db::Error::Kind::DuplicateKey, record.DokuBez + QLatin1Char('/') + record.RevBez);
     } catch (const std::exception& caught) {
         reportWriteFailure(log, record, QStringLiteral("Fehler beim Schreiben der Eigenschaften in Datenbank!"), caught);
         log.EventLoggedForFile = true;
