@@ -86,7 +86,7 @@ TEST_P(TwoReserversTest, EveryNameEndsInOneRowAndTheLoserKeepsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TwoReserversTest,
-                         testing::Values(RacePath{"assistant", 200, false}, RacePath{"create", 40, true},
+                         testing::Values(RacePath{"assistant", 500, false}, RacePath{"create", 40, true},
                                          RacePath{"revision", 40, true}, RacePath{"copy", 40, true},
                                          RacePath{"replacement", 40, true}),
                          [](const testing::TestParamInfo<RacePath>& info) { return std::string(info.param.path); });
