@@ -1,6 +1,7 @@
 #include "quandor/maintenance/StandardPropertyWrites.h"
 
 #include "quandor/maintenance/FileChangeBatch.h"
+#include "quandor/maintenance/FileChangeRecovery.h"
 
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
@@ -280,13 +281,33 @@ TEST_F(StandardPropertyWritesTest, AJournalLeftBySuddenEndPutsBackOnlyAnUncommit
             if (committed)
                 batch.commit();
         }  // the program ends here without ending the journal
-        const QStringList restored = maintenance::RecoverFileChanges(log, connection);
+        const QStringList restored = maintenance::RecoverFileChanges(log, connection).restored;
         EXPECT_EQ(restored, committed ? QStringList() : QStringList{path});
         EXPECT_EQ(bytes(path) == before, !committed);
         EXPECT_EQ(protocol().contains(path), !committed);
-        EXPECT_FALSE(QDir(root() + "/Stapeljournal").exists());
+        EXPECT_TRUE(QDir(root() + "/Stapeljournal").isEmpty());
         EXPECT_FALSE(connection.firstRow("SELECT 1 FROM Ini WHERE Feld1 = '!KV_Journal'").has_value());
     }
+}
+
+TEST_F(StandardPropertyWritesTest, AnUnreachableFileIsReportedAtEachStartUntilTheUserLetsItGo)
+{
+    const QString path = rootPath("Freigabe/weg.par");
+    {
+        maintenance::BatchJournal journal(connection, root());
+        db::Transaction batch(connection);
+        journal.begin();
+        journal.record(path, "alt");
+    }  // the program ends; the share of path is not mounted at the next starts
+    // Without boxes the entry is kept and protocolled.
+    EXPECT_EQ(maintenance::RecoverFileChanges(log, connection).unreachable, QStringList{path});
+    EXPECT_TRUE(protocol().contains("nicht erreichbar:\r\n" + path));
+    log.EventMode = 1;
+    ui.expectBoxContaining("Zurücksetzen nach Abbruch", path, ui::Answer::No);
+    EXPECT_EQ(maintenance::RecoverFileChanges(log, connection).unreachable, QStringList{path});
+    EXPECT_TRUE(protocol().contains("verworfen"));
+    EXPECT_TRUE(QDir(root() + "/Stapeljournal").isEmpty());
+    EXPECT_TRUE(maintenance::RecoverFileChanges(log, connection).unreachable.isEmpty());
 }
 
 }  // namespace
