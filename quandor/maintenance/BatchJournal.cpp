@@ -172,7 +172,11 @@ void recoverJournal(const QString& journal, BatchJournal::Recovery& recovery)
         removeJournal(journal);
         return;
     }
-    writeWhole(journal + u'/' + kListFile, kept.toUtf8());
+    try {
+        writeWhole(journal + u'/' + kListFile, kept.toUtf8());
+    } catch (const std::exception&) {
+        // The former list stays; its entries whose copies are gone are passed over.
+    }
     recovery.keptJournals.append(journal);
 }
 
