@@ -310,4 +310,43 @@ TEST_F(StandardPropertyWritesTest, AnUnreachableFileIsReportedAtEachStartUntilTh
     EXPECT_TRUE(maintenance::RecoverFileChanges(log, connection).unreachable.isEmpty());
 }
 
+TEST_F(StandardPropertyWritesTest, AFileIsPutBackWhenItHoldsWhatTheBatchLeftOrASaveWasCutShort)
+{
+    // After the batch's first save of the file: nothing more (its bytes stand), another
+    // user's save, or the batch's second save of it cut short.
+    struct Case {
+        const char* name;
+        bool othersSave;
+        bool secondSaveBegun;
+        bool restored;
+    };
+    for (const Case& c : {Case{"eigen.par", false, false, true}, Case{"fremd.par", true, false, false},
+                          Case{"zweimal.par", true, true, true}}) {
+        const QString path = document(QString::fromLatin1(c.name));
+        const QByteArray before = bytes(path);
+        const auto overwrite = [&path](const QByteArray& content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        };
+        {
+            maintenance::BatchJournal journal(connection, root());
+            db::Transaction batch(connection);
+            journal.begin();
+            journal.record(path, before);
+            overwrite("vom Stapel");
+            journal.saved(path);
+            if (c.secondSaveBegun)
+                journal.record(path, "vom Stapel");
+            if (c.othersSave)
+                overwrite("halb oder fremd");
+        }  // the program ends here without ending the journal
+        const maintenance::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+        EXPECT_EQ(recovery.restored, c.restored ? QStringList{path} : QStringList()) << c.name;
+        EXPECT_EQ(recovery.changedSince, c.restored ? QStringList() : QStringList{path}) << c.name;
+        EXPECT_EQ(bytes(path), c.restored ? before : QByteArray("halb oder fremd")) << c.name;
+        EXPECT_TRUE(QDir(root() + "/Stapeljournal").isEmpty()) << c.name;
+    }
+}
+
 }  // namespace
