@@ -5,6 +5,7 @@
 
 #include "platform/os/AnsiTextFile.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -43,8 +44,12 @@ struct EventLog {
     };
     bool BoxesDeferred = false;
     std::vector<DeferredBox> DeferredBoxes;
-    // The file in work is written again after its boxes were answered: the reports it
-    // made already (the keys of the boxes answered) are neither shown nor protocolled again.
+    // The file in work is written again after its boxes were answered: the boxes it showed
+    // already (their keys) are not shown again, nor the protocol entries its earlier writes
+    // made (each entry met again is passed over once per write).
     bool RepeatingFile = false;
     QStringList AnsweredBoxes;
+    bool WritingFile = false;  // the import writes the file in work: its entries are noted
+    QList<QStringList> FileProtocolEntries;  // the entries the file's writes made so far
+    QList<QStringList> EntriesNotMetAgain;   // those the running write again has not met yet
 };

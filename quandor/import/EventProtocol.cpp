@@ -102,10 +102,12 @@ void WriteEventProtocolHeader(EventLog& log)
 bool writeProtocolLines(EventLog& log, const QStringList& lines)
 {
     bool written = log.EventProtocolFile.isOpen();
-    if (log.RepeatingFile)
+    if (log.RepeatingFile && log.EntriesNotMetAgain.removeOne(lines))
         return written;
     for (const QString& line : lines)
         written = log.EventProtocolFile.writeLine(line) && written;
+    if (log.WritingFile)
+        log.FileProtocolEntries.append(lines);
     return written;
 }
 

@@ -21,8 +21,9 @@ enum class ProtocolHead { Full, Short };
 bool OpenEventProtocol(EventLog& log, ProtocolHead head);
 // Writes the full head: the framed "P R O T O K O L L" with the date and the legend.
 void WriteEventProtocolHeader(EventLog& log);
-// Writes each line into the protocol while it is open; nothing otherwise, nor while the
-// file in work is written again. False when a write failed or the protocol is not open.
+// Writes each line into the protocol while it is open; nothing otherwise, nor when the
+// file in work is written again and an earlier write of it made the same entry. False
+// when a write failed or the protocol is not open.
 bool writeProtocolLines(EventLog& log, const QStringList& lines);
 // Writes a run's heading between two lines of '#' as long as its first line, then an
 // empty line, while the protocol is open.

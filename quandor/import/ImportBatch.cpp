@@ -2,7 +2,10 @@
 
 #include "platform/cad/FileProperties.h"
 #include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
 #include "quandor/import/RunReports.h"
+
+#include <QScopeGuard>
 
 namespace dbimport {
 
@@ -11,6 +14,14 @@ namespace import_batch {
 // How often a file is written again when its boxes change between the writes (another
 // user changed its rows meanwhile); its last boxes were shown, and it is left out then.
 constexpr int kMaxWrites = 3;
+
+// The protocol's words for a file left out after its last write, which stays first in the
+// work list while the run pauses, and the head of the files of a lost batch.
+const QString kLeftOut = QStringLiteral(
+    "Datei wurde nicht eingetragen: ihre Meldungen änderten sich bei jedem Schreiben (Einträge anderer Benutzer). "
+    "Sie bleibt in der Zwischentabelle, der Eintrag wird angehalten.");
+const QString kRelisted = QStringLiteral(
+    "Die Einträge dieser Dateien wurden nicht gespeichert; sie stehen wieder in der Zwischentabelle:");
 
 }  // namespace import_batch
 
@@ -24,11 +35,26 @@ bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dat
     EventLog& log = context_.log;
     const QString path = log.CurrentFullName;
     log.AnsweredBoxes.clear();
+    log.FileProtocolEntries.clear();
+    // However the file's writes end, the reports that follow are shown and protocolled.
+    const auto reportsAgain = qScopeGuard([&log] {
+        log.BoxesDeferred = false;
+        log.WritingFile = false;
+        log.RepeatingFile = false;
+    });
     for (int write = 1;; ++write) {
-        batch_.beginItem();
+        try {
+            batch_.beginItem();
+        } catch (...) {
+            takeBack();  // a batch the database rolled back by itself is lost with its files
+            throw;
+        }
         const worklist::TypeCounts before = context_.entered;
+        log.EntriesNotMetAgain = log.FileProtocolEntries;
         log.BoxesDeferred = true;
+        log.WritingFile = true;
         const FileOutcome outcome = ImportOneFile(context_, properties, dateiname);
+        log.WritingFile = false;
         log.BoxesDeferred = false;
         log.RepeatingFile = false;
         properties.close();
@@ -42,12 +68,22 @@ bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dat
             return outcome == FileOutcome::Entered;
         commit();
         ShowDeferredBoxes(log);
+        if (outcome == FileOutcome::AwaitsBoxes && !log.RunAbortRequested && write == import_batch::kMaxWrites)
+            leaveOut(path);
         if (outcome != FileOutcome::AwaitsBoxes || log.RunAbortRequested || write == import_batch::kMaxWrites) {
             log.FileEntryOk = false;
             return outcome == FileOutcome::Entered;
         }
         log.RepeatingFile = true;
     }
+}
+
+void ImportBatch::leaveOut(const QString& path)
+{
+    EventLog& log = context_.log;
+    writeFailureEntry(log, path + QStringLiteral("\r\n\r\n") + import_batch::kLeftOut);
+    log.EventLoggedForFile = true;
+    log.RunAbortRequested = true;
 }
 
 void ImportBatch::fileDone()
@@ -76,13 +112,18 @@ void ImportBatch::commit()
 
 void ImportBatch::takeBack()
 {
+    if (pending_.empty())
+        return;
+    QStringList paths{import_batch::kRelisted};
     for (const PendingFile& file : pending_) {
         for (size_t i = 0; i < file.entered.size(); ++i)
             context_.entered[i] -= file.entered[i];
         if (relist_)
             relist_(file.name, file.path);
+        paths.append(file.path);
     }
     pending_.clear();
+    writeProtocolLines(context_.log, paths + QStringList{QString()});
 }
 
 }  // namespace dbimport

@@ -3,8 +3,9 @@
 // batch transaction, so that the disk is synced once for many files. No box shows while
 // the batch is open: a file whose steps want a box is rolled back, the batch committed,
 // the boxes shown, and after their answers the file is written again in a new batch
-// (its reports are not repeated). A failed commit puts the batch's files back into the
-// work list and takes back their counts, so that a file counts only once it committed.
+// (the reports it made are not repeated). A failed commit, or a batch the database rolled
+// back by itself, puts the batch's files back into the work list, takes back their counts
+// and names them in the protocol, so that a file counts only once it committed.
 
 #include "platform/db/GroupCommit.h"
 #include "quandor/import/ImportFile.h"
@@ -26,7 +27,8 @@ public:
     ImportBatch(ImportContext& context, int maxFiles, std::chrono::milliseconds maxAge, Relist relist);
 
     // Enters the file context.log.CurrentFullName, listed as dateiname, through properties
-    // (ImportOneFile, closed afterwards). True when its rows are in the batch.
+    // (ImportOneFile, closed afterwards). True when its rows are in the batch. A file whose
+    // boxes still change at its last write is left out and the run asked to pause.
     bool importFile(cad::FileProperties& properties, const QString& dateiname);
     // Counts a finished file, entered or not; commits when the batch is due (see commit()).
     void fileDone();
@@ -41,8 +43,11 @@ private:
         worklist::TypeCounts entered;  // what the file added to the entered counts
     };
 
-    // Relists the pending files and takes back their counts.
+    // Relists the pending files, takes back their counts and names them in the protocol.
     void takeBack();
+    // Leaves out the file at path, whose boxes changed at every write: protocolled, and
+    // the run pauses with it first in the work list.
+    void leaveOut(const QString& path);
 
     ImportContext& context_;
     db::GroupCommit batch_;

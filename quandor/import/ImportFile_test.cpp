@@ -14,6 +14,7 @@
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportBatch.h"
+#include "quandor/import/ReportEvent.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/database/WriteDuringBoxUi.h"
 
@@ -352,6 +353,106 @@ TEST_F(ImportFileTest, AFailedBatchCommitRelistsItsFilesAndTakesBackTheirCounts)
     EXPECT_EQ(relisted, paths);
     EXPECT_EQ(entered[0] + entered[1], 0);
     EXPECT_FALSE(writer.inTransaction());
+}
+
+// A scripted ui beside which another workstation acts each time a box has been answered;
+// act gets the number of boxes shown so far.
+class ActAfterBoxUi : public ui::ScriptedUi {
+public:
+    explicit ActAfterBoxUi(std::function<void(qsizetype shown)> act) : act_(std::move(act))
+    {
+        setProgramName(QStringLiteral("Quandor"));
+        setFailureHandler([](const QString& problem) { ADD_FAILURE() << problem.toStdString(); });
+    }
+    ui::Answer message(const ui::Box& box) override
+    {
+        const ui::Answer answer = ScriptedUi::message(box);
+        act_(boxes().size());
+        return answer;
+    }
+
+private:
+    std::function<void(qsizetype)> act_;
+};
+
+TEST_F(ImportFileTest, AWriteAgainThatCannotBeginLeavesTheProtocolWritingForWhatFollows)
+{
+    settings.ChSolidEdgeDraft = true;
+    const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+    const db::Connection other = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+    // While the box shows, another workstation takes the write lock and keeps it.
+    ActAfterBoxUi boxes([&other](qsizetype) { other.execute("BEGIN IMMEDIATE"); });
+    log.ui = &boxes;
+    log.EventMode = 1;
+    boxes.expectBoxContaining("Ereignis70", "Die Links zum Modell konnten nicht gelesen werden!");
+    log.CurrentFullName = document("leer.dft");
+    dbimport::ImportContext context{log, writer, revisions, uncToDrive, settings, record, flags, entered};
+    dbimport::ImportBatch batch(context, 1, std::chrono::milliseconds(0), {});
+    cad::FileProperties properties;
+    EXPECT_THROW(batch.importFile(properties, "leer.dft"), std::exception);
+    other.execute("ROLLBACK");
+    dbimport::writeFailureEntry(log, "Fehler bei der Aufbereitung");
+    EXPECT_TRUE(protocol().contains("Fehler bei der Aufbereitung")) << "the protocol went silent";
+}
+
+TEST_F(ImportFileTest, ABatchTheDatabaseRolledBackRelistsItsFilesAsNotEnteredAndNamesThem)
+{
+    QStringList relisted;
+    dbimport::ImportContext context{log, connection, revisions, uncToDrive, settings, record, flags, entered};
+    dbimport::ImportBatch batch(context, 100, std::chrono::hours(1),
+                                [&relisted](const QString&, const QString& path) { relisted.append(path); });
+    const QStringList paths{document("a.par"), document("b.par")};
+    for (const QString& path : paths) {
+        log.CurrentFullName = path;
+        cad::FileProperties properties;
+        EXPECT_TRUE(batch.importFile(properties, records::FileNameOfPath(path)));
+        batch.fileDone();
+    }
+    connection.rollbackOpenTransaction();  // the database ends the open batch by itself
+    log.CurrentFullName = document("c.par");
+    cad::FileProperties properties;
+    EXPECT_THROW(batch.importFile(properties, "c.par"), std::exception);
+    batch.commit();  // as the run's failure handling does
+    EXPECT_EQ(relisted, paths);
+    EXPECT_EQ(entered[0], 0);
+    EXPECT_EQ(count("PartTabelle"), 0);
+    EXPECT_TRUE(protocol().contains("wieder in der Zwischentabelle:\r\n" + paths.join("\r\n")))
+        << qPrintable(protocol());
+}
+
+TEST_F(ImportFileTest, WritingAgainProtocolsOnlyNewEventsAndAFileLeftOutStaysListed)
+{
+    settings.ChSolidEdgeDraft = true;
+    const QString path = document("leer.dft");
+    const db::Connection other = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+    // After each box another user registers the file's number and revision for another
+    // file, under a new path each time, so that every write raises an event of its own.
+    ActAfterBoxUi boxes([&other](qsizetype shown) {
+        other.execute("DELETE FROM DraftTabelle WHERE filename LIKE '/andere/%'");
+        other.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, filename) VALUES ('N-leer.dft', 'A', ?)",
+                      {QStringLiteral("/andere/%1.dft").arg(shown)});
+    });
+    log.ui = &boxes;
+    log.EventMode = 1;
+    for (int box = 0; box < 8; ++box)
+        boxes.queueAnswer(ui::Answer::Ok);
+    log.CurrentFullName = path;
+    dbimport::ImportContext context{log, connection, revisions, uncToDrive, settings, record, flags, entered};
+    dbimport::ImportBatch batch(context, 1, std::chrono::milliseconds(0), {});
+    cad::FileProperties properties;
+    EXPECT_FALSE(batch.importFile(properties, "leer.dft"));
+    // Each entry once: an entry of a later write that an earlier one made is not repeated.
+    const auto shown = [&boxes](const QString& title) {
+        return int(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
+                                 [&title](const ui::Box& box) { return box.title == title; }));
+    };
+    ASSERT_GE(shown("Ereignis21"), 2);
+    EXPECT_EQ(events(21), 1) << "the event only the later writes raised is missing";
+    EXPECT_EQ(events(70), shown("Ereignis70"));
+    EXPECT_TRUE(protocol().contains(path + "\r\n\r\nDatei wurde nicht eingetragen")) << qPrintable(protocol());
+    // The run pauses with the file first in the work list.
+    EXPECT_TRUE(dbimport::takeRunAbortRequest(log));
+    EXPECT_EQ(count("DraftTabelle", "filename = ?", {path}), 0);
 }
 
 }  // namespace

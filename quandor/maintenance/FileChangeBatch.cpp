@@ -1,7 +1,5 @@
 #include "quandor/maintenance/FileChangeBatch.h"
 
-#include "quandor/import/EventLog.h"
-#include "quandor/import/EventProtocol.h"
 #include "quandor/maintenance/WorkerFailure.h"
 
 namespace maintenance {
@@ -43,13 +41,19 @@ void FileChangeBatch::beginFile()
 
 void FileChangeBatch::keep(const QString& path, QByteArray before)
 {
+    if (journal_)
+        journal_->record(path, before);
     for (const KeptFile& file : kept_)
         if (file.path == path)
             return;
-    if (journal_)
-        journal_->record(path, before);
     keptBytes_ += before.size();
     kept_.push_back({path, std::move(before)});
+}
+
+void FileChangeBatch::saved(const QString& path)
+{
+    if (journal_)
+        journal_->saved(path);
 }
 
 void FileChangeBatch::fileDone()
@@ -99,17 +103,6 @@ void FileChangeBatch::ended()
     open_ = false;
     if (journal_)
         journal_->end();
-}
-
-QStringList RecoverFileChanges(EventLog& log, const db::Connection& connection)
-{
-    const QStringList restored = BatchJournal::recover(connection, log.PrioDocumentsFolder);
-    if (restored.isEmpty() || !dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
-        return restored;
-    dbimport::writeProtocolLines(
-        log, QStringList{QStringLiteral("Nach einem Abbruch zurückgesetzte Solid Edge-Dateien (Eigenschaften):")} +
-                 restored + QStringList{QString()});
-    return restored;
 }
 
 }  // namespace maintenance

@@ -18,8 +18,6 @@
 #include <optional>
 #include <vector>
 
-struct EventLog;
-
 namespace maintenance {
 
 class FileChangeBatch {
@@ -39,6 +37,8 @@ public:
     // Keeps the bytes path has before its save (called before the save). A path saved
     // again in the same batch keeps its first bytes.
     void keep(const QString& path, QByteArray before);
+    // Notes in the journal what path holds after its save (called after the save).
+    void saved(const QString& path);
     // Counts a finished file, changed or not, and commits when the batch is due.
     void fileDone();
     // Commits the open batch now. When that fails, the batch's files get their former
@@ -63,10 +63,5 @@ private:
     std::vector<KeptFile> kept_;
     qint64 keptBytes_ = 0;
 };
-
-// At the start of the program: undoes a batch of file changes that a sudden end left
-// uncommitted in the journal of log's local folder on connection's database, and writes
-// the files put back into the event protocol. Returns them.
-QStringList RecoverFileChanges(EventLog& log, const db::Connection& connection);
 
 }  // namespace maintenance

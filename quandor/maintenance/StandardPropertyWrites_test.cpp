@@ -1,6 +1,7 @@
 #include "quandor/maintenance/StandardPropertyWrites.h"
 
 #include "quandor/maintenance/FileChangeBatch.h"
+#include "quandor/maintenance/FileChangeRecovery.h"
 
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
@@ -280,12 +281,71 @@ TEST_F(StandardPropertyWritesTest, AJournalLeftBySuddenEndPutsBackOnlyAnUncommit
             if (committed)
                 batch.commit();
         }  // the program ends here without ending the journal
-        const QStringList restored = maintenance::RecoverFileChanges(log, connection);
+        const QStringList restored = maintenance::RecoverFileChanges(log, connection).restored;
         EXPECT_EQ(restored, committed ? QStringList() : QStringList{path});
         EXPECT_EQ(bytes(path) == before, !committed);
         EXPECT_EQ(protocol().contains(path), !committed);
-        EXPECT_FALSE(QDir(root() + "/Stapeljournal").exists());
+        EXPECT_TRUE(QDir(root() + "/Stapeljournal").isEmpty());
         EXPECT_FALSE(connection.firstRow("SELECT 1 FROM Ini WHERE Feld1 = '!KV_Journal'").has_value());
+    }
+}
+
+TEST_F(StandardPropertyWritesTest, AnUnreachableFileIsReportedAtEachStartUntilTheUserLetsItGo)
+{
+    const QString path = rootPath("Freigabe/weg.par");
+    {
+        maintenance::BatchJournal journal(connection, root());
+        db::Transaction batch(connection);
+        journal.begin();
+        journal.record(path, "alt");
+    }  // the program ends; the share of path is not mounted at the next starts
+    // Without boxes the entry is kept and protocolled.
+    EXPECT_EQ(maintenance::RecoverFileChanges(log, connection).unreachable, QStringList{path});
+    EXPECT_TRUE(protocol().contains("nicht erreichbar:\r\n" + path));
+    log.EventMode = 1;
+    ui.expectBoxContaining("Zurücksetzen nach Abbruch", path, ui::Answer::No);
+    EXPECT_EQ(maintenance::RecoverFileChanges(log, connection).unreachable, QStringList{path});
+    EXPECT_TRUE(protocol().contains("verworfen"));
+    EXPECT_TRUE(QDir(root() + "/Stapeljournal").isEmpty());
+    EXPECT_TRUE(maintenance::RecoverFileChanges(log, connection).unreachable.isEmpty());
+}
+
+TEST_F(StandardPropertyWritesTest, AFileIsPutBackWhenItHoldsWhatTheBatchLeftOrASaveWasCutShort)
+{
+    // After the batch's first save of the file: nothing more (its bytes stand), another
+    // user's save, or the batch's second save of it cut short.
+    struct Case {
+        const char* name;
+        bool othersSave;
+        bool secondSaveBegun;
+        bool restored;
+    };
+    for (const Case& c : {Case{"eigen.par", false, false, true}, Case{"fremd.par", true, false, false},
+                          Case{"zweimal.par", true, true, true}}) {
+        const QString path = document(QString::fromLatin1(c.name));
+        const QByteArray before = bytes(path);
+        const auto overwrite = [&path](const QByteArray& content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        };
+        {
+            maintenance::BatchJournal journal(connection, root());
+            db::Transaction batch(connection);
+            journal.begin();
+            journal.record(path, before);
+            overwrite("vom Stapel");
+            journal.saved(path);
+            if (c.secondSaveBegun)
+                journal.record(path, "vom Stapel");
+            if (c.othersSave)
+                overwrite("halb oder fremd");
+        }  // the program ends here without ending the journal
+        const maintenance::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+        EXPECT_EQ(recovery.restored, c.restored ? QStringList{path} : QStringList()) << c.name;
+        EXPECT_EQ(recovery.changedSince, c.restored ? QStringList() : QStringList{path}) << c.name;
+        EXPECT_EQ(bytes(path), c.restored ? before : QByteArray("halb oder fremd")) << c.name;
+        EXPECT_TRUE(QDir(root() + "/Stapeljournal").isEmpty()) << c.name;
     }
 }
 

@@ -53,6 +53,8 @@ void saveThenCommit(cad::FileProperties& properties, const fileprops::PropertyTa
     if (batch)
         batch->keep(path, before);
     target.save();
+    if (batch)
+        batch->saved(path);
     properties.close();
     try {
         rows.commit();

@@ -12,7 +12,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
-#include "quandor/maintenance/FileChangeBatch.h"
+#include "quandor/maintenance/FileChangeRecovery.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/SettingsLoader.h"

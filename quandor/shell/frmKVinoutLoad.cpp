@@ -23,7 +23,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
-#include "quandor/maintenance/FileChangeBatch.h"
+#include "quandor/maintenance/FileChangeRecovery.h"
 #include "quandor/shell/CheckAlreadyRunning.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorImages.h"

@@ -1,7 +1,6 @@
 #include "quandor/worklist/FolderWalk.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/os/SharedFolders.h"
 
 namespace worklist {
 
@@ -9,15 +8,13 @@ void walkFolderTree(const QString& folder, const FolderVisit& visit)
 {
     QStringList subfolders;
     try {
-        QDir dir(folder);
-        dir.setNameFilters(visit.pattern.split(u';', Qt::SkipEmptyParts));
-        dir.setFilter(QDir::Files);
-        dir.setSorting(QDir::Name | QDir::IgnoreCase);
-        const QStringList files = dir.entryList();
-        for (const QFileInfo& sub : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                                              QDir::Name | QDir::IgnoreCase))
-            subfolders.append(sub.absoluteFilePath());
-        for (const QString& name : files) {
+        // Links are never listed: a link to a file would enter that file a second time
+        // under another path, a link to a folder could lead the walk round in a circle.
+        const os::FolderEntries entries =
+            os::listFolder(folder, {.filePatterns = visit.pattern.split(u';', Qt::SkipEmptyParts), .hidden = false});
+        for (const QString& sub : entries.folders)
+            subfolders.append(folder + u'/' + sub);
+        for (const QString& name : entries.files) {
             if (visit.escapePressed())
                 break;
             visit.file(folder, name);

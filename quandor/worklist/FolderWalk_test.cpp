@@ -75,4 +75,12 @@ TEST_F(FolderWalkTest, AFailureEndsOnlyThatFoldersVisit)
     EXPECT_EQ(seen, (QStringList{"a.par", "B.PAR", "z.txt", "f.psm", "e.asm"}));
 }
 
+TEST_F(FolderWalkTest, LinksToFilesAndFoldersAreNeverEnteredSoEachFileIsListedOnce)
+{
+    // A link to a file of the tree would enter the same file under a second path.
+    ASSERT_TRUE(QFile::link(dir.filePath("a.par"), dir.filePath("sub2/verweis.par")));
+    ASSERT_TRUE(QFile::link(dir.filePath("sub1"), dir.filePath("sub2/ordner")));
+    EXPECT_EQ(walk(QStringLiteral("*.par;*.asm")), (QStringList{"a.par", "B.PAR", "sub1/c.par", "sub2/e.asm"}));
+}
+
 }  // namespace

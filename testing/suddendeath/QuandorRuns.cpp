@@ -6,6 +6,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportBatch.h"
 #include "quandor/maintenance/FileChangeBatch.h"
+#include "quandor/maintenance/FileChangeRecovery.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
 #include "testing/suddendeath/SuddenDeathSetup.h"
 
@@ -51,14 +52,14 @@ int roundOfValue(const QString& value, int property)
     return match.captured(1).toInt();
 }
 
-QuandorRuns::QuandorRuns(const QString& root)
+QuandorRuns::QuandorRuns(const QString& root, const QString& localFolder)
     : connection(db::Connection::open(databasePath(root))), root_(root)
 {
     ui_.setProgramName(QStringLiteral("Quandor"));
     ui_.setFailureHandler([this](const QString& problem) { problems.append(problem); });
     log_.ui = &ui_;
     log_.EventMode = 2;
-    log_.PrioDocumentsFolder = root + QStringLiteral("/Protokoll");
+    log_.PrioDocumentsFolder = localFolder.isEmpty() ? suddendeath::localFolder(root) : localFolder;
     QDir().mkpath(log_.PrioDocumentsFolder);
     log_.ShowModuleErrorBox = [this](const runtime::Error& error) { problems.append(error.description()); };
     dbimport::OpenEventProtocol(log_, dbimport::ProtocolHead::Full);
@@ -92,7 +93,7 @@ void QuandorRuns::importAll()
     batch.commit();
 }
 
-QStringList QuandorRuns::recoverFileChanges()
+maintenance::BatchJournal::Recovery QuandorRuns::recoverFileChanges()
 {
     return maintenance::RecoverFileChanges(log_, connection);
 }

@@ -11,6 +11,7 @@
 #include "quandor/import/EventLog.h"
 #include "quandor/import/FileTypes.h"
 #include "quandor/import/ImportFile.h"
+#include "quandor/maintenance/BatchJournal.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +30,9 @@ int roundOfValue(const QString& value, int property);
 
 class QuandorRuns {
 public:
-    // Runs on the database and documents of root, as user "mueller", events protocolled only.
-    explicit QuandorRuns(const QString& root);
+    // Runs on the database and documents of root, as user "mueller", events protocolled
+    // only, with its protocol and journals in localFolder (by default root's own).
+    explicit QuandorRuns(const QString& root, const QString& localFolder = QString());
 
     // Imports the file as the import run does for one entry of its work list.
     void importFile(const QString& path);
@@ -42,8 +44,8 @@ public:
     // files with their journal, as the property run does.
     void changeProperties(int round);
     // What Quandor's start does with a batch a sudden end left: its files put back unless
-    // it committed. Returns the files put back.
-    QStringList recoverFileChanges();
+    // it committed. Returns what it found.
+    maintenance::BatchJournal::Recovery recoverFileChanges();
     // The problems the run met (boxes, error boxes); empty while all went well.
     QStringList problems;
 

@@ -16,6 +16,11 @@ QString databasePath(const QString& root)
     return root + QStringLiteral("/Kelvana.kvdb");
 }
 
+QString localFolder(const QString& root)
+{
+    return root + QStringLiteral("/Protokoll");
+}
+
 QString samplesFolder(const QString& root)
 {
     return root + QStringLiteral("/Muster");

@@ -12,6 +12,8 @@ namespace suddendeath {
 QDateTime fixedNow();
 // The database of the run in root.
 QString databasePath(const QString& root);
+// Quandor's local folder of the run in root: its event protocol and batch journals.
+QString localFolder(const QString& root);
 // The folder of the sample CAD documents in root.
 QString samplesFolder(const QString& root);
 // The CAD documents the import and the property change work on, in their order.

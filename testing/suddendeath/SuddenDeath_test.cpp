@@ -6,7 +6,13 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/runtime/Clock.h"
+#include "platform/ui/ScriptedUi.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/EventProtocol.h"
+#include "quandor/maintenance/FileChangeBatch.h"
+#include "quandor/maintenance/FileChangeRecovery.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
+#include "schema/Schema.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/suddendeath/DocumentWrite.h"
 #include "testing/suddendeath/OrderStatusRewrite.h"
@@ -190,7 +196,7 @@ TEST_F(SuddenDeathTest, ABulkPropertyChangeLeavesEachRowAndFileOfOneRound)
     // Files of a batch whose commit a kill prevented, put back at the restart.
     int filesPutBack = 0;
     killRepeatedly("properties", 1789, 150, [&] {
-        filesPutBack += int(suddendeath::QuandorRuns(root()).recoverFileChanges().size());
+        filesPutBack += int(suddendeath::QuandorRuns(root()).recoverFileChanges().restored.size());
         std::map<QString, int> roundOfRow;
         int rows = 0;
         for (const char* table : {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"})
@@ -255,6 +261,181 @@ TEST_F(SuddenDeathTest, OrderProtocolAndDatabasePathFileAreNeverHalfWritten)
             EXPECT_TRUE(pathTexts.contains(QString::fromUtf8(bytesOf(pathFile)))) << bytesOf(pathFile).toStdString();
         }
     });
+}
+
+// A property batch killed after it saved files it never committed, then Quandor's next
+// start after other users met those files.
+class KilledPropertyBatchTest : public SuddenDeathTest {
+protected:
+    void SetUp() override
+    {
+        SuddenDeathTest::SetUp();
+        suddendeath::QuandorRuns runs(root());
+        runs.importAll();
+        ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
+    }
+
+    QString journals() const { return suddendeath::localFolder(root()) + "/Stapeljournal"; }
+
+    // The files whose save a batch's journal shows ended; only batches that did not commit
+    // once the driver is gone.
+    QStringList filesSavedByOpenBatches(bool driverGone)
+    {
+        QStringList saved;
+        for (const QString& name : QDir(journals()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile kennung(journals() + '/' + name + "/Kennung.txt");
+            if (!kennung.open(QIODevice::ReadOnly))
+                continue;
+            const QString id = QString::fromUtf8(kennung.readAll()).section('\n', 0, 0);
+            if (driverGone && connection.firstRow("SELECT 1 FROM Ini WHERE Feld1 = '!KV_Journal' AND Feld2 = ?", {id}))
+                continue;
+            QFile list(journals() + '/' + name + "/Dateien.txt");
+            if (!list.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& line : list.readAll().split('\n'))
+                if (line.startsWith("=\t") && !saved.contains(QString::fromUtf8(line).section('\t', 3)))
+                    saved.append(QString::fromUtf8(line).section('\t', 3));
+        }
+        return saved;
+    }
+
+    // Kills the property driver once a batch has saved a file and not yet committed;
+    // returns the files that batch saved.
+    QStringList killBatchHalfWay()
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QProcess driver;
+            driver.start(KELVANA_SUDDEN_DEATH_DRIVER, {QStringLiteral("properties"), root()});
+            if (!driver.waitForReadyRead(120000))
+                break;
+            while (driver.state() == QProcess::Running && filesSavedByOpenBatches(false).isEmpty())
+                QThread::msleep(1);
+            driver.kill();
+            driver.waitForFinished(120000);
+            if (driver.exitStatus() != QProcess::CrashExit)
+                break;
+            // The batch may have committed between the look and the kill: then again.
+            if (const QStringList saved = filesSavedByOpenBatches(true); !saved.isEmpty())
+                return saved;
+        }
+        ADD_FAILURE() << "no batch was killed half-way";
+        return {};
+    }
+
+    // Quandor's next start, events shown and protocolled, its boxes answered from ui.
+    maintenance::BatchJournal::Recovery startQuandor()
+    {
+        ui.setProgramName(QStringLiteral("Quandor"));
+        EventLog log;
+        log.ui = &ui;
+        log.EventMode = 1;
+        log.PrioDocumentsFolder = suddendeath::localFolder(root());
+        const maintenance::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+        protocol = QString::fromLatin1(log.EventProtocolFile.isOpen() ? readAll(log.EventProtocolPath) : QByteArray());
+        dbimport::CloseEventProtocol(log);
+        return recovery;
+    }
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The round of the Titel a document's file and its row hold (-1: none).
+    int roundOfFile(const QString& path)
+    {
+        cad::FileProperties file;
+        file.open(path, true);
+        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
+        return suddendeath::roundOfValue(file.item(QString::fromUtf16(titel.set)).item(titel.position).value().toString(), 2);
+    }
+    QString titelOfRow(const QString& path)
+    {
+        for (const char* table : {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"})
+            if (const auto row = connection.firstRow(
+                    QStringLiteral("SELECT Titel FROM %1 WHERE filename = ?").arg(QString::fromLatin1(table)), {path}))
+                return row->at(0).toString();
+        return QString();
+    }
+    // Every document's file and row hold the same round.
+    void expectFilesMatchRows()
+    {
+        for (const QString& path : suddendeath::documentsOf(root()))
+            EXPECT_EQ(roundOfFile(path), suddendeath::roundOfValue(titelOfRow(path), 2)) << qPrintable(path);
+    }
+
+    QString protocol;  // the event protocol of the last start
+};
+
+TEST_F(KilledPropertyBatchTest, AFileSavedByAnotherUserSinceTheKillIsLeftAndReported)
+{
+    const QStringList saved = killBatchHalfWay();
+    ASSERT_FALSE(saved.isEmpty());
+    const QString changed = saved.first();
+    const QString rowBefore = titelOfRow(changed);
+    {
+        cad::FileProperties other;
+        other.open(changed, false);
+        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
+        other.item(QString::fromUtf16(titel.set)).item(titel.position).setValue(QStringLiteral("Von anderer Seite"));
+        other.save();
+    }
+    const QByteArray othersSave = readAll(changed);
+    ui.expectBoxContaining(QStringLiteral("Zurücksetzen nach Abbruch"), changed);
+    const maintenance::BatchJournal::Recovery recovery = startQuandor();
+    EXPECT_EQ(recovery.changedSince, QStringList{changed});
+    EXPECT_EQ(readAll(changed), othersSave) << "another user's save was undone";
+    EXPECT_EQ(titelOfRow(changed), rowBefore);
+    EXPECT_TRUE(protocol.contains("seitdem anderweitig gespeichert:\r\n" + changed)) << qPrintable(protocol);
+    for (const QString& path : suddendeath::documentsOf(root())) {
+        if (path != changed) {
+            EXPECT_EQ(roundOfFile(path), suddendeath::roundOfValue(titelOfRow(path), 2)) << qPrintable(path);
+        }
+    }
+    EXPECT_TRUE(QDir(journals()).isEmpty());
+}
+
+TEST_F(KilledPropertyBatchTest, AJournalOfAnotherDatabaseOutlivesBatchesThere)
+{
+    ASSERT_FALSE(killBatchHalfWay().isEmpty());
+    // Quandor is started on database B next, and a property batch runs there.
+    const QString other = rootPath("B");
+    cad::writeSampleDocuments(suddendeath::samplesFolder(other), 0);
+    schema::createDatabase(suddendeath::databasePath(other)).close();
+    {
+        suddendeath::QuandorRuns runs(other, suddendeath::localFolder(root()));
+        runs.importAll();
+        EXPECT_TRUE(runs.recoverFileChanges().restored.isEmpty());
+        runs.changeProperties(1000);
+        ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
+    }
+    // Back on database A, the killed batch's files are put back.
+    EXPECT_FALSE(startQuandor().restored.isEmpty());
+    expectFilesMatchRows();
+    EXPECT_TRUE(QDir(journals()).isEmpty());
+}
+
+TEST_F(KilledPropertyBatchTest, AFileOutOfReachKeepsItsEntryUntilItIsPutBack)
+{
+    const QStringList saved = killBatchHalfWay();
+    ASSERT_FALSE(saved.isEmpty());
+    const QString samples = suddendeath::samplesFolder(root());
+    ASSERT_TRUE(QDir().rename(samples, samples + "-weg"));  // the share is not mounted
+    for (int start = 0; start < 2; ++start) {
+        ui.expectBoxContaining(QStringLiteral("Zurücksetzen nach Abbruch"), saved.first(), ui::Answer::Yes);
+        const maintenance::BatchJournal::Recovery recovery = startQuandor();
+        EXPECT_TRUE(recovery.restored.isEmpty());
+        for (const QString& path : saved)
+            EXPECT_TRUE(recovery.unreachable.contains(path)) << "start " << start << ": " << qPrintable(path);
+        EXPECT_TRUE(protocol.contains("nicht erreichbar:\r\n" + saved.first())) << qPrintable(protocol);
+    }
+    ASSERT_TRUE(QDir().rename(samples + "-weg", samples));
+    const maintenance::BatchJournal::Recovery recovery = startQuandor();
+    for (const QString& path : saved)
+        EXPECT_TRUE(recovery.restored.contains(path)) << qPrintable(path);
+    EXPECT_TRUE(recovery.unreachable.isEmpty());
+    expectFilesMatchRows();
+    EXPECT_TRUE(QDir(journals()).isEmpty());
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ private:
     // switches the events off and hides their frame.
     void showInstallation();
     void openChosenDatabase();
-    // A failed opening: the database in use stays open, named and watched, as before the click.
+    // A failed opening, or the page left without one: the database in use stays open, named
+    // and watched, as before the click.
     void keepDatabaseInUse();
     void leavePage();
 

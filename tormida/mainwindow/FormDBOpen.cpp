@@ -3,7 +3,7 @@
 // only when that succeeded does the finder take them, write the database path file and
 // bring its browser, main window and watches into line. A failed opening leaves the
 // program as it was before the click: the database in use open, named and watched, its
-// settings and the path file unchanged.
+// settings and the path file unchanged; so does leaving the page without "Öffnen".
 
 #include "tormida/mainwindow/FormDB.h"
 
@@ -154,6 +154,8 @@ void FormDB::keepDatabaseInUse()
 void FormDB::leavePage()
 {
     if (!state_.DbPath.isEmpty()) {
+        // A switch answered with "Ja" but not opened: the database in use stays as it was.
+        keepDatabaseInUse();
         hide();
         mainWindow_.hooks.ShowFormDAZada();
         return;

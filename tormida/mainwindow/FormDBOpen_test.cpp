@@ -155,4 +155,22 @@ TEST_F(DatabaseSwitchTest, AFileWithoutSettingsLeavesTheFinderAsBeforeTheClick)
     EXPECT_EQ(window->hooks.calls, QStringList{"ShowFormDAZada"});
 }
 
+TEST_F(DatabaseSwitchTest, LeavingAfterYesKeepsTheDatabaseInUseAsBeforeTheClick)
+{
+    const QString caption = window->windowTitle();
+    const QString panels = page().StatusBarDB->panelText(2) + '|' + page().StatusBarDB->panelText(4);
+    ui.queueAnswer(ui::Answer::Yes);
+    page().FileDB->clickFile("Zweite.kvdb");
+    window->TimerDBUpdate_Timer();  // a watch tick while the switch waits stops the watch
+    ASSERT_FALSE(window->TimerDBUpdate->isActive());
+    press("Verlassen");
+    EXPECT_TRUE(state.DatabaseOpen);
+    EXPECT_EQ(state.DbPath, databasePath());
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(page().StatusBarDB->panelText(2) + '|' + page().StatusBarDB->panelText(4), panels);
+    EXPECT_EQ(page().LabelDB[0]->text(), "  Datenbank:  " + databasePath().section('/', -1));
+    EXPECT_TRUE(window->TimerDBUpdate->isActive());
+    EXPECT_TRUE(page().isHidden());
+}
+
 }  // namespace
