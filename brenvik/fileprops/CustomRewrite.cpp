@@ -19,13 +19,15 @@ namespace {
 
 const QString kRewriteFailure = QStringLiteral("Fehler beim Eintrag 'Benutzerdefiniert' in Solid Edge-Datei!");
 
-// A row matches an item of its name with the same value text, or, for a date item, a
-// value that reads as the same date.
+// A row matches an item of its name whose value the list showed as the row holds it (an
+// open document's list shows it trimmed), or, for a date item, a value that reads as the
+// same date: such an item stays as the file holds it.
 bool matches(const records::BenutzDefEntry& row, const QString& name, const QVariant& value)
 {
     if (row.Name != name)
         return false;
-    if (row.Wert == valueText(value))
+    const QString text = valueText(value);
+    if (row.Wert == text || row.Wert == trimBlanks(text))
         return true;
     if (value.typeId() != QMetaType::QDateTime)
         return false;

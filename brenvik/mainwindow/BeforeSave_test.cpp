@@ -1,13 +1,18 @@
+#include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/mainwindow/CadEventsTest.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/records/PathParts.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ToolBar.h"
+#include "testing/cadfiles/FinerValues.h"
 #include "testing/cadfiles/PropertyDump.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 #include <functional>
@@ -212,18 +217,63 @@ TEST_F(BeforeSaveTest, ARolledBackWriteGivesTheRecordBack)
     EXPECT_EQ(state.EditedDocument.BenutzDef[0].Name, firstName);
 }
 
-TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFile)
+TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFileOfEverySampleThroughTheEvents)
 {
-    const QStringList before = cadfiles::propertyDump(sample("Passfeder.par"));
-    loadPart(true);
-    workbench().TxtEigenSE[2]->setText("Passfeder geändert");
-    document->save();
-    document->close();
-    other->close();
-    // The CAD system stamps its own save.
-    EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(part), {"SummaryInformation|Last Save Date"}),
-              "+SummaryInformation|Title|QString|Passfeder geändert\n"
-              "-SummaryInformation|Title|QString|Passfeder DIN 6885");
+    struct Case {
+        const char* path;
+        std::function<void()> store;
+    };
+    const auto click = [this](const QString& caption) {
+        loadsave::ToolbarBestandB_ButtonClick(state, workbench(), workbench().ToolbarBestandB->indexOf(caption));
+    };
+    const Case cases[] = {
+        {"before-save", [this] { document->save(); }},
+        {"Eintrag SE", [&] { click(QStringLiteral("Eintrag SE")); }},
+        {"Schließen",
+         [&] {
+             ui.expectBoxContaining(QStringLiteral("Speichern und Schließen mit Brenvik?"), QStringLiteral("speichern?"),
+                                    ui::Answer::Yes);
+             click(QStringLiteral("Schließen"));
+         }},
+    };
+    openMain();
+    QStringList documents = samples.parts + samples.assemblies + samples.drawings + QStringList{samples.weldment};
+    documents.removeDuplicates();
+    for (const QString& path : documents) {
+        // Each store starts from the sample as written, with finer values than the boxes show.
+        const QString pristine = path + QStringLiteral(".muster");
+        ASSERT_TRUE(QFile::copy(path, pristine));
+        setProperty(pristine, QStringLiteral("ExtendedSummaryInformation"), QStringLiteral("Status"), 0);
+        cadfiles::fillFinerValues(pristine);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(records::FileNameOfPath(path).toStdString() + ", " + c.path);
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::copy(pristine, path));
+            const QStringList before = cadfiles::propertyDump(path);
+            const auto streamsBefore = cadfiles::propertyStreams(path);
+            const QString oldTitle = property(path, QStringLiteral("SummaryInformation"), QStringLiteral("Title")).toString();
+            document = session->open(path);
+            ASSERT_EQ(workbench().Txtfilename->text(), path);
+            const QString title = QStringLiteral("Neu nach ") + QString::fromUtf8(c.path);
+            workbench().TxtEigenSE[2]->setText(title);
+
+            c.store();
+            while (session->documentCount() > 0)
+                session->activeDocument()->close();
+
+            // The CAD system stamps its own save.
+            EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(path),
+                                                {QStringLiteral("SummaryInformation|Last Save Date")}),
+                      (QStringList{QStringLiteral("+SummaryInformation|Title|QString|") + title,
+                                   QStringLiteral("-SummaryInformation|Title|QString|") + oldTitle}
+                           .join(u'\n')
+                           .toStdString()));
+            EXPECT_EQ(cadfiles::streamChanges(streamsBefore, cadfiles::propertyStreams(path)), "SummaryInformation");
+            EXPECT_EQ(ui.unusedAnswers(), QStringList());
+        }
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(pristine, path));
+    }
 }
 
 }  // namespace
