@@ -1,6 +1,7 @@
 #include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/mainwindow/CadEventsTest.h"
 #include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/records/PathParts.h"
 #include "platform/cad/Document.h"
@@ -184,6 +185,39 @@ TEST_F(BeforeSaveTest, ChangedUserPropertiesRewriteTheCustomSetOnce)
                          {QStringLiteral("Prüfer")}, db::LockType::ReadOnly);
     ASSERT_EQ(stored.recordCount(), 1);
     EXPECT_EQ(stored["Wert"].text(), "Huber");
+}
+
+// A file of a Western installation keeps its user-defined names in code page 1252; a new
+// name outside it reaches the file whole, as the database row has it.
+TEST_F(BeforeSaveTest, ANewUserPropertyNameOutsideTheFilesCodePageReachesFileAndRowAlike)
+{
+    const QString pristine = rootPath("Passfeder-1252.par");
+    ASSERT_TRUE(QFile::copy(sample("Passfeder.par"), pristine));
+    cadfiles::storeCustomSectionInWesternCodePage(pristine);
+    openMain();
+    for (const QString& name : {QStringLiteral("Łódź"), QStringLiteral("Ω"), QStringLiteral("检验员")}) {
+        SCOPED_TRACE(name.toStdString());
+        part = sample("Passfeder.par");
+        QFile::remove(part);
+        ASSERT_TRUE(QFile::copy(pristine, part));
+        connection.execute("DELETE FROM PartTabelle");
+        connection.execute("DELETE FROM PartTabelleBenutzDef");
+        addRow("PartTabelle", "KV-10002", "A", part);
+        document = session->open(part);
+        ASSERT_EQ(workbench().Txtfilename->text(), part);
+        fileprops::addCustomPropsRow(*state.CustomPropsRecordset, {name, QStringLiteral("Huber"), QStringLiteral("Text")});
+        state.CustomPropsChanged = true;
+        document->save();
+        document->close();
+
+        EXPECT_EQ(property(part, "Custom", name).toString(), "Huber");
+        EXPECT_EQ(property(part, "Custom", "Oberfläche").toString(), "verzinkt");
+        EXPECT_EQ(property(part, "Custom", "Hauptwert a").toString(), "8");
+        db::Recordset stored(connection, "SELECT Wert FROM PartTabelleBenutzDef WHERE DokuBez = 'KV-10002' AND Name = ?",
+                             {name}, db::LockType::ReadOnly);
+        ASSERT_EQ(stored.recordCount(), 1);
+        EXPECT_EQ(stored["Wert"].text(), "Huber");
+    }
 }
 
 TEST_F(BeforeSaveTest, ARefusedLengthCheckLeavesFileAndRowAlike)

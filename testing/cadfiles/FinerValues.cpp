@@ -88,7 +88,7 @@ void fillFinerValues(const QString& path)
     file.save();
 }
 
-void storeCustomSectionInWesternCodePage(const QString& path)
+void storeCustomSectionInWesternCodePage(const QString& path, bool withTextList)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
@@ -108,6 +108,14 @@ void storeCustomSectionInWesternCodePage(const QString& path)
     for (cad::StoredProperty& property : section.properties) {
         if (property.value.typeId() == QMetaType::QString)
             property.encoded = eightBitText(western.encode(property.value.toString()));
+    }
+    if (withTextList) {
+        // VT_VECTOR | VT_LPSTR with one text "a".
+        cad::StoredProperty list;
+        list.id = 0x7F;
+        list.name = QStringLiteral("Liste");
+        list.encoded = QByteArray("\x1e\x10\0\0\x01\0\0\0", 8) + eightBitText("a").mid(4);
+        section.properties.push_back(list);
     }
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(container.rewritten({{name, cad::encodePropertyStream(stream)}})) < 0)

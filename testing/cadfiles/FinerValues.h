@@ -13,8 +13,10 @@ namespace cadfiles {
 void fillFinerValues(const QString& path);
 
 // Rewrites the user-defined section of the closed file in code page 1252, as files
-// made on a Western installation keep it, its texts as 8-bit texts. Throws
-// runtime::Error when the file cannot be read or written.
-void storeCustomSectionInWesternCodePage(const QString& path);
+// made on a Western installation keep it, its texts as 8-bit texts; with withTextList
+// also a list of 8-bit texts named "Liste", a kind kept as stored bytes, which keeps the
+// section from being converted. Throws runtime::Error when the file cannot be read or
+// written.
+void storeCustomSectionInWesternCodePage(const QString& path, bool withTextList = false);
 
 }  // namespace cadfiles
