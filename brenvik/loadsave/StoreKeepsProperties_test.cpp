@@ -2,7 +2,6 @@
 // type and value, whichever way the workbench stores and whatever the boxes show rounded.
 
 #include "brenvik/loadsave/ActionToolbar.h"
-#include "brenvik/loadsave/LoadDocumentFromFile.h"
 #include "brenvik/loadsave/LoadExistingDocument.h"
 #include "brenvik/loadsave/LoadSaveTest.h"
 #include "brenvik/loadsave/StatusChange.h"
@@ -37,16 +36,9 @@ public:
         activate(path);
         return loadsave::LoadExistingDocument(state, *workbench);
     }
-    // The closed file as the file browser hands it over.
-    bool loadClosed(const QString& path)
+    bool loadClosedFile(const QString& path)
     {
-        records::ClearDocumentRecord(state.CurrentDocument);
-        records::ClearDocumentRecord(state.EditedDocument);
-        state.CurrentDocument.filename = path;
-        state.CurrentDocument.Folder = records::PathOfFile(path);
-        state.CurrentDocument.DocumentSource = 1;
-        state.EditedDocument.DocumentSource = 1;
-        loadsave::LoadDocumentFromFile(state, *workbench);
+        loadClosed(path);
         return workbench->Txtfilename->text() == path;
     }
     // The store paths, each after the title was edited.
@@ -81,25 +73,19 @@ TEST_F(StoreKeepsPropertiesTest, OnlyTheEditedTitleChangesOnEachStorePathOfEvery
         {"Eintrag SE", &StoreKeepsPropertiesTest::loadOpen, &StoreKeepsPropertiesTest::enterIntoFile, QString()},
         {"status change", &StoreKeepsPropertiesTest::loadOpen, &StoreKeepsPropertiesTest::fixStatus,
          QStringLiteral("ExtendedSummaryInformation|Status")},
-        {"Eintrag SE, closed file", &StoreKeepsPropertiesTest::loadClosed, &StoreKeepsPropertiesTest::enterIntoFile,
+        {"Eintrag SE, closed file", &StoreKeepsPropertiesTest::loadClosedFile, &StoreKeepsPropertiesTest::enterIntoFile,
          QString()},
     };
-    QStringList documents = samples.parts + samples.assemblies + samples.drawings + QStringList{samples.weldment};
-    documents.removeDuplicates();
-    for (const QString& document : documents) {
+    for (const QString& document : cadfiles::everySampleDocument(samples)) {
         // Each path starts from the sample as written, with finer values than the boxes show.
-        const QString pristine = document + QStringLiteral(".muster");
-        ASSERT_TRUE(QFile::copy(document, pristine));
-        setProperty(pristine, QStringLiteral("ExtendedSummaryInformation"), QStringLiteral("Status"), 0);
-        cadfiles::fillFinerValues(pristine);
+        const QString pristine = cadfiles::finerCopy(document);
         for (const Case& c : cases) {
             SCOPED_TRACE(records::FileNameOfPath(document).toStdString() + ", " + c.path);
             QFile::remove(document);
             ASSERT_TRUE(QFile::copy(pristine, document));
             const QString oldTitle =
                 property(document, QStringLiteral("SummaryInformation"), QStringLiteral("Title")).toString();
-            const QStringList before = cadfiles::propertyDump(document);
-            const auto streamsBefore = cadfiles::propertyStreams(document);
+            const cadfiles::StoreRecord before(document);
             ASSERT_TRUE((this->*c.load)(document));
             const QString title = QStringLiteral("Neu nach ") + QString::fromUtf8(c.path);
             workbench->TxtEigenSE[2]->setText(title);
@@ -112,18 +98,12 @@ TEST_F(StoreKeepsPropertiesTest, OnlyTheEditedTitleChangesOnEachStorePathOfEvery
             QStringList stamped{QStringLiteral("SummaryInformation|Last Save Date")};
             if (!c.alsoChanged.isEmpty())
                 stamped << c.alsoChanged;
-            EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(document), stamped),
-                      (QStringList{QStringLiteral("+SummaryInformation|Title|QString|") + title,
-                                   QStringLiteral("-SummaryInformation|Title|QString|") + oldTitle}
-                           .join(u'\n')
-                           .toStdString()));
+            EXPECT_EQ(before.itemChanges(stamped), cadfiles::titleChange(oldTitle, title));
             // The sets the title and the status do not live in keep their bytes.
-            EXPECT_EQ(cadfiles::streamChanges(streamsBefore, cadfiles::propertyStreams(document)),
+            EXPECT_EQ(before.streamsChanged(),
                       c.alsoChanged.isEmpty() ? "SummaryInformation" : "ExtendedSummaryInformation SummaryInformation");
             EXPECT_EQ(ui.unusedAnswers(), QStringList());
         }
-        QFile::remove(document);
-        ASSERT_TRUE(QFile::copy(pristine, document));
     }
 }
 

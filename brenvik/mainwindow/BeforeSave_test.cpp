@@ -271,21 +271,15 @@ TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFileOfEverySampleThroughTheEv
          }},
     };
     openMain();
-    QStringList documents = samples.parts + samples.assemblies + samples.drawings + QStringList{samples.weldment};
-    documents.removeDuplicates();
-    for (const QString& path : documents) {
+    for (const QString& path : cadfiles::everySampleDocument(samples)) {
         // Each store starts from the sample as written, with finer values than the boxes show.
-        const QString pristine = path + QStringLiteral(".muster");
-        ASSERT_TRUE(QFile::copy(path, pristine));
-        setProperty(pristine, QStringLiteral("ExtendedSummaryInformation"), QStringLiteral("Status"), 0);
-        cadfiles::fillFinerValues(pristine);
+        const QString pristine = cadfiles::finerCopy(path);
         for (const Case& c : cases) {
             SCOPED_TRACE(records::FileNameOfPath(path).toStdString() + ", " + c.path);
             QFile::remove(path);
             ASSERT_TRUE(QFile::copy(pristine, path));
-            const QStringList before = cadfiles::propertyDump(path);
-            const auto streamsBefore = cadfiles::propertyStreams(path);
             const QString oldTitle = property(path, QStringLiteral("SummaryInformation"), QStringLiteral("Title")).toString();
+            const cadfiles::StoreRecord before(path);
             document = session->open(path);
             ASSERT_EQ(workbench().Txtfilename->text(), path);
             const QString title = QStringLiteral("Neu nach ") + QString::fromUtf8(c.path);
@@ -296,17 +290,11 @@ TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFileOfEverySampleThroughTheEv
                 session->activeDocument()->close();
 
             // The CAD system stamps its own save.
-            EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(path),
-                                                {QStringLiteral("SummaryInformation|Last Save Date")}),
-                      (QStringList{QStringLiteral("+SummaryInformation|Title|QString|") + title,
-                                   QStringLiteral("-SummaryInformation|Title|QString|") + oldTitle}
-                           .join(u'\n')
-                           .toStdString()));
-            EXPECT_EQ(cadfiles::streamChanges(streamsBefore, cadfiles::propertyStreams(path)), "SummaryInformation");
+            EXPECT_EQ(before.itemChanges({QStringLiteral("SummaryInformation|Last Save Date")}),
+                      cadfiles::titleChange(oldTitle, title));
+            EXPECT_EQ(before.streamsChanged(), "SummaryInformation");
             EXPECT_EQ(ui.unusedAnswers(), QStringList());
         }
-        QFile::remove(path);
-        ASSERT_TRUE(QFile::copy(pristine, path));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/cad/CadError.h"
 #include "platform/cad/PropertySet.h"
+#include "testing/cadfiles/FinerValues.h"
 
 #include <QDateTime>
 #include <QtEndian>
@@ -20,18 +21,6 @@ StoredProperty property(quint32 id, const QVariant& value, const QString& name =
     stored.name = name;
     stored.value = value;
     return stored;
-}
-
-// A VT_LPSTR value in its stored form.
-QByteArray lpstr(const QByteArray& bytes)
-{
-    QByteArray out(8, '\0');
-    qToLittleEndian<quint32>(30, out.data());
-    qToLittleEndian<quint32>(quint32(bytes.size() + 1), out.data() + 4);
-    out += bytes + '\0';
-    while (out.size() % 4 != 0)
-        out += '\0';
-    return out;
 }
 
 TEST(PropertySetCodec, EveryKindAndNameSurvivesARoundTrip)
@@ -136,7 +125,7 @@ TEST(PropertySetCodec, ReadsEightBitTextsAndNamesInTheSectionsCodePage)
     section.formatId = SomeFormat;
     section.codePage = 1252;
     StoredProperty text = property(2, QVariant(), QStringLiteral("Größe"));
-    text.encoded = lpstr(QByteArray("Ma\xdf \x80 5", 7));
+    text.encoded = cadfiles::eightBitTextForm(QByteArray("Ma\xdf \x80 5", 7));
     section.properties = {text};
     stream.sections = {section};
 
@@ -157,7 +146,7 @@ TEST(PropertySetCodec, NamesOutsideAnEightBitCodePageConvertTheSectionOrAreRefus
     western.formatId = SomeFormat;
     western.codePage = 1252;
     StoredProperty text = property(2, QVariant(), QStringLiteral("Größe"));
-    text.encoded = lpstr(QByteArray("Ma\xdf \x80 5", 7));
+    text.encoded = cadfiles::eightBitTextForm(QByteArray("Ma\xdf \x80 5", 7));
     western.properties = {text, property(3, 12.5, QStringLiteral("Prüfmaß"))};
     const auto decoded = [](const PropertySection& section) {
         PropertyStream stream;

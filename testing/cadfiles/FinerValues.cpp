@@ -5,6 +5,7 @@
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySetCodec.h"
+#include "platform/cad/SampleDocuments.h"
 #include "platform/runtime/Error.h"
 
 #include <QDateTime>
@@ -35,8 +36,9 @@ QString longText(const QString& start)
     throw runtime::Error(75, QStringLiteral("Test"), what + QStringLiteral(": ") + path);
 }
 
-// A VT_LPSTR value in its stored form: type word, byte count with the NUL, the bytes, padding.
-QByteArray eightBitText(const QByteArray& bytes)
+}  // namespace
+
+QByteArray eightBitTextForm(const QByteArray& bytes)
 {
     QByteArray out(8, '\0');
     qToLittleEndian<quint32>(30, out.data());
@@ -47,7 +49,28 @@ QByteArray eightBitText(const QByteArray& bytes)
     return out;
 }
 
-}  // namespace
+QStringList everySampleDocument(const cad::SampleSet& samples)
+{
+    QStringList documents = samples.parts + samples.assemblies + samples.drawings + QStringList{samples.weldment};
+    documents.removeDuplicates();
+    return documents;
+}
+
+QString finerCopy(const QString& path)
+{
+    const QString copy = path + QStringLiteral(".muster");
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        cannot(QStringLiteral("Kopie nicht möglich"), copy);
+    {
+        cad::FileProperties file;
+        file.open(copy, false);
+        file.item(QStringLiteral("ExtendedSummaryInformation")).item(QStringLiteral("Status")).setValue(0);
+        file.save();
+    }
+    fillFinerValues(copy);
+    return copy;
+}
 
 void fillFinerValues(const QString& path)
 {
@@ -107,14 +130,14 @@ void storeCustomSectionInWesternCodePage(const QString& path, bool withTextList)
     QStringEncoder western("windows-1252");
     for (cad::StoredProperty& property : section.properties) {
         if (property.value.typeId() == QMetaType::QString)
-            property.encoded = eightBitText(western.encode(property.value.toString()));
+            property.encoded = eightBitTextForm(western.encode(property.value.toString()));
     }
     if (withTextList) {
         // VT_VECTOR | VT_LPSTR with one text "a".
         cad::StoredProperty list;
         list.id = 0x7F;
         list.name = QStringLiteral("Liste");
-        list.encoded = QByteArray("\x1e\x10\0\0\x01\0\0\0", 8) + eightBitText("a").mid(4);
+        list.encoded = QByteArray("\x1e\x10\0\0\x01\0\0\0", 8) + eightBitTextForm("a").mid(4);
         section.properties.push_back(list);
     }
     QFile out(path);

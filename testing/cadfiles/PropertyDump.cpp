@@ -20,6 +20,38 @@ namespace {
 // Characters of a long value the dump shows before its length and digest.
 constexpr qsizetype kShownLength = 100;
 
+// The bytes of each property-set stream of the file, by stream name without its leading
+// control character.
+std::map<QString, QByteArray> propertyStreams(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw runtime::Error(53, QStringLiteral("Test"), QStringLiteral("Datei nicht lesbar: ") + path);
+    const cad::CompoundFile container(file.readAll(), path);
+    std::map<QString, QByteArray> streams;
+    for (auto& [name, bytes] : container.streamsStartingWith(QString(QChar(5))))
+        streams.emplace(name.mid(1), std::move(bytes));
+    return streams;
+}
+
+// The names of the streams whose bytes differ or that only one side holds, sorted and
+// joined by blanks.
+std::string streamChanges(const std::map<QString, QByteArray>& before, const std::map<QString, QByteArray>& after)
+{
+    QStringList names;
+    for (const auto& [name, bytes] : before) {
+        const auto other = after.find(name);
+        if (other == after.end() || other->second != bytes)
+            names << name;
+    }
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name))
+            names << name;
+    }
+    names.sort();
+    return names.join(u' ').toStdString();
+}
+
 }  // namespace
 
 QStringList propertyDump(const QString& path)
@@ -61,32 +93,26 @@ std::string propertyChanges(const QStringList& before, const QStringList& after,
     return changes.join(u'\n').toStdString();
 }
 
-std::map<QString, QByteArray> propertyStreams(const QString& path)
+std::string titleChange(const QString& oldTitle, const QString& newTitle)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw runtime::Error(53, QStringLiteral("Test"), QStringLiteral("Datei nicht lesbar: ") + path);
-    const cad::CompoundFile container(file.readAll(), path);
-    std::map<QString, QByteArray> streams;
-    for (auto& [name, bytes] : container.streamsStartingWith(QString(QChar(5))))
-        streams.emplace(name.mid(1), std::move(bytes));
-    return streams;
+    const QString lines = QStringLiteral("+SummaryInformation|Title|QString|") + newTitle
+                          + QStringLiteral("\n-SummaryInformation|Title|QString|") + oldTitle;
+    return lines.toStdString();
 }
 
-std::string streamChanges(const std::map<QString, QByteArray>& before, const std::map<QString, QByteArray>& after)
+StoreRecord::StoreRecord(const QString& path)
+    : path_(path), items_(propertyDump(path)), streams_(propertyStreams(path))
 {
-    QStringList names;
-    for (const auto& [name, bytes] : before) {
-        const auto other = after.find(name);
-        if (other == after.end() || other->second != bytes)
-            names << name;
-    }
-    for (const auto& [name, bytes] : after) {
-        if (!before.contains(name))
-            names << name;
-    }
-    names.sort();
-    return names.join(u' ').toStdString();
+}
+
+std::string StoreRecord::itemChanges(const QStringList& ignored) const
+{
+    return propertyChanges(items_, propertyDump(path_), ignored);
+}
+
+std::string StoreRecord::streamsChanged() const
+{
+    return streamChanges(streams_, propertyStreams(path_));
 }
 
 }  // namespace cadfiles

@@ -20,12 +20,24 @@ QStringList propertyDump(const QString& path);
 // ("set|item") are left out.
 std::string propertyChanges(const QStringList& before, const QStringList& after, const QStringList& ignored = {});
 
-// The bytes of each property-set stream of the file, by stream name without its leading
-// control character. Throws runtime::Error when the file cannot be read.
-std::map<QString, QByteArray> propertyStreams(const QString& path);
+// The two lines a store that changed only the title leaves in propertyChanges.
+std::string titleChange(const QString& oldTitle, const QString& newTitle);
 
-// The names of the streams whose bytes differ or that only one side holds, sorted and
-// joined by blanks.
-std::string streamChanges(const std::map<QString, QByteArray>& before, const std::map<QString, QByteArray>& after);
+// A document's properties before a store, to tell what the store changed.
+class StoreRecord {
+public:
+    // Reads the document's items and the bytes of its property-set streams; throws runtime::Error when it cannot.
+    explicit StoreRecord(const QString& path);
+    // The item changes since (propertyChanges), those of ignored left out.
+    std::string itemChanges(const QStringList& ignored) const;
+    // The names of the property-set streams whose bytes changed since, or that only one
+    // side holds, sorted and joined by blanks.
+    std::string streamsChanged() const;
+
+private:
+    QString path_;
+    QStringList items_;
+    std::map<QString, QByteArray> streams_;
+};
 
 }  // namespace cadfiles
