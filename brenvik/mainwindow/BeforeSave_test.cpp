@@ -187,6 +187,27 @@ TEST_F(BeforeSaveTest, ChangedUserPropertiesRewriteTheCustomSetOnce)
     EXPECT_EQ(stored["Wert"].text(), "Huber");
 }
 
+// A new user-defined property rewrites the custom set; every other user-defined value
+// (numbers, dates with seconds, texts with blanks) stays as the file holds it.
+TEST_F(BeforeSaveTest, ANewUserPropertyLeavesTheOthersAsTheFileHoldsThem)
+{
+    part = sample("Passfeder.par");
+    const QString pristine = cadfiles::finerCopy(part);
+    QFile::remove(part);
+    ASSERT_TRUE(QFile::copy(pristine, part));
+    addRow("PartTabelle", "KV-10002", "A", part);
+    const cadfiles::StoreRecord before(part);
+    openMain();
+    document = session->open(part);
+    ASSERT_EQ(workbench().Txtfilename->text(), part);
+    fileprops::addCustomPropsRow(*state.CustomPropsRecordset, {"Prüfer", "Huber", "Text"});
+    state.CustomPropsChanged = true;
+    document->save();
+    document->close();
+
+    EXPECT_EQ(before.itemChanges({QStringLiteral("SummaryInformation|Last Save Date")}), "+Custom|Prüfer|QString|Huber");
+}
+
 // A file of a Western installation keeps its user-defined names in code page 1252; a new
 // name outside it reaches the file whole, as the database row has it.
 TEST_F(BeforeSaveTest, ANewUserPropertyNameOutsideTheFilesCodePageReachesFileAndRowAlike)
