@@ -10,6 +10,7 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/MountTable.h"
+#include "testing/cadfiles/FinerValues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -508,6 +509,35 @@ TEST_F(UserPropertiesTest, ButtonsFollowTheSituation)
     }
     EXPECT_TRUE(state.CustomPropsChanged && state.EntriesChanged);
     EXPECT_EQ(state.EditedDocument.BenutzDef[0].Name, "FARBE");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A file of a Western installation keeps its user-defined names in code page 1252: a name
+// outside it is taken where the file can be converted, and refused with a box before the
+// list takes it where it cannot.
+TEST_F(UserPropertiesTest, ANameTheDocumentsFileCannotStoreIsRefusedBeforeTheListTakesIt)
+{
+    cad::AutomationFactory factory;
+    state.automation = &factory;
+    for (const bool convertible : {true, false}) {
+        SCOPED_TRACE(convertible ? "convertible" : "with a list of 8-bit texts");
+        const QString path = rootPath(convertible ? QStringLiteral("west.par") : QStringLiteral("liste.par"));
+        cad::DocumentFile file(cad::DocumentType::Part);
+        file.properties().item(QStringLiteral("Custom")).add(QStringLiteral("Farbe"), QStringLiteral("gelb"));
+        file.save(path);
+        cadfiles::storeCustomSectionInWesternCodePage(path, !convertible);
+        state.CurrentDocument.filename = path;
+        const QString name = convertible ? QStringLiteral("Łódź") : QStringLiteral("检验员");
+        if (!convertible)
+            ui.queueAnswer(ui::Answer::Ok);
+        typeName(name);
+        registers->ComboBenutzDefWert->setEditText(QStringLiteral("Huber"));
+        registers->CmAddBenutzDef_Click();
+        EXPECT_EQ(names().contains(name), convertible);
+        if (!convertible) {
+            EXPECT_TRUE(boxShownContaining(QStringLiteral("DA-Zada: Fehler"), QStringLiteral("Der Name '检验员' kann")));
+        }
+    }
     EXPECT_TRUE(noFurtherBoxes());
 }
 

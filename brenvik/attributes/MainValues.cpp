@@ -45,14 +45,14 @@ void AttributeRegisters::rejectMainValue(int i)
 {
     state_.ui->inform(QStringLiteral("Eingabe Hauptwert"),
                       QStringLiteral("Es sind nur Zahlenwerte oder ein Komma zulässig!"), ui::Icon::Warning);
-    form_.TxtHW[size_t(i)]->setText(runtime::formatNumber(state_.MainValueNumbers[size_t(i)], 3));
+    form_.TxtHW[size_t(i)]->setText(fileprops::shownMainValue(state_.MainValueNumbers[size_t(i)]));
 }
 
 void AttributeRegisters::TxtHW_LostFocus(int i)
 {
     QLineEdit* box = form_.TxtHW[size_t(i)];
     state_.MainValueNumbers[size_t(i)] = runtime::parseNumber(box->text()).value_or(0);
-    box->setText(runtime::formatNumber(state_.MainValueNumbers[size_t(i)], 3));
+    box->setText(fileprops::shownMainValue(state_.MainValueNumbers[size_t(i)]));
     state_.EntriesChanged = true;
 }
 

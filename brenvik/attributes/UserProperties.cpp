@@ -5,6 +5,7 @@
 #include "brenvik/attributes/AttributeRegisters.h"
 
 #include "brenvik/attributes/RegisterTypes.h"
+#include "brenvik/fileprops/CustomRewrite.h"
 #include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/orderfiles/BrenvikOrderContext.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -230,6 +231,16 @@ void AttributeRegisters::CmAddBenutzDef_Click()
     if (name.isEmpty() || value.isEmpty()) {
         CmViewOrder->setEnabled(false);
         state_.ui->inform(kUserPropertyErrorTitle, QStringLiteral("Angaben sind unvollständig!"), ui::Icon::Warning);
+        return;
+    }
+    // A name the document's file cannot store is refused before the list takes it.
+    if (!fileprops::DocumentTakesCustomName(state_, name)) {
+        state_.ui->inform(kUserPropertyErrorTitle,
+                          QStringLiteral("Der Name '%1' kann in der Solid Edge-Datei nicht gespeichert werden:\r\n"
+                                         "ihr Zeichensatz für benutzerdefinierte Eigenschaften enthält nicht alle "
+                                         "seine Zeichen.")
+                              .arg(name),
+                          ui::Icon::Warning);
         return;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/fileprops/WarningTitles.h"
+#include "brenvik/fileprops/WorkbenchDisplay.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/fileprops/PropertyNames.h"
@@ -9,7 +10,6 @@
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Numbers.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -69,7 +69,7 @@ bool CollectFormProperties(BrenvikState& state)
         for (int i = 0; i < records::kMainValues; ++i)
             edited.Hauptmerkmal[i] = form.TxtMerkA_G5[i]->text();
         for (int i = 0; i < records::kMainValues; ++i)
-            edited.Hauptwert[i] = runtime::parseNumber(form.TxtHW[i]->text()).value_or(0);
+            edited.Hauptwert[i] = mainValueOfBox(form.TxtHW[i]->text(), current.Hauptwert[i]);
         for (int i = 0; i < records::kMainValues; ++i)
             edited.Alias[i] = form.TxtDimName[i]->text();
         collectRevisions(state, edited);

@@ -6,12 +6,17 @@
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
+#include "platform/cad/Application.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/Document.h"
+#include "platform/cad/FileProperties.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Ui.h"
 
 
 #include <exception>
+#include <memory>
 
 namespace fileprops {
 
@@ -19,13 +24,15 @@ namespace {
 
 const QString kRewriteFailure = QStringLiteral("Fehler beim Eintrag 'Benutzerdefiniert' in Solid Edge-Datei!");
 
-// A row matches an item of its name with the same value text, or, for a date item, a
-// value that reads as the same date.
+// A row matches an item of its name whose value the list showed as the row holds it (an
+// open document's list shows it trimmed), or, for a date item, a value that reads as the
+// same date: such an item stays as the file holds it.
 bool matches(const records::BenutzDefEntry& row, const QString& name, const QVariant& value)
 {
     if (row.Name != name)
         return false;
-    if (row.Wert == valueText(value))
+    const QString text = valueText(value);
+    if (row.Wert == text || row.Wert == trimBlanks(text))
         return true;
     if (value.typeId() != QMetaType::QDateTime)
         return false;
@@ -66,6 +73,22 @@ void rewrite(const PropertyTarget& target, records::DocumentRecord& record)
 }
 
 }  // namespace
+
+bool DocumentTakesCustomName(BrenvikState& state, const QString& name)
+{
+    const records::DocumentRecord& loaded = state.CurrentDocument;
+    try {
+        if (loaded.DocumentSource == 1 && state.automation) {
+            const std::unique_ptr<cad::FileProperties> file = state.automation->createFileProperties();
+            file->open(loaded.filename, true);
+            return file->item(kCustomSet).takesName(name);
+        }
+        if (loaded.DocumentSource == 2 && state.SEApplication)
+            return state.SEApplication->activeDocument()->properties().item(kCustomSet).takesName(name);
+    } catch (const std::exception&) {
+    }
+    return true;
+}
 
 void ReadCustomRecordset(BrenvikState& state, records::DocumentRecord& record)
 {

@@ -15,6 +15,11 @@ namespace fileprops {
 // empty list changes nothing. A 101st row is reported after 100 were stored.
 void ReadCustomRecordset(BrenvikState& state, records::DocumentRecord& record);
 
+// True when the custom set of the loaded document (open in the CAD system, or the closed
+// file) can store a new item of that name; true too while there is no document file to
+// ask, whose store then reports its own failure.
+bool DocumentTakesCustomName(BrenvikState& state, const QString& name);
+
 // Rewrites the custom set of an open document's sets to record's BenutzDef and hands
 // them to the document. False after a reported failure. The list keeps only the rows
 // that were added.

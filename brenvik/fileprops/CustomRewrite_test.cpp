@@ -62,7 +62,8 @@ TEST_F(CustomRewriteTest, UserItemsFollowTheListAndFamiliesStay)
     EXPECT_TRUE(names.contains("HAUPTWERT x=1"));
     EXPECT_TRUE(names.contains("Oberfläche=verzinkt"));
     EXPECT_TRUE(names.contains("Kostenstelle=0815"));
-    EXPECT_TRUE(names.contains("Rand=wert"));
+    // The list shows the value trimmed; unedited, it keeps its blank in the file.
+    EXPECT_TRUE(names.contains("Rand=wert "));
     EXPECT_TRUE(names.contains("Neu=1"));
     EXPECT_FALSE(names.filter("Erstellt_Name").size());
     EXPECT_EQ(customValue(welle, "Prüfdatum").toDateTime(), checked);

@@ -280,4 +280,34 @@ TEST_F(SaveFilePropertiesTest, MainValuesFromTheActiveDocumentsVariables)
     EXPECT_EQ(workbench->TxtHW[2]->text(), "0.000");
 }
 
+// A main value box counts as edited only when it no longer shows what loading showed;
+// an edited box gives the number its text reads as, and what reaches the file is that.
+TEST_F(SaveFilePropertiesTest, MainValueBoxesWriteOnlyWhatTheUserTyped)
+{
+    struct Case {
+        const char* typed;  // nullptr: the box stays as loaded
+        QVariant stored;    // "Hauptwert a" in the file afterwards
+    };
+    const Case cases[] = {
+        {nullptr, 12.3456},
+        {"12,346", 12.3456},  // typed as shown: nothing to tell it from the loaded value
+        {"12,5", QStringLiteral("12,5")},
+        {"12,3456", 12.3456},  // the loaded number itself: no difference to write
+        {"", QVariant()},
+    };
+    const QString passfeder = sample("Passfeder.par");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "unedited");
+        setCustom(passfeder, {{"Hauptwert a", 12.3456}});
+        load(passfeder, 1);
+        EXPECT_EQ(workbench->TxtHW[0]->text(), "12,346");
+        if (c.typed)
+            workbench->TxtHW[0]->setText(QString::fromUtf8(c.typed));
+        workbench->TxtEigenSE[2]->setText("Passfeder neu");
+        collect();
+        ASSERT_TRUE(save(passfeder));
+        EXPECT_EQ(customValue(passfeder, "Hauptwert a"), c.stored);
+    }
+}
+
 }  // namespace

@@ -60,6 +60,16 @@ QString structurePathClause(const records::DocumentRecord& record)
     return terms.join(QStringLiteral(" AND "));
 }
 
+QString shownMainValue(double value)
+{
+    return runtime::formatNumber(value, 3);
+}
+
+double mainValueOfBox(const QString& text, double loaded)
+{
+    return text == shownMainValue(loaded) ? loaded : runtime::parseNumber(text).value_or(0);
+}
+
 void BuildCharacteristicFilter(BrenvikState& state)
 {
     const records::DocumentRecord& record = state.CurrentDocument;
@@ -77,7 +87,7 @@ void BuildCharacteristicFilter(BrenvikState& state)
         state.StructurePathClause = structurePathClause(record);
         state.StructurePathPairs = structurePathPairs(record);
         for (int i = 0; i < records::kMainValues; ++i) {
-            form.TxtHW[i]->setText(runtime::formatNumber(record.Hauptwert[i], 3));
+            form.TxtHW[i]->setText(shownMainValue(record.Hauptwert[i]));
             form.TxtDimName[i]->setText(record.Alias[i]);
         }
         if (state.TargetTable == 0) {
@@ -119,7 +129,7 @@ void ReadDraftVariables(BrenvikState& state)
             continue;
         state.EditedDocument.Hauptwert[k] = metres * 1000;
         if (box)
-            box->setText(runtime::formatNumber(metres * 1000, 3));
+            box->setText(shownMainValue(metres * 1000));
     }
 }
 

@@ -19,6 +19,13 @@ QString structurePathClause(const records::DocumentRecord& record);
 // The same levels as (column, value) pairs, Hauptmerkmal_C first, for bound statements.
 QList<std::pair<QString, QString>> structurePathPairs(const records::DocumentRecord& record);
 
+// The text a main-value box shows for that number: three decimals ("0,000").
+QString shownMainValue(double value);
+// The main value a box gives: the loaded one while the box still shows it as loading
+// showed it, else the number its text reads as (0 when none), so that rounding for the
+// display never reaches the file.
+double mainValueOfBox(const QString& text, double loaded);
+
 // Shows CurrentDocument on the workbench: status option (its handler runs only while
 // StatusOptionFireClick is set), texts, characteristics, main values ("0,000"), their
 // names, and, for the standard tables, the three lists in their grids; sets

@@ -2,7 +2,6 @@
 
 #include "brenvik/loadsave/LoadSaveTest.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
-#include "common/records/PathParts.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/LockedFile.h"
 #include "platform/cad/PropertySet.h"
@@ -27,17 +26,6 @@ protected:
         workbench->hooks.ShowStatusLabel = [this](int label, int status, const QString& editor) {
             loadsave::ShowStatusLabel(state, *workbench, int16_t(label), int16_t(status), editor);
         };
-    }
-    // Loads the closed file as the file browser hands it over.
-    void load(const QString& path)
-    {
-        records::ClearDocumentRecord(state.CurrentDocument);
-        records::ClearDocumentRecord(state.EditedDocument);
-        state.CurrentDocument.filename = path;
-        state.CurrentDocument.Folder = records::PathOfFile(path);
-        state.CurrentDocument.DocumentSource = 1;
-        state.EditedDocument.DocumentSource = 1;
-        loadsave::LoadDocumentFromFile(state, *workbench);
     }
     bool refused() const
     {
@@ -72,11 +60,11 @@ TEST_F(LoadDocumentFromFileTest, SpecialTablesTakeOnlyNewModelFiles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         ui.expectBoxContaining("Sondertabelle:Normteile", QString::fromUtf8(c.line));
-        load(c.path);
+        loadClosed(c.path);
         EXPECT_TRUE(refused());
     }
 
-    load(sample("Passfeder.par"));
+    loadClosed(sample("Passfeder.par"));
     EXPECT_EQ(state.CurrentTableName, "STbl1Tabelle");
     EXPECT_EQ(state.CurrentDocument.DocType, 1);
     EXPECT_EQ(workbench->LblDAZadaBestand[0]->text(), " Bestehendes Dokument Normteile: KV-10002 Rev. A");
@@ -88,11 +76,11 @@ TEST_F(LoadDocumentFromFileTest, AFileOfASpecialTableIsLoadedIntoTheStandardTabl
     const QString part = sample("Passfeder.par");
     addRow("STbl2Tabelle", "KV-10002", "A", part);
     ui.expectBoxContaining("Sondertabelle:Kaufteile bearbeiten?", "in der Tabelle 'Kaufteile' eingetragen!", ui::Answer::No);
-    load(part);
+    loadClosed(part);
     EXPECT_TRUE(refused());
 
     ui.expectBoxContaining("Sondertabelle:Kaufteile bearbeiten?", "Möchten Sie fortfahren?", ui::Answer::Yes);
-    load(part);
+    loadClosed(part);
     EXPECT_EQ(state.CurrentTableName, "PartTabelle");
     EXPECT_EQ(workbench->LblDAZadaBestand[0]->text(), " Bestehendes Dokument Bauteil: KV-10002 Rev. A");
     EXPECT_EQ(workbench->Txtfilename->text(), part);
@@ -109,7 +97,7 @@ TEST_F(LoadDocumentFromFileTest, TheActiveDocumentIsRefused)
     const QString part = sample("Passfeder.par");
     session().open(part);
     ui.expectBox("Aktives Dokument", "Die Solid Edge-Datei\r\n" + part + "\r\nist das aktive Dokument!");
-    load(part);
+    loadClosed(part);
     EXPECT_TRUE(refused());
 }
 
@@ -119,7 +107,7 @@ TEST_F(LoadDocumentFromFileTest, ALockedFileShowsTheRowOrIsRefused)
     const cad::LockedFile held = cad::LockedFile::open(part, cad::LockedFile::Access::Write, "test");
 
     ui.expectBoxContaining("DA-Zada: Auswahl Dokument", "- die Datei ist geöffnet");
-    load(part);
+    loadClosed(part);
     EXPECT_TRUE(refused());
     EXPECT_TRUE(state.PropertiesOpenFailed);
 
@@ -128,7 +116,7 @@ TEST_F(LoadDocumentFromFileTest, ALockedFileShowsTheRowOrIsRefused)
                        "RechnerNutzer, filenameNutzer) VALUES ('KV-10002', 'A', 'Passfeder.par', 1, 'schulz', 'cad07', ?)",
                        {part});
     ui.queueAnswer(ui::Answer::No);  // "Benachrichtigen wenn verfügbar?"
-    load(part);
+    loadClosed(part);
     EXPECT_TRUE(state.DocumentInDatabase);
     EXPECT_EQ(workbench->TxtDokuBezVorh->text(), "KV-10002");
     EXPECT_EQ(workbench->Txtfilename->text(), part);
@@ -138,7 +126,7 @@ TEST_F(LoadDocumentFromFileTest, ALockedFileShowsTheRowOrIsRefused)
 
     workbench->Txtfilename->clear();
     ui.queueAnswer(ui::Answer::Cancel);
-    load(part);
+    loadClosed(part);
     EXPECT_TRUE(workbench->Txtfilename->text().isEmpty());
 }
 
@@ -158,12 +146,12 @@ TEST_F(LoadDocumentFromFileTest, UnreadablePropertiesShowTheRowOrAreRefused)
     };
     expectReadFailure();
     ui.expectBoxContaining("Kein eintrag in Datenbank", "Dokument ist in der Datenbank nicht vorhanden!");
-    load(part);
+    loadClosed(part);
     EXPECT_TRUE(refused());
 
     addRow("PartTabelle", "KV-10002", "A", part);
     expectReadFailure();
-    load(part);
+    loadClosed(part);
     EXPECT_TRUE(state.DocumentInDatabase);
     EXPECT_FALSE(state.PropertiesOpenFailed);
     EXPECT_EQ(state.CurrentDocument.DokuBez, "KV-10002");
@@ -245,7 +233,7 @@ TEST_F(LoadDocumentFromFileTest, WriteProtectionIsDecidedBeforeTheCheckOut)
         os::setReadOnly(part, c.readOnlyAttribute);
         workbench->Txtfilename->clear();
         c.answers(ui);
-        load(part);
+        loadClosed(part);
         EXPECT_EQ(workbench->Txtfilename->text() == part, c.loaded);
         if (c.loaded) {
             EXPECT_EQ(state.CurrentReadOnly, c.readOnly);

@@ -1,5 +1,6 @@
 #include "brenvik/loadsave/LoadSaveTest.h"
 
+#include "brenvik/loadsave/LoadDocumentFromFile.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "common/records/DocumentTypes.h"
 #include "common/records/PathParts.h"
@@ -24,6 +25,17 @@ void LoadSaveTest::activate(const QString& path, bool readOnly)
     state.CurrentDocument.filename = path;
     state.CurrentDocument.Folder = records::PathOfFile(path);
     state.CurrentDocument.DocType = records::FileFormatFromExtension(path);
+}
+
+void LoadSaveTest::loadClosed(const QString& path)
+{
+    records::ClearDocumentRecord(state.CurrentDocument);
+    records::ClearDocumentRecord(state.EditedDocument);
+    state.CurrentDocument.filename = path;
+    state.CurrentDocument.Folder = records::PathOfFile(path);
+    state.CurrentDocument.DocumentSource = 1;
+    state.EditedDocument.DocumentSource = 1;
+    loadsave::LoadDocumentFromFile(state, *workbench);
 }
 
 void LoadSaveTest::addRow(const QString& table, const QString& dokuBez, const QString& revBez, const QString& path,

@@ -12,6 +12,8 @@ protected:
 
     // Opens the file in the session and names it in CurrentDocument as the main window does.
     void activate(const QString& path, bool readOnly = false);
+    // Loads the closed file onto the workbench as the file browser hands it over.
+    void loadClosed(const QString& path);
     // Enters a document row of the table with that key, file and status.
     void addRow(const QString& table, const QString& dokuBez, const QString& revBez, const QString& path,
                 int status = 0);

@@ -1,16 +1,12 @@
 #include "brenvik/loadsave/ShowWorkbenchFileBrowser.h"
 
-#include "brenvik/loadsave/ResetRevisionGrid.h"
+#include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace loadsave {
@@ -26,11 +22,6 @@ constexpr int kToolbarTop = 360;     // twips
 void ShowWorkbenchFileBrowser(BrenvikState& state, FormDozezazAZ& workbench)
 {
     using namespace showworkbenchfilebrowser;
-    for (QLineEdit* box : {workbench.TxtDokuBezVorh, workbench.TxtRevBezVorh, workbench.TxtDokuBezNeu,
-                           workbench.TxtRevBezNeu, workbench.TxtDateiName, workbench.Txtfilename})
-        box->clear();
-    workbench.FrmSaveImg[8]->hide();
-    state.NoDocumentBound = true;
     workbench.ToolbarBestandA->move(0, ui::twipsToPixels(kToolbarTop));
     workbench.ToolbarBestandA->raise();
     workbench.ToolbarBestandB->hide();
@@ -40,15 +31,7 @@ void ShowWorkbenchFileBrowser(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.ToolbarBestandA->setStyle(kBrowserButton, ui::ButtonStyle::Check);
     workbench.ToolbarBestandA->setValue(kBrowserButton, true);
     workbench.ToolbarBestandTop->setStyle(kSelectionButton, ui::ButtonStyle::DropDown);
-    for (records::DocumentRecord* record : {&state.CurrentDocument, &state.EditedDocument}) {
-        records::ClearDocumentRecord(*record);
-        record->Dateiname.clear();
-        record->Folder.clear();
-        record->filename.clear();
-    }
-    ResetRevisionGrid(state, workbench);
-    workbench.LabelDoku[68]->setEnabled(false);
-    workbench.CmEditChange->setEnabled(false);
+    EmptyWorkbench(state, &workbench);
     workbench.SSTabDataGrid->setCurrentIndex(0);
     for (int tab = 1; tab <= 6; ++tab)
         workbench.SSTabDataGrid->setTabEnabled(tab, false);

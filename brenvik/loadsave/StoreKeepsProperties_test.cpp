@@ -1,18 +1,19 @@
 // A store writes into the file only what the user changed: every other property keeps its
-// type and value, whichever way the workbench stores.
+// type and value, whichever way the workbench stores and whatever the boxes show rounded.
 
 #include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/loadsave/LoadExistingDocument.h"
 #include "brenvik/loadsave/LoadSaveTest.h"
 #include "brenvik/loadsave/StatusChange.h"
+#include "common/records/PathParts.h"
 #include "platform/cad/Document.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/cadfiles/FinerValues.h"
 #include "testing/cadfiles/PropertyDump.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
-
 
 namespace {
 
@@ -30,6 +31,16 @@ protected:
     }
 
 public:
+    bool loadOpen(const QString& path)
+    {
+        activate(path);
+        return loadsave::LoadExistingDocument(state, *workbench);
+    }
+    bool loadClosedFile(const QString& path)
+    {
+        loadClosed(path);
+        return workbench->Txtfilename->text() == path;
+    }
     // The store paths, each after the title was edited.
     void closeAndStore()
     {
@@ -49,47 +60,50 @@ public:
     }
 };
 
-TEST_F(StoreKeepsPropertiesTest, OnlyTheEditedTitleChangesOnEachStorePath)
+TEST_F(StoreKeepsPropertiesTest, OnlyTheEditedTitleChangesOnEachStorePathOfEverySample)
 {
     struct Case {
         const char* path;
+        bool (StoreKeepsPropertiesTest::*load)(const QString&);
         void (StoreKeepsPropertiesTest::*store)();
         QString alsoChanged;  // what the path itself changes, besides the title
     };
     const Case cases[] = {
-        {"Schließen", &StoreKeepsPropertiesTest::closeAndStore, QString()},
-        {"Eintrag SE", &StoreKeepsPropertiesTest::enterIntoFile, QString()},
-        {"status change", &StoreKeepsPropertiesTest::fixStatus, QStringLiteral("ExtendedSummaryInformation|Status")},
+        {"Schließen", &StoreKeepsPropertiesTest::loadOpen, &StoreKeepsPropertiesTest::closeAndStore, QString()},
+        {"Eintrag SE", &StoreKeepsPropertiesTest::loadOpen, &StoreKeepsPropertiesTest::enterIntoFile, QString()},
+        {"status change", &StoreKeepsPropertiesTest::loadOpen, &StoreKeepsPropertiesTest::fixStatus,
+         QStringLiteral("ExtendedSummaryInformation|Status")},
+        {"Eintrag SE, closed file", &StoreKeepsPropertiesTest::loadClosedFile, &StoreKeepsPropertiesTest::enterIntoFile,
+         QString()},
     };
-    // Each path starts from the sample as written.
-    const QString part = sample(QStringLiteral("Passfeder.par"));
-    const QString pristine = rootPath(QStringLiteral("Passfeder-Muster.par"));
-    ASSERT_TRUE(QFile::copy(part, pristine));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        QFile::remove(part);
-        ASSERT_TRUE(QFile::copy(pristine, part));
-        setProperty(part, QStringLiteral("ExtendedSummaryInformation"), QStringLiteral("Status"), 0);
-        const QString oldTitle = property(part, QStringLiteral("SummaryInformation"), QStringLiteral("Title")).toString();
-        const QStringList before = cadfiles::propertyDump(part);
-        activate(part);
-        ASSERT_TRUE(loadsave::LoadExistingDocument(state, *workbench));
-        const QString title = QStringLiteral("Passfeder nach ") + QString::fromUtf8(c.path);
-        workbench->TxtEigenSE[2]->setText(title);
+    for (const QString& document : cadfiles::everySampleDocument(samples)) {
+        // Each path starts from the sample as written, with finer values than the boxes show.
+        const QString pristine = cadfiles::finerCopy(document);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(records::FileNameOfPath(document).toStdString() + ", " + c.path);
+            QFile::remove(document);
+            ASSERT_TRUE(QFile::copy(pristine, document));
+            const QString oldTitle =
+                property(document, QStringLiteral("SummaryInformation"), QStringLiteral("Title")).toString();
+            const cadfiles::StoreRecord before(document);
+            ASSERT_TRUE((this->*c.load)(document));
+            const QString title = QStringLiteral("Neu nach ") + QString::fromUtf8(c.path);
+            workbench->TxtEigenSE[2]->setText(title);
 
-        (this->*c.store)();
-        if (session().documentCount() > 0)
-            session().activeDocument()->close();
+            (this->*c.store)();
+            while (session().documentCount() > 0)
+                session().activeDocument()->close();
 
-        // The CAD system stamps its own save.
-        QStringList stamped{QStringLiteral("SummaryInformation|Last Save Date")};
-        if (!c.alsoChanged.isEmpty())
-            stamped << c.alsoChanged;
-        EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(part), stamped),
-                  (QStringList{QStringLiteral("+SummaryInformation|Title|QString|") + title,
-                               QStringLiteral("-SummaryInformation|Title|QString|") + oldTitle}
-                       .join(u'\n')
-                       .toStdString()));
+            // The CAD system stamps its own save.
+            QStringList stamped{QStringLiteral("SummaryInformation|Last Save Date")};
+            if (!c.alsoChanged.isEmpty())
+                stamped << c.alsoChanged;
+            EXPECT_EQ(before.itemChanges(stamped), cadfiles::titleChange(oldTitle, title));
+            // The sets the title and the status do not live in keep their bytes.
+            EXPECT_EQ(before.streamsChanged(),
+                      c.alsoChanged.isEmpty() ? "SummaryInformation" : "ExtendedSummaryInformation SummaryInformation");
+            EXPECT_EQ(ui.unusedAnswers(), QStringList());
+        }
     }
 }
 

@@ -1,13 +1,19 @@
+#include "brenvik/loadsave/ActionToolbar.h"
 #include "brenvik/mainwindow/CadEventsTest.h"
 #include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/records/PathParts.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ToolBar.h"
+#include "testing/cadfiles/FinerValues.h"
 #include "testing/cadfiles/PropertyDump.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 #include <functional>
@@ -181,6 +187,60 @@ TEST_F(BeforeSaveTest, ChangedUserPropertiesRewriteTheCustomSetOnce)
     EXPECT_EQ(stored["Wert"].text(), "Huber");
 }
 
+// A new user-defined property rewrites the custom set; every other user-defined value
+// (numbers, dates with seconds, texts with blanks) stays as the file holds it.
+TEST_F(BeforeSaveTest, ANewUserPropertyLeavesTheOthersAsTheFileHoldsThem)
+{
+    part = sample("Passfeder.par");
+    const QString pristine = cadfiles::finerCopy(part);
+    QFile::remove(part);
+    ASSERT_TRUE(QFile::copy(pristine, part));
+    addRow("PartTabelle", "KV-10002", "A", part);
+    const cadfiles::StoreRecord before(part);
+    openMain();
+    document = session->open(part);
+    ASSERT_EQ(workbench().Txtfilename->text(), part);
+    fileprops::addCustomPropsRow(*state.CustomPropsRecordset, {"Prüfer", "Huber", "Text"});
+    state.CustomPropsChanged = true;
+    document->save();
+    document->close();
+
+    EXPECT_EQ(before.itemChanges({QStringLiteral("SummaryInformation|Last Save Date")}), "+Custom|Prüfer|QString|Huber");
+}
+
+// A file of a Western installation keeps its user-defined names in code page 1252; a new
+// name outside it reaches the file whole, as the database row has it.
+TEST_F(BeforeSaveTest, ANewUserPropertyNameOutsideTheFilesCodePageReachesFileAndRowAlike)
+{
+    const QString pristine = rootPath("Passfeder-1252.par");
+    ASSERT_TRUE(QFile::copy(sample("Passfeder.par"), pristine));
+    cadfiles::storeCustomSectionInWesternCodePage(pristine);
+    openMain();
+    for (const QString& name : {QStringLiteral("Łódź"), QStringLiteral("Ω"), QStringLiteral("检验员")}) {
+        SCOPED_TRACE(name.toStdString());
+        part = sample("Passfeder.par");
+        QFile::remove(part);
+        ASSERT_TRUE(QFile::copy(pristine, part));
+        connection.execute("DELETE FROM PartTabelle");
+        connection.execute("DELETE FROM PartTabelleBenutzDef");
+        addRow("PartTabelle", "KV-10002", "A", part);
+        document = session->open(part);
+        ASSERT_EQ(workbench().Txtfilename->text(), part);
+        fileprops::addCustomPropsRow(*state.CustomPropsRecordset, {name, QStringLiteral("Huber"), QStringLiteral("Text")});
+        state.CustomPropsChanged = true;
+        document->save();
+        document->close();
+
+        EXPECT_EQ(property(part, "Custom", name).toString(), "Huber");
+        EXPECT_EQ(property(part, "Custom", "Oberfläche").toString(), "verzinkt");
+        EXPECT_EQ(property(part, "Custom", "Hauptwert a").toString(), "8");
+        db::Recordset stored(connection, "SELECT Wert FROM PartTabelleBenutzDef WHERE DokuBez = 'KV-10002' AND Name = ?",
+                             {name}, db::LockType::ReadOnly);
+        ASSERT_EQ(stored.recordCount(), 1);
+        EXPECT_EQ(stored["Wert"].text(), "Huber");
+    }
+}
+
 TEST_F(BeforeSaveTest, ARefusedLengthCheckLeavesFileAndRowAlike)
 {
     loadPart(true);
@@ -212,18 +272,51 @@ TEST_F(BeforeSaveTest, ARolledBackWriteGivesTheRecordBack)
     EXPECT_EQ(state.EditedDocument.BenutzDef[0].Name, firstName);
 }
 
-TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFile)
+TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFileOfEverySampleThroughTheEvents)
 {
-    const QStringList before = cadfiles::propertyDump(sample("Passfeder.par"));
-    loadPart(true);
-    workbench().TxtEigenSE[2]->setText("Passfeder geändert");
-    document->save();
-    document->close();
-    other->close();
-    // The CAD system stamps its own save.
-    EXPECT_EQ(cadfiles::propertyChanges(before, cadfiles::propertyDump(part), {"SummaryInformation|Last Save Date"}),
-              "+SummaryInformation|Title|QString|Passfeder geändert\n"
-              "-SummaryInformation|Title|QString|Passfeder DIN 6885");
+    struct Case {
+        const char* path;
+        std::function<void()> store;
+    };
+    const auto click = [this](const QString& caption) {
+        loadsave::ToolbarBestandB_ButtonClick(state, workbench(), workbench().ToolbarBestandB->indexOf(caption));
+    };
+    const Case cases[] = {
+        {"before-save", [this] { document->save(); }},
+        {"Eintrag SE", [&] { click(QStringLiteral("Eintrag SE")); }},
+        {"Schließen",
+         [&] {
+             ui.expectBoxContaining(QStringLiteral("Speichern und Schließen mit Brenvik?"), QStringLiteral("speichern?"),
+                                    ui::Answer::Yes);
+             click(QStringLiteral("Schließen"));
+         }},
+    };
+    openMain();
+    for (const QString& path : cadfiles::everySampleDocument(samples)) {
+        // Each store starts from the sample as written, with finer values than the boxes show.
+        const QString pristine = cadfiles::finerCopy(path);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(records::FileNameOfPath(path).toStdString() + ", " + c.path);
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::copy(pristine, path));
+            const QString oldTitle = property(path, QStringLiteral("SummaryInformation"), QStringLiteral("Title")).toString();
+            const cadfiles::StoreRecord before(path);
+            document = session->open(path);
+            ASSERT_EQ(workbench().Txtfilename->text(), path);
+            const QString title = QStringLiteral("Neu nach ") + QString::fromUtf8(c.path);
+            workbench().TxtEigenSE[2]->setText(title);
+
+            c.store();
+            while (session->documentCount() > 0)
+                session->activeDocument()->close();
+
+            // The CAD system stamps its own save.
+            EXPECT_EQ(before.itemChanges({QStringLiteral("SummaryInformation|Last Save Date")}),
+                      cadfiles::titleChange(oldTitle, title));
+            EXPECT_EQ(before.streamsChanged(), "SummaryInformation");
+            EXPECT_EQ(ui.unusedAnswers(), QStringList());
+        }
+    }
 }
 
 }  // namespace

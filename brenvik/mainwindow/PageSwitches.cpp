@@ -1,5 +1,6 @@
 #include "brenvik/mainwindow/PageSwitches.h"
 
+#include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/loadsave/SwitchTaskFrame.h"
 
 #include "brenvik/mainwindow/FormStart.h"
@@ -7,16 +8,10 @@
 #include "brenvik/mainwindow/PageSwitchParts.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
-#include "common/records/DocumentRecord.h"
 #include "common/startup/Failure.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 #include <exception>
@@ -33,15 +28,6 @@ const QString kNewDocPageErrorText = QStringLiteral("Fehler beim Wechsel zu 'SE-
 
 constexpr int kSelectionButton = 5;
 
-void emptyDocumentRecords(BrenvikState& state)
-{
-    state.CurrentDocument.DocumentSource = 0;
-    state.CurrentDocument.Dateiname.clear();
-    state.CurrentDocument.Folder.clear();
-    state.CurrentDocument.filename.clear();
-    records::ClearDocumentRecord(state.CurrentDocument);
-    records::ClearDocumentRecord(state.EditedDocument);
-}
 // Runs a switch and reports its failure with the switch's text and title.
 void guarded(MDIBrenvik& window, const QString& errorText, const QString& errorTitle,
              const std::function<void()>& steps)
@@ -105,22 +91,13 @@ void existingDocPageSteps(MDIBrenvik& window)
     hideOthers(window, Page::Workbench);
 
     FormDozezazAZ& workbench = window.formDozezazAZ();
-    for (QLineEdit* box : {workbench.TxtDokuBezVorh, workbench.TxtRevBezVorh, workbench.TxtDokuBezNeu,
-                           workbench.TxtRevBezNeu, workbench.TxtDateiName, workbench.Txtfilename})
-        box->clear();
-    workbench.FrmSaveImg[8]->hide();
-    state.NoDocumentBound = true;
+    loadsave::EmptyWorkbench(state, &workbench);
     workbench.ToolbarBestandA->move(0, 360 / 15);
     workbench.ToolbarBestandA->raise();
     workbench.ToolbarBestandA->show();
     workbench.ToolbarBestandB->hide();
     loadsave::SwitchTaskFrame(workbench, QStringLiteral("InfoBestand"));
     workbench.ToolbarBestandTop->setStyle(kSelectionButton, ui::ButtonStyle::DropDown);
-    emptyDocumentRecords(state);
-    state.RevisionRecordset = emptyTextList({"Nr", "Datum", "Name", "Text"});
-    showInGrid(workbench.DataGridRevision, state.RevisionRecordset.get());
-    workbench.LabelDoku[68]->setEnabled(false);
-    workbench.CmEditChange->setEnabled(false);
     workbench.SSTabDataGrid->setCurrentIndex(0);
     for (int tab = 1; tab <= 6; ++tab)
         workbench.SSTabDataGrid->setTabEnabled(tab, false);

@@ -7,6 +7,7 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/cad/Session.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QApplication>
@@ -148,6 +149,33 @@ TEST_F(PageSwitchesTest, NewDocumentEntryAndWorkbenchDocumentAskBeforeTheyAreLef
     mainwindow::ShowStartPage(main);
     EXPECT_EQ(shownPages(), "W");
     EXPECT_FALSE(main.hooks.calls.contains("LeaveExistingDocument"));
+}
+
+TEST_F(PageSwitchesTest, TheWorkbenchPageLetsGoOfItsDocumentAsEveryWayOfLeavingDoes)
+{
+    withDatabase();
+    MDIBrenvik& main = open();
+    mainwindow::ShowExistingDocPage(main);
+    mainwindow::ShowStartPage(main);
+    for (records::DocumentRecord* record : {&state.CurrentDocument, &state.EditedDocument}) {
+        record->DocumentSource = 2;
+        record->filename = "/data/w1.par";
+        record->Dateiname = "w1.par";
+        record->DokuBez = "W1";
+    }
+    state.WorkbenchTaskPending = true;
+    main.formDozezazAZ().TxtDokuBezVorh->setText("W1");
+
+    mainwindow::ShowExistingDocPage(main);
+
+    for (const records::DocumentRecord* record : {&state.CurrentDocument, &state.EditedDocument}) {
+        EXPECT_EQ(record->DocumentSource, 0);
+        EXPECT_TRUE(record->filename.isEmpty() && record->Dateiname.isEmpty() && record->DokuBez.isEmpty());
+    }
+    EXPECT_TRUE(state.NoDocumentBound);
+    EXPECT_FALSE(state.WorkbenchTaskPending);
+    EXPECT_TRUE(main.formDozezazAZ().TxtDokuBezVorh->text().isEmpty());
+    EXPECT_EQ(state.RevisionRecordset->recordCount(), 0);
 }
 
 TEST_F(PageSwitchesTest, NewDocumentBesideAnActiveAssemblyIsCreatedInPlace)

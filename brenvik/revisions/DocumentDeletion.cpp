@@ -1,5 +1,6 @@
 #include "brenvik/revisions/DocumentDeletion.h"
 
+#include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/records/DeleteDocumentRecord.h"
 #include "brenvik/records/DocumentRows.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -115,20 +115,10 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench)
     for (int tab = 1; tab <= 6; ++tab)
         workbench.SSTabDataGrid->setTabEnabled(tab, false);
     state.NewDocTaskPending = false;
-    state.WorkbenchTaskPending = false;
-    for (QLineEdit* box : {workbench.TxtDokuBezVorh, workbench.TxtRevBezVorh, workbench.TxtDokuBezNeu,
-                           workbench.TxtRevBezNeu, workbench.TxtDateiName, workbench.Txtfilename})
-        box->clear();
-    workbench.FrmSaveImg[8]->hide();
-    state.NoDocumentBound = true;
     workbench.LabelDoku[51]->hide();
-    records::DocumentRecord& current = state.CurrentDocument;
-    current.DocumentSource = 0;
-    current.Dateiname.clear();
-    current.Folder.clear();
-    current.filename.clear();
-    records::ClearDocumentRecord(current);
-    workbench.hooks.ResetRevisionGrid();
+    // The windows beside the workbench showed the deleted document.
+    workbench.hooks.CloseCompanionWindows();
+    loadsave::EmptyWorkbench(state, &workbench);
     workbench.LblDAZadaBestand[0]->setText(QStringLiteral(" Bestehendes Solid Edge-Dokument "));
     workbench.StatusBarDozezazAZ->setPanelText(2, QString());
     workbench.StatusBarDozezazAZ->setPanelText(4, QString());

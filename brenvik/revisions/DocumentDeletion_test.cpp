@@ -124,6 +124,7 @@ TEST_F(DocumentDeletionTest, TheFileGoesFirstAndTheEntryOnlyWithIt)
             addWorkRow("maier", "PC1", path);
         for (ui::Answer answer : c.answers)
             ui.queueAnswer(answer);
+        workbench->hooks.calls.clear();
         workbench->ToolbarBestandTop->click(11);  // "Extras"
         EXPECT_FALSE(workbench->FrmArray[7]->isHidden());
         workbench->LblDeleteDateiAndDB->click();
@@ -135,6 +136,9 @@ TEST_F(DocumentDeletionTest, TheFileGoesFirstAndTheEntryOnlyWithIt)
         EXPECT_EQ(count("CheckInOut"), c.setup == Setup::OtherWorks ? 1 : 0);
         EXPECT_EQ(workbench->Txtfilename->text().isEmpty(), c.emptied);
         EXPECT_EQ(state.NoDocumentBound, c.emptied);
+        // Emptied as every other way of letting go of the document empties it.
+        EXPECT_EQ(state.CurrentDocument.filename.isEmpty() && state.EditedDocument.filename.isEmpty(), c.emptied);
+        EXPECT_EQ(workbench->hooks.calls.contains("CloseCompanionWindows"), c.emptied);
         EXPECT_EQ(!workbench->FrmTask[4]->isHidden(), c.emptied);  // the file browser
         EXPECT_EQ(workbench->ToolbarBestandA->value(2), c.emptied);
         EXPECT_TRUE(popupClosed());

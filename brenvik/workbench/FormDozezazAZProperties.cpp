@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <limits>
+
 namespace {
 
 QTableView* recordsetGrid(QWidget* parent)
@@ -54,6 +56,14 @@ QWidget* FormDozezazAZ::createPropertyControls()
         values->addWidget(TxtMerkA_G5[i]);
     }
     form->addRow(values);
+    // A property shows whole, however long, so that a box nobody edited gives back the
+    // file's text.
+    for (auto* boxes : {&TxtEigenSE, &TxtMerkA_G5, &TxtDimName}) {
+        for (QLineEdit* box : *boxes)
+            box->setMaxLength(std::numeric_limits<int>::max());
+    }
+    for (QLineEdit* box : {TxtStich, TxtKomm})
+        box->setMaxLength(std::numeric_limits<int>::max());
 
     FrmArray[5]->setParent(page);
     FrmArray[5]->setTitle(QStringLiteral("Status ändern in:"));

@@ -2,6 +2,7 @@
 
 #include "platform/cad/CadError.h"
 #include "platform/cad/PropertySchema.h"
+#include "platform/cad/PropertySetCodec.h"
 
 #include <QVarLengthArray>
 
@@ -97,6 +98,11 @@ PropertyItem* PropertySet::find(const QString& name)
     return nullptr;
 }
 
+bool PropertySet::takesName(const QString& name) const
+{
+    return codePageHolds(codePage_, name) || storableAsUtf16(toSection());
+}
+
 PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
 {
     if (schema_ != nullptr && !schema_->items.empty())
@@ -109,6 +115,8 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
         existing->setValue(value);
         return *existing;
     }
+    if (!takesName(name))
+        throw nameRefused(name, codePage_);
     quint32 id = 1;
     for (const auto& item : items_)
         id = std::max(id, item->id());

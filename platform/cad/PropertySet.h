@@ -41,8 +41,12 @@ public:
     // The item of that name, or null.
     PropertyItem* find(const QString& name);
 
+    // True when the set can store a new item of that name: its code page holds the name,
+    // or the set can be stored in Unicode instead (as it then is).
+    bool takesName(const QString& name) const;
     // Sets the item of that name to value, or appends a new item when there is none.
-    // Only sets of named items take new items; a standard set refuses (InvalidCall).
+    // Only sets of named items take new items; a standard set refuses (InvalidCall), and
+    // so does a set that cannot store the name (takesName).
     PropertyItem& add(const QString& name, const QVariant& value);
     // Deletes the item of that number (OutOfRange outside the set); the items behind it
     // move up by one number.

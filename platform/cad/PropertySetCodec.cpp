@@ -432,6 +432,49 @@ QByteArray encodeValue(const QVariant& value)
     return out;
 }
 
+// Kinds whose stored form does not depend on the section's code page.
+bool codePageFree(quint16 type)
+{
+    switch (type) {
+    case VtEmpty: case VtNull: case VtI2: case VtI4: case VtR4: case VtR8: case VtDate: case VtBool:
+    case VtI1: case VtUi1: case VtUi2: case VtUi4: case VtI8: case VtUi8: case VtInt: case VtUint:
+    case VtLpwstr: case VtFiletime:
+        return true;
+    default:
+        return false;
+    }
+}
+
+quint16 storedType(const StoredProperty& property)
+{
+    return property.encoded.size() >= 2 ? qFromLittleEndian<quint16>(property.encoded.constData()) : quint16(VtEmpty);
+}
+
+// An 8-bit text of a UTF-16 section: its characters and a NUL, counted in bytes.
+QByteArray utf16Text(const QString& text)
+{
+    QByteArray out;
+    putU32(out, VtLpstr);
+    putU32(out, quint32(text.size() + 1) * 2);
+    putUtf16(out, text);
+    padTo4(out);
+    return out;
+}
+
+// The code page the section is written in: its own, or UTF-16 when its own cannot hold a
+// name (throws InvalidCall when the section cannot be converted either).
+int writtenCodePage(const PropertySection& section)
+{
+    for (const StoredProperty& property : section.properties) {
+        if (property.name.isEmpty() || codePageHolds(section.codePage, property.name))
+            continue;
+        if (!storableAsUtf16(section))
+            throw nameRefused(property.name, section.codePage);
+        return Utf16CodePage;
+    }
+    return section.codePage;
+}
+
 QByteArray encodeDictionary(const std::vector<const StoredProperty*>& named, int codePage)
 {
     QByteArray out;
@@ -454,6 +497,8 @@ QByteArray encodeDictionary(const std::vector<const StoredProperty*>& named, int
 
 QByteArray encodeSection(const PropertySection& section)
 {
+    const int codePageWritten = writtenCodePage(section);
+    const bool converted = codePageWritten != section.codePage;
     std::vector<const StoredProperty*> named;
     for (const StoredProperty& property : section.properties) {
         if (!property.name.isEmpty())
@@ -462,14 +507,16 @@ QByteArray encodeSection(const PropertySection& section)
 
     std::vector<std::pair<quint32, QByteArray>> entries;  // id, stored form
     if (!named.empty())
-        entries.emplace_back(DictionaryId, encodeDictionary(named, section.codePage));
+        entries.emplace_back(DictionaryId, encodeDictionary(named, codePageWritten));
     QByteArray codePage;
     putU32(codePage, VtI2);
-    putU16(codePage, quint16(section.codePage));
+    putU16(codePage, quint16(codePageWritten));
     padTo4(codePage);
     entries.emplace_back(CodePageId, codePage);
     for (const StoredProperty& property : section.properties) {
-        QByteArray stored = property.encoded.isEmpty() ? encodeValue(property.value) : property.encoded;
+        QByteArray stored = property.encoded.isEmpty() ? encodeValue(property.value)
+                            : converted && storedType(property) == VtLpstr ? utf16Text(property.value.toString())
+                                                                           : property.encoded;
         padTo4(stored);
         entries.emplace_back(property.id, std::move(stored));
     }
@@ -491,6 +538,31 @@ QByteArray encodeSection(const PropertySection& section)
 }
 
 }  // namespace
+
+runtime::Error nameRefused(const QString& name, int codePage)
+{
+    return runtime::Error(errors::InvalidCall, FilePropertiesSource,
+                          QStringLiteral("Der Name \"%1\" kann im Zeichensatz %2 des Dokuments nicht gespeichert "
+                                         "werden.")
+                              .arg(name)
+                              .arg(codePage));
+}
+
+bool codePageHolds(int codePage, const QString& text)
+{
+    if (codePage == Utf16CodePage || codePage == Utf8CodePage)
+        return true;
+    const QByteArray bytes = encodeCodePage(text, codePage);
+    return decodeCodePage(bytes.constData(), quint32(bytes.size()), codePage) == text;
+}
+
+bool storableAsUtf16(const PropertySection& section)
+{
+    return std::all_of(section.properties.begin(), section.properties.end(), [](const StoredProperty& property) {
+        const quint16 type = storedType(property);
+        return property.encoded.isEmpty() || type == VtLpstr || codePageFree(type);
+    });
+}
 
 PropertyStream decodePropertyStream(const QByteArray& bytes)
 {

@@ -1,6 +1,8 @@
 #include "platform/cad/PropertySetCodec.h"
 
 #include "platform/cad/CadError.h"
+#include "platform/cad/PropertySet.h"
+#include "testing/cadfiles/FinerValues.h"
 
 #include <QDateTime>
 #include <QtEndian>
@@ -19,18 +21,6 @@ StoredProperty property(quint32 id, const QVariant& value, const QString& name =
     stored.name = name;
     stored.value = value;
     return stored;
-}
-
-// A VT_LPSTR value in its stored form.
-QByteArray lpstr(const QByteArray& bytes)
-{
-    QByteArray out(8, '\0');
-    qToLittleEndian<quint32>(30, out.data());
-    qToLittleEndian<quint32>(quint32(bytes.size() + 1), out.data() + 4);
-    out += bytes + '\0';
-    while (out.size() % 4 != 0)
-        out += '\0';
-    return out;
 }
 
 TEST(PropertySetCodec, EveryKindAndNameSurvivesARoundTrip)
@@ -135,7 +125,7 @@ TEST(PropertySetCodec, ReadsEightBitTextsAndNamesInTheSectionsCodePage)
     section.formatId = SomeFormat;
     section.codePage = 1252;
     StoredProperty text = property(2, QVariant(), QStringLiteral("Größe"));
-    text.encoded = lpstr(QByteArray("Ma\xdf \x80 5", 7));
+    text.encoded = cadfiles::eightBitTextForm(QByteArray("Ma\xdf \x80 5", 7));
     section.properties = {text};
     stream.sections = {section};
 
@@ -145,6 +135,68 @@ TEST(PropertySetCodec, ReadsEightBitTextsAndNamesInTheSectionsCodePage)
     EXPECT_EQ(back.sections.front().codePage, 1252);
     EXPECT_EQ(back.sections.front().properties.front().name, QStringLiteral("Größe"));
     EXPECT_EQ(back.sections.front().properties.front().value, QVariant(QStringLiteral("Maß € 5")));
+}
+
+// A section of an 8-bit code page with a name it cannot hold is written in UTF-16: every
+// name and text keeps its characters and its kind; a section whose names fit keeps its
+// bytes; a section holding bytes of a kind whose form depends on the code page refuses.
+TEST(PropertySetCodec, NamesOutsideAnEightBitCodePageConvertTheSectionOrAreRefused)
+{
+    PropertySection western;
+    western.formatId = SomeFormat;
+    western.codePage = 1252;
+    StoredProperty text = property(2, QVariant(), QStringLiteral("Größe"));
+    text.encoded = cadfiles::eightBitTextForm(QByteArray("Ma\xdf \x80 5", 7));
+    western.properties = {text, property(3, 12.5, QStringLiteral("Prüfmaß"))};
+    const auto decoded = [](const PropertySection& section) {
+        PropertyStream stream;
+        stream.sections = {section};
+        return decodePropertyStream(encodePropertyStream(stream)).sections.front();
+    };
+
+    PropertySection fitting = decoded(western);
+    fitting.properties.push_back(property(4, QStringLiteral("Huber"), QStringLiteral("Prüfer")));
+    EXPECT_EQ(decoded(fitting).codePage, 1252);
+    EXPECT_EQ(decoded(fitting).properties.front().encoded, text.encoded);
+
+    for (const QString& name : {QStringLiteral("Łódź"), QStringLiteral("Ω"), QStringLiteral("检验员")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(codePageHolds(1252, name));
+        PropertySection section = decoded(western);
+        section.properties.push_back(property(4, QStringLiteral("Huber"), name));
+        const PropertySection back = decoded(section);
+        EXPECT_EQ(back.codePage, 1200);
+        ASSERT_EQ(back.properties.size(), 3u);
+        EXPECT_EQ(back.properties[0].name, QStringLiteral("Größe"));
+        EXPECT_EQ(back.properties[0].value, QVariant(QStringLiteral("Maß € 5")));
+        EXPECT_EQ(qFromLittleEndian<quint16>(back.properties[0].encoded.constData()), 30) << "still an 8-bit text";
+        EXPECT_EQ(back.properties[1].name, QStringLiteral("Prüfmaß"));
+        EXPECT_EQ(back.properties[1].value, QVariant(12.5));
+        EXPECT_EQ(back.properties[2].name, name);
+    }
+
+    PropertySection vector = western;
+    StoredProperty headings = property(5, QVariant(), QStringLiteral("Liste"));
+    headings.encoded = storedForm(0x101E, 0, littleEndian32(1) + littleEndian32(2) + QByteArray("a\0", 2));
+    vector.properties.push_back(headings);
+    EXPECT_FALSE(storableAsUtf16(vector));
+    // The set refuses such a name before anything changes.
+    PropertySet set(QStringLiteral("Custom"), nullptr, vector, 0);
+    EXPECT_TRUE(set.takesName(QStringLiteral("Prüfer")));
+    EXPECT_FALSE(set.takesName(QStringLiteral("Łódź")));
+    EXPECT_THROW(set.add(QStringLiteral("Łódź"), QStringLiteral("Huber")), runtime::Error);
+    EXPECT_EQ(set.count(), 3);
+    EXPECT_FALSE(set.isChanged());
+    vector.properties.push_back(property(6, QStringLiteral("Huber"), QStringLiteral("Łódź")));
+    PropertyStream stream;
+    stream.sections = {vector};
+    try {
+        encodePropertyStream(stream);
+        ADD_FAILURE() << "encoded a name the section cannot hold";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.number(), errors::InvalidCall);
+        EXPECT_TRUE(error.description().contains(QStringLiteral("Łódź")));
+    }
 }
 
 TEST(PropertySetCodec, DamagedStreamsFailAsFileAccessErrors)

@@ -3,6 +3,7 @@
 #include "platform/cad/FileProperties.h"
 #include "quandor/maintenance/CustomPartFile.h"
 #include "quandor/maintenance/MaintenanceFixture.h"
+#include "testing/cadfiles/FinerValues.h"
 #include "testing/database/WriteDuringBoxUi.h"
 
 #include <QFile>
@@ -88,6 +89,35 @@ TEST_F(UserPropertyWritesTest, TheRenameQuestionAndTheMissingRowAreAskedAndRepor
     EXPECT_TRUE(write(rowless, {"Farbe", "", "blau", false, false}));
     EXPECT_EQ(customPropertiesOf(rowless), QStringList({"Farbe=blau"}));
     EXPECT_EQ(boxes.writes, QList<bool>({true, true})) << "another user's write was refused while a box showed";
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+// A file of a Western installation keeps its user-defined names in code page 1252: a new
+// name outside it reaches the file whole, so that file and rows agree and a later run
+// finds the property by it; where the section cannot be converted the name is refused
+// and neither file nor rows change.
+TEST_F(UserPropertyWritesTest, ANewNameOutsideTheFilesCodePageReachesFileAndRowsAlikeOrIsRefused)
+{
+    for (const QString& name : {QStringLiteral("Łódź"), QStringLiteral("Ω"), QStringLiteral("检验员")}) {
+        SCOPED_TRACE(name.toStdString());
+        connection.execute("DELETE FROM PartTabelle");
+        connection.execute("DELETE FROM PartTabelleBenutzDef");
+        const QString path = part("w.par", {{"Kostenstelle", "4711"}, {"Farbe", "rot"}});
+        cadfiles::storeCustomSectionInWesternCodePage(path);
+        EXPECT_TRUE(write(path, {"Kostenstelle", name, "", false, false}));
+        EXPECT_TRUE(write(path, {name, "", "0815", false, false}));
+        EXPECT_EQ(customPropertiesOf(path), QStringList({"Farbe=rot", name + "=0815"}));
+        EXPECT_EQ(rows("w.par"), QStringList({name + "|0815|Text|2|P1", "Farbe|rot|Zahl|2|P1"}));
+    }
+
+    const QString path = part("v.par", {{"Kostenstelle", "4711"}});
+    cadfiles::storeCustomSectionInWesternCodePage(path, true);
+    const QByteArray before = bytes(path);
+    EXPECT_TRUE(write(path, {"Kostenstelle", "Łódź", "", false, false}));
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_EQ(rows("v.par"), QStringList({"Kostenstelle|4711|Zahl|2|P1"}));
+    ASSERT_EQ(errorBoxes.size(), 1);
+    EXPECT_TRUE(errorBoxes.front().contains("Łódź")) << errorBoxes.front().toStdString();
     EXPECT_FALSE(connection.inTransaction());
 }
 
