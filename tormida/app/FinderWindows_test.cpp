@@ -18,6 +18,7 @@
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/mainwindow/FormDB.h"
 #include "tormida/mainwindow/MDIForm1.h"
+#include "tormida/savedfilters/SavedFilterStorage.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/structure/StructureView.h"
@@ -37,6 +38,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -415,6 +417,43 @@ TEST_F(FinderWindowsTest, AFilterRunNarrowsTheShownTableByTheDialogsPage)
         window.FilterEigenMerkBenutzDef();
         EXPECT_EQ(documents.LabelDAZada->text(), "  Solid Edge - Dokumente, Vorrichtungen, Anzahl: 0; Filteranzahl: 0");
     }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FinderWindowsTest, TheSavedFilterListShowsWhereTheUserLooksAndANameFilters)
+{
+    connection.execute("UPDATE PartTabelle SET Projekt = 'P1' WHERE DokuBez = 'W-1'");
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    state.SavedFilterRecordset[0] = savedfilters::newSavedFilterList();
+    db::Recordset& saved = *state.SavedFilterRecordset[0];
+    saved.addNew();
+    saved["Filtername"].setValue("Projekt P1");
+    saved["Filterstring"].setValue("Projekt\\P1\\0\\Projekt|");
+    saved.update();
+
+    QToolButton* favourites = nullptr;
+    for (QToolButton* button : documents.ToolbarSEDok2->findChildren<QToolButton*>())
+        if (button->text() == "Filtern Favo.")
+            favourites = button;
+    ASSERT_NE(favourites, nullptr);
+    QTest::mouseClick(favourites, Qt::LeftButton, {}, QPoint(8, favourites->height() / 2));
+    // The grid's row change that the opening's reset set off has run.
+    QCoreApplication::sendPostedEvents();
+    QToolButton* name = documents.LblFilter[0];
+    ASSERT_TRUE(name->isVisible()) << "a click on the button shows the list";
+    EXPECT_EQ(name->text(), "Projekt P1");
+    // Nothing covers the list: the widget at the centre of its first name is that name.
+    QWidget* top = name->window();
+    const QPoint centre = name->mapTo(top, name->rect().center());
+    EXPECT_EQ(top->childAt(centre), name);
+
+    name->click();
+    EXPECT_TRUE(documents.FrmInfoFilter->isHidden());
+    EXPECT_EQ(documents.LabelDAZada->text(), "  Solid Edge - Dokumente, Bauteile, Anzahl: 2; Filteranzahl: 1");
     EXPECT_TRUE(noFurtherBoxes());
 }
 
