@@ -237,7 +237,8 @@ public:
     bool MailAttachmentsChecked = false;
     bool PdfDriveSyncOff = false;   // the PDF drive list is moved by the program
     bool PdfFolderClicked = false;  // the user moves the PDF folder list
-    // Refills the dispatch page's recipient lists; called whenever a list's pages open.
+    // Refills the dispatch page's recipient lists; called whenever a list's pages open. The
+    // finder's window set-up wires it.
     std::function<void()> FillSendToNames;
 
 private:
