@@ -90,6 +90,8 @@ protected:
     cad::SessionConnector connector;
 };
 
+// Every hook of the finder's windows points at a procedure once they are made; a hook
+// added to a struct without its name here fails too.
 TEST_F(FinderWindowsTest, EveryHookOfTheFindersWindowsIsWired)
 {
     app::FinderWindows windows(state);
@@ -135,12 +137,14 @@ TEST_F(FinderWindowsTest, EveryHookOfTheFindersWindowsIsWired)
          HOOK(UnloadFormDB),       HOOK(KennungExists),       HOOK(CloseSavedFilterList), HOOK(SearchPanelOpen),
          HOOK(CloseSearchPanels),  HOOK(TabPicture),          HOOK(PressFilterButton),    HOOK(ShowBrowser),
          HOOK(ShowBrowserAccess),  HOOK(ShowTableRows),       HOOK(ShowLiftButtonPlain)});
-    // The filter model's links to the browser's and the dialog's controls, among its flags.
+    // The filter model's links to the browser's and the dialog's controls, among its seven
+    // flags and its clause.
     expectEveryHookWired(state.Filter.windows,
                          {HOOK(emptyMainValueControls), HOOK(bindFilterInfoGrid), HOOK(bindMainValueGrid),
                           HOOK(bindDialogFilterInfoGrid), HOOK(statusBoxTicked), HOOK(setStatusBox),
                           HOOK(showStatusGrid), HOOK(setUserDefProgress)},
                          8);
+    // The workflow watch's look at the browser, among its five controls and its wait.
     expectEveryHookWired(*windows.workflowControls(), {HOOK(loading)}, 6);
     expectNamedHooksWired(*windows.orderPanel(), {HOOK(FillSendToNames)});
 }
