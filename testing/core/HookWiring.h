@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+// A hook of Hooks by its name: whether it is set, and its unsetting.
 template <typename Hooks>
 struct NamedHook {
     const char* name;
@@ -30,6 +31,7 @@ struct NamedHook {
     void (*unset)(Hooks&);
 };
 
+// The entry of the hook name, for either check.
 #define HOOK(name) \
     {#name, [](const auto& hooks) { return bool(hooks.name); }, [](auto& hooks) { hooks.name = nullptr; }}
 
