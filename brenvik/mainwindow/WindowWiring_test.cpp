@@ -23,6 +23,7 @@ TEST_F(WindowWiringTest, EveryHookOfBrenviksWindowsIsWired)
                                       HOOK(LeaveExistingDocument), HOOK(ClearNewDocumentEntries),
                                       HOOK(ClearTextEntries), HOOK(OpenInSolidEdge), HOOK(ReconcileCheckOuts),
                                       HOOK(DeleteInReviewEntriesOfMachine)});
+    expectNamedHooksWired(main, {HOOK(settingsLoader)});
 
     expectEveryHookWired(
         main.formDozezazAZ().hooks,

@@ -433,7 +433,7 @@ void FinderWindows::makeOrderPanel()
                                        .plotDispatchFrame = b.FrmPlotversand[2],
                                        .dispatchFrame = b.FrmPlotversand[5]},
         *mailClient_);
-    orderPanel_->FillSendToNames = [this] { sendPage_->FillSendToNames(); };
+    orderPanel_->hooks.FillSendToNames = [this] { sendPage_->FillSendToNames(); };
     orderManager_ = new finderorders::OrderManagerPanel(state_, b);
 }
 

@@ -146,7 +146,7 @@ TEST_F(FinderWindowsTest, EveryHookOfTheFindersWindowsIsWired)
                          8);
     // The workflow watch's look at the browser, among its five controls and its wait.
     expectEveryHookWired(*windows.workflowControls(), {HOOK(loading)}, 6);
-    expectNamedHooksWired(*windows.orderPanel(), {HOOK(FillSendToNames)});
+    expectEveryHookWired(windows.orderPanel()->hooks, {HOOK(FillSendToNames)}, 0);
 }
 
 TEST_F(FinderWindowsTest, WhereUsedFavouritesAndTheOrderHeadingsReachTheirWindows)

@@ -138,7 +138,7 @@ protected:
                                                                   .FilePDF = pdfFiles,
                                                                   .TbUpSpeichernInPDF = pdfUp});
         // The dispatch page's recipient lists belong to the send page's tests.
-        panel->FillSendToNames = [] {};
+        panel->hooks.FillSendToNames = [] {};
     }
     void TearDown() override
     {
