@@ -140,7 +140,7 @@ struct Fixture {
                                            .plotDispatchFrame = plotFrames[2],
                                            .dispatchFrame = plotFrames[5]},
             recorder);
-        panel->FillSendToNames = [this] { page->FillSendToNames(); };
+        panel->hooks.FillSendToNames = [this] { page->FillSendToNames(); };
     }
 
     // The drawings' work file: 1,000 drawings with their PDF exports, newer than the drawings.

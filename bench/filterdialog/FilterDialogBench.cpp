@@ -14,6 +14,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tormida/filterdialog/FilterDialogTestHooks.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/filterengine/StatusClause.h"
@@ -62,6 +63,7 @@ struct Finder {
         window->hooks.ShowFilterResult = [](int, db::Recordset*) {};
         window->hooks.OfferLiftingFilter = [] {};
         dialog = std::make_unique<filterdialog::FormSEFiltern>(state);
+        filterdialog::recordFilterDialogHookCalls(dialog->hooks);
         dialog->hooks.BrowserTab = [] { return 0; };
         dialog->load();
         window->hooks.CmChangeStar = [this] { dialog->CmChangeStar_Click(); };

@@ -141,6 +141,7 @@ struct BenchPanel {
                                                  .ChPlotVersand = {},
                                                  .LblKopfOrders0 = nullptr,
                                                  .TlbOrders = nullptr});
+        panel->hooks.FillSendToNames = [] {};
         panel->FillPlotChoiceLists();
         for (int box = 0; box <= 3; ++box)
             panel->ChPlotSendTo[size_t(box)]->setChecked(true);

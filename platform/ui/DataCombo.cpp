@@ -15,8 +15,9 @@ DataCombo::DataCombo(QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->installEventFilter(this);
-    // The combo also activates an entry when typing ends on its text: only a choice from
-    // the open list is a click on the list.
+    // The combo also activates an entry when typing ends on its text, as it does when the
+    // list opens and takes the focus from the edit field: only a choice from the open list
+    // is a click on the list.
     connect(this, &QComboBox::activated, this, [this](int row) {
         if (listOpen_)
             clickArea(ComboList, row);
@@ -52,8 +53,9 @@ void DataCombo::clickArea(ComboArea area, int row)
 
 void DataCombo::showPopup()
 {
-    listOpen_ = true;
+    // The opening's own activation has passed once the list holds the focus.
     QComboBox::showPopup();
+    listOpen_ = true;
 }
 
 void DataCombo::hidePopup()

@@ -2,6 +2,12 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +39,47 @@ TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
     EXPECT_EQ(combo.text(), "Stahl");
     Q_EMIT combo.activated(0);  // typing that ended on an entry's text
     EXPECT_EQ(areas, QList<int>({ui::ComboList}));
+}
+
+// The user's own presses, through the window system: opening the list on its arrow, which
+// ends the typing in the edit field, and closing it with Escape take nothing; a pick from
+// the list takes the entry.
+TEST(DataCombo, OnlyAPickFromTheOpenListIsAClickOnTheList)
+{
+    ui::DataCombo combo;
+    combo.bind(namesOf({"Alu", "S235JR"}), "Name");
+    combo.setText("S235JR");  // a filled list shows its last value
+    combo.resize(200, combo.sizeHint().height());
+    combo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&combo));
+    QList<int> areas;
+    QObject::connect(&combo, &ui::DataCombo::clicked, [&areas](int area) { areas.append(area); });
+
+    const auto openOnArrow = [&combo] {
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = true;
+        const QRect arrow =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &combo);
+        QTest::mousePress(&combo, Qt::LeftButton, {}, arrow.center());
+        const bool open = QTest::qWaitFor([&combo] { return combo.view()->isVisible(); });
+        QTest::mouseRelease(&combo, Qt::LeftButton, {}, arrow.center());
+        return open;
+    };
+    ASSERT_TRUE(openOnArrow());
+    QTest::keyClick(combo.view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&combo] { return !combo.view()->isVisible(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(areas, QList<int>({ui::ComboButton})) << "opening and closing the list chose nothing";
+    EXPECT_EQ(combo.text(), "S235JR");
+
+    areas.clear();
+    ASSERT_TRUE(openOnArrow());
+    combo.view()->setCurrentIndex(combo.model()->index(0, 0));
+    QTest::keyClick(combo.view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&combo] { return !combo.view()->isVisible(); }));
+    EXPECT_EQ(areas, QList<int>({ui::ComboButton, ui::ComboList}));
+    EXPECT_EQ(combo.text(), "Alu");
 }
 
 }  // namespace

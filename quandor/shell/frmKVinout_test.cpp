@@ -15,6 +15,7 @@
 #include "platform/ui/ToolBar.h"
 #include "quandor/shell/CheckAlreadyRunning.h"
 #include "quandor/shell/QuandorState.h"
+#include "testing/core/HookWiring.h"
 #include "testing/database/IniTest.h"
 
 #include <QCheckBox>
@@ -43,21 +44,11 @@ const QString kVersionCaption = QStringLiteral("    Quandor Version 2.6.0");
 TEST_F(FrmKVinoutTest, TheWindowWiresEveryHookWhenItIsMade)
 {
     frmKVinout window(state);
-    const QuandorHooks& hooks = window.hooks;
-    const std::pair<const char*, bool> wiring[] = {
-        {"CreatePlotOrderRecordset", bool(hooks.CreatePlotOrderRecordset)},
-        {"ReadOfflineOrders", bool(hooks.ReadOfflineOrders)},
-        {"ChOrderArchiveClick", bool(hooks.ChOrderArchiveClick)},
-        {"OfflineOrderCount", bool(hooks.OfflineOrderCount)},
-        {"CollectOrderFiles", bool(hooks.CollectOrderFiles)},
-        {"BuildOrderOverview", bool(hooks.BuildOrderOverview)},
-        {"OptOrderStatusClick", bool(hooks.OptOrderStatusClick)},
-        {"MapiLogoff", bool(hooks.MapiLogoff)},
-        {"MailPageSetup", bool(hooks.MailPageSetup)},
-        {"SelectOrderFromFileList", bool(hooks.SelectOrderFromFileList)},
-    };
-    for (const auto& [name, wired] : wiring)
-        EXPECT_TRUE(wired) << name;
+    expectEveryHookWired(window.hooks, {HOOK(CreatePlotOrderRecordset), HOOK(ReadOfflineOrders),
+                                        HOOK(ChOrderArchiveClick), HOOK(OfflineOrderCount), HOOK(CollectOrderFiles),
+                                        HOOK(BuildOrderOverview), HOOK(OptOrderStatusClick), HOOK(MapiLogoff),
+                                        HOOK(MailPageSetup), HOOK(SelectOrderFromFileList)});
+    expectNamedHooksWired(window, {HOOK(offlinePrinters)});
 }
 
 TEST_F(FrmKVinoutTest, OpensOnTheDatabaseWithItsSettings)

@@ -89,7 +89,7 @@ FinderWindows::FinderWindows(TormidaState& state)
             orderPanel_->WritePlotListFile(drawings);
     };
     hooks.UnloadFormDAZada = [this] { UnloadFormDAZada(); };
-    hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    hooks.DetachViewers = [this] { DetachViewers(state_, browser_, whereUsed_, mainWindow_->smartView()); };
     hooks.MessageUserWork = [this](int16_t& kind, const QString& path) {
         return workflow::MessageUserWork(state_, kind, path, browser_ && browser_->CmListBenutzer->isEnabled());
     };
@@ -143,7 +143,7 @@ void FinderWindows::wireBrowserHooks()
 {
     browser::BrowserHooks& hooks = browser_->hooks;
     MDIForm1* window = mainWindow_.get();
-    hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    hooks.DetachViewers = [this] { DetachViewers(state_, browser_, whereUsed_, mainWindow_->smartView()); };
     workflowControls_ = std::make_unique<workflow::WorkflowControls>();
     workflow::WorkflowControls& watch = *workflowControls_;
     watch.TggBtForward = {browser_->TggBtForward[0], browser_->TggBtForward[1]};
@@ -207,7 +207,7 @@ void FinderWindows::wireBrowserHooks()
     run.ShowForwardingToggles = [documents] { documents->ShowForwardingToggles(); };
     infoPages_ = new infopages::InfoPages(state_, *browser_);
     infopages::InfoPages* pages = infoPages_;
-    pages->hooks.DetachViewers = [this] { DetachViewers(state_, browser_, mainWindow_->smartView()); };
+    pages->hooks.DetachViewers = [this] { DetachViewers(state_, browser_, whereUsed_, mainWindow_->smartView()); };
     hooks.ClearGeneralPage = [pages] { pages->ClearGeneralPage(); };
     hooks.FillGeneralPage = [pages](int tableIndex, const QString& table) { pages->FillGeneralPage(tableIndex, table); };
     hooks.ShowInSmartView = [pages](const QString& fileName) { return pages->ShowInSmartView(fileName); };
@@ -433,7 +433,7 @@ void FinderWindows::makeOrderPanel()
                                        .plotDispatchFrame = b.FrmPlotversand[2],
                                        .dispatchFrame = b.FrmPlotversand[5]},
         *mailClient_);
-    orderPanel_->FillSendToNames = [this] { sendPage_->FillSendToNames(); };
+    orderPanel_->hooks.FillSendToNames = [this] { sendPage_->FillSendToNames(); };
     orderManager_ = new finderorders::OrderManagerPanel(state_, b);
 }
 

@@ -58,6 +58,8 @@ public:
     browser::FormDAZada* documentBrowser() const { return browser_; }
     // The filter window; null until it is first shown or loaded.
     filterdialog::FormSEFiltern* filterWindow() const { return filter_; }
+    // The browser's controls of the workflow watch; null until the browser is made.
+    workflow::WorkflowControls* workflowControls() const { return workflowControls_.get(); }
     // The browser's workflow panels; null until the browser is made.
     workflow::MessagePanel* messagePanel() const { return messages_.get(); }
     workflow::UsersPanel* usersPanel() const { return users_.get(); }

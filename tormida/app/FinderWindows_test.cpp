@@ -12,19 +12,22 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "schema/Schema.h"
+#include "testing/core/HookWiring.h"
 #include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/mainwindow/FormDB.h"
 #include "tormida/mainwindow/MDIForm1.h"
-#include "tormida/filterdialog/FormSEFiltern.h"
+#include "tormida/plotlist/OrderPanel.h"
+#include "tormida/savedfilters/SavedFilterStorage.h"
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/structure/StructureView.h"
 #include "tormida/whereused/WhereUsedViews.h"
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/FavouritesPanel.h"
 #include "tormida/workflow/MessagePanel.h"
+#include "tormida/workflow/WorkflowWatch.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -37,6 +40,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -86,21 +90,8 @@ protected:
     cad::SessionConnector connector;
 };
 
-// The names of the hooks in the list that no window set.
-struct HookState {
-    const char* name;
-    bool wired;
-};
-QStringList unwired(std::initializer_list<HookState> hooks)
-{
-    QStringList names;
-    for (const HookState& hook : hooks)
-        if (!hook.wired)
-            names.append(QString::fromLatin1(hook.name));
-    return names;
-}
-#define HOOK(owner, name) HookState{#name, bool((owner).name)}
-
+// Every hook of the finder's windows points at a procedure once they are made; a hook
+// added to a struct without its name here fails too.
 TEST_F(FinderWindowsTest, EveryHookOfTheFindersWindowsIsWired)
 {
     app::FinderWindows windows(state);
@@ -110,105 +101,52 @@ TEST_F(FinderWindowsTest, EveryHookOfTheFindersWindowsIsWired)
     ASSERT_NE(windows.documentBrowser(), nullptr);
     window.hooks.ShowFormSEFiltern();
     ASSERT_NE(windows.filterWindow(), nullptr);
-    const browser::FormDAZada& browser = *windows.documentBrowser();
-    const whereused::WhereUsedViews& whereUsed = *windows.whereUsedViews();
-    const structure::StructureView& trees = *windows.structureView();
-    const infopages::InfoPages& pages = *windows.infoPages();
-    const filterdialog::FormSEFiltern& filter = *windows.filterWindow();
-    EXPECT_EQ(unwired({
-        HOOK(window.hooks, ShowFormDAZada),
-        HOOK(window.hooks, HideFormDAZada),
-        HOOK(window.hooks, FormDAZadaShown),
-        HOOK(window.hooks, CloseOverlayPanels),
-        HOOK(window.hooks, UnloadFormDAZada),
-        HOOK(window.hooks, FillForwardUserList),
-        HOOK(window.hooks, OverlayPanel),
-        HOOK(window.hooks, CloseWorkflowPanels),
-        HOOK(window.hooks, ShowOwnMessages),
-        HOOK(window.hooks, PlotListOpen),
-        HOOK(window.hooks, WritePlotListFile),
-        HOOK(window.hooks, ShowUsageLabels),
-        HOOK(window.hooks, ShowOrderLabels),
-        HOOK(window.hooks, ShowFormSEFiltern),
-        HOOK(window.hooks, HideFormSEFiltern),
-        HOOK(window.hooks, FormSEFilternShown),
-        HOOK(window.hooks, OpenFilterDialog),
-        HOOK(window.hooks, UnloadFormSEFiltern),
-        HOOK(window.hooks, BrowserShownTab),
-        HOOK(window.hooks, ShowFilterResult),
-        HOOK(window.hooks, OfferLiftingFilter),
-        HOOK(window.hooks, CmFilternMDIGridClick),
-        HOOK(window.hooks, DetachViewers),
-        HOOK(window.hooks, MessageUserWork),
-        HOOK(window.hooks, CmChangeStar),
-        HOOK(window.hooks, CmStartPartVonDB),
-        HOOK(window.hooks, CreateFilterRecordsets),
-        HOOK(window.hooks, ShowDatabaseNames),
-        HOOK(window.hooks, ShowAccessLegend),
-        HOOK(window.hooks, SelectFirstTabs),
-        HOOK(window.hooks, ShowNotificationInterval),
-        HOOK(window.hooks, ShowForwardingToggles)}),
-              QStringList()) << "window.hooks";
-    EXPECT_EQ(unwired({
-        HOOK(browser.hooks, BuildDocumentTree),
-        HOOK(browser.hooks, ShowTypeRow),
-        HOOK(browser.hooks, ClearGeneralPage),
-        HOOK(browser.hooks, FillGeneralPage),
-        HOOK(browser.hooks, ShowInSmartView),
-        HOOK(browser.hooks, ShowTemplateInSmartView),
-        HOOK(browser.hooks, ClearSmartViewers),
-        HOOK(browser.hooks, ClosePlotList),
-        HOOK(browser.hooks, FillPlotChoiceLists),
-        HOOK(browser.hooks, DetachViewers),
-        HOOK(browser.hooks, TimerWorkflow),
-        HOOK(browser.hooks, TggBtForwardChanged),
-        HOOK(browser.hooks, AddCurrentToFavourites),
-        HOOK(browser.hooks, FillFavouritesPanel),
-        HOOK(browser.hooks, OpenUsersPanel),
-        HOOK(browser.hooks, ListSavedFilters),
-        HOOK(browser.hooks, FilterStringOfName),
-        HOOK(browser.hooks, RestoreFilterFromString),
-        HOOK(browser.hooks, SetMainWindowCaption),
-        HOOK(browser.hooks, SetMainToolbarPicture),
-        HOOK(browser.hooks, CloseMainWindowPanels),
-        HOOK(browser.hooks, SetUpdatePanelText),
-        HOOK(browser.hooks, UpdatePanelText),
-        HOOK(browser.hooks, FormDBLoaded),
-        HOOK(browser.hooks, HideFormDB),
-        HOOK(browser.hooks, HideFormSEFiltern),
-        HOOK(browser.hooks, LoadFormSEFiltern),
-        HOOK(browser.hooks, CmFilterEigenMerkBenutzDef)}),
-              QStringList()) << "browser.hooks";
-    EXPECT_EQ(unwired({
-        HOOK(whereUsed.hooks, CmMDIStartSE),
-        HOOK(whereUsed.hooks, AddFavourite),
-        HOOK(whereUsed.hooks, ShowTemplateInSmartView)}),
-              QStringList()) << "whereUsed.hooks";
-    EXPECT_EQ(unwired({
-        HOOK(trees.hooks, CloseOverlayPanels),
-        HOOK(trees.hooks, CmMDIStartSE),
-        HOOK(trees.hooks, StartAssociatedApplication)}),
-              QStringList()) << "trees.hooks";
-    EXPECT_EQ(unwired({
-        HOOK(pages.hooks, DetachViewers)}),
-              QStringList()) << "pages.hooks";
-    EXPECT_EQ(unwired({
-        HOOK(filter.hooks, BrowserTab),
-        HOOK(filter.hooks, BuildStatusClause),
-        HOOK(filter.hooks, SetBrowserInfoHeight),
-        HOOK(filter.hooks, UnloadBrowser),
-        HOOK(filter.hooks, UnloadFormDB),
-        HOOK(filter.hooks, KennungExists),
-        HOOK(filter.hooks, CloseSavedFilterList),
-        HOOK(filter.hooks, SearchPanelOpen),
-        HOOK(filter.hooks, CloseSearchPanels),
-        HOOK(filter.hooks, TabPicture),
-        HOOK(filter.hooks, PressFilterButton),
-        HOOK(filter.hooks, ShowBrowser),
-        HOOK(filter.hooks, ShowBrowserAccess),
-        HOOK(filter.hooks, ShowTableRows),
-        HOOK(filter.hooks, ShowLiftButtonPlain)}),
-              QStringList()) << "filter.hooks";
+    expectEveryHookWired(
+        window.hooks,
+        {HOOK(ShowFormDAZada),      HOOK(HideFormDAZada),         HOOK(FormDAZadaShown),
+         HOOK(CloseOverlayPanels),  HOOK(UnloadFormDAZada),       HOOK(FillForwardUserList),
+         HOOK(OverlayPanel),        HOOK(CloseWorkflowPanels),    HOOK(ShowOwnMessages),
+         HOOK(PlotListOpen),        HOOK(WritePlotListFile),      HOOK(ShowUsageLabels),
+         HOOK(ShowOrderLabels),     HOOK(ShowFormSEFiltern),      HOOK(HideFormSEFiltern),
+         HOOK(LockFilterValues),    HOOK(FormSEFilternShown),     HOOK(OpenFilterDialog),
+         HOOK(UnloadFormSEFiltern), HOOK(BrowserShownTab),        HOOK(ShowFilterResult),
+         HOOK(OfferLiftingFilter),  HOOK(CmFilternMDIGridClick),  HOOK(DetachViewers),
+         HOOK(MessageUserWork),     HOOK(CmChangeStar),           HOOK(CmStartPartVonDB),
+         HOOK(CreateFilterRecordsets), HOOK(ShowDatabaseNames),   HOOK(ShowAccessLegend),
+         HOOK(SelectFirstTabs),     HOOK(ShowNotificationInterval), HOOK(ShowForwardingToggles)});
+    expectEveryHookWired(
+        windows.documentBrowser()->hooks,
+        {HOOK(BuildDocumentTree),     HOOK(ShowTypeRow),           HOOK(ClearGeneralPage),
+         HOOK(FillGeneralPage),       HOOK(ShowInSmartView),       HOOK(ShowTemplateInSmartView),
+         HOOK(ClearSmartViewers),     HOOK(ClosePlotList),         HOOK(FillPlotChoiceLists),
+         HOOK(DetachViewers),         HOOK(TimerWorkflow),         HOOK(TggBtForwardChanged),
+         HOOK(AddCurrentToFavourites), HOOK(FillFavouritesPanel),  HOOK(OpenUsersPanel),
+         HOOK(ListSavedFilters),      HOOK(FilterStringOfName),    HOOK(RestoreFilterFromString),
+         HOOK(SetMainWindowCaption),  HOOK(SetMainToolbarPicture), HOOK(CloseMainWindowPanels),
+         HOOK(SetUpdatePanelText),    HOOK(UpdatePanelText),       HOOK(FormDBLoaded),
+         HOOK(HideFormDB),            HOOK(HideFormSEFiltern),     HOOK(LoadFormSEFiltern),
+         HOOK(CmFilterEigenMerkBenutzDef)});
+    expectEveryHookWired(windows.whereUsedViews()->hooks,
+                         {HOOK(CmMDIStartSE), HOOK(AddFavourite), HOOK(ShowTemplateInSmartView)});
+    expectEveryHookWired(windows.structureView()->hooks,
+                         {HOOK(CloseOverlayPanels), HOOK(CmMDIStartSE), HOOK(StartAssociatedApplication)}, 0);
+    expectEveryHookWired(windows.infoPages()->hooks, {HOOK(DetachViewers)}, 0);
+    expectEveryHookWired(
+        windows.filterWindow()->hooks,
+        {HOOK(BrowserTab),         HOOK(BuildStatusClause),   HOOK(SetBrowserInfoHeight), HOOK(UnloadBrowser),
+         HOOK(UnloadFormDB),       HOOK(KennungExists),       HOOK(CloseSavedFilterList), HOOK(SearchPanelOpen),
+         HOOK(CloseSearchPanels),  HOOK(TabPicture),          HOOK(PressFilterButton),    HOOK(ShowBrowser),
+         HOOK(ShowBrowserAccess),  HOOK(ShowTableRows),       HOOK(ShowLiftButtonPlain)});
+    // The filter model's links to the browser's and the dialog's controls, among its seven
+    // flags and its clause.
+    expectEveryHookWired(state.Filter.windows,
+                         {HOOK(emptyMainValueControls), HOOK(bindFilterInfoGrid), HOOK(bindMainValueGrid),
+                          HOOK(bindDialogFilterInfoGrid), HOOK(statusBoxTicked), HOOK(setStatusBox),
+                          HOOK(showStatusGrid), HOOK(setUserDefProgress)},
+                         8);
+    // The workflow watch's look at the browser, among its five controls and its wait.
+    expectEveryHookWired(*windows.workflowControls(), {HOOK(loading)}, 6);
+    expectEveryHookWired(windows.orderPanel()->hooks, {HOOK(FillSendToNames)}, 0);
 }
 
 TEST_F(FinderWindowsTest, WhereUsedFavouritesAndTheOrderHeadingsReachTheirWindows)
@@ -415,6 +353,43 @@ TEST_F(FinderWindowsTest, AFilterRunNarrowsTheShownTableByTheDialogsPage)
         window.FilterEigenMerkBenutzDef();
         EXPECT_EQ(documents.LabelDAZada->text(), "  Solid Edge - Dokumente, Vorrichtungen, Anzahl: 0; Filteranzahl: 0");
     }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(FinderWindowsTest, TheSavedFilterListShowsWhereTheUserLooksAndANameFilters)
+{
+    connection.execute("UPDATE PartTabelle SET Projekt = 'P1' WHERE DokuBez = 'W-1'");
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    state.SavedFilterRecordset[0] = savedfilters::newSavedFilterList();
+    db::Recordset& saved = *state.SavedFilterRecordset[0];
+    saved.addNew();
+    saved["Filtername"].setValue("Projekt P1");
+    saved["Filterstring"].setValue("Projekt\\P1\\0\\Projekt|");
+    saved.update();
+
+    QToolButton* favourites = nullptr;
+    for (QToolButton* button : documents.ToolbarSEDok2->findChildren<QToolButton*>())
+        if (button->text() == "Filtern Favo.")
+            favourites = button;
+    ASSERT_NE(favourites, nullptr);
+    QTest::mouseClick(favourites, Qt::LeftButton, {}, QPoint(8, favourites->height() / 2));
+    // The grid's row change that the opening's reset set off has run.
+    QCoreApplication::sendPostedEvents();
+    QToolButton* name = documents.LblFilter[0];
+    ASSERT_TRUE(name->isVisible()) << "a click on the button shows the list";
+    EXPECT_EQ(name->text(), "Projekt P1");
+    // Nothing covers the list: the widget at the centre of its first name is that name.
+    QWidget* top = name->window();
+    const QPoint centre = name->mapTo(top, name->rect().center());
+    EXPECT_EQ(top->childAt(centre), name);
+
+    name->click();
+    EXPECT_TRUE(documents.FrmInfoFilter->isHidden());
+    EXPECT_EQ(documents.LabelDAZada->text(), "  Solid Edge - Dokumente, Bauteile, Anzahl: 2; Filteranzahl: 1");
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -8,6 +8,7 @@
 #include "tormida/mainwindow/FinderWorkflowContext.h"
 #include "tormida/mainwindow/frmSmartView.h"
 #include "tormida/startup/TormidaState.h"
+#include "tormida/whereused/WhereUsedViews.h"
 
 #include <QGroupBox>
 
@@ -44,7 +45,8 @@ void ClearSmartViewers(TormidaState& state, browser::FormDAZada& browser)
     }
 }
 
-void DetachViewers(TormidaState& state, browser::FormDAZada* browser, frmSmartView& viewerWindow)
+void DetachViewers(TormidaState& state, browser::FormDAZada* browser, whereused::WhereUsedViews* whereUsed,
+                   frmSmartView& viewerWindow)
 {
     using namespace viewerclearing;
     try {
@@ -53,6 +55,8 @@ void DetachViewers(TormidaState& state, browser::FormDAZada* browser, frmSmartVi
             browser->SEPartX1->setFileName(QString());
             ClearSmartViewers(state, *browser);
         }
+        if (whereUsed)
+            whereUsed->EmptyPaneViewers();
         if (state.SmartViewOpen)
             emptyWithReviewRows(state, {viewerWindow.SEDraftXSmV, viewerWindow.SEpartXSmV});
         if (!browser)

@@ -5,6 +5,7 @@
 struct TormidaState;
 class frmSmartView;
 namespace browser { class FormDAZada; }
+namespace whereused { class WhereUsedViews; }
 
 namespace app {
 
@@ -13,10 +14,11 @@ namespace app {
 // error box.
 void ClearSmartViewers(TormidaState& state, browser::FormDAZada& browser);
 
-// Empties every viewer of the browser (when it is loaded) and, while it is loaded, of the
-// viewer window, deleting the review rows of the viewer page and the window; the browser
+// Empties every viewer of the browser (when it is loaded), its where-used panes' included,
+// and, while it is loaded, of the viewer window, deleting the review rows of the viewer page and the window; the browser
 // goes back from its viewer page to its document page with its full toolbar, and its
 // first information frame comes to the front. A failure ends it with its box and the error box.
-void DetachViewers(TormidaState& state, browser::FormDAZada* browser, frmSmartView& viewerWindow);
+void DetachViewers(TormidaState& state, browser::FormDAZada* browser, whereused::WhereUsedViews* whereUsed,
+                   frmSmartView& viewerWindow);
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "tormida/mainwindow/IsOpenInSolidEdge.h"
 #include "tormida/mainwindow/frmSmartView.h"
 #include "tormida/startup/TormidaState.h"
+#include "tormida/whereused/WhereUsedTestHooks.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -37,11 +38,14 @@ protected:
         browser = std::make_unique<browser::FormDAZada>(state);
         browser::recordBrowserHookCalls(browser->hooks);
         browser->StatusBarDatei->addPanels(3);  // as the browser's load lays them out
+        whereUsed = std::make_unique<whereused::WhereUsedViews>(state, *browser);
+        whereused::recordWhereUsedHookCalls(whereUsed->hooks);
         viewer = std::make_unique<frmSmartView>(state);
     }
     void TearDown() override
     {
         viewer.reset();
+        whereUsed.reset();
         browser.reset();
         IniTest::TearDown();
     }
@@ -64,6 +68,7 @@ protected:
     cad::SessionConnector connector;
     cad::SampleSet samples;
     std::unique_ptr<browser::FormDAZada> browser;
+    std::unique_ptr<whereused::WhereUsedViews> whereUsed;
     std::unique_ptr<frmSmartView> viewer;
 };
 
@@ -79,12 +84,16 @@ TEST_F(ViewerClearingTest, DetachingEmptiesEveryViewerAndEndsTheReviews)
     for (int button : {2, 3, 6, 14})
         browser->ToolbarSEDokTop->setButtonVisible(button, false);
     browser->FrmDokuSmartView_SmartView->show();
+    for (whereused::DetailPane& pane : whereUsed->panes)
+        pane.viewer->setFileName(sample("Welle.par"));
     // The viewer window is not loaded: its viewers stay as they are.
     viewer->SEpartXSmV->setFileName(sample("Passfeder.par"));
 
-    app::DetachViewers(state, browser.get(), *viewer);
+    app::DetachViewers(state, browser.get(), whereUsed.get(), *viewer);
     EXPECT_TRUE(browser->SEDraftXSmartView->fileName().isEmpty());
     EXPECT_TRUE(browser->SEPartX1->fileName().isEmpty());
+    for (const whereused::DetailPane& pane : whereUsed->panes)
+        EXPECT_TRUE(pane.viewer->fileName().isEmpty()) << "the where-used panes show nothing of the old document";
     EXPECT_EQ(reviewRows(), 0);
     EXPECT_FALSE(viewer->SEpartXSmV->fileName().isEmpty());
     EXPECT_TRUE(browser->FrmDokuSmartView_SmartView->isHidden());
@@ -100,7 +109,7 @@ TEST_F(ViewerClearingTest, DetachingEmptiesEveryViewerAndEndsTheReviews)
     state.SmartViewOpen = true;
     review(*viewer->SEpartXSmV, "Passfeder.par");
     browser->ToolbarSEDokTop->setStyle(4, ui::ButtonStyle::Check);
-    app::DetachViewers(state, browser.get(), *viewer);
+    app::DetachViewers(state, browser.get(), whereUsed.get(), *viewer);
     EXPECT_TRUE(viewer->SEpartXSmV->fileName().isEmpty());
     EXPECT_FALSE(browser->ToolbarSEDokTop->buttonVisible(14));
 }

@@ -13,6 +13,8 @@
 #include "tormida/browser/TableDesigns.h"
 #include "tormida/startup/TormidaState.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -167,6 +169,9 @@ void FormDAZada::ToggleFavouriteList()
         markFilterValuesHidden();
         const int tab = SSTabDGDoku->currentIndex();
         ResetTypeFilters(tab + 1);
+        // The grid's row change that the reset set off is queued, and the structure tree it
+        // builds closes an open list: it runs now, before the list opens.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         closeFilterPanels();
         FrmInfoFilter->hide();
         if (!hooks.ListSavedFilters(tab + 1)) {

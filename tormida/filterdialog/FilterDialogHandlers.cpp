@@ -40,10 +40,8 @@ void FormSEFiltern::connectHandlers()
     connect(CmChangeStar, &QPushButton::clicked, this, [this] { CmChangeStar_Click(); });
     for (int tab = 0; tab < 8; ++tab)
         for (int status = 0; status < 6; ++status)
-            connect(ChFilterStat[size_t(10 * tab + status)], &QCheckBox::toggled, this, [this, tab] {
-                if (hooks.BuildStatusClause)
-                    hooks.BuildStatusClause(tab);
-            });
+            connect(ChFilterStat[size_t(10 * tab + status)], &QCheckBox::toggled, this,
+                    [this, tab] { hooks.BuildStatusClause(tab); });
     connect(SSTabDGFilter, &QTabWidget::currentChanged, this, [this] { SSTabDGFilter_Click(); });
     connect(ToolbarSEFilter, &ui::ToolBar::buttonClicked, this,
             [this](int button) { ToolbarSEFilter_ButtonClick(button); });

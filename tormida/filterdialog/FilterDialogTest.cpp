@@ -1,4 +1,5 @@
 #include "tormida/filterdialog/FilterDialogTest.h"
+#include "tormida/filterdialog/FilterDialogTestHooks.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
@@ -13,6 +14,7 @@ void FilterDialogTest::SetUp()
         "Kategorie", "Manager",    "Material", "Projekt", "Thema",    "Titel",          "Stichwörter"};
     state.PropertyDisplayNames = names;
     dialog = std::make_unique<filterdialog::FormSEFiltern>(state);
+    filterdialog::recordFilterDialogHookCalls(dialog->hooks);
     dialog->hooks.BrowserTab = [this] { return browserTab; };
     dialog->load();
     dialog->FilterTableName = QStringLiteral("PartTabelle");

@@ -51,14 +51,13 @@ void FormSEFiltern::ToolbarSEFilter_ButtonClick(int button)
 void FormSEFiltern::filterCommand(const TableChoice& table)
 {
     filterengine::FilterModel& filter = state_.Filter;
-    if (hooks.PressFilterButton)
-        hooks.PressFilterButton();
+    hooks.PressFilterButton();
     if (SSTabDGFilter->currentIndex() == 0) {
         filter.FilterEventsSuppressed = true;
         FillPropertyCombosFiltered(table.tab, FilterTableName, filter.TypeFilterCriterion[size_t(table.tab)],
                                    state_.RightsAndClause);
         filter.FilterEventsSuppressed = false;
-    } else if (hooks.ShowBrowser) {
+    } else {
         hooks.ShowBrowser();
     }
 }
@@ -73,8 +72,7 @@ void FormSEFiltern::resetCommand(const TableChoice& table)
     showStatusGrid(nullptr);
     TemplateDrawingPath.clear();
     TxtPfadDateiVorlage->clear();
-    if (hooks.ShowBrowserAccess)
-        hooks.ShowBrowserAccess(state_.AccessCaption);
+    hooks.ShowBrowserAccess(state_.AccessCaption);
     filter.windows.MainValueListClause.clear();
     filterengine::ResetUserDefFilter(filter.UserDefFilter);
     filter.windows.StructureTreeUnlocked = true;
@@ -82,8 +80,7 @@ void FormSEFiltern::resetCommand(const TableChoice& table)
     filter.windows.UserDefValuesUnlocked = true;
     filter.windows.MaterialFirmUnlocked = true;
     DataGridFilterEigenMerk->setFixedHeight(ui::twipsToPixels(1440));
-    if (hooks.SetBrowserInfoHeight)
-        hooks.SetBrowserInfoHeight(1440);
+    hooks.SetBrowserInfoHeight(1440);
     filterengine::CreateMainValueRecordsets(filter, filter.MainValueRecordset);
     mainValueModel_->setRecordset(filter.MainValueRecordset.get());
     filter.CurrentTableIndex = int16_t(table.index);
@@ -93,8 +90,7 @@ void FormSEFiltern::resetCommand(const TableChoice& table)
     if (shown == 0) {
         if (db::Recordset* rows = state_.TypeRecordset[entry].get(); rows && rows->isOpen())
             rows->clearFilter();
-        if (hooks.ShowTableRows)
-            hooks.ShowTableRows(table.index);
+        hooks.ShowTableRows(table.index);
         state_.TypeMode[entry] = table.index == 8 ? kModeFiltered : kModeRows;
     }
     if (shown >= 0 && shown <= 2) {
@@ -105,7 +101,7 @@ void FormSEFiltern::resetCommand(const TableChoice& table)
     if (shown == 0) {
         FilterTableName = table.table;
         uncheckStatusBoxes(table.tab, true);
-        if (table.index >= 6 && hooks.ShowBrowserAccess)
+        if (table.index >= 6)
             hooks.ShowBrowserAccess(table.access);
         FilterEigenNeu(table.tab, FilterTableName, table.rights);
         filterengine::CreateMainValueRecordsets(filter, filter.TypeMainValueRecordset[entry]);
@@ -130,8 +126,7 @@ void FormSEFiltern::leaveCommand(const TableChoice& table)
         clearTableFilter(table.index, true);
     }
     if (shown == 1) {
-        if (hooks.ShowLiftButtonPlain)
-            hooks.ShowLiftButtonPlain();
+        hooks.ShowLiftButtonPlain();
         filter.windows.MainValueListClause.clear();
         filter.windows.StructureTabPrepared = false;
         filter.windows.StructureTreeUnlocked = true;
@@ -140,8 +135,7 @@ void FormSEFiltern::leaveCommand(const TableChoice& table)
         filter.windows.UserDefValuesUnlocked = true;
         filter.windows.MaterialFirmUnlocked = true;
     }
-    if (hooks.ShowBrowser)
-        hooks.ShowBrowser();
+    hooks.ShowBrowser();
 }
 
 void FormSEFiltern::valuesCommand(const TableChoice& table)

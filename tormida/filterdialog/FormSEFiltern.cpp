@@ -77,9 +77,9 @@ void FormSEFiltern::failLoad(const std::exception& caught)
 {
     state_.Filter.windows.FormSEFilternLoaded = false;
     hide();
-    if (state_.BrowserLoaded && hooks.UnloadBrowser)
+    if (state_.BrowserLoaded)
         hooks.UnloadBrowser();
-    if (state_.FormDBLoaded && hooks.UnloadFormDB)
+    if (state_.FormDBLoaded)
         hooks.UnloadFormDB();
     startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Laden der Form 'SEFiltern'"),
                            QStringLiteral("Fehler beim Laden der Form 'SEFiltern'!"), caught);
@@ -201,8 +201,7 @@ void FormSEFiltern::growInfoGrids(int rows)
     if (twips == 0)
         return;
     DataGridFilterEigenMerk->setFixedHeight(ui::twipsToPixels(twips));
-    if (hooks.SetBrowserInfoHeight)
-        hooks.SetBrowserInfoHeight(twips);
+    hooks.SetBrowserInfoHeight(twips);
 }
 
 void FormSEFiltern::addInfoRow(const QString& field, const QString& name, const QString& value)
@@ -244,7 +243,7 @@ QString FormSEFiltern::listText(QListView* list) const
 
 int FormSEFiltern::currentTable() const
 {
-    return hooks.BrowserTab ? hooks.BrowserTab() + 1 : state_.Filter.CurrentTableIndex;
+    return hooks.BrowserTab() + 1;
 }
 
 QString FormSEFiltern::displayName(int property) const

@@ -54,7 +54,8 @@ namespace filterdialog {
 
 class ListQuery;
 
-// What the window calls outside itself; each may be left empty.
+// What the window calls outside itself. The finder's window set-up wires every hook; a
+// test's recorders note their calls in calls.
 struct FilterDialogHooks {
     std::function<int()> BrowserTab;                     // the browser's current tab, 0 to 7
     std::function<void(int tab)> BuildStatusClause;      // the browser's status condition of a tab
@@ -72,6 +73,8 @@ struct FilterDialogHooks {
     std::function<void(const QString& caption)> ShowBrowserAccess;  // its access line in its normal colour
     std::function<void(int tableIndex)> ShowTableRows;  // the table's grid shows its recordset again
     std::function<void()> ShowLiftButtonPlain;   // its button "Zurück" back to "Zum Anfang der Tabelle"
+
+    QStringList calls;  // the calls a test's recording hooks note, in order
 };
 
 // Which error box a list fill reports through: the window's own or the filter module's.

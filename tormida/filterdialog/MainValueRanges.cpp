@@ -117,8 +117,9 @@ void FormSEFiltern::CmHwOK_Click(int index)
         dialogRows.moveFirst();
         for (int row = 0; row < index; ++row)
             dialogRows.moveNext();
-        // Without a band the range is the value itself, a negative one included.
-        const double lower = *band != 0 ? std::max(*value - *band, 0.0) : *value;
+        // The band stops at 0 below a value of 0 or more; around a negative value the range
+        // runs its whole width, so that it always holds the value.
+        const double lower = *value >= 0 ? std::max(*value - *band, 0.0) : *value - *band;
         dialogRows["MinWert"].setValue(lower);
         dialogRows["MaxWert"].setValue(*value + *band);
         dialogRows.update();

@@ -19,8 +19,13 @@ TEST_F(MainValueRangesTest, ARangeIsTheValueAndItsBand)
         QString value, band;
         double low, high;
     };
-    // A negative value without a band is the exact value in the grid and in the filter alike.
-    const std::array<Case, 4> cases{{{"10", "", 10, 10}, {"3", "5", 0, 8}, {"2,5", "0,5", 2, 3}, {"-5", "", -5, -5}}};
+    // A range around a negative value keeps its whole width, in the grid and in the filter alike.
+    const std::array<Case, 6> cases{{{"10", "", 10, 10},
+                                     {"3", "5", 0, 8},
+                                     {"2,5", "0,5", 2, 3},
+                                     {"-5", "", -5, -5},
+                                     {"-10", "2", -12, -8},
+                                     {"-1", "2", -3, 1}}};
     for (const Case& c : cases) {
         dialog->CbHW[1]->setText(c.value);
         dialog->TextBB[1]->setText(c.band);
@@ -30,7 +35,7 @@ TEST_F(MainValueRangesTest, ARangeIsTheValueAndItsBand)
         EXPECT_DOUBLE_EQ(rows.valueAt(1, rows.fieldIndex("MaxWert")).toDouble(), c.high);
         EXPECT_DOUBLE_EQ(state.Filter.FilterValueArray[0][1][0], c.low);
         EXPECT_DOUBLE_EQ(state.Filter.FilterValueArray[0][1][1], c.high);
-        EXPECT_EQ(state.Filter.MainValueRangeSet[0], c.high > 0) << "a range below 0 is no usable range";
+        EXPECT_EQ(state.Filter.MainValueRangeSet[0], c.low >= 0 && c.high > 0) << "a range below 0 is no usable range";
     }
     EXPECT_FALSE(state.Filter.windows.StructureTreeUnlocked);
     EXPECT_FALSE(state.Filter.windows.MaterialFirmUnlocked);

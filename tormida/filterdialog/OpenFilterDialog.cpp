@@ -45,7 +45,7 @@ FormSEFiltern::TableChoice FormSEFiltern::browserTable() const
 {
     using namespace openfilterdialog;
     TableChoice choice;
-    choice.tab = hooks.BrowserTab ? hooks.BrowserTab() : state_.Filter.CurrentTableIndex - 1;
+    choice.tab = hooks.BrowserTab();
     if (choice.tab < 0 || choice.tab > 7)
         choice.tab = 0;
     choice.index = choice.tab + 1;
@@ -106,14 +106,12 @@ void FormSEFiltern::OpenFilterDialog()
     state_.ui->setBusy(true);
     const auto normal = qScopeGuard([this] { state_.ui->setBusy(false); });
     try {
-        if (hooks.CloseSavedFilterList)
-            hooks.CloseSavedFilterList();
-        if (hooks.SearchPanelOpen && hooks.SearchPanelOpen() && hooks.CloseSearchPanels)
+        hooks.CloseSavedFilterList();
+        if (hooks.SearchPanelOpen())
             hooks.CloseSearchPanels();
         const TableChoice table = browserTable();
-        if (hooks.TabPicture)
-            for (int tab = 0; tab < 3; ++tab)
-                SSTabDGFilter->setTabIcon(tab, hooks.TabPicture(table.picture));
+        for (int tab = 0; tab < 3; ++tab)
+            SSTabDGFilter->setTabIcon(tab, hooks.TabPicture(table.picture));
         LabelSEFilter[0]->setText(QStringLiteral("    Solid Edge - Filterwerte für ") + table.title);
         FrmStatLeg[size_t(table.tab)]->raise();
         const int shown = SSTabDGFilter->currentIndex();

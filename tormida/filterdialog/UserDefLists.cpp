@@ -82,7 +82,7 @@ void FormSEFiltern::FillUserDefNames(const QString& table, bool fromReceiverBox)
             std::shared_ptr<db::Recordset> recipients = newTextList(QStringLiteral("Name"));
             for (names->moveFirst(); !names->eof(); names->moveNext()) {
                 const QString name = names->text(0);
-                if (hooks.KennungExists && hooks.KennungExists(name))
+                if (hooks.KennungExists(name))
                     appendText(*recipients, name);
             }
             names = recipients;

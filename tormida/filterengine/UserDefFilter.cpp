@@ -114,16 +114,17 @@ void appendDocument(FilterModel& model, DocumentLookUp& lookUp, const DocumentKe
     }
 }
 
-// A Like pattern that every stored value meeting the wanted value fits: the pair test
-// reads "#" and "[" as themselves, so they become "?"; none for a value with a surrogate,
-// whose halves the test may part.
+// A Like pattern that every stored value meeting the wanted value fits: a "#" stands for
+// a digit in the pattern test and for itself in the comparison in any case, so it becomes
+// "?"; none for a value with a list in brackets, which stands for one character or for
+// its own text, nor for one with a surrogate, whose halves the test may part.
 std::optional<QString> candidatePattern(const QString& wanted)
 {
     QString pattern = wanted;
     for (QChar& c : pattern) {
-        if (c.isSurrogate())
+        if (c.isSurrogate() || c == u'[')
             return std::nullopt;
-        if (c == u'#' || c == u'[')
+        if (c == u'#')
             c = u'?';
     }
     return pattern;
@@ -140,7 +141,7 @@ struct RowsRead {
 // Both compares are a superset of the pair test's: the columns' case-blind "=" holds for
 // texts equal in lower case, and the case-blind Like fits every value the test lets
 // meet (equal in lower case, beginning with the text before a final "*", or fitting the
-// stars). Without pairs every row is read.
+// pattern). Without pairs every row is read.
 RowsRead rowsToRead(const TableSlots& slots, int count)
 {
     RowsRead read;
@@ -182,8 +183,7 @@ void CreateUserDefRecordset(FilterModel& model, std::shared_ptr<db::Recordset>& 
 bool userDefValueMeets(const QString& wanted, const QString& stored)
 {
     const auto fits = [&stored](const QString& pattern) {
-        return runtime::likeMatch(stored, runtime::likeStarPattern(pattern), runtime::LikeForm::Programs,
-                                  Qt::CaseSensitive);
+        return runtime::likeMatch(stored, pattern, runtime::LikeForm::Programs, Qt::CaseSensitive);
     };
     QString compared = stored;
     if (stored.size() <= kShortValue) {

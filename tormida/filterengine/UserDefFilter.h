@@ -27,7 +27,8 @@ void CreateUserDefRecordset(FilterModel& model, std::shared_ptr<db::Recordset>& 
 // 31 characters is met by "*text*" when it contains text (letter case counts), by "text*"
 // when it begins with text in any case, and otherwise when equal in any case; a longer
 // value whose file-name part begins with "Versand" is also met by "*" + that part + "*".
-// "*" is the only wildcard of a wanted value; "?", "#" and brackets stand for themselves.
+// Where a wanted value is read as a pattern, "?" stands for one character, "#" for one
+// digit, "[list]" and "[!list]" for one character in or not in the list, letters in case.
 bool userDefValueMeets(const QString& wanted, const QString& stored);
 
 // Appends to result, once each and in key order, the documents of the model's current

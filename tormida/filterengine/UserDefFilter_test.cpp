@@ -35,8 +35,19 @@ TEST(UserDefValue, WantedValuesMeetStoredValuesByTheirStars)
         {"*Kunde.zip", versand, false},
         {"*/2024/*", versand, false},
         {versand.toUpper(), versand, true},
-        {"*#2*", "Halter 52", false},
-        {"*#2*", "Halter #2", true},
+        // Between the stars the pattern's wildcards hold, letters in their case.
+        {"*#2*", "Halter 52", true},
+        {"*#2*", "Halter #2", false},
+        {"*Wel?e*", "Welle", true},
+        {"*Wel?e*", "Wele", false},
+        {"*wel?e*", "Welle", false},
+        {"*Typ [AB]*", "Typ B", true},
+        {"*Typ [AB]*", "Typ C", false},
+        {"*Typ [!AB]*", "Typ C", true},
+        {"*Typ [!AB]*", "Typ A", false},
+        {"*M[0-9]*", "Schraube M8", true},
+        {"*M[0-9]*", "Schraube Mx", false},
+        {"*/halter/H-###.par*", "/daten/zeichnungen/2024/halter/H-100.par", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(userDefValueMeets(c.wanted, c.stored), c.meets) << c.wanted.toStdString() << " / " << c.stored.toStdString();
@@ -147,7 +158,7 @@ TEST_F(UserDefFilterTest, TheRightsHoldOnTheDocumentRowAndANullEndsTheRunInTheBo
 }  // namespace
 
 // A run reads only the rows that can meet a pair; the documents taken stay those of a read
-// of every row, for names in any case, stars, characters the pair test reads as
+// of every row, for names in any case, wildcards, characters the pair test reads as
 // themselves, long values and rows that meet a pair twice.
 TEST_F(UserDefFilterTest, TheRowsReadForThePairsTakeTheSameDocuments)
 {
@@ -177,6 +188,9 @@ TEST_F(UserDefFilterTest, TheRowsReadForThePairsTakeTheSameDocuments)
         {{{"Länge", "A#C"}}, {"E-2"}},
         {{{"farbe", "[X]"}}, {"E-2"}},
         {{{"Farbe", "*[x]*"}}, {"E-2"}},
+        {{{"Farbe", "*[a-c]*"}}, {"E-1", "E-5", "E-6"}},
+        {{{"Farbe", "*[!a-z]*"}}, {"D-3", "E-2"}},
+        {{{"Werkstoff", "*S#3?*"}}, {"E-1"}},
         {{{"AUFTRAG", "*versand_4711_KUNDE.zip*"}}, {"E-3"}},
         {{{"Auftrag", "*/2024/*"}}, {}},
         {{{"Pfad", "*/2024/*"}}, {"E-3"}},

@@ -25,7 +25,7 @@ protected:
                                                             .plotDispatchFrame = plotFrames[2],
                                                             .dispatchFrame = plotFrames[5]},
                                                         mailClient);
-        panel->FillSendToNames = [this] { page->FillSendToNames(); };
+        panel->hooks.FillSendToNames = [this] { page->FillSendToNames(); };
     }
     void TearDown() override
     {

@@ -538,8 +538,7 @@ void OrderPanel::SwitchOrderPanel(bool drawings)
         return;
     }
     // The recipient lists start with no recipient and no send type.
-    if (FillSendToNames)
-        FillSendToNames();
+    hooks.FillSendToNames();
     CBSendType->clear();
     const QString inHouse = state_.ComputerName + QStringLiteral(" / ") + state_.UserName;
     if (drawings) {

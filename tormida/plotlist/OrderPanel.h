@@ -38,12 +38,19 @@ class FileListBox;
 class ImageList;
 class ToolBar;
 }  // namespace ui
+
 namespace orders {
 struct OfflineOrderRequest;
 struct OrderContext;
 }  // namespace orders
 
 namespace plotlist {
+
+// What the panel calls outside itself; the finder's window set-up wires every hook.
+struct OrderPanelHooks {
+    // Refills the dispatch page's recipient lists; called whenever a list's pages open.
+    std::function<void()> FillSendToNames;
+};
 
 // The browser's controls the order panel works with.
 struct OrderPanelControls {
@@ -237,8 +244,7 @@ public:
     bool MailAttachmentsChecked = false;
     bool PdfDriveSyncOff = false;   // the PDF drive list is moved by the program
     bool PdfFolderClicked = false;  // the user moves the PDF folder list
-    // Refills the dispatch page's recipient lists; called whenever a list's pages open.
-    std::function<void()> FillSendToNames;
+    OrderPanelHooks hooks;
 
 private:
     void createPages();

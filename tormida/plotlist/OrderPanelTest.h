@@ -137,6 +137,8 @@ protected:
                                                                   .DirPDF = pdfFolders,
                                                                   .FilePDF = pdfFiles,
                                                                   .TbUpSpeichernInPDF = pdfUp});
+        // The dispatch page's recipient lists belong to the send page's tests.
+        panel->hooks.FillSendToNames = [] {};
     }
     void TearDown() override
     {

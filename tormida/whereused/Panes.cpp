@@ -102,6 +102,12 @@ void WhereUsedViews::showPanePicture(PaneIndex index, const QString& path)
     showPaneViewer(pane, false);
 }
 
+void WhereUsedViews::EmptyPaneViewers()
+{
+    for (DetailPane& pane : panes)
+        pane.viewer->setFileName(QString());
+}
+
 void WhereUsedViews::fillContainingPane(PaneIndex index)
 {
     DetailPane& pane = panes[size_t(index)];

@@ -102,6 +102,8 @@ public:
     void ShowWeldAssemblyDetails(const QString& path);
     // The picture box of a pane (index 0 to 5) changed: its pane is filled again.
     void ChViewGrafikClick(int index);
+    // The viewers of the six panes show no file.
+    void EmptyPaneViewers();
 
     // Double clicks: the document's row in the browser, then opened in the CAD program.
     void ContainingDoubleClick(PaneIndex pane);
