@@ -100,18 +100,18 @@ int16_t ReadReviewKind(const Context& context, const QString& filename, QString&
     }
 }
 
-bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString& filename)
+bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString& filename,
+                      QList<ChangedRequest>* changed)
 {
     try {
-        QList<qint64> delivered;
-        QStringList senders;
+        QList<ChangedRequest> delivered;
         bool anyPrepared = false;
         qint64 lastKind = 0;
         {
             db::Recordset rows(context.connection,
                                QStringLiteral("SELECT ") + db::kRowKey
-                                   + QStringLiteral(" AS RowKey, ADNutzer, AnwenderNutzer FROM CheckInOut "
-                                                    "WHERE ADNutzer IN (5, 6, 7) AND RechnerNutzer = ? "
+                                   + QStringLiteral(" AS RowKey, ADNutzer, AnwenderNutzer, RechnerNutzer, KommentarNutzer "
+                                                    "FROM CheckInOut WHERE ADNutzer IN (5, 6, 7) AND RechnerNutzer = ? "
                                                     "AND filenameNutzer = ? ORDER BY ")
                                    + db::kRowKey,
                                {context.userName, filename}, db::LockType::ReadOnly);
@@ -121,8 +121,10 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
                     anyPrepared = true;
                     continue;
                 }
-                delivered.append(rows["RowKey"].integer());
-                senders.append(rows["AnwenderNutzer"].textOrEmpty());
+                delivered.append({rows["RowKey"].integer(),
+                                  {rows["ADNutzer"].value(), rows["AnwenderNutzer"].value(),
+                                   rows["RechnerNutzer"].value(), rows["KommentarNutzer"].value()},
+                                  {}});
             }
         }
         if (lastKind == 0)
@@ -134,16 +136,41 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
         if (anyPrepared)
             context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = 5 AND filenameNutzer = ?"),
                                        {filename});
-        for (qsizetype i = 0; i < delivered.size(); ++i)
-            context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, RechnerNutzer = ?, "
-                                                      "AnwenderNutzer = ?, KommentarNutzer = ? WHERE ")
+        for (ChangedRequest& request : delivered) {
+            // Sender and addressee swap places.
+            request.answer = {answerKind, context.userName, request.request.at(1), comment};
+            context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, "
+                                                      "RechnerNutzer = ?, KommentarNutzer = ? WHERE ")
                                            + db::kRowKey + QStringLiteral(" = ?"),
-                                       {answerKind, senders[i], context.userName, comment, delivered[i]});
+                                       request.answer + QVariantList{request.rowKey});
+        }
         transaction.commit();
+        if (changed)
+            changed->append(delivered);
         return lastKind > kind::ReviewRequestPrepared;
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Ändern der Prüfungsart!"), caught);
         return false;
+    }
+}
+
+void TakeBackReviewAnswers(const Context& context, const QList<ChangedRequest>& changed)
+{
+    if (changed.isEmpty())
+        return;
+    try {
+        db::Transaction transaction(context.connection);
+        for (const ChangedRequest& request : changed)
+            context.connection.execute(
+                QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, RechnerNutzer = ?, "
+                               "KommentarNutzer = ? WHERE ")
+                    + db::kRowKey
+                    + QStringLiteral(" = ? AND ADNutzer IS ? AND AnwenderNutzer IS ? COLLATE BINARY AND RechnerNutzer "
+                                     "IS ? COLLATE BINARY AND KommentarNutzer IS ? COLLATE BINARY"),
+                request.request + QVariantList{request.rowKey} + request.answer);
+        transaction.commit();
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Ändern der Prüfungsart!"), caught);
     }
 }
 
