@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <functional>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -41,34 +39,28 @@ protected:
         return result;
     }
 
-    // A ui beside which another workstation runs write during each box.
-    std::unique_ptr<WriteDuringBoxUi> neighbourWriting(std::function<void(const db::Connection&)> write)
+    // The ui of the tick, beside which another workstation writes during each box.
+    std::unique_ptr<WriteDuringBoxUi> neighbourWriting()
     {
-        auto neighbourUi = std::make_unique<WriteDuringBoxUi>(databasePath());
-        neighbourUi->setProgramName(QStringLiteral("Brenvik"));
-        neighbourUi->setFailureHandler([](const QString& problem) { ADD_FAILURE() << problem.toStdString(); });
-        neighbourUi->write = std::move(write);
+        auto neighbourUi = row_number_taken::neighbourUi(databasePath(), QStringLiteral("Brenvik"));
         state.ui = neighbourUi.get();
         return neighbourUi;
     }
-    void switchBothOn()
+    // A tick over one message of kind to this user (the forwarded ones announced by the
+    // workbench's messages).
+    row_number_taken::WatchPass pass()
     {
-        for (QToolButton* toggle : workbench->TggBtForward)
-            toggle->setChecked(true);
+        return {[this](int kind) {
+                    connection.execute("DELETE FROM CheckInOut");
+                    for (QToolButton* toggle : workbench->TggBtForward)
+                        toggle->setChecked(true);
+                    addRow(kind, "schulz", "mueller", "/cad/a.par", "alt");
+                },
+                [this] { tick(); }};
     }
 
     std::unique_ptr<FormDozezazAZ> workbench;
 };
-
-// Every answer that writes after its box (forwardings announced by the workbench's
-// messages), and Yes, which writes nothing.
-struct AnswerCase {
-    int kind;
-    ui::Answer answer;
-};
-const AnswerCase kEveryAnswer[] = {{6, ui::Answer::Ok},  {31, ui::Answer::Yes}, {31, ui::Answer::No},
-                                   {31, ui::Answer::Cancel}, {91, ui::Answer::Yes}, {91, ui::Answer::No},
-                                   {91, ui::Answer::Cancel}};
 
 TEST_F(WorkflowAnnouncementsTest, TheTickAnnouncesRequestsAndAnswersToTheirAddressee)
 {
@@ -110,46 +102,15 @@ TEST_F(WorkflowAnnouncementsTest, CancelAndNoOfTheAnnouncements)
 
 TEST_F(WorkflowAnnouncementsTest, AForwardingRenewedWhileItsAnnouncementShowsIsLeftAlone)
 {
-    // The sender forwards the file again: the row is renewed in place, prepared, with a new comment.
-    auto neighbourUi = neighbourWriting([](const db::Connection& other) {
-        other.execute("UPDATE CheckInOut SET ADNutzer = 90, KommentarNutzer = 'neu'");
-    });
-    for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No, ui::Answer::Cancel}) {
-        SCOPED_TRACE(int(answer));
-        connection.execute("DELETE FROM CheckInOut");
-        switchBothOn();
-        addRow(91, "schulz", "mueller", "/cad/a.par", "alt");
-        neighbourUi->queueAnswer(answer);
-        tick();
-        EXPECT_EQ(rows(), QStringList{"90 schulz mueller /cad/a.par neu"});
-    }
-    EXPECT_EQ(neighbourUi->writes, QList<bool>(3, true));
+    auto neighbourUi = neighbourWriting();
+    row_number_taken::expectARenewedForwardingLeftAlone(connection, *neighbourUi, pass(),
+                                                        QStringLiteral("90 schulz mueller /cad/a.par neu"));
 }
 
 TEST_F(WorkflowAnnouncementsTest, AWriteAfterABoxLeavesTheRowThatTookTheShownRowsNumber)
 {
-    using row_number_taken::CheckInOutForm;
-    qint64 shown = 0;
-    qint64 taken = 0;
-    auto neighbourUi = neighbourWriting([&taken](const db::Connection& other) {
-        taken = row_number_taken::replaceLastRow(other);
-    });
-    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
-        row_number_taken::useForm(connection, form);
-        for (const AnswerCase& c : kEveryAnswer) {
-            SCOPED_TRACE(std::string(row_number_taken::nameOf(form)) + " kind " + std::to_string(c.kind) + " answer "
-                         + std::to_string(int(c.answer)));
-            connection.execute("DELETE FROM CheckInOut");
-            switchBothOn();
-            addRow(c.kind, "schulz", "mueller", "/cad/a.par");
-            shown = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
-            neighbourUi->queueAnswer(c.answer);
-            tick();
-            EXPECT_EQ(rows(), QStringList{row_number_taken::kOtherUsersRow});
-            EXPECT_EQ(taken == shown, form == CheckInOutForm::ReusedNumbers);
-        }
-    }
-    EXPECT_EQ(neighbourUi->writes, QList<bool>(2 * std::size(kEveryAnswer), true));
+    auto neighbourUi = neighbourWriting();
+    row_number_taken::expectEveryAnswerLeavesTheRowThatTookTheNumber(connection, *neighbourUi, pass());
 }
 
 TEST_F(WorkflowAnnouncementsTest, TheTickRestartsTheTimerOnlyWithAnIntervalAndForwarding)

@@ -4,6 +4,7 @@
 #include "testing/database/RowNumberTaken.h"
 #include "testing/database/WriteDuringBoxUi.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -27,25 +28,24 @@ TEST_F(MessageRowsTest, ForwardingToTwoRecipientsGivesTwoRowsAndEachRecipientDel
 TEST_F(MessageRowsTest, AForwardingRenewedAfterTheFindersQuestionLeavesTheRowThatTookItsNumber)
 {
     using row_number_taken::CheckInOutForm;
-    WriteDuringBoxUi neighbourUi(databasePath());
-    neighbourUi.setFailureHandler([](const QString& problem) { ADD_FAILURE() << problem.toStdString(); });
+    const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Tormida");
     qint64 taken = 0;
-    neighbourUi.write = [&taken](const db::Connection& other) { taken = row_number_taken::replaceLastRow(other); };
+    neighbourUi->write = [&taken](const db::Connection& other) { taken = row_number_taken::replaceLastRow(other); };
     workflow::Context sender = context(Program::Finder);
     sender.userName = "schulz";
-    sender.ui = &neighbourUi;
+    sender.ui = neighbourUi.get();
     for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
         SCOPED_TRACE(row_number_taken::nameOf(form));
         row_number_taken::useForm(connection, form);
         connection.execute("DELETE FROM CheckInOut");
         addRow(message(91, "schulz", "mueller", "erste"));
         const qint64 shown = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
-        neighbourUi.expectBoxContaining("Vorhandene Nachricht überschreiben?", "noch nicht abgerufen", ui::Answer::Yes);
+        neighbourUi->expectBoxContaining("Vorhandene Nachricht überschreiben?", "noch nicht abgerufen", ui::Answer::Yes);
         workflow::RegisterForwarding(sender, 90, "W1", "A", "Welle.par", "mueller", kPath);
-        EXPECT_EQ(row_number_taken::rowsOf(connection), QStringList{row_number_taken::kOtherUsersRow});
+        EXPECT_EQ(row_number_taken::checkInOutLines(connection), QStringList{row_number_taken::kOtherUsersRow});
         EXPECT_EQ(taken == shown, form == CheckInOutForm::ReusedNumbers);
     }
-    EXPECT_EQ(neighbourUi.writes, QList<bool>(2, true));
+    EXPECT_EQ(neighbourUi->writes, QList<bool>(2, true));
 }
 
 TEST_F(MessageRowsTest, CommentsOfEarlierForwardings)

@@ -1,10 +1,32 @@
 #include "testing/database/RowNumberTaken.h"
 
 #include "platform/db/Recordset.h"
+#include "testing/database/WriteDuringBoxUi.h"
 
-#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
 
 namespace row_number_taken {
+
+namespace {
+
+struct AnswerCase {
+    int kind;
+    ui::Answer answer;
+};
+
+const AnswerCase kEveryAnswer[] = {{6, ui::Answer::Ok},      {31, ui::Answer::Yes}, {31, ui::Answer::No},
+                                   {31, ui::Answer::Cancel}, {91, ui::Answer::Yes}, {91, ui::Answer::No},
+                                   {91, ui::Answer::Cancel}};
+
+qint64 lastRowNumber(const db::Connection& connection)
+{
+    return connection.firstRow(QStringLiteral("SELECT max(rowid) FROM CheckInOut"))->at(0).toLongLong();
+}
+
+}  // namespace
 
 const char* nameOf(CheckInOutForm form)
 {
@@ -30,10 +52,10 @@ qint64 replaceLastRow(const db::Connection& other)
     other.execute(QStringLiteral("INSERT INTO CheckInOut (DokuBezNutzer, RevBezNutzer, DateinameNutzer, ADNutzer, "
                                  "AnwenderNutzer, RechnerNutzer, filenameNutzer, KommentarNutzer) "
                                  "VALUES ('F1', 'A', 'fremd.par', 1, 'schulz', 'CAD-2', '/cad/fremd.par', 'fremd')"));
-    return other.firstRow(QStringLiteral("SELECT max(rowid) FROM CheckInOut"))->at(0).toLongLong();
+    return lastRowNumber(other);
 }
 
-QStringList rowsOf(const db::Connection& connection)
+QStringList checkInOutLines(const db::Connection& connection)
 {
     db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY rowid"), {}, db::LockType::ReadOnly);
     QStringList lines;
@@ -43,6 +65,52 @@ QStringList rowsOf(const db::Connection& connection)
                                  all["KommentarNutzer"].textOrEmpty()}
                          .join(QLatin1Char(' ')));
     return lines;
+}
+
+std::unique_ptr<WriteDuringBoxUi> neighbourUi(const QString& databasePath, const QString& programName)
+{
+    auto ui = std::make_unique<WriteDuringBoxUi>(databasePath);
+    ui->setProgramName(programName);
+    ui->setFailureHandler([](const QString& problem) { ADD_FAILURE() << problem.toStdString(); });
+    return ui;
+}
+
+void expectEveryAnswerLeavesTheRowThatTookTheNumber(const db::Connection& connection, WriteDuringBoxUi& ui,
+                                                    const WatchPass& pass)
+{
+    qint64 taken = 0;
+    ui.write = [&taken](const db::Connection& other) { taken = replaceLastRow(other); };
+    ui.writes.clear();
+    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
+        useForm(connection, form);
+        for (const AnswerCase& c : kEveryAnswer) {
+            SCOPED_TRACE(std::string(nameOf(form)) + ", kind " + std::to_string(c.kind) + ", answer " + std::to_string(int(c.answer)));
+            pass.prepare(c.kind);
+            const qint64 shown = lastRowNumber(connection);
+            ui.queueAnswer(c.answer);
+            pass.run();
+            EXPECT_EQ(checkInOutLines(connection), QStringList{kOtherUsersRow});
+            EXPECT_EQ(taken == shown, form == CheckInOutForm::ReusedNumbers) << "the other row took the number";
+        }
+    }
+    EXPECT_EQ(ui.writes, QList<bool>(2 * qsizetype(std::size(kEveryAnswer)), true));
+}
+
+void expectARenewedForwardingLeftAlone(const db::Connection& connection, WriteDuringBoxUi& ui, const WatchPass& pass,
+                                       const QString& renewedLine)
+{
+    ui.write = [](const db::Connection& other) {
+        other.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = 90, KommentarNutzer = 'neu'"));
+    };
+    ui.writes.clear();
+    for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No, ui::Answer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        pass.prepare(91);
+        ui.queueAnswer(answer);
+        pass.run();
+        EXPECT_EQ(checkInOutLines(connection), QStringList{renewedLine});
+    }
+    EXPECT_EQ(ui.writes, QList<bool>(3, true));
 }
 
 }  // namespace row_number_taken

@@ -7,6 +7,12 @@
 #include "platform/db/Connection.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class WriteDuringBoxUi;
 
 namespace row_number_taken {
 
@@ -22,10 +28,33 @@ void useForm(const db::Connection& connection, CheckInOutForm form);
 // row, which in the older form takes the deleted row's number. Returns that number.
 qint64 replaceLastRow(const db::Connection& other);
 
-// The other user's row as replaceLastRow() wrote it, "kind user computer path comment".
+// The other user's row as replaceLastRow() wrote it, as checkInOutLines() shows it.
 inline const QString kOtherUsersRow = QStringLiteral("1 schulz CAD-2 /cad/fremd.par fremd");
 
 // Every row of CheckInOut as "kind user computer path comment", in the order written.
-QStringList rowsOf(const db::Connection& connection);
+QStringList checkInOutLines(const db::Connection& connection);
+
+// The ui of a program's pass, beside which the other workstation writes during each box; a
+// box nobody expected fails the test.
+std::unique_ptr<WriteDuringBoxUi> neighbourUi(const QString& databasePath, const QString& programName);
+
+// One pass of a program's workflow watch, as its test drives it.
+struct WatchPass {
+    std::function<void(int kind)> prepare;  // CheckInOut holds one row of kind for this user; both switches on
+    std::function<void()> run;              // the pass; it answers the box with the answer queued on the ui
+};
+
+// Every answer of the watches' boxes (a review request's OK, an answer's and a forwarding's
+// Yes, No and Cancel), in both forms of the table: while the box shows, the other
+// workstation deletes the shown row and writes another user's row; after the pass that row
+// is left unchanged and alone.
+void expectEveryAnswerLeavesTheRowThatTookTheNumber(const db::Connection& connection, WriteDuringBoxUi& ui,
+                                                    const WatchPass& pass);
+
+// Every answer of a forwarding's announcement (kind 91): while the box shows, the sender
+// forwards the file again, which renews the row in place (prepared, comment "neu"); after
+// the pass the row is left as renewed, renewedLine as checkInOutLines() shows it.
+void expectARenewedForwardingLeftAlone(const db::Connection& connection, WriteDuringBoxUi& ui, const WatchPass& pass,
+                                       const QString& renewedLine);
 
 }  // namespace row_number_taken

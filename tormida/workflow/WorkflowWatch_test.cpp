@@ -13,7 +13,6 @@
 #include <QToolButton>
 
 #include <functional>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -70,20 +69,23 @@ protected:
         return result;
     }
     QString stored(const QString& word) { return groupRows("Nachricht").filter(word).join(u';'); }
-    // A ui beside which another workstation runs write during each box.
-    std::unique_ptr<WriteDuringBoxUi> neighbourWriting(std::function<void(const db::Connection&)> write)
+    // The ui of the pass, beside which another workstation writes during each box.
+    std::unique_ptr<WriteDuringBoxUi> neighbourWriting()
     {
-        auto neighbourUi = std::make_unique<WriteDuringBoxUi>(databasePath());
-        neighbourUi->setProgramName(QStringLiteral("Tormida"));
-        neighbourUi->setFailureHandler([](const QString& problem) { ADD_FAILURE() << problem.toStdString(); });
-        neighbourUi->write = std::move(write);
+        auto neighbourUi = row_number_taken::neighbourUi(databasePath(), QStringLiteral("Tormida"));
         state.ui = neighbourUi.get();
         return neighbourUi;
     }
-    void switchBothOn()
+    // A pass of the watch over one message of kind to this user.
+    row_number_taken::WatchPass pass()
     {
-        for (QToolButton& toggle : toggles)
-            toggle.setChecked(true);
+        return {[this](int kind) {
+                    connection.execute("DELETE FROM CheckInOut");
+                    for (QToolButton& toggle : toggles)
+                        toggle.setChecked(true);
+                    addMessage(kind, "A");
+                },
+                [this] { workflow::TimerWorkflow_Timer(state, controls); }};
     }
 
     TormidaState state;
@@ -181,57 +183,17 @@ TEST_F(WorkflowWatchTest, AnAnswerIsMarkedShownAndItsRowStaysFreeWhileTheBoxWait
     EXPECT_TRUE(neighbourUi.unusedAnswers().isEmpty());
 }
 
-// Every answer that writes after its box, and Yes, which writes nothing.
-struct AnswerCase {
-    int kind;
-    ui::Answer answer;
-};
-const AnswerCase kEveryAnswer[] = {{6, ui::Answer::Ok},  {31, ui::Answer::Yes}, {31, ui::Answer::No},
-                                   {31, ui::Answer::Cancel}, {91, ui::Answer::Yes}, {91, ui::Answer::No},
-                                   {91, ui::Answer::Cancel}};
-
 TEST_F(WorkflowWatchTest, AForwardingRenewedWhileItsAnnouncementShowsIsLeftAlone)
 {
-    // The sender forwards the file again: the row is renewed in place, prepared, with a new comment.
-    auto neighbourUi = neighbourWriting([](const db::Connection& other) {
-        other.execute("UPDATE CheckInOut SET ADNutzer = 90, KommentarNutzer = 'neu'");
-    });
-    for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No, ui::Answer::Cancel}) {
-        SCOPED_TRACE(int(answer));
-        connection.execute("DELETE FROM CheckInOut");
-        switchBothOn();
-        addMessage(91, "A");
-        neighbourUi->queueAnswer(answer);
-        workflow::TimerWorkflow_Timer(state, controls);
-        EXPECT_EQ(row_number_taken::rowsOf(connection), QStringList{"90 schulz mueller /cad/x.par neu"});
-    }
-    EXPECT_EQ(neighbourUi->writes, QList<bool>(3, true));
+    auto neighbourUi = neighbourWriting();
+    row_number_taken::expectARenewedForwardingLeftAlone(connection, *neighbourUi, pass(),
+                                                        QStringLiteral("90 schulz mueller /cad/x.par neu"));
 }
 
 TEST_F(WorkflowWatchTest, AWriteAfterABoxLeavesTheRowThatTookTheShownRowsNumber)
 {
-    using row_number_taken::CheckInOutForm;
-    qint64 shown = 0;
-    qint64 taken = 0;
-    auto neighbourUi = neighbourWriting([&taken](const db::Connection& other) {
-        taken = row_number_taken::replaceLastRow(other);
-    });
-    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
-        row_number_taken::useForm(connection, form);
-        for (const AnswerCase& c : kEveryAnswer) {
-            SCOPED_TRACE(std::string(row_number_taken::nameOf(form)) + " kind " + std::to_string(c.kind) + " answer "
-                         + std::to_string(int(c.answer)));
-            connection.execute("DELETE FROM CheckInOut");
-            switchBothOn();
-            addMessage(c.kind, "A");
-            shown = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
-            neighbourUi->queueAnswer(c.answer);
-            workflow::TimerWorkflow_Timer(state, controls);
-            EXPECT_EQ(row_number_taken::rowsOf(connection), QStringList{row_number_taken::kOtherUsersRow});
-            EXPECT_EQ(taken == shown, form == CheckInOutForm::ReusedNumbers);
-        }
-    }
-    EXPECT_EQ(neighbourUi->writes, QList<bool>(2 * std::size(kEveryAnswer), true));
+    auto neighbourUi = neighbourWriting();
+    row_number_taken::expectEveryAnswerLeavesTheRowThatTookTheNumber(connection, *neighbourUi, pass());
 }
 
 }  // namespace
