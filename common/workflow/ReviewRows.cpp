@@ -19,6 +19,21 @@ const QString kNoNotice =
     QStringLiteral("Eine Benachrichtigung innerhalb des Workflows\r\nkann nicht erfolgen.");
 const QString kRequestCondition = QStringLiteral("ADNutzer IN (5, 6, 7) AND filenameNutzer = ?");
 
+// Gives the row of the number kind, sender, addressee and comment "to" only while it still
+// holds "from" (texts letter for letter): a row changed meanwhile, or another that took its
+// number, is left alone. True when the row was written.
+bool rewriteHeldRow(const db::Connection& connection, qint64 rowKey, const QVariantList& from, const QVariantList& to)
+{
+    return connection.execute(
+               QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, RechnerNutzer = ?, "
+                              "KommentarNutzer = ? WHERE ")
+                   + db::kRowKey
+                   + QStringLiteral(" = ? AND ADNutzer IS ? AND AnwenderNutzer IS ? COLLATE BINARY AND RechnerNutzer "
+                                    "IS ? COLLATE BINARY AND KommentarNutzer IS ? COLLATE BINARY"),
+               to + QVariantList{rowKey} + from)
+           > 0;
+}
+
 void warn(const Context& context, const QString& text)
 {
     context.ui->message(ui::Box{kWorkflowStopped, text, ui::Icon::Warning, ui::Buttons::Ok, 0});
@@ -132,22 +147,24 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
         if (anyPrepared)
             warn(context, QStringLiteral("WORKFLOW   Unstimmigkeiten in der Reihenfolge\r\n\r\n") + kNoNotice);
         const QString comment = storedComment(context);
+        QList<ChangedRequest> written;
+        bool lastWritten = false;
         db::Transaction transaction(context.connection);
         if (anyPrepared)
             context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = 5 AND filenameNutzer = ?"),
                                        {filename});
+        // The warning above may have shown a while: each request read becomes the answer
+        // only while it still holds what was read. Sender and addressee swap places.
         for (ChangedRequest& request : delivered) {
-            // Sender and addressee swap places.
             request.answer = {answerKind, context.userName, request.request.at(1), comment};
-            context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, "
-                                                      "RechnerNutzer = ?, KommentarNutzer = ? WHERE ")
-                                           + db::kRowKey + QStringLiteral(" = ?"),
-                                       request.answer + QVariantList{request.rowKey});
+            lastWritten = rewriteHeldRow(context.connection, request.rowKey, request.request, request.answer);
+            if (lastWritten)
+                written.append(request);
         }
         transaction.commit();
         if (changed)
-            changed->append(delivered);
-        return lastKind > kind::ReviewRequestPrepared;
+            changed->append(written);
+        return lastKind > kind::ReviewRequestPrepared && lastWritten;
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Ändern der Prüfungsart!"), caught);
         return false;
@@ -161,13 +178,7 @@ void TakeBackReviewAnswers(const Context& context, const QList<ChangedRequest>& 
     try {
         db::Transaction transaction(context.connection);
         for (const ChangedRequest& request : changed)
-            context.connection.execute(
-                QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, RechnerNutzer = ?, "
-                               "KommentarNutzer = ? WHERE ")
-                    + db::kRowKey
-                    + QStringLiteral(" = ? AND ADNutzer IS ? AND AnwenderNutzer IS ? COLLATE BINARY AND RechnerNutzer "
-                                     "IS ? COLLATE BINARY AND KommentarNutzer IS ? COLLATE BINARY"),
-                request.request + QVariantList{request.rowKey} + request.answer);
+            rewriteHeldRow(context.connection, request.rowKey, request.answer, request.request);
         transaction.commit();
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Ändern der Prüfungsart!"), caught);

@@ -37,7 +37,8 @@ struct ChangedRequest {
 // Turns the requests addressed to this user into the answer kind (10, 30, 40, 50),
 // sender and recipient swapped, time kept; each one changed is appended to changed when
 // given. A request still prepared (5) is reported and every prepared request of the file
-// deleted. True when the last request handled was delivered and changed.
+// deleted; a request changed by another user while that warning showed is left alone.
+// True when the last request handled was delivered and changed.
 bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString& filename,
                       QList<ChangedRequest>* changed = nullptr);
 

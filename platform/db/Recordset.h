@@ -12,8 +12,8 @@
 // AddNew/Update/Delete: at once (Optimistic) or together in one transaction by
 // UpdateBatch (BatchOptimistic). A write that finds its row changed or deleted by another
 // user fails with RowChanged: an update looks at the fields it changes, a deletion at every
-// field. Sort, Filter and Find work on the rows in memory; a
-// recordset without connection (fields appended, rows added in memory) works the same way.
+// field. Sort, Filter and Find work on the rows in memory; a recordset without connection
+// (fields appended, rows added in memory) works the same way.
 // Every failure is a db::Error.
 
 #include "platform/db/Connection.h"
