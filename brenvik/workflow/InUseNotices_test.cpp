@@ -1,6 +1,10 @@
 #include "brenvik/workflow/InUseNotices.h"
 
 #include "brenvik/workflow/WorkflowStateTest.h"
+#include "testing/database/RowNumberTaken.h"
+#include "testing/database/WriteDuringBoxUi.h"
+
+#include <memory>
 
 #include <optional>
 #include <vector>
@@ -89,6 +93,29 @@ TEST_F(InUseNoticesTest, WorkNoticeByModeAndRows)
             EXPECT_EQ(rows().size(), 1) << "one of the twins stays";
         }
     }
+}
+
+TEST_F(InUseNoticesTest, TheTwinsDeletedAfterTheirWarningSpareTheRowThatTookATwinsNumber)
+{
+    using row_number_taken::CheckInOutForm;
+    const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Brenvik");
+    qint64 taken = 0;
+    neighbourUi->write = [&taken](const db::Connection& other) { taken = row_number_taken::replaceLastRow(other); };
+    state.ui = neighbourUi.get();
+    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
+        SCOPED_TRACE(row_number_taken::nameOf(form));
+        row_number_taken::useForm(connection, form);
+        connection.execute("DELETE FROM CheckInOut");
+        addRow(1, "mueller", "PC7", kPath);
+        addRow(1, "mueller", "PC7", kPath);
+        const qint64 twin = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
+        neighbourUi->expectBox("Fehler MessageUserWork", kTwinsText);
+        WorkNotice mode = WorkNotice::QueryOnly;
+        workflow::MessageUserWork(state, mode, kPath);
+        EXPECT_EQ(rows(), (QStringList{"1 mueller PC7 /cad/a.par ", row_number_taken::kOtherUsersRow}));
+        EXPECT_EQ(taken == twin, form == CheckInOutForm::ReusedNumbers);
+    }
+    EXPECT_EQ(neighbourUi->writes, QList<bool>(2, true));
 }
 
 TEST_F(InUseNoticesTest, WatchingNeedsAnIntervalAndAFreeSlot)

@@ -4,11 +4,15 @@
 #include "platform/db/RowKey.h"
 #include "platform/runtime/Clock.h"
 #include "testing/database/IniTest.h"
+#include "testing/database/RowNumberTaken.h"
+#include "testing/database/WriteDuringBoxUi.h"
 #include "tormida/mainwindow/frmMessageForward.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +68,30 @@ TEST_F(FinderNoticesTest, OnlyExactTwinsAreRemovedAfterTheNotice)
     EXPECT_EQ(mode, workflow::notice::NotWatched);
     EXPECT_EQ(rows(), (QStringList{"1|schulz", "1|maier"}));
     EXPECT_TRUE(ui.boxes().last().text.endsWith("Die Datei wird schreibgeschützt geöffnet!\r\n\r\nBenachrichtigen wenn verfügbar?"));
+}
+
+TEST_F(FinderNoticesTest, TheTwinsDeletedAfterTheNoticeSpareTheRowThatTookATwinsNumber)
+{
+    using row_number_taken::CheckInOutForm;
+    const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Tormida");
+    qint64 taken = 0;
+    neighbourUi->write = [&taken](const db::Connection& other) { taken = row_number_taken::replaceLastRow(other); };
+    state.ui = neighbourUi.get();
+    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
+        SCOPED_TRACE(row_number_taken::nameOf(form));
+        row_number_taken::useForm(connection, form);
+        connection.execute("DELETE FROM CheckInOut");
+        addUse(1, "schulz", "CAD-3");
+        addUse(1, "schulz", "CAD-3");
+        const qint64 twin = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
+        int16_t mode = workflow::notice::Opening;
+        neighbourUi->expectBoxContaining("In Bearbeitung", "Anwender:  schulz", ui::Answer::No);
+        EXPECT_TRUE(workflow::MessageUserWork(state, mode, kFile, false));
+        EXPECT_EQ(row_number_taken::checkInOutLines(connection),
+                  (QStringList{"1 schulz CAD-3 /cad/Welle.par bitte", row_number_taken::kOtherUsersRow}));
+        EXPECT_EQ(taken == twin, form == CheckInOutForm::ReusedNumbers);
+    }
+    EXPECT_EQ(neighbourUi->writes, QList<bool>(2, true));
 }
 
 TEST_F(FinderNoticesTest, TheNoticeByHolderModeAndAnswer)
