@@ -125,7 +125,7 @@ bool DeleteEntriesOfComputer(TormidaState& state, db::Recordset& rows)
                                QStringLiteral("Fehler beim Löschen aller Nutzer für Rechner: ") + state.ComputerName
                                    + QStringLiteral("!"),
                                caught);
-        return true;
+        return false;
     }
 }
 
