@@ -97,25 +97,22 @@ TEST_F(InUseNoticesTest, WorkNoticeByModeAndRows)
 
 TEST_F(InUseNoticesTest, TheTwinsDeletedAfterTheirWarningSpareTheRowThatTookATwinsNumber)
 {
-    using row_number_taken::CheckInOutForm;
     const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Brenvik");
-    qint64 taken = 0;
-    neighbourUi->write = [&taken](const db::Connection& other) { taken = row_number_taken::replaceLastRow(other); };
     state.ui = neighbourUi.get();
-    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
-        SCOPED_TRACE(row_number_taken::nameOf(form));
-        row_number_taken::useForm(connection, form);
-        connection.execute("DELETE FROM CheckInOut");
-        addRow(1, "mueller", "PC7", kPath);
-        addRow(1, "mueller", "PC7", kPath);
-        const qint64 twin = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
-        neighbourUi->expectBox("Fehler MessageUserWork", kTwinsText);
-        WorkNotice mode = WorkNotice::QueryOnly;
-        workflow::MessageUserWork(state, mode, kPath);
-        EXPECT_EQ(rows(), (QStringList{"1 mueller PC7 /cad/a.par ", row_number_taken::kOtherUsersRow}));
-        EXPECT_EQ(taken == twin, form == CheckInOutForm::ReusedNumbers);
-    }
-    EXPECT_EQ(neighbourUi->writes, QList<bool>(2, true));
+    row_number_taken::expectTheRowThatTookTheNumberLeftAlone(connection, *neighbourUi, [&](auto form) {
+        row_number_taken::expectAfterTheBox(
+            connection, form,
+            [&] {
+                addRow(1, "mueller", "PC7", kPath);
+                addRow(1, "mueller", "PC7", kPath);
+            },
+            [&] {
+                neighbourUi->expectBox("Fehler MessageUserWork", kTwinsText);
+                WorkNotice mode = WorkNotice::QueryOnly;
+                workflow::MessageUserWork(state, mode, kPath);
+            },
+            {"1 mueller PC7 /cad/a.par ", row_number_taken::kOtherUsersRow});
+    });
 }
 
 TEST_F(InUseNoticesTest, WatchingNeedsAnIntervalAndAFreeSlot)

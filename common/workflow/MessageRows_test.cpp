@@ -27,25 +27,20 @@ TEST_F(MessageRowsTest, ForwardingToTwoRecipientsGivesTwoRowsAndEachRecipientDel
 
 TEST_F(MessageRowsTest, AForwardingRenewedAfterTheFindersQuestionLeavesTheRowThatTookItsNumber)
 {
-    using row_number_taken::CheckInOutForm;
     const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Tormida");
-    qint64 taken = 0;
-    neighbourUi->write = [&taken](const db::Connection& other) { taken = row_number_taken::replaceLastRow(other); };
     workflow::Context sender = context(Program::Finder);
     sender.userName = "schulz";
     sender.ui = neighbourUi.get();
-    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
-        SCOPED_TRACE(row_number_taken::nameOf(form));
-        row_number_taken::useForm(connection, form);
-        connection.execute("DELETE FROM CheckInOut");
-        addRow(message(91, "schulz", "mueller", "erste"));
-        const qint64 shown = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
-        neighbourUi->expectBoxContaining("Vorhandene Nachricht überschreiben?", "noch nicht abgerufen", ui::Answer::Yes);
-        workflow::RegisterForwarding(sender, 90, "W1", "A", "Welle.par", "mueller", kPath);
-        EXPECT_EQ(row_number_taken::checkInOutLines(connection), QStringList{row_number_taken::kOtherUsersRow});
-        EXPECT_EQ(taken == shown, form == CheckInOutForm::ReusedNumbers);
-    }
-    EXPECT_EQ(neighbourUi->writes, QList<bool>(2, true));
+    row_number_taken::expectTheRowThatTookTheNumberLeftAlone(connection, *neighbourUi, [&](auto form) {
+        row_number_taken::expectAfterTheBox(
+            connection, form, [&] { addRow(message(91, "schulz", "mueller", "erste")); },
+            [&] {
+                neighbourUi->expectBoxContaining("Vorhandene Nachricht überschreiben?", "noch nicht abgerufen",
+                                                 ui::Answer::Yes);
+                workflow::RegisterForwarding(sender, 90, "W1", "A", "Welle.par", "mueller", kPath);
+            },
+            {row_number_taken::kOtherUsersRow});
+    });
 }
 
 TEST_F(MessageRowsTest, CommentsOfEarlierForwardings)

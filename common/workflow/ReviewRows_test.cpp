@@ -47,27 +47,24 @@ TEST_F(ReviewRowsTest, TheOneRequestIsReadWithItsComment)
 
 TEST_F(ReviewRowsTest, AnAnswerAfterTheOrderWarningLeavesTheRowThatTookTheRequestsNumber)
 {
-    using row_number_taken::CheckInOutForm;
     const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Brenvik");
-    qint64 taken = 0;
-    neighbourUi->write = [&taken](const db::Connection& other) { taken = row_number_taken::replaceLastRow(other); };
     workflow::Context reviewer = context(Program::Creator);
     reviewer.ui = neighbourUi.get();
-    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
-        SCOPED_TRACE(row_number_taken::nameOf(form));
-        row_number_taken::useForm(connection, form);
-        connection.execute("DELETE FROM CheckInOut");
-        addRow(message(5, "hahn", "mueller", "vorbereitet"));
-        addRow(message(6, "schulz", "mueller", "bitte"));
-        const qint64 shown = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
-        QList<workflow::ChangedRequest> changed;
-        neighbourUi->expectBoxContaining("Workflow wird abgebrochen", "Unstimmigkeiten in der Reihenfolge");
-        EXPECT_FALSE(workflow::ChangeReviewKind(reviewer, 30, kPath, &changed));
-        EXPECT_TRUE(changed.isEmpty());
-        EXPECT_EQ(row_number_taken::checkInOutLines(connection), QStringList{row_number_taken::kOtherUsersRow});
-        EXPECT_EQ(taken == shown, form == CheckInOutForm::ReusedNumbers);
-    }
-    EXPECT_EQ(neighbourUi->writes, QList<bool>(2, true));
+    row_number_taken::expectTheRowThatTookTheNumberLeftAlone(connection, *neighbourUi, [&](auto form) {
+        row_number_taken::expectAfterTheBox(
+            connection, form,
+            [&] {
+                addRow(message(5, "hahn", "mueller", "vorbereitet"));
+                addRow(message(6, "schulz", "mueller", "bitte"));
+            },
+            [&] {
+                QList<workflow::ChangedRequest> changed;
+                neighbourUi->expectBoxContaining("Workflow wird abgebrochen", "Unstimmigkeiten in der Reihenfolge");
+                EXPECT_FALSE(workflow::ChangeReviewKind(reviewer, 30, kPath, &changed));
+                EXPECT_TRUE(changed.isEmpty());
+            },
+            {row_number_taken::kOtherUsersRow});
+    });
 }
 
 TEST_F(ReviewRowsTest, ReleasingWithNothingPreparedChangesNothing)

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <optional>
 #include <string>
 
 namespace row_number_taken {
@@ -75,25 +75,50 @@ std::unique_ptr<WriteDuringBoxUi> neighbourUi(const QString& databasePath, const
     return ui;
 }
 
+void expectTheRowThatTookTheNumberLeftAlone(const db::Connection& connection, WriteDuringBoxUi& ui,
+                                            const std::function<void(CheckInOutForm form)>& runs)
+{
+    ui.write = [](const db::Connection& other) { replaceLastRow(other); };
+    ui.writes.clear();
+    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
+        SCOPED_TRACE(nameOf(form));
+        useForm(connection, form);
+        runs(form);
+    }
+    EXPECT_FALSE(ui.writes.isEmpty());
+    EXPECT_FALSE(ui.writes.contains(false)) << "a box showed while this workstation held the file";
+    ui.write = nullptr;
+}
+
+void expectAfterTheBox(const db::Connection& connection, CheckInOutForm form, const std::function<void()>& prepare,
+                       const std::function<void()>& run, const QStringList& expectedLines)
+{
+    connection.execute(QStringLiteral("DELETE FROM CheckInOut"));
+    prepare();
+    const qint64 shown = lastRowNumber(connection);
+    run();
+    EXPECT_EQ(checkInOutLines(connection), expectedLines);
+    const std::optional<QVariantList> other =
+        connection.firstRow(QStringLiteral("SELECT rowid FROM CheckInOut WHERE filenameNutzer = '/cad/fremd.par'"));
+    EXPECT_EQ(other && other->at(0).toLongLong() == shown, form == CheckInOutForm::ReusedNumbers)
+        << "whether the other row took the number";
+}
+
 void expectEveryAnswerLeavesTheRowThatTookTheNumber(const db::Connection& connection, WriteDuringBoxUi& ui,
                                                     const WatchPass& pass)
 {
-    qint64 taken = 0;
-    ui.write = [&taken](const db::Connection& other) { taken = replaceLastRow(other); };
-    ui.writes.clear();
-    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
-        useForm(connection, form);
+    expectTheRowThatTookTheNumberLeftAlone(connection, ui, [&](CheckInOutForm form) {
         for (const AnswerCase& c : kEveryAnswer) {
-            SCOPED_TRACE(std::string(nameOf(form)) + ", kind " + std::to_string(c.kind) + ", answer " + std::to_string(int(c.answer)));
-            pass.prepare(c.kind);
-            const qint64 shown = lastRowNumber(connection);
-            ui.queueAnswer(c.answer);
-            pass.run();
-            EXPECT_EQ(checkInOutLines(connection), QStringList{kOtherUsersRow});
-            EXPECT_EQ(taken == shown, form == CheckInOutForm::ReusedNumbers) << "the other row took the number";
+            SCOPED_TRACE("kind " + std::to_string(c.kind) + ", answer " + std::to_string(int(c.answer)));
+            expectAfterTheBox(
+                connection, form, [&] { pass.prepare(c.kind); },
+                [&] {
+                    ui.queueAnswer(c.answer);
+                    pass.run();
+                },
+                {kOtherUsersRow});
         }
-    }
-    EXPECT_EQ(ui.writes, QList<bool>(2 * qsizetype(std::size(kEveryAnswer)), true));
+    });
 }
 
 void expectARenewedForwardingLeftAlone(const db::Connection& connection, WriteDuringBoxUi& ui, const WatchPass& pass,

@@ -38,6 +38,19 @@ QStringList checkInOutLines(const db::Connection& connection);
 // box nobody expected fails the test.
 std::unique_ptr<WriteDuringBoxUi> neighbourUi(const QString& databasePath, const QString& programName);
 
+// Runs the test's runs once in each form of the table, starting from the schema's form (call
+// it once per test): during every box the other workstation deletes the table's last row
+// and writes another user's row, which in the older form takes the deleted row's number.
+// Every box must let that write through.
+void expectTheRowThatTookTheNumberLeftAlone(const db::Connection& connection, WriteDuringBoxUi& ui,
+                                            const std::function<void(CheckInOutForm form)>& runs);
+
+// One run of such a test: an empty table, prepare writes the rows (the last is the one the
+// box shows), run does the operation with its box; then the table holds expectedLines (as
+// checkInOutLines() shows them), and in the older form the other row took the number.
+void expectAfterTheBox(const db::Connection& connection, CheckInOutForm form, const std::function<void()>& prepare,
+                       const std::function<void()>& run, const QStringList& expectedLines);
+
 // One pass of a program's workflow watch, as its test drives it.
 struct WatchPass {
     std::function<void(int kind)> prepare;  // CheckInOut holds one row of kind for this user; both switches on

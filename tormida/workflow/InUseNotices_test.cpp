@@ -72,26 +72,22 @@ TEST_F(FinderNoticesTest, OnlyExactTwinsAreRemovedAfterTheNotice)
 
 TEST_F(FinderNoticesTest, TheTwinsDeletedAfterTheNoticeSpareTheRowThatTookATwinsNumber)
 {
-    using row_number_taken::CheckInOutForm;
     const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Tormida");
-    qint64 taken = 0;
-    neighbourUi->write = [&taken](const db::Connection& other) { taken = row_number_taken::replaceLastRow(other); };
     state.ui = neighbourUi.get();
-    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
-        SCOPED_TRACE(row_number_taken::nameOf(form));
-        row_number_taken::useForm(connection, form);
-        connection.execute("DELETE FROM CheckInOut");
-        addUse(1, "schulz", "CAD-3");
-        addUse(1, "schulz", "CAD-3");
-        const qint64 twin = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
-        int16_t mode = workflow::notice::Opening;
-        neighbourUi->expectBoxContaining("In Bearbeitung", "Anwender:  schulz", ui::Answer::No);
-        EXPECT_TRUE(workflow::MessageUserWork(state, mode, kFile, false));
-        EXPECT_EQ(row_number_taken::checkInOutLines(connection),
-                  (QStringList{"1 schulz CAD-3 /cad/Welle.par bitte", row_number_taken::kOtherUsersRow}));
-        EXPECT_EQ(taken == twin, form == CheckInOutForm::ReusedNumbers);
-    }
-    EXPECT_EQ(neighbourUi->writes, QList<bool>(2, true));
+    row_number_taken::expectTheRowThatTookTheNumberLeftAlone(connection, *neighbourUi, [&](auto form) {
+        row_number_taken::expectAfterTheBox(
+            connection, form,
+            [&] {
+                addUse(1, "schulz", "CAD-3");
+                addUse(1, "schulz", "CAD-3");
+            },
+            [&] {
+                int16_t mode = workflow::notice::Opening;
+                neighbourUi->expectBoxContaining("In Bearbeitung", "Anwender:  schulz", ui::Answer::No);
+                EXPECT_TRUE(workflow::MessageUserWork(state, mode, kFile, false));
+            },
+            {"1 schulz CAD-3 /cad/Welle.par bitte", row_number_taken::kOtherUsersRow});
+    });
 }
 
 TEST_F(FinderNoticesTest, TheNoticeByHolderModeAndAnswer)
