@@ -67,9 +67,19 @@ TEST_F(SchemaTest, EveryTableTheProgramsNameExists)
     EXPECT_EQ(columnNames(connection, "Ini"), QStringList({"Feld1", "Feld2", "Feld3", "Feld4", "Feld5"}));
     EXPECT_EQ(columnNames(connection, "CheckInOut"),
               QStringList({"DokuBezNutzer", "RevBezNutzer", "DateinameNutzer", "ADNutzer", "AnwenderNutzer",
-                           "RechnerNutzer", "DateTimeNutzer", "filenameNutzer", "KommentarNutzer"}));
+                           "RechnerNutzer", "DateTimeNutzer", "filenameNutzer", "KommentarNutzer", "Nr"}));
     EXPECT_EQ(columnNames(connection, "Adresstabelle").size(), 34);
     EXPECT_EQ(columnNames(connection, "Schriftkopf03").size(), 14);
+}
+
+TEST_F(SchemaTest, ACheckInOutRowNumberIsNeverHandedOutAgain)
+{
+    const QString insert = "INSERT INTO CheckInOut (ADNutzer, filenameNutzer) VALUES (91, ?)";
+    connection.execute(insert, {"a.par"});
+    const QVariant first = connection.firstRow("SELECT rowid FROM CheckInOut")->at(0);
+    connection.execute("DELETE FROM CheckInOut");
+    connection.execute(insert, {"b.par"});
+    EXPECT_GT(connection.firstRow("SELECT rowid FROM CheckInOut")->at(0).toLongLong(), first.toLongLong());
 }
 
 TEST_F(SchemaTest, TemplatesExpandOnlyForTheirWords)

@@ -1,5 +1,7 @@
 -- Check-in/out rows: files open for work or review and the workflow and forwarding
 -- messages between users; ADNutzer holds the kind, filenameNutzer the file's full path.
+-- The programs address a row by its number across a box the user answers: Nr is that
+-- number, and AUTOINCREMENT never hands out the number of a deleted row again.
 
 CREATE TABLE CheckInOut (
     DokuBezNutzer   VARCHAR(100) COLLATE NOCASE_DE,
@@ -10,6 +12,7 @@ CREATE TABLE CheckInOut (
     RechnerNutzer   VARCHAR(255) COLLATE NOCASE_DE,
     DateTimeNutzer  DATETIME,
     filenameNutzer  VARCHAR(255) COLLATE NOCASE_DE,
-    KommentarNutzer VARCHAR(255) COLLATE NOCASE_DE
+    KommentarNutzer VARCHAR(255) COLLATE NOCASE_DE,
+    Nr              INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX CheckInOut_filenameNutzer ON CheckInOut (filenameNutzer);

@@ -40,6 +40,7 @@ struct Change {
     int chosen;
     bool workflowMode;
     int16_t kindWritten = 0;  // 5 after a review request
+    QList<workflow::ChangedRequest> answered{};  // the requests a reviewer's answer changed
 
     // Chooses the option of status with the handler held off.
     void select(int status)
@@ -65,7 +66,7 @@ struct Change {
             return true;
         if (!workflow::NoticeForEditor(state, editor))
             return false;
-        return workflow::ChangeReviewKind(context, code, path);
+        return workflow::ChangeReviewKind(context, code, path, &answered);
     }
 
     // The review request on entering status 2; false when refused.
@@ -255,8 +256,11 @@ struct Change {
         if (kept != chosen) {
             if (kept >= 0 && kept <= 5)
                 select(kept);
+            // The document keeps its status: the request or the answer written for the
+            // new one is taken back.
             if (kindWritten == 5)
                 workflow::DeleteEntriesOfKind(context, 5, path);
+            workflow::TakeBackReviewAnswers(context, answered);
         }
         if (failed || kept != chosen)
             refuse();

@@ -30,10 +30,14 @@ public:
     void beforeDocumentSave(const std::shared_ptr<cad::Document>&) override { ++saves; }
 };
 
-// A CAD system that keeps status 1 whatever was chosen: its save puts it back.
-class StatusOneKeeper : public cad::ApplicationEvents {
+// A CAD system that keeps one status whatever was chosen: its save puts it back.
+class StatusKeeper : public cad::ApplicationEvents {
 public:
-    void beforeDocumentSave(const std::shared_ptr<cad::Document>& document) override { document->setStatus(1); }
+    explicit StatusKeeper(int status) : status_(status) {}
+    void beforeDocumentSave(const std::shared_ptr<cad::Document>& document) override { document->setStatus(status_); }
+
+private:
+    int status_;
 };
 
 class StatusChangeTest : public LoadSaveTest {
@@ -203,7 +207,7 @@ TEST_F(StatusChangeTest, ARequestTheCadSystemDoesNotAcceptIsTakenBack)
 {
     workflowOn();
     load(QStringLiteral("Passfeder.par"), 1);
-    StatusOneKeeper keeper;
+    StatusKeeper keeper(1);
     const auto hook = session().hookApplicationEvents(keeper);
     workbench->TxtEigenSE[4]->setText(QStringLiteral("Schulz"));
     confirmComment();
@@ -213,6 +217,41 @@ TEST_F(StatusChangeTest, ARequestTheCadSystemDoesNotAcceptIsTakenBack)
     EXPECT_EQ(state.CurrentDocument.Status, 1);
     EXPECT_EQ(chosenOption(), 1);
     EXPECT_TRUE(reviewRows().isEmpty());
+}
+
+TEST_F(StatusChangeTest, AnAnswerTheCadSystemDoesNotAcceptIsTakenBack)
+{
+    workflowOn();
+    state.UserName = QStringLiteral("Schulz");
+    StatusKeeper keeper(2);
+    const auto hook = session().hookApplicationEvents(keeper);
+    const std::pair<int, const char*> choices[] = {{0, nullptr},
+                                                   {3, "Status auf '3 = Freigegeben'?"},
+                                                   {4, "Status auf '4 = Festgeschrieben'?"},
+                                                   {5, "Status auf '5 = Ungültig'?"}};
+    for (const auto& [chosen, protectionTitle] : choices) {
+        SCOPED_TRACE(chosen);
+        if (session().documentCount() > 0)
+            session().activeDocument()->close();
+        load(QStringLiteral("Passfeder.par"), 2);
+        connection.execute("DELETE FROM CheckInOut");
+        connection.execute("INSERT INTO CheckInOut (ADNutzer, AnwenderNutzer, RechnerNutzer, filenameNutzer, "
+                           "DateinameNutzer, KommentarNutzer) VALUES (7, 'hahn', 'Schulz', ?, 'x', 'Bitte prüfen')",
+                           {path});
+        if (protectionTitle)
+            ui.expectBoxContaining(QString::fromUtf8(protectionTitle), QStringLiteral("ist das Dokument schreibgeschützt!"),
+                                   ui::Answer::Yes);
+        confirmComment();
+        ui.expectBoxContaining(QStringLiteral("Änderung Status"), QStringLiteral("Zwischenlösung:"));
+        choose(chosen);
+        EXPECT_EQ(session().activeDocument()->status(), 2);
+        EXPECT_EQ(chosenOption(), 2);
+        QStringList rows;
+        for (const QVariantList& row :
+             connection.allRows("SELECT ADNutzer, AnwenderNutzer, RechnerNutzer, KommentarNutzer FROM CheckInOut"))
+            rows << QStringList{row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()}.join(u'|');
+        EXPECT_EQ(rows, QStringList{"7|hahn|Schulz|Bitte prüfen"}) << "the request as it was";
+    }
 }
 
 TEST_F(StatusChangeTest, LeavingReviewAndWriteProtectedDocuments)

@@ -28,7 +28,7 @@ void warn(BrenvikState& state, const QString& title, const QString& text)
 // Deletes every row but the first of each exact user, computer and path; the rows left.
 QList<UseRow> removeTwins(BrenvikState& state, const QList<UseRow>& rows)
 {
-    QList<qint64> twins;
+    QList<UseRow> twins;
     const QList<UseRow> kept = withoutTwins(rows, twins);
     if (twins.isEmpty())
         return kept;

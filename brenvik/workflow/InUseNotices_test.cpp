@@ -1,6 +1,10 @@
 #include "brenvik/workflow/InUseNotices.h"
 
 #include "brenvik/workflow/WorkflowStateTest.h"
+#include "testing/database/RowNumberTaken.h"
+#include "testing/database/WriteDuringBoxUi.h"
+
+#include <memory>
 
 #include <optional>
 #include <vector>
@@ -89,6 +93,26 @@ TEST_F(InUseNoticesTest, WorkNoticeByModeAndRows)
             EXPECT_EQ(rows().size(), 1) << "one of the twins stays";
         }
     }
+}
+
+TEST_F(InUseNoticesTest, TheTwinsDeletedAfterTheirWarningSpareTheRowThatTookATwinsNumber)
+{
+    const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Brenvik");
+    state.ui = neighbourUi.get();
+    row_number_taken::expectTheRowThatTookTheNumberLeftAlone(connection, *neighbourUi, [&](auto form) {
+        row_number_taken::expectAfterTheBox(
+            connection, form,
+            [&] {
+                addRow(1, "mueller", "PC7", kPath);
+                addRow(1, "mueller", "PC7", kPath);
+            },
+            [&] {
+                neighbourUi->expectBox("Fehler MessageUserWork", kTwinsText);
+                WorkNotice mode = WorkNotice::QueryOnly;
+                workflow::MessageUserWork(state, mode, kPath);
+            },
+            {"1 mueller PC7 /cad/a.par ", row_number_taken::kOtherUsersRow});
+    });
 }
 
 TEST_F(InUseNoticesTest, WatchingNeedsAnIntervalAndAFreeSlot)

@@ -14,6 +14,7 @@
 #include "common/workflow/MessageRows.h"
 #include "common/workflow/NotificationRows.h"
 #include "common/workflow/RowSupport.h"
+#include "common/workflow/ShownRows.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
@@ -329,39 +330,36 @@ void LblUser_Click(BrenvikState& state, FormDozezazAZ& workbench, int index)
 void MessageInfoToUser(BrenvikState& state, FormDozezazAZ& workbench)
 {
     try {
-        const std::optional<QVariantList> row = state.DbConnection.firstRow(
-            QStringLiteral("SELECT ") + db::kRowKey
-                + QStringLiteral(", DokuBezNutzer, RevBezNutzer, DateinameNutzer, filenameNutzer, AnwenderNutzer "
-                                 "FROM CheckInOut WHERE ADNutzer = 91 AND RechnerNutzer = ? ORDER BY ")
-                + db::kRowKey,
-            {state.UserName});
-        if (!row)
+        db::Recordset rows(state.DbConnection,
+                           QStringLiteral("SELECT * FROM CheckInOut WHERE ADNutzer = 91 AND RechnerNutzer = ? ORDER BY ")
+                               + db::kRowKey,
+                           {state.UserName});
+        if (rows.eof())
             return;
-        const qint64 rowKey = row->at(0).toLongLong();
-        const auto setKind = [&state, rowKey](int kind) {
-            state.DbConnection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ? WHERE ") + db::kRowKey
-                                           + QStringLiteral(" = ?"),
-                                       {kind, rowKey});
-        };
-        const QString text = QStringLiteral("Dokument zur Information/Bearbeitung\r\n\r\nDoku-Bez:   ") + row->at(1).toString()
-                             + QStringLiteral("\r\nRev-Bez:    ") + row->at(2).toString() + QStringLiteral("\r\nDateiname: ")
-                             + row->at(3).toString() + QStringLiteral("\r\n") + row->at(4).toString()
-                             + QStringLiteral("\r\n\r\nAbsender:    ") + row->at(5).toString()
+        const QString text = QStringLiteral("Dokument zur Information/Bearbeitung\r\n\r\nDoku-Bez:   ")
+                             + rows["DokuBezNutzer"].textOrEmpty() + QStringLiteral("\r\nRev-Bez:    ")
+                             + rows["RevBezNutzer"].textOrEmpty() + QStringLiteral("\r\nDateiname: ")
+                             + rows["DateinameNutzer"].textOrEmpty() + QStringLiteral("\r\n")
+                             + rows["filenameNutzer"].textOrEmpty() + QStringLiteral("\r\n\r\nAbsender:    ")
+                             + rows["AnwenderNutzer"].textOrEmpty()
                              + QStringLiteral("\r\n\r\n\r\nBitte überprüfen Sie die zusätzlichen Dokumente\r\n"
                                               "hinsichtlich weiterer Informationen.\r\n\r\nNachricht beibehalten?\r\n\r\n"
                                               "(Bei 'Abbrechen' wird Benachrichtigung eingestellt.)\r\n"
                                               "(siehe auch Nachrichten..., Sofort benachrichtigen Ja/Nein)\r\n\r\n");
-        // The row is kept before the box shows, so that no other tick announces it again.
-        setKind(kind::ForwardRead);
+        // The row is kept before the box shows, so that no other tick announces it again; a
+        // row changed since it was read is not the forwarding read: no box.
+        if (!setKindWhileUnchanged(rows, kind::ForwardRead))
+            return;
         state.ui->focus(state.MainWindow);
         const ui::Answer answer = state.ui->message({QStringLiteral("Nachricht zu weitergeleitetem Dokument beibehalten?"),
                                                      text, ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
+        // The sender may have forwarded the file again meanwhile (the row renewed with a new
+        // comment): such a row is left alone.
         if (answer == ui::Answer::No) {
-            state.DbConnection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"),
-                                       {rowKey});
+            deleteWhileUnchanged(rows);
         } else if (answer == ui::Answer::Cancel) {
             workbench.TggBtForward[0]->setChecked(false);
-            setKind(kind::ForwardDelivered);
+            setKindWhileUnchanged(rows, kind::ForwardDelivered);
         }
     } catch (const std::exception&) {
         state.ui->focus(state.MainWindow);

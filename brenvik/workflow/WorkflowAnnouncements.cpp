@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/Messages.h"
+#include "common/workflow/ShownRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 
@@ -73,8 +74,7 @@ void MessageWorkFlowManager(BrenvikState& state, FormDozezazAZ& workbench)
                 workbench.TggBtForward[1]->setChecked(false);
                 return;
             }
-            rows["ADNutzer"].setValue(7);
-            rows.update();
+            setKindWhileUnchanged(rows, 7);
         }
     } catch (const std::exception&) {
         askToStop(state, workbench, "(Siehe auch 'Nachrichten...')");
@@ -95,8 +95,9 @@ void MessageWorkFlowUser(BrenvikState& state, FormDozezazAZ& workbench)
         for (const AnswerTexts& answer : kAnswers)
             if (answer.kind == kind)
                 texts = &answer;
-        rows["ADNutzer"].setValue(kind + 1);
-        rows.update();
+        // A row changed since it was read is not the answer read: no box.
+        if (!setKindWhileUnchanged(rows, int16_t(kind + 1)))
+            return;
         QString text = QString::fromUtf8(texts->heading) + QStringLiteral("\r\n\r\n") + documentLines(rows)
                        + QStringLiteral("\r\n\r\nPrüfer:    ") + rows["AnwenderNutzer"].textOrEmpty()
                        + QStringLiteral("\r\n\r\nStatus wurde von '2 = Wird geprüft'\r\n") + QString::fromUtf8(texts->statusLine);
@@ -106,10 +107,9 @@ void MessageWorkFlowUser(BrenvikState& state, FormDozezazAZ& workbench)
         const ui::Answer answer =
             state.ui->message({QString::fromUtf8(texts->title), text, ui::Icon::Question, ui::Buttons::YesNoCancel, 0});
         if (answer == ui::Answer::No) {
-            rows.deleteRow();
+            deleteWhileUnchanged(rows);
         } else if (answer == ui::Answer::Cancel) {
-            rows["ADNutzer"].setValue(kind);
-            rows.update();
+            setKindWhileUnchanged(rows, int16_t(kind));
             workbench.TggBtForward[1]->setChecked(false);
         }
     } catch (const std::exception&) {

@@ -3,9 +3,13 @@
 
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/WorkflowStateTest.h"
+#include "testing/database/RowNumberTaken.h"
+#include "testing/database/WriteDuringBoxUi.h"
 
 #include <QTimer>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +37,26 @@ protected:
         for (const QString& row : rows())
             result << row.section(u' ', 0, 0);
         return result;
+    }
+
+    // The ui of the tick, beside which another workstation writes during each box.
+    std::unique_ptr<WriteDuringBoxUi> neighbourWriting()
+    {
+        auto neighbourUi = row_number_taken::neighbourUi(databasePath(), QStringLiteral("Brenvik"));
+        state.ui = neighbourUi.get();
+        return neighbourUi;
+    }
+    // A tick over one message of kind to this user (the forwarded ones announced by the
+    // workbench's messages).
+    row_number_taken::WatchPass pass()
+    {
+        return {[this](int kind) {
+                    connection.execute("DELETE FROM CheckInOut");
+                    for (QToolButton* toggle : workbench->TggBtForward)
+                        toggle->setChecked(true);
+                    addRow(kind, "schulz", "mueller", "/cad/a.par", "alt");
+                },
+                [this] { tick(); }};
     }
 
     std::unique_ptr<FormDozezazAZ> workbench;
@@ -74,6 +98,19 @@ TEST_F(WorkflowAnnouncementsTest, CancelAndNoOfTheAnnouncements)
         EXPECT_EQ(kinds(), c.kindsAfter);
         EXPECT_EQ(workbench->TggBtForward[1]->isChecked(), c.toggleDown);
     }
+}
+
+TEST_F(WorkflowAnnouncementsTest, AForwardingRenewedWhileItsAnnouncementShowsIsLeftAlone)
+{
+    auto neighbourUi = neighbourWriting();
+    row_number_taken::expectARenewedForwardingLeftAlone(connection, *neighbourUi, pass(),
+                                                        QStringLiteral("90 schulz mueller /cad/a.par neu"));
+}
+
+TEST_F(WorkflowAnnouncementsTest, AWriteAfterABoxLeavesTheRowThatTookTheShownRowsNumber)
+{
+    auto neighbourUi = neighbourWriting();
+    row_number_taken::expectEveryAnswerLeavesTheRowThatTookTheNumber(connection, *neighbourUi, pass());
 }
 
 TEST_F(WorkflowAnnouncementsTest, TheTickRestartsTheTimerOnlyWithAnIntervalAndForwarding)

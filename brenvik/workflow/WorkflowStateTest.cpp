@@ -1,9 +1,8 @@
 #include "brenvik/workflow/WorkflowStateTest.h"
 
 #include "common/workflow/RowSupport.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/RowKey.h"
 #include "platform/runtime/Clock.h"
+#include "testing/database/RowNumberTaken.h"
 
 void WorkflowStateTest::SetUp()
 {
@@ -35,13 +34,5 @@ void WorkflowStateTest::addRow(int kind, const QString& user, const QString& com
 
 QStringList WorkflowStateTest::rows() const
 {
-    db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY ") + db::kRowKey, {},
-                      db::LockType::ReadOnly);
-    QStringList lines;
-    for (; !all.eof(); all.moveNext())
-        lines.append(QStringList{all["ADNutzer"].textOrEmpty(), all["AnwenderNutzer"].textOrEmpty(),
-                                 all["RechnerNutzer"].textOrEmpty(), all["filenameNutzer"].textOrEmpty(),
-                                 all["KommentarNutzer"].textOrEmpty()}
-                         .join(QLatin1Char(' ')));
-    return lines;
+    return row_number_taken::checkInOutLines(connection);
 }

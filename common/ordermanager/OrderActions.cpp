@@ -211,7 +211,8 @@ void OrderManager::runBulk(const ActionPlan& plan, Form form)
     for (rsOrders_->moveFirst(); !rsOrders_->eof(); rsOrders_->moveNext())
         rows.append(rowOf(*rsOrders_));
     for (const Row& row : rows) {
-        if (!runSteps(plan, row, false, lastTitle)) {
+        const ActionPlan& steps = form == Form::Deletion ? planByStatusNow(plan, profile_.archiveAll, row) : plan;
+        if (!runSteps(steps, row, false, lastTitle)) {
             OrderListBusy = false;
             return;
         }
@@ -241,9 +242,17 @@ void OrderManager::runRow(const ActionPlan& plan, Form form)
     }
     if (QFileInfo(row.folder).isDir() && !ask(plan.confirmFolders, input, lastTitle))
         return;
-    if (runSteps(plan, row, true, lastTitle))
+    const ActionPlan& steps = form == Form::Deletion ? planByStatusNow(plan, profile_.archiveRow, row) : plan;
+    if (runSteps(steps, row, true, lastTitle))
         RefreshOrderHeader(form);
     OrderRowRemoving = false;
+}
+
+const ActionPlan& OrderManager::planByStatusNow(const ActionPlan& deletion, const ActionPlan& archive,
+                                                const Row& row) const
+{
+    const std::optional<OrderHeader> header = readOrderHeader(row.protocol);
+    return header && header->closed() ? archive : deletion;
 }
 
 bool OrderManager::runSteps(const ActionPlan& plan, const Row& row, bool singleRow, QString& lastTitle)

@@ -211,6 +211,32 @@ TEST_F(OrderActionsTest, SingleDeletionAsksForTheFolderAndRemovesItsRow)
     }
 }
 
+TEST_F(OrderActionsTest, AnOrderFinishedWhileTheListStoodIsArchivedNotDeleted)
+{
+    const QString done = QStringLiteral("R1/anna/KopieS071207100000.txt");
+    const QString archived = QStringLiteral("Auftragsarchiv/0712/Kunde/KopieS071207100000.txt");
+    for (const Program program : {Program::Brenvik, Program::Tormida}) {
+        for (const char* caption : {"Zeile löschen", "Alle löschen"}) {
+            SCOPED_TRACE(std::string(program == Program::Tormida ? "finder " : "creator ") + caption);
+            os::removeUnder(path(QString()), root());
+            writeOpenOrders();
+            ASSERT_TRUE(os::removeUnder(path(QStringLiteral("PDF_KVP071208100000.kvp")), root()));
+            open(program);
+            // The executor marks the copy order done after the list was built.
+            write(done, QStringLiteral("R1/anna/Kunde/Solid Edge/Kopie/1"));
+            choose(QStringLiteral("KopieS071207100000.txt"));
+            ui.queueAnswer(ui::Answer::Ok);
+            if (QString::fromUtf8(caption) == u"Alle löschen")
+                ui.queueAnswer(ui::Answer::Ok);  // the folders
+            manager->TlbOrders_ButtonClick(QString::fromUtf8(caption));
+            EXPECT_FALSE(exists(done));
+            EXPECT_TRUE(exists(archived));
+            EXPECT_FALSE(manager->OrderRowRemoving);
+        }
+    }
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+}
+
 TEST_F(OrderActionsTest, AnOrderFolderThatIsALinkLosesOnlyTheLink)
 {
     const QString outside = rootPath(QStringLiteral("draussen"));

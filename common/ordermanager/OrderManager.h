@@ -99,6 +99,9 @@ private:
     // The steps of plan on row; false when the action ends there.
     bool runSteps(const ActionPlan& plan, const Row& row, bool singleRow, QString& lastTitle);
     bool ask(const ActionBox& box, const BoxInput& input, QString& lastTitle);
+    // The plan a deletion runs on row after its questions: archive when the order's protocol
+    // reads closed now (its executor finished it while the list stood), else deletion.
+    const ActionPlan& planByStatusNow(const ActionPlan& deletion, const ActionPlan& archive, const Row& row) const;
     int CountOrderFolders();
     void ShowEmptyOrderList();
     void RefreshOrderHeader(Form form);

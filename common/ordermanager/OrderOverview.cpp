@@ -48,7 +48,7 @@ void fillOrderOverview(db::Recordset& rsOrders, const orders::OrderFileList& lis
                 || (runtime::equalsNoCase(header->field(2), view.UserName)
                     && !runtime::equalsNoCase(header->field(1), view.ComputerName))))
             continue;
-        if (view.openView ? header->status > 0 : header->status == 0)
+        if (view.openView ? header->closed() : header->status == 0)
             continue;
         rsOrders.addNew();
         const QDateTime stamp = DateNoOfName(entry.fileName);

@@ -36,6 +36,8 @@ struct OrderHeader {
     QString line;
     // Field n counted from 1; empty when the line lacks it.
     QString field(int n) const { return n >= 1 && n <= fields.size() ? fields[n - 1] : QString(); }
+    // True when the status (done, faulty) keeps the order out of the view of open orders.
+    bool closed() const { return status > 0; }
 };
 
 // The first line of the protocol at path; nothing when it cannot be opened or that line

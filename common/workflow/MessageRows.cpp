@@ -13,6 +13,10 @@ namespace workflow {
 
 namespace {
 
+// The rows of one forwarding: from the sender to the recipient about the file.
+const QString kForwardingCondition = QStringLiteral(
+    "ADNutzer IN (90, 91, 92) AND AnwenderNutzer = ? AND RechnerNutzer = ? AND filenameNutzer = ?");
+
 // The finder's question before a delivered message is overwritten; true on Yes.
 bool mayOverwrite(const Context& context, const QString& recipient, const QString& filename)
 {
@@ -34,9 +38,8 @@ void RegisterForwarding(const Context& context, int16_t kind, const QString& dok
         {
             db::Recordset rows(context.connection,
                                QStringLiteral("SELECT ") + db::kRowKey
-                                   + QStringLiteral(" AS RowKey, ADNutzer FROM CheckInOut WHERE ADNutzer IN "
-                                                    "(90, 91, 92) AND AnwenderNutzer = ? AND RechnerNutzer = ? "
-                                                    "AND filenameNutzer = ? ORDER BY ")
+                                   + QStringLiteral(" AS RowKey, ADNutzer FROM CheckInOut WHERE ")
+                                   + kForwardingCondition + QStringLiteral(" ORDER BY ")
                                    + db::kRowKey,
                                {context.userName, recipient, filename}, db::LockType::ReadOnly);
             if (rows.eof()) {
@@ -60,11 +63,14 @@ void RegisterForwarding(const Context& context, int16_t kind, const QString& dok
             return;
         const QString comment = storedComment(context);
         db::Transaction transaction(context.connection);
+        // After the finder's question a row is renewed only while it is still this forwarding:
+        // its number may have gone to another row meanwhile.
         for (const qint64 rowKey : overwrite)
             context.connection.execute(QStringLiteral("UPDATE CheckInOut SET DokuBezNutzer = ?, RevBezNutzer = ?, "
                                                       "ADNutzer = ?, KommentarNutzer = ? WHERE ")
-                                           + db::kRowKey + QStringLiteral(" = ?"),
-                                       {orLeer(dokuBez), orLeer(revBez), kind, comment, rowKey});
+                                           + db::kRowKey + QStringLiteral(" = ? AND ") + kForwardingCondition,
+                                       {orLeer(dokuBez), orLeer(revBez), kind, comment, rowKey, context.userName,
+                                        recipient, filename});
         transaction.commit();
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Eintrag Dokument zum Weiterleiten!"), caught);

@@ -1,7 +1,10 @@
 #include "common/workflow/MessageRows.h"
 
 #include "common/workflow/WorkflowTest.h"
+#include "testing/database/RowNumberTaken.h"
+#include "testing/database/WriteDuringBoxUi.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -20,6 +23,24 @@ TEST_F(MessageRowsTest, ForwardingToTwoRecipientsGivesTwoRowsAndEachRecipientDel
     ASSERT_EQ(rows().size(), 2);
     workflow::DeleteMessage(context(Program::Creator), 90, "schulz", kPath);
     EXPECT_EQ(rows(), QStringList{"90 schulz meier W1 A /cad/Welle.par 07.03.05 09:00:00 "});
+}
+
+TEST_F(MessageRowsTest, AForwardingRenewedAfterTheFindersQuestionLeavesTheRowThatTookItsNumber)
+{
+    const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Tormida");
+    workflow::Context sender = context(Program::Finder);
+    sender.userName = "schulz";
+    sender.ui = neighbourUi.get();
+    row_number_taken::expectTheRowThatTookTheNumberLeftAlone(connection, *neighbourUi, [&](auto form) {
+        row_number_taken::expectAfterTheBox(
+            connection, form, [&] { addRow(message(91, "schulz", "mueller", "erste")); },
+            [&] {
+                neighbourUi->expectBoxContaining("Vorhandene Nachricht überschreiben?", "noch nicht abgerufen",
+                                                 ui::Answer::Yes);
+                workflow::RegisterForwarding(sender, 90, "W1", "A", "Welle.par", "mueller", kPath);
+            },
+            {row_number_taken::kOtherUsersRow});
+    });
 }
 
 TEST_F(MessageRowsTest, CommentsOfEarlierForwardings)

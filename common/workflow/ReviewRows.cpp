@@ -19,6 +19,21 @@ const QString kNoNotice =
     QStringLiteral("Eine Benachrichtigung innerhalb des Workflows\r\nkann nicht erfolgen.");
 const QString kRequestCondition = QStringLiteral("ADNutzer IN (5, 6, 7) AND filenameNutzer = ?");
 
+// Gives the row of the number kind, sender, addressee and comment "to" only while it still
+// holds "from" (texts letter for letter): a row changed meanwhile, or another that took its
+// number, is left alone. True when the row was written.
+bool rewriteHeldRow(const db::Connection& connection, qint64 rowKey, const QVariantList& from, const QVariantList& to)
+{
+    return connection.execute(
+               QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, RechnerNutzer = ?, "
+                              "KommentarNutzer = ? WHERE ")
+                   + db::kRowKey
+                   + QStringLiteral(" = ? AND ADNutzer IS ? AND AnwenderNutzer IS ? COLLATE BINARY AND RechnerNutzer "
+                                    "IS ? COLLATE BINARY AND KommentarNutzer IS ? COLLATE BINARY"),
+               to + QVariantList{rowKey} + from)
+           > 0;
+}
+
 void warn(const Context& context, const QString& text)
 {
     context.ui->message(ui::Box{kWorkflowStopped, text, ui::Icon::Warning, ui::Buttons::Ok, 0});
@@ -100,18 +115,18 @@ int16_t ReadReviewKind(const Context& context, const QString& filename, QString&
     }
 }
 
-bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString& filename)
+bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString& filename,
+                      QList<ChangedRequest>* changed)
 {
     try {
-        QList<qint64> delivered;
-        QStringList senders;
+        QList<ChangedRequest> delivered;
         bool anyPrepared = false;
         qint64 lastKind = 0;
         {
             db::Recordset rows(context.connection,
                                QStringLiteral("SELECT ") + db::kRowKey
-                                   + QStringLiteral(" AS RowKey, ADNutzer, AnwenderNutzer FROM CheckInOut "
-                                                    "WHERE ADNutzer IN (5, 6, 7) AND RechnerNutzer = ? "
+                                   + QStringLiteral(" AS RowKey, ADNutzer, AnwenderNutzer, RechnerNutzer, KommentarNutzer "
+                                                    "FROM CheckInOut WHERE ADNutzer IN (5, 6, 7) AND RechnerNutzer = ? "
                                                     "AND filenameNutzer = ? ORDER BY ")
                                    + db::kRowKey,
                                {context.userName, filename}, db::LockType::ReadOnly);
@@ -121,8 +136,10 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
                     anyPrepared = true;
                     continue;
                 }
-                delivered.append(rows["RowKey"].integer());
-                senders.append(rows["AnwenderNutzer"].textOrEmpty());
+                delivered.append({rows["RowKey"].integer(),
+                                  {rows["ADNutzer"].value(), rows["AnwenderNutzer"].value(),
+                                   rows["RechnerNutzer"].value(), rows["KommentarNutzer"].value()},
+                                  {}});
             }
         }
         if (lastKind == 0)
@@ -130,20 +147,41 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
         if (anyPrepared)
             warn(context, QStringLiteral("WORKFLOW   Unstimmigkeiten in der Reihenfolge\r\n\r\n") + kNoNotice);
         const QString comment = storedComment(context);
+        QList<ChangedRequest> written;
+        bool lastWritten = false;
         db::Transaction transaction(context.connection);
         if (anyPrepared)
             context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = 5 AND filenameNutzer = ?"),
                                        {filename});
-        for (qsizetype i = 0; i < delivered.size(); ++i)
-            context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, RechnerNutzer = ?, "
-                                                      "AnwenderNutzer = ?, KommentarNutzer = ? WHERE ")
-                                           + db::kRowKey + QStringLiteral(" = ?"),
-                                       {answerKind, senders[i], context.userName, comment, delivered[i]});
+        // The warning above may have shown a while: each request read becomes the answer
+        // only while it still holds what was read. Sender and addressee swap places.
+        for (ChangedRequest& request : delivered) {
+            request.answer = {answerKind, context.userName, request.request.at(1), comment};
+            lastWritten = rewriteHeldRow(context.connection, request.rowKey, request.request, request.answer);
+            if (lastWritten)
+                written.append(request);
+        }
         transaction.commit();
-        return lastKind > kind::ReviewRequestPrepared;
+        if (changed)
+            changed->append(written);
+        return lastKind > kind::ReviewRequestPrepared && lastWritten;
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Ändern der Prüfungsart!"), caught);
         return false;
+    }
+}
+
+void TakeBackReviewAnswers(const Context& context, const QList<ChangedRequest>& changed)
+{
+    if (changed.isEmpty())
+        return;
+    try {
+        db::Transaction transaction(context.connection);
+        for (const ChangedRequest& request : changed)
+            rewriteHeldRow(context.connection, request.rowKey, request.answer, request.request);
+        transaction.commit();
+    } catch (const std::exception& caught) {
+        reportRowFailure(context, QStringLiteral("Fehler beim Ändern der Prüfungsart!"), caught);
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include "common/workflow/Context.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 
@@ -24,11 +26,26 @@ bool SetReviewEntry(const Context& context, const QString& dokuBez, const QStrin
 // loaded status.
 int16_t ReadReviewKind(const Context& context, const QString& filename, QString& reviewer, QString& sender);
 
+// A request that ChangeReviewKind turned into an answer: its row number, the kind, sender,
+// addressee and comment it held as a request, and the answer's as written.
+struct ChangedRequest {
+    qint64 rowKey = 0;
+    QVariantList request;  // ADNutzer, AnwenderNutzer, RechnerNutzer, KommentarNutzer
+    QVariantList answer;   // the same columns as the answer wrote them
+};
+
 // Turns the requests addressed to this user into the answer kind (10, 30, 40, 50),
-// sender and recipient swapped, time kept. A request still prepared (5) is reported and
-// every prepared request of the file deleted. True when the last request handled was
-// delivered and changed.
-bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString& filename);
+// sender and recipient swapped, time kept; each one changed is appended to changed when
+// given. A request still prepared (5) is reported and every prepared request of the file
+// deleted; a request changed by another user while that warning showed is left alone.
+// True when the last request handled was delivered and changed.
+bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString& filename,
+                      QList<ChangedRequest>* changed = nullptr);
+
+// Gives each request that ChangeReviewKind turned into an answer its kind, sender,
+// addressee and comment back, in one transaction; a row that no longer holds the answer as
+// written (changed by another user since) is left alone. A failure is reported.
+void TakeBackReviewAnswers(const Context& context, const QList<ChangedRequest>& changed);
 
 // Delivers every prepared message of the file (5, 10, 30, 40, 50, 90 become one higher);
 // nothing changes when none is prepared. Failures are passed over.

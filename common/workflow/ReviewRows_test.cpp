@@ -1,6 +1,10 @@
 #include "common/workflow/ReviewRows.h"
 
 #include "common/workflow/WorkflowTest.h"
+#include "testing/database/RowNumberTaken.h"
+#include "testing/database/WriteDuringBoxUi.h"
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +43,28 @@ TEST_F(ReviewRowsTest, TheOneRequestIsReadWithItsComment)
     EXPECT_EQ(sender, "schulz");
     EXPECT_EQ(messageComment, "bitte prüfen");
     EXPECT_EQ(workflow::ReadReviewKind(context(Program::Creator), "/cad/andere.par", reviewer, sender), 0);
+}
+
+TEST_F(ReviewRowsTest, AnAnswerAfterTheOrderWarningLeavesTheRowThatTookTheRequestsNumber)
+{
+    const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Brenvik");
+    workflow::Context reviewer = context(Program::Creator);
+    reviewer.ui = neighbourUi.get();
+    row_number_taken::expectTheRowThatTookTheNumberLeftAlone(connection, *neighbourUi, [&](auto form) {
+        row_number_taken::expectAfterTheBox(
+            connection, form,
+            [&] {
+                addRow(message(5, "hahn", "mueller", "vorbereitet"));
+                addRow(message(6, "schulz", "mueller", "bitte"));
+            },
+            [&] {
+                QList<workflow::ChangedRequest> changed;
+                neighbourUi->expectBoxContaining("Workflow wird abgebrochen", "Unstimmigkeiten in der Reihenfolge");
+                EXPECT_FALSE(workflow::ChangeReviewKind(reviewer, 30, kPath, &changed));
+                EXPECT_TRUE(changed.isEmpty());
+            },
+            {row_number_taken::kOtherUsersRow});
+    });
 }
 
 TEST_F(ReviewRowsTest, ReleasingWithNothingPreparedChangesNothing)

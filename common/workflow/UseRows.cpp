@@ -20,7 +20,7 @@ QList<UseRow> useRows(const db::Connection& connection, int kind, const QString&
                        {kind, filename}, db::LockType::ReadOnly);
     QList<UseRow> result;
     for (; !rows.eof(); rows.moveNext())
-        result.append({rows["RowKey"].integer(), rows["DokuBezNutzer"].textOrEmpty(),
+        result.append({rows["RowKey"].integer(), rows["ADNutzer"].integer(), rows["DokuBezNutzer"].textOrEmpty(),
                        rows["RevBezNutzer"].textOrEmpty(), rows["DateinameNutzer"].textOrEmpty(),
                        rows["AnwenderNutzer"].textOrEmpty(), rows["RechnerNutzer"].textOrEmpty(),
                        rows["DateTimeNutzer"].isNull() ? QString()
@@ -35,7 +35,7 @@ QString holderLines(const UseRow& row)
            + QStringLiteral("\r\nBeginn:      ") + row.started;
 }
 
-QList<UseRow> withoutTwins(const QList<UseRow>& rows, QList<qint64>& twinKeys)
+QList<UseRow> withoutTwins(const QList<UseRow>& rows, QList<UseRow>& twins)
 {
     QList<UseRow> kept;
     for (const UseRow& row : rows) {
@@ -43,21 +43,24 @@ QList<UseRow> withoutTwins(const QList<UseRow>& rows, QList<qint64>& twinKeys)
             return k.user == row.user && k.computer == row.computer && k.path == row.path;
         });
         if (seen)
-            twinKeys.append(row.rowKey);
+            twins.append(row);
         else
             kept.append(row);
     }
     return kept;
 }
 
-void deleteUseRows(const db::Connection& connection, const QList<qint64>& rowKeys)
+void deleteUseRows(const db::Connection& connection, const QList<UseRow>& rows)
 {
-    if (rowKeys.isEmpty())
+    if (rows.isEmpty())
         return;
     db::Transaction transaction(connection);
-    for (const qint64 rowKey : rowKeys)
-        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"),
-                           {rowKey});
+    for (const UseRow& row : rows)
+        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey
+                               + QStringLiteral(" = ? AND ADNutzer = ? AND ifnull(AnwenderNutzer, '') = ? COLLATE BINARY "
+                                                "AND ifnull(RechnerNutzer, '') = ? COLLATE BINARY "
+                                                "AND ifnull(filenameNutzer, '') = ? COLLATE BINARY"),
+                           {row.rowKey, row.kind, row.user, row.computer, row.path});
     transaction.commit();
 }
 

@@ -13,6 +13,7 @@ namespace workflow {
 // One CheckInOut row of a file, the start time in the general date-and-time text.
 struct UseRow {
     qint64 rowKey = 0;
+    qint64 kind = 0;
     QString dokuBez;
     QString revBez;
     QString dateiname;
@@ -29,10 +30,12 @@ QList<UseRow> useRows(const db::Connection& connection, int kind, const QString&
 // "Anwender:", "Rechner:" and "Beginn:" of the row, on three lines.
 QString holderLines(const UseRow& row);
 
-// The rows without the later twins of an earlier row; twinKeys receives the row keys left out.
-QList<UseRow> withoutTwins(const QList<UseRow>& rows, QList<qint64>& twinKeys);
+// The rows without the later twins of an earlier row; twins receives the rows left out.
+QList<UseRow> withoutTwins(const QList<UseRow>& rows, QList<UseRow>& twins);
 
-// Deletes the rows of those keys in one transaction.
-void deleteUseRows(const db::Connection& connection, const QList<qint64>& rowKeys);
+// Deletes the rows in one transaction, each only while its number still holds the kind,
+// user, computer and path read: a box shown since, another workstation may have deleted it
+// and written another row under its number.
+void deleteUseRows(const db::Connection& connection, const QList<UseRow>& rows);
 
 }  // namespace workflow

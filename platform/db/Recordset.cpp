@@ -623,7 +623,7 @@ uint32_t Recordset::appendShownRow()
     return row;
 }
 
-void Recordset::writeImmediately()
+void Recordset::writeImmediately(bool everyField)
 {
     State& d = *d_;
     const uint32_t row = d.editRow;
@@ -643,18 +643,32 @@ void Recordset::writeImmediately()
     for (size_t f = 0; f < d.buffer.size(); ++f)
         if (d.buffer[f])
             changes.emplace_back(int(f), *d.buffer[f]);
-    d.writer->update(d.store.rowid(row), d.cells(row), changes);
+    d.writer->update(d.store.rowid(row), d.cells(row), changes,
+                     everyField ? RowWriter::Check::EveryField : RowWriter::Check::ChangedFields);
     d.applyBuffer();
 }
 
 void Recordset::update()
+{
+    store(false);
+}
+
+void Recordset::updateWhileUnchanged()
+{
+    if (d_->writer && d_->lock == LockType::BatchOptimistic)
+        notUpdatable(QStringLiteral("Eine Änderung in der Stapelaktualisierung kann nicht sofort gegen den ganzen "
+                                    "Datensatz geprüft werden."));
+    store(true);
+}
+
+void Recordset::store(bool everyField)
 {
     State& d = *d_;
     if (d.edit == EditMode::None)
         return;
     const uint32_t row = d.editRow;
     if (d.writer && d.lock == LockType::Optimistic) {
-        writeImmediately();
+        writeImmediately(everyField);
     } else {
         if (d.writer && d.edit == EditMode::Add) {
             d.pending.push_back(row);

@@ -11,8 +11,9 @@
 // Rows of a query on one table (DISTINCT included) are written back to that table by
 // AddNew/Update/Delete: at once (Optimistic) or together in one transaction by
 // UpdateBatch (BatchOptimistic). A write that finds its row changed or deleted by another
-// user fails with RowChanged. Sort, Filter and Find work on the rows in memory; a
-// recordset without connection (fields appended, rows added in memory) works the same way.
+// user fails with RowChanged: an update looks at the fields it changes, a deletion at every
+// field. Sort, Filter and Find work on the rows in memory; a recordset without connection
+// (fields appended, rows added in memory) works the same way.
 // Every failure is a db::Error.
 
 #include "platform/db/Connection.h"
@@ -153,6 +154,10 @@ public:
     void addNew();
     // Stores the pending edit or new row (written back at once unless BatchOptimistic).
     void update();
+    // Stores the pending edit as update() does, but only while the row still holds every
+    // value read, not only those of the changed fields; otherwise fails with RowChanged and
+    // the edit stays pending. Fails with NotUpdatable on a BatchOptimistic recordset.
+    void updateWhileUnchanged();
     // Adds a row of texts, in field order (Null in the fields after them), to a recordset
     // without connection and makes it current: what addNew(), setValue() of each text and
     // update() do, without a QVariant per cell, for lists of many rows. Fails with
@@ -212,7 +217,9 @@ private:
     void requireCurrent() const;
     void requireField(int index) const;
     void moveTo(int index);
-    void writeImmediately();
+    // Stores the pending edit or new row; everyField: an edit requires the whole row unchanged.
+    void store(bool everyField);
+    void writeImmediately(bool everyField);
     // Appends an empty row at the end of the shown rows and makes it current; the caller
     // fills it, then reports it with rowInserted and currentChanged.
     uint32_t appendShownRow();

@@ -205,6 +205,60 @@ TEST_F(RecordsetTest, RowChangedByAnotherUserFailsTheWrite)
     EXPECT_EQ(failureOf([&] { mine.deleteRow(); }).kind(), db::Error::Kind::RowChanged);
 }
 
+TEST_F(RecordsetTest, ADeletionAndAWholeRowUpdateFindOnlyTheRowAsRead)
+{
+    // What another workstation does between the read and the write, and which writes then
+    // still go through: an update looks at its changed field only, the other two at the row.
+    enum class Write { Update, UpdateWhileUnchanged, Delete };
+    const struct {
+        const char* meanwhile;
+        const char* sql;
+        bool update, wholeRowUpdate, deletion;
+    } cases[] = {
+        {"nothing", "", true, true, true},
+        {"another field changed", "UPDATE Ini SET Feld5 = 'fremd'", true, false, false},
+        {"row deleted, another written under its number",
+         "DELETE FROM Ini; INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('anderer', 'g', 'k', 'alt')", true,
+         false, false},
+    };
+    const db::Connection other = db::Connection::open(databasePath());
+    for (const auto& c : cases) {
+        for (const Write write : {Write::Update, Write::UpdateWhileUnchanged, Write::Delete}) {
+            SCOPED_TRACE(std::string(c.meanwhile) + " / write " + std::to_string(int(write)));
+            connection.execute("DELETE FROM Ini");
+            insertIni(connection, {"u", "g", "k", "alt", "x"});
+            const QStringList rowids = column(connection, "SELECT rowid FROM Ini");
+            db::Recordset mine(connection, "SELECT * FROM Ini");
+            for (const QString& statement : QString::fromLatin1(c.sql).split(u';', Qt::SkipEmptyParts))
+                other.execute(statement);
+            ASSERT_EQ(column(connection, "SELECT rowid FROM Ini"), rowids) << "the other row took the number";
+            const QStringList before = column(connection, "SELECT Feld1 || '|' || Feld4 || '|' || ifnull(Feld5, '') FROM Ini");
+            bool expected = c.deletion;
+            try {
+                if (write == Write::Delete) {
+                    mine.deleteRow();
+                } else {
+                    expected = write == Write::Update ? c.update : c.wholeRowUpdate;
+                    mine["Feld4"].setValue("meins");
+                    write == Write::Update ? mine.update() : mine.updateWhileUnchanged();
+                }
+                EXPECT_TRUE(expected);
+            } catch (const db::Error& error) {
+                EXPECT_EQ(error.kind(), db::Error::Kind::RowChanged);
+                EXPECT_FALSE(expected);
+                EXPECT_EQ(column(connection, "SELECT Feld1 || '|' || Feld4 || '|' || ifnull(Feld5, '') FROM Ini"), before);
+                if (write != Write::Delete) {
+                    EXPECT_EQ(mine.editMode(), db::EditMode::InProgress);
+                }
+            }
+        }
+    }
+
+    db::Recordset batch(connection, "SELECT * FROM Ini", {}, db::LockType::BatchOptimistic);
+    batch["Feld4"].setValue("x");
+    EXPECT_EQ(failureOf([&] { batch.updateWhileUnchanged(); }).kind(), db::Error::Kind::NotUpdatable);
+}
+
 TEST_F(RecordsetTest, DistinctRowsAreWrittenBackOnlyAmongTheRowsOfTheQuery)
 {
     // Another owner's row with the same selected values lies before the user's own row.

@@ -86,7 +86,8 @@ int64_t RowWriter::insert(const std::vector<std::optional<Cell>>& values)
     return sqlite3_last_insert_rowid(database_.handle());
 }
 
-void RowWriter::update(int64_t rowid, const std::vector<Cell>& read, const std::vector<std::pair<int, Cell>>& changes)
+void RowWriter::update(int64_t rowid, const std::vector<Cell>& read, const std::vector<std::pair<int, Cell>>& changes,
+                       Check check)
 {
     if (changes.empty())
         return;
@@ -96,10 +97,10 @@ void RowWriter::update(int64_t rowid, const std::vector<Cell>& read, const std::
         assignments.append(column(field) + QLatin1String(" = ?"));
         parameters.push_back(cell);
     }
-    // Optimistic locking: the changed fields (a row found by its values: every field)
-    // must still hold what was read.
+    // Optimistic locking: the changed fields (a row found by its values, or when asked:
+    // every field) must still hold what was read.
     std::vector<int> checked;
-    if (rowid != 0) {
+    if (rowid != 0 && check == Check::ChangedFields) {
         for (const auto& change : changes)
             checked.push_back(change.first);
     } else {
@@ -116,9 +117,10 @@ void RowWriter::update(int64_t rowid, const std::vector<Cell>& read, const std::
 
 void RowWriter::remove(int64_t rowid, const std::vector<Cell>& read)
 {
+    // Every field must still hold what was read: by row number alone the deletion would hit
+    // another user's row that took the number of a row deleted meanwhile.
     std::vector<Cell> parameters;
-    const QString where = rowid != 0 ? locator(rowid, read, {}, parameters)
-                                     : locator(locate(read), read, writtenFields(), parameters);
+    const QString where = locator(rowid != 0 ? rowid : locate(read), read, writtenFields(), parameters);
     Statement statement(database_, QStringLiteral("DELETE FROM %1").arg(table_) + where);
     for (size_t i = 0; i < parameters.size(); ++i)
         statement.bind(int(i) + 1, store_, parameters[i]);

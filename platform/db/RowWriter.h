@@ -1,9 +1,10 @@
 #pragma once
 // Internal to platform/db: writes a recordset's rows back to its base table. A row is
 // found by its rowid, or, when the query could not carry rowids (DISTINCT), among the
-// rows of the query's own conditions by the exact values it had when read; an update also
-// requires the fields it checks to hold those values still, letter case included. A
-// write that finds no row fails with RowChanged.
+// rows of the query's own conditions by the exact values it had when read. An update
+// requires the fields it changes (or, when asked, every field) to hold those values still,
+// a deletion every field, letter case included: a row number that another user's row took
+// after a deletion finds no row. A write that finds no row fails with RowChanged.
 
 #include "platform/db/RowStore.h"
 
@@ -37,9 +38,13 @@ public:
 
     // Inserts a row with the given fields set; returns its rowid.
     int64_t insert(const std::vector<std::optional<Cell>>& values);
+    // Which read values an update requires the row to hold still.
+    enum class Check { ChangedFields, EveryField };
+
     // Changes the fields of the row (rowid 0: found by its read values).
-    void update(int64_t rowid, const std::vector<Cell>& read, const std::vector<std::pair<int, Cell>>& changes);
-    // Deletes the row (rowid 0: found by its read values).
+    void update(int64_t rowid, const std::vector<Cell>& read, const std::vector<std::pair<int, Cell>>& changes,
+                Check check = Check::ChangedFields);
+    // Deletes the row while it holds every value read (rowid 0: found by them).
     void remove(int64_t rowid, const std::vector<Cell>& read);
     // The row's values as stored now, per field (computed fields Null).
     std::vector<Cell> readBack(int64_t rowid);

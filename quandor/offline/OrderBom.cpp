@@ -6,6 +6,8 @@
 #include "platform/cad/RevisionManager.h"
 #include "platform/db/Connection.h"
 
+#include <QStringList>
+
 #include <exception>
 #include <utility>
 
@@ -72,12 +74,16 @@ bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& ass
     if (!order_bom::readUserDefNames(sources.connection, columnTable, bill, message))
         return false;
 
-    // Unattended: problems become the message, a cycle ends only its level, and a standard
+    // Unattended: problems become the message, each named once in the order met (the walk
+    // goes on after an unreadable sub-assembly), a cycle ends only its level, and a standard
     // set the file lacks leaves its fields empty.
+    QStringList problems;
     bom::WalkRules rules;
     rules.localPath = sources.localPath;
-    rules.report = [&message](const bom::WalkProblem& problem, const std::exception*) {
-        message = order_bom::wording(problem);
+    rules.report = [&problems](const bom::WalkProblem& problem, const std::exception*) {
+        const QString text = order_bom::wording(problem);
+        if (!text.isEmpty() && !problems.contains(text))
+            problems.append(text);
     };
     rules.cycleStopsWalk = false;
     rules.setsRequired = false;
@@ -85,6 +91,7 @@ bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& ass
                        sources.mainWindow, {}},
                       *walkSources.revisions, *walkSources.properties, std::move(rules));
     walk.walk(*walkSources.assembly, 1);
+    message = problems.join(u' ');
     return message.isEmpty() && !bill.BomAbortFlag;
 }
 

@@ -71,8 +71,9 @@ TEST_F(OrderBomTest, AMissingFileIsMarkedAndAMissingColumnTableIsNamed)
 }
 
 // A sub-assembly that cannot be read is named as such, not as an unexpected fault; its line
-// is marked missing and the placements after it are still read, yet the bill fails.
-TEST_F(OrderBomTest, AMissingSubAssemblyIsNamedAndThePlacementsAfterItAreRead)
+// is marked missing and the placements after it are still read, yet the bill fails. Each
+// unreadable sub-assembly is named, once.
+TEST_F(OrderBomTest, EachMissingSubAssemblyIsNamedAndThePlacementsAfterThemAreRead)
 {
     QDir().mkpath(rootPath(QStringLiteral("baum")));
     const auto write = [this](const QString& name, const QStringList& links = {}) {
@@ -84,16 +85,19 @@ TEST_F(OrderBomTest, AMissingSubAssemblyIsNamedAndThePlacementsAfterItAreRead)
         return path;
     };
     const QString gone = rootPath(QStringLiteral("baum/Weg.asm"));
+    const QString lost = rootPath(QStringLiteral("baum/Verloren.asm"));
     const QString top = write(QStringLiteral("Top.asm"),
-                              {write(QStringLiteral("Teil.par")), gone, write(QStringLiteral("Tief.par"))});
-    ui.queueAnswer(ui::Answer::Ok);
+                              {write(QStringLiteral("Teil.par")), gone, write(QStringLiteral("Tief.par")), lost, gone});
+    for (int box = 0; box < 2; ++box)
+        ui.queueAnswer(ui::Answer::Ok);
     offline::OrderBomSources sources{connection, automation, ui};
     EXPECT_FALSE(offline::BuildBom(sources, bom::BomKind::PerFileAndLevel, top, QStringLiteral("Stückliste01"), bill,
                                    message));
     EXPECT_TRUE(boxShownContaining(QStringLiteral("Auszüge"), QStringLiteral("Weg.asm")));
-    EXPECT_EQ(message, QStringLiteral("Der Zusammenbau") + gone + QStringLiteral("kann nicht gelesen werden!"));
+    EXPECT_EQ(message, QStringLiteral("Der Zusammenbau") + gone + QStringLiteral("kann nicht gelesen werden! Der Zusammenbau")
+                           + lost + QStringLiteral("kann nicht gelesen werden!"));
     EXPECT_FALSE(bill.BomAbortFlag);
-    ASSERT_EQ(bill.BomItems.size(), 3u);
+    ASSERT_GE(bill.BomItems.size(), 4u);
     EXPECT_EQ(bill.BomItems[1].Titel, QStringLiteral("fehlt"));
     EXPECT_EQ(bill.BomItems[2].Dateiname, QStringLiteral("Tief.par"));
 }

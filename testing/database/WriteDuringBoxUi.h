@@ -1,13 +1,15 @@
 #pragma once
 // A scripted ui beside which another user writes into the database each time a box
-// shows, waiting up to a second for the file's lock, and which records whether each write
-// went through: a box shown while this process holds a write transaction or a read
-// snapshot makes the other user's write fail.
+// shows (a settings row, or the test's own write), waiting up to a second for the file's
+// lock, and which records whether each write went through: a box shown while this process
+// holds a write transaction or a read snapshot makes the other user's write fail.
 
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QList>
+
+#include <functional>
 
 class WriteDuringBoxUi : public ui::ScriptedUi {
 public:
@@ -20,7 +22,10 @@ public:
     ui::Answer message(const ui::Box& box) override
     {
         try {
-            other_.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES ('!Andere', 'Schreiben')"));
+            if (write)
+                write(other_);
+            else
+                other_.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES ('!Andere', 'Schreiben')"));
             writes.append(true);
         } catch (const std::exception&) {
             writes.append(false);
@@ -28,6 +33,7 @@ public:
         return ScriptedUi::message(box);
     }
 
+    std::function<void(const db::Connection& other)> write;  // the other user's write; unset: a settings row
     QList<bool> writes;  // one per box: true when the other user's write committed
 
 private:

@@ -104,7 +104,7 @@ bool tellWork(TormidaState& state, int16_t& mode, const QString& path, bool user
         break;
     }
     // Only exact twins go: another user's or computer's row stays.
-    QList<qint64> twins;
+    QList<UseRow> twins;
     withoutTwins(rows, twins);
     deleteUseRows(state.DbConnection, twins);
     return true;

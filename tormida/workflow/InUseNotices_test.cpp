@@ -4,11 +4,15 @@
 #include "platform/db/RowKey.h"
 #include "platform/runtime/Clock.h"
 #include "testing/database/IniTest.h"
+#include "testing/database/RowNumberTaken.h"
+#include "testing/database/WriteDuringBoxUi.h"
 #include "tormida/mainwindow/frmMessageForward.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +68,26 @@ TEST_F(FinderNoticesTest, OnlyExactTwinsAreRemovedAfterTheNotice)
     EXPECT_EQ(mode, workflow::notice::NotWatched);
     EXPECT_EQ(rows(), (QStringList{"1|schulz", "1|maier"}));
     EXPECT_TRUE(ui.boxes().last().text.endsWith("Die Datei wird schreibgeschützt geöffnet!\r\n\r\nBenachrichtigen wenn verfügbar?"));
+}
+
+TEST_F(FinderNoticesTest, TheTwinsDeletedAfterTheNoticeSpareTheRowThatTookATwinsNumber)
+{
+    const std::unique_ptr<WriteDuringBoxUi> neighbourUi = row_number_taken::neighbourUi(databasePath(), "Tormida");
+    state.ui = neighbourUi.get();
+    row_number_taken::expectTheRowThatTookTheNumberLeftAlone(connection, *neighbourUi, [&](auto form) {
+        row_number_taken::expectAfterTheBox(
+            connection, form,
+            [&] {
+                addUse(1, "schulz", "CAD-3");
+                addUse(1, "schulz", "CAD-3");
+            },
+            [&] {
+                int16_t mode = workflow::notice::Opening;
+                neighbourUi->expectBoxContaining("In Bearbeitung", "Anwender:  schulz", ui::Answer::No);
+                EXPECT_TRUE(workflow::MessageUserWork(state, mode, kFile, false));
+            },
+            {"1 schulz CAD-3 /cad/Welle.par bitte", row_number_taken::kOtherUsersRow});
+    });
 }
 
 TEST_F(FinderNoticesTest, TheNoticeByHolderModeAndAnswer)

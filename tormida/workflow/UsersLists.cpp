@@ -1,6 +1,7 @@
 #include "tormida/workflow/UsersLists.h"
 
 #include "common/startup/Failure.h"
+#include "common/workflow/ShownRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
@@ -106,23 +107,25 @@ std::shared_ptr<db::Recordset> ListEntriesOfComputer(TormidaState& state, bool i
     }
 }
 
-void DeleteEntriesOfComputer(TormidaState& state, db::Recordset& rows)
+bool DeleteEntriesOfComputer(TormidaState& state, db::Recordset& rows)
 {
     if (!rows.isOpen() || rows.recordCount() == 0)
-        return;
+        return true;
     try {
+        bool all = true;
         db::Transaction transaction(state.DbConnection);
-        rows.moveFirst();
-        while (!rows.eof()) {
-            rows.deleteRow();
-            rows.moveFirst();
-        }
+        // A row gone or changed since the list was read (its number perhaps taken by another
+        // user's row) is left alone; a deleted row's successor is the next current row.
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            all = deleteWhileUnchanged(rows) && all;
         transaction.commit();
+        return all;
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("DA-Zada: Löschen aller Nutzer"),
                                QStringLiteral("Fehler beim Löschen aller Nutzer für Rechner: ") + state.ComputerName
                                    + QStringLiteral("!"),
                                caught);
+        return false;
     }
 }
 

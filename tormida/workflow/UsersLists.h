@@ -39,9 +39,11 @@ bool CheckNotifyMark(const mainwindow::WatchList& list, const QString& path);
 // after a reported failure.
 std::shared_ptr<db::Recordset> ListEntriesOfComputer(TormidaState& state, bool inWork, bool inReview);
 
-// Deletes every row of the computer list from CheckInOut, in one transaction. A failure is
-// reported; nothing is deleted then.
-void DeleteEntriesOfComputer(TormidaState& state, db::Recordset& rows);
+// Deletes every row of the computer list from CheckInOut, in one transaction; a row that
+// another workstation changed or deleted since the list was read is left alone. A failure
+// is reported; nothing is deleted then. False when the list no longer shows the table (a
+// row left alone, or a failure).
+bool DeleteEntriesOfComputer(TormidaState& state, db::Recordset& rows);
 
 // The lowest free slot of a watch list; -1 when all 100 are taken.
 int freeWatchSlot(const mainwindow::WatchList& list);

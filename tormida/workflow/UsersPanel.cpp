@@ -1,6 +1,7 @@
 #include "tormida/workflow/UsersPanel.h"
 
 #include "common/startup/Failure.h"
+#include "common/workflow/ShownRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -219,15 +220,18 @@ void UsersPanel::TbarNutzVerlassenButtonClick(int index)
 {
     const QString caption = browser_.TbarNutzVerlassen->caption(index);
     db::Recordset* rows = DGRechner.rows();
+    // A row left alone because it changed since the list was read: the list is read again.
     if (caption == QStringLiteral("Alle löschen")) {
-        if (rows)
-            DeleteEntriesOfComputer(state_, *rows);
+        if (rows && !DeleteEntriesOfComputer(state_, *rows))
+            showComputerList();
     } else if (caption == QStringLiteral("Zeile löschen")) {
         if (!hasCurrentRow(rows))
             return;
         try {
-            rows->deleteRow();
-            rows->moveFirst();
+            if (deleteWhileUnchanged(*rows))
+                rows->moveFirst();
+            else
+                showComputerList();
         } catch (const std::exception& caught) {
             startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("DA-Zada: Löschen aller Nutzer"),
                                    QStringLiteral("Fehler beim Löschen aller Nutzer für Rechner: ")

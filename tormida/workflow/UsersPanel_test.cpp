@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/database/RowNumberTaken.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -127,6 +128,41 @@ TEST_F(UsersPanelTest, TheComputerViewListsAndDeletesOnlyThisUsersRowsOnThisComp
     press(browser().TbarNutzVerlassen, "Verlassen");
     EXPECT_EQ(users->LblKopfNutzer->text(), "In Solid Edge geöffnete Dateien.");
     EXPECT_TRUE(browser().TbarNutzVerwalten->value(2));
+}
+
+TEST_F(UsersPanelTest, TheComputerViewsDeletionsLeaveTheRowThatTookAListedRowsNumber)
+{
+    using row_number_taken::CheckInOutForm;
+    const db::Connection other = db::Connection::open(databasePath());
+    const QString othersRow = QStringLiteral("1:schulz:CAD-2:fremd.par");
+    const struct {
+        const char* caption;
+        QStringList rowsAfter;
+        int listedAfter;
+    } cases[] = {
+        {"Zeile löschen", {"1:mueller:PC1:a.par", othersRow}, 1},
+        {"Alle löschen", {othersRow}, 0},
+    };
+    openPanel();
+    for (const CheckInOutForm form : {CheckInOutForm::KeptNumbers, CheckInOutForm::ReusedNumbers}) {
+        row_number_taken::useForm(connection, form);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(row_number_taken::nameOf(form)) + " " + c.caption);
+            connection.execute("DELETE FROM CheckInOut");
+            addUse(1, "mueller", "PC1", "/cad/a.par");
+            addUse(2, "mueller", "PC1", "/cad/b.par");
+            const qint64 shown = connection.firstRow("SELECT max(rowid) FROM CheckInOut")->at(0).toLongLong();
+            press(browser().TbarNutzVerwalten, "Verwalten.....");
+            users->DGRechner.rows()->moveLast();
+            // While the list stands, the listed row b.par goes and another user's row is written.
+            const qint64 taken = row_number_taken::replaceLastRow(other);
+            EXPECT_EQ(taken == shown, form == CheckInOutForm::ReusedNumbers);
+            press(browser().TbarNutzVerlassen, QString::fromUtf8(c.caption));
+            EXPECT_EQ(uses(), c.rowsAfter);
+            EXPECT_EQ(users->DGRechner.rows()->recordCount(), c.listedAfter);
+            press(browser().TbarNutzVerlassen, "Verlassen");
+        }
+    }
 }
 
 TEST_F(UsersPanelTest, TheChosenDocumentInWorkElsewhereEnablesTheUsersButtonOnItsRow)

@@ -2,6 +2,7 @@
 
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "common/workflow/ShownRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
@@ -26,7 +27,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kStopQuestion = QStringLiteral("Soll die Benachrichtigung eingestellt werden?");
 
 struct MessageRow {
-    qint64 rowKey = 0;
     int16_t kind = 0;
     QString dokuBez;
     QString revBez;
@@ -35,8 +35,9 @@ struct MessageRow {
     QString sender;
 };
 
-// The user's rows of those kinds, in the table's order; read without a lock held.
-QList<MessageRow> messageRows(const TormidaState& state, const QList<int>& kinds)
+// Opens the user's rows of those kinds, in the order they were written, for the writes
+// after their boxes.
+void openMessageRows(db::Recordset& rows, const TormidaState& state, const QList<int>& kinds)
 {
     QStringList marks;
     QVariantList values{state.UserName};
@@ -44,36 +45,17 @@ QList<MessageRow> messageRows(const TormidaState& state, const QList<int>& kinds
         marks << QStringLiteral("?");
         values << kind;
     }
-    db::Recordset rows(state.DbConnection,
-                       QStringLiteral("SELECT ") + db::kRowKey
-                           + QStringLiteral(" AS RowKey, * FROM CheckInOut WHERE RechnerNutzer = ? AND ADNutzer IN (")
-                           + marks.join(u',') + QStringLiteral(") ORDER BY ") + db::kRowKey,
-                       values, db::LockType::ReadOnly);
-    QList<MessageRow> result;
-    for (; !rows.eof(); rows.moveNext())
-        result.append({rows["RowKey"].integer(), int16_t(rows["ADNutzer"].value().toInt()),
-                       rows["DokuBezNutzer"].textOrEmpty(), rows["RevBezNutzer"].textOrEmpty(),
-                       rows["DateinameNutzer"].textOrEmpty(), rows["filenameNutzer"].textOrEmpty(),
-                       rows["AnwenderNutzer"].textOrEmpty()});
-    return result;
+    rows.open(state.DbConnection,
+              QStringLiteral("SELECT * FROM CheckInOut WHERE RechnerNutzer = ? AND ADNutzer IN (") + marks.join(u',')
+                  + QStringLiteral(") ORDER BY ") + db::kRowKey,
+              values);
 }
 
-// Each change of a row is written by its key in a transaction of its own, before any box.
-void setKind(const TormidaState& state, qint64 rowKey, int16_t kind)
+MessageRow messageOf(db::Recordset& rows)
 {
-    db::Transaction transaction(state.DbConnection);
-    state.DbConnection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ? WHERE ") + db::kRowKey
-                                   + QStringLiteral(" = ?"),
-                               {kind, rowKey});
-    transaction.commit();
-}
-
-void deleteRow(const TormidaState& state, qint64 rowKey)
-{
-    db::Transaction transaction(state.DbConnection);
-    state.DbConnection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"),
-                               {rowKey});
-    transaction.commit();
+    return {int16_t(rows["ADNutzer"].value().toInt()), rows["DokuBezNutzer"].textOrEmpty(),
+            rows["RevBezNutzer"].textOrEmpty(),        rows["DateinameNutzer"].textOrEmpty(),
+            rows["filenameNutzer"].textOrEmpty(),      rows["AnwenderNutzer"].textOrEmpty()};
 }
 
 QString documentLines(const MessageRow& row)
@@ -124,7 +106,10 @@ void MessageWorkFlowManager(TormidaState& state, WorkflowControls& controls)
 {
     using namespace finderworkflowwatch;
     try {
-        for (const MessageRow& row : messageRows(state, {6})) {
+        db::Recordset rows;
+        openMessageRows(rows, state, {6});
+        for (; !rows.eof(); rows.moveNext()) {
+            const MessageRow row = messageOf(rows);
             const QString text = QStringLiteral("WORKFLOW:   Dokument zur Prüfung") + kCrLf + kCrLf + documentLines(row)
                                  + QStringLiteral("Anwender:    ") + row.sender + kCrLf + kCrLf
                                  + QStringLiteral("Statusänderung auf '2 = Wird geprüft'.") + kCrLf + kCrLf + kCancelHint
@@ -134,7 +119,7 @@ void MessageWorkFlowManager(TormidaState& state, WorkflowControls& controls)
                 controls.TggBtForward[1]->setChecked(false);
                 return;
             }
-            setKind(state, row.rowKey, 7);
+            setKindWhileUnchanged(rows, 7);
         }
     } catch (const std::exception&) {
         routineFailed(state, controls, 1, QStringLiteral("Meldungen zum Workflow"),
@@ -146,10 +131,11 @@ void MessageWorkFlowUser(TormidaState& state, WorkflowControls& controls)
 {
     using namespace finderworkflowwatch;
     try {
-        const QList<MessageRow> rows = messageRows(state, {11, 31, 41, 51});
-        if (rows.isEmpty())
+        db::Recordset rows;
+        openMessageRows(rows, state, {11, 31, 41, 51});
+        if (rows.eof())
             return;
-        const MessageRow& row = rows.first();
+        const MessageRow row = messageOf(rows);
         const AnswerTexts* texts = &kAnswers[0];
         for (const AnswerTexts& candidate : kAnswers)
             if (candidate.kind == row.kind)
@@ -163,7 +149,9 @@ void MessageWorkFlowUser(TormidaState& state, WorkflowControls& controls)
         text += kCrLf + kCrLf + QStringLiteral("Nachricht beibehalten?") + kCrLf + kCrLf + kCancelHint + kCrLf
                 + QStringLiteral("(siehe auch 'Nachrichten...', Sofort benachrichtigen Ja/Nein)");
         try {
-            setKind(state, row.rowKey, int16_t(row.kind + 1));
+            // A row changed since it was read is not the answer read: no box.
+            if (!setKindWhileUnchanged(rows, int16_t(row.kind + 1)))
+                return;
         } catch (const std::exception&) {
             // The answer is shown all the same; unsaved, it is announced again later.
         }
@@ -171,11 +159,11 @@ void MessageWorkFlowUser(TormidaState& state, WorkflowControls& controls)
         case ui::Answer::Yes:
             break;
         case ui::Answer::No:
-            deleteRow(state, row.rowKey);
+            deleteWhileUnchanged(rows);
             break;
         default:
             controls.TggBtForward[1]->setChecked(false);
-            setKind(state, row.rowKey, row.kind);
+            setKindWhileUnchanged(rows, row.kind);
             break;
         }
     } catch (const std::exception&) {
@@ -188,27 +176,29 @@ void MessageInfoToUser(TormidaState& state, WorkflowControls& controls)
 {
     using namespace finderworkflowwatch;
     try {
-        const QList<MessageRow> rows = messageRows(state, {91});
-        if (rows.isEmpty())
+        db::Recordset rows;
+        openMessageRows(rows, state, {91});
+        if (rows.eof())
             return;
-        const MessageRow& row = rows.first();
+        const MessageRow row = messageOf(rows);
         const QString text =
             QStringLiteral("Dokument zur Information/Bearbeitung") + kCrLf + kCrLf + documentLines(row)
             + QStringLiteral("Absender:    ") + row.sender + kCrLf + kCrLf
             + QStringLiteral("Bitte überprüfen Sie die zusätzlichen Dokumente hinsichtlich weiterer Informationen.") + kCrLf
             + kCrLf + QStringLiteral("Nachricht beibehalten?") + kCrLf + kCrLf + kCancelHint + kCrLf
             + QStringLiteral("(siehe auch Nachrichten..., Sofort benachrichtigen Ja/Nein)");
-        setKind(state, row.rowKey, 92);
+        if (!setKindWhileUnchanged(rows, 92))
+            return;
         controls.TimerWorkflow->stop();
         switch (ask(state, QStringLiteral("Weitergeleitetes Dokument"), text, ui::Icon::Question, ui::Buttons::YesNoCancel)) {
         case ui::Answer::Yes:
             break;
         case ui::Answer::No:
-            deleteRow(state, row.rowKey);
+            deleteWhileUnchanged(rows);
             break;
         default:
             controls.TggBtForward[0]->setChecked(false);
-            setKind(state, row.rowKey, 91);
+            setKindWhileUnchanged(rows, 91);
             break;
         }
     } catch (const std::exception&) {

@@ -4,6 +4,8 @@
 #include "platform/db/RowKey.h"
 #include "platform/ui/ScriptedUi.h"
 #include "testing/database/IniTest.h"
+#include "testing/database/RowNumberTaken.h"
+#include "testing/database/WriteDuringBoxUi.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -66,6 +69,24 @@ protected:
         return result;
     }
     QString stored(const QString& word) { return groupRows("Nachricht").filter(word).join(u';'); }
+    // The ui of the pass, beside which another workstation writes during each box.
+    std::unique_ptr<WriteDuringBoxUi> neighbourWriting()
+    {
+        auto neighbourUi = row_number_taken::neighbourUi(databasePath(), QStringLiteral("Tormida"));
+        state.ui = neighbourUi.get();
+        return neighbourUi;
+    }
+    // A pass of the watch over one message of kind to this user.
+    row_number_taken::WatchPass pass()
+    {
+        return {[this](int kind) {
+                    connection.execute("DELETE FROM CheckInOut");
+                    for (QToolButton& toggle : toggles)
+                        toggle.setChecked(true);
+                    addMessage(kind, "A");
+                },
+                [this] { workflow::TimerWorkflow_Timer(state, controls); }};
+    }
 
     TormidaState state;
     std::array<QToolButton, 2> toggles;
@@ -160,6 +181,19 @@ TEST_F(WorkflowWatchTest, AnAnswerIsMarkedShownAndItsRowStaysFreeWhileTheBoxWait
         EXPECT_EQ(kinds(), QStringList{after});
     }
     EXPECT_TRUE(neighbourUi.unusedAnswers().isEmpty());
+}
+
+TEST_F(WorkflowWatchTest, AForwardingRenewedWhileItsAnnouncementShowsIsLeftAlone)
+{
+    auto neighbourUi = neighbourWriting();
+    row_number_taken::expectARenewedForwardingLeftAlone(connection, *neighbourUi, pass(),
+                                                        QStringLiteral("90 schulz mueller /cad/x.par neu"));
+}
+
+TEST_F(WorkflowWatchTest, AWriteAfterABoxLeavesTheRowThatTookTheShownRowsNumber)
+{
+    auto neighbourUi = neighbourWriting();
+    row_number_taken::expectEveryAnswerLeavesTheRowThatTookTheNumber(connection, *neighbourUi, pass());
 }
 
 }  // namespace
