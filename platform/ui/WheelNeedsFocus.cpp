@@ -14,10 +14,13 @@ namespace wheel_needs_focus {
 
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() != QEvent::Wheel)
-                return false;
             auto* list = qobject_cast<QComboBox*>(watched);
-            if (!list || list->hasFocus())
+            if (!list)
+                return false;
+            // A list would take the focus from the wheel itself, before the wheel reaches it.
+            if (event->type() == QEvent::Polish && list->focusPolicy() == Qt::WheelFocus)
+                list->setFocusPolicy(Qt::StrongFocus);
+            if (event->type() != QEvent::Wheel || list->hasFocus())
                 return false;
             // Kept from the list but not accepted: the wheel goes on to the list's parents.
             event->ignore();

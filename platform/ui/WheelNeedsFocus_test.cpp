@@ -43,6 +43,7 @@ TEST(WheelNeedsFocus, AListWithoutFocusPassesTheWheelToTheWindowAroundIt)
     window.activateWindow();
     other->setFocus();
 
+    EXPECT_EQ(list->focusPolicy() & Qt::WheelFocus, Qt::StrongFocus) << "the wheel gives no focus";
     EXPECT_FALSE(turnWheel(*list)) << "the window around it scrolls instead";
     EXPECT_EQ(list->currentIndex(), 0);
 
