@@ -106,6 +106,8 @@ void ToolBar::setCaption(int index, const QString& caption)
     QAction* action = at(index).action;
     action->setText(caption);
     keepDots(action);
+    if (keepFitted_)
+        fitButtons();
 }
 
 ButtonStyle ToolBar::style(int index) const
@@ -136,6 +138,8 @@ void ToolBar::setStyle(int index, ButtonStyle style)
             tool->setPopupMode(QToolButton::DelayedPopup);
         }
     }
+    if (keepFitted_)
+        fitButtons();
 }
 
 bool ToolBar::value(int index) const
@@ -156,6 +160,8 @@ void ToolBar::setValue(int index, bool pressed)
 void ToolBar::setButtonVisible(int index, bool visible)
 {
     at(index).action->setVisible(visible);
+    if (visible && keepFitted_)
+        fitButtons();
 }
 
 bool ToolBar::buttonVisible(int index) const
@@ -207,7 +213,7 @@ int ToolBar::rowWidth() const
     int items = 0;
     for (const Button& button : buttons_)
         if (QWidget* item = widgetForAction(button.action); item && button.action->isVisible()) {
-            width += std::max(item->sizeHint().width(), item->minimumWidth());
+            width += std::min(std::max(item->sizeHint().width(), item->minimumWidth()), item->maximumWidth());
             ++items;
         }
     return width + std::max(0, items - 1) * layout()->spacing();
@@ -215,6 +221,7 @@ int ToolBar::rowWidth() const
 
 void ToolBar::fitButtons()
 {
+    keepFitted_ = true;
     // The bar's own layout decides on the full row with a margin of an overflow arrow's
     // width; a row wider than that would lose its last buttons behind the arrow.
     const int room = width() - QWidget::style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this);
@@ -232,9 +239,11 @@ void ToolBar::fitButtons()
             QWidget* gap = widgetForAction(button.action);
             gap->setFixedWidth(std::max(0, gap->width() - (rowWidth() - room)));
         }
+    // A separator gives way by its width: it stays a shown button of the bar.
     for (const Button& button : buttons_)
         if (button.style == ButtonStyle::Separator && rowWidth() > room)
-            button.action->setVisible(false);
+            if (QWidget* line = widgetForAction(button.action))
+                line->setFixedWidth(0);
     // Last, the captions give up to two points of their size.
     for (int smaller = 1; smaller <= 2 && rowWidth() > room; ++smaller)
         tighten(QStringLiteral("QToolButton { padding: 0px; font-size: %1pt; }").arg(font().pointSizeF() - smaller));
