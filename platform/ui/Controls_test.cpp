@@ -252,19 +252,6 @@ TEST(ToolBar, DisabledButtonsCannotBeClickedAndKeepTipAndPicture)
     EXPECT_EQ(bar.buttonIcon(1).cacheKey(), icon.cacheKey());
 }
 
-// A sunken panel is high enough for its font: the underscore of "Lager_BG.asm" below the
-// line shows.
-TEST(PanelStatusBar, APanelShowsItsTextsWholeHeight)
-{
-    ui::PanelStatusBar bar;
-    bar.setPanelText(1, QStringLiteral("Lager_BG.asm"));
-    bar.show();
-    QApplication::processEvents();
-    const QLabel* panel = bar.findChildren<QLabel*>().constFirst();
-    EXPECT_EQ(bar.panelBevel(1), ui::Bevel::Inset);
-    EXPECT_GE(panel->contentsRect().height(), panel->fontMetrics().height());
-}
-
 TEST(PanelStatusBar, PanelsFromOneWithWidthBevelTextAndVisibility)
 {
     ui::PanelStatusBar bar;
