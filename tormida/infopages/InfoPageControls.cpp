@@ -6,6 +6,7 @@
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WholeCaptionHeader.h"
 #include "tormida/browser/FormDAZada.h"
 
 #include <QCheckBox>
@@ -53,8 +54,12 @@ void makeGrid(PageGrid& grid, QWidget* page, const QList<std::pair<db::Recordset
         designed.append(column.first);
     grid.model->setColumns(designed);
     grid.view->setModel(grid.model);
-    for (int column = 0; column < columns.size(); ++column)
-        grid.view->setColumnWidth(column, ui::twipsToPixels(columns[column].second));
+    QList<int> widths;
+    for (const auto& column : columns)
+        widths.append(column.second);
+    // The designed widths hold for every fill of the grid, each column at least as wide as
+    // its caption.
+    ui::showColumnsAsDesigned(*grid.view, widths);
     place(grid.view, 60, top, 6390, height);
 }
 
