@@ -6,10 +6,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -129,6 +131,24 @@ TEST_F(ReportBOMTest, TheLoadShowsTheModeAndTheWayTheStructureWasRead)
     window->Form_Load();
     EXPECT_FALSE(window->FrmBOM[2]->isEnabled());
     EXPECT_FALSE(window->BomReportRows);
+}
+
+// The grid keeps a column's designed width where its caption fits and widens it where the
+// caption needs more, also after the rows are bound again.
+TEST_F(ReportBOMTest, TheGridShowsEveryCaptionWhole)
+{
+    load(true);
+    window->appendGridColumn({QStringLiteral("filename"), QStringLiteral("Hauptwert a"), 300, false});
+    window->appendGridColumn({QStringLiteral("filenameDraft"), QStringLiteral("Z"), 1500, false});
+    window->bindGrid();
+    window->bindGrid();
+    const QHeaderView* header = window->DataGridBOM->horizontalHeader();
+    ASSERT_EQ(header->count(), window->gridColumns().size());
+    for (int column = 0; column < header->count(); ++column) {
+        const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+    }
+    EXPECT_EQ(header->sectionSize(header->count() - 1), ui::twipsToPixels(1500)) << "a caption that fits keeps the design";
 }
 
 // Leaving a row out and taking it in again moves the total; the assembly row springs back,
