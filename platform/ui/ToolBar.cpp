@@ -244,9 +244,14 @@ void ToolBar::fitButtons()
         if (button.style == ButtonStyle::Separator && rowWidth() > room)
             if (QWidget* line = widgetForAction(button.action))
                 line->setFixedWidth(0);
-    // Last, the captions give up to two points of their size.
+    // Last, the captions give up to two points of their size. A drop-down button keeps the
+    // room of its arrow, which a style sheet's smaller font would otherwise take from its caption.
+    const int arrow = QWidget::style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this);
     for (int smaller = 1; smaller <= 2 && rowWidth() > room; ++smaller)
-        tighten(QStringLiteral("QToolButton { padding: 0px; font-size: %1pt; }").arg(font().pointSizeF() - smaller));
+        tighten(QStringLiteral("QToolButton { padding: 0px; font-size: %1pt; } "
+                               "QToolButton[popupMode=\"1\"] { padding-right: %2px; }")
+                    .arg(font().pointSizeF() - smaller)
+                    .arg(arrow));
 }
 
 }  // namespace ui
