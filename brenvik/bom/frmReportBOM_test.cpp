@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,6 +41,7 @@ protected:
             for (const char* field : {"Include", "Level", "StckZahl", "filename", "filenameDraft", "IncludeDraw"})
                 report->appendField(QString::fromUtf8(field), QByteArray(field) == "StckZahl" ? db::FieldType::Integer
                                                                                              : db::FieldType::Text);
+            report->appendField(QStringLiteral("Geaendert"), db::FieldType::DateTime);
             report->open();
             const auto add = [&](const QString& include, const QVariant& quantity, const QString& model,
                                  const QString& draft, const QString& includeDraw) {
@@ -140,6 +142,12 @@ TEST_F(ReportBOMTest, TheGridShowsEveryCaptionWhole)
     load(true);
     window->appendGridColumn({QStringLiteral("filename"), QStringLiteral("Hauptwert a"), 300, false});
     window->appendGridColumn({QStringLiteral("filenameDraft"), QStringLiteral("Z"), 1500, false});
+    window->appendGridColumn({QStringLiteral("Geaendert"), QStringLiteral("G"), 300, false});
+    for (int row = 1; row <= window->BomReportRows->recordCount(); ++row) {
+        window->BomReportRows->setAbsolutePosition(row);
+        window->BomReportRows->setValue(6, QDateTime(QDate(2026, 3, 30), QTime(10, 10, 57)));
+        window->BomReportRows->update();
+    }
     window->bindGrid();
     window->bindGrid();
     const QHeaderView* header = window->DataGridBOM->horizontalHeader();
@@ -148,7 +156,12 @@ TEST_F(ReportBOMTest, TheGridShowsEveryCaptionWhole)
         const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
         EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
     }
-    EXPECT_EQ(header->sectionSize(header->count() - 1), ui::twipsToPixels(1500)) << "a caption that fits keeps the design";
+    EXPECT_EQ(header->sectionSize(header->count() - 2), ui::twipsToPixels(1500)) << "a caption that fits keeps the design";
+    // The date column shows its dates whole.
+    const int dates = header->count() - 1;
+    const QString shown = window->DataGridBOM->model()->index(0, dates).data().toString();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_GE(header->sectionSize(dates), window->DataGridBOM->fontMetrics().horizontalAdvance(shown)) << shown.toStdString();
 }
 
 // Leaving a row out and taking it in again moves the total; the assembly row springs back,
