@@ -137,6 +137,9 @@ void ToolBar::setStyle(int index, ButtonStyle style)
         } else {
             tool->setPopupMode(QToolButton::DelayedPopup);
         }
+        // The bar's style sheet picks drop-down buttons by their popup mode: it looks again.
+        tool->style()->unpolish(tool);
+        tool->style()->polish(tool);
     }
     if (keepFitted_)
         fitButtons();
