@@ -420,16 +420,9 @@ void frmReportBOM::bindGrid()
     for (const BomGridColumn& column : gridColumns_)
         widths.append(int(column.widthTwips));
     ui::showColumnsAsDesigned(*DataGridBOM, widths);
-    for (int index = 0; index < gridColumns_.size(); ++index) {
+    ui::showDatesWhole(*DataGridBOM);
+    for (int index = 0; index < gridColumns_.size(); ++index)
         DataGridBOM->setColumnHidden(index, gridColumns_[index].hidden);
-        // A date is read whole or not at all: its column is as wide as its dates need.
-        const int field = BomReportRows->fieldIndex(gridColumns_[index].field);
-        if (field >= 0 && BomReportRows->fieldType(field) == db::FieldType::DateTime) {
-            const int designed = DataGridBOM->columnWidth(index);
-            DataGridBOM->resizeColumnToContents(index);
-            DataGridBOM->setColumnWidth(index, std::max(designed, DataGridBOM->columnWidth(index)));
-        }
-    }
 }
 
 int bomEndToolbarWidth(int buttonsTwips)

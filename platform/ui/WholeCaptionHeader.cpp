@@ -74,4 +74,25 @@ void showColumnsAsDesigned(QTableView& view, const QList<int>& twips)
     header->setDesignWidths(pixels);
 }
 
+void showContentsWhole(QTableView& view, int column)
+{
+    const int designed = view.columnWidth(column);
+    view.resizeColumnToContents(column);
+    view.setColumnWidth(column, std::max(designed, view.columnWidth(column)));
+}
+
+void showDatesWhole(QTableView& view)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        QVariant first;
+        for (int row = 0; row < model->rowCount() && first.isNull(); ++row)
+            first = model->index(row, column).data(Qt::EditRole);
+        if (first.typeId() == QMetaType::QDateTime || first.typeId() == QMetaType::QDate)
+            showContentsWhole(view, column);
+    }
+}
+
 }  // namespace ui

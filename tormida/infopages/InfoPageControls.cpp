@@ -225,6 +225,7 @@ void InfoPages::bindGrid(PageGrid& grid, std::unique_ptr<db::Recordset> rows)
     grid.model->setRecordset(rows.get());
     grid.rows = std::move(rows);
     grid.binder = std::make_unique<db::RecordsetBinder>(grid.view->selectionModel(), grid.rows.get());
+    ui::showDatesWhole(*grid.view);
 }
 
 }  // namespace infopages

@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -107,6 +108,9 @@ TEST_F(Revisions, ListsChangedRevisionsInTextOrder)
     pages->InfoRevision("PartTabelle", "Welle");
     EXPECT_EQ(gridRows(pages->DataGridRevision),
               QStringList({"1|01.03.04|Autorin|eins", "10||Autorin|zehn", "2|05.03.04|Autorin|zwei"}));
+    const QTableView* grid = pages->DataGridRevision.view;
+    EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(QStringLiteral("05.03.04")))
+        << "the dates show whole";
     pages->OpRevErstBearb[1]->setChecked(true);
     browser->SSTabDGDoku->setCurrentIndex(0);
     browser->BrowserDocumentRecord[0].DokuBez = "O'Neil";
