@@ -98,7 +98,7 @@ void FormAssistentSE::showFirstPartTab()
 bool FormAssistentSE::offerFirstPartIn(const QString& folder, int option)
 {
     using namespace formassistentsefirstpart;
-    if (state_.ReservedFileName.isEmpty())
+    if (state_.ReservedFileName.isEmpty() || folder.isEmpty())
         return true;
     const QString target = folder + u'/' + state_.ReservedFileName;
     if (!QFileInfo::exists(target)) {
