@@ -11,6 +11,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WholeCaptionHeader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -414,10 +415,14 @@ void frmReportBOM::bindGrid()
         columns.append({column.field, column.caption, false});
     gridModel_->setColumns(columns);
     gridModel_->setRecordset(BomReportRows.get());
-    for (int index = 0; index < gridColumns_.size(); ++index) {
-        DataGridBOM->setColumnWidth(index, ui::twipsToPixels(int(gridColumns_[index].widthTwips)));
+    // The designed widths, each column at least as wide as its caption.
+    QList<int> widths;
+    for (const BomGridColumn& column : gridColumns_)
+        widths.append(int(column.widthTwips));
+    ui::showColumnsAsDesigned(*DataGridBOM, widths);
+    ui::showDatesWhole(*DataGridBOM);
+    for (int index = 0; index < gridColumns_.size(); ++index)
         DataGridBOM->setColumnHidden(index, gridColumns_[index].hidden);
-    }
 }
 
 int bomEndToolbarWidth(int buttonsTwips)

@@ -6,10 +6,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -38,6 +41,7 @@ protected:
             for (const char* field : {"Include", "Level", "StckZahl", "filename", "filenameDraft", "IncludeDraw"})
                 report->appendField(QString::fromUtf8(field), QByteArray(field) == "StckZahl" ? db::FieldType::Integer
                                                                                              : db::FieldType::Text);
+            report->appendField(QStringLiteral("Geaendert"), db::FieldType::DateTime);
             report->open();
             const auto add = [&](const QString& include, const QVariant& quantity, const QString& model,
                                  const QString& draft, const QString& includeDraw) {
@@ -129,6 +133,35 @@ TEST_F(ReportBOMTest, TheLoadShowsTheModeAndTheWayTheStructureWasRead)
     window->Form_Load();
     EXPECT_FALSE(window->FrmBOM[2]->isEnabled());
     EXPECT_FALSE(window->BomReportRows);
+}
+
+// The grid keeps a column's designed width where its caption fits and widens it where the
+// caption needs more, also after the rows are bound again.
+TEST_F(ReportBOMTest, TheGridShowsEveryCaptionWhole)
+{
+    load(true);
+    window->appendGridColumn({QStringLiteral("filename"), QStringLiteral("Hauptwert a"), 300, false});
+    window->appendGridColumn({QStringLiteral("filenameDraft"), QStringLiteral("Z"), 1500, false});
+    window->appendGridColumn({QStringLiteral("Geaendert"), QStringLiteral("G"), 300, false});
+    for (int row = 1; row <= window->BomReportRows->recordCount(); ++row) {
+        window->BomReportRows->setAbsolutePosition(row);
+        window->BomReportRows->setValue(6, QDateTime(QDate(2026, 3, 30), QTime(10, 10, 57)));
+        window->BomReportRows->update();
+    }
+    window->bindGrid();
+    window->bindGrid();
+    const QHeaderView* header = window->DataGridBOM->horizontalHeader();
+    ASSERT_EQ(header->count(), window->gridColumns().size());
+    for (int column = 0; column < header->count(); ++column) {
+        const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+    }
+    EXPECT_EQ(header->sectionSize(header->count() - 2), ui::twipsToPixels(1500)) << "a caption that fits keeps the design";
+    // The date column shows its dates whole.
+    const int dates = header->count() - 1;
+    const QString shown = window->DataGridBOM->model()->index(0, dates).data().toString();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_GE(header->sectionSize(dates), window->DataGridBOM->fontMetrics().horizontalAdvance(shown)) << shown.toStdString();
 }
 
 // Leaving a row out and taking it in again moves the total; the assembly row springs back,

@@ -3,6 +3,9 @@
 #include "brenvik/loadsave/WorkbenchStateTest.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QApplication>
+#include <QFont>
+
 namespace {
 
 using WorkbenchToolbarModesTest = WorkbenchStateTest;
@@ -37,6 +40,32 @@ TEST_F(WorkbenchToolbarModesTest, TopToolbarShowsTheButtonsOfModeTargetAndForwar
         loadsave::ShowToolbarBestandTop(state, w, c.mode);
         EXPECT_EQ(shownIndexes(*w.ToolbarBestandTop), c.shown) << c.mode << " " << c.target << " " << c.forward;
     }
+}
+
+// With a document's buttons and forwarding shown, the top toolbar keeps every button in
+// view at the page's width, none behind the overflow arrow.
+TEST_F(WorkbenchToolbarModesTest, TopToolbarShowsEveryButtonOfADocumentInItsWidth)
+{
+    // A font a point larger than the default, as desktops often have.
+    const QFont before = QApplication::font();
+    QFont larger = before;
+    larger.setPointSizeF(before.pointSizeF() + 1);
+    QApplication::setFont(larger);
+    FormDozezazAZ& w = workbench();
+    state.TargetTable = 0;
+    state.ForwardOn = 1;
+    w.show();
+    loadsave::ShowToolbarBestandTop(state, w, "YES");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const ui::ToolBar& bar = *w.ToolbarBestandTop;
+    for (int index = 1; index <= bar.buttonCount(); ++index) {
+        if (!bar.buttonVisible(index))
+            continue;
+        const QWidget* button = bar.widgetForAction(bar.actions().at(index - 1));
+        EXPECT_TRUE(button->isVisible()) << bar.caption(index).toStdString();
+        EXPECT_LE(button->geometry().right(), bar.width()) << bar.caption(index).toStdString();
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(WorkbenchToolbarModesTest, ActionToolbarNoHidesTheFileButtonsAndShowsNothingElse)

@@ -181,6 +181,9 @@ public:
     bool PageLoading = false;
     // Where the offered name came from; the reservation re-checks it by this, not by the tab shown.
     records::NameProposal OfferedProposal = records::NameProposal::FreeName;
+    // The folder beside the first model, kept from the last read of the first-part tab
+    // (empty when the read found no model), so that the storage option can return to it.
+    QString FirstPartModelFolder;
     QString RunningNumberPattern = QStringLiteral("1%%%%%%%");
 
 private:
@@ -213,6 +216,10 @@ private:
     void showFirstPartTab();
     // The folder of a first-part drawing: beside the model or the working folder.
     QString firstPartFolder() const;
+    // The first-part storage option (0 beside the model, 1 the working folder) chose folder:
+    // false, after its message and with nothing offered, when the offered file is already
+    // there; otherwise the offered path now lies in folder.
+    bool offerFirstPartIn(const QString& folder, int option);
     // The end of a first-part read after its message: nothing offered, the editable boxes shown.
     void withdrawFirstPartName(bool editable);
     // The first-part drawing's key and fileName asked of the drawing table.

@@ -74,7 +74,7 @@ void FormAssistentSE::reportFirstPartLookUpFailure(const runtime::Error& error)
 QString FormAssistentSE::firstPartFolder() const
 {
     if (OpZchOrgWrk[0]->isChecked())
-        return records::PathOfFile(state_.ReservedFullPath);
+        return FirstPartModelFolder.isEmpty() ? records::PathOfFile(state_.ReservedFullPath) : FirstPartModelFolder;
     return state_.WorkingFolder.at(static_cast<size_t>(state_.AssistantDocType));
 }
 
@@ -93,6 +93,27 @@ void FormAssistentSE::showFirstPartTab()
         workbench->TxtPfadCopy->setText(folder);
         workbench->StatusBarDozezazAZ->setPanelText(4, folder);
     }
+}
+
+bool FormAssistentSE::offerFirstPartIn(const QString& folder, int option)
+{
+    using namespace formassistentsefirstpart;
+    if (state_.ReservedFileName.isEmpty() || folder.isEmpty())
+        return true;
+    const QString target = folder + u'/' + state_.ReservedFileName;
+    if (!QFileInfo::exists(target)) {
+        state_.ReservedFullPath = target;
+        return true;
+    }
+    if (option == 0) {
+        refuseFirstPartName(kNameTitle, kFileInFolder);
+        return false;
+    }
+    warn(QStringLiteral("Assistent: Dateiname"), QStringLiteral("Die Datei ist im Arbeitsverzeichnis bereits vorhanden!"));
+    state_.ReservedFileName.clear();
+    TxtDateiName->setFocus();
+    TxtDateiName->end(false);
+    return false;
 }
 
 void FormAssistentSE::ShowEditableNameParts()
@@ -120,6 +141,7 @@ void FormAssistentSE::ReadFirstPlacedPart()
     for (QLineEdit* box : {TxtDokuNameTeil, TxtRevNameTeil, TxtDateinameTeil})
         box->clear();
     OpZchOrgWrk[0]->setEnabled(true);
+    FirstPartModelFolder.clear();
     const auto toWorkingFolder = [this] {
         OpZchOrgWrk[0]->setEnabled(false);
         OpZchOrgWrk[1]->setChecked(true);
@@ -157,6 +179,7 @@ void FormAssistentSE::ReadFirstPlacedPart()
             break;
     }
     state_.ReservedFullPath = model.left(model.size() - 3) + QStringLiteral("dft");
+    FirstPartModelFolder = records::PathOfFile(state_.ReservedFullPath);
     state_.ReservedFileName = records::FileNameOfPath(state_.ReservedFullPath);
     TxtDateinameTeil->setText(state_.ReservedFileName);
     bool fromDatabase = false;

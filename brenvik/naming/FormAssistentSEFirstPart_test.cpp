@@ -1,7 +1,10 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
 #include "brenvik/workbench/WorkbenchCadTest.h"
+#include "common/records/PathParts.h"
 #include "platform/cad/DocumentFile.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/ToolBar.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +95,56 @@ TEST_F(FirstPartTest, AnAssemblyAfterANonModelLinkIntoTheWorkingFolder)
     EXPECT_EQ(state.ReservedFileName, "Getriebe.dft");
     EXPECT_EQ(state.ReservedFullPath, state.WorkingFolder[2] + "/Getriebe.dft");
     EXPECT_EQ(assistant->LinkedDocu(), folder + "/Notiz.txt");
+}
+
+// The storage option chosen after the read decides the folder that is checked, shown and
+// reserved, in both directions, and the model's folder stays choosable.
+TEST_F(FirstPartTest, TheStorageChoiceAfterTheReadDecidesTheReservedPath)
+{
+    model(QStringLiteral("4711.par"));
+    const QString besideModel = folder + "/4711.dft";
+    const QString inWorkingFolder = state.WorkingFolder[2] + "/4711.dft";
+    struct Case {
+        int readWith;
+        int chosen;
+        QString expected;
+    };
+    const Case cases[] = {{0, 1, inWorkingFolder}, {1, 0, besideModel}, {1, 1, inWorkingFolder}};
+    for (const Case& c : cases) {
+        connection.execute("DELETE FROM DraftTabelle");
+        openDrawing({folder + "/4711.par"});
+        assistant->SSTabAssistent->setCurrentIndex(0);
+        assistant->OpZchOrgWrk[static_cast<size_t>(c.readWith)]->setChecked(true);
+        chooseFirstPartTab();
+        assistant->OpZchOrgWrk[static_cast<size_t>(1 - c.chosen)]->setChecked(true);
+        assistant->OpZchOrgWrk[static_cast<size_t>(c.chosen)]->setChecked(true);
+        EXPECT_EQ(state.ReservedFullPath, c.expected) << c.readWith << c.chosen;
+        EXPECT_EQ(state.NewFilePath, c.expected) << c.readWith << c.chosen;
+        EXPECT_EQ(assistant->StatusBarAssistent->panelText(4), records::PathOfFile(c.expected)) << c.readWith << c.chosen;
+        assistant->ToolbarAssistentTop_ButtonClick(assistant->ToolbarAssistentTop->indexOf(QStringLiteral("Reservieren")));
+        ASSERT_TRUE(state.AssistantReserved) << c.readWith << c.chosen;
+        EXPECT_EQ(connection.allRows("SELECT filename FROM DraftTabelle WHERE Dateiname = '4711.dft'"),
+                  QList<QVariantList>{{c.expected}}) << c.readWith << c.chosen;
+    }
+}
+
+// A file already in the folder chosen after the read leaves nothing offered there.
+TEST_F(FirstPartTest, AChosenFolderThatHoldsTheFileIsRefused)
+{
+    model(QStringLiteral("4711.par"));
+    openDrawing({folder + "/4711.par"});
+    assistant->OpZchOrgWrk[1]->setChecked(true);
+    chooseFirstPartTab();
+    QFile(folder + "/4711.dft").open(QIODevice::WriteOnly);
+    ui.expectBoxContaining(QStringLiteral("SE-Assistent: Dateiname"), QStringLiteral("aber im Verzeichnis bereits vorhanden!"));
+    assistant->OpZchOrgWrk[0]->setChecked(true);
+    EXPECT_TRUE(state.ReservedFileName.isEmpty());
+    EXPECT_EQ(assistant->StatusBarAssistent->panelText(4), state.WorkingFolder[2]);
+    ui.expectBoxContaining(QStringLiteral("Assistent: Reservierung Dateiname"),
+                           QStringLiteral("Es wurde kein Dateiname zur Reservierung bereitgestellt!"));
+    assistant->ToolbarAssistentTop_ButtonClick(assistant->ToolbarAssistentTop->indexOf(QStringLiteral("Reservieren")));
+    EXPECT_FALSE(state.AssistantReserved);
+    EXPECT_TRUE(connection.allRows("SELECT filename FROM DraftTabelle").isEmpty());
 }
 
 TEST_F(FirstPartTest, AnUnreadableModelIsNamedFromTheDatabase)

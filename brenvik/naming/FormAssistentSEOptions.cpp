@@ -9,7 +9,6 @@
 #include "common/records/PathParts.h"
 #include "platform/ui/PanelStatusBar.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -80,30 +79,17 @@ void FormAssistentSE::OpWorkingFolder_Click()
 
 void FormAssistentSE::OpZchOrgWrk_Click(int index)
 {
+    // The option decides the folder: beside the model kept from the read, or the working
+    // folder. The offered path follows it, so that the reservation stores where was chosen.
     const bool task = copyOrRevisionTask();
     FormDozezazAZ* workbench = state_.WorkbenchLoaded ? state_.Workbench : nullptr;
-    if (index == 0) {
-        const QString folder = records::PathOfFile(state_.ReservedFullPath);
-        if (workbench)
-            workbench->TxtPfadCopy->setText(folder);
-        state_.NewFilePath = state_.ReservedFullPath;
-        StatusBarAssistent->setPanelText(4, folder);
-        if (workbench)
-            workbench->StatusBarDozezazAZ->setPanelText(4, folder);
-        return;
-    }
-    const QString folder = state_.WorkingFolder.at(static_cast<size_t>(state_.AssistantDocType));
-    const QString candidate = folder + u'/' + state_.ReservedFileName;
-    if (task && workbench)
+    const QString folder = firstPartFolder();
+    if (workbench && (index == 0 || task))
         workbench->TxtPfadCopy->setText(folder);
-    else if (!task)
-        state_.NewFilePath = candidate;
-    if (QFileInfo(candidate).isFile()) {
-        warn(QStringLiteral("Assistent: Dateiname"), QStringLiteral("Die Datei ist im Arbeitsverzeichnis bereits vorhanden!"));
-        TxtDateiName->setFocus();
-        TxtDateiName->end(false);
+    if (!offerFirstPartIn(folder, index))
         return;
-    }
+    if (!state_.ReservedFileName.isEmpty() && (index == 0 || !task))
+        state_.NewFilePath = state_.ReservedFullPath;
     StatusBarAssistent->setPanelText(4, folder);
     if (workbench)
         workbench->StatusBarDozezazAZ->setPanelText(4, folder);

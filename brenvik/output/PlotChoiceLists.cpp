@@ -4,6 +4,7 @@
 #include "common/records/SortStrings.h"
 #include "common/startup/Failure.h"
 #include "platform/print/DefaultPrinter.h"
+#include "platform/print/SuiteWriters.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/Ui.h"
 
@@ -187,15 +188,18 @@ void ReadPrinterData(BrenvikState& state, const PlotChoiceControls& controls, in
     using namespace plotchoicelists;
     try {
         QStringList printers = InstalledPrinterNames(state);
+        records::SortStrings(printers, 0, static_cast<int>(printers.size()) - 1);
+        // The PDF page offers the suite's PDF writer too, also where no printer is installed.
+        const QStringList pdfWriters = print::withPdfWriter(printers);
         for (settings::OutputDefaults* defaults : {&state.PlotDefaults, &state.PdfDefaults, &state.TiffDefaults}) {
-            if (!printers.contains(defaults->Printer, Qt::CaseInsensitive))
+            const QStringList& offered = defaults == &state.PdfDefaults ? pdfWriters : printers;
+            if (!offered.contains(defaults->Printer, Qt::CaseInsensitive))
                 defaults->Printer = kFindPrinter;
         }
-        records::SortStrings(printers, 0, static_cast<int>(printers.size()) - 1);
         if (mode == 1 || mode == 3)
             presetPlotPage(controls, printers, state.PlotDefaults);
         else if (mode == 6)
-            presetFilePage(controls, {1, 6, 7, 8, 1, 0}, printers, state.PdfDefaults);
+            presetFilePage(controls, {1, 6, 7, 8, 1, 0}, pdfWriters, state.PdfDefaults);
         else if (mode == 7)
             presetFilePage(controls, {10, 11, 9, 12, 2, 3}, printers, state.TiffDefaults);
     } catch (const std::exception& caught) {

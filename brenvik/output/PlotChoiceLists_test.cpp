@@ -109,17 +109,23 @@ TEST_F(PlotChoiceListsTest, PrinterListsSortWithoutCaseAndKeepTheSpecialEntryLas
     EXPECT_EQ(c.StandardPrinter->text(), "Plotter/Drucker ermitteln");
     EXPECT_EQ(state.PdfDefaults.Printer, "ALPHA");
 
+    // The PDF page offers the suite's PDF writer after the installed printers.
     output::ReadPrinterData(state, c, 6);
-    EXPECT_EQ(entries(1), expected);
+    EXPECT_EQ(entries(1), QStringList({"Alpha", "beta", "Plotter A0", "zeta", "Kelvana PDF", "Plotter/Drucker ermitteln"}));
     EXPECT_EQ(c.CbPlotDaten[1]->text(), "Alpha");
     output::ReadPrinterData(state, c, 7);
+    EXPECT_EQ(entries(10), expected);
     EXPECT_EQ(c.CbPlotDaten[10]->text(), "Plotter A0");
 
-    // A machine without printers offers only the special entry.
+    // A machine without printers offers the suite's PDF writer and the special entry,
+    // and a standard naming that writer stays.
     printers.clear();
+    state.PdfDefaults.Printer = QStringLiteral("Kelvana PDF");
     output::ReadPrinterData(state, c, 6);
-    EXPECT_EQ(entries(1), QStringList{"Plotter/Drucker ermitteln"});
-    EXPECT_EQ(state.PdfDefaults.Printer, "Plotter/Drucker ermitteln");
+    EXPECT_EQ(entries(1), QStringList({"Kelvana PDF", "Plotter/Drucker ermitteln"}));
+    EXPECT_EQ(c.CbPlotDaten[1]->text(), "Kelvana PDF");
+    output::ReadPrinterData(state, c, 1);
+    EXPECT_EQ(entries(0), QStringList{"Plotter/Drucker ermitteln"});
     EXPECT_TRUE(noFurtherBoxes());
 }
 

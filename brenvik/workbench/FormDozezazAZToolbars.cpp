@@ -166,6 +166,8 @@ void FormDozezazAZ::SetupToolbarImages()
         TbarForwardVerl->show();
         TbarForwardVerl->raise();
         showForwarding();
+        // The document's buttons come and go with the document: the bar keeps them all in view.
+        ToolbarBestandTop->fitButtons();
 
         const auto icon = [this](size_t list, int picture) { return QIcon(ImageList[list].value(picture - 1)); };
         CmRevisionenVomTeil->setIcon(icon(2, 1));

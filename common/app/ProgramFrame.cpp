@@ -7,6 +7,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/ui/GermanTranslations.h"
 #include "platform/ui/QtUi.h"
+#include "platform/ui/WheelNeedsFocus.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -74,6 +75,7 @@ ProgramFrame::ProgramFrame(int& argc, char** argv, const QString& programName)
 {
     QApplication::setApplicationName(programName);
     ui::installGermanTranslations(impl_->application);
+    ui::installWheelNeedsFocus(impl_->application);
     impl_->ui.setProgramName(programName);
     QObject::connect(&impl_->signals, &TerminationSignals::terminationRequested, &impl_->application,
                      [impl = impl_.get()] { impl->terminate(); });

@@ -132,10 +132,16 @@ QString readPdfWriterName(const db::Connection& connection)
     db::Recordset rows;
     openIniRows(rows, connection, QStringLiteral("*"), key, db::LockType::ReadOnly);
     if (rows.recordCount() == 0) {
-        insertUnlessPresent(connection, key, {kSuiteMarker, plot_rows::kPlotGroup, plot_rows::kPdfKey, plot_rows::kPdfSheets, plot_rows::kKeineAngabe});
+        insertPdfWriterRow(connection, plot_rows::kKeineAngabe);
         return QString();
     }
     return rows["Feld5"].text();
+}
+
+void insertPdfWriterRow(const db::Connection& connection, const QString& writer)
+{
+    insertUnlessPresent(connection, {kSuiteMarker, plot_rows::kPlotGroup, plot_rows::kPdfKey, plot_rows::kPdfSheets},
+                        {kSuiteMarker, plot_rows::kPlotGroup, plot_rows::kPdfKey, plot_rows::kPdfSheets, writer});
 }
 
 }  // namespace settings

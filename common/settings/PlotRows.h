@@ -33,5 +33,7 @@ void readAssignedPrinters(const db::Connection& connection, ui::Ui& ui, PrinterS
 // The printer of the first 'PDF'/'A0-A4/Color' row; a missing row is inserted with
 // "Keine Angabe" and the name is empty.
 QString readPdfWriterName(const db::Connection& connection);
+// Inserts the 'PDF'/'A0-A4/Color' row naming writer, unless such a row is present.
+void insertPdfWriterRow(const db::Connection& connection, const QString& writer);
 
 }  // namespace settings

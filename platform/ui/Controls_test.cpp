@@ -180,6 +180,28 @@ TEST(ToolBar, ButtonsOverrunningTheWidthAreFittedInsteadOfHidden)
     EXPECT_EQ(narrow.indexOf(QStringLiteral("Verlassen")), 4) << "indices stay";
 }
 
+TEST(ToolBar, AFittedBarFitsAgainWhenAButtonIsShownLater)
+{
+    ui::ToolBar bar;
+    bar.resize(300, 22);
+    for (const char* caption : {"Bearbeiten", "Viewer", "Weiterleit."}) {
+        bar.addButton(QString::fromLatin1(caption));
+        bar.addSeparatorButton();
+    }
+    bar.setButtonVisible(5, false);
+    bar.fitButtons();
+    bar.show();
+    QApplication::processEvents();
+    bar.setButtonVisible(5, true);
+    bar.setCaption(3, QStringLiteral("Anschauen mit Viewer"));
+    QApplication::processEvents();
+    for (int index : {1, 3, 5}) {
+        const QWidget* button = bar.widgetForAction(bar.actions().at(index - 1));
+        EXPECT_TRUE(button->isVisible()) << index;
+        EXPECT_LE(button->geometry().right(), bar.width()) << index;
+    }
+}
+
 TEST(ToolBar, ButtonsShowTheirCaptionWithItsTrailingDots)
 {
     ui::ToolBar bar;

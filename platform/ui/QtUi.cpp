@@ -12,10 +12,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QDialog>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
-#include <QUrl>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLoggingCategory>
@@ -154,9 +151,7 @@ bool QtUi::escapePressed()
 
 bool QtUi::openDocument(const QString& path)
 {
-    if (!os::opensAsDocument(path))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    return os::openWithDesktop(path) == os::OpenResult::Started;
 }
 
 QString QtUi::clipboardText()

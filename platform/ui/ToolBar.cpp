@@ -106,6 +106,8 @@ void ToolBar::setCaption(int index, const QString& caption)
     QAction* action = at(index).action;
     action->setText(caption);
     keepDots(action);
+    if (keepFitted_)
+        fitButtons();
 }
 
 ButtonStyle ToolBar::style(int index) const
@@ -135,7 +137,12 @@ void ToolBar::setStyle(int index, ButtonStyle style)
         } else {
             tool->setPopupMode(QToolButton::DelayedPopup);
         }
+        // The bar's style sheet picks drop-down buttons by their popup mode: it looks again.
+        tool->style()->unpolish(tool);
+        tool->style()->polish(tool);
     }
+    if (keepFitted_)
+        fitButtons();
 }
 
 bool ToolBar::value(int index) const
@@ -156,6 +163,8 @@ void ToolBar::setValue(int index, bool pressed)
 void ToolBar::setButtonVisible(int index, bool visible)
 {
     at(index).action->setVisible(visible);
+    if (visible && keepFitted_)
+        fitButtons();
 }
 
 bool ToolBar::buttonVisible(int index) const
@@ -207,7 +216,7 @@ int ToolBar::rowWidth() const
     int items = 0;
     for (const Button& button : buttons_)
         if (QWidget* item = widgetForAction(button.action); item && button.action->isVisible()) {
-            width += std::max(item->sizeHint().width(), item->minimumWidth());
+            width += std::min(std::max(item->sizeHint().width(), item->minimumWidth()), item->maximumWidth());
             ++items;
         }
     return width + std::max(0, items - 1) * layout()->spacing();
@@ -215,6 +224,7 @@ int ToolBar::rowWidth() const
 
 void ToolBar::fitButtons()
 {
+    keepFitted_ = true;
     // The bar's own layout decides on the full row with a margin of an overflow arrow's
     // width; a row wider than that would lose its last buttons behind the arrow.
     const int room = width() - QWidget::style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, this);
@@ -232,12 +242,19 @@ void ToolBar::fitButtons()
             QWidget* gap = widgetForAction(button.action);
             gap->setFixedWidth(std::max(0, gap->width() - (rowWidth() - room)));
         }
+    // A separator gives way by its width: it stays a shown button of the bar.
     for (const Button& button : buttons_)
         if (button.style == ButtonStyle::Separator && rowWidth() > room)
-            button.action->setVisible(false);
-    // Last, the captions give up to two points of their size.
+            if (QWidget* line = widgetForAction(button.action))
+                line->setFixedWidth(0);
+    // Last, the captions give up to two points of their size. A drop-down button keeps the
+    // room of its arrow, which a style sheet's smaller font would otherwise take from its caption.
+    const int arrow = QWidget::style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this);
     for (int smaller = 1; smaller <= 2 && rowWidth() > room; ++smaller)
-        tighten(QStringLiteral("QToolButton { padding: 0px; font-size: %1pt; }").arg(font().pointSizeF() - smaller));
+        tighten(QStringLiteral("QToolButton { padding: 0px; font-size: %1pt; } "
+                               "QToolButton[popupMode=\"1\"] { padding-right: %2px; }")
+                    .arg(font().pointSizeF() - smaller)
+                    .arg(arrow));
 }
 
 }  // namespace ui

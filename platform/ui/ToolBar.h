@@ -68,7 +68,8 @@ public:
     int indexOf(const QString& caption) const;
     // When the buttons overrun the bar's width, tightens it (no margins, no button padding,
     // then placeholders, separators and up to two points of the captions' size give way)
-    // so that none hides behind the overflow arrow.
+    // so that none hides behind the overflow arrow; from then on the bar fits itself again
+    // whenever a button is shown or changes its caption or style.
     void fitButtons();
 
 Q_SIGNALS:
@@ -89,6 +90,7 @@ private:
     Button& at(int index);
 
     std::vector<Button> buttons_;
+    bool keepFitted_ = false;
 };
 
 }  // namespace ui

@@ -59,7 +59,7 @@ public:
     // True when the user pressed Escape since the last poll; long bulk runs ask between items.
     virtual bool escapePressed() = 0;
     // Opens an existing file in the application the desktop registers for its type; false
-    // when the file is missing, is executable, a script or a desktop entry, or has no application.
+    // when the file is missing, is of a type the desktop would run, or no application took it.
     virtual bool openDocument(const QString& path) = 0;
     // Ends the program at once: no window is unloaded, nothing is saved.
     virtual void endProgram(int exitCode = 0) = 0;

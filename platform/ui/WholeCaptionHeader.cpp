@@ -1,6 +1,10 @@
 #include "platform/ui/WholeCaptionHeader.h"
 
+#include "platform/ui/Twips.h"
+
 #include <QTableView>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -17,12 +21,25 @@ void WholeCaptionHeader::setModel(QAbstractItemModel* model)
         connect(model, &QAbstractItemModel::columnsInserted, this, &WholeCaptionHeader::fitCaptions);
         connect(model, &QAbstractItemModel::headerDataChanged, this, &WholeCaptionHeader::fitCaptions);
     }
-    fitCaptions();
+    takeDesignWidths();
 }
 
 void WholeCaptionHeader::reset()
 {
     QHeaderView::reset();
+    takeDesignWidths();
+}
+
+void WholeCaptionHeader::setDesignWidths(const QList<int>& pixels)
+{
+    designWidths_ = pixels;
+    takeDesignWidths();
+}
+
+void WholeCaptionHeader::takeDesignWidths()
+{
+    for (int section = 0; section < std::min(int(designWidths_.size()), count()); ++section)
+        resizeSection(section, designWidths_[section]);
     fitCaptions();
 }
 
@@ -42,6 +59,40 @@ void showColumnCaptionsWhole(QTableView& view)
     header->setSectionsClickable(view.horizontalHeader()->sectionsClickable());
     header->setHighlightSections(view.horizontalHeader()->highlightSections());
     view.setHorizontalHeader(header);
+}
+
+void showColumnsAsDesigned(QTableView& view, const QList<int>& twips)
+{
+    auto* header = qobject_cast<WholeCaptionHeader*>(view.horizontalHeader());
+    if (!header) {
+        showColumnCaptionsWhole(view);
+        header = static_cast<WholeCaptionHeader*>(view.horizontalHeader());
+    }
+    QList<int> pixels;
+    for (int width : twips)
+        pixels.append(twipsToPixels(width));
+    header->setDesignWidths(pixels);
+}
+
+void showContentsWhole(QTableView& view, int column)
+{
+    const int designed = view.columnWidth(column);
+    view.resizeColumnToContents(column);
+    view.setColumnWidth(column, std::max(designed, view.columnWidth(column)));
+}
+
+void showDatesWhole(QTableView& view)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        QVariant first;
+        for (int row = 0; row < model->rowCount() && first.isNull(); ++row)
+            first = model->index(row, column).data(Qt::EditRole);
+        if (first.typeId() == QMetaType::QDateTime || first.typeId() == QMetaType::QDate)
+            showContentsWhole(view, column);
+    }
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WholeCaptionHeader.h"
 #include "platform/ui/WrappingRadioButton.h"
+#include "quandor/shell/ProgressBars.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -201,7 +202,7 @@ void frmKVinout::buildCopySendPages()
     forms[0]->addRow(FrmAskToOverWrite);
     Label[95] = new QLabel(QStringLiteral("Es gibt keine Dokumente zum Kopieren."), copy);
     forms[0]->addRow(Label[95]);
-    PrgBarCopy = new QProgressBar(copy);
+    PrgBarCopy = shell::newProgressBar(copy);
     forms[0]->addRow(PrgBarCopy);
     CmCreateSendTo = new QPushButton(QStringLiteral("Kopieren"), copy);
     CmCreateSendTo->setEnabled(false);
@@ -257,7 +258,7 @@ void frmKVinout::buildZipControls(QWidget* zip, QFormLayout* form)
     form->addRow(FrmZipFolder);
     Label[98] = new QLabel(QStringLiteral("LblNachrichtZip"), zip);
     form->addRow(Label[98]);
-    PrgBarZip = new QProgressBar(zip);
+    PrgBarZip = shell::newProgressBar(zip);
     form->addRow(PrgBarZip);
     CmMakeZip = new QPushButton(QStringLiteral("Zip-Datei erstellen"), zip);
     CmMakeZip->setToolTip(QStringLiteral("Es wird eine Zip-Datei von den Dokumenten erstellt."));
@@ -335,7 +336,7 @@ void frmKVinout::buildReceiverControls(QWidget* receive, QFormLayout* form)
     LblCountFolder[4] = countLabel(receive, form, QStringLiteral("Anzahl der Dokumente im Auftrag"));
     Label[97] = new QLabel(receive);
     form->addRow(Label[97]);
-    PrgBarReceiver = new QProgressBar(receive);
+    PrgBarReceiver = shell::newProgressBar(receive);
     form->addRow(PrgBarReceiver);
     CmReceiver = new QPushButton(QStringLiteral("Empfänger eintragen"), receive);
     form->addRow(CmReceiver);

@@ -5,6 +5,7 @@
 
 #include "platform/ui/WrappingCheckBox.h"
 #include "platform/ui/WrappingRadioButton.h"
+#include "quandor/shell/ProgressBars.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +74,7 @@ void frmKVinout::buildLinkContentTab()
     buildLinkCheckPage(pages[0]);
 
     auto* deletion = new QGridLayout(pages[1]);
-    PrgBarDelete = new QProgressBar(pages[1]);
+    PrgBarDelete = shell::newProgressBar(pages[1]);
     deletion->addWidget(PrgBarDelete, 0, 0, 1, 3);
     QCheckBox** boxes[] = {&ChProjekt, &ChMaterial, &ChTitel, &ChThema, &ChManager, &ChFirma, &ChKategorie};
     for (size_t i = 0; i < std::size(boxes); ++i) {
@@ -115,7 +116,7 @@ void frmKVinout::buildLinkCheckPage(QWidget* page)
     // step 3 on the right.
     auto* column = new QVBoxLayout(page);
     closeLinkRows(column);
-    PrgBarFolder = new QProgressBar(page);
+    PrgBarFolder = shell::newProgressBar(page);
     column->addWidget(PrgBarFolder);
     auto* sides = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -220,7 +221,7 @@ void frmKVinout::buildPropertyEditPage(QWidget* page)
     auto* column = new QVBoxLayout(page);
     closeLinkRows(column);
     Label[29] = new QLabel(page);
-    PrgBarWrite = new QProgressBar(page);
+    PrgBarWrite = shell::newProgressBar(page);
     column->addWidget(Label[29]);
     column->addWidget(PrgBarWrite);
     auto* sides = new QHBoxLayout;
@@ -370,7 +371,7 @@ void frmKVinout::buildUserPropertyPage(QWidget* page)
         if (label == Label[114])
             progress->addSpacing(12);
     }
-    PrgBarWriteBenutzDef = new QProgressBar(page);
+    PrgBarWriteBenutzDef = shell::newProgressBar(page);
     Label[80] = new QLabel(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"), page);
     progress->addWidget(PrgBarWriteBenutzDef, 1);
     progress->addWidget(Label[80]);

@@ -77,6 +77,13 @@ TEST_F(OfflineTest, TheQueueAndTheArchiveShowTheirRows)
     EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("2"));
     EXPECT_EQ(window->CmStartPlot->text(), QStringLiteral("Start"));
     EXPECT_TRUE(window->CmStartPlot->isEnabled());
+
+    // An opener that finds no program for the protocol says so.
+    state.openWithDesktop = [](const QString&) { return os::OpenResult::NotStarted; };
+    const QString failedOpen = QStringLiteral("Starten der zugehörigen Anwendung");
+    ui.expectBoxContaining(failedOpen, QStringLiteral("konnte nicht gestartet werden."));
+    window->DataGridPlot_DblClick();
+    EXPECT_TRUE(boxShownContaining(failedOpen, QStringLiteral("PDF1KVP060315143022.txt konnte nicht gestartet werden.")));
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -121,6 +122,12 @@ TEST_F(SettingsTabTest, SummaryShowsTheChoicesAndOnlyOkConfirms)
             EXPECT_EQ(summary.TxtOptionNo[index]->text(), QString::number(row + 1));
         }
         shown.fileCount = summary.LabelAnzahlDateien->text().toInt();
+        // Every box shows its text whole: the caption "Option/ Einstellung" and the bold values.
+        for (const QLineEdit* box : summary.findChildren<QLineEdit*>()) {
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 2 * frame + 4, box->width())
+                << box->text().toStdString();
+        }
         return int(QDialog::Accepted);
     });
     EXPECT_TRUE(window->showOptionSummary());

@@ -6,6 +6,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WholeCaptionHeader.h"
+#include "quandor/shell/ProgressBars.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,7 +139,7 @@ void frmKVinout::buildWorkListTabs()
         twinColumn->addWidget(twin);
     twinColumn->addStretch();
     store->addWidget(twins, 2, 0, 1, 3);
-    ProgressBar1 = new QProgressBar(FrameBasis[1]);
+    ProgressBar1 = shell::newProgressBar(FrameBasis[1]);
     store->addWidget(ProgressBar1, 3, 0, 1, 3);
     CmDeleteZw = new QPushButton(QStringLiteral("Zw-Speicher löschen"), FrameBasis[1]);
     CmDeleteZw->setToolTip(QStringLiteral("Alle Dateien aus Zwischenspeicher löschen"));

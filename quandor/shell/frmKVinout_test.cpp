@@ -28,6 +28,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -132,6 +133,10 @@ TEST_F(FrmKVinoutTest, ResizingSnapsBackAndTheWindowIsDrawn)
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 20);
+
+    // The progress bars count rows down and are full before a run: they show no percentage.
+    for (const QProgressBar* bar : window->findChildren<QProgressBar*>())
+        EXPECT_FALSE(bar->isTextVisible()) << bar->objectName().toStdString();
 }
 
 // Each page of every tab control shows its controls whole in the window's fixed size, also

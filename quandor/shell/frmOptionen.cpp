@@ -1,6 +1,7 @@
 #include "quandor/shell/frmOptionen.h"
 
 #include "platform/ui/Twips.h"
+#include "platform/ui/WholeText.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -87,6 +88,16 @@ frmOptionen::frmOptionen(const OptionSummary& summary, const QIcon& ok, const QI
         table->addWidget(TxtOptionDescription[index], row + 1, 1);
         table->addWidget(TxtOptionOption[index], row + 1, 2);
     }
+    // The option column is as wide as its caption and its bold values need.
+    QLineEdit* optionHead = qobject_cast<QLineEdit*>(table->itemAtPosition(0, 2)->widget());
+    int optionWidth = ui::wholeTextWidth(*optionHead, {optionHead->text()}, optionHead->width());
+    for (QLineEdit* option : TxtOptionOption)
+        if (option)
+            optionWidth = ui::wholeTextWidth(*option, {option->text()}, optionWidth);
+    optionHead->setFixedWidth(optionWidth);
+    for (QLineEdit* option : TxtOptionOption)
+        if (option)
+            option->setFixedWidth(optionWidth);
     rows->addWidget(frame);
     auto* count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("Anzahl der ausgewählten Dateien:"), this));

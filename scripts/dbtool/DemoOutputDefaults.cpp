@@ -1,8 +1,10 @@
 #include "scripts/dbtool/DemoOutputDefaults.h"
 
 #include "common/settings/OutputDefaults.h"
+#include "common/settings/PlotRows.h"
 #include "platform/db/Connection.h"
 #include "platform/print/DefaultPrinter.h"
+#include "platform/print/SuiteWriters.h"
 
 #include <QVariant>
 
@@ -49,6 +51,8 @@ void writeDemoOutputDefaults(const db::Connection& connection, const QString& us
         insertOutputGroup(connection, userName, group, printer, colour, resolution);
         insertOutputRow(connection, userName, group, QStringLiteral("Pfadname"), QStringLiteral("1"), documentsFolder);
     }
+    // The machine's PDF writer is the suite's own: "Plotter/Drucker ermitteln" finds it.
+    settings::insertPdfWriterRow(connection, print::pdfWriterName());
 }
 
 }  // namespace tools

@@ -2,6 +2,7 @@
 
 #include "common/attributes/TemplateDrawing.h"
 #include "common/secrets/ZipPasswordSeal.h"
+#include "common/settings/PlotRows.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -100,6 +101,8 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     for (const char* table : {"PartMerkmalA", "PartMerkmalB", "PartStrukturMerkmale"})
         EXPECT_GT(db::Recordset(connection, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))).recordCount(), 1);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Dimension'").recordCount(), 4);
+    // "Plotter/Drucker ermitteln" finds the suite's own PDF writer.
+    EXPECT_EQ(settings::readPdfWriterName(connection), "Kelvana PDF");
     // Welle.par is classified Welle / Antrieb, and the template of every "Welle" is found for it one level up.
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM PartTabelle WHERE Hauptmerkmal_C = 'Welle' AND Hauptmerkmal_D = 'Antrieb'"
                                         " AND Dateiname = 'Welle.par'").recordCount(),

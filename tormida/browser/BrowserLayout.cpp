@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace browser {
@@ -114,8 +115,13 @@ void FormDAZada::LayoutBrowser()
     moveLayout(ChPlotVersand[2], 2670, 7260);
     placeLayout(CmBearbeitenOrder, 4800, 7140, 1500, 345);
 
+    // The bar is as high as its font needs: where it would overrun the frame's bottom, it
+    // and the status beside it stand that much higher.
     placeLayout(StatusBarDatei, 0, 8760, 11820, 240);
+    const int overrun = std::max(0, StatusBarDatei->geometry().bottom() + 1 - FrmGesamtDoku->height());
+    StatusBarDatei->move(StatusBarDatei->x(), StatusBarDatei->y() - overrun);
     moveLayout(LblKopfStatus, 11820, 8760);
+    LblKopfStatus->move(LblKopfStatus->x(), LblKopfStatus->y() - overrun);
 
     // With their pictures and final widths, every toolbar shows all its buttons.
     for (ui::ToolBar* bar : findChildren<ui::ToolBar*>())

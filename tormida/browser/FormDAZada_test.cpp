@@ -299,6 +299,9 @@ TEST_F(FormDAZadaTest, LayoutStatusBarAndTabs)
     EXPECT_TRUE(w.FrmDokuSmartView_Doku->isVisible());
     EXPECT_FALSE(w.FrmDokuSmartView_SmartView->isVisible());
     EXPECT_EQ(w.CmShowFilterwerte->text(), "Anzeigen der Filterwerte >>");
+    // The file's bar and its status stand whole in their frame: no line of their text is cut.
+    for (const QWidget* bottom : {static_cast<QWidget*>(w.StatusBarDatei), static_cast<QWidget*>(w.LblKopfStatus)})
+        EXPECT_TRUE(bottom->parentWidget()->rect().contains(bottom->geometry())) << bottom->metaObject()->className();
 }
 
 TEST_F(FormDAZadaTest, ThirtyUsersFillTheFirst25ForwardingLabels)

@@ -6,10 +6,12 @@
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WholeCaptionHeader.h"
 #include "tormida/browser/FormDAZada.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +19,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace infopages {
 
@@ -50,8 +54,12 @@ void makeGrid(PageGrid& grid, QWidget* page, const QList<std::pair<db::Recordset
         designed.append(column.first);
     grid.model->setColumns(designed);
     grid.view->setModel(grid.model);
-    for (int column = 0; column < columns.size(); ++column)
-        grid.view->setColumnWidth(column, ui::twipsToPixels(columns[column].second));
+    QList<int> widths;
+    for (const auto& column : columns)
+        widths.append(column.second);
+    // The designed widths hold for every fill of the grid, each column at least as wide as
+    // its caption.
+    ui::showColumnsAsDesigned(*grid.view, widths);
     place(grid.view, 60, top, 6390, height);
 }
 
@@ -115,21 +123,29 @@ void InfoPages::createControls()
 
     QGroupBox* revisions = frames[0];
     auto* options = new QGroupBox(QStringLiteral("Revisionsliste"), revisions);
-    place(options, 60, 60, 3600, 400);
     OpRevErstBearb[0] = new QRadioButton(QStringLiteral("Revision erstellt"), options);
     OpRevErstBearb[1] = new QRadioButton(QStringLiteral("Revision bearbeitet"), options);
-    place(OpRevErstBearb[0], 60, 150, 1700, 240);
-    place(OpRevErstBearb[1], 1800, 150, 1750, 240);
     OpRevErstBearb[0]->setChecked(true);
+    // The pair stands below the frame's caption, each option as wide as its text; what the
+    // frame needs beyond its designed height moves the rows below it down.
+    auto* pair = new QHBoxLayout(options);
+    pair->setContentsMargins(4, 0, 4, 2);
+    pair->addWidget(OpRevErstBearb[0]);
+    pair->addWidget(OpRevErstBearb[1]);
+    pair->addStretch();
+    const QSize need = options->sizeHint();
+    options->setGeometry(ui::twipsToPixels(60), ui::twipsToPixels(60), std::max(ui::twipsToPixels(3600), need.width()),
+                         std::max(ui::twipsToPixels(400), need.height()));
+    const int below = ui::pixelsToTwips(std::max(0, need.height() - ui::twipsToPixels(400)));
     LblRevision = new QLabel(QStringLiteral("Revisionen"), revisions);
-    place(LblRevision, 120, 540, 1200, 255);
-    place(new QLabel(QStringLiteral("In der Datenbank eingetragene Revisionen."), revisions), 1380, 540, 5000, 255);
+    place(LblRevision, 120, 540 + below, 1200, 255);
+    place(new QLabel(QStringLiteral("In der Datenbank eingetragene Revisionen."), revisions), 1380, 540 + below, 5000, 255);
     makeGrid(DataGridRevision, revisions,
              {{{QStringLiteral("RevBez"), QStringLiteral("Revision")}, 705},
               {{QStringLiteral("Geaendert"), QStringLiteral("Datum")}, 750},
               {{QStringLiteral("Bearbeiter"), QStringLiteral("Name")}, 900},
               {{QStringLiteral("Aenderung"), QStringLiteral("Änderung")}, 10005}},
-             840, 3375);
+             840 + below, 3375 - below);
 
     QGroupBox* properties = frames[2];
     LblBenutzDef = headLabel(QStringLiteral("Benutzerdefinierte Eigenschaften"), properties);
@@ -209,6 +225,7 @@ void InfoPages::bindGrid(PageGrid& grid, std::unique_ptr<db::Recordset> rows)
     grid.model->setRecordset(rows.get());
     grid.rows = std::move(rows);
     grid.binder = std::make_unique<db::RecordsetBinder>(grid.view->selectionModel(), grid.rows.get());
+    ui::showDatesWhole(*grid.view);
 }
 
 }  // namespace infopages

@@ -9,9 +9,12 @@
 #include "platform/ui/PanelStatusBar.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -105,6 +108,9 @@ TEST_F(Revisions, ListsChangedRevisionsInTextOrder)
     pages->InfoRevision("PartTabelle", "Welle");
     EXPECT_EQ(gridRows(pages->DataGridRevision),
               QStringList({"1|01.03.04|Autorin|eins", "10||Autorin|zehn", "2|05.03.04|Autorin|zwei"}));
+    const QTableView* grid = pages->DataGridRevision.view;
+    EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(QStringLiteral("05.03.04")))
+        << "the dates show whole";
     pages->OpRevErstBearb[1]->setChecked(true);
     browser->SSTabDGDoku->setCurrentIndex(0);
     browser->BrowserDocumentRecord[0].DokuBez = "O'Neil";
@@ -112,6 +118,24 @@ TEST_F(Revisions, ListsChangedRevisionsInTextOrder)
     EXPECT_EQ(gridRows(pages->DataGridRevision), QStringList({"0|02.01.10|Bearbeiter|neu"}));
     EXPECT_TRUE(pages->HasRevisions("PartTabelle", "Welle"));
     EXPECT_FALSE(pages->HasRevisions("PartTabelle", "O'Neil"));
+}
+
+// The revision list's options stand whole below their frame's caption, and the rows below
+// the frame start after it.
+TEST_F(Revisions, TheListOptionsShowWholeBelowTheirCaption)
+{
+    auto* frame = qobject_cast<QGroupBox*>(pages->OpRevErstBearb[0]->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    if (frame->layout())
+        frame->layout()->activate();  // as showing the page does
+    const int caption = frame->fontMetrics().height();
+    for (const QRadioButton* option : pages->OpRevErstBearb) {
+        EXPECT_GE(option->geometry().top(), caption) << option->text().toStdString();
+        EXPECT_GE(option->width(), option->sizeHint().width()) << option->text().toStdString();
+        EXPECT_LE(option->geometry().right(), frame->contentsRect().right()) << option->text().toStdString();
+    }
+    EXPECT_LE(frame->geometry().bottom(), pages->LblRevision->geometry().top());
+    EXPECT_LE(pages->LblRevision->geometry().bottom(), pages->DataGridRevision.view->geometry().top());
 }
 
 class Characteristics : public InfoPagesTest {

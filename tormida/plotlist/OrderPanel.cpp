@@ -14,6 +14,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WholeCaptionHeader.h"
 #include "tormida/plotlist/CleaningRules.h"
 #include "tormida/plotlist/OrderKindSwitch.h"
 #include "tormida/plotlist/PlotChoices.h"
@@ -145,6 +146,7 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
     for (size_t i = 0; i < models_.size(); ++i) {
         models_[i] = new db::RecordsetTableModel(controls_.DataGridPlot[i]);
         models_[i]->setColumns(gridColumns(i == 1));
+        ui::showColumnCaptionsWhole(*controls_.DataGridPlot[i]);
         controls_.DataGridPlot[i]->setModel(models_[i]);
     }
     // Only the drawing grid shows its row in the plot-data boxes.

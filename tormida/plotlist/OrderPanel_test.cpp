@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -35,6 +37,17 @@ TEST_F(OrderPanelTest, DocumentsAddedToTheClosedAndTheOpenListReachTheWorkFile)
     EXPECT_EQ(entries[0]->text(), "Offline Plot-Versandauftrag");
     EXPECT_EQ(entries[0]->x(), menuLeft) << "the entry keeps the menu's common left edge";
     EXPECT_EQ(panel->LblCount->text(), "2");
+    // Filled, the list shows every caption whole ("Plotter/Drucker", "Pfad- u. Dateiname").
+    for (const QTableView* grid : grids) {
+        const QHeaderView* header = grid->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
+            if (header->isSectionHidden(column))
+                continue;
+            EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption))
+                << caption.toStdString();
+        }
+    }
     choose("Plan3");
     press(2);
     EXPECT_EQ(state.PlotList->recordCount(), 3);

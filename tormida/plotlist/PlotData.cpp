@@ -5,6 +5,7 @@
 
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/SuiteWriters.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/ToolBar.h"
@@ -129,7 +130,10 @@ void OrderPanel::ReadPrinterData()
         const QStringList installed = state_.installedPrinterNames();
         if (!printerInstalled(installed, state_.PlotDefaults.Printer))
             state_.PlotDefaults.Printer = kDeterminePrinter;
-        plotdata::fillBox(CbPlotDaten[0], printerEntries(installed));
+        // A PDF order may name the suite's PDF writer, also where no printer is installed.
+        plotdata::fillBox(CbPlotDaten[0], printerEntries(isPlotKind(state_.CurrentOrderKind)
+                                                             ? installed
+                                                             : print::withPdfWriter(installed)));
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Lesen der Druckerdaten"),
                                QStringLiteral("Fehler beim Lesen der Druckerdaten!"), caught);

@@ -64,6 +64,10 @@ TEST_F(PlotDataTest, TheChoiceListsAndThePrintersFollowTheDefaults)
     EXPECT_EQ(items(0), QStringList({"Plotter/Drucker ermitteln"})) << "no printer: no failure box";
     EXPECT_EQ(state.PlotDefaults.Printer, "Plotter/Drucker ermitteln");
     EXPECT_EQ(state.PdfDefaults.Printer, "PDF-Schreiber") << "the PDF default is never checked";
+    state.CurrentOrderKind = "PDF";
+    panel->ReadPrinterData();
+    EXPECT_EQ(items(0), QStringList({"Kelvana PDF", "Plotter/Drucker ermitteln"}))
+        << "a PDF order offers the suite's PDF writer, also with no printer installed";
     EXPECT_TRUE(noFurtherBoxes());
 }
 

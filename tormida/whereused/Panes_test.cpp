@@ -7,9 +7,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -148,6 +150,13 @@ TEST_F(WhereUsedTest, MadeOfListComesPartsFirstAndFindsSpecialTables)
     const QStringList rows = listRows(PaneComponents);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[2], "Antrieb.asm|/cad/Antrieb.asm");
+    // Filled, the list keeps its designed widths, "Pfad- u. Dateiname" whole.
+    const QHeaderView* header = views->lists[PaneComponents].view->horizontalHeader();
+    EXPECT_EQ(header->sectionSize(0), ui::twipsToPixels(3000));
+    EXPECT_EQ(header->sectionSize(1), ui::twipsToPixels(12000));
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(
+                                                   header->model()->headerData(column, Qt::Horizontal).toString()));
     EXPECT_EQ(views->SelectedComponentPath, rows[0].section('|', 1, 1));
 
     DetailPane& pane = views->panes[PaneComponents];

@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WholeCaptionHeader.h"
 #include "tormida/browser/FormDAZada.h"
 
 #include <QCheckBox>
@@ -158,8 +159,9 @@ void WhereUsedViews::createControls()
             columns.append({design.fields[i], design.captions[i]});
         list.model->setColumns(columns);
         list.view->setModel(list.model);
-        for (qsizetype i = 0; i < design.widths.size(); ++i)
-            list.view->setColumnWidth(int(i), ui::twipsToPixels(design.widths[i]));
+        // The designed widths hold for every fill of the list, each column at least as
+        // wide as its caption.
+        ui::showColumnsAsDesigned(*list.view, design.widths);
         place(list.view, 60, 735, 6390, 1125);
         createPane(design.index, QString::fromUtf8(design.box), design.withNames);
     }
