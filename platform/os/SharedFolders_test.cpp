@@ -128,15 +128,17 @@ TEST_F(SharedFoldersTest, DeletionReportsWhatItCouldNotRemove)
                                                               | QFileDevice::ExeOwner);
 }
 
-TEST_F(SharedFoldersTest, OnlyRegularFilesAreOpenedAndAFifoNeverWaits)
+TEST_F(SharedFoldersTest, OnlyRegularFilesAreOpenedNeverThroughALinkAndAFifoNeverWaits)
 {
     write(in(QStringLiteral("a.txt")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(in(QStringLiteral("rohr.txt"))).constData(), 0600), 0);
     QFile::link(in(QStringLiteral("rohr.txt")), in(QStringLiteral("zum-rohr.txt")));
+    QFile::link(in(QStringLiteral("a.txt")), in(QStringLiteral("zum-a.txt")));
     QFile file;
     ASSERT_TRUE(os::openRegularFile(file, in(QStringLiteral("a.txt"))));
     EXPECT_EQ(file.readAll(), QByteArray("x"));
-    for (const char* name : {"rohr.txt", "zum-rohr.txt", "", "fehlt.txt"}) {
+    // A link is refused even to a regular file: it may have been swapped in after a check.
+    for (const char* name : {"rohr.txt", "zum-rohr.txt", "zum-a.txt", "", "fehlt.txt"}) {
         QFile other;
         EXPECT_FALSE(os::openRegularFile(other, in(QString::fromLatin1(name)))) << name;
     }
