@@ -152,6 +152,12 @@ TEST_F(OpenFolderTest, WritesNeverGoThroughALinkOrIntoAFifo)
     EXPECT_EQ(folder.create(QStringLiteral("frisch.txt"), "neu"), os::WriteOutcome::Done);
     EXPECT_EQ(contents(in(QStringLiteral("frisch.txt"))), "neu");
 
+    // Publishing: the same refusals, the whole file appearing at once.
+    for (const char* taken : {"a.txt", "tot", "zum-draussen", "rohr", "ordner"})
+        EXPECT_EQ(folder.publish(QString::fromLatin1(taken), "neu"), os::WriteOutcome::Taken) << taken;
+    EXPECT_EQ(folder.publish(QStringLiteral("veroeffentlicht.txt"), "ganz"), os::WriteOutcome::Done);
+    EXPECT_EQ(contents(in(QStringLiteral("veroeffentlicht.txt"))), "ganz");
+
     // Appending: a link or a fifo is refused at once, a missing file is begun.
     for (const char* refused : {"tot", "zum-draussen", "rohr", "zum-rohr", "ordner"})
         EXPECT_EQ(folder.append(QString::fromLatin1(refused), "mehr"), os::WriteOutcome::Failed) << refused;
@@ -257,6 +263,11 @@ TEST_F(OpenFolderTest, RemovalDeletesLinksAsLinks)
     EXPECT_TRUE(folder.remove(QStringLiteral("ordner-link")));
     EXPECT_TRUE(folder.remove(QStringLiteral("fehlt")));
     EXPECT_FALSE(folder.remove(QStringLiteral("..")));
+    // A single file's removal leaves a folder standing.
+    QDir().mkpath(in(QStringLiteral("bleibt")));
+    EXPECT_FALSE(folder.removeFile(QStringLiteral("bleibt")));
+    EXPECT_TRUE(folder.removeFile(QStringLiteral("tot")));
+    EXPECT_EQ(folder.kind(QStringLiteral("bleibt")), os::EntryKind::Folder);
     EXPECT_EQ(folder.kind(QStringLiteral("ordner")), os::EntryKind::Missing);
     EXPECT_EQ(folder.kind(QStringLiteral("ordner-link")), os::EntryKind::Missing);
     EXPECT_TRUE(outsideUnchanged());
