@@ -561,7 +561,7 @@ PathParts splitPath(const QString& path)
 {
     const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     if (at < 0)
-        return {QString(), path};
+        return {QStringLiteral("."), path};
     return {at == 0 ? path.left(1) : path.left(at), path.mid(at + 1)};
 }
 

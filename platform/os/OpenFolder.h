@@ -123,7 +123,7 @@ private:
     QString path_;
 };
 
-// The folder and the name of a path split at its last "/" or "\".
+// The folder and the name of a path split at its last "/" or "\" ("." for a bare name).
 struct PathParts {
     QString folder;
     QString name;
