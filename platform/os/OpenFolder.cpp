@@ -212,7 +212,9 @@ namespace open_folder {
         return fd.release();
     }
 
-    FileBytes readAt(int folder, const QByteArray& name, qint64 bound)
+    // Reads the regular file name of folder; with fromEnd only its last bound bytes (and
+    // the one before them when there is one) instead of refusing a longer file.
+    FileBytes readAt(int folder, const QByteArray& name, qint64 bound, bool fromEnd = false)
     {
         FileBytes result;
         Fd fd(openRegular(folder, name, result.outcome));
@@ -223,7 +225,11 @@ namespace open_folder {
             result.outcome = ReadOutcome::Failed;
             return result;
         }
-        if (status.st_size > bound) {
+        if (fromEnd && status.st_size > bound && ::lseek(fd.get(), status.st_size - bound - 1, SEEK_SET) < 0) {
+            result.outcome = ReadOutcome::Failed;
+            return result;
+        }
+        if (!fromEnd && status.st_size > bound) {
             result.outcome = ReadOutcome::TooLong;
             return result;
         }
@@ -243,7 +249,7 @@ namespace open_folder {
                 break;
             bytes.append(chunk, got);
         }
-        if (bytes.size() > bound) {
+        if (bytes.size() > bound && !fromEnd) {
             result.outcome = ReadOutcome::TooLong;
             return result;
         }
@@ -580,6 +586,13 @@ FileBytes readRegularFile(const QString& path, qint64 bound)
     if (path.isEmpty())
         return {ReadOutcome::Missing, {}};
     return open_folder::readAt(AT_FDCWD, open_folder::encoded(path), bound);
+}
+
+FileBytes readRegularFileEnd(const QString& path, qint64 length)
+{
+    if (path.isEmpty())
+        return {ReadOutcome::Missing, {}};
+    return open_folder::readAt(AT_FDCWD, open_folder::encoded(path), length, true);
 }
 
 }  // namespace os

@@ -141,5 +141,8 @@ OpenFolder openFolderFrom(const QString& root, const QString& folder);
 // database path file, the key file): a link in the last step is refused, a fifo or device
 // never opened to wait on, at most bound bytes read (TooLong beyond).
 FileBytes readRegularFile(const QString& path, qint64 bound);
+// The end of the regular file at path, opened as readRegularFile opens it: its last length
+// bytes and the byte before them when the file is longer, so that the reader sees it was cut.
+FileBytes readRegularFileEnd(const QString& path, qint64 length);
 
 }  // namespace os
