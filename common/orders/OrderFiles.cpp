@@ -270,9 +270,13 @@ QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& row
 bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines)
 {
     const os::PathParts parts = os::splitPath(path);
-    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
+    return RewriteOrderStatus(os::OpenFolder::openRoot(parts.folder), parts.name, digit, lines);
+}
+
+bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar digit, const QStringList& lines)
+{
     // A protocol too long for the bound cannot be stamped.
-    const os::FileBytes read = folder.read(parts.name, kMaxProtocolSize);
+    const os::FileBytes read = folder.read(name, kMaxProtocolSize);
     if (!read.ok())
         return false;
     const qsizetype lineEnd = read.bytes.indexOf('\n');
@@ -289,7 +293,7 @@ bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lin
     bytes += "\r\n";
     for (const QString& line : lines)
         bytes += os::toWindows1252(line) + "\r\n";
-    return folder.replace(parts.name, bytes) == os::WriteOutcome::Done;
+    return folder.replace(name, bytes) == os::WriteOutcome::Done;
 }
 
 }  // namespace orders
