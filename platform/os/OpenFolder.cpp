@@ -571,6 +571,12 @@ PathParts splitPath(const QString& path)
     return {at == 0 ? path.left(1) : path.left(at), path.mid(at + 1)};
 }
 
+bool removeFileAt(const QString& path)
+{
+    const PathParts parts = splitPath(path);
+    return OpenFolder::openRoot(parts.folder).removeFile(parts.name);
+}
+
 bool isPathUnder(const QString& root, const QString& path)
 {
     return open_folder::relativeUnder(root, path).has_value();

@@ -130,6 +130,10 @@ struct PathParts {
 };
 PathParts splitPath(const QString& path);
 
+// Deletes the entry at path unless it is a folder (a link as a link), its folder opened as
+// a root the caller trusts; true when no such entry stands there afterwards.
+bool removeFileAt(const QString& path);
+
 // Whether path lies under root or is root, judged on the cleaned texts alone.
 bool isPathUnder(const QString& root, const QString& path);
 

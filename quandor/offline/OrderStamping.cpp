@@ -27,10 +27,7 @@ namespace order_stamping {
 
     bool deleteReleasedFile(const QString& path)
     {
-        if (path.isEmpty())
-            return true;
-        const os::PathParts parts = os::splitPath(path);
-        return os::OpenFolder::openRoot(parts.folder).removeFile(parts.name);
+        return path.isEmpty() || os::removeFileAt(path);
     }
 
     // Takes a released copy whose protocol could not be stamped out of the queue for good,
