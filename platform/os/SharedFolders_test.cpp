@@ -86,6 +86,25 @@ TEST_F(SharedFoldersTest, WalkNeverEntersALinkAndFollowsTheVisitorsAnswer)
     EXPECT_EQ(walk({}, QStringLiteral("B")), (QStringList{".", "a", "a/tief", "B"}));
 }
 
+TEST_F(SharedFoldersTest, AWalkUnderARootStartsOnlyInARealFolderBelowIt)
+{
+    write(in(QStringLiteral("auftrag/a.stp")));
+    QFile::link(outside, in(QStringLiteral("auftrag-link")));
+    QFile::link(outside, in(QStringLiteral("umweg")));
+    const auto visited = [&](const QString& start) {
+        QStringList files;
+        os::walkFoldersUnder(shared, start, {}, [&](const QString&, const os::FolderEntries& entries) {
+            files << entries.files;
+            return os::WalkOn::Descend;
+        });
+        return files;
+    };
+    EXPECT_EQ(visited(in(QStringLiteral("auftrag"))), QStringList{"a.stp"});
+    for (const char* refused : {"auftrag-link", "umweg/inner", "../outside", "fehlt"})
+        EXPECT_TRUE(visited(in(QString::fromLatin1(refused))).isEmpty()) << refused;
+    EXPECT_TRUE(visited(outside).isEmpty());
+}
+
 TEST_F(SharedFoldersTest, DeletionRemovesLinksAsLinksAndStaysUnderTheRoot)
 {
     // A link to a folder outside is removed itself, the folder stays whole.
