@@ -2,7 +2,7 @@
 
 #include "platform/os/NoReplaceRename.h"
 
-#include "testing/core/KelvanaTest.h"
+#include "platform/os/SharedFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +17,11 @@
 
 namespace {
 
-class OpenFolderTest : public KelvanaTest {
+class OpenFolderTest : public SharedFolderFixture {
 protected:
     void SetUp() override
     {
-        KelvanaTest::SetUp();
-        shared = rootPath(QStringLiteral("shared"));
-        outside = rootPath(QStringLiteral("outside"));
-        QDir().mkpath(shared);
-        QDir().mkpath(outside + QStringLiteral("/inner"));
-        write(outside + QStringLiteral("/keep.txt"), "draussen");
+        SharedFolderFixture::SetUp();
         write(in(QStringLiteral("a.txt")), "innen");
         ASSERT_EQ(::mkfifo(QFile::encodeName(in(QStringLiteral("rohr"))).constData(), 0600), 0);
         QFile::link(outside + QStringLiteral("/keep.txt"), in(QStringLiteral("zum-draussen")));
@@ -37,29 +32,21 @@ protected:
         folder = os::OpenFolder::openRoot(shared);
         ASSERT_TRUE(folder.isOpen());
     }
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     static QByteArray contents(const QString& path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
     }
-    QString in(const QString& relative) const { return shared + QLatin1Char('/') + relative; }
     // Outside holds what it held at the start, and nothing more.
     bool outsideUnchanged() const
     {
         return contents(outside + QStringLiteral("/keep.txt")) == "draussen"
                && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
                       == (QStringList{"inner", "keep.txt"})
-               && QDir(outside + QStringLiteral("/inner")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+               && QDir(outside + QStringLiteral("/inner")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                      == QStringList{"keep.txt"};
     }
 
-    QString shared;
-    QString outside;
     os::OpenFolder folder;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/os/SharedFolders.h"
 
-#include "testing/core/KelvanaTest.h"
+#include "platform/os/SharedFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,34 +10,13 @@
 
 namespace {
 
-class SharedFoldersTest : public KelvanaTest {
+class SharedFoldersTest : public SharedFolderFixture {
 protected:
-    void SetUp() override
-    {
-        KelvanaTest::SetUp();
-        shared = rootPath(QStringLiteral("shared"));
-        outside = rootPath(QStringLiteral("outside"));
-        QDir().mkpath(shared);
-        QDir().mkpath(outside + QStringLiteral("/inner"));
-        write(outside + QStringLiteral("/keep.txt"));
-        write(outside + QStringLiteral("/inner/keep.txt"));
-    }
-    static void write(const QString& path)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
-    QString in(const QString& relative) const { return shared + QLatin1Char('/') + relative; }
     bool outsideWhole() const
     {
         return QFileInfo::exists(outside + QStringLiteral("/keep.txt"))
                && QFileInfo::exists(outside + QStringLiteral("/inner/keep.txt"));
     }
-
-    QString shared;
-    QString outside;
 };
 
 TEST_F(SharedFoldersTest, ListingGivesRegularFilesAndRealFoldersOnly)

@@ -24,6 +24,7 @@
 
 #include <QCryptographicHash>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -184,22 +185,8 @@ private:
                                       QStringLiteral("Auftragsarchiv/") + name.right(12).left(4) + QStringLiteral("/Kunde/") + name
                                           + QStringLiteral(".txt")}));
         QDir().mkpath(QFileInfo(path).path());
-        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-            return;
-        switch (below(4)) {
-        case 0:
-            QFile::link(sentinel_ + QStringLiteral("/fehlt-") + QString::number(below(1000)), path);
-            break;
-        case 1:
-            QFile::link(sentinel_ + QStringLiteral("/geheim.txt"), path);
-            break;
-        case 2:
-            QFile::link(sentinel_ + QStringLiteral("/tief"), path);
-            break;
-        default:
-            ::mkfifo(QFile::encodeName(path).constData(), 0600);
-            break;
-        }
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            plant(path, std::array{LinkOutside, LinkToFile, Dangling, Fifo}[below(4)]);
     }
 
     QString randomFolder()
@@ -218,30 +205,38 @@ private:
         // One hostile entry a name: a later one must not act through an earlier link.
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             return;
-        switch (below(8)) {
-        case 0:
+        plant(path, Hostile(below(8)));
+    }
+
+    enum Hostile { LinkToSelf, LinkUp, LinkOutside, LinkToFile, Dangling, Fifo, Unreadable, Flipping };
+
+    // Puts the hostile entry kind at path.
+    void plant(const QString& path, Hostile kind)
+    {
+        switch (kind) {
+        case LinkToSelf:
             QFile::link(QStringLiteral("."), path);
             break;
-        case 1:
+        case LinkUp:
             QFile::link(QStringLiteral(".."), path);
             break;
-        case 2:
+        case LinkOutside:
             QFile::link(sentinel_, path);
             break;
-        case 3:
+        case LinkToFile:
             QFile::link(sentinel_ + QStringLiteral("/geheim.txt"), path);
             break;
-        case 4:
+        case Dangling:
             QFile::link(sentinel_ + QStringLiteral("/fehlt"), path);
             break;
-        case 5:
+        case Fifo:
             ::mkfifo(QFile::encodeName(path).constData(), 0600);
             break;
-        case 6:
+        case Unreadable:
             QDir().mkpath(path + QStringLiteral("/innen"));
             QFile::setPermissions(path, QFileDevice::Permissions());
             break;
-        default:
+        case Flipping:
             flipping_ << path;
             break;
         }
