@@ -60,7 +60,7 @@ namespace order_stamping {
         const os::OpenFolder folder = os::OpenFolder::openUnder(orderDirectory, parts.folder);
         if (folder.kind(parts.name) == os::EntryKind::Missing)
             return true;
-        return MarkOrderFileStatus(queue, order, protocol, done, QString(), now);
+        return MarkOrderFileStatus(queue, order, folder, parts.name, done, QString(), now);
     }
 
     // The orders that have a failed row and no open row, in the order of their first failed
@@ -139,17 +139,17 @@ bool RemoveCurrentRow(db::Recordset& queue)
     }
 }
 
-bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const QString& protocol, bool done,
-                         const QString& reason, const QDateTime& now)
+bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const os::OpenFolder& folder,
+                         const QString& protocol, bool done, const QString& reason, const QDateTime& now)
 {
     if (done)
-        return orders::RewriteOrderStatus(protocol, orders::kStatusDone, orders::DoneStatusLines(now));
+        return orders::RewriteOrderStatus(folder, protocol, orders::kStatusDone, orders::DoneStatusLines(now));
     QList<orders::FaultyRow> rows;
     for (int i = 0; i < queue.recordCount(); ++i)
         if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) == order.CurrentOrderNo)
             rows.append({queue.textAt(i, queue.fieldIndex(kPlotMessageError)),
                          queue.textAt(i, queue.fieldIndex(kPlotFilename))});
-    return orders::RewriteOrderStatus(protocol, orders::kStatusFaulty, orders::FaultyStatusLines(reason, rows, now));
+    return orders::RewriteOrderStatus(folder, protocol, orders::kStatusFaulty, orders::FaultyStatusLines(reason, rows, now));
 }
 
 Claim ClaimOrder(const CurrentOrder& order, const QString& executor)

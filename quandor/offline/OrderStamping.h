@@ -10,6 +10,7 @@
 #include <functional>
 
 namespace db { class Recordset; }
+namespace os { class OpenFolder; }
 
 namespace offline {
 
@@ -34,10 +35,11 @@ bool MarkRowFailed(db::Recordset& queue, const QString& message);
 // Deletes the current row; false when it could not.
 bool RemoveCurrentRow(db::Recordset& queue);
 
-// Rewrites the protocol's digit to "1" (done) or "9" with the stamp; a faulty stamp lists
-// the order's queued rows. False (the protocol as it was) when it could not be rewritten.
-bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const QString& protocol, bool done,
-                         const QString& reason, const QDateTime& now);
+// Rewrites the digit of the protocol name in its open order folder to "1" (done) or "9"
+// with the stamp; a faulty stamp lists the order's queued rows. False (the protocol as it
+// was) when it could not be rewritten.
+bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const os::OpenFolder& folder,
+                         const QString& protocol, bool done, const QString& reason, const QDateTime& now);
 
 // Where a copy set aside is reported (the event protocol).
 using StampReport = std::function<void(const QString& text)>;
