@@ -61,20 +61,39 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
     return true;
 }
 
+namespace order_file_lists {
+
+    // The visitor of a walk that collects order files (CollectOrderFiles).
+    std::function<os::WalkOn(const QString&, const os::FolderEntries&)> collector(OrderFileList& list, qsizetype& count,
+                                                                                  bool enterArchive)
+    {
+        return [&list, &count, enterArchive](const QString& path, const os::FolderEntries& entries) {
+            const QDir dir(path);
+            if (!enterArchive && dir.dirName().compare(QStringLiteral("Auftragsarchiv"), Qt::CaseInsensitive) == 0)
+                return os::WalkOn::Skip;
+            if (entries.files.isEmpty())
+                return os::WalkOn::Descend;
+            appendRows(dir, entries.files, list, count);
+            return os::WalkOn::Skip;
+        };
+    }
+
+}  // namespace order_file_lists
+
 void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive,
                        const QString& pattern)
 {
     if (folder.isEmpty())
         return;
-    os::walkFolders(folder, {pattern.split(QLatin1Char(';'))}, [&](const QString& path, const os::FolderEntries& entries) {
-        const QDir dir(path);
-        if (!enterArchive && dir.dirName().compare(QStringLiteral("Auftragsarchiv"), Qt::CaseInsensitive) == 0)
-            return os::WalkOn::Skip;
-        if (entries.files.isEmpty())
-            return os::WalkOn::Descend;
-        order_file_lists::appendRows(dir, entries.files, list, count);
-        return os::WalkOn::Skip;
-    });
+    os::walkFolders(folder, {pattern.split(QLatin1Char(';'))}, order_file_lists::collector(list, count, enterArchive));
+}
+
+void CollectOrderFilesUnder(const QString& root, const QString& folder, OrderFileList& list, qsizetype& count,
+                            bool enterArchive)
+{
+    if (folder.isEmpty())
+        return;
+    os::walkFoldersUnder(root, folder, {{QStringLiteral("*.txt")}}, order_file_lists::collector(list, count, enterArchive));
 }
 
 namespace order_file_lists {
