@@ -6,6 +6,7 @@
 #include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -272,7 +273,10 @@ void OrderManager::SetOrderDone(const QString& orderName, const QString& orderFi
         return;
     const std::optional<OrderHeader> again = readOrderHeader(orderFileName);
     if (again && !again->line.isEmpty() && again->line.back() == header->line.back()) {
-        if (!orders::RewriteOrderStatus(orderFileName, orders::kStatusDone, orders::DoneStatusLines(when))) {
+        // The protocol's folder is reached from the order directory without a link.
+        const os::PathParts parts = os::splitPath(orderFileName);
+        if (!orders::RewriteOrderStatus(os::openFolderFrom(context_.OrderDirectory, parts.folder), parts.name,
+                                        orders::kStatusDone, orders::DoneStatusLines(when))) {
             startup::reportFailure(context_.ui, context_.focusWindow, profile_.doneFailure.title(input),
                                    profile_.doneFailure.text(input),
                                    runtime::Error(75, context_.ui.programName(),

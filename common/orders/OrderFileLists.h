@@ -33,6 +33,10 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList);
 // "Auftragsarchiv" (any case) are skipped unless enterArchive.
 void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive = false,
                        const QString& pattern = QStringLiteral("*.txt"));
+// As CollectOrderFiles, with folder a real folder reached from root without a link (an
+// archive or order folder that is a link adds nothing).
+void CollectOrderFilesUnder(const QString& root, const QString& folder, OrderFileList& list, qsizetype& count,
+                            bool enterArchive);
 
 // Searches folder and all its subfolders for a file called name (case-blind); result gets
 // the last match in walk order and is left unchanged without one.

@@ -1,6 +1,6 @@
 #include "platform/os/SharedFolders.h"
 
-#include "testing/core/KelvanaTest.h"
+#include "platform/os/SharedFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,34 +10,13 @@
 
 namespace {
 
-class SharedFoldersTest : public KelvanaTest {
+class SharedFoldersTest : public SharedFolderFixture {
 protected:
-    void SetUp() override
-    {
-        KelvanaTest::SetUp();
-        shared = rootPath(QStringLiteral("shared"));
-        outside = rootPath(QStringLiteral("outside"));
-        QDir().mkpath(shared);
-        QDir().mkpath(outside + QStringLiteral("/inner"));
-        write(outside + QStringLiteral("/keep.txt"));
-        write(outside + QStringLiteral("/inner/keep.txt"));
-    }
-    static void write(const QString& path)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
-    QString in(const QString& relative) const { return shared + QLatin1Char('/') + relative; }
     bool outsideWhole() const
     {
         return QFileInfo::exists(outside + QStringLiteral("/keep.txt"))
                && QFileInfo::exists(outside + QStringLiteral("/inner/keep.txt"));
     }
-
-    QString shared;
-    QString outside;
 };
 
 TEST_F(SharedFoldersTest, ListingGivesRegularFilesAndRealFoldersOnly)
@@ -86,6 +65,25 @@ TEST_F(SharedFoldersTest, WalkNeverEntersALinkAndFollowsTheVisitorsAnswer)
     EXPECT_EQ(walk({}, QStringLiteral("B")), (QStringList{".", "a", "a/tief", "B"}));
 }
 
+TEST_F(SharedFoldersTest, AWalkUnderARootStartsOnlyInARealFolderBelowIt)
+{
+    write(in(QStringLiteral("auftrag/a.stp")));
+    QFile::link(outside, in(QStringLiteral("auftrag-link")));
+    QFile::link(outside, in(QStringLiteral("umweg")));
+    const auto visited = [&](const QString& start) {
+        QStringList files;
+        os::walkFoldersUnder(shared, start, {}, [&](const QString&, const os::FolderEntries& entries) {
+            files << entries.files;
+            return os::WalkOn::Descend;
+        });
+        return files;
+    };
+    EXPECT_EQ(visited(in(QStringLiteral("auftrag"))), QStringList{"a.stp"});
+    for (const char* refused : {"auftrag-link", "umweg/inner", "../outside", "fehlt"})
+        EXPECT_TRUE(visited(in(QString::fromLatin1(refused))).isEmpty()) << refused;
+    EXPECT_TRUE(visited(outside).isEmpty());
+}
+
 TEST_F(SharedFoldersTest, DeletionRemovesLinksAsLinksAndStaysUnderTheRoot)
 {
     // A link to a folder outside is removed itself, the folder stays whole.
@@ -128,15 +126,17 @@ TEST_F(SharedFoldersTest, DeletionReportsWhatItCouldNotRemove)
                                                               | QFileDevice::ExeOwner);
 }
 
-TEST_F(SharedFoldersTest, OnlyRegularFilesAreOpenedAndAFifoNeverWaits)
+TEST_F(SharedFoldersTest, OnlyRegularFilesAreOpenedNeverThroughALinkAndAFifoNeverWaits)
 {
     write(in(QStringLiteral("a.txt")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(in(QStringLiteral("rohr.txt"))).constData(), 0600), 0);
     QFile::link(in(QStringLiteral("rohr.txt")), in(QStringLiteral("zum-rohr.txt")));
+    QFile::link(in(QStringLiteral("a.txt")), in(QStringLiteral("zum-a.txt")));
     QFile file;
     ASSERT_TRUE(os::openRegularFile(file, in(QStringLiteral("a.txt"))));
     EXPECT_EQ(file.readAll(), QByteArray("x"));
-    for (const char* name : {"rohr.txt", "zum-rohr.txt", "", "fehlt.txt"}) {
+    // A link is refused even to a regular file: it may have been swapped in after a check.
+    for (const char* name : {"rohr.txt", "zum-rohr.txt", "zum-a.txt", "", "fehlt.txt"}) {
         QFile other;
         EXPECT_FALSE(os::openRegularFile(other, in(QString::fromLatin1(name)))) << name;
     }

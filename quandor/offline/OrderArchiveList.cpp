@@ -40,7 +40,7 @@ void BuildOrderArchiveList(db::Recordset& archive, const QString& orderDirectory
         return;
     const QString archiveFolder = QDir(orderDirectory).filePath(kArchiveFolderName);
     qsizetype count = 0;
-    orders::CollectOrderFiles(archiveFolder, files, count, true);
+    orders::CollectOrderFilesUnder(orderDirectory, archiveFolder, files, count, true);
     for (qsizetype i = 0; i < count; ++i) {
         const orders::OrderFileRow& file = files[i];
         const QString upper = runtime::upper(file.fileName);

@@ -48,4 +48,12 @@ TEST_F(OrderArchiveListTest, NoArchiveFolderGivesNoRow)
     EXPECT_TRUE(build().isEmpty());
 }
 
+TEST_F(OrderArchiveListTest, AnArchiveThatIsALinkListsNothingOfItsTarget)
+{
+    touch(QStringLiteral("0603/Kunde A/PDF1KVP060315143022.txt"));
+    ASSERT_TRUE(QFile::rename(rootPath(QStringLiteral("O/Auftragsarchiv")), rootPath(QStringLiteral("fremd"))));
+    ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("fremd")), rootPath(QStringLiteral("O/Auftragsarchiv"))));
+    EXPECT_TRUE(build().isEmpty());
+}
+
 }  // namespace

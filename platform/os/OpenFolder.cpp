@@ -1,0 +1,604 @@
+#include "platform/os/OpenFolder.h"
+
+#include "platform/os/NoReplaceRename.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace os {
+
+namespace open_folder {
+
+    // A descriptor that closes when it goes.
+    class Fd {
+    public:
+        explicit Fd(int fd) : fd_(fd) {}
+        Fd(const Fd&) = delete;
+        Fd& operator=(const Fd&) = delete;
+        Fd& operator=(Fd&& other) noexcept
+        {
+            if (this != &other) {
+                if (fd_ >= 0)
+                    ::close(fd_);
+                fd_ = other.release();
+            }
+            return *this;
+        }
+        ~Fd()
+        {
+            if (fd_ >= 0)
+                ::close(fd_);
+        }
+        int get() const { return fd_; }
+        int release() { return std::exchange(fd_, -1); }
+
+    private:
+        int fd_;
+    };
+
+    constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+    QByteArray encoded(const QString& name) { return QFile::encodeName(name); }
+
+    // One step of a path: a name that stays in its folder.
+    bool isName(const QString& name)
+    {
+        return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+               && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    }
+
+    std::optional<QStringList> stepsOf(const QString& relative)
+    {
+        QStringList steps = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (const QString& step : steps)
+            if (!isName(step))
+                return std::nullopt;
+        return steps;
+    }
+
+    QString cleaned(const QString& path)
+    {
+        return QDir::cleanPath(QDir(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).absolutePath());
+    }
+
+    // path below root as a relative path ("" for root itself), judged on the texts alone.
+    std::optional<QString> relativeUnder(const QString& root, const QString& path)
+    {
+        if (root.isEmpty() || path.isEmpty())
+            return std::nullopt;
+        const QString base = cleaned(root);
+        const QString target = cleaned(path);
+        if (target == base)
+            return QString();
+        const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+        if (!target.startsWith(prefix))
+            return std::nullopt;
+        return target.mid(prefix.size());
+    }
+
+    // Opens relative below folder with the kernel's own refusal of links and of steps
+    // out of it; nothing when this kernel or its sandbox does not offer that.
+    std::optional<int> openBeneath(int folder, const QByteArray& relative)
+    {
+#ifdef SYS_openat2
+        open_how how{};
+        how.flags = kFolderFlags;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const long fd = ::syscall(SYS_openat2, folder, relative.constData(), &how, sizeof how);
+        if (fd >= 0)
+            return static_cast<int>(fd);
+        if (errno != ENOSYS && errno != EPERM && errno != EINVAL && errno != E2BIG)
+            return -1;
+#else
+        Q_UNUSED(folder);
+        Q_UNUSED(relative);
+#endif
+        return std::nullopt;
+    }
+
+    // Opens the steps below folder one by one, each O_NOFOLLOW; -1 when one fails.
+    int openSteps(int folder, const QStringList& steps)
+    {
+        Fd current(::openat(folder, ".", kFolderFlags));
+        for (const QString& step : steps) {
+            if (current.get() < 0)
+                return -1;
+            current = Fd(::openat(current.get(), encoded(step).constData(), kFolderFlags));
+        }
+        return current.release();
+    }
+
+    bool removeEntryAt(int parent, const char* name);
+
+    // Deletes everything inside the folder open as folder, whose descriptor it takes over.
+    bool emptyFolder(int folder)
+    {
+        DIR* dir = ::fdopendir(folder);
+        if (dir == nullptr) {
+            ::close(folder);
+            return false;
+        }
+        bool removed = true;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            removed = removeEntryAt(::dirfd(dir), name.c_str()) && removed;
+        }
+        ::closedir(dir);
+        return removed;
+    }
+
+    // Removes the entry name of the folder open as parent: a folder with its contents,
+    // anything else (a link included) as itself. An entry already gone counts as removed.
+    bool removeEntryAt(int parent, const char* name)
+    {
+        struct stat status {};
+        if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT;
+        if (!S_ISDIR(status.st_mode))
+            return ::unlinkat(parent, name, 0) == 0 || errno == ENOENT;
+        // O_NOFOLLOW: a folder swapped for a link since the look is not entered.
+        Fd folder(::openat(parent, name, kFolderFlags));
+        if (folder.get() < 0)
+            return false;
+        const bool emptied = emptyFolder(folder.release());
+        return (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) && emptied;
+    }
+
+    void sortNoCase(QStringList& names)
+    {
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            const int order = a.compare(b, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a < b;
+        });
+    }
+
+    bool writeAll(int fd, const QByteArray& bytes)
+    {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            done += written;
+        }
+        return true;
+    }
+
+    // Opens the regular file name of folder (or the path name with AT_FDCWD) to read,
+    // never following a link in its last step and never waiting on a fifo.
+    int openRegular(int folder, const QByteArray& name, ReadOutcome& outcome)
+    {
+        struct stat status {};
+        if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            outcome = errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+            return -1;
+        }
+        // Looked at first, so that a device is not even opened.
+        if (!S_ISREG(status.st_mode)) {
+            outcome = ReadOutcome::NotRegular;
+            return -1;
+        }
+        Fd fd(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0) {
+            outcome = errno == ENOENT ? ReadOutcome::Missing : errno == ELOOP ? ReadOutcome::NotRegular : ReadOutcome::Failed;
+            return -1;
+        }
+        // Looked at again: the name may have been swapped since.
+        if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            outcome = ReadOutcome::NotRegular;
+            return -1;
+        }
+        outcome = ReadOutcome::Done;
+        return fd.release();
+    }
+
+    // Reads the regular file name of folder; with fromEnd only its last bound bytes (and
+    // the one before them when there is one) instead of refusing a longer file.
+    FileBytes readAt(int folder, const QByteArray& name, qint64 bound, bool fromEnd = false)
+    {
+        FileBytes result;
+        Fd fd(openRegular(folder, name, result.outcome));
+        if (fd.get() < 0)
+            return result;
+        struct stat status {};
+        if (::fstat(fd.get(), &status) != 0) {
+            result.outcome = ReadOutcome::Failed;
+            return result;
+        }
+        if (fromEnd && status.st_size > bound && ::lseek(fd.get(), status.st_size - bound - 1, SEEK_SET) < 0) {
+            result.outcome = ReadOutcome::Failed;
+            return result;
+        }
+        if (!fromEnd && status.st_size > bound) {
+            result.outcome = ReadOutcome::TooLong;
+            return result;
+        }
+        // At most one byte over the bound, so that a file that grows shows as too long.
+        QByteArray bytes;
+        char chunk[64 * 1024];
+        while (bytes.size() <= bound) {
+            const size_t wanted = static_cast<size_t>(std::min<qint64>(sizeof chunk, bound + 1 - bytes.size()));
+            const ssize_t got = ::read(fd.get(), chunk, wanted);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                result.outcome = ReadOutcome::Failed;
+                return result;
+            }
+            if (got == 0)
+                break;
+            bytes.append(chunk, got);
+        }
+        if (bytes.size() > bound && !fromEnd) {
+            result.outcome = ReadOutcome::TooLong;
+            return result;
+        }
+        result.bytes = std::move(bytes);
+        return result;
+    }
+
+    // A new temporary file beside name in folder, created O_EXCL; its name goes to temporary.
+    int createTemporary(int folder, const QString& name, QByteArray& temporary)
+    {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            temporary = encoded(QStringLiteral(".~%1.%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0 || errno != EEXIST)
+                return fd;
+        }
+        return -1;
+    }
+
+    // Writes bytes (or, with source open, that file's bytes) into fd and syncs it.
+    bool fill(int fd, const QByteArray& bytes, int source)
+    {
+        if (source < 0)
+            return writeAll(fd, bytes) && ::fsync(fd) == 0;
+        char chunk[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(source, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                return ::fsync(fd) == 0;
+            if (!writeAll(fd, QByteArray::fromRawData(chunk, got)))
+                return false;
+        }
+    }
+
+    // Fills a temporary file beside name (with bytes or the open source's bytes) and
+    // renames it to name without replacing; the temporary file never stays.
+    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source)
+    {
+        struct stat status {};
+        if (::fstatat(folder, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            return WriteOutcome::Taken;
+        QByteArray temporary;
+        Fd fd(createTemporary(folder, name, temporary));
+        if (fd.get() < 0)
+            return WriteOutcome::Failed;
+        const WriteOutcome placed = fill(fd.get(), bytes, source)
+                                        ? no_replace_rename::renameAt(folder, temporary.constData(), folder,
+                                                                      encoded(name).constData(), ::renameat2)
+                                        : WriteOutcome::Failed;
+        if (placed != WriteOutcome::Done)
+            ::unlinkat(folder, temporary.constData(), 0);
+        return placed;
+    }
+
+}  // namespace open_folder
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+{
+}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+OpenFolder OpenFolder::openRoot(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const int fd = ::open(open_folder::encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd < 0 ? OpenFolder() : OpenFolder(fd, path);
+}
+
+OpenFolder OpenFolder::openUnder(const QString& root, const QString& path)
+{
+    const std::optional<QString> relative = open_folder::relativeUnder(root, path);
+    if (!relative)
+        return {};
+    OpenFolder folder = openRoot(root).openFolder(*relative);
+    folder.path_ = path;
+    return folder;
+}
+
+QString OpenFolder::filePath(const QString& relative) const
+{
+    if (relative.isEmpty())
+        return path_;
+    if (path_.endsWith(QLatin1Char('/')))
+        return path_ + relative;
+    return path_ + QLatin1Char('/') + relative;
+}
+
+OpenFolder OpenFolder::openFolder(const QString& relative) const
+{
+    const std::optional<QStringList> steps = open_folder::stepsOf(relative);
+    if (fd_ < 0 || !steps)
+        return {};
+    if (steps->isEmpty())
+        return OpenFolder(open_folder::openSteps(fd_, {}), path_);
+    int fd = -1;
+    if (const std::optional<int> beneath = open_folder::openBeneath(fd_, open_folder::encoded(steps->join(QLatin1Char('/')))))
+        fd = *beneath;
+    else
+        fd = open_folder::openSteps(fd_, *steps);
+    return fd < 0 ? OpenFolder() : OpenFolder(fd, filePath(relative));
+}
+
+OpenFolder OpenFolder::makeFolder(const QString& relative) const
+{
+    const std::optional<QStringList> steps = open_folder::stepsOf(relative);
+    if (fd_ < 0 || !steps)
+        return {};
+    open_folder::Fd current(::openat(fd_, ".", open_folder::kFolderFlags));
+    for (const QString& step : *steps) {
+        if (current.get() < 0)
+            return {};
+        const QByteArray name = open_folder::encoded(step);
+        if (::mkdirat(current.get(), name.constData(), 0777) != 0 && errno != EEXIST)
+            return {};
+        current = open_folder::Fd(::openat(current.get(), name.constData(), open_folder::kFolderFlags));
+    }
+    return current.get() < 0 ? OpenFolder() : OpenFolder(current.release(), filePath(relative));
+}
+
+EntryKind OpenFolder::kind(const QString& name) const
+{
+    struct stat status {};
+    if (fd_ < 0 || !open_folder::isName(name)
+        || ::fstatat(fd_, open_folder::encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return EntryKind::Missing;
+    if (S_ISLNK(status.st_mode))
+        return EntryKind::Link;
+    if (S_ISDIR(status.st_mode))
+        return EntryKind::Folder;
+    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+FolderEntries OpenFolder::list(const ListOptions& options) const
+{
+    FolderEntries entries;
+    if (fd_ < 0)
+        return entries;
+    // A descriptor of its own, so that its reading position is not this folder's.
+    const int own = ::openat(fd_, ".", open_folder::kFolderFlags);
+    if (own < 0)
+        return entries;
+    DIR* dir = ::fdopendir(own);
+    if (dir == nullptr) {
+        ::close(own);
+        return entries;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name == QLatin1String(".") || name == QLatin1String("..")
+            || (!options.hidden && name.startsWith(QLatin1Char('.'))))
+            continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode))
+            entries.folders.append(name);
+        else if (S_ISREG(status.st_mode) && (options.filePatterns.isEmpty() || QDir::match(options.filePatterns, name)))
+            entries.files.append(name);
+    }
+    ::closedir(dir);
+    open_folder::sortNoCase(entries.files);
+    open_folder::sortNoCase(entries.folders);
+    return entries;
+}
+
+void OpenFolder::walk(const ListOptions& options,
+                      const std::function<WalkOn(const OpenFolder& folder, const FolderEntries& entries)>& visit) const
+{
+    if (fd_ < 0)
+        return;
+    // Folders still to visit, the next one last, each as its open parent and its name:
+    // a folder is opened only when its turn comes, so a wide tree holds few descriptors.
+    struct Pending {
+        std::shared_ptr<const OpenFolder> parent;
+        QString name;
+    };
+    auto start = std::make_shared<const OpenFolder>(openFolder(QString()));
+    std::vector<Pending> pending;
+    std::shared_ptr<const OpenFolder> current = start;
+    for (;;) {
+        if (current->isOpen()) {
+            const FolderEntries entries = current->list(options);
+            const WalkOn next = visit(*current, entries);
+            if (next == WalkOn::Stop)
+                return;
+            if (next == WalkOn::Descend)
+                for (auto sub = entries.folders.crbegin(); sub != entries.folders.crend(); ++sub)
+                    pending.push_back({current, *sub});
+        }
+        if (pending.empty())
+            return;
+        Pending step = std::move(pending.back());
+        pending.pop_back();
+        // A folder that became a link or went since its parent was listed is passed by.
+        current = std::make_shared<const OpenFolder>(step.parent->openFolder(step.name));
+    }
+}
+
+FileBytes OpenFolder::read(const QString& name, qint64 bound) const
+{
+    if (fd_ < 0 || !open_folder::isName(name))
+        return {ReadOutcome::Missing, {}};
+    return open_folder::readAt(fd_, open_folder::encoded(name), bound);
+}
+
+WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes) const
+{
+    if (fd_ < 0 || !open_folder::isName(name))
+        return WriteOutcome::Failed;
+    const QByteArray file = open_folder::encoded(name);
+    open_folder::Fd fd(::openat(fd_, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        return errno == EEXIST ? WriteOutcome::Taken : WriteOutcome::Failed;
+    if (open_folder::fill(fd.get(), bytes, -1))
+        return WriteOutcome::Done;
+    // What this call created goes again.
+    ::unlinkat(fd_, file.constData(), 0);
+    return WriteOutcome::Failed;
+}
+
+WriteOutcome OpenFolder::replace(const QString& name, const QByteArray& bytes) const
+{
+    if (fd_ < 0 || !open_folder::isName(name))
+        return WriteOutcome::Failed;
+    const QByteArray file = open_folder::encoded(name);
+    struct stat old {};
+    const bool hadFile = ::fstatat(fd_, file.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (hadFile && S_ISDIR(old.st_mode))
+        return WriteOutcome::Failed;
+    QByteArray temporary;
+    open_folder::Fd fd(open_folder::createTemporary(fd_, name, temporary));
+    if (fd.get() < 0)
+        return WriteOutcome::Failed;
+    // The replaced file's permissions go over to its successor.
+    const bool written = (!hadFile || !S_ISREG(old.st_mode) || ::fchmod(fd.get(), old.st_mode & 07777) == 0)
+                         && open_folder::fill(fd.get(), bytes, -1);
+    if (written && ::renameat(fd_, temporary.constData(), fd_, file.constData()) == 0)
+        return WriteOutcome::Done;
+    ::unlinkat(fd_, temporary.constData(), 0);
+    return WriteOutcome::Failed;
+}
+
+WriteOutcome OpenFolder::publish(const QString& name, const QByteArray& bytes) const
+{
+    if (fd_ < 0 || !open_folder::isName(name))
+        return WriteOutcome::Failed;
+    return open_folder::placeNew(fd_, name, bytes, -1);
+}
+
+WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) const
+{
+    if (fd_ < 0 || !open_folder::isName(name))
+        return WriteOutcome::Failed;
+    open_folder::Fd fd(::openat(fd_, open_folder::encoded(name).constData(),
+                                O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return WriteOutcome::Failed;
+    return open_folder::writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 ? WriteOutcome::Done : WriteOutcome::Failed;
+}
+
+WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) const
+{
+    if (fd_ < 0 || !open_folder::isName(name))
+        return WriteOutcome::Failed;
+    ReadOutcome opened = ReadOutcome::Failed;
+    open_folder::Fd source(open_folder::openRegular(AT_FDCWD, open_folder::encoded(sourcePath), opened));
+    if (source.get() < 0)
+        return opened == ReadOutcome::Missing ? WriteOutcome::Missing : WriteOutcome::Failed;
+    return open_folder::placeNew(fd_, name, {}, source.get());
+}
+
+WriteOutcome OpenFolder::rename(const QString& name, const OpenFolder& target, const QString& newName) const
+{
+    if (fd_ < 0 || target.fd_ < 0 || !open_folder::isName(name) || !open_folder::isName(newName))
+        return WriteOutcome::Failed;
+    return no_replace_rename::renameAt(fd_, open_folder::encoded(name).constData(), target.fd_,
+                                       open_folder::encoded(newName).constData(), ::renameat2);
+}
+
+bool OpenFolder::removeFile(const QString& name) const
+{
+    return fd_ >= 0 && open_folder::isName(name)
+           && (::unlinkat(fd_, open_folder::encoded(name).constData(), 0) == 0 || errno == ENOENT);
+}
+
+bool OpenFolder::remove(const QString& name) const
+{
+    return fd_ >= 0 && open_folder::isName(name) && open_folder::removeEntryAt(fd_, open_folder::encoded(name).constData());
+}
+
+PathParts splitPath(const QString& path)
+{
+    const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (at < 0)
+        return {QStringLiteral("."), path};
+    return {at == 0 ? path.left(1) : path.left(at), path.mid(at + 1)};
+}
+
+bool removeFileAt(const QString& path)
+{
+    const PathParts parts = splitPath(path);
+    return OpenFolder::openRoot(parts.folder).removeFile(parts.name);
+}
+
+bool isPathUnder(const QString& root, const QString& path)
+{
+    return open_folder::relativeUnder(root, path).has_value();
+}
+
+OpenFolder openFolderFrom(const QString& root, const QString& folder)
+{
+    return isPathUnder(root, folder) ? OpenFolder::openUnder(root, folder) : OpenFolder::openRoot(folder);
+}
+
+FileBytes readRegularFile(const QString& path, qint64 bound)
+{
+    if (path.isEmpty())
+        return {ReadOutcome::Missing, {}};
+    return open_folder::readAt(AT_FDCWD, open_folder::encoded(path), bound);
+}
+
+FileBytes readRegularFileEnd(const QString& path, qint64 length)
+{
+    if (path.isEmpty())
+        return {ReadOutcome::Missing, {}};
+    return open_folder::readAt(AT_FDCWD, open_folder::encoded(path), length, true);
+}
+
+}  // namespace os

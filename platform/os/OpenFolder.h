@@ -1,0 +1,152 @@
+#pragma once
+// The one door to folders that others write (the order directory, the plot-list work
+// folders, the outputs of offline orders, the order archive): every operation works on a
+// directory descriptor opened from the folder's root down, never follows a link, never
+// replaces what it was not asked to replace and never reads a file without a bound.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+namespace os {
+
+// The entries of one folder by name, each list sorted alphabetically ignoring case.
+struct FolderEntries {
+    QStringList files;    // regular files
+    QStringList folders;  // real folders
+};
+
+struct ListOptions {
+    QStringList filePatterns{};  // wildcards a file name must match one of (ignoring case); none: every file
+    bool hidden = true;          // names starting with "." listed too
+};
+
+// What a walk does after visiting a folder.
+enum class WalkOn { Descend, Skip, Stop };
+
+// What stands under a name of a folder, the name itself looked at (a link is a link).
+enum class EntryKind { Missing, File, Folder, Link, Other };
+
+// How a bounded read ended.
+enum class ReadOutcome { Done, Missing, NotRegular, TooLong, Failed };
+
+struct FileBytes {
+    ReadOutcome outcome = ReadOutcome::Failed;
+    QByteArray bytes;  // the whole file when Done, else empty
+    bool ok() const { return outcome == ReadOutcome::Done; }
+};
+
+// How a write or a rename ended. Taken: the name was in use (a dangling link counts) and is left as it was.
+enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
+
+// An open folder of the door: the descriptor plus the path text it was reached by, which
+// only messages use. Moving it keeps the descriptor; it closes when it goes.
+class OpenFolder {
+public:
+    OpenFolder() = default;
+    OpenFolder(OpenFolder&& other) noexcept;
+    OpenFolder& operator=(OpenFolder&& other) noexcept;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder();
+
+    // Opens a root the caller trusts (a setting names it; links in its own path are the
+    // administrator's): not open when it is no folder.
+    static OpenFolder openRoot(const QString& path);
+
+    // Opens path, which must lie textually under root (both cleaned, "/" or "\"), as a
+    // real folder reached from root without following any link; not open otherwise.
+    // path equal to root opens the root itself.
+    static OpenFolder openUnder(const QString& root, const QString& path);
+
+    // Whether the folder is open.
+    bool isOpen() const { return fd_ >= 0; }
+    // The descriptor, for the door's own helpers; -1 when not open.
+    int fd() const { return fd_; }
+    // The path text the folder was reached by (for messages and for the caller's own path texts).
+    const QString& path() const { return path_; }
+    // path() joined with a name or relative path, for messages and reports.
+    QString filePath(const QString& relative) const;
+
+    // Opens the real folder relative below this one ("a/b", no "..", no link on the way);
+    // an empty relative opens this folder again. Not open when any step fails.
+    OpenFolder openFolder(const QString& relative) const;
+    // As openFolder, creating every missing step (mode 0777 less the umask) first.
+    OpenFolder makeFolder(const QString& relative) const;
+
+    // What stands under name here, without following a link.
+    EntryKind kind(const QString& name) const;
+    // The regular files and real folders directly in this folder; links, fifos, sockets
+    // and devices are never listed.
+    FolderEntries list(const ListOptions& options = {}) const;
+    // Visits this folder, then the real folders below it depth first (each one's
+    // subfolders in list order), each opened from its parent without following a link;
+    // visit says whether to enter a folder's subfolders, pass them by, or end the walk.
+    void walk(const ListOptions& options,
+              const std::function<WalkOn(const OpenFolder& folder, const FolderEntries& entries)>& visit) const;
+
+    // Reads the regular file name (never a link, a fifo or a device) whole; TooLong when it
+    // holds more than bound bytes, without reading more than bound + 1.
+    FileBytes read(const QString& name, qint64 bound) const;
+    // Creates name with bytes; Taken when anything stands under name already.
+    WriteOutcome create(const QString& name, const QByteArray& bytes) const;
+    // Writes bytes to a new temporary file here, syncs it and renames it over name (a
+    // link under name is replaced, never followed); Failed when name is a folder.
+    WriteOutcome replace(const QString& name, const QByteArray& bytes) const;
+    // Writes bytes to a new temporary file here, syncs it and renames it to name without
+    // replacing anything: readers see the whole file or none. Taken when name is in use.
+    WriteOutcome publish(const QString& name, const QByteArray& bytes) const;
+    // Appends bytes to the regular file name, creating it when missing; Failed when name
+    // is a link, a fifo or anything else.
+    WriteOutcome append(const QString& name, const QByteArray& bytes) const;
+    // Copies the regular file at sourcePath (outside the door: a link in its last step is
+    // refused) into a new file name here; Taken when name is in use.
+    WriteOutcome copyIn(const QString& sourcePath, const QString& name) const;
+    // Renames name to newName in target (this folder or another open one) and never
+    // replaces: Taken when newName is in use, Missing when name is gone, Unsupported
+    // when the file system offers no rename that refuses to replace.
+    WriteOutcome rename(const QString& name, const OpenFolder& target, const QString& newName) const;
+    // Deletes the entry name unless it is a folder (a link as a link); true when no such
+    // entry stands there afterwards.
+    bool removeFile(const QString& name) const;
+    // Deletes name: a link as a link, a file as a file, a folder with everything in it
+    // (never following a link inside). True when name is gone afterwards.
+    bool remove(const QString& name) const;
+
+private:
+    OpenFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+
+    int fd_ = -1;
+    QString path_;
+};
+
+// The folder and the name of a path split at its last "/" or "\" ("." for a bare name).
+struct PathParts {
+    QString folder;
+    QString name;
+};
+PathParts splitPath(const QString& path);
+
+// Deletes the entry at path unless it is a folder (a link as a link), its folder opened as
+// a root the caller trusts; true when no such entry stands there afterwards.
+bool removeFileAt(const QString& path);
+
+// Whether path lies under root or is root, judged on the cleaned texts alone.
+bool isPathUnder(const QString& root, const QString& path);
+
+// Opens folder from root without a link when it lies under root (OpenFolder::openUnder),
+// else as a root the caller trusts (OpenFolder::openRoot).
+OpenFolder openFolderFrom(const QString& root, const QString& folder);
+
+// The bytes of the regular file at path, for readers outside any shared root (the
+// database path file, the key file): a link in the last step is refused, a fifo or device
+// never opened to wait on, at most bound bytes read (TooLong beyond).
+FileBytes readRegularFile(const QString& path, qint64 bound);
+// The end of the regular file at path, opened as readRegularFile opens it: its last length
+// bytes and the byte before them when the file is longer, so that the reader sees it was cut.
+FileBytes readRegularFileEnd(const QString& path, qint64 length);
+
+}  // namespace os

@@ -1,0 +1,263 @@
+#include "platform/os/OpenFolder.h"
+
+#include "platform/os/NoReplaceRename.h"
+
+#include "platform/os/SharedFolderFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class OpenFolderTest : public SharedFolderFixture {
+protected:
+    void SetUp() override
+    {
+        SharedFolderFixture::SetUp();
+        write(in(QStringLiteral("a.txt")), "innen");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(in(QStringLiteral("rohr"))).constData(), 0600), 0);
+        QFile::link(outside + QStringLiteral("/keep.txt"), in(QStringLiteral("zum-draussen")));
+        QFile::link(outside + QStringLiteral("/neu.txt"), in(QStringLiteral("tot")));
+        QFile::link(in(QStringLiteral("rohr")), in(QStringLiteral("zum-rohr")));
+        QFile::link(outside, in(QStringLiteral("ordner-link")));
+        QDir().mkpath(in(QStringLiteral("ordner")));
+        folder = os::OpenFolder::openRoot(shared);
+        ASSERT_TRUE(folder.isOpen());
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
+    }
+    // Outside holds what it held at the start, and nothing more.
+    bool outsideUnchanged() const
+    {
+        return contents(outside + QStringLiteral("/keep.txt")) == "draussen"
+               && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                      == (QStringList{"inner", "keep.txt"})
+               && QDir(outside + QStringLiteral("/inner")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                      == QStringList{"keep.txt"};
+    }
+
+    os::OpenFolder folder;
+};
+
+TEST_F(OpenFolderTest, ReadsOnlyRegularFilesWithinTheBound)
+{
+    struct Case {
+        const char* name;
+        qint64 bound;
+        os::ReadOutcome expected;
+    };
+    const Case cases[] = {
+        {"a.txt", 5, os::ReadOutcome::Done},
+        {"a.txt", 4, os::ReadOutcome::TooLong},
+        {"zum-draussen", 100, os::ReadOutcome::NotRegular},
+        {"tot", 100, os::ReadOutcome::NotRegular},
+        {"rohr", 100, os::ReadOutcome::NotRegular},
+        {"zum-rohr", 100, os::ReadOutcome::NotRegular},
+        {"ordner", 100, os::ReadOutcome::NotRegular},
+        {"fehlt", 100, os::ReadOutcome::Missing},
+        {"..", 100, os::ReadOutcome::Missing},
+    };
+    for (const Case& c : cases) {
+        const os::FileBytes read = folder.read(QString::fromLatin1(c.name), c.bound);
+        EXPECT_EQ(read.outcome, c.expected) << c.name << " bound " << c.bound;
+        EXPECT_EQ(read.bytes, c.expected == os::ReadOutcome::Done ? QByteArray("innen") : QByteArray()) << c.name;
+        // The same by path, as readers outside a shared root use it.
+        if (QByteArray(c.name) != "..") {
+            EXPECT_EQ(os::readRegularFile(in(QString::fromLatin1(c.name)), c.bound).outcome, c.expected) << c.name;
+        }
+    }
+}
+
+TEST_F(OpenFolderTest, AHugeSparseFileIsRefusedWithoutReadingIt)
+{
+    const QByteArray path = QFile::encodeName(in(QStringLiteral("riesig.txt")));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    const bool sparse = ::ftruncate(fd, qint64(64) << 30) == 0;
+    ::close(fd);
+    if (!sparse)
+        GTEST_SKIP() << "this file system keeps no sparse file of 64 GiB";
+    EXPECT_EQ(folder.read(QStringLiteral("riesig.txt"), 8 << 20).outcome, os::ReadOutcome::TooLong);
+    EXPECT_EQ(os::readRegularFile(in(QStringLiteral("riesig.txt")), 8 << 20).outcome, os::ReadOutcome::TooLong);
+}
+
+TEST_F(OpenFolderTest, FoldersAreReachedOnlyWithoutLinks)
+{
+    write(in(QStringLiteral("ordner/b.txt")), "b");
+    QDir().mkpath(in(QStringLiteral("ordner/tief")));
+    QFile::link(outside, in(QStringLiteral("ordner/hinaus")));
+
+    EXPECT_TRUE(folder.openFolder(QStringLiteral("ordner")).isOpen());
+    EXPECT_TRUE(folder.openFolder(QStringLiteral("ordner/tief")).isOpen());
+    EXPECT_EQ(folder.openFolder(QStringLiteral("ordner")).path(), in(QStringLiteral("ordner")));
+    for (const char* refused : {"ordner-link", "ordner-link/inner", "ordner/hinaus", "ordner/hinaus/inner", "..",
+                                "ordner/../ordner", "a.txt", "rohr", "fehlt"})
+        EXPECT_FALSE(folder.openFolder(QString::fromLatin1(refused)).isOpen()) << refused;
+
+    EXPECT_TRUE(os::OpenFolder::openUnder(shared, in(QStringLiteral("ordner/tief"))).isOpen());
+    EXPECT_TRUE(os::OpenFolder::openUnder(shared, shared).isOpen());
+    EXPECT_FALSE(os::OpenFolder::openUnder(shared, in(QStringLiteral("ordner-link/inner"))).isOpen());
+    EXPECT_FALSE(os::OpenFolder::openUnder(shared, in(QStringLiteral("../outside/inner"))).isOpen());
+    EXPECT_FALSE(os::OpenFolder::openUnder(shared, outside).isOpen());
+
+    // Making folders stops at a link instead of creating anything behind it.
+    EXPECT_FALSE(folder.makeFolder(QStringLiteral("ordner-link/neu")).isOpen());
+    EXPECT_FALSE(folder.makeFolder(QStringLiteral("tot/neu")).isOpen());
+    EXPECT_TRUE(folder.makeFolder(QStringLiteral("PC1/anna")).isOpen());
+    EXPECT_TRUE(QFileInfo(in(QStringLiteral("PC1/anna"))).isDir());
+    EXPECT_TRUE(outsideUnchanged());
+}
+
+TEST_F(OpenFolderTest, KindsNameWhatStandsThereWithoutFollowing)
+{
+    struct Case {
+        const char* name;
+        os::EntryKind expected;
+    };
+    for (const Case& c : {Case{"a.txt", os::EntryKind::File}, Case{"ordner", os::EntryKind::Folder},
+                          Case{"tot", os::EntryKind::Link}, Case{"ordner-link", os::EntryKind::Link},
+                          Case{"rohr", os::EntryKind::Other}, Case{"fehlt", os::EntryKind::Missing}})
+        EXPECT_EQ(folder.kind(QString::fromLatin1(c.name)), c.expected) << c.name;
+}
+
+TEST_F(OpenFolderTest, WritesNeverGoThroughALinkOrIntoAFifo)
+{
+    // A new file: every name in use is refused as it is.
+    for (const char* taken : {"a.txt", "tot", "zum-draussen", "rohr", "ordner"})
+        EXPECT_EQ(folder.create(QString::fromLatin1(taken), "neu"), os::WriteOutcome::Taken) << taken;
+    EXPECT_EQ(folder.create(QStringLiteral("frisch.txt"), "neu"), os::WriteOutcome::Done);
+    EXPECT_EQ(contents(in(QStringLiteral("frisch.txt"))), "neu");
+
+    // Publishing: the same refusals, the whole file appearing at once.
+    for (const char* taken : {"a.txt", "tot", "zum-draussen", "rohr", "ordner"})
+        EXPECT_EQ(folder.publish(QString::fromLatin1(taken), "neu"), os::WriteOutcome::Taken) << taken;
+    EXPECT_EQ(folder.publish(QStringLiteral("veroeffentlicht.txt"), "ganz"), os::WriteOutcome::Done);
+    EXPECT_EQ(contents(in(QStringLiteral("veroeffentlicht.txt"))), "ganz");
+
+    // Appending: a link or a fifo is refused at once, a missing file is begun.
+    for (const char* refused : {"tot", "zum-draussen", "rohr", "zum-rohr", "ordner"})
+        EXPECT_EQ(folder.append(QString::fromLatin1(refused), "mehr"), os::WriteOutcome::Failed) << refused;
+    EXPECT_EQ(folder.append(QStringLiteral("a.txt"), "+"), os::WriteOutcome::Done);
+    EXPECT_EQ(folder.append(QStringLiteral("begonnen.txt"), "1"), os::WriteOutcome::Done);
+    EXPECT_EQ(contents(in(QStringLiteral("a.txt"))), "innen+");
+    EXPECT_EQ(contents(in(QStringLiteral("begonnen.txt"))), "1");
+
+    // Replacing: a link under the name is itself replaced, its target untouched.
+    ASSERT_TRUE(QFile::setPermissions(in(QStringLiteral("a.txt")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                      | QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    for (const char* name : {"a.txt", "tot", "zum-draussen"}) {
+        EXPECT_EQ(folder.replace(QString::fromLatin1(name), "ersetzt"), os::WriteOutcome::Done) << name;
+        EXPECT_FALSE(QFileInfo(in(QString::fromLatin1(name))).isSymLink()) << name;
+        EXPECT_EQ(contents(in(QString::fromLatin1(name))), "ersetzt") << name;
+    }
+    EXPECT_TRUE(QFile::permissions(in(QStringLiteral("a.txt"))) & QFileDevice::WriteGroup);
+    EXPECT_EQ(folder.replace(QStringLiteral("ordner"), "x"), os::WriteOutcome::Failed);
+    EXPECT_TRUE(QFileInfo(in(QStringLiteral("ordner"))).isDir());
+
+    // Copying in: the source must be a regular file, the name free.
+    EXPECT_EQ(folder.copyIn(outside + QStringLiteral("/keep.txt"), QStringLiteral("kopie.txt")), os::WriteOutcome::Done);
+    EXPECT_EQ(contents(in(QStringLiteral("kopie.txt"))), "draussen");
+    EXPECT_EQ(folder.copyIn(outside + QStringLiteral("/keep.txt"), QStringLiteral("kopie.txt")), os::WriteOutcome::Taken);
+    EXPECT_EQ(folder.copyIn(in(QStringLiteral("zum-rohr")), QStringLiteral("rohr-kopie")), os::WriteOutcome::Failed);
+    EXPECT_EQ(folder.copyIn(in(QStringLiteral("fehlt")), QStringLiteral("nichts")), os::WriteOutcome::Missing);
+
+    EXPECT_TRUE(outsideUnchanged());
+    // No temporary file stays behind.
+    EXPECT_TRUE(QDir(shared).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(OpenFolderTest, RenameNeverReplacesNotEvenADanglingLink)
+{
+    const os::OpenFolder target = folder.openFolder(QStringLiteral("ordner"));
+    write(in(QStringLiteral("b.txt")), "b");
+    for (const char* taken : {"a.txt", "tot", "zum-draussen", "ordner"}) {
+        EXPECT_EQ(folder.rename(QStringLiteral("b.txt"), folder, QString::fromLatin1(taken)), os::WriteOutcome::Taken)
+            << taken;
+        EXPECT_EQ(contents(in(QStringLiteral("b.txt"))), "b");
+    }
+    EXPECT_EQ(contents(in(QStringLiteral("a.txt"))), "innen");
+    EXPECT_EQ(folder.rename(QStringLiteral("fehlt"), folder, QStringLiteral("neu")), os::WriteOutcome::Missing);
+    EXPECT_EQ(folder.rename(QStringLiteral("b.txt"), target, QStringLiteral("b.txt")), os::WriteOutcome::Done);
+    EXPECT_EQ(contents(in(QStringLiteral("ordner/b.txt"))), "b");
+    EXPECT_TRUE(outsideUnchanged());
+}
+
+// A file system that refuses RENAME_NOREPLACE (as network file systems do).
+int refusingRename(int, const char*, int, const char*, unsigned)
+{
+    errno = EINVAL;
+    return -1;
+}
+
+TEST_F(OpenFolderTest, WithoutANoReplaceRenameHardLinksStandInOrNothingHappens)
+{
+    using os::no_replace_rename::renameAt;
+    const int fd = folder.fd();
+    write(in(QStringLiteral("b.txt")), "b");
+    EXPECT_EQ(renameAt(fd, "b.txt", fd, "tot", refusingRename), os::WriteOutcome::Taken);
+    EXPECT_EQ(renameAt(fd, "b.txt", fd, "a.txt", refusingRename), os::WriteOutcome::Taken);
+    EXPECT_EQ(contents(in(QStringLiteral("a.txt"))), "innen");
+    EXPECT_EQ(renameAt(fd, "b.txt", fd, "c.txt", refusingRename), os::WriteOutcome::Done);
+    EXPECT_FALSE(QFileInfo::exists(in(QStringLiteral("b.txt"))));
+    EXPECT_EQ(contents(in(QStringLiteral("c.txt"))), "b");
+    EXPECT_EQ(renameAt(fd, "fehlt", fd, "d.txt", refusingRename), os::WriteOutcome::Missing);
+    // A folder cannot be hard-linked: refused and reported, both names as they were.
+    EXPECT_EQ(renameAt(fd, "ordner", fd, "ordner2", refusingRename), os::WriteOutcome::Unsupported);
+    EXPECT_TRUE(QFileInfo(in(QStringLiteral("ordner"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(in(QStringLiteral("ordner2"))));
+    EXPECT_TRUE(outsideUnchanged());
+}
+
+TEST_F(OpenFolderTest, AWalkPassesByAFolderSwappedForALinkWhileItRuns)
+{
+    QDir().mkpath(in(QStringLiteral("ordner/b")));
+    QDir().mkpath(in(QStringLiteral("ordner/c")));
+    write(in(QStringLiteral("ordner/c/c.txt")), "c");
+    QStringList visited;
+    folder.openFolder(QStringLiteral("ordner")).walk({}, [&](const os::OpenFolder& open, const os::FolderEntries& entries) {
+        visited.append(QDir(shared).relativeFilePath(open.path()));
+        if (visited.size() == 1) {
+            // Listed as a real folder; a link to outside stands there by the time it is entered.
+            EXPECT_EQ(entries.folders, (QStringList{"b", "c"}));
+            EXPECT_TRUE(QDir(in(QStringLiteral("ordner/b"))).removeRecursively());
+            EXPECT_TRUE(QFile::link(outside, in(QStringLiteral("ordner/b"))));
+        }
+        if (open.path().endsWith(QLatin1String("/c"))) {
+            EXPECT_EQ(entries.files, QStringList{"c.txt"});
+        }
+        return os::WalkOn::Descend;
+    });
+    EXPECT_EQ(visited, (QStringList{"ordner", "ordner/c"}));
+}
+
+TEST_F(OpenFolderTest, RemovalDeletesLinksAsLinks)
+{
+    QDir().mkpath(in(QStringLiteral("ordner/sub")));
+    QFile::link(outside, in(QStringLiteral("ordner/sub/hinaus")));
+    QFile::link(outside + QStringLiteral("/keep.txt"), in(QStringLiteral("ordner/keep.txt")));
+    EXPECT_TRUE(folder.remove(QStringLiteral("ordner")));
+    EXPECT_TRUE(folder.remove(QStringLiteral("ordner-link")));
+    EXPECT_TRUE(folder.remove(QStringLiteral("fehlt")));
+    EXPECT_FALSE(folder.remove(QStringLiteral("..")));
+    // A single file's removal leaves a folder standing.
+    QDir().mkpath(in(QStringLiteral("bleibt")));
+    EXPECT_FALSE(folder.removeFile(QStringLiteral("bleibt")));
+    EXPECT_TRUE(folder.removeFile(QStringLiteral("tot")));
+    EXPECT_EQ(folder.kind(QStringLiteral("bleibt")), os::EntryKind::Folder);
+    EXPECT_EQ(folder.kind(QStringLiteral("ordner")), os::EntryKind::Missing);
+    EXPECT_EQ(folder.kind(QStringLiteral("ordner-link")), os::EntryKind::Missing);
+    EXPECT_TRUE(outsideUnchanged());
+}
+
+}  // namespace
