@@ -37,6 +37,11 @@ bool PrivateOutput::write(const QByteArray& bytes) const
 
 PlaceOutcome PrivateOutput::placeAt(const QString& target, Placement how) const
 {
+    return copyInto(path_, target, how);
+}
+
+PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how)
+{
     using private_output::kOutputBound;
     const QFileInfo parts(target);
     const QString name = parts.fileName();
@@ -50,18 +55,18 @@ PlaceOutcome PrivateOutput::placeAt(const QString& target, Placement how) const
         return PlaceOutcome::Taken;
     WriteOutcome placed = WriteOutcome::Failed;
     if (how == Placement::Exclusive) {
-        placed = folder.copyIn(path_, name);
+        placed = folder.copyIn(sourcePath, name);
     } else {
-        const FileBytes written = readRegularFile(path_, kOutputBound);
+        const FileBytes written = readRegularFile(sourcePath, kOutputBound);
         if (!written.ok())
             return written.outcome == ReadOutcome::TooLong ? PlaceOutcome::Failed : PlaceOutcome::NotWritten;
         placed = folder.replace(name, written.bytes);
     }
     switch (placed) {
-    case WriteOutcome::Missing:
-        return PlaceOutcome::NotWritten;
     case WriteOutcome::Done:
         return PlaceOutcome::Done;
+    case WriteOutcome::Missing:
+        return PlaceOutcome::NotWritten;
     case WriteOutcome::Taken:
         return PlaceOutcome::Taken;
     default:

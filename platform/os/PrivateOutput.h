@@ -27,6 +27,11 @@ enum class PlaceOutcome {
     Failed,      // the folder cannot be opened, or the write failed
 };
 
+// Copies the regular file at sourcePath (a link in its last step is refused) under target
+// (a full path) without following a link there: a link, a folder or anything but a regular
+// file under target's name is Refused; NotWritten when there is no regular file at sourcePath.
+PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how);
+
 class PrivateOutput {
 public:
     // A private folder (mode 0700) for a file named like fileName.
