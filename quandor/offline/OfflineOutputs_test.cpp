@@ -3,6 +3,7 @@
 // handed to its output routine.
 
 #include "quandor/offline/ExportDocument.h"
+#include "quandor/offline/OfflineRoutinesFixture.h"
 #include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/PlotOrderQueue.h"
@@ -30,27 +31,7 @@
 
 namespace {
 
-// What Quandor's offline run hands the output routines, on a CAD session of its own.
-struct RoutineSources {
-    RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter)
-        : context{*session, draft, automation, connection, false},
-          settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15},
-          sources{connection, automation, ui}
-    {
-    }
-
-    std::shared_ptr<cad::Session> session = std::make_shared<cad::Session>();
-    std::shared_ptr<cad::Document> draft;
-    std::shared_ptr<cad::FileProperties> fileProperties;
-    const cad::AutomationFactory automation;
-    offline::OutputRowContext context;
-    print::FakePrinterDriver printers{{}};
-    const offline::PlotSettings settings;
-    offline::OrderBomSources sources;
-    offline::OrderBom bill;
-    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
-    offline::RowOutputSources outputs{context, settings, sources, bill, kind, QStringLiteral("anna"), fileProperties};
-};
+using offline_test::RoutineSources;
 
 class OfflineOutputsTest : public KelvanaTest {
 protected:
