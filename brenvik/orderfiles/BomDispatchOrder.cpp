@@ -10,10 +10,10 @@
 #include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -328,7 +328,7 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
     const auto abandon = [&] {
         *source.rowEventsSuppressed = false;
         file.close();
-        QFile::remove(order->protocolPath);
+        os::removeFileAt(order->protocolPath);
     };
     *source.rowEventsSuppressed = true;
     try {

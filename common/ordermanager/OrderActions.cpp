@@ -8,6 +8,7 @@
 #include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"
 
@@ -69,10 +70,32 @@ namespace order_actions {
         return dir.filePath(folderName);
     }
 
-    bool existsOnDisk(const QString& path)
+    // Deletes the file at path (a link as a link), reached from the order directory without
+    // a link; true when nothing stands there afterwards. A folder under that name stays.
+    bool removeFileUnder(const QString& orderDirectory, const QString& path)
     {
-        const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
+        const os::PathParts parts = os::splitPath(path);
+        return os::openFolderFrom(orderDirectory, parts.folder).removeFile(parts.name);
+    }
+
+    // Moves the protocol into the archive's month and recipient folders, each made and
+    // reached from the order directory without a link, never replacing an entry there.
+    bool moveIntoArchive(const QString& orderDirectory, const QString& protocol, const QString& recipientFolder)
+    {
+        if (!os::isPathUnder(orderDirectory, recipientFolder))
+            return false;
+        const os::PathParts parts = os::splitPath(protocol);
+        const os::OpenFolder from = os::openFolderFrom(orderDirectory, parts.folder);
+        const os::OpenFolder target = os::OpenFolder::openRoot(orderDirectory)
+                                          .makeFolder(QDir(orderDirectory).relativeFilePath(recipientFolder));
+        return target.isOpen() && from.rename(parts.name, target, parts.name) == os::WriteOutcome::Done;
+    }
+
+    // Whether anything stands at path, a link included, looked at from the order directory.
+    bool existsOnDisk(const QString& orderDirectory, const QString& path)
+    {
+        const os::PathParts parts = os::splitPath(path);
+        return os::openFolderFrom(orderDirectory, parts.folder).kind(parts.name) != os::EntryKind::Missing;
     }
 
     // A folder or a link in its place: both go with the order (the link as a link).
@@ -205,7 +228,7 @@ void OrderManager::runBulk(const ActionPlan& plan, Form form)
             return;
     }
     if (form == Form::Archive)
-        QDir().mkpath(QDir(context_.OrderDirectory).filePath(QStringLiteral("Auftragsarchiv")));
+        os::OpenFolder::openRoot(context_.OrderDirectory).makeFolder(QStringLiteral("Auftragsarchiv"));
     QList<Row> rows;
     OrderListBusy = true;
     for (rsOrders_->moveFirst(); !rsOrders_->eof(); rsOrders_->moveNext())
@@ -258,8 +281,12 @@ bool OrderManager::runSteps(const ActionPlan& plan, const Row& row, bool singleR
     const bool archiving = std::any_of(plan.steps.begin(), plan.steps.end(),
                                        [](const ActionStep& step) { return step.item == StepItem::Move; });
     // An archive target that is refused or cannot be made fails the move before anything is deleted.
-    const bool targetReady = !archiving
-                             || (!row.target.isEmpty() && QDir().mkpath(row.monthFolder) && QDir().mkpath(row.recipientFolder));
+    const bool targetReady =
+        !archiving
+        || (!row.target.isEmpty() && os::isPathUnder(context_.OrderDirectory, row.recipientFolder)
+            && os::OpenFolder::openRoot(context_.OrderDirectory)
+                   .makeFolder(QDir(context_.OrderDirectory).relativeFilePath(row.recipientFolder))
+                   .isOpen());
     for (const ActionStep& step : plan.steps) {
         if (!order_actions::appliesTo(step.kinds, row.name, row.sendTypeOn))
             continue;
@@ -270,15 +297,16 @@ bool OrderManager::runSteps(const ActionPlan& plan, const Row& row, bool singleR
         switch (step.item) {
         case StepItem::OfflineCopy:
             input.path = row.offline;
-            failed = order_actions::existsOnDisk(row.offline) && !QFile::remove(row.offline);
+            failed = !order_actions::removeFileUnder(context_.OrderDirectory, row.offline);
             break;
         case StepItem::Protocol:
             input.path = row.protocol;
-            failed = !QFile::remove(row.protocol);
+            failed = !order_actions::existsOnDisk(context_.OrderDirectory, row.protocol)
+                     || !order_actions::removeFileUnder(context_.OrderDirectory, row.protocol);
             break;
         case StepItem::Zip:
             input.path = row.zip;
-            failed = order_actions::existsOnDisk(row.zip) && !QFile::remove(row.zip);
+            failed = !order_actions::removeFileUnder(context_.OrderDirectory, row.zip);
             break;
         case StepItem::ArchiveZip: {
             input.path = row.zip;
@@ -291,7 +319,7 @@ bool OrderManager::runSteps(const ActionPlan& plan, const Row& row, bool singleR
                     || !orders::liesBelow(input.path, userFolder()))
                     break;
             }
-            failed = order_actions::existsOnDisk(input.path) && !QFile::remove(input.path);
+            failed = !order_actions::removeFileUnder(context_.OrderDirectory, input.path);
             break;
         }
         case StepItem::Folder:
@@ -303,7 +331,8 @@ bool OrderManager::runSteps(const ActionPlan& plan, const Row& row, bool singleR
             input.target = row.target.isEmpty()
                                ? QDir(row.recipientFolder).filePath(row.name)
                                : row.target;
-            failed = !targetReady || !QFile::rename(row.protocol, row.target);
+            failed = !targetReady
+                     || !order_actions::moveIntoArchive(context_.OrderDirectory, row.protocol, row.recipientFolder);
             break;
         }
         if (!failed) {

@@ -253,6 +253,42 @@ TEST_F(OrderActionsTest, AnArchiveThatIsALinkTakesNothing)
     }
 }
 
+TEST_F(OrderActionsTest, ArchivingNeverMovesThroughALinkPlantedInTheArchive)
+{
+    const QString outside = rootPath(QStringLiteral("draussen"));
+    struct Case {
+        const char* what;
+        const char* link;   // below the order directory
+        const char* target; // below outside
+    };
+    const Case cases[] = {
+        {"the archive entry a dangling link", "Auftragsarchiv/0712/R/PlotKVP071203154512.txt", "geplant.txt"},
+        {"the month folder a link", "Auftragsarchiv/0712", ""},
+        {"the recipient folder a link", "Auftragsarchiv/0712/R", ""},
+    };
+    for (const Program program : {Program::Brenvik, Program::Tormida}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(program == Program::Tormida ? "finder: " : "creator: ") + c.what);
+            os::removeUnder(path(QString()), root());
+            os::removeUnder(outside, root());
+            QDir().mkpath(outside);
+            writeDoneOrders();
+            const QString link = path(QString::fromLatin1(c.link));
+            QDir().mkpath(QFileInfo(link).path());
+            os::removeUnder(link, root());
+            ASSERT_TRUE(QFile::link(outside + QLatin1Char('/') + QString::fromLatin1(c.target), link));
+            openDone(program);
+            choose(QStringLiteral("PlotKVP071203154512.txt"));
+            for (int answer = 0; answer < 3; ++answer)
+                ui.queueAnswer(ui::Answer::Ok);
+            manager->TlbOrders_ButtonClick(QStringLiteral("Zeile archiv."));
+            EXPECT_TRUE(exists(QStringLiteral("R1/anna/PlotKVP071203154512.txt")));
+            EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+        }
+    }
+}
+
 TEST_F(OrderActionsTest, BulkArchivingMovesIntoMonthAndRecipientFoldersAndRefusesStrangeRecipients)
 {
     const Left left[] = {

@@ -1,6 +1,7 @@
 #include "common/orders/FirstLine.h"
 
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 
 #include <QFile>
@@ -23,15 +24,19 @@ std::optional<QString> readFirstLine(const QString& path)
 
 LinesRead readBoundedLines(const QString& path, QStringList& lines)
 {
+    const os::PathParts parts = os::splitPath(path);
+    return readBoundedLines(os::OpenFolder::openRoot(parts.folder), parts.name, lines);
+}
+
+LinesRead readBoundedLines(const os::OpenFolder& folder, const QString& name, QStringList& lines)
+{
     lines.clear();
-    QFile file;
-    if (!os::openRegularFile(file, path))
-        return LinesRead::Unreadable;
-    // Asking for one byte more than the bound shows a longer file as longer, also one that grows.
-    const QByteArray bytes = file.read(kMaxProtocolSize + 1);
-    if (bytes.size() > kMaxProtocolSize)
+    const os::FileBytes read = folder.read(name, kMaxProtocolSize);
+    if (read.outcome == os::ReadOutcome::TooLong)
         return LinesRead::TooLong;
-    QList<QByteArray> raw = bytes.split('\n');
+    if (!read.ok())
+        return LinesRead::Unreadable;
+    QList<QByteArray> raw = read.bytes.split('\n');
     if (!raw.isEmpty() && raw.last().isEmpty())
         raw.removeLast();
     for (QByteArray& line : raw) {

@@ -30,7 +30,8 @@ bool HeaderMailVersand(OrderContext& context, os::AnsiTextWriter& file, const QS
     ProtocolTable table(context, file);
     table.SetDispatchColumnWidths(head.landscape);
     try {
-        if (!file.open(OrderProtocolPath)) {
+        // The protocol lies in the shared order directory: a link there is never written through.
+        if (!file.rewrite(OrderProtocolPath)) {
             // The finder reports the failed open itself.
             if (context.program == Program::Tormida)
                 return false;

@@ -7,11 +7,11 @@
 #include "common/orders/ProtocolTable.h"
 #include "common/startup/Failure.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace orders {
@@ -306,7 +306,7 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
                                caught);
         // A protocol cut short is never released: it goes like a declined one.
         file.close();
-        QFile::remove(result.protocolPath);
+        os::removeFileAt(result.protocolPath);
         result.protocolPath.clear();
         return result;
     }

@@ -73,6 +73,37 @@ TEST_F(OfflineOrderTest, WorkbenchPlotOrderWithPrinterDetectionIsReleasedAsACopy
         QStringLiteral("Mit der Taste <OK> wird der Plotauftrag zur Offlinebearbeitung bereitgestellt. ")));
 }
 
+// Another user swaps the protocol for a link to a file only the executing user may read
+// while the check dialog is open: nothing of that file is published as the released copy.
+TEST_F(OfflineOrderTest, AProtocolSwappedForALinkWhileTheCheckShowsIsNeverReleased)
+{
+    const QString secret = rootPath(QStringLiteral("privat.txt"));
+    {
+        QFile file(secret);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("nur fuer anna\r\n");
+    }
+    orders::OfflineOrderRequest request;
+    request.plotRows = {{QStringLiteral("DIN A3"), QStringLiteral("Plotter/Drucker ermitteln"),
+                         QStringLiteral("Wie in Solid Edge"), QStringLiteral("In Farbe"), 1,
+                         QStringLiteral("Ermitteln"), 1.0, 9, drawing, {}}};
+    const QString protocol = orderDirectory + QStringLiteral("/RECHNER/anna/PlotKVP260304050607.txt");
+    ui.queueModal([&](QDialog& dialog) {
+        EXPECT_TRUE(QFile::remove(protocol));
+        EXPECT_TRUE(QFile::link(secret, protocol));
+        dynamic_cast<orders::FrmPlotorder&>(dialog).CmPlotOrderOK->click();
+        return dialog.result();
+    });
+    for (int box = 0; box < 2; ++box)
+        ui.queueAnswer(ui::Answer::Ok);
+    const auto result = write(request);
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Offline-Auftrag"), QStringLiteral("konnte nicht bereitgestellt werden")));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Fehler Nr. 75")));
+    EXPECT_FALSE(result.released);
+    EXPECT_FALSE(QFileInfo::exists(orderDirectory + QStringLiteral("/PlotKVP260304050607.kvp")));
+    EXPECT_TRUE(QDir(orderDirectory).entryList({QStringLiteral("*.kvp")}, QDir::Files | QDir::System).isEmpty());
+}
+
 TEST_F(OfflineOrderTest, LandscapeReportPdfOrderWithOutputFolder)
 {
     orders::OfflineOrderRequest request;

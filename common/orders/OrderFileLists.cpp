@@ -3,6 +3,7 @@
 #include "common/orders/OrderContext.h"
 #include "common/orders/StandardDirectory.h"
 #include "common/startup/MissingFileText.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"
 
@@ -10,14 +11,11 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <functional>
+
 namespace orders {
 
 namespace order_file_lists {
-
-    QStringList protocolsIn(const QDir& dir, const QString& pattern = QStringLiteral("*.txt"))
-    {
-        return os::listFolder(dir.path(), {pattern.split(QLatin1Char(';'))}).files;
-    }
 
     void appendRows(const QDir& dir, const QStringList& files, OrderFileList& list, qsizetype& count)
     {
@@ -39,7 +37,9 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
         return false;
     }
     const QDir folder(QDir(context.OrderDirectory).filePath(context.ComputerName + QLatin1Char('/') + context.UserName));
-    if (!folder.exists()) {
+    // The user's folder is listed only as a real folder below the order directory.
+    const os::OpenFolder open = os::OpenFolder::openUnder(context.OrderDirectory, folder.path());
+    if (!open.isOpen()) {
         context.ui.focus(context.focusWindow);
         context.ui.inform(QStringLiteral("Liste der Aufträge"),
                           QStringLiteral("Für ") + context.ComputerName + QLatin1Char('/') + context.UserName
@@ -47,7 +47,7 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
                           ui::Icon::Warning);
         return false;
     }
-    const QStringList files = order_file_lists::protocolsIn(folder);
+    const QStringList files = open.list({{QStringLiteral("*.txt")}}).files;
     if (files.isEmpty()) {
         context.ui.focus(context.focusWindow);
         context.ui.inform(QStringLiteral("Liste der Aufträge"),
@@ -77,17 +77,27 @@ void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& co
     });
 }
 
+namespace order_file_lists {
+
+    // The visitor of a walk that looks for the file name (case-blind) and keeps its path in result.
+    std::function<os::WalkOn(const QString&, const os::FolderEntries&)> finder(const QString& name, QString& result)
+    {
+        return [&name, &result](const QString& path, const os::FolderEntries& entries) {
+            for (const QString& file : entries.files) {
+                if (file.compare(name, Qt::CaseInsensitive) == 0) {
+                    result = QDir(path).filePath(file);
+                    break;
+                }
+            }
+            return os::WalkOn::Descend;
+        };
+    }
+
+}  // namespace order_file_lists
+
 void FindOrderFile(const QString& folder, const QString& name, QString& result)
 {
-    os::walkFolders(folder, {{QStringLiteral("*.txt")}}, [&](const QString& path, const os::FolderEntries& entries) {
-        for (const QString& file : entries.files) {
-            if (file.compare(name, Qt::CaseInsensitive) == 0) {
-                result = QDir(path).filePath(file);
-                break;
-            }
-        }
-        return os::WalkOn::Descend;
-    });
+    os::walkFolders(folder, {{QStringLiteral("*.txt")}}, order_file_lists::finder(name, result));
 }
 
 std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, const QString& path,
@@ -105,11 +115,11 @@ std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, cons
         return std::nullopt;
     const QString archive = QDir(orderRoot).filePath(QStringLiteral("Auftragsarchiv"));
     // The archive lies in the shared directory: a link there leads elsewhere.
-    if (!QFileInfo(archive).isDir() || QFileInfo(archive).isSymLink())
+    if (os::OpenFolder::openRoot(orderRoot).kind(QStringLiteral("Auftragsarchiv")) != os::EntryKind::Folder)
         return QString();
     const QString name = QFileInfo(QString(path).replace(u'\\', u'/')).fileName();
     QString found;
-    FindOrderFile(archive, name, found);
+    os::walkFoldersUnder(orderRoot, archive, {{QStringLiteral("*.txt")}}, order_file_lists::finder(name, found));
     if (!found.isEmpty())
         return found;
     ui.inform(QStringLiteral("Im Archiv nicht vorhanden"),

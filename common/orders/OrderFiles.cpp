@@ -1,40 +1,24 @@
 #include "common/orders/OrderFiles.h"
 
+#include "common/orders/FirstLine.h"
 #include "common/orders/OrderContext.h"
 #include "common/orders/StandardDirectory.h"
 #include "common/startup/Failure.h"
 #include "platform/os/AnsiTextFile.h"
-#include "platform/os/SharedFolders.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <algorithm>
 
 namespace orders {
 
 namespace order_files {
-
-    // Writes bytes to target through a temporary file in the same folder, renamed when complete.
-    bool replaceFile(const QString& target, const QByteArray& bytes)
-    {
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        // A write cut short (a full disk, a size limit) must not replace the old file.
-        if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
-    }
 
     records::TimeStampParts partsOf(const QDateTime& moment)
     {
@@ -51,43 +35,16 @@ namespace order_files {
     // Seconds tried before a folder that refuses every name counts as failed.
     constexpr int kMaxSecondsAhead = 3600;
 
-    enum class Publish { Done, Taken, Failed };
-
-    // Writes bytes to target through a temporary file in the same folder, hidden from every
-    // reader, and renames it to target without replacing a file there.
-    Publish publishFile(const QString& target, const QByteArray& bytes)
+    // The order number of a file name: its base name before the last dot.
+    QString orderNoOf(const QString& name)
     {
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-            return Publish::Taken;
-        const QFileInfo info(target);
-        // Made new with the usual permissions, so that the executor of another user reads it.
-        QFile file(info.absolutePath() + QStringLiteral("/.~") + info.fileName() + QLatin1Char('.')
-                   + QString::number(QRandomGenerator::global()->generate(), 16));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return Publish::Failed;
-        if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-            file.remove();
-            return Publish::Failed;
-        }
-        file.close();
-        // QFile::rename never replaces an existing file.
-        if (QFile::rename(file.fileName(), target))
-            return Publish::Done;
-        file.remove();
-        return QFileInfo::exists(target) || QFileInfo(target).isSymLink() ? Publish::Taken : Publish::Failed;
+        return QFileInfo(name).completeBaseName();
     }
 
-    // The order number of a path: its base name before the last dot.
-    QString orderNoOf(const QString& path)
+    // name with its order number oldNo replaced by newNo.
+    QString renumbered(const QString& name, const QString& oldNo, const QString& newNo)
     {
-        return QFileInfo(path).completeBaseName();
-    }
-
-    // path with its file name's order number oldNo replaced by newNo.
-    QString renumbered(const QString& path, const QString& oldNo, const QString& newNo)
-    {
-        const QFileInfo info(path);
-        return info.dir().filePath(newNo + info.fileName().mid(oldNo.size()));
+        return newNo + name.mid(oldNo.size());
     }
 
     // The order number of the stamp moment, with prefix before it.
@@ -96,13 +53,30 @@ namespace order_files {
         return prefix + stampOf(partsOf(moment));
     }
 
+    // The protocol's folder, reached from the released copy's folder (the order directory)
+    // without a link when it lies below it.
+    struct ReleaseFolders {
+        os::OpenFolder protocol;
+        os::OpenFolder released;
+        QString protocolName;
+        QString releasedName;
+    };
+
+    ReleaseFolders releaseFolders(const QString& protocolPath, const QString& releasedPath)
+    {
+        const os::PathParts protocol = os::splitPath(protocolPath);
+        const os::PathParts released = os::splitPath(releasedPath);
+        return {os::openFolderFrom(released.folder, protocol.folder), os::OpenFolder::openRoot(released.folder),
+                protocol.name, released.name};
+    }
+
     // Publishes bytes as the released copy of the protocol; on a clash the next free second is
     // taken for both (the protocol renamed first, so that the copy never names a missing one).
-    std::optional<ReleasedOrder> releaseUnderFreeName(const QString& protocolPath, const QString& releasedPath,
-                                                      const QByteArray& bytes)
+    // Every rename and the copy never replace a name in use, a link included.
+    std::optional<ReleasedOrder> releaseUnderFreeName(const ReleaseFolders& folders, const QByteArray& bytes)
     {
-        const QString oldNo = orderNoOf(protocolPath);
-        if (orderNoOf(releasedPath) != oldNo)
+        const QString oldNo = orderNoOf(folders.protocolName);
+        if (!folders.protocol.isOpen() || !folders.released.isOpen() || orderNoOf(folders.releasedName) != oldNo)
             return std::nullopt;
         const QDateTime stamp = oldNo.size() < 12 ? QDateTime()
                                                   : QDateTime::fromString(QStringLiteral("20") + oldNo.right(12),
@@ -112,18 +86,22 @@ namespace order_files {
             if (ahead > 0 && !stamp.isValid())
                 return std::nullopt;
             const QString no = ahead == 0 ? oldNo : orderNoAt(prefix, stamp.addSecs(ahead));
-            ReleasedOrder order{renumbered(protocolPath, oldNo, no), renumbered(releasedPath, oldNo, no)};
-            if (ahead > 0 && !QFile::rename(protocolPath, order.protocolPath)) {
-                if (QFileInfo::exists(order.protocolPath) || QFileInfo(order.protocolPath).isSymLink())
+            const QString protocolName = renumbered(folders.protocolName, oldNo, no);
+            const QString releasedName = renumbered(folders.releasedName, oldNo, no);
+            if (ahead > 0) {
+                const os::WriteOutcome moved = folders.protocol.rename(folders.protocolName, folders.protocol, protocolName);
+                if (moved == os::WriteOutcome::Taken)
                     continue;
-                return std::nullopt;
+                if (moved != os::WriteOutcome::Done)
+                    return std::nullopt;
             }
-            const Publish published = publishFile(order.releasedPath, bytes);
-            if (published == Publish::Done)
-                return order;
+            const os::WriteOutcome published = folders.released.publish(releasedName, bytes);
+            if (published == os::WriteOutcome::Done)
+                return ReleasedOrder{folders.protocol.filePath(protocolName), folders.released.filePath(releasedName)};
+            // Only the rename this call made is taken back.
             if (ahead > 0)
-                QFile::rename(order.protocolPath, protocolPath);
-            if (published == Publish::Failed)
+                folders.protocol.rename(protocolName, folders.protocol, folders.protocolName);
+            if (published != os::WriteOutcome::Taken)
                 return std::nullopt;
         }
         return std::nullopt;
@@ -136,9 +114,13 @@ QString GetUserOrderDirectory(OrderContext& context)
     try {
         if (context.OrderDirectory.isEmpty() && !askForStandardDirectory(context, StandardDirectoryAsker::OrderWriter))
             return {};
-        const QString computerFolder = QDir(context.OrderDirectory).filePath(context.ComputerName);
-        const QString userFolder = QDir(computerFolder).filePath(context.UserName);
-        if (!QDir().mkpath(computerFolder) || !QDir().mkpath(userFolder))
+        const QString userFolder = QDir(context.OrderDirectory).filePath(context.ComputerName + QLatin1Char('/') + context.UserName);
+        // The computer and user folders are made and reached without following a link.
+        const bool made = QDir().mkpath(context.OrderDirectory)
+                          && os::OpenFolder::openRoot(context.OrderDirectory)
+                                 .makeFolder(context.ComputerName + QLatin1Char('/') + context.UserName)
+                                 .isOpen();
+        if (!made)
             throw runtime::Error(76, context.ui.programName(),
                                  QStringLiteral("Pfad nicht gefunden: ") + QDir::toNativeSeparators(userFolder));
         return userFolder;
@@ -153,20 +135,17 @@ QString GetUserOrderDirectory(OrderContext& context)
 
 QString ZipFileNameOfOrder(OrderContext& context, const QString& path)
 {
-    QFile file;
-    if (!os::openRegularFile(file, path)) {
+    const std::optional<QStringList> lines = readProtocolLines(path);
+    if (!lines) {
         context.ui.focus(context.focusWindow);
         context.ui.inform(QStringLiteral("Dateiname ermitteln"),
                           QStringLiteral("Dateiname zum Löschen der Zip-Datei konnte nicht ermittelt werden!"),
                           ui::Icon::Warning);
         return {};
     }
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        if (line.startsWith("||")) {
-            const QString rest = os::fromWindows1252(line.mid(2));
+    for (const QString& line : *lines) {
+        if (line.startsWith(QLatin1String("||"))) {
+            const QString rest = line.mid(2);
             return rest.mid(rest.lastIndexOf(QLatin1Char('\\')) + 1);
         }
     }
@@ -185,21 +164,24 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
                                             const QString& besideExtension)
 {
     const QDir dir(folder);
+    const os::OpenFolder released = os::OpenFolder::openRoot(releasedFolder);
+    const os::OpenFolder beside = os::OpenFolder::openRoot(folder);
     QDateTime moment = runtime::Clock::now();
     for (int ahead = 0; ahead < order_files::kMaxSecondsAhead; ++ahead, moment = moment.addSecs(1)) {
         NewOrder order;
         order.TimeStampParts = order_files::partsOf(moment);
         order.OrderNo = prefix + order_files::stampOf(order.TimeStampParts);
         order.protocolPath = dir.filePath(order.OrderNo + QStringLiteral(".txt"));
+        // A name in use counts as taken, a link included.
         if (!releasedFolder.isEmpty()
-            && QFileInfo::exists(QDir(releasedFolder).filePath(order.OrderNo + QLatin1Char('.') + releasedExtension)))
+            && released.kind(order.OrderNo + QLatin1Char('.') + releasedExtension) != os::EntryKind::Missing)
             continue;
         if (!besideExtension.isEmpty()
-            && QFileInfo::exists(dir.filePath(order.OrderNo + QLatin1Char('.') + besideExtension)))
+            && beside.kind(order.OrderNo + QLatin1Char('.') + besideExtension) != os::EntryKind::Missing)
             continue;
         if (file.create(order.protocolPath))
             return order;
-        if (!QFileInfo::exists(order.protocolPath))
+        if (beside.kind(order.OrderNo + QStringLiteral(".txt")) == os::EntryKind::Missing)
             return std::nullopt;
     }
     return std::nullopt;
@@ -208,11 +190,12 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
 std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath,
                                               QChar statusDigit)
 {
-    QFile protocol;
-    if (!os::openRegularFile(protocol, protocolPath))
+    const order_files::ReleaseFolders folders = order_files::releaseFolders(protocolPath, releasedPath);
+    // Read from the folder that the release renames in, never through a link, with the bound.
+    const os::FileBytes read = folders.protocol.read(folders.protocolName, kMaxProtocolSize);
+    if (!read.ok())
         return std::nullopt;
-    QByteArray bytes = protocol.readAll();
-    protocol.close();
+    QByteArray bytes = read.bytes;
     if (!statusDigit.isNull()) {
         qsizetype end = bytes.indexOf('\n');
         if (end < 0)
@@ -223,7 +206,7 @@ std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const
             return std::nullopt;
         bytes[end - 1] = statusDigit.toLatin1();
     }
-    return order_files::releaseUnderFreeName(protocolPath, releasedPath, bytes);
+    return order_files::releaseUnderFreeName(folders, bytes);
 }
 
 std::optional<ReleasedOrder> WriteSepFile(const QString& protocolPath, const QString& releasedPath,
@@ -232,12 +215,14 @@ std::optional<ReleasedOrder> WriteSepFile(const QString& protocolPath, const QSt
     QByteArray bytes;
     for (const QString& drawing : drawings)
         bytes += os::toWindows1252(drawing) + "\r\n";
-    return order_files::releaseUnderFreeName(protocolPath, releasedPath, bytes);
+    return order_files::releaseUnderFreeName(order_files::releaseFolders(protocolPath, releasedPath), bytes);
 }
 
 bool DeleteOrderProtocol(OrderContext& context, const QString& protocolPath)
 {
-    if (QFile::remove(protocolPath))
+    const os::PathParts parts = os::splitPath(protocolPath);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
+    if (folder.kind(parts.name) != os::EntryKind::Missing && folder.removeFile(parts.name))
         return true;
     context.ui.focus(context.focusWindow);
     context.ui.inform(QStringLiteral("Löschen der Textdatei"),
@@ -284,12 +269,19 @@ QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& row
 
 bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines)
 {
-    QFile file;
-    if (!os::openRegularFile(file, path))
+    const os::PathParts parts = os::splitPath(path);
+    return RewriteOrderStatus(os::OpenFolder::openRoot(parts.folder), parts.name, digit, lines);
+}
+
+bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar digit, const QStringList& lines)
+{
+    // A protocol too long for the bound cannot be stamped.
+    const os::FileBytes read = folder.read(name, kMaxProtocolSize);
+    if (!read.ok())
         return false;
-    QByteArray first = file.readLine();
-    const QByteArray rest = file.readAll();
-    file.close();
+    const qsizetype lineEnd = read.bytes.indexOf('\n');
+    QByteArray first = lineEnd < 0 ? read.bytes : read.bytes.left(lineEnd + 1);
+    const QByteArray rest = lineEnd < 0 ? QByteArray() : read.bytes.mid(lineEnd + 1);
     while (first.endsWith('\n') || first.endsWith('\r'))
         first.chop(1);
     if (first.isEmpty())
@@ -301,7 +293,7 @@ bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lin
     bytes += "\r\n";
     for (const QString& line : lines)
         bytes += os::toWindows1252(line) + "\r\n";
-    return order_files::replaceFile(path, bytes);
+    return folder.replace(name, bytes) == os::WriteOutcome::Done;
 }
 
 }  // namespace orders

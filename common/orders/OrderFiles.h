@@ -12,7 +12,10 @@
 
 #include <optional>
 
-namespace os { class AnsiTextWriter; }
+namespace os {
+class AnsiTextWriter;
+class OpenFolder;
+}  // namespace os
 
 namespace orders {
 
@@ -85,5 +88,7 @@ QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& row
 // Sets the last character of line 1 to digit and appends an empty line and lines, through
 // a temporary file renamed over the protocol; false (the old file whole) on any failure.
 bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines);
+// The same for the protocol name of an open folder of the door.
+bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar digit, const QStringList& lines);
 
 }  // namespace orders

@@ -1,5 +1,6 @@
 #include "common/orders/OrderFiles.h"
 
+#include "common/orders/FirstLine.h"
 #include "common/orders/OrderContext.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
@@ -136,6 +137,55 @@ TEST_F(OrderFilesTest, AReleaseNeverReplacesAnotherUsersCopyAndTakesTheNextFreeS
     EXPECT_EQ(bytesOf(user + QStringLiteral("/PDF1KVP260304050608.txt")), QByteArray("eigen"));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(rootPath(QStringLiteral("O"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(OrderFilesTest, AReleaseOnAClashNeverWritesThroughLinksPlantedUnderTheNextSeconds)
+{
+    // Under the next second's protocol name a dangling link into the executing user's
+    // home, under the following second's released name a link to a file outside.
+    const QString user = rootPath(QStringLiteral("O/R1/anna"));
+    QDir().mkpath(user);
+    QDir().mkpath(rootPath(QStringLiteral("home")));
+    const QString protocol = user + QStringLiteral("/PDF1KVP260304050607.txt");
+    writeBytes(protocol, "R1/anna/R1, anna/KVP/Inhaus/0\r\n");
+    writeBytes(rootPath(QStringLiteral("O/PDF1KVP260304050607.kvp")), "theirs");
+    const QString planted = rootPath(QStringLiteral("home/.profile"));
+    ASSERT_TRUE(QFile::link(planted, user + QStringLiteral("/PDF1KVP260304050608.txt")));
+    const QString kept = rootPath(QStringLiteral("home/kept.txt"));
+    writeBytes(kept, "kept");
+    ASSERT_TRUE(QFile::link(kept, rootPath(QStringLiteral("O/PDF1KVP260304050609.kvp"))));
+
+    const auto copy = orders::ReleaseOrderCopy(protocol, rootPath(QStringLiteral("O/PDF1KVP260304050607.kvp")));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->protocolPath, user + QStringLiteral("/PDF1KVP260304050610.txt"));
+    EXPECT_EQ(copy->releasedPath, rootPath(QStringLiteral("O/PDF1KVP260304050610.kvp")));
+    EXPECT_EQ(bytesOf(copy->releasedPath), QByteArray("R1/anna/R1, anna/KVP/Inhaus/0\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(planted));
+    EXPECT_EQ(bytesOf(kept), QByteArray("kept"));
+    EXPECT_TRUE(QFileInfo(user + QStringLiteral("/PDF1KVP260304050608.txt")).isSymLink());
+}
+
+TEST_F(OrderFilesTest, AProtocolSwappedForALinkOrTooLongIsNeitherReleasedNorStamped)
+{
+    const QString user = rootPath(QStringLiteral("O/R1/anna"));
+    QDir().mkpath(user);
+    const QString secret = rootPath(QStringLiteral("geheim.txt"));
+    writeBytes(secret, "A/B/C/D/E/0\r\nnur fuer anna\r\n");
+    const QString linked = user + QStringLiteral("/PDF1KVP260304050607.txt");
+    ASSERT_TRUE(QFile::link(secret, linked));
+    const QString tooLong = user + QStringLiteral("/PDF1KVP260304050700.txt");
+    writeBytes(tooLong, "A/B/C/D/E/0\r\n" + QByteArray(orders::kMaxProtocolSize, 'x'));
+
+    for (const QString& protocol : {linked, tooLong}) {
+        SCOPED_TRACE(protocol.toStdString());
+        const QString released = rootPath(QStringLiteral("O/")) + QFileInfo(protocol).completeBaseName() + QStringLiteral(".kvp");
+        EXPECT_FALSE(orders::ReleaseOrderCopy(protocol, released));
+        EXPECT_FALSE(QFileInfo::exists(released));
+        EXPECT_FALSE(orders::RewriteOrderStatus(protocol, orders::kStatusDone, {QStringLiteral("S")}));
+    }
+    EXPECT_EQ(bytesOf(secret), QByteArray("A/B/C/D/E/0\r\nnur fuer anna\r\n"));
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(QFileInfo(tooLong).size(), orders::kMaxProtocolSize + 13);
 }
 
 TEST_F(OrderFilesTest, DeclinedProtocolIsDeletedOrTheFailureShown)

@@ -1,11 +1,10 @@
 #include "common/startup/DatabasePathFile.h"
 
 #include "common/startup/Failure.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Text.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +12,8 @@
 namespace startup {
 
 namespace {
+
+const QString kPathFileName = QStringLiteral("Kelvana.ini");
 
 // The last line of the text; lines end with CR LF, CR or LF, and a line end after the
 // last line opens no further line.
@@ -25,26 +26,26 @@ QString lastLine(QString text)
     return text.section(u'\n', -1);
 }
 
-// The path file's last line; "" when the file is empty or cannot be read. A missing
-// file is created empty.
-QString readLastLine(const QString& filePath)
+// The path file's last line; "" when the file is empty or cannot be read, and when it is
+// no regular file (a fifo, a device or a link is never opened to wait on or followed). A
+// missing file is created empty, never through a link.
+QString readLastLine(const QString& folder, const QString& name)
 {
-    if (!QFileInfo::exists(filePath)) {
-        QFile created(filePath);
-        if (!created.open(QIODevice::WriteOnly))
-            return {};
-    }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString filePath = folder + QLatin1Char('/') + name;
+    const os::OpenFolder open = os::OpenFolder::openRoot(folder);
+    if (open.kind(name) == os::EntryKind::Missing) {
+        open.create(name, {});
         return {};
+    }
     // Only the file's end is read: a path is far shorter, and a huge file from outside
     // must not fill the memory. The end's first line may be cut, so it is dropped.
     constexpr qint64 kTail = 64 * 1024;
-    const bool cut = file.size() > kTail;
-    if (cut && !file.seek(file.size() - kTail))
+    const os::FileBytes end = os::readRegularFileEnd(filePath, kTail);
+    if (!end.ok())
         return {};
-    QByteArray tail = file.read(kTail);
-    if (cut) {
+    QByteArray tail = end.bytes;
+    if (tail.size() > kTail) {
+        tail.remove(0, 1);
         const qsizetype lineFeed = tail.indexOf('\n');
         const qsizetype carriageReturn = tail.indexOf('\r');
         const qsizetype lineEnd = lineFeed < 0 ? carriageReturn
@@ -64,12 +65,12 @@ bool isAcceptableDatabase(const QString& path)
 
 QString databasePathFilePath(const QString& databasePathFolder)
 {
-    return databasePathFolder + QStringLiteral("/Kelvana.ini");
+    return databasePathFolder + QLatin1Char('/') + kPathFileName;
 }
 
 QString ReadIniDatabasePath(ui::Ui& ui, const QString& databasePathFolder, const PathFileWarning& warning)
 {
-    const QString line = readLastLine(databasePathFilePath(databasePathFolder));
+    const QString line = readLastLine(databasePathFolder, kPathFileName);
     try {
         return !line.isEmpty() && isAcceptableDatabase(line) ? line : QString();
     } catch (const std::exception& caught) {
@@ -83,9 +84,12 @@ bool WriteIniDatabasePath(ui::Ui& ui, const QString& databasePathFolder, const Q
                           const PathFileWarning& warning)
 {
     try {
-        QSaveFile file(databasePathFilePath(databasePathFolder));
-        if (!file.open(QIODevice::WriteOnly) || file.write(path.toUtf8()) < 0 || !file.commit())
-            throw std::runtime_error(file.errorString().toStdString());
+        // A temporary file renamed over the path file: a link there is replaced, never written through.
+        const os::OpenFolder folder = os::OpenFolder::openRoot(databasePathFolder);
+        if (!folder.isOpen())
+            throw std::runtime_error("Ordner nicht gefunden: " + databasePathFolder.toStdString());
+        if (folder.replace(kPathFileName, path.toUtf8()) != os::WriteOutcome::Done)
+            throw std::runtime_error("Datei kann nicht geschrieben werden: " + databasePathFilePath(databasePathFolder).toStdString());
         return true;
     } catch (const std::exception& caught) {
         reportFailure(ui, warning.focusWindow, warning.title,

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 class DatabasePathFileTest : public KelvanaTest {
@@ -88,6 +92,56 @@ TEST_F(DatabasePathFileTest, UnreadableFileGivesNoPathWithoutAMessage)
     if (QFile(startup::databasePathFilePath(folder)).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "running with rights that read any file";
     EXPECT_EQ(startup::ReadIniDatabasePath(ui, folder), QString());
+}
+
+TEST_F(DatabasePathFileTest, AFifoOrALinkInPlaceOfThePathFileGivesNoPathAndCreatesNothing)
+{
+    const QString pathFile = startup::databasePathFilePath(folder);
+    const QString fifo = rootPath("rohr");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString elsewhere = rootPath("anderswo/Kelvana.ini");
+    QDir().mkpath(rootPath("anderswo"));
+    const QString naming = rootPath("nennt-a.ini");
+    {
+        QFile file(naming);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rootPath("a.kvdb").toUtf8());
+    }
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a fifo", [&] { return ::mkfifo(QFile::encodeName(pathFile).constData(), 0600) == 0; }},
+        {"a link to a fifo", [&] { return QFile::link(fifo, pathFile); }},
+        {"a dangling link", [&] { return QFile::link(elsewhere, pathFile); }},
+        {"a link to a file naming a database", [&] { return QFile::link(naming, pathFile); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(pathFile);
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(startup::ReadIniDatabasePath(ui, folder), QString());
+        EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(DatabasePathFileTest, TheWriterReplacesALinkInsteadOfWritingThroughIt)
+{
+    const QString outside = rootPath("fremd.ini");
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("fremd");
+    }
+    ASSERT_TRUE(QFile::link(outside, startup::databasePathFilePath(folder)));
+    ASSERT_TRUE(startup::WriteIniDatabasePath(ui, folder, rootPath("a.kvdb")));
+    EXPECT_FALSE(QFileInfo(startup::databasePathFilePath(folder)).isSymLink());
+    EXPECT_EQ(fileBytes(), rootPath("a.kvdb").toUtf8());
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("fremd"));
 }
 
 TEST_F(DatabasePathFileTest, WriterLeavesExactlyTheNewPath)

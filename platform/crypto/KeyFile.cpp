@@ -1,5 +1,6 @@
 #include "platform/crypto/KeyFile.h"
 
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 
 #include <QFile>
@@ -49,15 +50,21 @@ void createKeyFile(const QString& path)
 
 QByteArray readKeyFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    // A fifo, a device or a link there is refused at once: opening one could wait for ever.
+    const os::FileBytes read = os::readRegularFile(path, crypto_secretbox_KEYBYTES);
+    switch (read.outcome) {
+    case os::ReadOutcome::Done:
+        break;
+    case os::ReadOutcome::Missing:
         throw keyFileError(kFileNotFoundNumber, QStringLiteral("Schlüsseldatei fehlt"), path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht gelesen werden"), path);
-    const QByteArray key = file.read(crypto_secretbox_KEYBYTES + 1);
-    if (key.size() != qsizetype(crypto_secretbox_KEYBYTES))
+    case os::ReadOutcome::TooLong:
         throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei ist beschädigt"), path);
-    return key;
+    default:
+        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht gelesen werden"), path);
+    }
+    if (read.bytes.size() != qsizetype(crypto_secretbox_KEYBYTES))
+        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei ist beschädigt"), path);
+    return read.bytes;
 }
 
 }  // namespace crypto

@@ -69,6 +69,25 @@ TEST_F(SecretBoxTest, KeyFileIsNewOwnerAndGroupOnlyAndChecked)
     EXPECT_THROW(crypto::readKeyFile(rootPath("kurz.key")), runtime::Error);
 }
 
+TEST_F(SecretBoxTest, AKeyFileThatIsAFifoADeviceOrALinkIsRefusedWithoutWaiting)
+{
+    const QString key = rootPath("echt.key");
+    crypto::createKeyFile(key);
+    const QString fifo = rootPath("rohr.key");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, rootPath("zum-rohr.key")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), rootPath("null.key")));
+    ASSERT_TRUE(QFile::link(key, rootPath("zum-schluessel.key")));
+    for (const char* name : {"rohr.key", "zum-rohr.key", "null.key", "zum-schluessel.key"}) {
+        try {
+            crypto::readKeyFile(rootPath(name));
+            ADD_FAILURE() << name << " must be refused";
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), 75) << name;
+        }
+    }
+}
+
 TEST_F(SecretBoxTest, RandomTextHasTheLengthAndVaries)
 {
     const QString first = crypto::randomText(16);

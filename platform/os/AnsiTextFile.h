@@ -31,6 +31,9 @@ public:
     // Creates a new file and keeps it open; false when the file exists already or cannot
     // be made, so two writers never share one name.
     bool create(const QString& path);
+    // As open, for a file in a folder that others write: only a regular file there is
+    // emptied, a link in the last step is never followed and a fifo or device never opened.
+    bool rewrite(const QString& path);
     // True while a file is open.
     bool isOpen() const;
     // The open file's path; empty while none is open.

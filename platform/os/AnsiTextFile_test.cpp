@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray contentOf(const QString& path)
@@ -33,6 +35,33 @@ TEST(AnsiTextFile, EncodesGermanTextAndTheHighRangeOfTheCodePage)
             EXPECT_EQ(os::fromWindows1252(c.expected), c.text) << c.text.toStdString();
         }
     }
+}
+
+TEST(AnsiTextFile, RewriteEmptiesOnlyARegularFileAndNeverWaitsOrFollows)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("fremd.txt"));
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("fremd");
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("rohr.txt"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(outside, dir.filePath(QStringLiteral("link.txt"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("fehlt.txt")), dir.filePath(QStringLiteral("tot.txt"))));
+    os::AnsiTextWriter writer;
+    for (const char* refused : {"rohr.txt", "link.txt", "tot.txt"})
+        EXPECT_FALSE(writer.rewrite(dir.filePath(QString::fromLatin1(refused)))) << refused;
+    EXPECT_EQ(contentOf(outside), QByteArray("fremd"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fehlt.txt"))));
+
+    ASSERT_TRUE(writer.rewrite(outside));
+    ASSERT_TRUE(writer.writeLine(QStringLiteral("neu")));
+    writer.close();
+    EXPECT_EQ(contentOf(outside), QByteArray("neu\r\n"));
+    ASSERT_TRUE(writer.rewrite(dir.filePath(QStringLiteral("frisch.txt"))));
+    writer.close();
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("frisch.txt"))), QByteArray());
 }
 
 TEST(AnsiTextFile, CreateRefusesAnExistingFile)

@@ -212,7 +212,9 @@ namespace open_folder {
         return fd.release();
     }
 
-    FileBytes readAt(int folder, const QByteArray& name, qint64 bound)
+    // Reads the regular file name of folder; with fromEnd only its last bound bytes (and
+    // the one before them when there is one) instead of refusing a longer file.
+    FileBytes readAt(int folder, const QByteArray& name, qint64 bound, bool fromEnd = false)
     {
         FileBytes result;
         Fd fd(openRegular(folder, name, result.outcome));
@@ -223,7 +225,11 @@ namespace open_folder {
             result.outcome = ReadOutcome::Failed;
             return result;
         }
-        if (status.st_size > bound) {
+        if (fromEnd && status.st_size > bound && ::lseek(fd.get(), status.st_size - bound - 1, SEEK_SET) < 0) {
+            result.outcome = ReadOutcome::Failed;
+            return result;
+        }
+        if (!fromEnd && status.st_size > bound) {
             result.outcome = ReadOutcome::TooLong;
             return result;
         }
@@ -243,7 +249,7 @@ namespace open_folder {
                 break;
             bytes.append(chunk, got);
         }
-        if (bytes.size() > bound) {
+        if (bytes.size() > bound && !fromEnd) {
             result.outcome = ReadOutcome::TooLong;
             return result;
         }
@@ -280,6 +286,26 @@ namespace open_folder {
             if (!writeAll(fd, QByteArray::fromRawData(chunk, got)))
                 return false;
         }
+    }
+
+    // Fills a temporary file beside name (with bytes or the open source's bytes) and
+    // renames it to name without replacing; the temporary file never stays.
+    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source)
+    {
+        struct stat status {};
+        if (::fstatat(folder, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            return WriteOutcome::Taken;
+        QByteArray temporary;
+        Fd fd(createTemporary(folder, name, temporary));
+        if (fd.get() < 0)
+            return WriteOutcome::Failed;
+        const WriteOutcome placed = fill(fd.get(), bytes, source)
+                                        ? no_replace_rename::renameAt(folder, temporary.constData(), folder,
+                                                                      encoded(name).constData(), ::renameat2)
+                                        : WriteOutcome::Failed;
+        if (placed != WriteOutcome::Done)
+            ::unlinkat(folder, temporary.constData(), 0);
+        return placed;
     }
 
 }  // namespace open_folder
@@ -488,6 +514,13 @@ WriteOutcome OpenFolder::replace(const QString& name, const QByteArray& bytes) c
     return WriteOutcome::Failed;
 }
 
+WriteOutcome OpenFolder::publish(const QString& name, const QByteArray& bytes) const
+{
+    if (fd_ < 0 || !open_folder::isName(name))
+        return WriteOutcome::Failed;
+    return open_folder::placeNew(fd_, name, bytes, -1);
+}
+
 WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
@@ -508,19 +541,7 @@ WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) 
     open_folder::Fd source(open_folder::openRegular(AT_FDCWD, open_folder::encoded(sourcePath), opened));
     if (source.get() < 0)
         return opened == ReadOutcome::Missing ? WriteOutcome::Missing : WriteOutcome::Failed;
-    if (kind(name) != EntryKind::Missing)
-        return WriteOutcome::Taken;
-    QByteArray temporary;
-    open_folder::Fd fd(open_folder::createTemporary(fd_, name, temporary));
-    if (fd.get() < 0)
-        return WriteOutcome::Failed;
-    const WriteOutcome placed = open_folder::fill(fd.get(), {}, source.get())
-                                    ? no_replace_rename::renameAt(fd_, temporary.constData(), fd_,
-                                                                  open_folder::encoded(name).constData(), ::renameat2)
-                                    : WriteOutcome::Failed;
-    if (placed != WriteOutcome::Done)
-        ::unlinkat(fd_, temporary.constData(), 0);
-    return placed;
+    return open_folder::placeNew(fd_, name, {}, source.get());
 }
 
 WriteOutcome OpenFolder::rename(const QString& name, const OpenFolder& target, const QString& newName) const
@@ -531,9 +552,39 @@ WriteOutcome OpenFolder::rename(const QString& name, const OpenFolder& target, c
                                        open_folder::encoded(newName).constData(), ::renameat2);
 }
 
+bool OpenFolder::removeFile(const QString& name) const
+{
+    return fd_ >= 0 && open_folder::isName(name)
+           && (::unlinkat(fd_, open_folder::encoded(name).constData(), 0) == 0 || errno == ENOENT);
+}
+
 bool OpenFolder::remove(const QString& name) const
 {
     return fd_ >= 0 && open_folder::isName(name) && open_folder::removeEntryAt(fd_, open_folder::encoded(name).constData());
+}
+
+PathParts splitPath(const QString& path)
+{
+    const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (at < 0)
+        return {QStringLiteral("."), path};
+    return {at == 0 ? path.left(1) : path.left(at), path.mid(at + 1)};
+}
+
+bool removeFileAt(const QString& path)
+{
+    const PathParts parts = splitPath(path);
+    return OpenFolder::openRoot(parts.folder).removeFile(parts.name);
+}
+
+bool isPathUnder(const QString& root, const QString& path)
+{
+    return open_folder::relativeUnder(root, path).has_value();
+}
+
+OpenFolder openFolderFrom(const QString& root, const QString& folder)
+{
+    return isPathUnder(root, folder) ? OpenFolder::openUnder(root, folder) : OpenFolder::openRoot(folder);
 }
 
 FileBytes readRegularFile(const QString& path, qint64 bound)
@@ -541,6 +592,13 @@ FileBytes readRegularFile(const QString& path, qint64 bound)
     if (path.isEmpty())
         return {ReadOutcome::Missing, {}};
     return open_folder::readAt(AT_FDCWD, open_folder::encoded(path), bound);
+}
+
+FileBytes readRegularFileEnd(const QString& path, qint64 length)
+{
+    if (path.isEmpty())
+        return {ReadOutcome::Missing, {}};
+    return open_folder::readAt(AT_FDCWD, open_folder::encoded(path), length, true);
 }
 
 }  // namespace os

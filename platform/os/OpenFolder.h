@@ -96,6 +96,9 @@ public:
     // Writes bytes to a new temporary file here, syncs it and renames it over name (a
     // link under name is replaced, never followed); Failed when name is a folder.
     WriteOutcome replace(const QString& name, const QByteArray& bytes) const;
+    // Writes bytes to a new temporary file here, syncs it and renames it to name without
+    // replacing anything: readers see the whole file or none. Taken when name is in use.
+    WriteOutcome publish(const QString& name, const QByteArray& bytes) const;
     // Appends bytes to the regular file name, creating it when missing; Failed when name
     // is a link, a fifo or anything else.
     WriteOutcome append(const QString& name, const QByteArray& bytes) const;
@@ -106,6 +109,9 @@ public:
     // replaces: Taken when newName is in use, Missing when name is gone, Unsupported
     // when the file system offers no rename that refuses to replace.
     WriteOutcome rename(const QString& name, const OpenFolder& target, const QString& newName) const;
+    // Deletes the entry name unless it is a folder (a link as a link); true when no such
+    // entry stands there afterwards.
+    bool removeFile(const QString& name) const;
     // Deletes name: a link as a link, a file as a file, a folder with everything in it
     // (never following a link inside). True when name is gone afterwards.
     bool remove(const QString& name) const;
@@ -117,9 +123,30 @@ private:
     QString path_;
 };
 
+// The folder and the name of a path split at its last "/" or "\" ("." for a bare name).
+struct PathParts {
+    QString folder;
+    QString name;
+};
+PathParts splitPath(const QString& path);
+
+// Deletes the entry at path unless it is a folder (a link as a link), its folder opened as
+// a root the caller trusts; true when no such entry stands there afterwards.
+bool removeFileAt(const QString& path);
+
+// Whether path lies under root or is root, judged on the cleaned texts alone.
+bool isPathUnder(const QString& root, const QString& path);
+
+// Opens folder from root without a link when it lies under root (OpenFolder::openUnder),
+// else as a root the caller trusts (OpenFolder::openRoot).
+OpenFolder openFolderFrom(const QString& root, const QString& folder);
+
 // The bytes of the regular file at path, for readers outside any shared root (the
 // database path file, the key file): a link in the last step is refused, a fifo or device
 // never opened to wait on, at most bound bytes read (TooLong beyond).
 FileBytes readRegularFile(const QString& path, qint64 bound);
+// The end of the regular file at path, opened as readRegularFile opens it: its last length
+// bytes and the byte before them when the file is longer, so that the reader sees it was cut.
+FileBytes readRegularFileEnd(const QString& path, qint64 length);
 
 }  // namespace os

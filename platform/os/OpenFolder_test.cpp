@@ -2,7 +2,7 @@
 
 #include "platform/os/NoReplaceRename.h"
 
-#include "testing/core/KelvanaTest.h"
+#include "platform/os/SharedFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +17,11 @@
 
 namespace {
 
-class OpenFolderTest : public KelvanaTest {
+class OpenFolderTest : public SharedFolderFixture {
 protected:
     void SetUp() override
     {
-        KelvanaTest::SetUp();
-        shared = rootPath(QStringLiteral("shared"));
-        outside = rootPath(QStringLiteral("outside"));
-        QDir().mkpath(shared);
-        QDir().mkpath(outside + QStringLiteral("/inner"));
-        write(outside + QStringLiteral("/keep.txt"), "draussen");
+        SharedFolderFixture::SetUp();
         write(in(QStringLiteral("a.txt")), "innen");
         ASSERT_EQ(::mkfifo(QFile::encodeName(in(QStringLiteral("rohr"))).constData(), 0600), 0);
         QFile::link(outside + QStringLiteral("/keep.txt"), in(QStringLiteral("zum-draussen")));
@@ -37,29 +32,21 @@ protected:
         folder = os::OpenFolder::openRoot(shared);
         ASSERT_TRUE(folder.isOpen());
     }
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     static QByteArray contents(const QString& path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
     }
-    QString in(const QString& relative) const { return shared + QLatin1Char('/') + relative; }
     // Outside holds what it held at the start, and nothing more.
     bool outsideUnchanged() const
     {
         return contents(outside + QStringLiteral("/keep.txt")) == "draussen"
                && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
                       == (QStringList{"inner", "keep.txt"})
-               && QDir(outside + QStringLiteral("/inner")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+               && QDir(outside + QStringLiteral("/inner")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                      == QStringList{"keep.txt"};
     }
 
-    QString shared;
-    QString outside;
     os::OpenFolder folder;
 };
 
@@ -151,6 +138,12 @@ TEST_F(OpenFolderTest, WritesNeverGoThroughALinkOrIntoAFifo)
         EXPECT_EQ(folder.create(QString::fromLatin1(taken), "neu"), os::WriteOutcome::Taken) << taken;
     EXPECT_EQ(folder.create(QStringLiteral("frisch.txt"), "neu"), os::WriteOutcome::Done);
     EXPECT_EQ(contents(in(QStringLiteral("frisch.txt"))), "neu");
+
+    // Publishing: the same refusals, the whole file appearing at once.
+    for (const char* taken : {"a.txt", "tot", "zum-draussen", "rohr", "ordner"})
+        EXPECT_EQ(folder.publish(QString::fromLatin1(taken), "neu"), os::WriteOutcome::Taken) << taken;
+    EXPECT_EQ(folder.publish(QStringLiteral("veroeffentlicht.txt"), "ganz"), os::WriteOutcome::Done);
+    EXPECT_EQ(contents(in(QStringLiteral("veroeffentlicht.txt"))), "ganz");
 
     // Appending: a link or a fifo is refused at once, a missing file is begun.
     for (const char* refused : {"tot", "zum-draussen", "rohr", "zum-rohr", "ordner"})
@@ -257,6 +250,11 @@ TEST_F(OpenFolderTest, RemovalDeletesLinksAsLinks)
     EXPECT_TRUE(folder.remove(QStringLiteral("ordner-link")));
     EXPECT_TRUE(folder.remove(QStringLiteral("fehlt")));
     EXPECT_FALSE(folder.remove(QStringLiteral("..")));
+    // A single file's removal leaves a folder standing.
+    QDir().mkpath(in(QStringLiteral("bleibt")));
+    EXPECT_FALSE(folder.removeFile(QStringLiteral("bleibt")));
+    EXPECT_TRUE(folder.removeFile(QStringLiteral("tot")));
+    EXPECT_EQ(folder.kind(QStringLiteral("bleibt")), os::EntryKind::Folder);
     EXPECT_EQ(folder.kind(QStringLiteral("ordner")), os::EntryKind::Missing);
     EXPECT_EQ(folder.kind(QStringLiteral("ordner-link")), os::EntryKind::Missing);
     EXPECT_TRUE(outsideUnchanged());

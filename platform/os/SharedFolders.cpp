@@ -14,12 +14,28 @@ FolderEntries listFolder(const QString& folder, const ListOptions& options)
     return OpenFolder::openRoot(folder).list(options);
 }
 
+namespace shared_folders {
+
+    void walkOpen(const OpenFolder& start, const ListOptions& options,
+                  const std::function<WalkOn(const QString& path, const FolderEntries& entries)>& visit)
+    {
+        start.walk(options, [&visit](const OpenFolder& open, const FolderEntries& entries) {
+            return visit(open.path(), entries);
+        });
+    }
+
+}  // namespace shared_folders
+
 void walkFolders(const QString& folder, const ListOptions& options,
                  const std::function<WalkOn(const QString& path, const FolderEntries& entries)>& visit)
 {
-    OpenFolder::openRoot(folder).walk(options, [&visit](const OpenFolder& open, const FolderEntries& entries) {
-        return visit(open.path(), entries);
-    });
+    shared_folders::walkOpen(OpenFolder::openRoot(folder), options, visit);
+}
+
+void walkFoldersUnder(const QString& root, const QString& folder, const ListOptions& options,
+                      const std::function<WalkOn(const QString& path, const FolderEntries& entries)>& visit)
+{
+    shared_folders::walkOpen(OpenFolder::openUnder(root, folder), options, visit);
 }
 
 bool removeUnder(const QString& path, const QString& root)

@@ -22,6 +22,12 @@ FolderEntries listFolder(const QString& folder, const ListOptions& options = {})
 void walkFolders(const QString& folder, const ListOptions& options,
                  const std::function<WalkOn(const QString& path, const FolderEntries& entries)>& visit);
 
+// As walkFolders, with folder checked to be a real folder reached from root without a link
+// (root itself the caller trusts): nothing is visited when it is not, an order folder that
+// is itself a link among them.
+void walkFoldersUnder(const QString& root, const QString& folder, const ListOptions& options,
+                      const std::function<WalkOn(const QString& path, const FolderEntries& entries)>& visit);
+
 // Deletes path, which must lie strictly under root and be reached from root without a
 // link: a link is removed as a link, a file as a file, a folder with everything in it
 // (links inside removed, never followed). True when path is gone afterwards or was not

@@ -1,6 +1,6 @@
 #include "platform/os/SharedFolders.h"
 
-#include "testing/core/KelvanaTest.h"
+#include "platform/os/SharedFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,34 +10,13 @@
 
 namespace {
 
-class SharedFoldersTest : public KelvanaTest {
+class SharedFoldersTest : public SharedFolderFixture {
 protected:
-    void SetUp() override
-    {
-        KelvanaTest::SetUp();
-        shared = rootPath(QStringLiteral("shared"));
-        outside = rootPath(QStringLiteral("outside"));
-        QDir().mkpath(shared);
-        QDir().mkpath(outside + QStringLiteral("/inner"));
-        write(outside + QStringLiteral("/keep.txt"));
-        write(outside + QStringLiteral("/inner/keep.txt"));
-    }
-    static void write(const QString& path)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
-    QString in(const QString& relative) const { return shared + QLatin1Char('/') + relative; }
     bool outsideWhole() const
     {
         return QFileInfo::exists(outside + QStringLiteral("/keep.txt"))
                && QFileInfo::exists(outside + QStringLiteral("/inner/keep.txt"));
     }
-
-    QString shared;
-    QString outside;
 };
 
 TEST_F(SharedFoldersTest, ListingGivesRegularFilesAndRealFoldersOnly)
@@ -84,6 +63,25 @@ TEST_F(SharedFoldersTest, WalkNeverEntersALinkAndFollowsTheVisitorsAnswer)
     EXPECT_EQ(walk({}, {}), (QStringList{".", "a", "a/tief", "B", "c"}));
     EXPECT_EQ(walk(QStringLiteral("a"), {}), (QStringList{".", "a", "B", "c"}));
     EXPECT_EQ(walk({}, QStringLiteral("B")), (QStringList{".", "a", "a/tief", "B"}));
+}
+
+TEST_F(SharedFoldersTest, AWalkUnderARootStartsOnlyInARealFolderBelowIt)
+{
+    write(in(QStringLiteral("auftrag/a.stp")));
+    QFile::link(outside, in(QStringLiteral("auftrag-link")));
+    QFile::link(outside, in(QStringLiteral("umweg")));
+    const auto visited = [&](const QString& start) {
+        QStringList files;
+        os::walkFoldersUnder(shared, start, {}, [&](const QString&, const os::FolderEntries& entries) {
+            files << entries.files;
+            return os::WalkOn::Descend;
+        });
+        return files;
+    };
+    EXPECT_EQ(visited(in(QStringLiteral("auftrag"))), QStringList{"a.stp"});
+    for (const char* refused : {"auftrag-link", "umweg/inner", "../outside", "fehlt"})
+        EXPECT_TRUE(visited(in(QString::fromLatin1(refused))).isEmpty()) << refused;
+    EXPECT_TRUE(visited(outside).isEmpty());
 }
 
 TEST_F(SharedFoldersTest, DeletionRemovesLinksAsLinksAndStaysUnderTheRoot)

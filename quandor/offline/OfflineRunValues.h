@@ -1,9 +1,13 @@
 #pragma once
 // What the offline run keeps between its rows: the order being executed, the drawing
-// opened for the row, and the bill of materials' kind and stop flag.
+// opened for the row, the bill of materials' kind and stop flag, and the orders it holds
+// back until the program ends.
 
 #include "quandor/offline/OrderBom.h"
 #include "quandor/offline/OrderStamping.h"
+
+#include <QSet>
+#include <QString>
 
 #include <memory>
 
@@ -16,6 +20,7 @@ struct OfflineRunValues {
     std::shared_ptr<cad::Document> CurrentDraftDocument;
     OrderBom bill;  // its BomAbortFlag stops the run after the row
     bom::BomKind BomKind = bom::BomKind::PerFileAndLevel;
+    QSet<QString> HeldBackOrders;  // upper-cased orders that could be neither stamped nor set aside
 };
 
 }  // namespace offline

@@ -84,6 +84,28 @@ namespace order_row_step {
         return made ? RowOutcome::Done : RowOutcome::Failed;
     }
 
+    // Every row of an order that cannot be claimed becomes "Gesperrt", so that it does not
+    // run unclaimed, reported; false when a row could not be stored.
+    bool lockOrder(OrderRowRun& run)
+    {
+        try {
+            const int orderField = run.queue.fieldIndex(kPlotOrderNo);
+            for (int i = 0; i < run.queue.recordCount(); ++i) {
+                if (run.queue.textAt(i, orderField) != run.order.CurrentOrderNo)
+                    continue;
+                run.queue.setAbsolutePosition(i + 1);
+                run.queue[kPlotStatus].setValue(kStateLocked);
+                run.queue[kPlotMessageError].setValue(kNotClaimedText);
+                run.queue.update();
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (run.ending.report)
+            run.ending.report(kNotClaimedText + QLatin1Char(' ') + run.order.CurrentOrderFile);
+        return true;
+    }
+
 }  // namespace order_row_step
 
 OrderRowKind OrderRowKindOf(const QString& plotOrderNo, const QString& printer)
@@ -184,6 +206,15 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
     run.CurrentDraftDocument.reset();
     if (run.escapePressed())
         return RowOutcome::Stopped;
+    switch (ClaimOrder(run.order, run.ending.executor)) {
+    case Claim::Ours:
+        break;
+    case Claim::Gone:
+        RemoveOrderRows(run.queue, run.order.CurrentOrderNo);
+        return RowOutcome::Done;
+    case Claim::Refused:
+        return lockOrder(run) ? RowOutcome::Failed : RowOutcome::Aborted;
+    }
     QString failure;
     bool opened = true;
     const RowOutcome outcome = runOutput(run, path, kind, failure, opened);
@@ -197,7 +228,7 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
         return RowOutcome::Aborted;
     if (kind != OrderRowKind::PlotOrPdf)
         run.showStatus(QStringLiteral("Auftrag ") + run.order.CurrentOrderNo + QStringLiteral(" wird auf 'Erledigt' gesetzt."));
-    if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, runtime::Clock::now(), run.report))
+    if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, runtime::Clock::now(), run.ending))
         return RowOutcome::Aborted;
     return RowOutcome::Done;
 }

@@ -61,13 +61,18 @@ struct OrderRowRun {
     std::function<bool()> escapePressed;
     std::function<void(const QString&)> showStatus;
     RowOutputs outputs;
-    StampReport report{};  // an order set aside because its protocol could not be stamped (none: unreported)
+    OrderEnding ending{};  // the executor's claim, set-asides reported, orders held back
 };
 
-// Executes the row TakeNextOrderRow left current (document at path, of kind). Done: the row
-// removed and its order completed; Failed: the row "Fehler" with its text; Stopped: Escape
-// seen, the row untouched; Aborted: the row's end or its order's completion could not be
-// stored.
+// The text of the rows of an order that could not be claimed.
+inline const QString kNotClaimedText = QStringLiteral("Der Auftrag konnte nicht übernommen werden.");
+
+// Executes the row TakeNextOrderRow left current (document at path, of kind), the order
+// claimed for the executor first. Done: the row removed and its order completed, or the
+// order left with its rows to the executor that claimed or finished it; Failed: the row
+// "Fehler" with its text, or every row of an order that cannot be claimed "Gesperrt";
+// Stopped: Escape seen, the row untouched; Aborted: the row's end or its order's
+// completion could not be stored.
 RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind kind);
 
 }  // namespace offline

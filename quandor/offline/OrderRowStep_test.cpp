@@ -5,6 +5,7 @@
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
 #include "quandor/offline/PlotOrderQueue.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -69,6 +70,7 @@ protected:
     {
         offline::OrderRowRun step{*queue, order, draft, directory, [this] { return escapes-- > 0; },
                                   [this](const QString& text) { statuses << text; }, {}};
+        step.ending.executor = QStringLiteral("PC7");
         auto made = [this](const QString& name) {
             return [this, name](const QString&, QString& failure) {
                 calls << name;
@@ -182,7 +184,9 @@ TEST_F(OrderRowStepTest, ADoneRowLeavesTheQueueAndTheLastOneStampsItsOrderDone)
     ASSERT_EQ(take(), a);
     EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
     EXPECT_EQ(queue->recordCount(), 1);
-    EXPECT_TRUE(QFile::exists(order.CurrentOrderFile));
+    // The first row claimed the order for this computer.
+    EXPECT_FALSE(QFile::exists(order.CurrentOrderFile));
+    EXPECT_TRUE(QFile::exists(offline::ClaimedName(order.CurrentOrderFile, QStringLiteral("PC7"))));
     EXPECT_EQ(calls, (QStringList{"open", "tiff"}));
     EXPECT_EQ(statuses, (QStringList{"Das Dokument a.dft wird zur Bearbeitung in Solid Edge geöffnet.",
                                      "Die TIFF-Datei von a.dft wird erstellt und als zusätzliches Dokument eingetragen.",
@@ -192,6 +196,7 @@ TEST_F(OrderRowStepTest, ADoneRowLeavesTheQueueAndTheLastOneStampsItsOrderDone)
     EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
     EXPECT_EQ(queue->recordCount(), 0);
     EXPECT_FALSE(QFile::exists(order.CurrentOrderFile));
+    EXPECT_FALSE(QFile::exists(offline::ClaimedName(order.CurrentOrderFile, QStringLiteral("PC7"))));
     QFile stamped(protocol(QStringLiteral("TIF_KVT060315143022")));
     ASSERT_TRUE(stamped.open(QIODevice::ReadOnly));
     EXPECT_TRUE(stamped.readLine().startsWith("PC12/anna/x/KVP/Inhaus/1"));
@@ -220,6 +225,7 @@ TEST_F(OrderRowStepTest, EachKindsFailureGetsItsPrefixAndARefusedOpenItsOwnText)
         queue = offline::CreatePlotOrderRecordset();
         calls.clear();
         openable = c.openable;
+        release(QString::fromUtf8(c.orderNo));
         addRow(QString::fromUtf8(c.orderNo), 1, a, offline::kStateOpen, QString::fromUtf8(c.printer));
         offline::OrderRowRun step = run();
         ASSERT_EQ(take(), a);
@@ -251,6 +257,7 @@ TEST_F(OrderRowStepTest, EscapeAtEachPollStopsAndLeavesTheRowOpen)
         for (int poll = 1; poll <= 2; ++poll) {
             queue = offline::CreatePlotOrderRecordset();
             calls.clear();
+            release(QStringLiteral("PDF1KVP060315143022"));
             addRow(QStringLiteral("PDF1KVP060315143022"), 1, a, offline::kStateOpen, QString::fromUtf8(printer));
             offline::OrderRowRun step = run();
             ASSERT_EQ(take(), a);
@@ -268,6 +275,7 @@ TEST_F(OrderRowStepTest, AModelRowAfterADrawingRowFindsNoDrawing)
 {
     const cad::SampleSet samples = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0);
     auto session = std::make_shared<cad::Session>();
+    release(QStringLiteral("PDF1KVP060315143022"));
     addRow(QStringLiteral("PDF1KVP060315143022"), 1, samples.partDrawing);
     addRow(QStringLiteral("PDF1KVP060315143022"), 1, samples.folder + QStringLiteral("/Welle.par"));
     offline::OrderRowRun step = run();
@@ -286,6 +294,78 @@ TEST_F(OrderRowStepTest, AModelRowAfterADrawingRowFindsNoDrawing)
     EXPECT_EQ(drawings, (QStringList{QFileInfo(samples.partDrawing).fileName(), "-"}));
     EXPECT_FALSE(offline::OpenOrderDocument(*session, draft, rootPath(QStringLiteral("fehlt.dft")), false));
     EXPECT_TRUE(session->displayAlerts());
+}
+
+// Two Quandor instances on two computers read the same released order; the one that
+// claims it first runs it, the other leaves it, whether its own row would succeed or fail.
+TEST_F(OrderRowStepTest, TwoExecutorsOnOneOrderDirectoryRunAnOrderOnce)
+{
+    const QString a = document(QStringLiteral("a.dft"));
+    const QString orderNo = QStringLiteral("PDF1KVP060315143022");
+    const auto stampsIn = [this, &orderNo](const char* status) {
+        QFile file(protocol(orderNo));
+        return file.open(QIODevice::ReadOnly) ? os::fromWindows1252(file.readAll()).count(QString::fromUtf8(status)) : -1;
+    };
+    for (const bool secondFails : {false, true}) {
+        SCOPED_TRACE(secondFails ? "the second executor's row fails" : "the second executor's row succeeds");
+        release(orderNo);
+        std::unique_ptr<db::Recordset> first = offline::CreatePlotOrderRecordset();
+        std::unique_ptr<db::Recordset> second = offline::CreatePlotOrderRecordset();
+        for (std::unique_ptr<db::Recordset>* executor : {&first, &second}) {
+            queue = std::move(*executor);
+            addRow(orderNo, 1, a);
+            *executor = std::move(queue);
+        }
+        calls.clear();
+        routineFailure.clear();
+
+        queue = std::move(first);
+        offline::OrderRowRun one = run();
+        ASSERT_EQ(take(), a);
+        EXPECT_EQ(offline::ExecuteOrderRow(one, a, kind), offline::RowOutcome::Done);
+        EXPECT_EQ(stampsIn("auf 'Erledigt'"), 1);
+
+        queue = std::move(second);
+        offline::OrderRowRun other = run();
+        other.ending.executor = QStringLiteral("PC8");
+        if (secondFails)
+            routineFailure = QStringLiteral("/ x");
+        ASSERT_EQ(take(), a);
+        EXPECT_EQ(offline::ExecuteOrderRow(other, a, kind), offline::RowOutcome::Done);
+        offline::RemoveFailedOrders(*queue, directory, runtime::Clock::now(), other.ending);
+        EXPECT_EQ(queue->recordCount(), 0);
+        EXPECT_EQ(calls, (QStringList{"open", "plot"}));
+        EXPECT_EQ(stampsIn("auf 'Erledigt'"), 1);
+        EXPECT_EQ(stampsIn("fehlerhaft"), 0);
+        EXPECT_TRUE(QFile(protocol(orderNo)).open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QDir(directory).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+// A row whose order another executor claimed before it finished is left to that one, and
+// an order claimed here before the program ended is taken up again.
+TEST_F(OrderRowStepTest, AnOrderClaimedElsewhereIsLeftAndOneClaimedHereIsTakenUpAgain)
+{
+    const QString a = document(QStringLiteral("a.dft"));
+    const QString orderNo = QStringLiteral("PDF1KVP060315143022");
+    const QString released = directory + QLatin1Char('/') + orderNo + QStringLiteral(".kvp");
+    release(orderNo);
+    ASSERT_TRUE(QFile::rename(released, offline::ClaimedName(released, QStringLiteral("PC8"))));
+    addRow(orderNo, 1, a);
+    offline::OrderRowRun step = run();
+    ASSERT_EQ(take(), a);
+    EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(queue->recordCount(), 0);
+    EXPECT_TRUE(QFile::exists(offline::ClaimedName(released, QStringLiteral("PC8"))));
+
+    ASSERT_TRUE(QFile::rename(offline::ClaimedName(released, QStringLiteral("PC8")),
+                              offline::ClaimedName(released, QStringLiteral("PC7"))));
+    addRow(orderNo, 1, a);
+    ASSERT_EQ(take(), a);
+    EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
+    EXPECT_EQ(calls, (QStringList{"open", "plot"}));
+    EXPECT_FALSE(QFile::exists(offline::ClaimedName(released, QStringLiteral("PC7"))));
 }
 
 }  // namespace

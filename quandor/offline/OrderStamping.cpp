@@ -3,48 +3,64 @@
 #include "common/orders/OrderFiles.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/OpenFolder.h"
+#include "platform/runtime/Text.h"
 #include "quandor/offline/PlotOrderQueue.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 namespace offline {
 
 namespace order_stamping {
 
+    // The order's file as it stands now: the executor's claim on it, else the released
+    // file; empty when neither is there (another executor claimed or finished the order).
+    QString standingFile(const CurrentOrder& order, const QString& executor)
+    {
+        const os::PathParts parts = os::splitPath(order.CurrentOrderFile);
+        const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
+        const QString claimed = ClaimedName(parts.name, executor);
+        if (folder.kind(claimed) == os::EntryKind::File)
+            return folder.filePath(claimed);
+        return folder.kind(parts.name) == os::EntryKind::Missing ? QString() : order.CurrentOrderFile;
+    }
+
     bool deleteReleasedFile(const QString& path)
     {
-        if (path.isEmpty() || !QFileInfo::exists(path))
-            return true;
-        return QFile::remove(path);
+        return path.isEmpty() || os::removeFileAt(path);
     }
 
     // Takes a released copy whose protocol could not be stamped out of the queue for good,
-    // reported; true when it is set aside or gone.
-    bool setAside(const CurrentOrder& order, const QString& protocol, const StampReport& report)
+    // reported; where no set-aside name is free, reported and held back for this run.
+    void setAside(const CurrentOrder& order, const QString& path, const QString& protocol, const OrderEnding& ending)
     {
-        const QString& path = order.CurrentOrderFile;
-        if (path.isEmpty() || !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
-            return true;
+        if (path.isEmpty())
+            return;
         const QString aside = SetReleasedFileAside(path);
-        if (aside.isEmpty())
-            return false;
-        if (report)
-            report(QStringLiteral("Das Protokoll ") + protocol + QStringLiteral(" des Offline-Auftrags ")
-                   + order.CurrentOrderNo + QStringLiteral(" konnte nicht gestempelt werden.\r\n")
-                   + QStringLiteral("Der Auftrag wurde aus der Warteschlange genommen: ") + aside);
-        return true;
+        if (aside.isEmpty() && ending.heldBack)
+            ending.heldBack->insert(runtime::upper(order.CurrentOrderNo));
+        if (ending.report)
+            ending.report(QStringLiteral("Das Protokoll ") + protocol + QStringLiteral(" des Offline-Auftrags ")
+                          + order.CurrentOrderNo + QStringLiteral(" konnte nicht gestempelt werden.\r\n")
+                          + (aside.isEmpty() ? QStringLiteral("Der Auftrag konnte nicht beiseitegelegt werden und "
+                                                              "bleibt in diesem Lauf unbearbeitet: ")
+                                                   + path
+                                             : QStringLiteral("Der Auftrag wurde aus der Warteschlange genommen: ") + aside));
     }
 
-    // Stamps the protocol when there is one; true also when there is none.
+    // Stamps the protocol when there is one; true also when there is none. The order's
+    // folder is reached from the order directory without a link.
     bool stampIfPresent(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, bool done,
                         const QDateTime& now)
     {
         const QString protocol = orderProtocolPath(orderDirectory, order);
-        if (protocol.isEmpty() || !QFileInfo::exists(protocol))
+        if (protocol.isEmpty())
             return true;
-        return MarkOrderFileStatus(queue, order, protocol, done, QString(), now);
+        const os::PathParts parts = os::splitPath(protocol);
+        const os::OpenFolder folder = os::OpenFolder::openUnder(orderDirectory, parts.folder);
+        if (folder.kind(parts.name) == os::EntryKind::Missing)
+            return true;
+        return MarkOrderFileStatus(queue, order, folder, parts.name, done, QString(), now);
     }
 
     // The orders that have a failed row and no open row, in the order of their first failed
@@ -123,21 +139,55 @@ bool RemoveCurrentRow(db::Recordset& queue)
     }
 }
 
-bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const QString& protocol, bool done,
-                         const QString& reason, const QDateTime& now)
+bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const os::OpenFolder& folder,
+                         const QString& protocol, bool done, const QString& reason, const QDateTime& now)
 {
     if (done)
-        return orders::RewriteOrderStatus(protocol, orders::kStatusDone, orders::DoneStatusLines(now));
+        return orders::RewriteOrderStatus(folder, protocol, orders::kStatusDone, orders::DoneStatusLines(now));
     QList<orders::FaultyRow> rows;
     for (int i = 0; i < queue.recordCount(); ++i)
         if (queue.textAt(i, queue.fieldIndex(kPlotOrderNo)) == order.CurrentOrderNo)
             rows.append({queue.textAt(i, queue.fieldIndex(kPlotMessageError)),
                          queue.textAt(i, queue.fieldIndex(kPlotFilename))});
-    return orders::RewriteOrderStatus(protocol, orders::kStatusFaulty, orders::FaultyStatusLines(reason, rows, now));
+    return orders::RewriteOrderStatus(folder, protocol, orders::kStatusFaulty, orders::FaultyStatusLines(reason, rows, now));
+}
+
+Claim ClaimOrder(const CurrentOrder& order, const QString& executor)
+{
+    const os::PathParts parts = os::splitPath(order.CurrentOrderFile);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
+    const QString claimed = ClaimedName(parts.name, executor);
+    if (folder.kind(claimed) == os::EntryKind::File)
+        return Claim::Ours;
+    // Only a released file that is still a file is taken.
+    if (folder.kind(parts.name) != os::EntryKind::File)
+        return Claim::Gone;
+    switch (folder.rename(parts.name, folder, claimed)) {
+    case os::WriteOutcome::Done:
+        return Claim::Ours;
+    case os::WriteOutcome::Missing:
+        return Claim::Gone;
+    default:
+        return Claim::Refused;
+    }
+}
+
+void RemoveOrderRows(db::Recordset& queue, const QString& orderNo)
+{
+    const int orderField = queue.fieldIndex(kPlotOrderNo);
+    const QByteArray number = orderNo.toUtf8();
+    for (int i = queue.recordCount() - 1; i >= 0; --i) {
+        if (queue.textBytesAt(i, orderField) != number)
+            continue;
+        queue.setAbsolutePosition(i + 1);
+        queue.deleteRow();
+    }
+    if (queue.recordCount() > 0)
+        queue.moveFirst();
 }
 
 bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                            const QDateTime& now, const StampReport& report)
+                            const QDateTime& now, const OrderEnding& ending)
 {
     try {
         const int orderField = queue.fieldIndex(kPlotOrderNo);
@@ -145,31 +195,33 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
         for (int i = 0; i < queue.recordCount(); ++i)
             if (queue.textBytesAt(i, orderField) == orderNo)
                 return true;
-        if (!order_stamping::stampIfPresent(queue, order, orderDirectory, true, now))
-            return order_stamping::setAside(order, orderProtocolPath(orderDirectory, order), report);
-        return order_stamping::deleteReleasedFile(order.CurrentOrderFile);
+        // Looked at again before the stamp: an order whose file went is another executor's.
+        const QString standing = order_stamping::standingFile(order, ending.executor);
+        if (standing.isEmpty())
+            return true;
+        if (!order_stamping::stampIfPresent(queue, order, orderDirectory, true, now)) {
+            order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
+            return true;
+        }
+        return order_stamping::deleteReleasedFile(standing);
     } catch (const std::exception&) {
         return false;
     }
 }
 
 bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                        const QDateTime& now, const StampReport& report)
+                        const QDateTime& now, const OrderEnding& ending)
 {
     try {
-        const bool stamped = order_stamping::stampIfPresent(queue, order, orderDirectory, false, now);
-        const bool gone = stamped ? order_stamping::deleteReleasedFile(order.CurrentOrderFile)
-                                  : order_stamping::setAside(order, orderProtocolPath(orderDirectory, order), report);
-        if (!stamped && !gone)
-            return false;
-        const int orderField = queue.fieldIndex(kPlotOrderNo);
-        const QByteArray orderNo = order.CurrentOrderNo.toUtf8();
-        for (int i = queue.recordCount() - 1; i >= 0; --i) {
-            if (queue.textBytesAt(i, orderField) != orderNo)
-                continue;
-            queue.setAbsolutePosition(i + 1);
-            queue.deleteRow();
+        bool gone = true;
+        if (ClaimOrder(order, ending.executor) != Claim::Gone) {
+            const QString standing = order_stamping::standingFile(order, ending.executor);
+            if (order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
+                gone = order_stamping::deleteReleasedFile(standing);
+            else
+                order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
         }
+        RemoveOrderRows(queue, order.CurrentOrderNo);
         return gone;
     } catch (const std::exception&) {
         return false;
@@ -177,7 +229,7 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
 }
 
 void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, const QDateTime& now,
-                        const StampReport& report)
+                        const OrderEnding& ending)
 {
     if (queue.recordCount() == 0)
         return;
@@ -188,7 +240,7 @@ void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, con
             if (queue.textAt(i, orderField) != orderNo || queue.textAt(i, stateField) != kStateFailed)
                 continue;
             queue.setAbsolutePosition(i + 1);
-            FinishOfflineOrder(queue, currentOrderOfRow(queue), orderDirectory, now, report);
+            FinishOfflineOrder(queue, currentOrderOfRow(queue), orderDirectory, now, ending);
             break;
         }
     }

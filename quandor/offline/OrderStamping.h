@@ -4,11 +4,13 @@
 // the writer's order folder and then deletes the released file.
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 
 namespace db { class Recordset; }
+namespace os { class OpenFolder; }
 
 namespace offline {
 
@@ -33,30 +35,56 @@ bool MarkRowFailed(db::Recordset& queue, const QString& message);
 // Deletes the current row; false when it could not.
 bool RemoveCurrentRow(db::Recordset& queue);
 
-// Rewrites the protocol's digit to "1" (done) or "9" with the stamp; a faulty stamp lists
-// the order's queued rows. False (the protocol as it was) when it could not be rewritten.
-bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const QString& protocol, bool done,
-                         const QString& reason, const QDateTime& now);
+// Rewrites the digit of the protocol name in its open order folder to "1" (done) or "9"
+// with the stamp; a faulty stamp lists the order's queued rows. False (the protocol as it
+// was) when it could not be rewritten.
+bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const os::OpenFolder& folder,
+                         const QString& protocol, bool done, const QString& reason, const QDateTime& now);
 
 // Where a copy set aside is reported (the event protocol).
 using StampReport = std::function<void(const QString& text)>;
 
-// When no row of the order is queued: stamps its protocol (when there is one) done, then
-// deletes the released file; a protocol that cannot be stamped sets the released file aside
-// (reported), so that the order does not run again. True when the order goes on, was
-// finished or set aside; false when the released file could be neither deleted nor set aside.
-bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                            const QDateTime& now, const StampReport& report);
+// What ending an order works with: the executing computer (the name of its claim on an
+// order), where a set-aside is reported, and the orders kept out of this run.
+struct OrderEnding {
+    QString executor;
+    StampReport report{};               // none: unreported
+    QSet<QString>* heldBack = nullptr;  // upper-cased order numbers; none: nothing held back
+};
 
-// Stamps the order's protocol (when there is one) faulty with its queued rows, then deletes
-// the released file (sets it aside, reported, when the stamp failed) and the order's rows.
-// False when the released file could be neither deleted nor set aside.
+// How a claim on an order ended.
+enum class Claim { Ours, Gone, Refused };
+
+// Claims the order before its first row: its released file CurrentOrderFile renamed,
+// never over another name, to the executor's claimed name (ClaimedName), which the rows
+// keep standing for. Ours also when the executor claimed it before and that file still
+// stands; Gone when the released file is no longer there (another executor claimed or
+// finished the order); Refused when the file system offers no rename that keeps names.
+Claim ClaimOrder(const CurrentOrder& order, const QString& executor);
+
+// Deletes every queued row of orderNo; the queue stands on its first row afterwards.
+void RemoveOrderRows(db::Recordset& queue, const QString& orderNo);
+
+// When no row of the order is queued and its released file still stands: stamps its
+// protocol (when there is one) done, then deletes the released file; a protocol that
+// cannot be stamped sets the released file aside (reported), so that the order does not
+// run again, and where no set-aside name is free the order is reported and held back.
+// True when the order goes on, was finished, left to another executor, set aside or held
+// back; false when the released file could not be deleted.
+bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
+                            const QDateTime& now, const OrderEnding& ending);
+
+// Claims the order, then stamps its protocol (when there is one) faulty with its queued
+// rows and deletes the released file (sets it aside or holds it back, reported, when the
+// stamp failed); the order's rows go in every case, and an order that another executor
+// claimed or finished is left to it unstamped. False when the released file could not be
+// deleted.
 bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                        const QDateTime& now, const StampReport& report);
+                        const QDateTime& now, const OrderEnding& ending);
 
 // Finishes as faulty every queued order that has a failed row and no open row; the first
 // row is current afterwards.
 void RemoveFailedOrders(db::Recordset& queue, const QString& orderDirectory, const QDateTime& now,
-                        const StampReport& report);
+                        const OrderEnding& ending);
 
 }  // namespace offline

@@ -1,5 +1,6 @@
 #include "quandor/offline/OrderStamping.h"
 
+#include "common/orders/FirstLine.h"
 #include "platform/db/Recordset.h"
 #include "quandor/offline/PlotOrderQueue.h"
 #include "testing/core/KelvanaTest.h"
@@ -63,7 +64,7 @@ protected:
     std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
     QString directory, protocol, released;
     QStringList reports;
-    offline::StampReport report = [this](const QString& text) { reports << text; };
+    offline::OrderEnding report{QStringLiteral("PC7"), [this](const QString& text) { reports << text; }};
 };
 
 TEST_F(OrderStampingTest, TheLastExecutedRowStampsTheOrderDoneAndDeletesTheReleasedFile)
@@ -154,6 +155,54 @@ TEST_F(OrderStampingTest, AProtocolThatCannotBeStampedTakesItsOrderOutOfTheQueue
         offline::QueueReading reading{*queue};
         EXPECT_FALSE(offline::ReadOfflineOrders(reading, directory));
     }
+}
+
+TEST_F(OrderStampingTest, AProtocolBeyondTheBoundIsSetAsideUnstampedWithoutReadingIt)
+{
+    struct Case {
+        const char* cause;
+        qint64 size;
+    };
+    const QString aside = released + offline::kSetAsideSuffix;
+    for (const Case& c : {Case{"one byte over", orders::kMaxProtocolSize + 1}, Case{"64 GiB sparse", qint64(64) << 30}}) {
+        SCOPED_TRACE(c.cause);
+        write(protocol, protocolText);
+        {
+            QFile file(protocol);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            if (!file.resize(c.size))
+                GTEST_SKIP() << "this file system keeps no file of this size";
+        }
+        write(released, "PC12/anna/x/KVP/Inhaus/0\r\n");
+        QFile::remove(aside);
+        reports.clear();
+        EXPECT_TRUE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now, report));
+        EXPECT_EQ(QFileInfo(protocol).size(), c.size);
+        EXPECT_FALSE(QFileInfo::exists(released));
+        EXPECT_TRUE(QFileInfo::exists(aside));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains(aside));
+    }
+}
+
+TEST_F(OrderStampingTest, WhenEverySetAsideNameIsTakenTheOrderIsReportedAndHeldBackForTheRun)
+{
+    write(protocol, "\r\nP D F\r\n");  // an empty first line: the protocol cannot be stamped
+    write(released + offline::kSetAsideSuffix, "alt");
+    for (int n = 2; n <= 99; ++n)
+        write(released + offline::kSetAsideSuffix + QString::number(n), "alt");
+    QSet<QString> heldBack;
+    report.heldBack = &heldBack;
+    EXPECT_TRUE(offline::CompleteOrderIfLastRow(*queue, order(), directory, now, report));
+    EXPECT_EQ(read(released), "PC12/anna/x/KVP/Inhaus/0\r\n");
+    EXPECT_EQ(heldBack, QSet<QString>{QStringLiteral("PDF1KVP060315143022")});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("PDF1KVP060315143022")) && reports[0].contains(released));
+
+    // The faulty end of the same order goes on too, its rows gone.
+    addRow(QStringLiteral("PDF1KVP060315143022"), offline::kStateFailed, QStringLiteral("kaputt"), QStringLiteral("/a.dft"));
+    EXPECT_TRUE(offline::FinishOfflineOrder(*queue, order(), directory, now, report));
+    EXPECT_EQ(queue->recordCount(), 0);
 }
 
 TEST_F(OrderStampingTest, HeaderFieldsThatLeaveTheOrderFolderNameNoProtocol)

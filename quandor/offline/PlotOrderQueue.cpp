@@ -3,14 +3,12 @@
 #include "common/orders/FirstLine.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
-#include "platform/os/FileNames.h"
 #include "platform/os/OpenFolder.h"
 #include "quandor/offline/PlotDocument.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QVariant>
@@ -206,6 +204,34 @@ namespace plot_order_queue {
         QSet<QString> seen_;
     };
 
+    // The released name of a file name, without the claim of an executor.
+    QString releasedNameOf(const QString& name)
+    {
+        const qsizetype claim = name.indexOf(kClaimMark);
+        return claim < 0 ? name : name.left(claim);
+    }
+
+    void holdBack(QSet<QString>* heldBack, const QString& orderNo)
+    {
+        if (heldBack)
+            heldBack->insert(runtime::upper(orderNo));
+    }
+
+    // Renames name of folder to the first free set-aside name (SetReleasedFileAside).
+    QString setAsideIn(const os::OpenFolder& folder, const QString& name)
+    {
+        const QString released = releasedNameOf(name);
+        for (int n = 1; n <= 99; ++n) {
+            const QString aside = released + kSetAsideSuffix + (n > 1 ? QString::number(n) : QString());
+            const os::WriteOutcome moved = folder.rename(name, folder, aside);
+            if (moved == os::WriteOutcome::Done)
+                return folder.filePath(aside);
+            if (moved != os::WriteOutcome::Taken)
+                return {};
+        }
+        return {};
+    }
+
 }  // namespace plot_order_queue
 
 std::unique_ptr<db::Recordset> CreatePlotOrderRecordset()
@@ -242,79 +268,98 @@ bool IsOrderQueued(db::Recordset& queue, const QString& orderNo)
     return false;
 }
 
-int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QString& orderNo)
-{
-    using namespace plot_order_queue;
-    const QString name = fileNameOf(path);
-    const bool mail = name.startsWith(QLatin1String("E-MailM"));
-    QStringList read;
-    const orders::LinesRead result = orders::readBoundedLines(path, read);
-    if (result == orders::LinesRead::TooLong) {
-        const QString aside = SetReleasedFileAside(path);
-        if (!aside.isEmpty() && reading.report)
-            reading.report(QStringLiteral("Der Offline-Auftrag ") + path
-                           + QStringLiteral(" ist zu gross und wird nicht gelesen.\r\n")
-                           + QStringLiteral("Der Auftrag wurde aus der Warteschlange genommen: ") + aside);
-        return 0;
-    }
-    if (result != orders::LinesRead::Done || read.isEmpty())
-        return 0;
-    const QStringList* const lines = &read;
-    const QString& headerLine = lines->first();
-    if (!mail && !headerLine.endsWith(QLatin1Char('0')))
-        return 0;
-    const QStringList header = headerLine.split(QLatin1Char('/'));
-    if (!orders::isSinglePathComponent(header.value(0)) || !orders::isSinglePathComponent(header.value(1)))
-        return 0;
-    if (mail)
-        reading.mailOrderRead = true;
-    const bool plotType = runtime::lower(QFileInfo(name).suffix()) == QLatin1String("kvp");
-    const bool pdfFolderLines = name.startsWith(QLatin1String("PDF2KVP")) || name.startsWith(QLatin1String("PDF3KVP"));
-    int appended = 0;
-    for (qsizetype i = 1; i < lines->size(); ++i) {
-        const QString& line = lines->at(i);
-        if (!line.startsWith(QLatin1String("||")))
-            continue;
-        if (mail) {
-            const QString file = line.mid(2).split(QLatin1Char('<')).first();
-            if (runtime::lower(file).endsWith(QLatin1String("cfg")))
-                continue;
-            RowValues row;
-            if (!QFileInfo::exists(file)) {
-                row.state = kStateFailed;
-                row.message = QStringLiteral("Pfad- u. Dateiname ist im Verzeichnis nicht mehr vorhanden.");
+namespace plot_order_queue {
+
+    // Reads the released file name of the open order directory (ReadOfflineOrderFile).
+    int readOrderFile(QueueReading& reading, const os::OpenFolder& folder, const QString& fileName, const QString& orderNo)
+    {
+        // The rows name the released file, also when it is read under the executor's claim.
+        const QString name = releasedNameOf(fileName);
+        const QString path = folder.filePath(name);
+        const bool mail = name.startsWith(QLatin1String("E-MailM"));
+        QStringList read;
+        const orders::LinesRead result = orders::readBoundedLines(folder, fileName, read);
+        if (result == orders::LinesRead::TooLong) {
+            const QString aside = setAsideIn(folder, fileName);
+            if (aside.isEmpty()) {
+                holdBack(reading.heldBack, orderNo);
+                if (reading.report)
+                    reading.report(QStringLiteral("Der Offline-Auftrag ") + folder.filePath(fileName)
+                                   + QStringLiteral(" ist zu gross und wird nicht gelesen.\r\n")
+                                   + QStringLiteral("Er konnte nicht beiseitegelegt werden und bleibt in diesem Lauf unbearbeitet."));
+            } else if (reading.report) {
+                reading.report(QStringLiteral("Der Offline-Auftrag ") + folder.filePath(fileName)
+                               + QStringLiteral(" ist zu gross und wird nicht gelesen.\r\n")
+                               + QStringLiteral("Der Auftrag wurde aus der Warteschlange genommen: ") + aside);
             }
-            row.formatName = fileNameOf(file);
-            row.printer = QStringLiteral("Versendet als ") + header.value(3);
-            row.path = file;
-            row.rank = 1;
-            row.dateiname = header.value(2);
-            append(reading.queue, header, orderNo, path, row);
-            ++appended;
-            continue;
+            return 0;
         }
-        if (!line.endsWith(QLatin1Char('|')))
-            continue;
-        const QStringList fields = line.mid(2, line.size() - 3).split(QLatin1Char('|'));
-        if (i + 1 >= lines->size())
-            return appended;
-        const QString documentPath = lines->at(++i).mid(2);
-        QString pdfFolder;
-        if (pdfFolderLines) {
+        if (result != orders::LinesRead::Done || read.isEmpty())
+            return 0;
+        const QStringList* const lines = &read;
+        const QString& headerLine = lines->first();
+        if (!mail && !headerLine.endsWith(QLatin1Char('0')))
+            return 0;
+        const QStringList header = headerLine.split(QLatin1Char('/'));
+        if (!orders::isSinglePathComponent(header.value(0)) || !orders::isSinglePathComponent(header.value(1)))
+            return 0;
+        if (mail)
+            reading.mailOrderRead = true;
+        const bool plotType = runtime::lower(QFileInfo(name).suffix()) == QLatin1String("kvp");
+        const bool pdfFolderLines = name.startsWith(QLatin1String("PDF2KVP")) || name.startsWith(QLatin1String("PDF3KVP"));
+        int appended = 0;
+        for (qsizetype i = 1; i < lines->size(); ++i) {
+            const QString& line = lines->at(i);
+            if (!line.startsWith(QLatin1String("||")))
+                continue;
+            if (mail) {
+                const QString file = line.mid(2).split(QLatin1Char('<')).first();
+                if (runtime::lower(file).endsWith(QLatin1String("cfg")))
+                    continue;
+                RowValues row;
+                if (!QFileInfo::exists(file)) {
+                    row.state = kStateFailed;
+                    row.message = QStringLiteral("Pfad- u. Dateiname ist im Verzeichnis nicht mehr vorhanden.");
+                }
+                row.formatName = fileNameOf(file);
+                row.printer = QStringLiteral("Versendet als ") + header.value(3);
+                row.path = file;
+                row.rank = 1;
+                row.dateiname = header.value(2);
+                append(reading.queue, header, orderNo, path, row);
+                ++appended;
+                continue;
+            }
+            if (!line.endsWith(QLatin1Char('|')))
+                continue;
+            const QStringList fields = line.mid(2, line.size() - 3).split(QLatin1Char('|'));
             if (i + 1 >= lines->size())
                 return appended;
-            const QString folderLine = lines->at(++i);
-            if (folderLine.startsWith(QLatin1String("||")))
-                pdfFolder = folderLine.mid(2);
+            const QString documentPath = lines->at(++i).mid(2);
+            QString pdfFolder;
+            if (pdfFolderLines) {
+                if (i + 1 >= lines->size())
+                    return appended;
+                const QString folderLine = lines->at(++i);
+                if (folderLine.startsWith(QLatin1String("||")))
+                    pdfFolder = folderLine.mid(2);
+            }
+            const std::optional<RowValues> row =
+                dataRow(orderNo, plotType, fields, documentPath, pdfFolder, reading.ZusDokuSeparator);
+            if (!row)
+                return appended;
+            append(reading.queue, header, orderNo, path, *row);
+            ++appended;
         }
-        const std::optional<RowValues> row =
-            dataRow(orderNo, plotType, fields, documentPath, pdfFolder, reading.ZusDokuSeparator);
-        if (!row)
-            return appended;
-        append(reading.queue, header, orderNo, path, *row);
-        ++appended;
+        return appended;
     }
-    return appended;
+
+}  // namespace plot_order_queue
+
+int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QString& orderNo)
+{
+    const os::PathParts parts = os::splitPath(path);
+    return plot_order_queue::readOrderFile(reading, os::OpenFolder::openRoot(parts.folder), parts.name, orderNo);
 }
 
 bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
@@ -322,29 +367,26 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
     using namespace plot_order_queue;
     if (folder.isEmpty())
         return false;
-    // The folder is listed at every step: straight from the directory, names matched as
-    // texts (no pattern is built), in name order ignoring case.
-    std::optional<QStringList> names = os::fileNamesIn(folder);
-    if (!names)
+    // The folder is opened once and every file read from that open folder; it is listed at
+    // every step, in name order ignoring case, links and other non-files never listed.
+    const os::OpenFolder open = os::OpenFolder::openRoot(folder);
+    if (!open.isOpen())
         return false;
-    std::sort(names->begin(), names->end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
-    const QDir dir(folder);
+    const QString claimed = kClaimMark + reading.executor;
     QueuedOrders queued(reading.queue);
     bool added = false;
-    for (const QString& name : *names) {
-        if (!name.endsWith(QLatin1String(".kvp"), Qt::CaseInsensitive)
-            && !name.endsWith(QLatin1String(".kvt"), Qt::CaseInsensitive))
+    for (const QString& name : open.list({{}, false}).files) {
+        const QString released = name.endsWith(claimed) ? name.chopped(claimed.size()) : name;
+        if (!released.endsWith(QLatin1String(".kvp"), Qt::CaseInsensitive)
+            && !released.endsWith(QLatin1String(".kvt"), Qt::CaseInsensitive))
             continue;
         if (reading.escapePressed())
             break;
-        const QString orderNo = name.left(name.size() - 4);
+        const QString orderNo = released.left(released.size() - 4);
         const QString key = runtime::upper(orderNo);
-        if (queued.contains(key))
+        if (queued.contains(key) || (reading.heldBack && reading.heldBack->contains(key)))
             continue;
-        if (ReadOfflineOrderFile(reading, dir.filePath(name), orderNo) > 0) {
+        if (readOrderFile(reading, open, name, orderNo) > 0) {
             added = true;
             queued.insert(key);
         }
@@ -352,17 +394,15 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
     return added;
 }
 
+QString ClaimedName(const QString& name, const QString& executor)
+{
+    return name + kClaimMark + executor;
+}
+
 QString SetReleasedFileAside(const QString& path)
 {
-    for (int n = 1; n <= 99; ++n) {
-        const QString aside = path + kSetAsideSuffix + (n > 1 ? QString::number(n) : QString());
-        // QFile::rename never replaces a file that is there.
-        if (QFile::rename(path, aside))
-            return aside;
-        if (!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink())
-            return {};
-    }
-    return {};
+    const os::PathParts parts = os::splitPath(path);
+    return plot_order_queue::setAsideIn(os::OpenFolder::openRoot(parts.folder), parts.name);
 }
 
 QString PdfFolderFile(const QString& pdfFolder, const QString& name)

@@ -251,4 +251,54 @@ TEST_F(PlotOrderQueueTest, AFileTooLongToReadIsSetAsideAndNamedOnce)
     }
 }
 
+TEST_F(PlotOrderQueueTest, ASetAsideNeverWritesThroughALinkPlantedUnderItsName)
+{
+    const QString name = QStringLiteral("PDF1KVP060315143022.kvp");
+    write(name, {QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"), QString(70 * 1024, QLatin1Char('x'))});
+    // A dangling link into the executing user's home under the first set-aside name.
+    QDir().mkpath(rootPath(QStringLiteral("home")));
+    const QString planted = rootPath(QStringLiteral("home/.bashrc"));
+    ASSERT_TRUE(QFile::link(planted, folder + QLatin1Char('/') + name + offline::kSetAsideSuffix));
+    QStringList reports;
+    offline::QueueReading reading{*queue};
+    reading.report = [&reports](const QString& text) { reports << text; };
+    EXPECT_FALSE(offline::ReadOfflineOrders(reading, folder));
+    EXPECT_FALSE(QFileInfo::exists(planted));
+    EXPECT_TRUE(QFileInfo(folder + QLatin1Char('/') + name + offline::kSetAsideSuffix).isSymLink());
+    const QString aside = folder + QLatin1Char('/') + name + offline::kSetAsideSuffix + QStringLiteral("2");
+    EXPECT_TRUE(QFileInfo(aside).isFile());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(aside));
+}
+
+TEST_F(PlotOrderQueueTest, ReleasedFilesThatAreLinksAreNeverRead)
+{
+    const QString outside = rootPath(QStringLiteral("draussen.kvp"));
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(os::toWindows1252(QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0")) + "\r\n");
+        file.write(os::toWindows1252(plotLine("(2)", "In Farbe", "300")) + "\r\n" + os::toWindows1252(welle()) + "\r\n");
+    }
+    ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("/PDF1KVP060315143022.kvp")));
+    offline::QueueReading reading{*queue};
+    EXPECT_FALSE(offline::ReadOfflineOrders(reading, folder));
+    EXPECT_EQ(queue->recordCount(), 0);
+}
+
+TEST_F(PlotOrderQueueTest, AnExecutorReadsItsOwnClaimsAgainButNoOtherOnes)
+{
+    const QStringList lines{QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"), plotLine("(2)", "In Farbe", "300"), welle()};
+    write(offline::ClaimedName(QStringLiteral("PDF1KVP060315143022.kvp"), QStringLiteral("PC7")), lines);
+    write(offline::ClaimedName(QStringLiteral("PDF1KVP060315143023.kvp"), QStringLiteral("PC8")), lines);
+    offline::QueueReading reading{*queue};
+    reading.executor = QStringLiteral("PC7");
+    EXPECT_TRUE(offline::ReadOfflineOrders(reading, folder));
+    ASSERT_EQ(queue->recordCount(), 1);
+    // The row names the released file; the claim stands for it.
+    EXPECT_EQ(queue->textAt(0, queue->fieldIndex(offline::kPlotOrderFilename)),
+              folder + QStringLiteral("/PDF1KVP060315143022.kvp"));
+    EXPECT_EQ(queue->textAt(0, queue->fieldIndex(offline::kPlotOrderNo)), QStringLiteral("PDF1KVP060315143022"));
+}
+
 }  // namespace

@@ -1,24 +1,30 @@
 #include "quandor/orderoverview/OrderStatusChange.h"
 
+#include "common/orders/FirstLine.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/OrderPaths.h"
+#include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "quandor/orderoverview/OrderProtocol.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
+
+#include <optional>
 
 namespace orderoverview {
 
 namespace order_status_change {
 
-    bool putBack(const QString& path, const QByteArray& bytes)
+    // The protocol's first line without its line end; nothing when it is empty or too long.
+    std::optional<QString> headerOf(const QByteArray& bytes)
     {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-        return file.commit();
+        QByteArray line = bytes.left(bytes.indexOf('\n') < 0 ? bytes.size() : bytes.indexOf('\n'));
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.size() > orders::kMaxFirstLine)
+            return std::nullopt;
+        return os::fromWindows1252(line);
     }
 
 }  // namespace order_status_change
@@ -27,28 +33,30 @@ StatusChange ChangeProtocolStatus(const StatusRequest& request)
 {
     if (!orders::liesBelow(request.protocol, request.orderDirectory))
         return StatusChange::Failed;
-    QFile file;
-    if (!os::openRegularFile(file, request.protocol))
+    // The protocol's folder is reached from the order directory without a link, and the
+    // protocol read, stamped and put back in that open folder, within the bound.
+    const os::PathParts parts = os::splitPath(request.protocol);
+    const os::OpenFolder folder = os::OpenFolder::openUnder(request.orderDirectory, parts.folder);
+    const os::FileBytes before = folder.read(parts.name, orders::kMaxProtocolSize);
+    if (!before.ok())
         return StatusChange::Failed;
-    const QByteArray before = file.readAll();
-    file.close();
-    const std::optional<QString> header = readHeaderLine(request.protocol);
+    const std::optional<QString> header = order_status_change::headerOf(before.bytes);
     if (!header)
         return StatusChange::Failed;
     const std::optional<int> digit = headerStatus(*header);
     if (!digit || *digit != request.shownDigit)
         return StatusChange::ChangedMeanwhile;
     const bool written = request.done
-                             ? orders::RewriteOrderStatus(request.protocol, orders::kStatusDone,
+                             ? orders::RewriteOrderStatus(folder, parts.name, orders::kStatusDone,
                                                           orders::DoneStatusLines(request.now))
-                             : orders::RewriteOrderStatus(request.protocol, orders::kStatusOpen,
+                             : orders::RewriteOrderStatus(folder, parts.name, orders::kStatusOpen,
                                                           orders::OpenStatusLines(request.now));
     if (!written)
         return StatusChange::Failed;
-    const QFileInfo folder(request.orderFolder);
-    if (request.done && !request.orderFolder.isEmpty() && (folder.isDir() || folder.isSymLink())
+    const QFileInfo orderFolder(request.orderFolder);
+    if (request.done && !request.orderFolder.isEmpty() && (orderFolder.isDir() || orderFolder.isSymLink())
         && !request.deleteFolder(request.orderFolder, request.orderDirectory)) {
-        order_status_change::putBack(request.protocol, before);
+        folder.replace(parts.name, before.bytes);
         return StatusChange::FolderKept;
     }
     return StatusChange::Changed;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 class OrderStatusChangeTest : public KelvanaTest {
@@ -97,6 +99,39 @@ TEST_F(OrderStatusChangeTest, ALinkedOrderFolderLosesOnlyItsLink)
               orderoverview::StatusChange::Changed);
     EXPECT_FALSE(QFileInfo(folder).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/bleibt.par")));
+}
+
+TEST_F(OrderStatusChangeTest, AProtocolBeyondTheBoundOrReachedThroughALinkIsNeitherReadNorStamped)
+{
+    const QString elsewhere = rootPath(QStringLiteral("anderswo"));
+    QDir().mkpath(elsewhere);
+    write(elsewhere + QStringLiteral("/KopieS060315143022.txt"), original);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString changed;  // the file that must stay as it was
+    };
+    const QByteArray tooLong = original + QByteArray(8 * 1024 * 1024, 'x');
+    const Case cases[] = {
+        {"one byte beyond the bound", [&] { write(protocol, tooLong); }, protocol},
+        {"the protocol a link", [&] {
+             QFile::remove(protocol);
+             QFile::link(elsewhere + QStringLiteral("/KopieS060315143022.txt"), protocol);
+         }, elsewhere + QStringLiteral("/KopieS060315143022.txt")},
+        {"the user folder a link", [&] {
+             QDir(orderDirectory + QStringLiteral("/PC12/user1")).removeRecursively();
+             QFile::link(elsewhere, orderDirectory + QStringLiteral("/PC12/user1"));
+         }, elsewhere + QStringLiteral("/KopieS060315143022.txt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const QByteArray before = read(c.changed);
+        EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}))),
+                  orderoverview::StatusChange::Failed);
+        EXPECT_EQ(read(c.changed), before);
+    }
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/KopieS060315143022.txt")));
 }
 
 }  // namespace

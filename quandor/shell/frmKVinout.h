@@ -304,6 +304,8 @@ public:
     void AbortOfflineRun();
     // Writes text into the event protocol (opened for it when needed).
     void reportOfflineEvent(const QString& text);
+    // How this run ends orders: claimed for this computer, set-asides reported, held-back orders kept.
+    offline::OrderEnding offlineEnding();
     // Ticks: each disables its timer and presses Start (TimerEscape: Stop after a bill's abort).
     void TimerOfflinePlot_Timer();
     void TimerEscape_Timer();

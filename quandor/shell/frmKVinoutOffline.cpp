@@ -4,6 +4,8 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "quandor/offline/OfflineRunValues.h"
+
 #include "common/orders/OrderPaths.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/ApplicationConnector.h"
@@ -114,6 +116,8 @@ void frmKVinout::ReadOfflineOrders(const QString& folder)
                                           return offlineEscapeSeen_;
                                       }};
         reading.report = [this](const QString& text) { reportOfflineEvent(text); };
+        reading.executor = state_.ComputerName;
+        reading.heldBack = &OfflineRun->HeldBackOrders;
         NewOrdersRead = offline::ReadOfflineOrders(reading, folder);
         if (reading.mailOrderRead)
             plotModel_->setColumns(kvinout_offline::queueColumns(true));

@@ -166,8 +166,7 @@ void frmKVinout::RunOfflineOrders()
             return;
         }
         if (rsPlotAuftrag)
-            offline::RemoveFailedOrders(*rsPlotAuftrag, state_.OrderDirectory, runtime::Clock::now(),
-                                        [this](const QString& text) { reportOfflineEvent(text); });
+            offline::RemoveFailedOrders(*rsPlotAuftrag, state_.OrderDirectory, runtime::Clock::now(), offlineEnding());
         if (state_.ui->escapePressed()) {
             StopOfflineOrders();
             return;
@@ -221,7 +220,7 @@ offline::RowOutcome frmKVinout::executeOfflineRow(const QString& path, offline::
                               [this] { return state_.ui->escapePressed(); },
                               [this](const QString& text) { setOfflineStatus(text); },
                               offline::StandardRowOutputs(sources, *rsPlotAuftrag),
-                              [this](const QString& text) { reportOfflineEvent(text); }};
+                              offlineEnding()};
     return offline::ExecuteOrderRow(step, path, kind);
 }
 
@@ -248,6 +247,11 @@ void frmKVinout::PauseAfterOrderRow()
     Label[109]->setText(kvinout_offline_run::kMayStopText);
     setOfflineStatus(QStringLiteral("Auftrag wurde bearbeite! Das Programm kann bei Bedarf angehalten werden."));
     showQueueCount();
+}
+
+offline::OrderEnding frmKVinout::offlineEnding()
+{
+    return {state_.ComputerName, [this](const QString& text) { reportOfflineEvent(text); }, &OfflineRun->HeldBackOrders};
 }
 
 void frmKVinout::reportOfflineEvent(const QString& text)

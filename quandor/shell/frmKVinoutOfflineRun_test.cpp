@@ -207,7 +207,10 @@ TEST_F(OfflineRunTest, EscapeAtEachPollStopsAndLeavesTheRowOpen)
         EXPECT_EQ(field(0, offline::kPlotStatus), QStringLiteral("Offen"));
     }
     EXPECT_EQ(session->documentCount(), 1);
-    EXPECT_TRUE(QFile::exists(orderDirectory + QStringLiteral("/PDF1KVP260304200000.kvp")));
+    // The released file stays, claimed for this computer by the row that was begun.
+    const QStringList files = QDir(orderDirectory).entryList({QStringLiteral("PDF1KVP260304200000.kvp*")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("PDF1KVP260304200000.kvp") + offline::kClaimMark));
     EXPECT_TRUE(noFurtherBoxes());
 }
 

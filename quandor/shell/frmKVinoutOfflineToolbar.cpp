@@ -134,7 +134,7 @@ void frmKVinout::removeChosenOrder(bool archive)
         OfflineRun->order = offline::currentOrderOfRow(*rsPlotAuftrag);
         const bool finished =
             offline::FinishOfflineOrder(*rsPlotAuftrag, OfflineRun->order, state_.OrderDirectory, runtime::Clock::now(),
-                                        [this](const QString& text) { reportOfflineEvent(text); });
+                                        offlineEnding());
         showQueueCount();
         if (!finished)
             throw kvinout_offline_toolbar::notDone(OfflineRun->order.CurrentOrderFile);

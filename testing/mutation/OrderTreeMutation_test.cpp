@@ -1,14 +1,20 @@
 // Seeded random order trees of the shared order directory, hostile as other users may make
 // them (links to ".", "..", to folders and files outside, dangling links, fifos, unreadable
 // folders, names with control characters, files that turn into folders while they are
-// read), run through the order lists, both order managers, Quandor's overview and walkers
-// and one offline step. Each tree must end in time, and nothing outside the order
-// directory may change: a sentinel folder beside it is checksummed before and after.
+// read), run through the order lists, both order managers, Quandor's overview and walkers,
+// releases of protocols and one offline step. The names the programs will write (the next
+// second's protocol and released copy, the set-aside and claimed names of a released file,
+// archive entries) are planted as dangling links, links outside and fifos, and protocols
+// turn into links to outside while a box shows. Each tree must end in time, and nothing
+// outside the order directory may change: a sentinel folder beside it is checksummed
+// before and after, which also sees a file created there.
 
 #include "common/ordermanager/OrderManagerFixture.h"
 #include "common/orders/OrderFileLists.h"
+#include "common/orders/OrderFiles.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/os/SharedFolders.h"
+#include "platform/ui/HeldLockCheck.h"
 #include "quandor/offline/OfflineRoutinesFixture.h"
 #include "quandor/offline/OrderStamping.h"
 #include "quandor/offline/PlotOrderQueue.h"
@@ -20,9 +26,11 @@
 
 #include <QCryptographicHash>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -31,11 +39,17 @@
 namespace ordermanager_test {
 namespace {
 
-// Answers every box as a user who agrees to everything would (never "Retry").
+// Answers every box as a user who agrees to everything would (never "Retry"); while the
+// box shows, the files the tree named turn into links to outside. Like every ui it refuses
+// a box while a lock is held.
 class AgreeingUi : public ui::ScriptedUi {
 public:
+    std::function<void()> whileShown = [] {};
+
     ui::Answer message(const ui::Box& box) override
     {
+        ui::checkNoLockHeld("box", box.title, box.text);
+        whileShown();
         switch (box.buttons) {
         case ui::Buttons::YesNo:
         case ui::Buttons::YesNoCancel:
@@ -57,6 +71,10 @@ public:
         : random_(seed), root_(std::move(orderDirectory)), sentinel_(std::move(sentinel))
     {
     }
+
+    // The protocols released during the run, and the files that turn into links while a box shows.
+    const QStringList& releasing() const { return releasing_; }
+    const QStringList& swapping() const { return swapping_; }
 
     // Builds the tree; returns the paths that flip between file and folder while it is read.
     QStringList make()
@@ -118,10 +136,17 @@ private:
             const QString drawing = QStringLiteral("||") + sentinel_ + QStringLiteral("/Welle.dft\r\n");
             file(owner + QLatin1Char('/') + name + QStringLiteral(".txt"),
                  header(owner, offline ? QStringLiteral("KVP") : QStringLiteral("PDF")) + "Auftrag\r\n" + drawing.toUtf8());
-            if (offline)
+            if (offline) {
+                // Now and then a released file too long to read, which the reader sets aside.
                 file(name + QStringLiteral(".kvp"), header(owner, QStringLiteral("KVP"))
                                                         + "||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n"
-                                                        + drawing.toUtf8());
+                                                        + drawing.toUtf8() + (below(4) == 0 ? QByteArray(70 * 1024, 'x') : QByteArray()));
+                releasing_ << at(owner + QLatin1Char('/') + name + QStringLiteral(".txt"));
+                for (int n = below(3); n > 0; --n)
+                    plantUnderWrittenName(owner, name);
+            }
+            if (below(4) == 0)
+                swapping_ << at(owner + QLatin1Char('/') + name + QStringLiteral(".txt"));
             if (below(2) == 0) {
                 file(owner + QLatin1Char('/') + name + QStringLiteral("/a.stp"), "a");
                 file(owner + QLatin1Char('/') + name + QStringLiteral("/unter/b.stp"), "b");
@@ -149,6 +174,23 @@ private:
         file(archive + QStringLiteral("/0712/Kunde/KopieS071211100000.txt"), header(QStringLiteral("R1/anna"), QStringLiteral("PDF")));
     }
 
+    // One of the names the programs will write for the order name of owner, taken by a
+    // dangling link, a link to a file or folder outside, or a fifo.
+    void plantUnderWrittenName(const QString& owner, const QString& name)
+    {
+        const QDateTime next =
+            QDateTime::fromString(QStringLiteral("20") + name.right(12), QStringLiteral("yyyyMMddhhmmss")).addSecs(1);
+        const QString nextName = name.left(name.size() - 12) + next.toString(QStringLiteral("yyMMddhhmmss"));
+        const QString path = at(pick({owner + QLatin1Char('/') + nextName + QStringLiteral(".txt"), nextName + QStringLiteral(".kvp"),
+                                      name + QStringLiteral(".kvp") + offline::kSetAsideSuffix,
+                                      offline::ClaimedName(name + QStringLiteral(".kvp"), QString()),
+                                      QStringLiteral("Auftragsarchiv/") + name.right(12).left(4) + QStringLiteral("/Kunde/") + name
+                                          + QStringLiteral(".txt")}));
+        QDir().mkpath(QFileInfo(path).path());
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            plant(path, std::array{LinkOutside, LinkToFile, Dangling, Fifo}[below(4)]);
+    }
+
     QString randomFolder()
     {
         return pick({QString(), QStringLiteral("R1"), QStringLiteral("R1/anna"), QStringLiteral("R1/anna/sub")});
@@ -165,30 +207,38 @@ private:
         // One hostile entry a name: a later one must not act through an earlier link.
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             return;
-        switch (below(8)) {
-        case 0:
+        plant(path, Hostile(below(8)));
+    }
+
+    enum Hostile { LinkToSelf, LinkUp, LinkOutside, LinkToFile, Dangling, Fifo, Unreadable, Flipping };
+
+    // Puts the hostile entry kind at path.
+    void plant(const QString& path, Hostile kind)
+    {
+        switch (kind) {
+        case LinkToSelf:
             QFile::link(QStringLiteral("."), path);
             break;
-        case 1:
+        case LinkUp:
             QFile::link(QStringLiteral(".."), path);
             break;
-        case 2:
+        case LinkOutside:
             QFile::link(sentinel_, path);
             break;
-        case 3:
+        case LinkToFile:
             QFile::link(sentinel_ + QStringLiteral("/geheim.txt"), path);
             break;
-        case 4:
+        case Dangling:
             QFile::link(sentinel_ + QStringLiteral("/fehlt"), path);
             break;
-        case 5:
+        case Fifo:
             ::mkfifo(QFile::encodeName(path).constData(), 0600);
             break;
-        case 6:
+        case Unreadable:
             QDir().mkpath(path + QStringLiteral("/innen"));
             QFile::setPermissions(path, QFileDevice::Permissions());
             break;
-        default:
+        case Flipping:
             flipping_ << path;
             break;
         }
@@ -198,7 +248,19 @@ private:
     const QString root_;
     const QString sentinel_;
     QStringList flipping_;
+    QStringList releasing_;
+    QStringList swapping_;
 };
+
+// Turns each file of paths that is still a regular file into a link to target.
+void swapForLinks(const QStringList& paths, const QString& target)
+{
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isFile() && !info.isSymLink() && QFile::remove(path))
+            QFile::link(target, path);
+    }
+}
 
 // Turns each path from a file into a folder and back until stopped.
 class Flipper {
@@ -271,9 +333,12 @@ protected:
         return sum.result();
     }
 
-    // Every program's walk over the tree once.
-    void runThrough(AgreeingUi& agreeing)
+    // Every program's walk over the tree once, with the releases of its offline protocols.
+    void runThrough(AgreeingUi& agreeing, const QStringList& releasing)
     {
+        for (const QString& protocol : releasing)
+            orders::ReleaseOrderCopy(protocol, orderDirectory + QLatin1Char('/') + QFileInfo(protocol).completeBaseName()
+                                                   + QStringLiteral(".kvp"));
         orders::OrderFileList list;
         qsizetype count = 0;
         orders::CollectOrderFiles(orderDirectory, list, count, true);
@@ -356,12 +421,14 @@ TEST_F(OrderTreeMutationTest, HostileTreesEndInTimeAndLeaveEverythingOutsideAlon
             return os::WalkOn::Descend;
         });
         ASSERT_TRUE(os::removeUnder(orderDirectory, root()));
-        const QStringList flipping = TreeMaker(limits.seed + unsigned(result.inputsTried), orderDirectory, sentinel).make();
+        TreeMaker maker(limits.seed + unsigned(result.inputsTried), orderDirectory, sentinel);
+        const QStringList flipping = maker.make();
         AgreeingUi agreeing;
+        agreeing.whileShown = [&maker, this] { swapForLinks(maker.swapping(), sentinel + QStringLiteral("/geheim.txt")); };
         const Clock::time_point started = Clock::now();
         {
             const Flipper flipper(flipping);
-            runThrough(agreeing);
+            runThrough(agreeing, maker.releasing());
         }
         result.slowestInput = std::max(result.slowestInput,
                                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
