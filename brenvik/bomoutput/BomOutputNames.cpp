@@ -8,6 +8,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -22,6 +23,8 @@ namespace bomoutputnames {
 
 // The error number of an argument outside its range.
 constexpr int kInvalidArgument = 5;
+// The error number of a failed path or file access.
+constexpr int kFileAccess = 75;
 
 void tellNoName(ui::Ui& ui)
 {
@@ -74,6 +77,13 @@ void ShowBomOutputHeadline(frmReportBOM& window)
                                          ? QStringLiteral("Es werden Zeichnungen (und die Modelle der Solid "
                                                           "Edge-Zeichungen) bearbeitet!")
                                          : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
+}
+
+void PutBomOutputInPlace(const os::PrivateOutput& made, const QString& path)
+{
+    if (made.placeAt(path, os::Placement::Replace) != os::PlaceOutcome::Done)
+        throw runtime::Error(bomoutputnames::kFileAccess, QStringLiteral("Brenvik"),
+                             QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
 }
 
 void EnterBomOutput(BrenvikState& state, QWidget& window, const QString& path, bool overwrite)

@@ -8,6 +8,7 @@
 class QWidget;
 class frmReportBOM;
 struct BrenvikState;
+namespace os { class PrivateOutput; }
 
 namespace bomoutput {
 
@@ -32,6 +33,10 @@ QString BomOutputTitle(const BrenvikState& state);
 
 // The window's headline before a file output: whether drawings or models are listed.
 void ShowBomOutputHeadline(frmReportBOM& window);
+
+// Puts the output written into made at path beside the assembly, replacing an older file
+// but never writing through a link there; throws the file-access error when it cannot.
+void PutBomOutputInPlace(const os::PrivateOutput& made, const QString& path);
 
 // Enters the written output at path as an additional document of the workbench document,
 // and into its file and row once the document is stored; a failed entry is told with the

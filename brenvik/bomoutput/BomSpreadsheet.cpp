@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/office/StandardPalette.h"
 #include "platform/office/XlsxWorkbook.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -250,7 +251,10 @@ void WriteBomExcelTable(BrenvikState& state, frmReportBOM& window)
         if (path.isEmpty())
             return;
         state.ui->setBusy(true);
-        Sheet(state, window, path).write();
+        // The workbook is written in a private folder, then put in place without following a link there.
+        const os::PrivateOutput made(path);
+        Sheet(state, window, made.path()).write();
+        PutBomOutputInPlace(made, path);
         EnterBomOutput(state, window, path, overwrite);
         state.BomRowEventsSuppressed = false;
         state.ui->setBusy(false);

@@ -7,6 +7,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace bomoutput {
 
@@ -274,13 +274,14 @@ private:
     qsizetype lineWidth_ = 0;  // the characters of a line after the level cell
 };
 
-// Writes lines complete under a temporary name and renames it over path.
+// Writes lines complete under a temporary name and renames it over path, never writing
+// through a link there.
 void writeTable(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = os::toWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const os::PrivateOutput made(path);
+    if (!made.write(os::toWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
         throw runtime::Error(kFileAccess, QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
+    PutBomOutputInPlace(made, path);
 }
 
 }  // namespace bomtexttable

@@ -10,16 +10,15 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/os/Registry.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 
 namespace output {
 
@@ -74,13 +73,6 @@ void notDin(BrenvikState& state, const QString& what)
                + QStringLiteral(" ist kein DIN-Format!\r\n\r\nEs wird nur die Papiergröße A0 bis A4 unterstützt."));
 }
 
-// The temporary file the driver prints into: hidden beside the target, same extension.
-QString temporaryOf(const QString& output)
-{
-    const QFileInfo target(output);
-    return target.dir().filePath(QStringLiteral(".~") + target.fileName());
-}
-
 struct Texts {
     QString word, creating, printTitle, printText, noFileTitle, noFileText, registryText;
 };
@@ -117,10 +109,8 @@ public:
         try {
             result = steps(remembered, switched);
         } catch (const Refused&) {
-            QFile::remove(temporaryOf(request_.output));
         } catch (const std::exception& caught) {
             state_.ui->setBusy(false);
-            QFile::remove(temporaryOf(request_.output));
             startup::reportFailure(*state_.ui, window_, texts_.creating,
                                    QStringLiteral("Fehler beim Erstellen einer %1-Datei!").arg(texts_.word), caught);
         }
@@ -204,8 +194,10 @@ private:
             refuse(state_, texts_.creating, texts_.registryText);
         }
 
-        const QString temporary = temporaryOf(request_.output);
-        QFile::remove(temporary);
+        // The driver prints into a private folder; the file then goes beside the document
+        // through the door, never through a link planted there.
+        const os::PrivateOutput made(request_.output);
+        const QString temporary = made.path();
         state_.ui->setBusy(true);
         try {
             cad::PrintJob job;
@@ -233,11 +225,10 @@ private:
                 state_.ui->wait(500);
         }
         state_.ui->setBusy(false);
-        if (!found)
+        if (!found || made.placeAt(request_.output, os::Placement::Replace) != os::PlaceOutcome::Done)
             refuse(state_, texts_.noFileTitle,
                    QDir::toNativeSeparators(request_.output) + QStringLiteral("\r\n\r\n") + texts_.noFileText
                        + QStringLiteral("\r\n\r\nEs wurde keine Datei erstellt."));
-        std::filesystem::rename(temporary.toStdString(), request_.output.toStdString());
         return true;
     }
 

@@ -14,6 +14,7 @@
 #include "common/records/PathParts.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
@@ -23,13 +24,11 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -45,15 +44,12 @@ struct FilePage {
 constexpr FilePage kPdf{0, 1, 2, 3, 0, 1, 1, 6, 1, 0, 8, 7, 2, 77, 75, "PDF"};
 constexpr FilePage kTiff{4, 5, 6, 7, 1, 2, 10, 11, 2, 3, 12, 9, 3, 86, 84, "TIFF"};
 
-// Copies source over target through a temporary file in the target's folder; a
-// write-protected target fails like its deletion would.
+// Copies source over target through a temporary file in the target's folder, never
+// reading or writing through a link; a write-protected target fails like its deletion would.
 void copyOver(const QString& source, const QString& target)
 {
-    if (QFileInfo::exists(target) && os::isReadOnly(target))
-        throw runtime::Error(75, QStringLiteral("Brenvik"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
-    QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
+    if ((QFileInfo::exists(target) && os::isReadOnly(target))
+        || os::copyInto(source, target, os::Placement::Replace) != os::PlaceOutcome::Done)
         throw runtime::Error(75, QStringLiteral("Brenvik"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
 }
 

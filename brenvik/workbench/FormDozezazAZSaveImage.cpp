@@ -14,6 +14,7 @@
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/ChoiceList.h"
@@ -230,8 +231,11 @@ void FormDozezazAZ::saveImageSteps()
 
     ui.setBusy(true);
     cad::Application& application = *state_.SEApplication;
-    cad::ImageRequest request{state_.OutputFilePath, state_.ImagePointsWidth, state_.ImagePointsHeight,
-                              state_.ImageColorDepth, quality, 0};
+    // The image is made in a private folder and then put beside the document through the
+    // door, never through a link planted there.
+    const os::PrivateOutput made(state_.OutputFilePath);
+    cad::ImageRequest request{made.path(), state_.ImagePointsWidth, state_.ImagePointsHeight, state_.ImageColorDepth,
+                              quality, 0};
     if (drawing && !ChSaveImg[0]->isChecked()) {
         // The whole sheet: the application window is brought to a known size and the sheet
         // fitted into its window; the stand-in then renders the sheet at the computed size.
@@ -244,6 +248,9 @@ void FormDozezazAZ::saveImageSteps()
     }
     std::shared_ptr<cad::Document> document = application.activeDocument();
     document->saveAsImage(request);
+    if (made.placeAt(state_.OutputFilePath, os::Placement::Replace) != os::PlaceOutcome::Done)
+        throw runtime::Error(75, QStringLiteral("CmSaveImage"),
+                             QStringLiteral("Pfad-/Dateizugriffsfehler: ") + state_.OutputFilePath);
 
     state_.ImagePointsHeight = 0;
     state_.ImagePointsWidth = 0;

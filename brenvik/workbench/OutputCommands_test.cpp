@@ -333,4 +333,66 @@ TEST_F(OutputCommandsTest, TiffThroughTheDriverAndThePrinterRestoredAfterARefusa
     EXPECT_EQ(state.JobPrinter, "Laser");
 }
 
+// An image or a PDF never writes through a link planted beside the drawing or in the PDF
+// folder: the output is refused and reported, the link's target stays as it was, nothing
+// is created outside and nothing is entered.
+TEST_F(OutputCommandsTest, AnOutputNeverWritesThroughALinkBesideTheDrawingOrInTheFolder)
+{
+    const QString outside = rootPath(QStringLiteral("privat"));
+    QDir().mkpath(outside);
+    const QString profile = outside + QStringLiteral("/.profile");
+    QFile kept(profile);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("eigen");
+    kept.close();
+    const auto outsideUnchanged = [&] {
+        QFile file(profile);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "eigen"
+               && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                      == QStringList{".profile"};
+    };
+    FormDozezazAZ& w = *workbench;
+
+    show(samples.partWithPreview);
+    w.ShowTaskFrame(QStringLiteral("AlsBildSpeichern"));
+    w.cbImageRes[0]->setText(QStringLiteral("4xBS-Auflösung"));
+    w.TxtSaveImg[0]->setText(QStringLiteral("bild"));
+    const QString image = QFileInfo(samples.partWithPreview).dir().filePath(QStringLiteral("bild.bmp"));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/neu.bmp"), image));
+    ui.expectBoxContaining(QStringLiteral("bmp-Dokument erstellen?"), QStringLiteral("bild.bmp"));
+    ui.expectBoxContaining(QStringLiteral("Hauptform: Fehler"), QStringLiteral("bmp-Dokuments!"));
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), image);
+    w.CmSaveImage_Click();
+    EXPECT_TRUE(QFileInfo(image).isSymLink());
+    EXPECT_TRUE(outsideUnchanged());
+    EXPECT_EQ(linkRows(QStringLiteral("VerbindungPartZusDoku")), 0);
+
+    show(samples.partDrawing);
+    prepareFilePage(false);
+    const QString name = w.TxtSaveImg[1]->text();
+    const QString beside = QDir(samples.folder).filePath(name);
+    ASSERT_TRUE(QFile::link(profile, beside));
+    storeAt(true, false, QString());
+    ui.expectBox(QStringLiteral("Fehler bei Ausgabe auf PDFWriter"),
+                 QDir::toNativeSeparators(beside)
+                     + QStringLiteral("\r\n\r\nDie Ausgabe auf den PDFWriter ergab einen Fehler!\r\n\r\n"
+                                      "Es wurde keine Datei erstellt."));
+    w.CmCreatePDF_TIFF_Click(false);
+    EXPECT_TRUE(QFileInfo(beside).isSymLink());
+    EXPECT_TRUE(outsideUnchanged());
+    EXPECT_EQ(zusDokuRows(), 0);
+
+    // Beside the drawing it is made; its copy into the folder meets a link there.
+    QFile::remove(beside);
+    const QString folder = rootPath(QStringLiteral("PDF"));
+    QDir().mkpath(folder);
+    const QString copy = QDir(folder).filePath(name);
+    ASSERT_TRUE(QFile::link(profile, copy));
+    storeAt(true, true, folder);
+    ui.expectBox(QStringLiteral("Als PDF speichern"), QStringLiteral("Es kann keine PDF-Datei/PDF-Auftrag erstellt werden!"));
+    w.CmCreatePDF_TIFF_Click(false);
+    EXPECT_TRUE(QFileInfo(copy).isSymLink());
+    EXPECT_TRUE(outsideUnchanged());
+}
+
 }  // namespace

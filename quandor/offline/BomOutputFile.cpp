@@ -1,12 +1,13 @@
 #include "quandor/offline/BomOutputFile.h"
 
+#include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 #include "quandor/offline/OutputRow.h"
 
 namespace offline {
 
 bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request,
-                       const std::function<void(const QString& path, std::vector<BomColumn> columns)>& write,
+                       const std::function<void(const os::PrivateOutput& output, std::vector<BomColumn> columns)>& write,
                        const std::function<void(int number, const QString& source, const QString& description)>&
                            reportFault)
 {
@@ -15,16 +16,23 @@ bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request
         reportFault(0, QString(), QString());
         return false;
     }
+    // The writer writes into a private folder; the file then goes beside the assembly
+    // through the door, never through a link planted there.
+    const os::PrivateOutput made(output);
     try {
         std::vector<BomColumn> columns = ReadBomColumns(sources.connection, request.ColumnTableName);
         if (columns.empty())
             return false;
-        write(output, std::move(columns));
+        write(made, std::move(columns));
     } catch (const runtime::Error& error) {
         reportFault(error.number(), error.source(), error.description());
         return false;
     } catch (...) {
         // The writers' own faults (no room for a value, no file) and any other failure.
+        reportFault(0, QString(), QString());
+        return false;
+    }
+    if (!PlaceRowOutput(made, output, request.NumberedName)) {
         reportFault(0, QString(), QString());
         return false;
     }

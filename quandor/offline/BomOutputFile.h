@@ -8,14 +8,18 @@
 #include <functional>
 #include <vector>
 
+namespace os { class PrivateOutput; }
+
 namespace offline {
 
-// Writes the bill through write (handed the output path and the column table's columns)
-// and enters the file as an additional document of the assembly. False without a box when
+// Writes the bill through write (handed a private output to write into and the column
+// table's columns), puts it under FileName beside the assembly without following a link
+// there, and enters the file as an additional document of the assembly. False without a box when
 // the column table shows no column; after reportFault (with the error's number, source and
-// description, or 0 and empty texts) when no path is left or write throws.
+// description, or 0 and empty texts) when no path is left, write throws or
+// the file cannot be put in place.
 bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request,
-                       const std::function<void(const QString& path, std::vector<BomColumn> columns)>& write,
+                       const std::function<void(const os::PrivateOutput& output, std::vector<BomColumn> columns)>& write,
                        const std::function<void(int number, const QString& source, const QString& description)>&
                            reportFault);
 

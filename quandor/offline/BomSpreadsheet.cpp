@@ -6,6 +6,7 @@
 #include "common/startup/ErrorBox.h"
 #include "platform/office/StandardPalette.h"
 #include "platform/office/XlsxWorkbook.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -132,8 +133,8 @@ bool WriteOrderBomExcelTable(OrderBomSources& sources, const BomOutputRequest& r
     using namespace bom_spreadsheet;
     return WriteOrderBomFile(
         sources, request,
-        [&](const QString& path, std::vector<BomColumn> columns) {
-            OrderSheet(sources, request, path, std::move(columns)).write();
+        [&](const os::PrivateOutput& output, std::vector<BomColumn> columns) {
+            OrderSheet(sources, request, output.path(), std::move(columns)).write();
         },
         [&](int number, const QString& source, const QString& description) {
             reportFault(sources.ui, number, source, description);

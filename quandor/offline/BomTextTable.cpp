@@ -5,13 +5,13 @@
 #include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "quandor/offline/BomOutputFile.h"
 #include "quandor/offline/OutputRow.h"
 #include "platform/ui/Ui.h"
 
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -109,7 +109,7 @@ bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& re
     using namespace bom_text_table;
     return WriteOrderBomFile(
         sources, request,
-        [&](const QString& output, std::vector<BomColumn> columns) {
+        [&](const os::PrivateOutput& output, std::vector<BomColumn> columns) {
             QStringList lines = headLines(request, columns);
             qint64 total = 0;
             for (const records::BomItem& item : request.bill.BomItems) {
@@ -118,12 +118,10 @@ bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& re
             }
             if (total > 0)
                 lines << QString() << QString() << QStringLiteral("Gesamtstückzahl:        ") + QString::number(total);
-            QSaveFile file(output);
-            if (!file.open(QIODevice::WriteOnly))
-                throw TableFault{};
+            QByteArray bytes;
             for (const QString& line : lines)
-                file.write(os::toWindows1252(line) + "\r\n");
-            if (!file.commit())
+                bytes += os::toWindows1252(line) + "\r\n";
+            if (!output.write(bytes))
                 throw TableFault{};
         },
         [&](int number, const QString& source, const QString& description) {

@@ -14,6 +14,7 @@ struct BomOutputRequest {
     QString ColumnTableName;
     QString FileName;
     QString Title;
+    bool NumberedName = false;  // FileName carries a running number taken when the row runs
 };
 
 // Appends value left-aligned and cut to width to line, two blanks after all but the last

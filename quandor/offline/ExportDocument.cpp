@@ -2,9 +2,9 @@
 
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 
-#include <QFileInfo>
 
 namespace offline {
 
@@ -21,10 +21,10 @@ bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const
         bool saved = !output.isEmpty() && document != nullptr;
         bool written = false;
         if (saved) {
-            const QString temporary = TemporaryNameFor(output);
+            const os::PrivateOutput made(output);
             try {
-                document->saveAs(temporary);
-                written = ReplaceWithWritten(temporary, output) && QFileInfo(output).isFile();
+                document->saveAs(made.path());
+                written = PlaceRowOutput(made, output, row.NumberedName);
             } catch (const runtime::Error&) {
                 saved = false;
             }

@@ -3,6 +3,7 @@
 // handed to its output routine.
 
 #include "quandor/offline/ExportDocument.h"
+#include "quandor/offline/OfflineRoutinesFixture.h"
 #include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/PlotOrderQueue.h"
@@ -30,27 +31,7 @@
 
 namespace {
 
-// What Quandor's offline run hands the output routines, on a CAD session of its own.
-struct RoutineSources {
-    RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter)
-        : context{*session, draft, automation, connection, false},
-          settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15},
-          sources{connection, automation, ui}
-    {
-    }
-
-    std::shared_ptr<cad::Session> session = std::make_shared<cad::Session>();
-    std::shared_ptr<cad::Document> draft;
-    std::shared_ptr<cad::FileProperties> fileProperties;
-    const cad::AutomationFactory automation;
-    offline::OutputRowContext context;
-    print::FakePrinterDriver printers{{}};
-    const offline::PlotSettings settings;
-    offline::OrderBomSources sources;
-    offline::OrderBom bill;
-    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
-    offline::RowOutputSources outputs{context, settings, sources, bill, kind, QStringLiteral("anna"), fileProperties};
-};
+using offline_test::RoutineSources;
 
 class OfflineOutputsTest : public KelvanaTest {
 protected:
@@ -153,29 +134,52 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
     EXPECT_EQ(routines.session->documentCount(), 0);
 }
 
-TEST_F(OfflineOutputsTest, TwoNumberedRowsOfOneDrawingMakeTwoFiles)
+// Each numbered row takes the first number free where it writes: beside the drawing, in
+// the PDF folder only, or in both.
+TEST_F(OfflineOutputsTest, TwoNumberedRowsOfOneDrawingMakeTwoFilesWhereverTheyAreWritten)
 {
+    struct Case {
+        const char* orderNo;
+        bool beside;
+        bool inPdfFolder;
+    };
+    const Case cases[] = {{"PDF1KVP", true, false}, {"PDF2KVP", false, true}, {"PDF3KVP", true, true}};
     const QString row = QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |");
     const QString drawing = QStringLiteral("||") + samples.partDrawing;
-    release(QStringLiteral("PDF1KVP261217120000.kvp"), {QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0"), row, drawing, row, drawing});
-    std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
-    offline::QueueReading reading{*queue};
-    ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
-    ASSERT_EQ(queue->recordCount(), 2);
-
-    RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
-    offline::CurrentOrder order;
-    offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
-    run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
-    for (int n = 0; n < 2; ++n) {
-        offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
-        const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
-        ASSERT_EQ(offline::ExecuteOrderRow(run, path, rowKind), offline::RowOutcome::Done);
-    }
     const QFileInfo source(samples.partDrawing);
-    const QString base = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QStringLiteral("@300DPI_Color#0");
-    EXPECT_TRUE(QFileInfo(base + QStringLiteral("1.pdf")).isFile());
-    EXPECT_TRUE(QFileInfo(base + QStringLiteral("2.pdf")).isFile());
+    const QString name = source.completeBaseName() + QStringLiteral("@300DPI_Color#0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderNo);
+        const QString pdfFolder = rootPath(QStringLiteral("PDF-Ordner/") + QString::fromLatin1(c.orderNo));
+        ASSERT_TRUE(QDir().mkpath(pdfFolder));
+        const QString folderLine = QStringLiteral("||") + pdfFolder;
+        const QString file = QString::fromLatin1(c.orderNo) + QStringLiteral("261217120000.kvp");
+        release(file, {QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0"), row, drawing, folderLine, row, drawing,
+                       folderLine});
+        std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+        offline::QueueReading reading{*queue};
+        ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
+        ASSERT_EQ(queue->recordCount(), 2);
+
+        RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
+        offline::CurrentOrder order;
+        offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+        run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
+        for (int n = 0; n < 2; ++n) {
+            offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
+            const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
+            ASSERT_EQ(offline::ExecuteOrderRow(run, path, rowKind), offline::RowOutcome::Done);
+        }
+        for (const QString& folder : {source.absolutePath(), pdfFolder}) {
+            const bool expected = folder == pdfFolder ? c.inPdfFolder : c.beside;
+            for (const char* number : {"1", "2"}) {
+                const QString made = folder + QLatin1Char('/') + name + QLatin1String(number) + QStringLiteral(".pdf");
+                EXPECT_EQ(QFileInfo(made).isFile(), expected) << made.toStdString();
+                QFile::remove(made);
+            }
+        }
+        QFile::remove(orders + QLatin1Char('/') + file);
+    }
 }
 
 // The row step with the real routines over the demo's released orders (a PDF order of a

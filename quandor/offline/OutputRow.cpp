@@ -2,9 +2,9 @@
 
 #include "common/records/DocumentTypes.h"
 #include "quandor/offline/AdditionalDocuments.h"
+#include "platform/os/PrivateOutput.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace offline {
@@ -21,25 +21,10 @@ QString RowOutputPath(const OutputRowFields& row)
     return QDir(source.absolutePath()).filePath(name);
 }
 
-QString TemporaryNameFor(const QString& target)
+bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered)
 {
-    const QFileInfo info(target);
-    return QDir(info.absolutePath()).filePath(QStringLiteral("~tmp_") + info.fileName());
-}
-
-bool ReplaceWithWritten(const QString& temporary, const QString& target)
-{
-    if (!QFileInfo(temporary).isFile())
-        return false;
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(temporary);
-        return false;
-    }
-    if (!QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return written.placeAt(target, numbered ? os::Placement::Exclusive : os::Placement::Replace)
+           == os::PlaceOutcome::Done;
 }
 
 bool EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,

@@ -12,15 +12,18 @@ class AutomationFactory;
 class Document;
 }  // namespace cad
 namespace db { class Connection; }
+namespace os { class PrivateOutput; }
 
 namespace offline {
 
 // The row's fields: Printer (resolution or bill text), FormatName (the output's file name)
-// and PlotFilename (the source document's full path).
+// and PlotFilename (the source document's full path); NumberedName when FormatName carries a
+// running number "#NN" taken when the row runs.
 struct OutputRowFields {
     QString Printer;
     QString FormatName;
     QString PlotFilename;
+    bool NumberedName = false;
 };
 
 // The application and documents a row's output routine uses.
@@ -36,12 +39,11 @@ struct OutputRowContext {
 // the source is no existing CAD file or FormatName is empty or names a folder.
 QString RowOutputPath(const OutputRowFields& row);
 
-// Puts the file written at temporary in place of target (an older target is removed only
-// then); false, with temporary removed, when that fails.
-bool ReplaceWithWritten(const QString& temporary, const QString& target);
-
-// The temporary name beside target that keeps target's extension.
-QString TemporaryNameFor(const QString& target);
+// Puts what the writer left in written under target beside the document or in the PDF
+// folder: a fixed name replaces an older regular file, a numbered name must still be free.
+// False when nothing was written, the name is taken, or a link or anything but a regular
+// file stands under it (never written through).
+bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered);
 
 // Enters output as an additional document of source in the file and in the database;
 // false with the reason when either entry fails.

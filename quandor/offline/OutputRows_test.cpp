@@ -9,7 +9,9 @@
 #include "platform/cad/Session.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -167,6 +169,61 @@ TEST_F(OutputRowsTest, AnExportLeavesAStepFileEnteredOnceAndAnEmptyNameFails)
     EXPECT_FALSE(offline::ExportDocument(*context, row(QString()), drawingPath, failure));
     EXPECT_EQ(failure, QStringLiteral("/ Die Datei konnte nicht gespeichert werden."));
     EXPECT_EQ(session->documentCount(), 0);
+}
+
+// A TIFF or an export beside the drawing never writes through a link planted in the
+// drawing's folder: one under the old temporary name is left alone, one under the output's
+// name refuses the output, which is then neither written nor entered.
+TEST_F(OutputRowsTest, AnOutputNeverWritesThroughALinkBesideTheDrawing)
+{
+    const QString outside = rootPath(QStringLiteral("privat"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString profile = outside + QStringLiteral("/.profile");
+    QFile kept(profile);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("eigen");
+    kept.close();
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
+    };
+    struct Case {
+        const char* name;
+        const char* linkName;  // beside the drawing; %1 stands for the output's name
+        bool toProfile;        // else dangling, into the outside folder
+        bool made;
+    };
+    const Case cases[] = {
+        {"Rahmen.tif", "~tmp_%1", true, true},  {"Rahmen.tif", "%1", true, false},
+        {"Rahmen.tif", "%1", false, false},     {"Welle.stp", "~tmp_%1", true, true},
+        {"Welle.stp", "%1", true, false},       {"Welle.stp", "%1", false, false},
+    };
+    int entries = 0;
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        SCOPED_TRACE(std::string(c.name) + " " + c.linkName + (c.toProfile ? " profile" : " dangling"));
+        const QString link = rootPath(QStringLiteral("cad/") + QString::fromLatin1(c.linkName).arg(name));
+        const QString output = rootPath(QStringLiteral("cad/") + name);
+        QFile::remove(output);
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(c.toProfile ? profile : outside + QStringLiteral("/neu"), link));
+        setSheetCode(28);
+        openDrawing();
+        QString failure;
+        const bool done = name.endsWith(QLatin1String(".tif"))
+                              ? offline::SaveTiff(*context, row(name, QStringLiteral("Punkte pro Zoll = 100")),
+                                                  drawingPath, failure, false)
+                              : offline::ExportDocument(*context, row(name), drawingPath, failure);
+        EXPECT_EQ(done, c.made) << failure.toStdString();
+        EXPECT_EQ(QFileInfo(output).isFile() && !QFileInfo(output).isSymLink(), c.made);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(contents(profile), "eigen");
+        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{".profile"});
+        entries += c.made ? 1 : 0;
+        EXPECT_EQ(entryRows(), entries);
+        EXPECT_EQ(session->documentCount(), 0);
+    }
 }
 
 }  // namespace

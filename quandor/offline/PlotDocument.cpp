@@ -6,6 +6,7 @@
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
@@ -15,7 +16,6 @@
 #include "quandor/offline/SheetSize.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -76,14 +76,6 @@ namespace plot_document {
         if (!QFileInfo(path).isFile() || records::FileFormatFromExtension(path) == 0)
             return {};
         return path.chopped(3) + QStringLiteral("pdf");
-    }
-
-    // Copies source over target through a temporary file beside target.
-    bool copyOver(const QString& source, const QString& target)
-    {
-        const QString temporary = TemporaryNameFor(target);
-        QFile::remove(temporary);
-        return QFile::copy(source, temporary) && ReplaceWithWritten(temporary, target);
     }
 
     // What the plot prints with, as the steps before the output choose it.
@@ -248,20 +240,18 @@ namespace plot_document {
             if (os::isReadOnly(outputPath_))
                 throw Unexpected{};  // a write-protected file is never replaced
             writePdfWriterValues(plan);
-            const QString temporary = TemporaryNameFor(outputPath_);
-            cad::PrintJob job{plan.printer, 1, plan.orientation, 0, plan.scale, temporary};
+            const os::PrivateOutput made(outputPath_);
+            cad::PrintJob job{plan.printer, 1, plan.orientation, 0, plan.scale, made.path()};
             job.pagePoints = plan.page.points;
             job.dotsPerInch = plan.resolution == QLatin1String("1")   ? 150
                               : plan.resolution == QLatin1String("3") ? 600
                                                                       : 300;
-            if (!printed(job)) {
-                QFile::remove(temporary);
+            if (!printed(job))
                 throw Refusal{QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler.")};
-            }
-            if (!ReplaceWithWritten(temporary, outputPath_))
+            if (!PlaceRowOutput(made, outputPath_, row_.NumberedName))
                 throw Refusal{kNotMade.arg(QFileInfo(outputPath_).fileName())};
             result_ = true;
-            if (storagePlace_ == 3 && !copyOver(outputPath_, folderTarget)) {
+            if (storagePlace_ == 3 && !PlaceRowOutput(made, folderTarget, row_.NumberedName)) {
                 result_ = false;
                 throw Refusal{kNotMade.arg(QFileInfo(folderTarget).fileName())};
             }
@@ -331,7 +321,9 @@ PlotRowFields PlotRowFieldsOf(db::Recordset& queue, const QString& separator)
 {
     PlotRowFields row;
     row.Printer = queue[kPrinter].textOrEmpty();
-    row.FormatName = OutputFileNameNow(queue, separator);
+    const OutputName name = OutputFileNameNow(queue, separator);
+    row.FormatName = name.name;
+    row.NumberedName = name.numbered;
     row.PlotFilename = queue[kPlotFilename].textOrEmpty();
     row.PaperSize = queue[kPaperSize].textOrEmpty();
     row.ColorMode = queue[kColorMode].textOrEmpty();

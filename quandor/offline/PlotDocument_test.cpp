@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -377,6 +378,55 @@ TEST_F(PlotDocumentTest, ATranslationWritesTheDrawingsPdfBesideItWithoutAnEntry)
     openDrawing();
     EXPECT_FALSE(offline::PlotDocument(*context, settings, offline::PlotRowFields(), drawingPath, failure, translation));
     EXPECT_FALSE(translation);
+}
+
+// A PDF beside the drawing or in the PDF folder never writes through a link planted there:
+// one under the old temporary name is left alone, one under the output's name refuses the
+// output, which is then neither written nor entered.
+TEST_F(PlotDocumentTest, APdfNeverWritesThroughALinkBesideTheDrawingOrInThePdfFolder)
+{
+    setSheetCode(28);
+    const QString outside = rootPath(QStringLiteral("privat"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString profile = outside + QStringLiteral("/.profile");
+    QFile kept(profile);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("eigen");
+    kept.close();
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
+    };
+    struct Case {
+        const char* orderNo;
+        const char* link;  // the planted link
+        bool made;
+    };
+    const Case cases[] = {
+        {"PDF1KVP2612171200", "cad/~tmp_Welle.pdf", true}, {"PDF1KVP2612171200", "cad/Welle.pdf", false},
+        {"PDF2KVP2612171200", "pdf/Welle.pdf", false},     {"PDF3KVP2612171200", "pdf/Welle.pdf", false},
+    };
+    int entries = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.orderNo) + " " + c.link);
+        QFile::remove(beside());
+        QFile::remove(rootPath(QStringLiteral("pdf/Welle.pdf")));
+        QFile::remove(rootPath(QStringLiteral("cad/~tmp_Welle.pdf")));
+        const QString link = rootPath(QString::fromLatin1(c.link));
+        ASSERT_TRUE(QFile::link(profile, link));
+        openDrawing();
+        QString failure;
+        EXPECT_EQ(plot(pdfRow("Wie SE", "", "300", QString::fromLatin1(c.orderNo)), failure), c.made)
+            << failure.toStdString();
+        EXPECT_EQ(failure, c.made ? QString() : QStringLiteral("/ Die Datei 'Welle.pdf' wurde nicht erstellt."));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(contents(profile), "eigen");
+        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{".profile"});
+        entries += c.made ? 1 : 0;
+        EXPECT_EQ(entryRows(), entries);
+        EXPECT_EQ(session->documentCount(), 0);
+    }
 }
 
 }  // namespace

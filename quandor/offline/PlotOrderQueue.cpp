@@ -4,6 +4,7 @@
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
+#include "quandor/offline/PlotDocument.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace offline {
 
@@ -38,6 +40,21 @@ namespace plot_order_queue {
     {
         const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
         return at <= 0 ? QString() : path.left(at);
+    }
+
+    // The folders a PDF, TIFF, export or bill output of orderNo is written to: beside the
+    // document unless the row writes into the PDF folder only, and the PDF folder where the
+    // row writes a copy there.
+    std::vector<os::OpenFolder> writtenFolders(const QString& orderNo, const QString& documentFolder,
+                                               const QString& pdfFolder)
+    {
+        const int place = PdfStoragePlace(orderNo);
+        std::vector<os::OpenFolder> folders;
+        if (place != 2)
+            folders.push_back(os::OpenFolder::openRoot(documentFolder));
+        if (place != 1 && !pdfFolder.isEmpty())
+            folders.push_back(os::OpenFolder::openRoot(pdfFolder));
+        return folders;
     }
 
     // A number written with a decimal comma or point.
@@ -395,7 +412,7 @@ QString PdfFolderFile(const QString& pdfFolder, const QString& name)
     return pdfFolder + (pdfFolder.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/')) + name;
 }
 
-QString OutputFileNameNow(db::Recordset& queue, const QString& separator)
+OutputName OutputFileNameNow(db::Recordset& queue, const QString& separator)
 {
     using namespace plot_order_queue;
     const QString orderNo = queue[kPlotOrderNo].textOrEmpty();
@@ -404,18 +421,26 @@ QString OutputFileNameNow(db::Recordset& queue, const QString& separator)
     const QString option = queue[kNamingOption].textOrEmpty();
     if (runtime::lower(QFileInfo(queue[kPlotOrderFilename].textOrEmpty()).suffix()) == QLatin1String("kvp")) {
         if (!hasPrefix(orderNo, {"PDF_", "PDF1", "PDF2", "PDF3"}))
-            return stored;
-        return DeriveOutputFileName(orderNo, path, option, queue[kNumCopies].textOrEmpty(),
-                                    queue[kColorMode].textOrEmpty(), separator);
+            return {stored};
+        return DeriveOutputName(orderNo, path, option, queue[kNumCopies].textOrEmpty(), queue[kColorMode].textOrEmpty(),
+                                separator, queue[kPdfFolder].textOrEmpty());
     }
     // A mail row names the file it sends.
     if (orderNo.startsWith(QLatin1String("E-MailM")))
-        return stored;
-    return DeriveOutputFileName(orderNo, path, option, queue[kPrinter].textOrEmpty(), QString(), separator);
+        return {stored};
+    return DeriveOutputName(orderNo, path, option, queue[kPrinter].textOrEmpty(), QString(), separator);
 }
 
 QString DeriveOutputFileName(const QString& orderNo, const QString& documentPath, const QString& namingOption,
-                             const QString& detail, const QString& colour, const QString& separator)
+                             const QString& detail, const QString& colour, const QString& separator,
+                             const QString& pdfFolder)
+{
+    return DeriveOutputName(orderNo, documentPath, namingOption, detail, colour, separator, pdfFolder).name;
+}
+
+OutputName DeriveOutputName(const QString& orderNo, const QString& documentPath, const QString& namingOption,
+                            const QString& detail, const QString& colour, const QString& separator,
+                            const QString& pdfFolder)
 {
     using namespace plot_order_queue;
     QString option = namingOption.trimmed();
@@ -461,14 +486,16 @@ QString DeriveOutputFileName(const QString& orderNo, const QString& documentPath
     }
     if (option.size() >= 2 && option.at(1) == QLatin1Char('1')) {
         if (extract)
-            return base + separator + resolution + QLatin1Char('.') + extension;
-        return documentName.left(documentName.size() - 3) + extension;
+            return {base + separator + resolution + QLatin1Char('.') + extension};
+        return {documentName.left(documentName.size() - 3) + extension};
     }
+    const std::vector<os::OpenFolder> written = writtenFolders(orderNo, folder, pdfFolder);
     for (int n = 1; n <= 99; ++n) {
         const QString candidate = base + separator + resolution + mode + QLatin1Char('#')
                                   + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) + QLatin1Char('.') + extension;
-        if (!QFileInfo::exists(folder + QLatin1Char('/') + candidate))
-            return candidate;
+        if (std::all_of(written.begin(), written.end(),
+                        [&](const os::OpenFolder& f) { return f.kind(candidate) == os::EntryKind::Missing; }))
+            return {candidate, true};
     }
     return {};
 }

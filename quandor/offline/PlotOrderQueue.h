@@ -93,19 +93,32 @@ QString ClaimedName(const QString& name, const QString& executor);
 // could not be renamed (all 99 names taken among them).
 QString SetReleasedFileAside(const QString& path);
 
+// An output's file name, and whether it carries a running number.
+struct OutputName {
+    QString name;
+    bool numbered = false;
+};
+
 // The output file name of the queue's current row, taken when the row executes: derived as
 // at reading, so that a numbered name gets the first number free now (two rows of one
 // document get two); the name read with the row where none is derived (plots, mail rows).
-QString OutputFileNameNow(db::Recordset& queue, const QString& separator);
+OutputName OutputFileNameNow(db::Recordset& queue, const QString& separator);
 
 // The path of name in the PDF folder an order names (joined with the folder's own
 // separator); empty without a folder or a name.
 QString PdfFolderFile(const QString& pdfFolder, const QString& name);
 
-// The file name (without folder) the output of a row will get, for display: by the order's
-// kind, beside the document, numbered "#01".."#99" unless option "(1)" keeps the
-// document's name. Empty when none can be derived. Deletes nothing.
+// The file name (without folder) the output of a row will get: by the order's kind,
+// numbered "#01".."#99" with the first number free in every folder the output is written
+// to (beside the document unless the row writes into the PDF folder only, and pdfFolder
+// where the row writes there), unless option "(1)" keeps the document's name. Empty when
+// none can be derived. Deletes nothing.
+OutputName DeriveOutputName(const QString& orderNo, const QString& documentPath, const QString& namingOption,
+                            const QString& detail, const QString& colour, const QString& separator,
+                            const QString& pdfFolder = {});
+// DeriveOutputName's file name alone.
 QString DeriveOutputFileName(const QString& orderNo, const QString& documentPath, const QString& namingOption,
-                             const QString& detail, const QString& colour, const QString& separator);
+                             const QString& detail, const QString& colour, const QString& separator,
+                             const QString& pdfFolder = {});
 
 }  // namespace offline

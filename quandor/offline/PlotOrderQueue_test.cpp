@@ -207,7 +207,7 @@ TEST_F(PlotOrderQueueTest, NumberedNamesTakeTheFirstFreeNumber)
 {
     const QString document = parts + QStringLiteral("/Welle.dft");
     touch(parts + QStringLiteral("/Welle@300DPI_Color#01.pdf"));
-    EXPECT_EQ(offline::DeriveOutputFileName(QStringLiteral("PDF2KVP1"), document, QStringLiteral("(2)"),
+    EXPECT_EQ(offline::DeriveOutputFileName(QStringLiteral("PDF1KVP1"), document, QStringLiteral("(2)"),
                                             QStringLiteral("300"), QStringLiteral("In Farbe"), QStringLiteral("@")),
               QStringLiteral("Welle@300DPI_Color#02.pdf"));
     for (int n = 1; n <= 99; ++n)

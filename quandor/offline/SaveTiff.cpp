@@ -3,6 +3,7 @@
 #include "quandor/offline/SheetSize.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 
@@ -83,12 +84,12 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
         }
 
         bool saved = true;
-        const QString temporary = TemporaryNameFor(output);
+        const os::PrivateOutput made(output);
         try {
-            cad::ImageRequest request{temporary, *width, *height, 1};
+            cad::ImageRequest request{made.path(), *width, *height, 1};
             request.dotsPerInch = dpi;
             context.CurrentDraftDocument->saveAsImage(request);
-            saved = ReplaceWithWritten(temporary, output);
+            saved = PlaceRowOutput(made, output, row.NumberedName);
         } catch (const runtime::Error&) {
             saved = false;
         }

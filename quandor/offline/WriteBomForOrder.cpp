@@ -38,7 +38,8 @@ bool WriteBomForOrder(OrderBomSources& sources, OrderBom& bill, bom::BomKind& Bo
         message = QStringLiteral("/ ") + message;
         return false;
     }
-    const BomOutputRequest request{bill, BomKind, UserName, documentPath, text.columnTable, row.FormatName, text.title};
+    const BomOutputRequest request{bill, BomKind, UserName, documentPath, text.columnTable, row.FormatName, text.title,
+                                     row.NumberedName};
     const bool written = text.extract == QLatin1String("Auszugsart = Excel") ? WriteOrderBomExcelTable(sources, request)
                                                                              : WriteOrderBomTextTable(sources, request);
     if (!written) {

@@ -12,8 +12,10 @@
 #include "common/ordermanager/OrderManagerFixture.h"
 #include "common/orders/OrderFileLists.h"
 #include "common/orders/OrderFiles.h"
+#include "platform/cad/SampleDocuments.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/HeldLockCheck.h"
+#include "quandor/offline/OfflineRoutinesFixture.h"
 #include "quandor/offline/OrderStamping.h"
 #include "quandor/offline/PlotOrderQueue.h"
 #include "quandor/offline/OrderRowStep.h"
@@ -435,6 +437,116 @@ TEST_F(OrderTreeMutationTest, HostileTreesEndInTimeAndLeaveEverythingOutsideAlon
     }
     mutation::expectWithinLimits(QStringLiteral("order trees"), result, limits);
     std::printf("sentinel unchanged after %d trees\n", result.inputsTried);
+}
+
+// Seeded hostile entries under the names that offline rows write beside a drawing and into
+// the PDF folder (numbered and fixed names, and the temporary names of earlier runs): links
+// to the sentinel's files, dangling links into the sentinel, fifos and folders.
+class OutputFolderMaker {
+public:
+    OutputFolderMaker(unsigned seed, QString sentinel) : random_(seed), sentinel_(std::move(sentinel)) {}
+
+    void plant(const QString& folder, const QString& base)
+    {
+        QStringList names{base + QStringLiteral(".pdf"), base + QStringLiteral(".stp"),
+                          base + QStringLiteral("@100DPI_1-Bit#01.tif")};
+        for (int n = 1; n <= 3; ++n)
+            names << base + QStringLiteral("@300DPI_Color#0%1.pdf").arg(n);
+        for (const QString& name : QStringList(names))
+            names << QStringLiteral("~tmp_") + name;
+        for (const QString& name : names) {
+            const QString path = folder + QLatin1Char('/') + name;
+            switch (below(6)) {
+            case 0:
+                QFile::link(sentinel_ + QStringLiteral("/geheim.txt"), path);
+                break;
+            case 1:
+                QFile::link(sentinel_ + QStringLiteral("/neu-") + name, path);
+                break;
+            case 2:
+                ::mkfifo(QFile::encodeName(path).constData(), 0600);
+                break;
+            case 3:
+                QDir().mkdir(path);
+                break;
+            default:
+                break;  // left free
+            }
+        }
+    }
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+
+    std::mt19937 random_;
+    const QString sentinel_;
+};
+
+// Offline PDF rows at each storage place, a TIFF row and an export row over a drawing whose
+// folder and PDF folder hold hostile entries under the names the rows write: every row ends
+// in time, and nothing outside is written through a link.
+TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOutsideAlone)
+{
+    using Clock = std::chrono::steady_clock;
+    const mutation::RunLimits limits;
+    const QByteArray before = sentinelSum();
+    const QString project = rootPath(QStringLiteral("Projekt"));
+    mutation::RunResult result;
+    const Clock::time_point end = Clock::now() + limits.budget;
+    while (result.inputsTried < limits.maxInputs && Clock::now() < end) {
+        ASSERT_TRUE(os::removeUnder(project, root()));
+        ASSERT_TRUE(os::removeUnder(orderDirectory, root()));
+        const cad::SampleSet samples = cad::writeSampleDocuments(project, 0);
+        const QString pdfFolder = project + QStringLiteral("/PDF");
+        QDir().mkpath(pdfFolder);
+        QDir().mkpath(orderDirectory);
+        const QFileInfo drawing(samples.partDrawing);
+        OutputFolderMaker maker(limits.seed + unsigned(result.inputsTried), sentinel);
+        maker.plant(drawing.absolutePath(), drawing.completeBaseName());
+        maker.plant(pdfFolder, drawing.completeBaseName());
+
+        const QString header = QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0\r\n");
+        const QString document = QStringLiteral("||") + samples.partDrawing + QStringLiteral("\r\n");
+        const QString folderLine = QStringLiteral("||") + pdfFolder + QStringLiteral("\r\n");
+        const auto release = [&](const QString& name, const QString& body) {
+            QFile file(orderDirectory + QLatin1Char('/') + name);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(os::toWindows1252(header + body));
+        };
+        const QString numbered = QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n");
+        const QString fixed = QStringLiteral("||(1)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n");
+        release(QStringLiteral("PDF1KVP261217120000.kvp"), numbered + document + fixed + document);
+        release(QStringLiteral("PDF2KVP261217120001.kvp"), numbered + document + folderLine + fixed + document + folderLine);
+        release(QStringLiteral("PDF3KVP261217120002.kvp"), numbered + document + folderLine);
+        release(QStringLiteral("TIF_KVT261217120000.kvt"), QStringLiteral("||(2) |Punkte pro Zoll = 100 |4 |\r\n") + document);
+        release(QStringLiteral("ExpoKVT261217120000.kvt"), QStringLiteral("||(2) |Export-Format = STEP |5 |\r\n") + document);
+
+        AgreeingUi agreeing;
+        const Clock::time_point started = Clock::now();
+        {
+            const std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+            offline::QueueReading reading{*queue};
+            offline::ReadOfflineOrders(reading, orderDirectory);
+            offline_test::RoutineSources routines(connection, agreeing, QStringLiteral("Acrobat PDFWriter"));
+            offline::CurrentOrder order;
+            offline::OrderRowRun run{*queue, order, routines.draft, orderDirectory, [] { return false; },
+                                     [](const QString&) {}, {}};
+            run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
+            for (int rows = queue->recordCount(); rows > 0; --rows) {
+                offline::OrderRowKind kind = offline::OrderRowKind::PlotOrPdf;
+                const QString path = offline::TakeNextOrderRow(*queue, order, kind);
+                if (path.isEmpty())
+                    break;
+                offline::ExecuteOrderRow(run, path, kind);
+            }
+        }
+        result.slowestInput = std::max(result.slowestInput,
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
+        ++result.inputsTried;
+        ASSERT_EQ(sentinelSum(), before) << "folder " << result.inputsTried;
+    }
+    mutation::expectWithinLimits(QStringLiteral("output folders"), result, limits);
+    std::printf("sentinel unchanged after %d output folders\n", result.inputsTried);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 const QStringList kGuardedFolders{
     QStringLiteral("common/orders"),       QStringLiteral("common/ordermanager"), QStringLiteral("brenvik/ordermanager"),
     QStringLiteral("brenvik/orderfiles"),  QStringLiteral("quandor/offline"),     QStringLiteral("quandor/orderoverview"),
+    QStringLiteral("brenvik/output"),      QStringLiteral("brenvik/bomoutput"),
 };
 
 // A call in a guarded folder that works on a path outside the shared folders, with its reason.
@@ -25,13 +26,9 @@ struct Allowed {
     const char* reason;
 };
 const Allowed kAllowed[] = {
-    {"quandor/offline/OutputRow.cpp", "QFile::rename", "outputs beside the document: converted separately"},
-    {"quandor/offline/OutputRow.cpp", "QFile::remove", "outputs beside the document: converted separately"},
-    {"quandor/offline/PlotDocument.cpp", "QFile::copy", "outputs beside the document: converted separately"},
-    {"quandor/offline/PlotDocument.cpp", "QFile::remove", "outputs beside the document: converted separately"},
-    {"quandor/offline/BomTextTable.cpp", "QSaveFile", "the bill written beside the CAD document: converted with the outputs"},
     {"common/orders/GoldenFile.h", "QFile opened by path", "test support: compares a test's output with its golden file"},
     {"common/ordermanager/OrderManagerFixture.h", "QFile opened by path", "test support: writes a test's order tree"},
+    {"brenvik/bomoutput/BomReportTest.cpp", "QFile opened by path", "test support: writes a test's drawing"},
 };
 
 // The forbidden forms, each with the pattern that finds it in code without comments.

@@ -1,0 +1,77 @@
+#include "platform/os/PrivateOutput.h"
+
+#include "platform/os/OpenFolder.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace os {
+
+namespace private_output {
+
+    // The largest output taken into place: far beyond any drawing's PDF, TIFF or export.
+    constexpr qint64 kOutputBound = qint64(2) << 30;
+
+}  // namespace private_output
+
+PrivateOutput::PrivateOutput(const QString& fileName)
+    : folder_(std::make_unique<QTemporaryDir>())
+{
+    // QTemporaryDir makes its folder with mode 0700.
+    if (folder_->isValid())
+        path_ = folder_->filePath(QFileInfo(fileName).fileName());
+}
+
+PrivateOutput::~PrivateOutput() = default;
+
+QString PrivateOutput::path() const
+{
+    return path_;
+}
+
+bool PrivateOutput::write(const QByteArray& bytes) const
+{
+    return !path_.isEmpty()
+           && OpenFolder::openRoot(folder_->path()).create(QFileInfo(path_).fileName(), bytes) == WriteOutcome::Done;
+}
+
+PlaceOutcome PrivateOutput::placeAt(const QString& target, Placement how) const
+{
+    return copyInto(path_, target, how);
+}
+
+PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how)
+{
+    using private_output::kOutputBound;
+    const QFileInfo parts(target);
+    const QString name = parts.fileName();
+    const OpenFolder folder = OpenFolder::openRoot(parts.path());
+    if (!folder.isOpen() || name.isEmpty())
+        return PlaceOutcome::Failed;
+    const EntryKind present = folder.kind(name);
+    if (present != EntryKind::Missing && present != EntryKind::File)
+        return PlaceOutcome::Refused;
+    if (how == Placement::Exclusive && present != EntryKind::Missing)
+        return PlaceOutcome::Taken;
+    WriteOutcome placed = WriteOutcome::Failed;
+    if (how == Placement::Exclusive) {
+        placed = folder.copyIn(sourcePath, name);
+    } else {
+        const FileBytes written = readRegularFile(sourcePath, kOutputBound);
+        if (!written.ok())
+            return written.outcome == ReadOutcome::TooLong ? PlaceOutcome::Failed : PlaceOutcome::NotWritten;
+        placed = folder.replace(name, written.bytes);
+    }
+    switch (placed) {
+    case WriteOutcome::Done:
+        return PlaceOutcome::Done;
+    case WriteOutcome::Missing:
+        return PlaceOutcome::NotWritten;
+    case WriteOutcome::Taken:
+        return PlaceOutcome::Taken;
+    default:
+        return PlaceOutcome::Failed;
+    }
+}
+
+}  // namespace os

@@ -1,0 +1,56 @@
+#pragma once
+// A file that an outside writer (the CAD application, a library that writes by path) makes
+// in a private folder of the user's own, then placed into a folder that others write (beside
+// a CAD document, the PDF folder) through the door: the writer never writes through a link
+// planted there, and a link under the final name is refused, never written through.
+
+#include <QString>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace os {
+
+// How a written output goes into place.
+enum class Placement {
+    Replace,    // an older regular file of that name is replaced
+    Exclusive,  // the name must be free: nothing is replaced
+};
+
+// How placing ended.
+enum class PlaceOutcome {
+    Done,
+    NotWritten,  // the writer left no regular file at path()
+    Refused,     // a link, a folder or anything but a regular file stands under the name
+    Taken,       // Exclusive, and the name is in use
+    Failed,      // the folder cannot be opened, or the write failed
+};
+
+// Copies the regular file at sourcePath (a link in its last step is refused) under target
+// (a full path) without following a link there: a link, a folder or anything but a regular
+// file under target's name is Refused; NotWritten when there is no regular file at sourcePath.
+PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how);
+
+class PrivateOutput {
+public:
+    // A private folder (mode 0700) for a file named like fileName.
+    explicit PrivateOutput(const QString& fileName);
+    PrivateOutput(const PrivateOutput&) = delete;
+    PrivateOutput& operator=(const PrivateOutput&) = delete;
+    ~PrivateOutput();
+
+    // Where the writer writes; empty when no private folder could be made.
+    QString path() const;
+    // Writes bytes at path() for a writer of our own; false when that fails.
+    bool write(const QByteArray& bytes) const;
+    // Puts what the writer left at path() under target (a full path) without following a
+    // link there; the private copy goes with the object.
+    PlaceOutcome placeAt(const QString& target, Placement how) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString path_;
+};
+
+}  // namespace os

@@ -1,0 +1,39 @@
+#pragma once
+// For tests: what Quandor's offline run hands the output routines, on a CAD session of its
+// own, with no printer installed.
+
+#include "quandor/offline/OrderBom.h"
+#include "quandor/offline/OutputRow.h"
+#include "quandor/offline/PlotDocument.h"
+#include "quandor/offline/StandardRowOutputs.h"
+
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/Session.h"
+#include "platform/print/FakePrinterDriver.h"
+
+#include <memory>
+
+namespace offline_test {
+
+struct RoutineSources {
+    RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter)
+        : context{*session, draft, automation, connection, false},
+          settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15},
+          sources{connection, automation, ui}
+    {
+    }
+
+    std::shared_ptr<cad::Session> session = std::make_shared<cad::Session>();
+    std::shared_ptr<cad::Document> draft;
+    std::shared_ptr<cad::FileProperties> fileProperties;
+    const cad::AutomationFactory automation;
+    offline::OutputRowContext context;
+    print::FakePrinterDriver printers{{}};
+    const offline::PlotSettings settings;
+    offline::OrderBomSources sources;
+    offline::OrderBom bill;
+    bom::BomKind kind = bom::BomKind::PerFileAndLevel;
+    offline::RowOutputSources outputs{context, settings, sources, bill, kind, QStringLiteral("anna"), fileProperties};
+};
+
+}  // namespace offline_test
