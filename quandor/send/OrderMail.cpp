@@ -48,11 +48,12 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
         refuse(context, QStringLiteral("Es ist kein Auftragsverzeichnis zum Versenden ausgewählt!"));
         return false;
     }
-    if (!QFileInfo(context.OrderFolder).isDir()) {
+    const os::OpenFolder folder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
+    if (!folder.isOpen()) {
         refuse(context, QStringLiteral("Das Auftragsverzeichnis zum Versenden ist nicht angelegt!"));
         return false;
     }
-    const qint64 count = CountFilesInFolder(context.OrderFolder);
+    const qint64 count = CountFilesInFolder(folder);
     if (count <= 0) {
         refuse(context, QStringLiteral("Das Auftragsverzeichnis zum Versenden ist leer!"));
         return false;
@@ -68,7 +69,7 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
     slots.fill(QString());
     int counter = 0;
     QStringList leftOut;
-    CollectMailAttachments(context.OrderFolder, slots, counter, leftOut);
+    CollectMailAttachments(folder, slots, counter, leftOut);
     // Files in sub-folders beside files cannot be attached: the mail would lack them.
     if (!leftOut.isEmpty()) {
         refuse(context, QStringLiteral("Diese Dateien des Auftragsverzeichnisses können nicht als Dateianlage "
@@ -130,7 +131,8 @@ void composeChecked(OrderMailContext& context, MailAttachmentPaths& slots)
         if (context.protocolAttached)
             attachIfPresent(context, attachments, context.Orderfilename);
     }
-    message.attachments = attachments;
+    for (const QString& path : attachments)
+        message.attachments << mail::checkedAttachment(path, context.OrderDirectory);
     show(context, QStringLiteral("E-Mail-Versand wird angezeigt."));
     context.client.compose(message);
 }

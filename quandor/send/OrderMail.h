@@ -27,6 +27,7 @@ struct OrderMailContext {
     QString OrderSendTypeIN{};  // the exchange format named in the letter
     QString shownAddress{};     // the recipient's address as the order detail shows it; empty for none
     QString shownFolder{};      // the order folder's name as the copy page shows it
+    QString OrderDirectory{};  // the root the order's files are opened from
     QString OrderFolder{};
     bool ChZipFile = true;            // the zip archive instead of the folder's files
     bool protocolAttached = false;    // OpTxtMail(1): the protocol as the last attachment

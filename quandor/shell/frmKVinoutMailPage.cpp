@@ -66,8 +66,7 @@ void frmKVinout::MailPageSetup()
     } else {
         ChZipFile->setText(send::ZipChoiceCaption(-1));
     }
-    if (!order.OrderFolder.isEmpty() && QFileInfo(order.OrderFolder).isDir())
-        FolderAttachmentCount = send::CountFilesInFolder(order.OrderFolder);
+    FolderAttachmentCount = send::CountFilesInFolder(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder));
     LblCountFolder[2]->setText(QString::number(FolderAttachmentCount));
     if (QFileInfo(order.SelectedOrderFile).isFile())
         OrderTextAttachmentCount = 1;
@@ -151,6 +150,7 @@ void frmKVinout::CmCreateEmail_Click()
     }
     context.shownAddress = LblAdress[8]->text();
     context.shownFolder = Label[99]->text();
+    context.OrderDirectory = state_.OrderDirectory;
     context.OrderFolder = order.OrderFolder;
     context.ChZipFile = ChZipFile->isChecked();
     context.protocolAttached = OpTxtMail[1]->isChecked();

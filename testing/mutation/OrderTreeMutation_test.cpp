@@ -319,11 +319,12 @@ protected:
         }
         for (const orders::OrderFileRow& row : protocols) {
             const QString folder = row.path.chopped(4);
-            send::FilesInFolder(folder);
+            const os::OpenFolder opened = send::OpenOrderFolder(orderDirectory, folder);
+            send::FilesInFolder(opened);
             send::MailAttachmentPaths slots;
             int counter = 0;
             QStringList leftOut;
-            send::CollectMailAttachments(folder, slots, counter, leftOut);
+            send::CollectMailAttachments(opened, slots, counter, leftOut);
             orderoverview::ChangeProtocolStatus({row.path, 0, true, folder, orderDirectory, QDateTime({2026, 1, 2}, {3, 4, 5})});
         }
 
