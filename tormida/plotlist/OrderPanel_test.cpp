@@ -4,10 +4,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,6 +95,64 @@ TEST_F(OrderPanelTest, DeletingTheSourceDataRemovesOnlyTheWorkFileOfTheListShown
         panel->DeletePlotListFiles();
     }
     EXPECT_TRUE(noFurtherBoxes()) << "a missing work file is no error";
+}
+
+// Others write the order directory: a work file that is a link (dangling or not) or a
+// fifo is neither appended to, nor read, nor written through; opening never waits on a fifo.
+TEST_F(OrderPanelTest, AWorkFileThatIsALinkOrAFifoIsNeitherFollowedNorWaitedOn)
+{
+    const QString outside = rootPath("draussen");
+    QDir().mkpath(outside);
+    QFile keep(outside + "/keep.txt");
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("draussen");
+    keep.close();
+    const auto outsideUnchanged = [&] {
+        QFile file(outside + "/keep.txt");
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "draussen"
+               && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) == QStringList{"keep.txt"};
+    };
+    press(4);
+    press(4);
+    const struct Planted {
+        const char* what;
+        std::function<void()> plant;
+    } planted[] = {
+        {"link to a file outside", [&] { QFile::link(outside + "/keep.txt", workFile()); }},
+        {"dangling link", [&] { QFile::link(outside + "/neu.txt", workFile()); }},
+        {"fifo", [&] { ::mkfifo(QFile::encodeName(workFile()).constData(), 0600); }},
+    };
+    for (const Planted& p : planted) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(QFile::remove(workFile()));
+        p.plant();
+        choose("Plan1");
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        press(2);
+        EXPECT_TRUE(boxShownContaining("Versand-/Plot-/TIFF-Auftrag hinzufügen", "Fehler beim Versand-/Plot-/TIFF-Auftrag"));
+        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Die Zeile kann nicht gespeichert werden: /cad/Plan1.dft"));
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        press(4);
+        EXPECT_TRUE(boxShownContaining("Versand-/Plot-/TIFF-Auftrag", "Fehler beim Erstellen der Tabelle"));
+        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "KVdrawingPart.txt"));
+        press(4);
+        EXPECT_TRUE(outsideUnchanged());
+        EXPECT_FALSE(QFileInfo(workFile()).isFile() && !QFileInfo(workFile()).isSymLink());
+    }
+
+    // A link swapped in while the list is open: closing replaces the link, never its target.
+    ASSERT_TRUE(QFile::remove(workFile()));
+    press(4);
+    choose("Plan2");
+    press(2);
+    ASSERT_TRUE(QFile::remove(workFile()));
+    ASSERT_TRUE(QFile::link(outside + "/keep.txt", workFile()));
+    press(4);
+    EXPECT_FALSE(QFileInfo(workFile()).isSymLink());
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_TRUE(outsideUnchanged());
 }
 
 TEST_F(OrderPanelTest, ABadLineIsNamedAndTheOtherRowsLoad)
