@@ -176,11 +176,7 @@ TEST_F(SendTest, WhatRemainsAfterADeclinedOrderAFailedHandOverAndAFailedSignOn)
 // changed while the order check waits, it is not handed over, and the link's target stays.
 TEST_F(SendTest, AnArchiveSwappedOrChangedWhileTheCheckWaitsIsNotSent)
 {
-    const QString secret = rootPath(QStringLiteral("id_rsa"));
-    QFile key(secret);
-    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
-    key.write("-----BEGIN OPENSSH PRIVATE KEY-----");
-    key.close();
+    const QString secret = writeRootFile(QStringLiteral("id_rsa"), "-----BEGIN OPENSSH PRIVATE KEY-----");
     const QList<std::function<void()>> swaps = {
         [this, secret] { QFile::remove(zip()); QFile::link(secret, zip()); },
         [this] { QFile grown(zip()); grown.open(QIODevice::Append); grown.write("mehr"); },

@@ -193,11 +193,7 @@ TEST_F(OrderMailTest, FolderMailsAttachTheCollectedFilesSkippingVanishedOnes)
 // refused, and a file swapped for a link to a private file before it is attached stops the mail.
 TEST_F(OrderMailTest, NoMailCarriesWhatALinkInTheOrderFolderPointsTo)
 {
-    const QString secret = rootPath(QStringLiteral("id_rsa"));
-    QFile key(secret);
-    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
-    key.write("-----BEGIN OPENSSH PRIVATE KEY-----");
-    key.close();
+    const QString secret = writeRootFile(QStringLiteral("id_rsa"), "-----BEGIN OPENSSH PRIVATE KEY-----");
     QDir().mkpath(rootPath(QStringLiteral("fremd")));
     touch(rootPath(QStringLiteral("fremd/zeichnung.stp")));
     ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("fremd")), folder));

@@ -344,12 +344,7 @@ TEST_F(CopySendTest, TheZipPageFollowsTheArchiveAndCancelsOrFailsWithoutAnArchiv
 // and the counts, the zip and the mail take none of its files.
 TEST_F(CopySendTest, AnOrderFolderThatIsALinkIsNeitherCopiedIntoNorCountedZippedOrMailed)
 {
-    const QString outside = rootPath("fremd");
-    QDir().mkpath(outside);
-    QFile secret(outside + "/id_rsa");
-    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-    secret.write("geheim");
-    secret.close();
+    const QString outside = QFileInfo(writeRootFile("fremd/id_rsa", "geheim")).path();
     const QString p1 = document(QStringLiteral("Proj/p1.par"));
     protocol(versand, header, {p1});
     ASSERT_TRUE(QFile::link(outside, orderFolder(versand)));

@@ -101,12 +101,7 @@ TEST_F(OrderPanelTest, DeletingTheSourceDataRemovesOnlyTheWorkFileOfTheListShown
 // fifo is neither appended to, nor read, nor written through; opening never waits on a fifo.
 TEST_F(OrderPanelTest, AWorkFileThatIsALinkOrAFifoIsNeitherFollowedNorWaitedOn)
 {
-    const QString outside = rootPath("draussen");
-    QDir().mkpath(outside);
-    QFile keep(outside + "/keep.txt");
-    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
-    keep.write("draussen");
-    keep.close();
+    const QString outside = QFileInfo(writeRootFile("draussen/keep.txt", "draussen")).path();
     const auto outsideUnchanged = [&] {
         QFile file(outside + "/keep.txt");
         return file.open(QIODevice::ReadOnly) && file.readAll() == "draussen"
