@@ -291,13 +291,15 @@ void OrderPanel::LoadPlotListFromWorkFiles(bool drawings)
             return;
         const QString name = drawings ? kDrawingListFile : kModelListFile;
         const QString path = folder.filePath(name);
-        // Never a link, a fifo or a file beyond the bound: those are reported, not read.
+        // Read only as a regular file within the bound, never a link or a fifo. What cannot
+        // be opened so gives the empty list; a file beyond the bound is reported and left
+        // as it is (closing does not empty it).
         const os::FileBytes read = folder.read(name, kWorkFileBound);
         if (read.outcome == os::ReadOutcome::Missing) {
             folder.create(name, {});
-        } else if (!read.ok()) {
-            throw runtime::Error(75, state_.ui->programName(), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + path);
-        } else {
+        } else if (read.outcome == os::ReadOutcome::TooLong) {
+            throw runtime::Error(75, state_.ui->programName(), QStringLiteral("Die Datei ist zu groß: ") + path);
+        } else if (read.ok()) {
             // Rows are read into a list no grid shows yet, then cleaned and bound once.
             std::shared_ptr<db::Recordset> loaded = newPlotList();
             const ReadOutcome outcome = readPlotListLines(read.bytes, *loaded, drawings);

@@ -98,7 +98,8 @@ TEST_F(OrderPanelTest, DeletingTheSourceDataRemovesOnlyTheWorkFileOfTheListShown
 }
 
 // Others write the order directory: a work file that is a link (dangling or not) or a
-// fifo is neither appended to, nor read, nor written through; opening never waits on a fifo.
+// fifo is neither appended to, nor read, nor written through; opening never waits on a
+// fifo and gives the empty list, and closing puts a file in the link's or fifo's place.
 TEST_F(OrderPanelTest, AWorkFileThatIsALinkOrAFifoIsNeitherFollowedNorWaitedOn)
 {
     const QString outside = QFileInfo(writeRootFile("draussen/keep.txt", "draussen")).path();
@@ -127,15 +128,25 @@ TEST_F(OrderPanelTest, AWorkFileThatIsALinkOrAFifoIsNeitherFollowedNorWaitedOn)
         press(2);
         EXPECT_TRUE(boxShownContaining("Versand-/Plot-/TIFF-Auftrag hinzufügen", "Fehler beim Versand-/Plot-/TIFF-Auftrag"));
         EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Die Zeile kann nicht gespeichert werden: /cad/Plan1.dft"));
-        ui.queueAnswer(ui::Answer::Ok);
-        ui.queueAnswer(ui::Answer::Ok);
         press(4);
-        EXPECT_TRUE(boxShownContaining("Versand-/Plot-/TIFF-Auftrag", "Fehler beim Erstellen der Tabelle"));
-        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "KVdrawingPart.txt"));
+        EXPECT_EQ(state.PlotList->recordCount(), 0);
+        EXPECT_EQ(QFileInfo(workFile()).isSymLink(), std::string(p.what) != "fifo");
         press(4);
         EXPECT_TRUE(outsideUnchanged());
-        EXPECT_FALSE(QFileInfo(workFile()).isFile() && !QFileInfo(workFile()).isSymLink());
+        EXPECT_TRUE(QFileInfo(workFile()).isFile() && !QFileInfo(workFile()).isSymLink());
+        EXPECT_TRUE(lines().isEmpty());
     }
+    EXPECT_TRUE(noFurtherBoxes());
+
+    // A work file beyond the bound is reported and kept.
+    ASSERT_TRUE(QFile::resize(workFile(), plotlist::kWorkFileBound + 1));
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    press(4);
+    EXPECT_TRUE(boxShownContaining("Versand-/Plot-/TIFF-Auftrag", "Fehler beim Erstellen der Tabelle"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "zu groß"));
+    press(4);
+    EXPECT_EQ(QFileInfo(workFile()).size(), plotlist::kWorkFileBound + 1);
 
     // A link swapped in while the list is open: closing replaces the link, never its target.
     ASSERT_TRUE(QFile::remove(workFile()));
