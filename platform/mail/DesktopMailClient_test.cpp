@@ -102,6 +102,35 @@ TEST_F(DesktopMailClientTest, AProgramStillRunningAfterTheWaitHoldsTheComposeWin
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A client that reads its attachment only after the wait still finds the copy: the
+// copies go when the program ends, not before.
+TEST_F(DesktopMailClientTest, TheCopiesStayWhileTheProgramStillRunsAndGoWhenItEnds)
+{
+    const QByteArray got = rootPath("got").toUtf8();
+    mail::DesktopMailClient client(
+        script("mailer", "while [ \"$1\" != --attach ]; do shift; done\nsleep 1\nprintf '%s' \"$2\" > '" + got
+                             + ".path'\ncat \"$2\" > '" + got + ".tmp'; mv '" + got + ".tmp' '" + got + "'\n"),
+        100ms);
+    client.signOn();
+    const QString drawing = writeRootFile("Welle.dft", "Zeichnung");
+    EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("S"), {}, {{drawing, 9}}}), 0);
+
+    QDeadlineTimer deadline(60s);
+    while (!QFileInfo::exists(QString::fromUtf8(got)) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QFile read(QString::fromUtf8(got));
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), "Zeichnung");
+    QFile pathFile(QString::fromUtf8(got + ".path"));
+    ASSERT_TRUE(pathFile.open(QIODevice::ReadOnly));
+    const QString copyFolder = QFileInfo(QFileInfo(QString::fromUtf8(pathFile.readAll())).path()).path();
+    while (QFileInfo::exists(copyFolder) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(QFileInfo::exists(copyFolder)) << copyFolder.toStdString();
+}
+
 TEST_F(DesktopMailClientTest, AMissingProgramIsALogonFailure)
 {
     for (const QString& program : {rootPath("none"), QStringLiteral("kelvana-no-such-mailer")}) {
