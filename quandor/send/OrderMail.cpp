@@ -27,8 +27,8 @@ void show(OrderMailContext& context, const QString& text)
         context.showMessage(text);
 }
 
-// The attachments of a mail with the zip archive; false after a refusal.
-bool zipAttachments(OrderMailContext& context, QStringList& attachments)
+// The attachments of a mail with the zip archive, as the page showed it; false after a refusal.
+bool zipAttachments(OrderMailContext& context, QList<mail::Attachment>& attachments)
 {
     const QString archive = context.Orderfilename.chopped(3) + QStringLiteral("zip");
     if (!QFileInfo(archive).isFile()) {
@@ -37,7 +37,7 @@ bool zipAttachments(OrderMailContext& context, QStringList& attachments)
                             + QStringLiteral("Überprüfen Sie das Auftragsverzeichnis."));
         return false;
     }
-    attachments << archive;
+    attachments << mail::Attachment{archive, context.shownArchiveSize, context.OrderDirectory};
     return true;
 }
 
@@ -83,11 +83,11 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
 }
 
 // Appends path when the file is there, after naming it in the message line.
-void attachIfPresent(OrderMailContext& context, QStringList& attachments, const QString& path)
+void attachIfPresent(OrderMailContext& context, QList<mail::Attachment>& attachments, const QString& path)
 {
     show(context, QStringLiteral("Dateianlage ") + records::FileNameOfPath(path));
     if (QFileInfo(path).isFile())
-        attachments << path;
+        attachments << mail::checkedAttachment(path, context.OrderDirectory);
 }
 
 void composeChecked(OrderMailContext& context, MailAttachmentPaths& slots)
@@ -108,7 +108,7 @@ void composeChecked(OrderMailContext& context, MailAttachmentPaths& slots)
         refuse(context, QStringLiteral("Es ist keine E-Mail Adresse angegeben!"));
         return;
     }
-    QStringList attachments;
+    QList<mail::Attachment> attachments;
     if (context.ChZipFile) {
         if (!zipAttachments(context, attachments))
             return;
@@ -123,16 +123,15 @@ void composeChecked(OrderMailContext& context, MailAttachmentPaths& slots)
     show(context, QStringLiteral("Dateianlagen zum E-Mail werden hinzugefügt..."));
     if (context.ChZipFile) {
         if (context.protocolAttached)
-            attachments << context.Orderfilename;
+            attachments << mail::checkedAttachment(context.Orderfilename, context.OrderDirectory);
     } else {
-        attachments << slots[0];
+        attachments << mail::checkedAttachment(slots[0], context.OrderDirectory);
         for (size_t s = 1; s < slots.size() && !slots[s].isEmpty(); ++s)
             attachIfPresent(context, attachments, slots[s]);
         if (context.protocolAttached)
             attachIfPresent(context, attachments, context.Orderfilename);
     }
-    for (const QString& path : attachments)
-        message.attachments << mail::checkedAttachment(path, context.OrderDirectory);
+    message.attachments = attachments;
     show(context, QStringLiteral("E-Mail-Versand wird angezeigt."));
     context.client.compose(message);
 }

@@ -218,6 +218,17 @@ TEST_F(OrderMailTest, NoMailCarriesWhatALinkInTheOrderFolderPointsTo)
     EXPECT_TRUE(client.handedOver().isEmpty());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains(QStringLiteral("b.stp"))) << errors.first().toStdString();
+
+    // The archive grown since the page showed its size.
+    touch(archive);
+    c.ChZipFile = true;
+    c.shownArchiveSize = 3;
+    ui.expectBox(QStringLiteral("Versenden"), QStringLiteral("Fehler beim Zusammenstellen der Nachricht!"));
+    send::ComposeOrderMail(c, slots);
+    EXPECT_TRUE(client.handedOver().isEmpty());
+    c.shownArchiveSize = 0;
+    send::ComposeOrderMail(c, slots);
+    EXPECT_EQ(client.handedOver().size(), 1);
 }
 
 TEST_F(OrderMailTest, EachRefusalInItsOrderEndsTheClickWithoutAMail)

@@ -60,12 +60,10 @@ void frmKVinout::MailPageSetup()
     FolderAttachmentCount = 0;
     OrderTextAttachmentCount = 0;
     const QFileInfo archive(ZipFilePath);
-    if (!ZipFilePath.isEmpty() && archive.isFile()) {
+    ShownZipSize = !ZipFilePath.isEmpty() && archive.isFile() ? archive.size() : -1;
+    if (ShownZipSize >= 0)
         ZipAttachmentCount = 1;
-        ChZipFile->setText(send::ZipChoiceCaption(archive.size()));
-    } else {
-        ChZipFile->setText(send::ZipChoiceCaption(-1));
-    }
+    ChZipFile->setText(send::ZipChoiceCaption(ShownZipSize));
     FolderAttachmentCount = send::CountFilesInFolder(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder));
     LblCountFolder[2]->setText(QString::number(FolderAttachmentCount));
     if (QFileInfo(order.SelectedOrderFile).isFile())
@@ -153,6 +151,7 @@ void frmKVinout::CmCreateEmail_Click()
     context.OrderDirectory = state_.OrderDirectory;
     context.OrderFolder = order.OrderFolder;
     context.ChZipFile = ChZipFile->isChecked();
+    context.shownArchiveSize = ShownZipSize;
     context.protocolAttached = OpTxtMail[1]->isChecked();
     context.CurrentAddress = order.CurrentAddress;
     context.SenderSignature = order.SenderSignature;
