@@ -112,7 +112,7 @@ BENCHMARK(CopyRun)->Unit(benchmark::kMillisecond);
 void BareLibzip(benchmark::State& state)
 {
     const QString archive = root().filePath(QStringLiteral("Auftraege/bare.zip"));
-    const send::OrderZipPlan plan = send::PlanOrderZip(orderFolder(), true);
+    const send::OrderZipPlan plan = send::PlanOrderZip(os::OpenFolder::openRoot(orderFolder()), true);
     for (auto _ : state) {
         int error = 0;
         zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -134,7 +134,7 @@ void ZipPage(benchmark::State& state)
     const QString archive = root().filePath(QStringLiteral("Auftraege/VersandS1.zip"));
     double done = 0;
     for (auto _ : state) {
-        const send::OrderZipPlan plan = send::PlanOrderZip(orderFolder(), true);
+        const send::OrderZipPlan plan = send::PlanOrderZip(os::OpenFolder::openRoot(orderFolder()), true);
         office::ZipWriter writer(archive);
         writer.setPassword(QString::fromLatin1(kPassword));
         writer.setLevel(send::DeflateLevelOf(0));

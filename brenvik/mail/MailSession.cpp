@@ -80,8 +80,9 @@ void MailTask::MapiLogoff()
     setStatus(QStringLiteral("Versandangaben"));
 }
 
-bool MailTask::ComposeMail(const QString& attachmentPath, const QString& formatWord, const QStringList& further)
+bool MailTask::ComposeMail(const QList<mail::Attachment>& attachments, const QString& formatWord)
 {
+    const QString attachmentPath = attachments.isEmpty() ? QString() : attachments.first().path;
     try {
         setStatus(QStringLiteral("Anschreiben zum E-Mail wird erstellt!"));
         mail::Message message;
@@ -93,11 +94,9 @@ bool MailTask::ComposeMail(const QString& attachmentPath, const QString& formatW
                            workbench_.ChZusDoku[0]->isChecked() ? mail_session::markedAdditionalDocuments(state_) : 0};
         message.body = orders::MailLetter(letter);
         setStatus(QStringLiteral("Dateianlagen zum E-Mail werden hinzugefügt..."));
-        message.attachments << attachmentPath;
-        for (const QString& path : further) {
-            setStatus(QStringLiteral("Dateianlage ") + path);
-            message.attachments << path;
-        }
+        message.attachments = attachments;
+        for (qsizetype i = 1; i < attachments.size(); ++i)
+            setStatus(QStringLiteral("Dateianlage ") + attachments.at(i).path);
         message.recipient = state_.CurrentAddress.EMail;
         setStatus(QStringLiteral("E-Mail-Versand wird angezeigt."));
         client_->compose(message);

@@ -42,12 +42,12 @@ TEST_F(MailSessionTest, TheDefaultLetterGoesWithSubjectAddressAndTheDocument)
     ASSERT_TRUE(task->MapiLogon());
     EXPECT_EQ(task->status(), QStringLiteral("ID = 1"));
     const QString drawing = sample(QStringLiteral("Welle.dft"));
-    ASSERT_TRUE(task->ComposeMail(drawing, QStringLiteral("Solid Edge"), {}));
+    ASSERT_TRUE(task->ComposeMail({{drawing}}, QStringLiteral("Solid Edge")));
     const QString body = QStringLiteral("Sehr geehrter Herr Lind,\n\nals Anlage übersenden wir Ihnen das im Betreff "
                                         "genannte Dokument.\n\nDateiname:   Welle.dft\nCAD-Format:  Solid Edge\n\n"
                                         "Mit freundlichen Grüssen\nmaier\n\n\nDateianlagen:      ");
     EXPECT_EQ(recorder->handedOver().value(0), QStringList({"--utf8", "--subject", "Welle.dft", "--body", body,
-                                                            "--attach", drawing, "lind@example.com"}));
+                                                            "--attach", "Welle.dft", "lind@example.com"}));
     EXPECT_EQ(task->status(), QStringLiteral("E-Mail-Versand wird angezeigt."));
     EXPECT_TRUE(noFurtherBoxes());
 }
@@ -61,7 +61,7 @@ TEST_F(MailSessionTest, AZippedMailWithModelsCarriesTheSignatureAndOneAttachment
     state.SenderSignature = orders::sampleSignature();
     task->MapiLogon();
     const QString zip = file(QStringLiteral("Welle.zip"));
-    ASSERT_TRUE(task->ComposeMail(zip, QStringLiteral("Solid Edge mit Modell"), {}));
+    ASSERT_TRUE(task->ComposeMail({{zip}}, QStringLiteral("Solid Edge mit Modell")));
     EXPECT_EQ(letter(), QStringLiteral("Hallo Eva,\r\n\r\nals Anlage übersenden wir Ihnen das im Betreff genannte "
                                        "Dokument.\r\n\r\nBitte prüfen.\r\n\r\nVersandart:  Zip-Datei\r\nDateiname:   "
                                        "Welle.zip\r\nCAD-Format:  Solid Edge mit Modell\r\n\r\nGruß\r\nHans Müller\r\n"
@@ -85,10 +85,10 @@ TEST_F(MailSessionTest, FurtherAttachmentsFollowTheDocumentAndEachMarkedDocument
     task->MapiLogon();
     const QString assembly = file(QStringLiteral("Getriebe.asm"));
     const QString cfg = file(QStringLiteral("Getriebe.cfg"));
-    ASSERT_TRUE(task->ComposeMail(assembly, QStringLiteral("Solid Edge"), {cfg}));
+    ASSERT_TRUE(task->ComposeMail({{assembly}, {cfg}}, QStringLiteral("Solid Edge")));
     const QStringList args = recorder->handedOver().value(0);
     EXPECT_EQ(args.mid(args.indexOf(QStringLiteral("--attach"))),
-              QStringList({"--attach", assembly, "--attach", cfg, "lind@example.com"}));
+              QStringList({"--attach", "Getriebe.asm", "--attach", "Getriebe.cfg", "lind@example.com"}));
     EXPECT_EQ(letter().count(QStringLiteral("\r\n\r\nMit den zusätzlichen Dokumenten der Datei.\r\n")), 2);
     EXPECT_FALSE(state.ZusDokuListBusy);
 }
@@ -137,14 +137,14 @@ TEST_F(MailSessionTest, AnEmptyAddressOrARefusingClientIsNoHandOver)
     state.CurrentAddress.EMail.clear();
     ui.expectBox(QStringLiteral("Versenden per E-Mail"),
                  QStringLiteral("Fehler beim Erstellen der E-Mail!\r\n\r\nUngültiger Empfänger."));
-    EXPECT_FALSE(task->ComposeMail(sample(QStringLiteral("Welle.dft")), QStringLiteral("Solid Edge"), {}));
+    EXPECT_FALSE(task->ComposeMail({{sample(QStringLiteral("Welle.dft"))}}, QStringLiteral("Solid Edge")));
     EXPECT_EQ(task->status(), QStringLiteral("Versandangaben"));
 
     state.CurrentAddress.EMail = QStringLiteral("lind@example.com");
     recorder->setRefusal(QStringLiteral("kein Programm für mailto:"));
     ui.expectBox(QStringLiteral("Versenden per E-Mail"), QStringLiteral("Fehler beim Zusammenstellen der Nachricht!"));
     ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("kein Programm für mailto:"));
-    EXPECT_FALSE(task->ComposeMail(sample(QStringLiteral("Welle.dft")), QStringLiteral("Solid Edge"), {}));
+    EXPECT_FALSE(task->ComposeMail({{sample(QStringLiteral("Welle.dft"))}}, QStringLiteral("Solid Edge")));
     EXPECT_TRUE(recorder->handedOver().isEmpty());
 }
 

@@ -4,6 +4,7 @@
 // mail client and the letter, the export of the document to send, and the send itself.
 // One per workbench; it owns the workbench's mail session.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,10 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 struct BrenvikState;
-namespace mail { class MailClient; }
+namespace mail {
+class MailClient;
+struct Attachment;
+}  // namespace mail
 namespace orders { class ZipRun; }
 
 namespace maildispatch {
@@ -56,9 +60,9 @@ public:
     bool MapiLogon();
     // Signs off and shows "Versandangaben"; never fails.
     void MapiLogoff();
-    // Hands the letter with attachmentPath first and then further to the mail client; true
-    // when it was handed over, false after telling why not.
-    bool ComposeMail(const QString& attachmentPath, const QString& formatWord, const QStringList& further);
+    // Hands the letter with the checked attachments (the document or its archive first) to
+    // the mail client; true when it was handed over, false after telling why not.
+    bool ComposeMail(const QList<mail::Attachment>& attachments, const QString& formatWord);
 
     // Zip settings, password and progress.
     // "Als Zip-Datei" (0) enables "Passwort" when set and disables it otherwise.

@@ -20,7 +20,9 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/db/Recordset.h"
+#include "platform/mail/MailClient.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -107,6 +109,7 @@ struct MailSend {
     QStringList goingAlong;   // the files zipped or attached after the document
     QStringList further;      // the files attached after the document when it goes unzipped
     QString attachment;       // the document or its archive
+    QList<mail::Attachment> checked;  // attachment, then further, as their sizes were shown for the check
     double unzipped = 0.0;    // kilobytes of the files unzipped
     double zipSize = 0.0;     // kilobytes of the archive
     QString protocolPath;
@@ -259,6 +262,9 @@ bool MailTask::zipStep(SendRun& run, MailSend& send)
     }
     for (const QString& path : send.goingAlong)
         send.unzipped += kiloBytes(path);
+    send.checked = {mail::checkedAttachment(send.attachment, send.context.OrderDirectory)};
+    for (const QString& path : send.further)
+        send.checked << mail::checkedAttachment(path, send.context.OrderDirectory);
     ui.setBusy(false);
     progress(false);
     return true;
@@ -289,7 +295,7 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
     if (!orders::HeaderMailVersand(send.context, file, send.protocolPath, head)) {
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht erstellt werden!"), ui::Icon::Warning});
         file.close();
-        QFile::remove(send.protocolPath);
+        os::removeUnder(send.protocolPath, send.context.OrderDirectory);
         return false;
     }
     orders::ProtocolTable table(send.context, file);
@@ -357,10 +363,10 @@ void MailTask::handOverStep(SendRun& run, MailSend& send)
         MapiLogoff();
         return;
     }
-    if (!ComposeMail(send.attachment, run.formatWord, send.further)) {
+    if (!ComposeMail(send.checked, run.formatWord)) {
         orders::DeleteOrderProtocol(send.context, send.protocolPath);
-        if (send.attachment.right(3).toLower() == QStringLiteral("zip") && QFileInfo::exists(send.attachment))
-            QFile::remove(send.attachment);
+        if (send.attachment.right(3).toLower() == QStringLiteral("zip"))
+            os::removeUnder(send.attachment, send.context.OrderDirectory);
         MapiLogoff();
         return;
     }

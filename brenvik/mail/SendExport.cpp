@@ -17,11 +17,13 @@
 #include "platform/cad/ApplicationConnector.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/OpenFolder.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
@@ -118,7 +120,7 @@ bool MailTask::exportStage(SendRun& run)
             run.sendFile = target;
             return true;
         }
-        if (os::isReadOnly(target) || !QFile::remove(target)) {
+        if (os::isReadOnly(target) || !os::removeFileAt(target)) {
             ui.message({kTitle,
                         target + QStringLiteral("\r\n\r\nDas Dokument konnte nicht gelöscht werden!\r\n\r\n"
                                                 "Löschen Sie die Datei mit dem Windows-Explorer."),
@@ -194,9 +196,14 @@ bool MailTask::exportStage(SendRun& run)
     run.step = QStringLiteral("Dokument kopieren.");
     setStatus(QStringLiteral("Dokument wird in das Format ") + run.extension + QStringLiteral(" kopiert..."));
     progress(true);
+    // The export is made in a private folder and put beside the document through the door,
+    // never through a link planted there.
     try {
+        const os::PrivateOutput made(target);
         run.application->idle();
-        run.workDocument->saveAs(target);
+        run.workDocument->saveAs(made.path());
+        if (made.placeAt(target, os::Placement::Replace) != os::PlaceOutcome::Done)
+            throw runtime::Error(75, QStringLiteral("Brenvik"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
     } catch (const std::exception&) {
         exportFailed(run, target);
         return false;
@@ -225,8 +232,6 @@ bool MailTask::exportStage(SendRun& run)
 void MailTask::exportFailed(SendRun& run, const QString& target)
 {
     ui::Ui& ui = *state_.ui;
-    // Whatever the failed export left is no complete copy.
-    QFile::remove(target);
     ui.setMinimized(state_.MainWindow, false);
     ui.focus(&workbench_);
     ui.message({send_export::kTitle,

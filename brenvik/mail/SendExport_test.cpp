@@ -6,6 +6,7 @@
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -168,24 +169,34 @@ TEST_F(SendExportTest, AnExistingExportIsSentAsItIsOrReplacedOrTheSendEnds)
     EXPECT_NE(kept.readAll(), QByteArray("alt"));
 }
 
-TEST_F(SendExportTest, AFailedExportLeavesNoFileAndClosesWhatItOpened)
+// A dangling link planted under the export's name beside the drawing is never written
+// through: the export is refused as a failed copy, and nothing is created where it points.
+TEST_F(SendExportTest, AnExportNeverWritesThroughALinkBesideTheDrawing)
 {
-    cad::Session& running = session();
-    running.failCall(QStringLiteral("SaveAs"), 75);
-    // The failing export leaves a file behind.
-    running.setChangeListener([&] {
-        if (running.documentCount() > 0 && !QFileInfo::exists(target)) {
-            QFile partial(target);
-            if (partial.open(QIODevice::WriteOnly))
-                partial.write("halb");
-        }
-    });
+    const QString outside = rootPath(QStringLiteral("privat"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/neu.dwg"), target));
     showDocument(drawing, 2, QStringLiteral("DWG/E-Mail"));
     ui.expectBox(QStringLiteral("Dokument per E-Mail versenden"),
                  QStringLiteral("Von:\r\n") + drawing + QStringLiteral("\r\nNach:\r\n") + target
                      + QStringLiteral("\r\n\r\nDokument Welle.dft konnte nicht kopiert werden!"));
     task->SendDocumentByMail();
-    running.setChangeListener({});
+    EXPECT_TRUE(QFileInfo(target).isSymLink());
+    EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(session().documentCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(orderFolder()));
+}
+
+TEST_F(SendExportTest, AFailedExportLeavesNoFileAndClosesWhatItOpened)
+{
+    cad::Session& running = session();
+    running.failCall(QStringLiteral("SaveAs"), 75);
+    // The export is made in a private folder: what a failing export leaves there goes with it.
+    showDocument(drawing, 2, QStringLiteral("DWG/E-Mail"));
+    ui.expectBox(QStringLiteral("Dokument per E-Mail versenden"),
+                 QStringLiteral("Von:\r\n") + drawing + QStringLiteral("\r\nNach:\r\n") + target
+                     + QStringLiteral("\r\n\r\nDokument Welle.dft konnte nicht kopiert werden!"));
+    task->SendDocumentByMail();
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_EQ(running.documentCount(), 0);
     EXPECT_FALSE(running.hasQuit());

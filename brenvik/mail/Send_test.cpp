@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace {
 
 class SendTest : public MailTaskTest {
@@ -90,7 +92,7 @@ TEST_F(SendTest, ADrawingGoesAsAPasswordProtectedZipOfItsExportAndTheProtocolIsD
     ASSERT_EQ(recorder->handedOver().size(), 1);
     const QStringList args = recorder->handedOver().first();
     EXPECT_EQ(args.mid(args.indexOf(QStringLiteral("--attach"))),
-              QStringList({"--attach", zip(), "lind@example.com"}));
+              QStringList({"--attach", "A100.zip", "lind@example.com"}));
     EXPECT_TRUE(args.value(4).contains(QStringLiteral("Versandart:  Zip-Datei\nDateiname:   A100.zip")));
 
     const QStringList written = lines(protocol());
@@ -170,6 +172,33 @@ TEST_F(SendTest, WhatRemainsAfterADeclinedOrderAFailedHandOverAndAFailedSignOn)
     EXPECT_TRUE(recorder->handedOver().isEmpty());
 }
 
+// The archive the check showed is what goes: swapped for a link to a private file or
+// changed while the order check waits, it is not handed over, and the link's target stays.
+TEST_F(SendTest, AnArchiveSwappedOrChangedWhileTheCheckWaitsIsNotSent)
+{
+    const QString secret = writeRootFile(QStringLiteral("id_rsa"), "-----BEGIN OPENSSH PRIVATE KEY-----");
+    const QList<std::function<void()>> swaps = {
+        [this, secret] { QFile::remove(zip()); QFile::link(secret, zip()); },
+        [this] { QFile grown(zip()); grown.open(QIODevice::Append); grown.write("mehr"); },
+    };
+    for (const auto& swap : swaps) {
+        if (QFileInfo::exists(rootPath(QStringLiteral("Konstruktion/A100.dwg"))))
+            ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden?"), QStringLiteral("bereits vorhanden"),
+                                   ui::Answer::No);
+        ui.queueModal([swap](QDialog& dialog) {
+            swap();
+            static_cast<orders::FrmPlotorder&>(dialog).CmPlotOrderOK_Click();
+            return 1;
+        });
+        ui.expectBox(QStringLiteral("Versenden per E-Mail"), QStringLiteral("Fehler beim Zusammenstellen der Nachricht!"));
+        ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("A100.zip"));
+        task->SendDocumentByMail();
+        EXPECT_TRUE(recorder->handedOver().isEmpty());
+        EXPECT_TRUE(protocol().isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo(secret).isFile());
+}
+
 // An archive that cannot be made (here a name met twice) leaves an older archive of that
 // name as it was: an earlier protocol may still name it.
 TEST_F(SendTest, AFailedArchiveKeepsTheOlderOne)
@@ -234,7 +263,7 @@ TEST_F(SendTest, AClosedDrawingGoesUnzippedAsStoredWithItsModelsWhichAreStampedT
     ASSERT_EQ(recorder->handedOver().size(), 1);
     const QStringList args = recorder->handedOver().first();
     EXPECT_EQ(args.mid(args.indexOf(QStringLiteral("--attach"))),
-              QStringList({"--attach", welle, "--attach", model, "lind@example.com"}));
+              QStringList({"--attach", QFileInfo(welle).fileName(), "--attach", QFileInfo(model).fileName(), "lind@example.com"}));
     EXPECT_EQ(args.at(2), QStringLiteral("Welle.dft mit Modell(e)"));
     const QStringList written = lines(protocol());
     EXPECT_TRUE(written.contains(QStringLiteral("||") + welle));

@@ -57,7 +57,7 @@ QString DesktopMailClient::missingClient() const
     return {};
 }
 
-QString DesktopMailClient::handOver(const QStringList& arguments)
+QString DesktopMailClient::handOver(const QStringList& arguments, std::shared_ptr<const AttachmentCopies> copies)
 {
     const QString executable = desktop_mail_client::executableOf(program_);
     if (executable.isEmpty())
@@ -73,8 +73,9 @@ QString DesktopMailClient::handOver(const QStringList& arguments)
     }
     if (!process->waitForFinished(static_cast<int>(wait_.count())) && process->state() != QProcess::NotRunning) {
         // The client holds its compose window: the process keeps running on its own and
-        // its object goes when it ends (destroying it now would end the client).
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        // its object goes when it ends (destroying it now would end the client); the
+        // attachments' copies go with it.
+        QObject::connect(process, &QProcess::finished, process, [process, copies] { process->deleteLater(); });
         return {};
     }
     const bool ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;

@@ -21,7 +21,7 @@ public:
 
 protected:
     QString missingClient() const override;
-    QString handOver(const QStringList& arguments) override;
+    QString handOver(const QStringList& arguments, std::shared_ptr<const AttachmentCopies> copies) override;
 
 private:
     QString program_;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiMap>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -60,10 +61,13 @@ TEST_F(DesktopMailClientTest, TheProgramGetsTheArgumentsAsTheyStandWithoutAShell
     EXPECT_EQ(client.signOn(), 1);
     const QString subject = QStringLiteral("A100 \"mit\" Modell(e); $(touch pwned) 'x' *");
     EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), subject, QStringLiteral("Zeile 1\r\nZeile 2"),
-                                    {program}}),
+                                    {{program}}}),
               0);
-    EXPECT_EQ(recorded(), QStringList({"--utf8", "--subject", subject, "--body", "Zeile 1\nZeile 2", "--attach",
-                                       program, "lind@example.com"}));
+    const QStringList got = recorded();
+    ASSERT_EQ(got.size(), 8);
+    EXPECT_EQ(got.mid(0, 6), QStringList({"--utf8", "--subject", subject, "--body", "Zeile 1\nZeile 2", "--attach"}));
+    EXPECT_TRUE(got.at(6).endsWith(QStringLiteral("/1/mailer")));
+    EXPECT_EQ(got.at(7), QStringLiteral("lind@example.com"));
     EXPECT_FALSE(QFile::exists(rootPath("pwned")));
 }
 
@@ -98,6 +102,35 @@ TEST_F(DesktopMailClientTest, AProgramStillRunningAfterTheWaitHoldsTheComposeWin
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A client that reads its attachment only after the wait still finds the copy: the
+// copies go when the program ends, not before.
+TEST_F(DesktopMailClientTest, TheCopiesStayWhileTheProgramStillRunsAndGoWhenItEnds)
+{
+    const QByteArray got = rootPath("got").toUtf8();
+    mail::DesktopMailClient client(
+        script("mailer", "while [ \"$1\" != --attach ]; do shift; done\nsleep 1\nprintf '%s' \"$2\" > '" + got
+                             + ".path'\ncat \"$2\" > '" + got + ".tmp'; mv '" + got + ".tmp' '" + got + "'\n"),
+        100ms);
+    client.signOn();
+    const QString drawing = writeRootFile("Welle.dft", "Zeichnung");
+    EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("S"), {}, {{drawing, 9}}}), 0);
+
+    QDeadlineTimer deadline(60s);
+    while (!QFileInfo::exists(QString::fromUtf8(got)) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QFile read(QString::fromUtf8(got));
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), "Zeichnung");
+    QFile pathFile(QString::fromUtf8(got + ".path"));
+    ASSERT_TRUE(pathFile.open(QIODevice::ReadOnly));
+    const QString copyFolder = QFileInfo(QFileInfo(QString::fromUtf8(pathFile.readAll())).path()).path();
+    while (QFileInfo::exists(copyFolder) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(QFileInfo::exists(copyFolder)) << copyFolder.toStdString();
+}
+
 TEST_F(DesktopMailClientTest, AMissingProgramIsALogonFailure)
 {
     for (const QString& program : {rootPath("none"), QStringLiteral("kelvana-no-such-mailer")}) {
@@ -130,7 +163,8 @@ protected:
             GTEST_SKIP() << "xdg-utils is not installed";
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS",
                                  "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "MAILER", "BROWSER", "DISPLAY",
-                                 "WAYLAND_DISPLAY"}) {
+                                 "WAYLAND_DISPLAY", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                                 "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DBUS_SESSION_BUS_ADDRESS"}) {
             saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
             qunsetenv(name);
         }
@@ -154,9 +188,10 @@ protected:
         DesktopMailClientTest::TearDown();
     }
 
-    void registerHandler()
+    // A desktop whose "mailto:" handler is the recording script handlerName.
+    void registerHandler(const QString& handlerName = QStringLiteral("handler"))
     {
-        const QString handler = script("handler", "printf '%s\\0' \"$@\" > \"$(dirname \"$0\")/args\"\n");
+        const QString handler = script(handlerName, "printf '%s\\0' \"$@\" > '" + rootPath("args").toUtf8() + "'\n");
         QFile desktop(rootPath("data/applications/recorder.desktop"));
         ASSERT_TRUE(desktop.open(QIODevice::WriteOnly));
         desktop.write("[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + handler.toUtf8() +
@@ -193,7 +228,7 @@ TEST_F(XdgEmailTest, TheHandlerGetsRecipientSubjectLetterAndAttachmentsAsOneMail
     mail::DesktopMailClient client(QStringLiteral("xdg-email"), 60s);  // the scripts are slow on a busy machine
     EXPECT_EQ(client.signOn(), 1);
     ASSERT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("A100.dft; $(x)"),
-                                    QStringLiteral("Grüsse\r\nDateianlagen:      "), {zip}}),
+                                    QStringLiteral("Grüsse\r\nDateianlagen:      "), {{zip}}}),
               0)
         << lastDescription.toStdString();
     const QStringList got = recorded();
@@ -204,7 +239,68 @@ TEST_F(XdgEmailTest, TheHandlerGetsRecipientSubjectLetterAndAttachmentsAsOneMail
     EXPECT_EQ(link.path(), QStringLiteral("lind@example.com"));
     EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), QStringLiteral("A100.dft; $(x)"));
     EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded), QStringLiteral("Grüsse\r\nDateianlagen:      "));
-    EXPECT_EQ(query.queryItemValue("attach", QUrl::FullyDecoded), zip);
+    EXPECT_TRUE(query.queryItemValue("attach", QUrl::FullyDecoded).endsWith(QStringLiteral("/1/A100.zip")));
+}
+
+// The fields of a compose text "key='value',key=value,…", split at commas outside quotes.
+QMultiMap<QString, QString> composeFields(const QString& text)
+{
+    QMultiMap<QString, QString> fields;
+    QString field;
+    bool quoted = false;
+    const auto take = [&fields](const QString& f) {
+        const qsizetype at = f.indexOf(u'=');
+        QString value = f.mid(at + 1);
+        if (value.size() >= 2 && value.startsWith(u'\'') && value.endsWith(u'\''))
+            value = value.mid(1, value.size() - 2);
+        fields.insert(f.left(at), value);
+    };
+    for (const QChar c : text) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (c == u',' && !quoted) {
+            take(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    take(field);
+    return fields;
+}
+
+TEST_F(XdgEmailTest, AnAttachmentsNameReachesAClientTakingOneComposeTextAsOneAttachmentAndNothingMore)
+{
+    // xdg-email pastes recipient and attachments into one text for this client.
+    QDir(root()).mkpath(QStringLiteral("bin"));
+    registerHandler(QStringLiteral("bin/thunderbird"));
+    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+    QDir(root()).mkpath(QStringLiteral("Auftrag"));
+    const QString planted = rootPath("Auftrag/Welle',to='fremder@example.org',attachment='x.stp");
+    QFile file(planted);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Welle");
+    file.close();
+    mail::DesktopMailClient client(QStringLiteral("xdg-email"), 60s);
+    client.signOn();
+    ASSERT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("Versandauftrag A100"), {},
+                                    {{planted, 5}}}),
+              0)
+        << lastDescription.toStdString();
+
+    const QStringList got = recorded();
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got.at(0), QStringLiteral("-compose"));
+    const QMultiMap<QString, QString> fields = composeFields(got.at(1));
+    EXPECT_EQ(fields.keys(), QStringList({"attachment", "subject", "to"})) << got.at(1).toStdString();
+    EXPECT_EQ(fields.values("to"), QStringList{"lind@example.com,"});
+    const QStringList attached = fields.value("attachment").split(u',');
+    ASSERT_EQ(attached.size(), 1);
+    EXPECT_TRUE(attached.at(0).endsWith(QStringLiteral("/1/Welle__to__fremder_example.org__attachment__x.stp")))
+        << attached.at(0).toStdString();
+    // The private copy went once the client had it; the file itself stays.
+    EXPECT_FALSE(QFileInfo::exists(attached.at(0)));
+    EXPECT_TRUE(QFileInfo::exists(planted));
 }
 
 }  // namespace

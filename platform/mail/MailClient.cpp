@@ -1,11 +1,17 @@
 #include "platform/mail/MailClient.h"
 
+#include "platform/mail/AttachmentCopies.h"
 #include "platform/mail/MailError.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace mail {
+
+Attachment checkedAttachment(const QString& path, const QString& root)
+{
+    return {path, QFileInfo(path).size(), root};
+}
 
 int MailClient::signOn()
 {
@@ -26,11 +32,12 @@ void MailClient::compose(const Message& message)
         throw Error(kInvalidRecipient, QStringLiteral("Es ist keine E-Mail-Adresse angegeben."));
     if (!isPlainAddress(message.recipient))
         throw Error(kInvalidRecipient, QStringLiteral("'%1' ist keine gültige E-Mail-Adresse.").arg(message.recipient));
-    for (const QString& path : message.attachments) {
-        if (!QFileInfo(path).isFile())
-            throw Error(kAttachmentNotFound, QStringLiteral("Die Dateianlage '%1' ist nicht vorhanden.").arg(path));
-    }
-    const QString refusal = handOver(composeArguments(message));
+    auto copies = std::make_shared<const AttachmentCopies>(message.attachments);
+    Message handed = message;
+    handed.attachments.clear();
+    for (const QString& copy : copies->paths())
+        handed.attachments.append({copy});
+    const QString refusal = handOver(composeArguments(handed), std::move(copies));
     if (!refusal.isEmpty())
         throw Error(kFailure, refusal);
 }
@@ -43,8 +50,8 @@ QStringList MailClient::composeArguments(const Message& message)
     // The program writes each line break of the letter as CR LF itself.
     if (!message.body.isEmpty())
         arguments << QStringLiteral("--body") << QString(message.body).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QString& path : message.attachments)
-        arguments << QStringLiteral("--attach") << QFileInfo(path).absoluteFilePath();
+    for (const Attachment& attachment : message.attachments)
+        arguments << QStringLiteral("--attach") << QFileInfo(attachment.path).absoluteFilePath();
     arguments << message.recipient;
     return arguments;
 }

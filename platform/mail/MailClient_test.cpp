@@ -1,3 +1,4 @@
+#include "platform/mail/AttachmentCopies.h"
 #include "platform/mail/MailError.h"
 #include "platform/mail/RecordingMailClient.h"
 
@@ -5,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,19 +71,103 @@ TEST_F(MailClientTest, TheMessageIsHandedOverAsAnArgumentListTakenVerbatim)
     client.signOn();
     const QString subject = QStringLiteral("Versandauftrag \"A\"; $(rm -rf ~) `id` Größe");
     const QString body = QStringLiteral("Sehr geehrte Frau Lind,\r\n\r\nDateianlagen:      ");
-    client.compose({QStringLiteral("lind@example.com"), subject, body, {zip, cfg}});
+    client.compose({QStringLiteral("lind@example.com"), subject, body, {{zip}, {cfg}}});
     ASSERT_EQ(client.handedOver().size(), 1);
     EXPECT_EQ(client.handedOver().at(0),
               QStringList({"--utf8", "--subject", subject, "--body", "Sehr geehrte Frau Lind,\n\nDateianlagen:      ",
-                           "--attach", zip, "--attach", cfg, "lind@example.com"}));
+                           "--attach", "A100.zip", "--attach", "Baugruppe.cfg", "lind@example.com"}));
 }
 
 TEST_F(MailClientTest, EmptySubjectAndLetterAreLeftOutAndRelativeAttachmentsMadeAbsolute)
 {
     const QString args = mail::MailClient::composeArguments({QStringLiteral("a@b.de"), {}, {}, {}}).join(u'|');
     EXPECT_EQ(args, QStringLiteral("--utf8|a@b.de"));
-    const QStringList relative = mail::MailClient::composeArguments({QStringLiteral("a@b.de"), {}, {}, {"x.txt"}});
+    const QStringList relative = mail::MailClient::composeArguments({QStringLiteral("a@b.de"), {}, {}, {{"x.txt"}}});
     EXPECT_TRUE(relative.at(2).startsWith(u'/'));
+}
+
+// A client that looks at the copies while it has them.
+class InspectingMailClient : public mail::RecordingMailClient {
+public:
+    QStringList copies;
+    QList<QFile::Permissions> folderPermissions;
+
+protected:
+    QString handOver(const QStringList& arguments, std::shared_ptr<const mail::AttachmentCopies> held) override
+    {
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            if (arguments.at(i - 1) == QLatin1String("--attach")) {
+                copies.append(arguments.at(i));
+                folderPermissions.append(QFileInfo(QFileInfo(QFileInfo(arguments.at(i)).path()).path()).permissions());
+            }
+        return RecordingMailClient::handOver(arguments, std::move(held));
+    }
+};
+
+TEST_F(MailClientTest, AttachmentsGoAsPrivateCopiesUnderSafeNamesThatGoAfterTheHandOver)
+{
+    const QString odd = file(QStringLiteral("Welle',to='x@y.de',attachment='a b.stp"));
+    const QString zip = file(QStringLiteral("A100.zip"));
+    InspectingMailClient inspecting;
+    inspecting.signOn();
+    inspecting.compose({QStringLiteral("lind@example.com"), {}, {}, {{odd, 1}, {zip, 1, root()}}});
+    ASSERT_EQ(inspecting.copies.size(), 2);
+    EXPECT_EQ(inspecting.handedOver().at(0).mid(1, 4),
+              QStringList({"--attach", "Welle__to__x_y.de__attachment__a b.stp", "--attach", "A100.zip"}));
+    EXPECT_EQ(inspecting.attachedBytes().at(0), (QList<QByteArray>{"x", "x"}));
+    EXPECT_EQ(inspecting.folderPermissions.at(0), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                                                      | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_TRUE(mail::AttachmentCopies::isSafePath(inspecting.copies.at(0)));
+    for (const QString& copy : inspecting.copies)
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).path())) << copy.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(odd));
+}
+
+TEST_F(MailClientTest, SafeNamesKeepLettersDigitsDotsDashesAndSingleBlanks)
+{
+    const struct Case {
+        const char* name;
+        const char* safe;
+    } cases[] = {
+        {"A100-Welle_2.stp", "A100-Welle_2.stp"},
+        {"Größe 3.dft", "Größe 3.dft"},
+        {"a,b'c\"d=e%f\\g;h", "a_b_c_d_e_f_g_h"},
+        {"  zwei   Blanks\t.txt ", "zwei Blanks_.txt"},
+        {".versteckt", "_.versteckt"},
+        {"-o.txt", "_-o.txt"},
+        {"*?[x].txt", "___x_.txt"},
+        {"", "Anlage"},
+    };
+    for (const Case& c : cases) {
+        const QString safe = mail::AttachmentCopies::safeName(QString::fromUtf8(c.name));
+        EXPECT_EQ(safe, QString::fromUtf8(c.safe)) << c.name;
+        EXPECT_TRUE(mail::AttachmentCopies::isSafePath(QStringLiteral("/tmp/") + safe)) << c.name;
+    }
+}
+
+TEST_F(MailClientTest, AnAttachmentThatIsNotTheCheckedRegularFileIsRefusedAndNothingHandedOver)
+{
+    const QString drawing = file(QStringLiteral("A100.dft"));
+    QDir(root()).mkpath(QStringLiteral("shared/real"));
+    const QString inShared = file(QStringLiteral("shared/real/B.dft"));
+    QFile::link(rootPath("shared/real"), rootPath("shared/linked"));
+    QFile::link(drawing, rootPath("zum-a100.dft"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rootPath("rohr")).constData(), 0600), 0);
+    client.signOn();
+    const QList<mail::Attachment> refused = {
+        {rootPath("missing.dft")},
+        {rootPath("shared")},
+        {rootPath("zum-a100.dft")},
+        {rootPath("rohr")},
+        {drawing, 2},
+        {rootPath("shared/linked/B.dft"), -1, rootPath("shared")},
+    };
+    for (const mail::Attachment& attachment : refused)
+        EXPECT_EQ(composeError({QStringLiteral("lind@example.com"), {}, {}, {{drawing}, attachment}}),
+                  mail::kAttachmentNotFound)
+            << attachment.path.toStdString();
+    EXPECT_TRUE(client.handedOver().isEmpty());
+    EXPECT_EQ(composeError({QStringLiteral("lind@example.com"), {}, {}, {{drawing, 1}, {inShared, 1, rootPath("shared")}}}), 0);
 }
 
 TEST_F(MailClientTest, RecipientsThatAreNoPlainAddressAreRefused)
@@ -116,8 +204,6 @@ TEST_F(MailClientTest, ComposingNeedsASessionExistingFilesAndAClientThatTakesThe
 
     client.signOn();
     QDir(root()).mkdir(QStringLiteral("folder"));
-    EXPECT_EQ(composeError({message.recipient, message.subject, {}, {rootPath("missing.dft")}}), mail::kAttachmentNotFound);
-    EXPECT_EQ(composeError({message.recipient, message.subject, {}, {rootPath("folder")}}), mail::kAttachmentNotFound);
 
     client.setRefusal(QStringLiteral("abgelehnt"));
     EXPECT_EQ(composeError(message), mail::kFailure);

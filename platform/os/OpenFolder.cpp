@@ -544,6 +544,17 @@ WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) 
     return open_folder::placeNew(fd_, name, {}, source.get());
 }
 
+WriteOutcome OpenFolder::copyTo(const QString& name, const OpenFolder& target, const QString& newName) const
+{
+    if (fd_ < 0 || target.fd_ < 0 || !open_folder::isName(name) || !open_folder::isName(newName))
+        return WriteOutcome::Failed;
+    ReadOutcome opened = ReadOutcome::Failed;
+    open_folder::Fd source(open_folder::openRegular(fd_, open_folder::encoded(name), opened));
+    if (source.get() < 0)
+        return opened == ReadOutcome::Missing ? WriteOutcome::Missing : WriteOutcome::Failed;
+    return open_folder::placeNew(target.fd_, newName, {}, source.get());
+}
+
 WriteOutcome OpenFolder::rename(const QString& name, const OpenFolder& target, const QString& newName) const
 {
     if (fd_ < 0 || target.fd_ < 0 || !open_folder::isName(name) || !open_folder::isName(newName))

@@ -105,6 +105,9 @@ public:
     // Copies the regular file at sourcePath (outside the door: a link in its last step is
     // refused) into a new file name here; Taken when name is in use.
     WriteOutcome copyIn(const QString& sourcePath, const QString& name) const;
+    // Copies the regular file name here (never a link, a fifo or a device) into a new file
+    // newName in target; Taken when newName is in use there, Missing when name is gone.
+    WriteOutcome copyTo(const QString& name, const OpenFolder& target, const QString& newName) const;
     // Renames name to newName in target (this folder or another open one) and never
     // replaces: Taken when newName is in use, Missing when name is gone, Unsupported
     // when the file system offers no rename that refuses to replace.

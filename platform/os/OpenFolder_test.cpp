@@ -172,6 +172,17 @@ TEST_F(OpenFolderTest, WritesNeverGoThroughALinkOrIntoAFifo)
     EXPECT_EQ(folder.copyIn(in(QStringLiteral("zum-rohr")), QStringLiteral("rohr-kopie")), os::WriteOutcome::Failed);
     EXPECT_EQ(folder.copyIn(in(QStringLiteral("fehlt")), QStringLiteral("nichts")), os::WriteOutcome::Missing);
 
+    // Copying to another open folder: only a regular file of this folder, never over a name in use.
+    const os::OpenFolder sub = folder.openFolder(QStringLiteral("ordner"));
+    EXPECT_EQ(folder.copyTo(QStringLiteral("kopie.txt"), sub, QStringLiteral("weiter.txt")), os::WriteOutcome::Done);
+    EXPECT_EQ(contents(in(QStringLiteral("ordner/weiter.txt"))), "draussen");
+    EXPECT_EQ(folder.copyTo(QStringLiteral("kopie.txt"), sub, QStringLiteral("weiter.txt")), os::WriteOutcome::Taken);
+    QFile::link(outside + QStringLiteral("/keep.txt"), in(QStringLiteral("neu-link")));
+    for (const char* name : {"neu-link", "rohr", "zum-rohr", "ordner"})
+        EXPECT_EQ(folder.copyTo(QString::fromLatin1(name), sub, QStringLiteral("x")), os::WriteOutcome::Failed) << name;
+    EXPECT_EQ(folder.copyTo(QStringLiteral("fehlt"), sub, QStringLiteral("x")), os::WriteOutcome::Missing);
+    EXPECT_EQ(sub.kind(QStringLiteral("x")), os::EntryKind::Missing);
+
     EXPECT_TRUE(outsideUnchanged());
     // No temporary file stays behind.
     EXPECT_TRUE(QDir(shared).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden).isEmpty());

@@ -1,20 +1,16 @@
 #include "quandor/send/CopyOrTranslate.h"
 
-#include "common/orders/OrderPaths.h"
 #include "common/records/PathParts.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
+#include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/SendFormats.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <filesystem>
 
 namespace send {
 
@@ -43,79 +39,81 @@ bool goOnAfter(CopyContext& context, const QString& text)
     return false;
 }
 
-// Copies source to a new file target (never over an existing one), contents and
-// permissions; false when that fails.
-bool copyFile(const QString& source, const QString& target)
-{
-    std::error_code failed;
-    return std::filesystem::copy_file(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(),
-                                      std::filesystem::copy_options::none, failed);
-}
-
 bool isPlainName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-// True when path, its folders' links resolved, lies inside folder and is no link itself.
-bool liesInside(const QString& path, const QString& folder)
+// Whether what stands under name in folder may be looked at or written: nothing, a file
+// or a folder, never a link or a fifo.
+bool isNoLink(const os::OpenFolder& folder, const QString& name)
 {
-    return !QFileInfo(path).isSymLink() && orders::liesBelow(path, folder);
+    const os::EntryKind kind = folder.kind(name);
+    return kind != os::EntryKind::Link && kind != os::EntryKind::Other;
 }
 
 // The copy's folder: the order folder, or the document's folders below the common folder
-// rebuilt in it (at most 25 levels, created when missing). Empty when the sub-path
-// leaves its place ("." or "..") or meets a link in the order folder.
-QString copyFolder(const CopyContext& context, const QString& fullPath, const QString& commonFolder)
+// rebuilt in it (at most 25 levels, created when missing), with its path below the order
+// folder. Not open when the sub-path leaves its place ("." or "..") or meets a link.
+struct CopyFolder {
+    os::OpenFolder folder;
+    QString relative;
+};
+CopyFolder copyFolder(const CopyContext& context, const os::OpenFolder& orderFolder, const QString& fullPath,
+                      const QString& commonFolder)
 {
-    QString folder = context.OrderFolder;
+    CopyFolder copy{orderFolder.openFolder(QString()), QString()};
     if (context.OrderMainAssembly.isEmpty() || commonFolder.isEmpty())
-        return folder;
+        return copy;
     const QString sourceFolder = records::PathOfFile(fullPath);
     if (!sourceFolder.startsWith(commonFolder, Qt::CaseInsensitive))
-        return folder;
+        return copy;
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     const QStringList parts = sourceFolder.mid(commonFolder.size()).split(separators, Qt::SkipEmptyParts);
     for (const QString& part : parts)
         if (!isPlainName(part))
-            return QString();
+            return {};
     for (const QString& part : parts.mid(0, kMostFolderLevels)) {
-        folder += QLatin1Char('/') + part;
-        const QFileInfo made(folder);
-        if (made.isSymLink())
-            return QString();
-        if (!made.isDir() && !QDir().mkdir(folder))
+        const os::EntryKind kind = copy.folder.kind(part);
+        if (kind != os::EntryKind::Missing && kind != os::EntryKind::Folder)
+            return {};
+        os::OpenFolder next = copy.folder.makeFolder(part);
+        if (!next.isOpen())
             break;
+        copy.folder = std::move(next);
+        copy.relative += QLatin1Char('/') + part;
     }
-    return folder;
+    return copy;
 }
 
 bool plainCopy(CopyContext& context, const QString& fileName, const QString& fullPath, const QString& commonFolder)
 {
-    const QString folder = copyFolder(context, fullPath, commonFolder);
-    const QString target = (folder.isEmpty() ? context.OrderFolder : folder) + QLatin1Char('/') + fileName;
-    const bool confined = !folder.isEmpty() && isPlainName(fileName) && liesInside(target, context.OrderFolder);
-    if (confined && QFileInfo::exists(target))
+    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
+    const CopyFolder copy = copyFolder(context, orderFolder, fullPath, commonFolder);
+    const QString target = context.OrderFolder + copy.relative + QLatin1Char('/') + fileName;
+    const bool confined = copy.folder.isOpen() && isPlainName(fileName) && isNoLink(copy.folder, fileName);
+    if (confined && copy.folder.kind(fileName) != os::EntryKind::Missing)
         return true;
     if (isCadDocument(fullPath)) {
         context.showMessage(QStringLiteral("Dokument wird in Verzeichnis kopiert"));
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (confined && QFileInfo(fullPath).isFile() && copyFile(fullPath, target))
+    if (confined && copy.folder.copyIn(fullPath, fileName) == os::WriteOutcome::Done)
         return true;
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
                                   + QStringLiteral(" konnte nicht kopiert werden!"));
 }
 
-// Copies the translation beside the source over the target in the order folder.
-void copyExistingTranslation(const QString& existing, const QString& target)
+// Copies the translation beside the source over the target name in the order folder.
+void copyExistingTranslation(const os::OpenFolder& orderFolder, const QString& existing, const QString& name,
+                             const QString& target)
 {
-    if (QFileInfo::exists(target) && !QFile::remove(target))
+    if (!orderFolder.removeFile(name))
         throw runtime::Error(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target);
-    if (!copyFile(existing, target))
+    if (orderFolder.copyIn(existing, name) != os::WriteOutcome::Done)
         throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target);
 }
 
@@ -180,7 +178,9 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
 {
     const QString translatedName = fileName.chopped(3) + row.extension;
     const QString target = context.OrderFolder + QLatin1Char('/') + translatedName;
-    if (!isPlainName(fileName) || !isPlainName(translatedName) || !liesInside(target, context.OrderFolder))
+    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
+    if (!isPlainName(fileName) || !isPlainName(translatedName) || !orderFolder.isOpen()
+        || !isNoLink(orderFolder, translatedName))
         throw runtime::Error(52, QStringLiteral("Quandor"), QStringLiteral("Dateiname oder -nummer falsch: ") + fileName);
     const QString existing = records::PathOfFile(fullPath) + QLatin1Char('/') + translatedName;
     bool anew = false;
@@ -193,13 +193,13 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
         if (answer == 1)
             return false;
         if (answer == 2) {
-            copyExistingTranslation(existing, target);
+            copyExistingTranslation(orderFolder, existing, translatedName, target);
             return true;
         }
         // Translated anew into the order folder; the file beside the source stays.
         anew = true;
     }
-    if (!anew && QFileInfo::exists(target))
+    if (!anew && orderFolder.kind(translatedName) != os::EntryKind::Missing)
         return true;
     const std::shared_ptr<cad::Document> document = openSource(context, application, fullPath);
     if (!document) {

@@ -1,7 +1,8 @@
 #pragma once
 // One document of the copy run put into the order folder: copied, or translated by the
 // CAD application into the order's send format. Sources are only read: nothing beside a
-// source is deleted, and every copy, translation and folder made lies inside the order folder.
+// source is deleted, and every copy, translation and folder made lies inside the order
+// folder, which is reached from the order directory without a link and is no link itself.
 
 #include <QString>
 
@@ -28,6 +29,7 @@ using DrawingOutput = std::function<bool(cad::Application& application, std::sha
 struct CopyContext {
     ui::Ui& ui;
     QWidget* mainWindow = nullptr;
+    QString OrderDirectory{};  // the root the order folder is opened from
     QString OrderFolder{};
     QString OrderSendFormat{};
     QString OrderMainAssembly{};

@@ -22,6 +22,7 @@ protected:
         KelvanaTest::SetUp();
         order = rootPath("Auftraege/VersandS1");
         QDir().mkpath(order);
+        context.OrderDirectory = rootPath("Auftraege");
         context.OrderFolder = order;
         context.OrderSendFormat = "Solid Edge";
         context.showMessage = [this](const QString& text) { messages << text; };
@@ -179,6 +180,27 @@ TEST_F(CopyOrTranslateTest, ALinkInTheOrderFolderLeadsNoCopyOrTranslationOutside
     EXPECT_FALSE(run(cadFile("Welle.par")));
     EXPECT_EQ(errors.size(), 1);
 
+    EXPECT_TRUE(QDir(outside).isEmpty());
+}
+
+// The order folder itself swapped for a link (after the page made it): no copy, folder
+// or translation lands in the link's target.
+TEST_F(CopyOrTranslateTest, AnOrderFolderThatIsItselfALinkTakesNothing)
+{
+    const QString outside = rootPath("draussen");
+    QDir().mkpath(outside);
+    ASSERT_TRUE(QDir(order).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside, order));
+    context.OrderMainAssembly = cadFile("Proj/main.asm");
+    ui.expectBoxContaining(kTitle, "Das Dokument p1.par konnte nicht kopiert werden!", ui::Answer::Yes);
+    EXPECT_TRUE(run(cadFile("Proj/A/p1.par"), rootPath("Konstr/Proj")));
+    context.OrderMainAssembly.clear();
+    ui.expectBoxContaining(kTitle, "Das Dokument p2.par konnte nicht kopiert werden!", ui::Answer::Yes);
+    EXPECT_TRUE(run(cadFile("p2.par")));
+    context.OrderSendFormat = "STEP";
+    ui.expectBoxContaining(kTitle, "Fehler in der Funktion", ui::Answer::Ok);
+    EXPECT_FALSE(run(cadFile("Welle.par")));
+    EXPECT_EQ(session.documentCount(), 0);
     EXPECT_TRUE(QDir(outside).isEmpty());
 }
 

@@ -1,9 +1,5 @@
 #include "quandor/send/OrderFolderWalkers.h"
 
-#include "platform/os/SharedFolders.h"
-
-#include <QDir>
-
 namespace send {
 
 namespace order_folder_walkers {
@@ -11,47 +7,51 @@ namespace order_folder_walkers {
     // Hidden files and folders are left out.
     const os::ListOptions kVisibleFiles{{}, false};
 
-    QStringList pathsOf(const QString& folder, const QStringList& names)
+    QStringList pathsOf(const os::OpenFolder& folder, const QStringList& names)
     {
-        const QDir dir(folder);
         QStringList paths;
         for (const QString& name : names)
-            paths.append(dir.filePath(name));
+            paths.append(folder.filePath(name));
         return paths;
     }
 
-    void allFilesBelow(const QString& folder, QStringList& files)
+    void allFilesBelow(const os::OpenFolder& folder, QStringList& files)
     {
-        os::walkFolders(folder, kVisibleFiles, [&files](const QString& path, const os::FolderEntries& entries) {
-            files.append(pathsOf(path, entries.files));
+        folder.walk(kVisibleFiles, [&files](const os::OpenFolder& visited, const os::FolderEntries& entries) {
+            files.append(pathsOf(visited, entries.files));
             return os::WalkOn::Descend;
         });
     }
 
 }  // namespace order_folder_walkers
 
-qint64 CountFilesInFolder(const QString& folder)
+os::OpenFolder OpenOrderFolder(const QString& orderDirectory, const QString& orderFolder)
+{
+    const os::PathParts parts = os::splitPath(orderFolder);
+    if (parts.folder.isEmpty() || parts.name.isEmpty())
+        return {};
+    return os::openFolderFrom(orderDirectory, parts.folder).openFolder(parts.name);
+}
+
+qint64 CountFilesInFolder(const os::OpenFolder& folder)
 {
     return FilesInFolder(folder).size();
 }
 
-QStringList FilesInFolder(const QString& folder)
+QStringList FilesInFolder(const os::OpenFolder& folder)
 {
     QStringList files;
-    if (!folder.isEmpty())
-        order_folder_walkers::allFilesBelow(folder, files);
+    order_folder_walkers::allFilesBelow(folder, files);
     return files;
 }
 
-void CollectMailAttachments(const QString& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut)
+void CollectMailAttachments(const os::OpenFolder& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut)
 {
     using namespace order_folder_walkers;
-    if (folder.isEmpty())
-        return;
-    os::walkFolders(folder, kVisibleFiles, [&](const QString& path, const os::FolderEntries& entries) {
+    folder.walk(kVisibleFiles, [&](const os::OpenFolder& visited, const os::FolderEntries& entries) {
         if (entries.files.isEmpty())
             return os::WalkOn::Descend;
-        for (const QString& file : pathsOf(path, entries.files)) {
+        for (const QString& file : pathsOf(visited, entries.files)) {
             if (counter >= int(slots.size())) {
                 leftOut.append(file);
                 continue;
@@ -59,8 +59,8 @@ void CollectMailAttachments(const QString& folder, MailAttachmentPaths& slots, i
             slots[size_t(counter)] = file;
             ++counter;
         }
-        for (const QString& sub : pathsOf(path, entries.folders))
-            allFilesBelow(sub, leftOut);
+        for (const QString& sub : entries.folders)
+            allFilesBelow(visited.openFolder(sub), leftOut);
         return os::WalkOn::Skip;
     });
 }

@@ -1,7 +1,10 @@
 #pragma once
-// Walking an order folder for the copy-and-send pages: counting the files of its tree and
-// gathering the files an order mail attaches. Folders and files are listed directly,
-// sorted ignoring case; hidden files are left out and links are not followed into.
+// Walking an order folder for the copy-and-send pages: opening it as a real folder of the
+// order directory, counting the files of its tree and gathering the files an order mail
+// attaches. Folders and files are listed directly, sorted ignoring case; hidden files are
+// left out and links are never followed, the order folder itself included.
+
+#include "platform/os/OpenFolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,16 +16,21 @@ namespace send {
 // MailAttachmentPaths: the ten attachment slots of an order mail; the list ends at the first empty slot.
 using MailAttachmentPaths = std::array<QString, 10>;
 
-// The number of files in folder and in all folders below it; 0 for a missing folder.
-qint64 CountFilesInFolder(const QString& folder);
+// The order folder at path, reached from the order directory down without a link (its
+// parent from orderDirectory when it lies there, the folder itself never a link); not
+// open when it is missing, a link or no folder.
+os::OpenFolder OpenOrderFolder(const QString& orderDirectory, const QString& orderFolder);
 
-// The files that CountFilesInFolder counts, a folder's own files before its sub-folders'.
-QStringList FilesInFolder(const QString& folder);
+// The number of files in folder and in all folders below it; 0 for a folder not open.
+qint64 CountFilesInFolder(const os::OpenFolder& folder);
+
+// The paths of the files that CountFilesInFolder counts, a folder's own files before its sub-folders'.
+QStringList FilesInFolder(const os::OpenFolder& folder);
 
 // Fills the slots from counter on with the files of the first folders of the tree that
 // hold files (a folder with files hides its sub-folders), advancing counter; slots it
 // does not reach keep their text. The files it leaves out, those beyond the tenth and
 // those below a folder with files, go to leftOut.
-void CollectMailAttachments(const QString& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut);
+void CollectMailAttachments(const os::OpenFolder& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut);
 
 }  // namespace send

@@ -24,18 +24,43 @@ protected:
         return result;
     }
     QString folder() const { return rootPath(QStringLiteral("F")); }
+    os::OpenFolder opened() const { return send::OpenOrderFolder(root(), folder()); }
 };
 
 TEST_F(OrderFolderWalkersTest, CountingTakesTheWholeTreeButNoHiddenFiles)
 {
-    EXPECT_EQ(send::CountFilesInFolder(rootPath(QStringLiteral("fehlt"))), 0);
+    EXPECT_EQ(send::CountFilesInFolder(send::OpenOrderFolder(root(), rootPath(QStringLiteral("fehlt")))), 0);
     QDir().mkpath(folder());
-    EXPECT_EQ(send::CountFilesInFolder(folder()), 0);
+    EXPECT_EQ(send::CountFilesInFolder(opened()), 0);
     touch(QStringLiteral("A/a1.par"));
     touch(QStringLiteral("A/a2.par"));
     touch(QStringLiteral("B/C/c1.dft"));
     touch(QStringLiteral(".versteckt"));
-    EXPECT_EQ(send::CountFilesInFolder(folder()), 3);
+    EXPECT_EQ(send::CountFilesInFolder(opened()), 3);
+}
+
+// An order folder that is a link, or lies in a folder that is one, is not walked: its
+// target's files are neither counted nor listed nor attached.
+TEST_F(OrderFolderWalkersTest, AnOrderFolderThatIsALinkOrLiesBehindOneIsNotWalked)
+{
+    QDir().mkpath(rootPath(QStringLiteral("aussen/F")));
+    QFile(rootPath(QStringLiteral("aussen/id_rsa"))).open(QIODevice::WriteOnly);
+    QFile(rootPath(QStringLiteral("aussen/F/geheim.txt"))).open(QIODevice::WriteOnly);
+    QDir().mkpath(rootPath(QStringLiteral("Auftraege")));
+    ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("aussen")), rootPath(QStringLiteral("Auftraege/F"))));
+    ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("aussen")), rootPath(QStringLiteral("Auftraege/weiter"))));
+    for (const char* orderFolder : {"Auftraege/F", "Auftraege/weiter/F"}) {
+        const os::OpenFolder folder = send::OpenOrderFolder(rootPath(QStringLiteral("Auftraege")), rootPath(QString::fromLatin1(orderFolder)));
+        EXPECT_FALSE(folder.isOpen()) << orderFolder;
+        EXPECT_EQ(send::CountFilesInFolder(folder), 0) << orderFolder;
+        EXPECT_TRUE(send::FilesInFolder(folder).isEmpty()) << orderFolder;
+        send::MailAttachmentPaths slots;
+        int counter = 0;
+        QStringList leftOut;
+        send::CollectMailAttachments(folder, slots, counter, leftOut);
+        EXPECT_EQ(counter, 0) << orderFolder;
+        EXPECT_TRUE(slots[0].isEmpty() && leftOut.isEmpty()) << orderFolder;
+    }
 }
 
 TEST_F(OrderFolderWalkersTest, AttachmentsFollowTheFirstFoldersWithFiles)
@@ -61,7 +86,7 @@ TEST_F(OrderFolderWalkersTest, AttachmentsFollowTheFirstFoldersWithFiles)
         send::MailAttachmentPaths slots;
         int counter = 0;
         QStringList leftOut;
-        send::CollectMailAttachments(folder(), slots, counter, leftOut);
+        send::CollectMailAttachments(opened(), slots, counter, leftOut);
         QStringList expected = c.slots;
         while (expected.size() < 10)
             expected << QString();

@@ -27,8 +27,8 @@ void show(OrderMailContext& context, const QString& text)
         context.showMessage(text);
 }
 
-// The attachments of a mail with the zip archive; false after a refusal.
-bool zipAttachments(OrderMailContext& context, QStringList& attachments)
+// The attachments of a mail with the zip archive, as the page showed it; false after a refusal.
+bool zipAttachments(OrderMailContext& context, QList<mail::Attachment>& attachments)
 {
     const QString archive = context.Orderfilename.chopped(3) + QStringLiteral("zip");
     if (!QFileInfo(archive).isFile()) {
@@ -37,7 +37,7 @@ bool zipAttachments(OrderMailContext& context, QStringList& attachments)
                             + QStringLiteral("Überprüfen Sie das Auftragsverzeichnis."));
         return false;
     }
-    attachments << archive;
+    attachments << mail::Attachment{archive, context.shownArchiveSize, context.OrderDirectory};
     return true;
 }
 
@@ -48,11 +48,12 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
         refuse(context, QStringLiteral("Es ist kein Auftragsverzeichnis zum Versenden ausgewählt!"));
         return false;
     }
-    if (!QFileInfo(context.OrderFolder).isDir()) {
+    const os::OpenFolder folder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
+    if (!folder.isOpen()) {
         refuse(context, QStringLiteral("Das Auftragsverzeichnis zum Versenden ist nicht angelegt!"));
         return false;
     }
-    const qint64 count = CountFilesInFolder(context.OrderFolder);
+    const qint64 count = CountFilesInFolder(folder);
     if (count <= 0) {
         refuse(context, QStringLiteral("Das Auftragsverzeichnis zum Versenden ist leer!"));
         return false;
@@ -68,7 +69,7 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
     slots.fill(QString());
     int counter = 0;
     QStringList leftOut;
-    CollectMailAttachments(context.OrderFolder, slots, counter, leftOut);
+    CollectMailAttachments(folder, slots, counter, leftOut);
     // Files in sub-folders beside files cannot be attached: the mail would lack them.
     if (!leftOut.isEmpty()) {
         refuse(context, QStringLiteral("Diese Dateien des Auftragsverzeichnisses können nicht als Dateianlage "
@@ -82,11 +83,11 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
 }
 
 // Appends path when the file is there, after naming it in the message line.
-void attachIfPresent(OrderMailContext& context, QStringList& attachments, const QString& path)
+void attachIfPresent(OrderMailContext& context, QList<mail::Attachment>& attachments, const QString& path)
 {
     show(context, QStringLiteral("Dateianlage ") + records::FileNameOfPath(path));
     if (QFileInfo(path).isFile())
-        attachments << path;
+        attachments << mail::checkedAttachment(path, context.OrderDirectory);
 }
 
 void composeChecked(OrderMailContext& context, MailAttachmentPaths& slots)
@@ -107,7 +108,7 @@ void composeChecked(OrderMailContext& context, MailAttachmentPaths& slots)
         refuse(context, QStringLiteral("Es ist keine E-Mail Adresse angegeben!"));
         return;
     }
-    QStringList attachments;
+    QList<mail::Attachment> attachments;
     if (context.ChZipFile) {
         if (!zipAttachments(context, attachments))
             return;
@@ -122,9 +123,9 @@ void composeChecked(OrderMailContext& context, MailAttachmentPaths& slots)
     show(context, QStringLiteral("Dateianlagen zum E-Mail werden hinzugefügt..."));
     if (context.ChZipFile) {
         if (context.protocolAttached)
-            attachments << context.Orderfilename;
+            attachments << mail::checkedAttachment(context.Orderfilename, context.OrderDirectory);
     } else {
-        attachments << slots[0];
+        attachments << mail::checkedAttachment(slots[0], context.OrderDirectory);
         for (size_t s = 1; s < slots.size() && !slots[s].isEmpty(); ++s)
             attachIfPresent(context, attachments, slots[s]);
         if (context.protocolAttached)

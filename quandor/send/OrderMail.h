@@ -27,8 +27,10 @@ struct OrderMailContext {
     QString OrderSendTypeIN{};  // the exchange format named in the letter
     QString shownAddress{};     // the recipient's address as the order detail shows it; empty for none
     QString shownFolder{};      // the order folder's name as the copy page shows it
+    QString OrderDirectory{};  // the root the order's files are opened from
     QString OrderFolder{};
     bool ChZipFile = true;            // the zip archive instead of the folder's files
+    qint64 shownArchiveSize = -1;     // the archive's size as the mail page showed it; -1 for none shown
     bool protocolAttached = false;    // OpTxtMail(1): the protocol as the last attachment
     orders::Address CurrentAddress{};
     orders::Signature SenderSignature{};

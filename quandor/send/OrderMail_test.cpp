@@ -39,6 +39,7 @@ protected:
         c.OrderSendTypeIN = QStringLiteral("STEP");
         c.shownAddress = QStringLiteral("kunde@example.com");
         c.shownFolder = name;
+        c.OrderDirectory = root();
         c.OrderFolder = folder;
         c.CurrentAddress.EMail = QStringLiteral("kunde@example.com");
         c.CurrentAddress.AnredeEMail = QStringLiteral("Sehr geehrter Herr");
@@ -48,15 +49,15 @@ protected:
         c.ShowErrorBox = [this](const std::exception& caught) { errors << QString::fromUtf8(caught.what()); };
         return c;
     }
-    // The attachments of the one hand-over, as paths below the root.
+    // The attachments' names of the one hand-over.
     QStringList attached() const
     {
-        QStringList paths;
+        QStringList names;
         const QStringList& arguments = client.handedOver().value(0);
         for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
             if (arguments[i] == QLatin1String("--attach"))
-                paths << QDir(root()).relativeFilePath(arguments[i + 1]);
-        return paths;
+                names << arguments[i + 1];
+        return names;
     }
 
     mail::RecordingMailClient client;
@@ -96,7 +97,8 @@ TEST_F(OrderMailTest, TheZipMailHandsOverExactlyThisArgumentList)
     ASSERT_EQ(client.handedOver().size(), 1);
     EXPECT_EQ(client.handedOver()[0],
               QStringList({"--utf8", "--subject", "Versandauftrag Auftrag \"A\"; $(rm -rf ~) `x`", "--body", letter,
-                           "--attach", archive, "--attach", protocol, "kunde@example.com"}));
+                           "--attach", "VersandS060315143022.zip", "--attach", "VersandS060315143022.txt",
+                           "kunde@example.com"}));
     EXPECT_EQ(messages, QStringList({"Dateianlagen zum E-Mail werden hinzugefügt...", "E-Mail-Versand wird angezeigt."}));
     EXPECT_TRUE(noFurtherBoxes());
 }
@@ -167,8 +169,8 @@ TEST_F(OrderMailTest, FolderMailsAttachTheCollectedFilesSkippingVanishedOnes)
     QStringList expected;
     for (int i = 1; i <= 10; ++i)
         if (i != 4)
-            expected << QStringLiteral("PC1/user/VersandS060315143022/f%1.stp").arg(i, 2, 10, QLatin1Char('0'));
-    expected << QStringLiteral("PC1/user/VersandS060315143022.txt");
+            expected << QStringLiteral("f%1.stp").arg(i, 2, 10, QLatin1Char('0'));
+    expected << QStringLiteral("VersandS060315143022.txt");
     EXPECT_EQ(attached(), expected);
     EXPECT_EQ(slots[9], folder + QStringLiteral("/f10.stp"));
     EXPECT_EQ(messages.first(), "Dateianlagen zum E-Mail werden hinzugefügt...");
@@ -182,9 +184,51 @@ TEST_F(OrderMailTest, FolderMailsAttachTheCollectedFilesSkippingVanishedOnes)
     touch(folder + QStringLiteral("/nur.stp"));
     c.protocolAttached = false;
     send::ComposeOrderMail(c, slots);
-    EXPECT_EQ(client.handedOver()[1].filter(QStringLiteral(".stp")), QStringList({folder + "/nur.stp"}));
+    EXPECT_EQ(client.handedOver()[1].filter(QStringLiteral(".stp")), QStringList({"nur.stp"}));
     EXPECT_TRUE(slots[1].isEmpty());
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// What goes is what stands in the order folder itself: an order folder that is a link is
+// refused, and a file swapped for a link to a private file before it is attached stops the mail.
+TEST_F(OrderMailTest, NoMailCarriesWhatALinkInTheOrderFolderPointsTo)
+{
+    const QString secret = writeRootFile(QStringLiteral("id_rsa"), "-----BEGIN OPENSSH PRIVATE KEY-----");
+    QDir().mkpath(rootPath(QStringLiteral("fremd")));
+    touch(rootPath(QStringLiteral("fremd/zeichnung.stp")));
+    ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("fremd")), folder));
+    send::OrderMailContext c = context();
+    c.ChZipFile = false;
+    ui.expectBox(QStringLiteral("Versenden Dokumente per E-Mail"),
+                 QStringLiteral("Das Auftragsverzeichnis zum Versenden ist nicht angelegt!"));
+    send::ComposeOrderMail(c, slots);
+    EXPECT_TRUE(client.handedOver().isEmpty());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    touch(folder + QStringLiteral("/a.stp"));
+    touch(folder + QStringLiteral("/b.stp"));
+    c.showMessage = [&](const QString& text) {
+        if (text == QLatin1String("Dateianlage b.stp")) {
+            QFile::remove(folder + QStringLiteral("/b.stp"));
+            QFile::link(secret, folder + QStringLiteral("/b.stp"));
+        }
+    };
+    ui.expectBox(QStringLiteral("Versenden"), QStringLiteral("Fehler beim Zusammenstellen der Nachricht!"));
+    send::ComposeOrderMail(c, slots);
+    EXPECT_TRUE(client.handedOver().isEmpty());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("b.stp"))) << errors.first().toStdString();
+
+    // The archive grown since the page showed its size.
+    touch(archive);
+    c.ChZipFile = true;
+    c.shownArchiveSize = 3;
+    ui.expectBox(QStringLiteral("Versenden"), QStringLiteral("Fehler beim Zusammenstellen der Nachricht!"));
+    send::ComposeOrderMail(c, slots);
+    EXPECT_TRUE(client.handedOver().isEmpty());
+    c.shownArchiveSize = 0;
+    send::ComposeOrderMail(c, slots);
+    EXPECT_EQ(client.handedOver().size(), 1);
 }
 
 TEST_F(OrderMailTest, EachRefusalInItsOrderEndsTheClickWithoutAMail)

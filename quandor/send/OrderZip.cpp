@@ -2,21 +2,20 @@
 
 #include "quandor/send/OrderFolderWalkers.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
 
 namespace send {
 
-OrderZipPlan PlanOrderZip(const QString& orderFolder, bool keepFolders)
+OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders)
 {
     OrderZipPlan plan;
-    const QDir folder(orderFolder);
-    const QString prefix = QFileInfo(orderFolder).fileName() + QLatin1Char('/');
+    const QString prefix = os::splitPath(orderFolder.path()).name + QLatin1Char('/');
+    // The folder's path with its separator, with which every file's path begins.
+    const QString below = orderFolder.filePath(QStringLiteral("x")).chopped(1);
     for (const QString& file : FilesInFolder(orderFolder)) {
-        const QString relative = folder.relativeFilePath(file);
+        const QString relative = file.mid(below.size());
         if (keepFolders)
             plan.entries.append({file, prefix + relative});
         else if (relative.contains(QLatin1Char('/')))

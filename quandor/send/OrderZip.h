@@ -3,6 +3,7 @@
 // level of each compression choice, and the size line of a finished archive.
 
 #include "common/orders/ZipRun.h"
+#include "platform/os/OpenFolder.h"
 
 #include <QList>
 #include <QString>
@@ -16,14 +17,15 @@ struct ZipEntry {
     QString name;
 };
 
-// The files of the order folder (the files CountFilesInFolder counts) as archive entries:
-// with keepFolders named "<folder's name>/<path below it>", else by their file name.
-// Without keepFolders, files in sub-folders are not taken but listed in inSubfolders.
+// The files of the open order folder (the files CountFilesInFolder counts) as archive
+// entries: with keepFolders named "<folder's name>/<path below it>", else by their file
+// name. Without keepFolders, files in sub-folders are not taken but listed in inSubfolders.
+// Nothing for a folder not open.
 struct OrderZipPlan {
     QList<ZipEntry> entries;
     QStringList inSubfolders;
 };
-OrderZipPlan PlanOrderZip(const QString& orderFolder, bool keepFolders);
+OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders);
 
 // The deflate level of a compression choice, shared with the other programs.
 using orders::DeflateLevelOf;

@@ -32,12 +32,13 @@ TEST_F(OrderZipTest, EntriesAreNamedBelowTheOrderOrFlatWithSubfolderFilesNamed)
     touch(".versteckt");
     const QString folder = rootPath("VersandS1");
 
-    const send::OrderZipPlan kept = send::PlanOrderZip(folder, true);
+    const os::OpenFolder open = os::OpenFolder::openUnder(root(), folder);
+    const send::OrderZipPlan kept = send::PlanOrderZip(open, true);
     EXPECT_EQ(names(kept.entries), QStringList({"VersandS1/m.asm", "VersandS1/A/p1.par", "VersandS1/A/B/p2.par"}));
     EXPECT_EQ(kept.entries[1].source, folder + "/A/p1.par");
     EXPECT_TRUE(kept.inSubfolders.isEmpty());
 
-    const send::OrderZipPlan flat = send::PlanOrderZip(folder, false);
+    const send::OrderZipPlan flat = send::PlanOrderZip(open, false);
     EXPECT_EQ(names(flat.entries), QStringList{"m.asm"});
     EXPECT_EQ(flat.inSubfolders, QStringList({folder + "/A/p1.par", folder + "/A/B/p2.par"}));
 }

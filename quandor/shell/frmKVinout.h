@@ -464,6 +464,7 @@ public:
     void CmCreateEmail_Click();
     qint64 FolderAttachmentCount = 0;
     qint64 ZipAttachmentCount = 0;
+    qint64 ShownZipSize = -1;  // the archive's size as the mail page shows it; -1 for none
     qint64 OrderTextAttachmentCount = 0;
 
     // Tab 5 "Einstellungen/Optionen"; OpEreignisB has the options 1 and 2.

@@ -27,7 +27,6 @@
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,8 +112,10 @@ void frmKVinout::CmCreateSendTo_Click()
         return;
     }
     try {
-        if (!QFileInfo(order.OrderFolder).isDir()) {
-            if (!QDir().mkdir(order.OrderFolder))
+        if (!send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder).isOpen()) {
+            // Made beside the protocol without following a link; a link under its name fails.
+            const os::PathParts parts = os::splitPath(order.OrderFolder);
+            if (!os::openFolderFrom(state_.OrderDirectory, parts.folder).makeFolder(parts.name).isOpen())
                 throw runtime::Error(76, state_.ui->programName(), QStringLiteral("Pfad nicht gefunden: ") + order.OrderFolder);
             FrmNameCopy->setTitle(QStringLiteral("Verzeichnis ist vorhanden"));
             Label[99]->setStyleSheet(QStringLiteral("color: #000000"));
@@ -182,6 +183,7 @@ void frmKVinout::CmCreateSendTo_Click()
 
         send::CopyContext context{*state_.ui};
         context.mainWindow = this;
+        context.OrderDirectory = state_.OrderDirectory;
         context.OrderFolder = order.OrderFolder;
         context.OrderSendFormat = order.OrderSendFormat;
         context.OrderMainAssembly = order.OrderMainAssembly;
@@ -261,7 +263,7 @@ void frmKVinout::finishCopyRun(bool fromWorkList)
     else
         OpDokuIn[0]->setChecked(true);
     CmCreateSendTo->setEnabled(false);
-    order.OrderFolderFileCount = send::CountFilesInFolder(order.OrderFolder);
+    order.OrderFolderFileCount = send::CountFilesInFolder(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder));
     for (size_t i : {0, 1, 5})
         LblCountFolder[i]->setText(QString::number(order.OrderFolderFileCount));
     LblCountFolder[0]->repaint();
@@ -287,7 +289,7 @@ void frmKVinout::CmDeleteFolder_Click()
             Label[88]->clear();
             return;
         }
-        if (!QFileInfo(order.OrderFolder).isDir()) {
+        if (!send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder).isOpen()) {
             state_.ui->focus(this);
             state_.ui->inform(kcp::kDeleteTitle, QStringLiteral("Das Verzeichnis ist nicht vorhanden!"), ui::Icon::Warning);
             return;

@@ -93,7 +93,7 @@ protected:
     static QStringList filesBelow(const QString& folder)
     {
         QStringList files;
-        for (const QString& file : send::FilesInFolder(folder))
+        for (const QString& file : send::FilesInFolder(os::OpenFolder::openRoot(folder)))
             files << QDir(folder).relativeFilePath(file);
         return files;
     }
@@ -338,6 +338,31 @@ TEST_F(CopySendTest, TheZipPageFollowsTheArchiveAndCancelsOrFailsWithoutAnArchiv
     ui.expectBox("Empfänger eintragen", "Bei einer Kopie kann kein Empfänger eingetragen werden!");
     window->SSTabCopySend->setCurrentIndex(3);
     EXPECT_EQ(window->SSTabCopySend->currentIndex(), 1);
+}
+
+// An order folder that is a link to a folder elsewhere: the copy run puts nothing there,
+// and the counts, the zip and the mail take none of its files.
+TEST_F(CopySendTest, AnOrderFolderThatIsALinkIsNeitherCopiedIntoNorCountedZippedOrMailed)
+{
+    const QString outside = QFileInfo(writeRootFile("fremd/id_rsa", "geheim")).path();
+    const QString p1 = document(QStringLiteral("Proj/p1.par"));
+    protocol(versand, header, {p1});
+    ASSERT_TRUE(QFile::link(outside, orderFolder(versand)));
+    startOnOrders();
+    choose(versand);
+    EXPECT_EQ(window->LblCountFolder[1]->text(), "0");
+
+    // The folder cannot be made: a link stands under its name.
+    ui.expectBoxContaining(kCopyTitle, "Fehler im Unterprogramm beim Kopieren");
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Pfad nicht gefunden: ") + orderFolder(versand));
+    window->CmCreateSendTo->click();
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"id_rsa"});
+
+    window->SSTabCopySend->setCurrentIndex(1);
+    window->ChPassword->setChecked(false);
+    window->CmMakeZip->click();
+    EXPECT_FALSE(QFileInfo::exists(window->ZipFilePath));
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"id_rsa"});
 }
 
 TEST_F(CopySendTest, ThePasswordGeneratorTakesOneToSixteenCharacters)

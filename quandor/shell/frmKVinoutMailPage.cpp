@@ -60,14 +60,11 @@ void frmKVinout::MailPageSetup()
     FolderAttachmentCount = 0;
     OrderTextAttachmentCount = 0;
     const QFileInfo archive(ZipFilePath);
-    if (!ZipFilePath.isEmpty() && archive.isFile()) {
+    ShownZipSize = !ZipFilePath.isEmpty() && archive.isFile() ? archive.size() : -1;
+    if (ShownZipSize >= 0)
         ZipAttachmentCount = 1;
-        ChZipFile->setText(send::ZipChoiceCaption(archive.size()));
-    } else {
-        ChZipFile->setText(send::ZipChoiceCaption(-1));
-    }
-    if (!order.OrderFolder.isEmpty() && QFileInfo(order.OrderFolder).isDir())
-        FolderAttachmentCount = send::CountFilesInFolder(order.OrderFolder);
+    ChZipFile->setText(send::ZipChoiceCaption(ShownZipSize));
+    FolderAttachmentCount = send::CountFilesInFolder(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder));
     LblCountFolder[2]->setText(QString::number(FolderAttachmentCount));
     if (QFileInfo(order.SelectedOrderFile).isFile())
         OrderTextAttachmentCount = 1;
@@ -151,8 +148,10 @@ void frmKVinout::CmCreateEmail_Click()
     }
     context.shownAddress = LblAdress[8]->text();
     context.shownFolder = Label[99]->text();
+    context.OrderDirectory = state_.OrderDirectory;
     context.OrderFolder = order.OrderFolder;
     context.ChZipFile = ChZipFile->isChecked();
+    context.shownArchiveSize = ShownZipSize;
     context.protocolAttached = OpTxtMail[1]->isChecked();
     context.CurrentAddress = order.CurrentAddress;
     context.SenderSignature = order.SenderSignature;

@@ -6,6 +6,7 @@
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -158,8 +159,8 @@ TEST_F(MailPageTest, TheOrderMailGoesToTheMailClient)
     EXPECT_EQ(arguments.mid(0, 3), QStringList({"--utf8", "--subject", "Versandauftrag " + versand}));
     EXPECT_TRUE(arguments[4].startsWith("Sehr geehrte Frau Kunz,\n\nals Anlage übersenden wir Ihnen"));
     EXPECT_TRUE(arguments[4].contains("\nCAD-Format:  STEP\n\nMit freundlichen Grüssen\nmueller\n\n\nDateianlagen:"));
-    EXPECT_EQ(arguments.mid(5), QStringList({"--attach", folderOf(versand) + ".zip", "--attach", path,
-                                             "kunz@example.com"}));
+    EXPECT_EQ(arguments.mid(5), QStringList({"--attach", QFileInfo(folderOf(versand) + ".zip").fileName(), "--attach",
+                                             QFileInfo(path).fileName(), "kunz@example.com"}));
     EXPECT_EQ(window->Label[96]->text(), "E-Mail-Versand wird angezeigt.");
     EXPECT_TRUE(noFurtherBoxes());
 }

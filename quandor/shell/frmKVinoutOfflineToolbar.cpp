@@ -7,6 +7,7 @@
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
@@ -17,7 +18,6 @@
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
@@ -144,7 +144,9 @@ void frmKVinout::removeChosenOrder(bool archive)
     const QString path = list[offline::kFilenameArchive].textOrEmpty();
     if (QFileInfo::exists(path)) {
         // A protocol outside the order folder or a read-only one stays on the disk.
-        if (!orders::liesBelow(path, state_.OrderDirectory) || os::isReadOnly(path) || !QFile::remove(path))
+        const os::PathParts parts = os::splitPath(path);
+        if (!orders::liesBelow(path, state_.OrderDirectory) || os::isReadOnly(path)
+            || !os::openFolderFrom(state_.OrderDirectory, parts.folder).removeFile(parts.name))
             throw kvinout_offline_toolbar::notDone(path);
     }
     list.deleteRow();

@@ -92,11 +92,12 @@ bool frmKVinout::examineOrderFolder(const QString& orderName)
 {
     SSTabCopySend->setEnabled(true);
     order.OrderFolder = records::PathOfFile(order.SelectedOrderFile) + QLatin1Char('/') + orderName;
-    bool missing = !QFileInfo(order.OrderFolder).isDir();
+    const os::OpenFolder folder = send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder);
+    bool missing = !folder.isOpen();
     if (!missing) {
         FrmNameCopy->setTitle(QStringLiteral("Verzeichnis ist vorhanden"));
         Label[99]->setStyleSheet(QStringLiteral("color: #000000"));
-        order.OrderFolderFileCount = send::CountFilesInFolder(order.OrderFolder);
+        order.OrderFolderFileCount = send::CountFilesInFolder(folder);
         for (size_t i : {0, 1, 5})
             LblCountFolder[i]->setText(QString::number(order.OrderFolderFileCount));
         if (order.OrderFolderFileCount > 0) {

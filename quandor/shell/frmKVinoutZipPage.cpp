@@ -13,6 +13,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"
 #include "quandor/orderoverview/OrderOverview.h"
 #include "quandor/send/OrderZip.h"
@@ -20,7 +21,6 @@
 #include "quandor/shell/QuandorState.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -152,7 +152,8 @@ void frmKVinout::CmMakeZip_Click()
         for (size_t i = 0; i < OpCprLevel.size(); ++i)
             if (OpCprLevel[i]->isChecked())
                 level = send::DeflateLevelOf(int(i));
-        const send::OrderZipPlan plan = send::PlanOrderZip(order.OrderFolder, ChSaveFolder->isChecked());
+        const send::OrderZipPlan plan = send::PlanOrderZip(
+            send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder), ChSaveFolder->isChecked());
         if (!plan.inSubfolders.isEmpty()) {
             state_.ui->inform(kzp::kMakeTitle,
                               QStringLiteral("Diese Dateien liegen in Unterverzeichnissen des Auftragsverzeichnisses:\r\n\r\n")
@@ -231,7 +232,7 @@ void frmKVinout::CmDeleteZip_Click()
         if (!state_.ui->askYesNo(kzp::kDeleteTitle, ZipFilePath + QStringLiteral("\r\n\r\nDie Zip-Datei ") + Label[108]->text()
                                                         + QStringLiteral(" wird gelöscht!\r\n\r\nMöchten Sie fortfahren?")))
             return;
-        if (QFileInfo::exists(ZipFilePath) && !QFile::remove(ZipFilePath))
+        if (!os::removeUnder(ZipFilePath, state_.OrderDirectory))
             throw runtime::Error(70, state_.ui->programName(), QStringLiteral("Zugriff verweigert: ") + ZipFilePath);
         showZipState(kzp::kArchiveToMake);
         Label[98]->setText(QStringLiteral("Zip-Datei wurde gelöscht!"));

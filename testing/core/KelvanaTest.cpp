@@ -3,6 +3,10 @@
 #include "platform/os/Folders.h"
 #include "platform/runtime/Clock.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 void KelvanaTest::SetUp()
 {
     ASSERT_TRUE(root_.isValid()) << "no temporary folder";
@@ -51,4 +55,13 @@ void KelvanaTest::TearDown()
     return ::testing::AssertionFailure() << "expected \"" << title.toStdString() << "\" / "
                                          << (contains ? "containing " : "") << '"' << text.toStdString()
                                          << "\" but got " << ui::describe(box).toStdString();
+}
+
+QString KelvanaTest::writeRootFile(const QString& relative, const QByteArray& bytes) const
+{
+    const QString path = rootPath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
+    return path;
 }

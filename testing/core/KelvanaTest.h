@@ -20,6 +20,8 @@ protected:
     QString root() const { return root_.path(); }
     // A path below the temporary root.
     QString rootPath(const QString& relative) const { return root_.filePath(relative); }
+    // Writes bytes to a new file below the temporary root, making its folders; its path.
+    QString writeRootFile(const QString& relative, const QByteArray& bytes) const;
 
     // Checks that the next box not yet checked has exactly this title and text.
     ::testing::AssertionResult boxShown(const QString& title, const QString& text);

@@ -13,16 +13,22 @@
 #include "common/orders/OrderFileLists.h"
 #include "common/orders/OrderFiles.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/mail/RecordingMailClient.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/HeldLockCheck.h"
 #include "quandor/offline/OfflineRoutinesFixture.h"
+#include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/OrderStamping.h"
 #include "quandor/offline/PlotOrderQueue.h"
-#include "quandor/offline/OrderRowStep.h"
 #include "quandor/orderoverview/OrderOverview.h"
 #include "quandor/orderoverview/OrderStatusChange.h"
+#include "quandor/send/CopyOrTranslate.h"
 #include "quandor/send/OrderFolderWalkers.h"
+#include "quandor/send/OrderMail.h"
+#include "quandor/send/OrderZip.h"
 #include "testing/mutation/MutationRun.h"
+#include "tormida/plotlist/PlotListFile.h"
 
 #include <QCryptographicHash>
 
@@ -386,11 +392,12 @@ protected:
         }
         for (const orders::OrderFileRow& row : protocols) {
             const QString folder = row.path.chopped(4);
-            send::FilesInFolder(folder);
+            const os::OpenFolder opened = send::OpenOrderFolder(orderDirectory, folder);
+            send::FilesInFolder(opened);
             send::MailAttachmentPaths slots;
             int counter = 0;
             QStringList leftOut;
-            send::CollectMailAttachments(folder, slots, counter, leftOut);
+            send::CollectMailAttachments(opened, slots, counter, leftOut);
             orderoverview::ChangeProtocolStatus({row.path, 0, true, folder, orderDirectory, QDateTime({2026, 1, 2}, {3, 4, 5})});
         }
 
@@ -547,6 +554,168 @@ TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOut
     }
     mutation::expectWithinLimits(QStringLiteral("output folders"), result, limits);
     std::printf("sentinel unchanged after %d output folders\n", result.inputsTried);
+}
+
+// The sending side: the names the finder's plot list and Quandor's copy, zip and mail
+// pages will write or send stand as links to the sentinel (dangling or not), as fifos, or
+// become links while a box shows; the order folder itself may be a link.
+class SendingSideMutationTest : public OrderTreeMutationTest {
+protected:
+    // Answers as AgreeingUi, swapping the order folder's first file for a link to the
+    // sentinel's secret whenever a box shows.
+    class SwappingUi : public AgreeingUi {
+    public:
+        explicit SwappingUi(std::function<void()> swap) : swap_(std::move(swap)) {}
+        ui::Answer message(const ui::Box& box) override
+        {
+            swap_();
+            return AgreeingUi::message(box);
+        }
+
+    private:
+        std::function<void()> swap_;
+    };
+
+    // A hostile entry under path, one of the planted kinds by choice.
+    void plant(const QString& path, int choice)
+    {
+        switch (choice) {
+        case 0:
+            QFile::link(sentinel + QStringLiteral("/geheim.txt"), path);
+            break;
+        case 1:
+            QFile::link(sentinel + QStringLiteral("/neu.txt"), path);
+            break;
+        case 2:
+            ::mkfifo(QFile::encodeName(path).constData(), 0600);
+            break;
+        case 3:
+            QFile::link(sentinel, path);
+            break;
+        default: {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("eigen");
+        }
+        }
+    }
+
+    // One seeded tree: the user's work files, one order with its protocol, archive and
+    // folder, and the documents the copy run copies in.
+    void makeTree(std::mt19937& random)
+    {
+        const auto below = [&random](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
+        QDir().mkpath(userFolder());
+        for (const QString& name : {plotlist::kDrawingListFile, plotlist::kModelListFile})
+            plant(userFolder() + QLatin1Char('/') + name, below(5));
+        QFile protocol(orderFolder() + QStringLiteral(".txt"));
+        if (protocol.open(QIODevice::WriteOnly))
+            protocol.write("R1/anna/Kunde/STEP/Versand/0\r\n");
+        protocol.close();
+        plant(orderFolder() + QStringLiteral(".zip"), below(5));
+        if (below(3) == 0) {
+            QFile::link(sentinel + QStringLiteral("/tief"), orderFolder());
+        } else {
+            QDir().mkpath(orderFolder() + QStringLiteral("/A"));
+            for (const char* name : {"a.stp", "b.stp", "A/c.stp", "p1.par", "A/p2.par"})
+                plant(orderFolder() + QLatin1Char('/') + QString::fromLatin1(name), below(6));
+        }
+        for (const char* name : {"Proj/p1.par", "Proj/A/p2.par"}) {
+            const QString path = rootPath(QStringLiteral("Konstr/") + QString::fromLatin1(name));
+            QDir().mkpath(QFileInfo(path).path());
+            QFile document(path);
+            if (document.open(QIODevice::WriteOnly))
+                document.write("teil");
+        }
+    }
+
+    QString userFolder() const { return orderDirectory + QStringLiteral("/R1/anna"); }
+    QString orderFolder() const { return userFolder() + QStringLiteral("/VersandS071205100000"); }
+
+    // The finder's plot list and Quandor's walks, zip, mail and copy over the tree once.
+    void sendThrough(mail::RecordingMailClient& client)
+    {
+        const os::OpenFolder work = os::OpenFolder::openUnder(orderDirectory, userFolder());
+        const std::shared_ptr<db::Recordset> list = plotlist::newPlotList();
+        for (const QString& name : {plotlist::kDrawingListFile, plotlist::kModelListFile}) {
+            const os::FileBytes read = work.read(name, plotlist::kWorkFileBound);
+            if (read.ok())
+                plotlist::readPlotListLines(read.bytes, *list, true);
+            work.append(name, "Welle|A|1|Welle.par|/cad/Welle.par\r\n");
+            list->addNew();
+            list->update();
+            plotlist::writePlotListFile(work, name, *list, false);
+        }
+
+        const os::OpenFolder order = send::OpenOrderFolder(orderDirectory, orderFolder());
+        send::FilesInFolder(order);
+        for (const bool keep : {true, false})
+            send::PlanOrderZip(order, keep);
+
+        const auto swap = [this] {
+            const QString first = orderFolder() + QStringLiteral("/a.stp");
+            if (!QFileInfo(first).isSymLink() && QFile::remove(first))
+                QFile::link(sentinel + QStringLiteral("/geheim.txt"), first);
+        };
+        SwappingUi swapping(swap);
+        for (const bool zip : {true, false}) {
+            send::MailAttachmentPaths slots;
+            send::OrderMailContext context{swapping, client};
+            context.orderChosen = true;
+            context.OrderName = QStringLiteral("VersandS071205100000");
+            context.Orderfilename = orderFolder() + QStringLiteral(".txt");
+            context.OrderSendTypeOn = QStringLiteral("Diskette");  // asks, and the box swaps a file
+            context.shownAddress = QStringLiteral("kunde@example.com");
+            context.shownFolder = context.OrderName;
+            context.OrderDirectory = orderDirectory;
+            context.OrderFolder = orderFolder();
+            context.ChZipFile = zip;
+            context.protocolAttached = true;
+            context.CurrentAddress.EMail = QStringLiteral("kunde@example.com");
+            send::ComposeOrderMail(context, slots);
+        }
+
+        send::CopyContext copy{swapping};
+        copy.OrderDirectory = orderDirectory;
+        copy.OrderFolder = orderFolder();
+        copy.OrderSendFormat = QStringLiteral("Solid Edge");
+        copy.OrderMainAssembly = QStringLiteral("main.asm");
+        copy.showMessage = [](const QString&) {};
+        copy.showStatus = [](int, const QString&) {};
+        copy.ShowErrorBox = [](const std::exception&) {};
+        for (const char* name : {"Proj/p1.par", "Proj/A/p2.par"}) {
+            const QString path = rootPath(QStringLiteral("Konstr/") + QString::fromLatin1(name));
+            send::CopyOrTranslateDocument(copy, nullptr, QFileInfo(path).fileName(), path, rootPath(QStringLiteral("Konstr/Proj")));
+        }
+    }
+};
+
+TEST_F(SendingSideMutationTest, HostileWorkFilesAndOrderFoldersSendAndWriteNothingOfOutside)
+{
+    using Clock = std::chrono::steady_clock;
+    const mutation::RunLimits limits{.seed = 82, .maxInputs = 300};
+    const QByteArray before = sentinelSum();
+    mutation::RunResult result;
+    const Clock::time_point end = Clock::now() + limits.budget;
+    while (result.inputsTried < limits.maxInputs && Clock::now() < end) {
+        ASSERT_TRUE(os::removeUnder(orderDirectory, root()));
+        ASSERT_TRUE(os::removeUnder(rootPath(QStringLiteral("Konstr")), root()));
+        std::mt19937 random(limits.seed + unsigned(result.inputsTried));
+        makeTree(random);
+        mail::RecordingMailClient client;
+        client.signOn();
+        const Clock::time_point started = Clock::now();
+        sendThrough(client);
+        result.slowestInput = std::max(result.slowestInput,
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
+        ++result.inputsTried;
+        ASSERT_EQ(sentinelSum(), before) << "tree " << result.inputsTried;
+        for (const QList<QByteArray>& sent : client.attachedBytes())
+            for (const QByteArray& bytes : sent)
+                ASSERT_FALSE(bytes.contains("Inhaus/0")) << "tree " << result.inputsTried << " sent the sentinel's file";
+    }
+    mutation::expectWithinLimits(QStringLiteral("sending side"), result, limits);
+    std::printf("sentinel unchanged and never sent after %d trees\n", result.inputsTried);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace {
 const QStringList kGuardedFolders{
     QStringLiteral("common/orders"),       QStringLiteral("common/ordermanager"), QStringLiteral("brenvik/ordermanager"),
     QStringLiteral("brenvik/orderfiles"),  QStringLiteral("quandor/offline"),     QStringLiteral("quandor/orderoverview"),
-    QStringLiteral("brenvik/output"),      QStringLiteral("brenvik/bomoutput"),
+    QStringLiteral("brenvik/output"),      QStringLiteral("brenvik/bomoutput"),   QStringLiteral("brenvik/mail"),
+    QStringLiteral("tormida/orders"),      QStringLiteral("tormida/plotlist"),    QStringLiteral("quandor/send"),
+    QStringLiteral("quandor/shell"),       QStringLiteral("platform/mail"),
 };
 
 // A call in a guarded folder that works on a path outside the shared folders, with its reason.
@@ -29,6 +31,12 @@ const Allowed kAllowed[] = {
     {"common/orders/GoldenFile.h", "QFile opened by path", "test support: compares a test's output with its golden file"},
     {"common/ordermanager/OrderManagerFixture.h", "QFile opened by path", "test support: writes a test's order tree"},
     {"brenvik/bomoutput/BomReportTest.cpp", "QFile opened by path", "test support: writes a test's drawing"},
+    {"tormida/orders/SendPageTest.h", "QFile opened by path", "test support: writes a test's order files"},
+    {"tormida/plotlist/OrderPanelTest.h", "QFile opened by path", "test support: writes a test's work files"},
+    {"quandor/shell/frmKVinoutFixture.h", "QFile opened by path", "test support: writes a test's files"},
+    {"quandor/shell/frmKVinoutRunFixture.h", "QFile opened by path", "test support: writes a test's order files"},
+    {"platform/mail/RecordingMailClient.cpp", "QFile opened by path",
+     "the tests' recorder reads the private copies the mail layer made in the user's own folder"},
 };
 
 // The forbidden forms, each with the pattern that finds it in code without comments.

@@ -19,6 +19,7 @@
 #include "platform/mail/MailClient.h"
 #include "platform/mail/MailError.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Ui.h"
 #include "tormida/orders/MailDispatchOrder.h"
@@ -28,7 +29,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
@@ -212,7 +212,7 @@ void SendPage::createDirectMail()
     if (!orders::HeaderMailVersand(context, file, OrderProtocolPath, head)) {
         ui.inform(QStringLiteral("Dokumente per e-Mail versenden"), protocolFailed, ui::Icon::Warning);
         file.close();
-        QFile::remove(OrderProtocolPath);
+        os::removeUnder(OrderProtocolPath, state_.OrderDirectory);
         return;
     }
     orders::ProtocolTable table(context, file);
@@ -259,10 +259,12 @@ void SendPage::createDirectMail()
     check.OrderProtocolPath = OrderProtocolPath;
     check.OrderFileName = orderName + QStringLiteral(".kvt");
     check.OfflineOrderPath = OfflineOrderPath;
+    // The archive as the check shows it is what the mail attaches.
+    const mail::Attachment checkedArchive = mail::checkedAttachment(archivePath, state_.OrderDirectory);
     QString message = QStringLiteral("Mit der Taste <OK> wird das E-Mail erstellt u. in 'MS-Outlook' oder "
                                      "'Lotus Notes' angezeigt.\r\n")
                       + QStringLiteral("Dateigrösse Zip-Datei: ")
-                      + orders::KiloByteText(double(QFileInfo(archivePath).size()) / 1000.0)
+                      + orders::KiloByteText(double(checkedArchive.size) / 1000.0)
                       + QStringLiteral(" KByte.   ");
     if (withPassword)
         message += QStringLiteral("Passwort = ") + QString(password.size(), u'*');
@@ -281,7 +283,7 @@ void SendPage::createDirectMail()
     }
 
     if (MapiLogon()) {
-        if (ComposeMail(archivePath, word)) {
+        if (ComposeMail(checkedArchive, word)) {
             // Quandor takes the offline order as soon as it appears: only a handed-over mail leaves one.
             const std::optional<orders::ReleasedOrder> released =
                 orders::ReleaseOrderCopy(OrderProtocolPath, OfflineOrderPath, orders::kStatusDone);
@@ -312,8 +314,7 @@ void SendPage::createDirectMail()
                           ui::Icon::Warning);
         } else {
             for (const QString& path : {archivePath, OrderProtocolPath, OfflineOrderPath})
-                if (QFileInfo::exists(path))
-                    QFile::remove(path);
+                os::removeUnder(path, state_.OrderDirectory);
         }
     }
     MapiLogoff();
@@ -344,7 +345,7 @@ void SendPage::MapiLogoff()
     client_.signOff();
 }
 
-bool SendPage::ComposeMail(const QString& archivePath, const QString& formatWord)
+bool SendPage::ComposeMail(const mail::Attachment& archive, const QString& formatWord)
 {
     try {
         orders::OrderContext context = orderContext();
@@ -352,7 +353,7 @@ bool SendPage::ComposeMail(const QString& archivePath, const QString& formatWord
         orders::GetAdressdaten(context, panel_.CBPlotSendTo[0]->currentText(), letter.recipient);
         letter.signatureFound = orders::GetSignatur(context, letter.signature);
         letter.userName = state_.UserName;
-        letter.attachmentPath = archivePath;
+        letter.attachmentPath = archive.path;
         letter.formatWord = formatWord;
         letter.program = orders::Program::Tormida;
         mail::Message message;
@@ -361,7 +362,7 @@ bool SendPage::ComposeMail(const QString& archivePath, const QString& formatWord
                               : QStringLiteral("CAD-Dokumente");
         message.body = orders::MailLetter(letter);
         message.recipient = letter.recipient.EMail;
-        message.attachments << archivePath;
+        message.attachments << archive;
         client_.compose(message);
         return true;
     } catch (const std::exception& caught) {

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <functional>
+
 namespace {
 
 class DirectMailTest : public SendPageTest {
@@ -193,6 +195,35 @@ TEST_F(DirectMailTest, WhatStaysAfterDeclineRefusalAndMissingClient)
     const QString kept = userFolder() + "/E-MailM061215110000.txt";
     EXPECT_TRUE(read(kept).startsWith("PC1/mueller/Kunde/Solid Edge/0\r\n"));
     EXPECT_EQ(QDir(rootPath("auftraege")).entryList({"*.kvt"}), QStringList());
+}
+
+// The archive the check showed is what goes: swapped for a link to a private file or
+// grown while the check waits, it is not handed over and no offline order is left.
+TEST_F(DirectMailTest, AnArchiveSwappedOrGrownWhileTheCheckWaitsIsNotSent)
+{
+    choose("DirectMail", "Kunde", "Solid Edge");
+    addRow("Zeichnung", makeFile("cad/z.dft"));
+    const QString secret = makeFile("privat/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----");
+    const QList<std::function<void(const QString&)>> swaps = {
+        [secret](const QString& zip) { QFile::remove(zip); QFile::link(secret, zip); },
+        [](const QString& zip) { QFile grown(zip); grown.open(QIODevice::Append); grown.write("mehr"); },
+    };
+    int minute = 0;
+    for (const auto& swap : swaps) {
+        runtime::Clock::set(QDateTime(QDate(2006, 12, 15), QTime(10, ++minute, 0)));
+        const QString zip = userFolder() + "/E-MailM06121510" + QString::number(minute).rightJustified(2, u'0') + "00.zip";
+        ui.queueModal([&swap, zip](QDialog& dialog) {
+            swap(zip);
+            dynamic_cast<orders::FrmPlotorder&>(dialog).CmPlotOrderOK->click();
+            return dialog.result();
+        });
+        ui.expectBox("Versenden per e-Mail", "Fehler beim Zusammenstellen der Nachricht!");
+        ui.expectBoxContaining("Fehlermeldung", QFileInfo(zip).fileName());
+        page->SendOrderOrDirectMail();
+        EXPECT_TRUE(mailClient.handedOver().isEmpty());
+        EXPECT_EQ(QDir(rootPath("auftraege")).entryList({"*.kvt"}), QStringList());
+    }
+    EXPECT_EQ(read(secret), "-----BEGIN OPENSSH PRIVATE KEY-----");
 }
 
 TEST_F(DirectMailTest, AFailedReleaseIsReportedAloneAndAClashTakesTheNextSecond)

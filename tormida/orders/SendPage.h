@@ -17,7 +17,10 @@ class QPushButton;
 class QTableView;
 class QWidget;
 struct TormidaState;
-namespace mail { class MailClient; }
+namespace mail {
+class MailClient;
+struct Attachment;
+}  // namespace mail
 namespace orders { struct OrderContext; }
 namespace plotlist { class OrderPanel; }
 namespace ui {
@@ -87,7 +90,7 @@ private:
     void createDirectMail();
     bool MapiLogon();
     void MapiLogoff();
-    bool ComposeMail(const QString& archivePath, const QString& formatWord);
+    bool ComposeMail(const mail::Attachment& archive, const QString& formatWord);
     orders::OrderContext orderContext();
     void createControls();
     void reportSendFailure(const std::exception& caught);

@@ -7,7 +7,7 @@
 #include "common/records/DocumentTables.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/os/SharedFolders.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -17,7 +17,6 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -146,12 +145,8 @@ void OrderPanel::deleteRows(bool wholeList)
     DeletePlotData();
     // The open list's work file is left empty.
     const bool drawings = controls_.DataGridPlot[0]->isHidden();
-    const QString path = workFilePath(drawings, false);
-    if (path.isEmpty())
-        return;
-    os::removeUnder(path, state_.OrderDirectory);
-    QFile file(path);
-    file.open(QIODevice::Append);
+    // Replaced as a whole: a link under its name goes, its target stays.
+    workFolder(false).replace(drawings ? kDrawingListFile : kModelListFile, {});
 }
 
 }  // namespace plotlist

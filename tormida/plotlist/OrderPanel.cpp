@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/ImageList.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -262,7 +262,7 @@ orders::OrderContext OrderPanel::orderContext()
                                 state_.OrderDirectory, state_.OfflineDispatchFolder};
 }
 
-QString OrderPanel::workFilePath(bool drawings, bool askForFolder)
+os::OpenFolder OrderPanel::workFolder(bool askForFolder)
 {
     QString folder;
     if (askForFolder) {
@@ -272,8 +272,14 @@ QString OrderPanel::workFilePath(bool drawings, bool askForFolder)
         folder = QDir(state_.OrderDirectory).filePath(state_.ComputerName + u'/' + state_.UserName);
     }
     if (folder.isEmpty())
-        return QString();
-    return QDir(folder).filePath(drawings ? kDrawingListFile : kModelListFile);
+        return {};
+    return os::openFolderFrom(state_.OrderDirectory, folder);
+}
+
+QString OrderPanel::workFilePath(bool drawings, bool askForFolder)
+{
+    const os::OpenFolder folder = workFolder(askForFolder);
+    return folder.isOpen() ? folder.filePath(drawings ? kDrawingListFile : kModelListFile) : QString();
 }
 
 void OrderPanel::LoadPlotListFromWorkFiles(bool drawings)
@@ -282,18 +288,23 @@ void OrderPanel::LoadPlotListFromWorkFiles(bool drawings)
     workFileLoaded_[drawings ? 1 : 0] = false;
     DeletePlotData();
     try {
-        const QString path = workFilePath(drawings, true);
-        if (path.isEmpty())
+        const os::OpenFolder folder = workFolder(true);
+        if (!folder.isOpen())
             return;
-        QFile file(path);
-        if (!file.exists()) {
-            file.open(QIODevice::WriteOnly);
-            file.close();
-        } else if (file.open(QIODevice::ReadOnly)) {
+        const QString name = drawings ? kDrawingListFile : kModelListFile;
+        const QString path = folder.filePath(name);
+        // Read only as a regular file within the bound, never a link or a fifo. What cannot
+        // be opened so gives the empty list; a file beyond the bound is reported and left
+        // as it is (closing does not empty it).
+        const os::FileBytes read = folder.read(name, kWorkFileBound);
+        if (read.outcome == os::ReadOutcome::Missing) {
+            folder.create(name, {});
+        } else if (read.outcome == os::ReadOutcome::TooLong) {
+            throw runtime::Error(75, state_.ui->programName(), QStringLiteral("Die Datei ist zu groß: ") + path);
+        } else if (read.ok()) {
             // Rows are read into a list no grid shows yet, then cleaned and bound once.
             std::shared_ptr<db::Recordset> loaded = newPlotList();
-            const ReadOutcome outcome = readPlotListLines(file.readAll(), *loaded, drawings);
-            file.close();
+            const ReadOutcome outcome = readPlotListLines(read.bytes, *loaded, drawings);
             state_.PlotList = loaded;
             if (!outcome.badLines.isEmpty()) {
                 QStringList numbers;
@@ -323,14 +334,16 @@ void OrderPanel::LoadPlotListFromWorkFiles(bool drawings)
 void OrderPanel::WritePlotListFile(bool drawings)
 {
     controls_.FrmOrders->hide();
-    const QString path = workFilePath(drawings, false);
-    if (path.isEmpty())
+    if (state_.OrderDirectory.isEmpty())
         return;
+    const os::OpenFolder folder = workFolder(false);
+    const QString name = drawings ? kDrawingListFile : kModelListFile;
+    const QString path = folder.isOpen() ? folder.filePath(name) : name;
     // An empty list empties the file only when this opening read it: a stopped load leaves it.
     if (state_.PlotList->recordCount() == 0 && !workFileLoaded_[drawings ? 1 : 0])
         return;
     PlotListBusy = true;
-    const WriteOutcome outcome = writePlotListFile(path, *state_.PlotList, drawings);
+    const WriteOutcome outcome = writePlotListFile(folder, name, *state_.PlotList, drawings);
     PlotListBusy = false;
     const QString title = QStringLiteral("Versand-/Plotauftrag");
     if (!outcome.refusedRows.isEmpty()) {
@@ -374,8 +387,8 @@ void OrderPanel::AppendToPlotListFile()
     const QString title = QStringLiteral("Versand-/Plot-/TIFF-Auftrag hinzufügen");
     const bool drawings = !controls_.ToolbarSEDok3->isHidden();
     try {
-        const QString path = workFilePath(drawings, true);
-        if (path.isEmpty())
+        const os::OpenFolder folder = workFolder(true);
+        if (!folder.isOpen())
             return;
         const std::shared_ptr<db::Recordset> row = newPlotList();
         row->addNew();
@@ -384,9 +397,10 @@ void OrderPanel::AppendToPlotListFile()
             setDefaults(*row, isPlotKind(state_.CurrentOrderKind) ? state_.PlotDefaults : state_.PdfDefaults);
         row->update();
         const QString line = plotListLine(*row, drawings);
-        QFile file(path);
-        if (line.isEmpty() || !file.open(QIODevice::Append)
-            || file.write(os::toWindows1252(line) + "\r\n") < 0)
+        // Appended only to a regular file: never through a link, never waiting on a fifo.
+        if (line.isEmpty()
+            || folder.append(drawings ? kDrawingListFile : kModelListFile, os::toWindows1252(line) + "\r\n")
+                   != os::WriteOutcome::Done)
             throw runtime::Error(75, state_.ui->programName(),
                                  QStringLiteral("Die Zeile kann nicht gespeichert werden: ") + state_.SelectedDocument.filename);
     } catch (const std::exception& caught) {

@@ -26,6 +26,9 @@ class QToolButton;
 class QVariant;
 class QWidget;
 struct TormidaState;
+namespace os {
+class OpenFolder;
+}
 namespace db {
 class Recordset;
 class RecordsetBinder;
@@ -293,6 +296,9 @@ private:
     void showCount();
     void showCurrentOrderEntry(bool drawings);
     void addClicked(bool drawings);
+    // The user's work folder in the order directory, reached without a link; asking for
+    // the order directory when none is set. Not open when it cannot be reached.
+    os::OpenFolder workFolder(bool askForFolder);
     QString workFilePath(bool drawings, bool askForFolder);
 
     TormidaState& state_;

@@ -4,12 +4,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,6 +108,70 @@ TEST_F(OrderPanelTest, DeletingTheSourceDataRemovesOnlyTheWorkFileOfTheListShown
         panel->DeletePlotListFiles();
     }
     EXPECT_TRUE(noFurtherBoxes()) << "a missing work file is no error";
+}
+
+// Others write the order directory: a work file that is a link (dangling or not) or a
+// fifo is neither appended to, nor read, nor written through; opening never waits on a
+// fifo and gives the empty list, and closing puts a file in the link's or fifo's place.
+TEST_F(OrderPanelTest, AWorkFileThatIsALinkOrAFifoIsNeitherFollowedNorWaitedOn)
+{
+    const QString outside = QFileInfo(writeRootFile("draussen/keep.txt", "draussen")).path();
+    const auto outsideUnchanged = [&] {
+        QFile file(outside + "/keep.txt");
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "draussen"
+               && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) == QStringList{"keep.txt"};
+    };
+    press(4);
+    press(4);
+    const struct Planted {
+        const char* what;
+        std::function<void()> plant;
+    } planted[] = {
+        {"link to a file outside", [&] { QFile::link(outside + "/keep.txt", workFile()); }},
+        {"dangling link", [&] { QFile::link(outside + "/neu.txt", workFile()); }},
+        {"fifo", [&] { ::mkfifo(QFile::encodeName(workFile()).constData(), 0600); }},
+    };
+    for (const Planted& p : planted) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(QFile::remove(workFile()));
+        p.plant();
+        choose("Plan1");
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        press(2);
+        EXPECT_TRUE(boxShownContaining("Versand-/Plot-/TIFF-Auftrag hinzufügen", "Fehler beim Versand-/Plot-/TIFF-Auftrag"));
+        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Die Zeile kann nicht gespeichert werden: /cad/Plan1.dft"));
+        press(4);
+        EXPECT_EQ(state.PlotList->recordCount(), 0);
+        EXPECT_EQ(QFileInfo(workFile()).isSymLink(), std::string(p.what) != "fifo");
+        press(4);
+        EXPECT_TRUE(outsideUnchanged());
+        EXPECT_TRUE(QFileInfo(workFile()).isFile() && !QFileInfo(workFile()).isSymLink());
+        EXPECT_TRUE(lines().isEmpty());
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+
+    // A work file beyond the bound is reported and kept.
+    ASSERT_TRUE(QFile::resize(workFile(), plotlist::kWorkFileBound + 1));
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    press(4);
+    EXPECT_TRUE(boxShownContaining("Versand-/Plot-/TIFF-Auftrag", "Fehler beim Erstellen der Tabelle"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "zu groß"));
+    press(4);
+    EXPECT_EQ(QFileInfo(workFile()).size(), plotlist::kWorkFileBound + 1);
+
+    // A link swapped in while the list is open: closing replaces the link, never its target.
+    ASSERT_TRUE(QFile::remove(workFile()));
+    press(4);
+    choose("Plan2");
+    press(2);
+    ASSERT_TRUE(QFile::remove(workFile()));
+    ASSERT_TRUE(QFile::link(outside + "/keep.txt", workFile()));
+    press(4);
+    EXPECT_FALSE(QFileInfo(workFile()).isSymLink());
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_TRUE(outsideUnchanged());
 }
 
 TEST_F(OrderPanelTest, ABadLineIsNamedAndTheOtherRowsLoad)

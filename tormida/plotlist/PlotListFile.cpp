@@ -2,9 +2,8 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Numbers.h"
-
-#include <QSaveFile>
 
 #include <array>
 #include <optional>
@@ -125,7 +124,7 @@ ReadOutcome readPlotListLines(const QByteArray& bytes, db::Recordset& list, bool
     return outcome;
 }
 
-WriteOutcome writePlotListFile(const QString& path, db::Recordset& list, bool drawings)
+WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name, db::Recordset& list, bool drawings)
 {
     WriteOutcome outcome;
     QByteArray bytes;
@@ -140,8 +139,7 @@ WriteOutcome writePlotListFile(const QString& path, db::Recordset& list, bool dr
         }
         list.moveFirst();
     }
-    QSaveFile file(path);
-    outcome.written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    outcome.written = folder.replace(name, bytes) == os::WriteOutcome::Done;
     return outcome;
 }
 

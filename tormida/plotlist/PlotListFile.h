@@ -12,11 +12,16 @@
 namespace db {
 class Recordset;
 }
+namespace os {
+class OpenFolder;
+}
 
 namespace plotlist {
 
 inline const QString kDrawingListFile = QStringLiteral("KVdrawingPart.txt");
 inline const QString kModelListFile = QStringLiteral("KVmodellPart.txt");
+// The most bytes a work file is read with; a longer one is not read.
+constexpr qint64 kWorkFileBound = 16 * 1024 * 1024;
 
 // A new, open, empty plot list without connection: BasisDate, ExportDate, DokuBez, RevBez,
 // Dateiname, filename (text), Status (integer), Printer, PaperSize, ColorMode (text),
@@ -44,8 +49,9 @@ struct WriteOutcome {
     QStringList refusedRows;  // "DokuBez RevBez"
 };
 
-// Replaces the file at path by the lines of every row of list, through a temporary file
-// renamed over it; the list's current row returns to the first.
-WriteOutcome writePlotListFile(const QString& path, db::Recordset& list, bool drawings);
+// Replaces the file name in folder by the lines of every row of list, through a temporary
+// file renamed over it (a link under name is replaced, never followed); the list's current
+// row returns to the first.
+WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name, db::Recordset& list, bool drawings);
 
 }  // namespace plotlist

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ TEST_F(PlotListFileTest, ADrawingLineLoadsAndIsWrittenBackByteForByte)
     EXPECT_TRUE(plotlist::readPlotListLines(point, *list, true).badLines.isEmpty()) << "a decimal point reads too";
 
     const QString path = rootPath("KVdrawingPart.txt");
-    EXPECT_TRUE(plotlist::writePlotListFile(path, *list, true).written);
+    EXPECT_TRUE(plotlist::writePlotListFile(os::OpenFolder::openRoot(root()), "KVdrawingPart.txt", *list, true).written);
     EXPECT_EQ(bytesOf(path), kDrawingLine + "\r\n" + kDrawingLine + "\r\n");
 }
 
@@ -83,15 +84,16 @@ TEST_F(PlotListFileTest, ARowTheFormatCannotCarryIsLeftOutAndNamed)
         list->update();
     }
     const QString path = rootPath("KVmodellPart.txt");
-    const plotlist::WriteOutcome outcome = plotlist::writePlotListFile(path, *list, false);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(root());
+    const plotlist::WriteOutcome outcome = plotlist::writePlotListFile(folder, "KVmodellPart.txt", *list, false);
     EXPECT_TRUE(outcome.written);
     EXPECT_EQ(outcome.refusedRows.size(), 3);
     EXPECT_EQ(outcome.refusedRows.first(), "Rohr|2 A");
     EXPECT_EQ(bytesOf(path), QByteArray("Welle|A|0||\r\nLager|A|0||\r\n"));
 
-    EXPECT_FALSE(plotlist::writePlotListFile(rootPath("fehlt/KVmodellPart.txt"), *list, false).written);
+    EXPECT_FALSE(plotlist::writePlotListFile(folder.openFolder("fehlt"), "KVmodellPart.txt", *list, false).written);
     const std::shared_ptr<db::Recordset> empty = plotlist::newPlotList();
-    EXPECT_TRUE(plotlist::writePlotListFile(path, *empty, false).written);
+    EXPECT_TRUE(plotlist::writePlotListFile(folder, "KVmodellPart.txt", *empty, false).written);
     EXPECT_TRUE(bytesOf(path).isEmpty()) << "an empty list empties the file";
 }
 
