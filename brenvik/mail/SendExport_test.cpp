@@ -5,8 +5,8 @@
 #include "platform/cad/RevisionManager.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
+#include "testing/core/OutsideFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -173,16 +173,15 @@ TEST_F(SendExportTest, AnExistingExportIsSentAsItIsOrReplacedOrTheSendEnds)
 // through: the export is refused as a failed copy, and nothing is created where it points.
 TEST_F(SendExportTest, AnExportNeverWritesThroughALinkBesideTheDrawing)
 {
-    const QString outside = rootPath(QStringLiteral("privat"));
-    ASSERT_TRUE(QDir().mkpath(outside));
-    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/neu.dwg"), target));
+    const OutsideFolder outside(rootPath(QStringLiteral("privat")));
+    ASSERT_TRUE(QFile::link(outside.missing(QStringLiteral("neu.dwg")), target));
     showDocument(drawing, 2, QStringLiteral("DWG/E-Mail"));
     ui.expectBox(QStringLiteral("Dokument per E-Mail versenden"),
                  QStringLiteral("Von:\r\n") + drawing + QStringLiteral("\r\nNach:\r\n") + target
                      + QStringLiteral("\r\n\r\nDokument Welle.dft konnte nicht kopiert werden!"));
     task->SendDocumentByMail();
     EXPECT_TRUE(QFileInfo(target).isSymLink());
-    EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(outside.unchanged());
     EXPECT_EQ(session().documentCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(orderFolder()));
 }

@@ -10,6 +10,7 @@
 #include "platform/os/Registry.h"
 #include "platform/print/FakePrinterDriver.h"
 #include "platform/ui/ChoiceList.h"
+#include "testing/core/OutsideFolder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -338,19 +339,7 @@ TEST_F(OutputCommandsTest, TiffThroughTheDriverAndThePrinterRestoredAfterARefusa
 // is created outside and nothing is entered.
 TEST_F(OutputCommandsTest, AnOutputNeverWritesThroughALinkBesideTheDrawingOrInTheFolder)
 {
-    const QString outside = rootPath(QStringLiteral("privat"));
-    QDir().mkpath(outside);
-    const QString profile = outside + QStringLiteral("/.profile");
-    QFile kept(profile);
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-    kept.write("eigen");
-    kept.close();
-    const auto outsideUnchanged = [&] {
-        QFile file(profile);
-        return file.open(QIODevice::ReadOnly) && file.readAll() == "eigen"
-               && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                      == QStringList{".profile"};
-    };
+    const OutsideFolder outside(rootPath(QStringLiteral("privat")));
     FormDozezazAZ& w = *workbench;
 
     show(samples.partWithPreview);
@@ -358,20 +347,20 @@ TEST_F(OutputCommandsTest, AnOutputNeverWritesThroughALinkBesideTheDrawingOrInTh
     w.cbImageRes[0]->setText(QStringLiteral("4xBS-Auflösung"));
     w.TxtSaveImg[0]->setText(QStringLiteral("bild"));
     const QString image = QFileInfo(samples.partWithPreview).dir().filePath(QStringLiteral("bild.bmp"));
-    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/neu.bmp"), image));
+    ASSERT_TRUE(QFile::link(outside.missing(QStringLiteral("neu.bmp")), image));
     ui.expectBoxContaining(QStringLiteral("bmp-Dokument erstellen?"), QStringLiteral("bild.bmp"));
     ui.expectBoxContaining(QStringLiteral("Hauptform: Fehler"), QStringLiteral("bmp-Dokuments!"));
     ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), image);
     w.CmSaveImage_Click();
     EXPECT_TRUE(QFileInfo(image).isSymLink());
-    EXPECT_TRUE(outsideUnchanged());
+    EXPECT_TRUE(outside.unchanged());
     EXPECT_EQ(linkRows(QStringLiteral("VerbindungPartZusDoku")), 0);
 
     show(samples.partDrawing);
     prepareFilePage(false);
     const QString name = w.TxtSaveImg[1]->text();
     const QString beside = QDir(samples.folder).filePath(name);
-    ASSERT_TRUE(QFile::link(profile, beside));
+    ASSERT_TRUE(QFile::link(outside.profile(), beside));
     storeAt(true, false, QString());
     ui.expectBox(QStringLiteral("Fehler bei Ausgabe auf PDFWriter"),
                  QDir::toNativeSeparators(beside)
@@ -379,7 +368,7 @@ TEST_F(OutputCommandsTest, AnOutputNeverWritesThroughALinkBesideTheDrawingOrInTh
                                       "Es wurde keine Datei erstellt."));
     w.CmCreatePDF_TIFF_Click(false);
     EXPECT_TRUE(QFileInfo(beside).isSymLink());
-    EXPECT_TRUE(outsideUnchanged());
+    EXPECT_TRUE(outside.unchanged());
     EXPECT_EQ(zusDokuRows(), 0);
 
     // Beside the drawing it is made; its copy into the folder meets a link there.
@@ -387,12 +376,12 @@ TEST_F(OutputCommandsTest, AnOutputNeverWritesThroughALinkBesideTheDrawingOrInTh
     const QString folder = rootPath(QStringLiteral("PDF"));
     QDir().mkpath(folder);
     const QString copy = QDir(folder).filePath(name);
-    ASSERT_TRUE(QFile::link(profile, copy));
+    ASSERT_TRUE(QFile::link(outside.profile(), copy));
     storeAt(true, true, folder);
     ui.expectBox(QStringLiteral("Als PDF speichern"), QStringLiteral("Es kann keine PDF-Datei/PDF-Auftrag erstellt werden!"));
     w.CmCreatePDF_TIFF_Click(false);
     EXPECT_TRUE(QFileInfo(copy).isSymLink());
-    EXPECT_TRUE(outsideUnchanged());
+    EXPECT_TRUE(outside.unchanged());
 }
 
 }  // namespace

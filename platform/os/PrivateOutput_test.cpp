@@ -1,6 +1,6 @@
 #include "platform/os/PrivateOutput.h"
 
-#include "testing/core/KelvanaTest.h"
+#include "platform/os/SharedFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,37 +10,29 @@
 
 namespace {
 
-class PrivateOutputTest : public KelvanaTest {
+class PrivateOutputTest : public SharedFolderFixture {
 protected:
     void SetUp() override
     {
-        KelvanaTest::SetUp();
-        shared = rootPath(QStringLiteral("projekt"));
-        outside = rootPath(QStringLiteral("privat"));
-        QDir().mkpath(shared);
-        QDir().mkpath(outside);
-        write(outside + QStringLiteral("/profile"), "eigen");
+        SharedFolderFixture::SetUp();
         write(in(QStringLiteral("alt.pdf")), "alt");
-        QFile::link(outside + QStringLiteral("/profile"), in(QStringLiteral("zum-profil.pdf")));
+        QFile::link(outside + QStringLiteral("/keep.txt"), in(QStringLiteral("zum-draussen.pdf")));
         QFile::link(outside + QStringLiteral("/neu"), in(QStringLiteral("tot.pdf")));
         ASSERT_EQ(::mkfifo(QFile::encodeName(in(QStringLiteral("rohr.pdf"))).constData(), 0600), 0);
         QDir().mkpath(in(QStringLiteral("ordner.pdf")));
-    }
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
     static QByteArray contents(const QString& path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
     }
-    QString in(const QString& name) const { return shared + QLatin1Char('/') + name; }
-
-    QString shared;
-    QString outside;
+    // The folder outside holds what it held at the start, and nothing more.
+    bool outsideUnchanged() const
+    {
+        return contents(outside + QStringLiteral("/keep.txt")) == "draussen"
+               && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                      == (QStringList{"inner", "keep.txt"});
+    }
 };
 
 TEST_F(PrivateOutputTest, PlacesWhatWasWrittenWithoutFollowingOrReplacingWhatItMustNot)
@@ -56,7 +48,7 @@ TEST_F(PrivateOutputTest, PlacesWhatWasWrittenWithoutFollowingOrReplacingWhatItM
         {"alt.pdf", os::Placement::Replace, os::PlaceOutcome::Done, "ausgabe"},
         {"neu.pdf", os::Placement::Exclusive, os::PlaceOutcome::Done, "ausgabe"},
         {"alt.pdf", os::Placement::Exclusive, os::PlaceOutcome::Taken, "alt"},
-        {"zum-profil.pdf", os::Placement::Replace, os::PlaceOutcome::Refused, "eigen"},
+        {"zum-draussen.pdf", os::Placement::Replace, os::PlaceOutcome::Refused, "draussen"},
         {"tot.pdf", os::Placement::Replace, os::PlaceOutcome::Refused, "<fehlt>"},
         {"tot.pdf", os::Placement::Exclusive, os::PlaceOutcome::Refused, "<fehlt>"},
         {"rohr.pdf", os::Placement::Replace, os::PlaceOutcome::Refused, ""},
@@ -74,8 +66,7 @@ TEST_F(PrivateOutputTest, PlacesWhatWasWrittenWithoutFollowingOrReplacingWhatItM
         if (QString::fromLatin1(c.name) != QLatin1String("rohr.pdf")) {
             EXPECT_EQ(contents(in(QString::fromLatin1(c.name))), c.after);
         }
-        EXPECT_EQ(contents(outside + QStringLiteral("/profile")), "eigen");
-        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"profile"});
+        EXPECT_TRUE(outsideUnchanged());
         EXPECT_TRUE(QFileInfo(in(QStringLiteral("tot.pdf"))).isSymLink());
     }
 }

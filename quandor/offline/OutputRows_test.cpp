@@ -7,6 +7,7 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
+#include "testing/core/OutsideFolder.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QDir>
@@ -176,17 +177,7 @@ TEST_F(OutputRowsTest, AnExportLeavesAStepFileEnteredOnceAndAnEmptyNameFails)
 // name refuses the output, which is then neither written nor entered.
 TEST_F(OutputRowsTest, AnOutputNeverWritesThroughALinkBesideTheDrawing)
 {
-    const QString outside = rootPath(QStringLiteral("privat"));
-    ASSERT_TRUE(QDir().mkpath(outside));
-    const QString profile = outside + QStringLiteral("/.profile");
-    QFile kept(profile);
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-    kept.write("eigen");
-    kept.close();
-    const auto contents = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
-    };
+    const OutsideFolder outside(rootPath(QStringLiteral("privat")));
     struct Case {
         const char* name;
         const char* linkName;  // beside the drawing; %1 stands for the output's name
@@ -206,7 +197,7 @@ TEST_F(OutputRowsTest, AnOutputNeverWritesThroughALinkBesideTheDrawing)
         const QString output = rootPath(QStringLiteral("cad/") + name);
         QFile::remove(output);
         QFile::remove(link);
-        ASSERT_TRUE(QFile::link(c.toProfile ? profile : outside + QStringLiteral("/neu"), link));
+        ASSERT_TRUE(QFile::link(c.toProfile ? outside.profile() : outside.missing(QStringLiteral("neu")), link));
         setSheetCode(28);
         openDrawing();
         QString failure;
@@ -217,9 +208,7 @@ TEST_F(OutputRowsTest, AnOutputNeverWritesThroughALinkBesideTheDrawing)
         EXPECT_EQ(done, c.made) << failure.toStdString();
         EXPECT_EQ(QFileInfo(output).isFile() && !QFileInfo(output).isSymLink(), c.made);
         EXPECT_TRUE(QFileInfo(link).isSymLink());
-        EXPECT_EQ(contents(profile), "eigen");
-        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  QStringList{".profile"});
+        EXPECT_TRUE(outside.unchanged());
         entries += c.made ? 1 : 0;
         EXPECT_EQ(entryRows(), entries);
         EXPECT_EQ(session->documentCount(), 0);

@@ -386,17 +386,7 @@ TEST_F(PlotDocumentTest, ATranslationWritesTheDrawingsPdfBesideItWithoutAnEntry)
 TEST_F(PlotDocumentTest, APdfNeverWritesThroughALinkBesideTheDrawingOrInThePdfFolder)
 {
     setSheetCode(28);
-    const QString outside = rootPath(QStringLiteral("privat"));
-    ASSERT_TRUE(QDir().mkpath(outside));
-    const QString profile = outside + QStringLiteral("/.profile");
-    QFile kept(profile);
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-    kept.write("eigen");
-    kept.close();
-    const auto contents = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
-    };
+    const OutsideFolder outside(rootPath(QStringLiteral("privat")));
     struct Case {
         const char* orderNo;
         const char* link;  // the planted link
@@ -413,16 +403,14 @@ TEST_F(PlotDocumentTest, APdfNeverWritesThroughALinkBesideTheDrawingOrInThePdfFo
         QFile::remove(rootPath(QStringLiteral("pdf/Welle.pdf")));
         QFile::remove(rootPath(QStringLiteral("cad/~tmp_Welle.pdf")));
         const QString link = rootPath(QString::fromLatin1(c.link));
-        ASSERT_TRUE(QFile::link(profile, link));
+        ASSERT_TRUE(QFile::link(outside.profile(), link));
         openDrawing();
         QString failure;
         EXPECT_EQ(plot(pdfRow("Wie SE", "", "300", QString::fromLatin1(c.orderNo)), failure), c.made)
             << failure.toStdString();
         EXPECT_EQ(failure, c.made ? QString() : QStringLiteral("/ Die Datei 'Welle.pdf' wurde nicht erstellt."));
         EXPECT_TRUE(QFileInfo(link).isSymLink());
-        EXPECT_EQ(contents(profile), "eigen");
-        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  QStringList{".profile"});
+        EXPECT_TRUE(outside.unchanged());
         entries += c.made ? 1 : 0;
         EXPECT_EQ(entryRows(), entries);
         EXPECT_EQ(session->documentCount(), 0);
