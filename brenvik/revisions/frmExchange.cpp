@@ -4,6 +4,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"

@@ -7,6 +7,7 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/ui/Ui.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <exception>
