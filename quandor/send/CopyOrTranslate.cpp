@@ -3,6 +3,7 @@
 #include "common/records/PathParts.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -147,9 +148,14 @@ bool saveTranslation(CopyContext& context, cad::Application& application, cad::D
     context.showMessage(QStringLiteral("Dokument wird in das Format ") + extension + QStringLiteral(" kopiert."));
     context.showStatus(1, QStringLiteral("Dokument wird kopiert"));
     context.showStatus(2, target);
+    // The translation is made in a private folder and put into the order folder through the
+    // door, never through a link planted there.
     try {
+        const os::PrivateOutput made(target);
         application.idle();
-        document.saveAs(target);
+        document.saveAs(made.path());
+        if (made.placeAt(target, os::Placement::Replace) != os::PlaceOutcome::Done)
+            throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
     } catch (const std::exception&) {
         try {
             document.close();
