@@ -10,6 +10,7 @@
 #include "platform/cad/Session.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/print/FakePrinterDriver.h"
+#include "testing/core/OutsideFolder.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/pdf/PdfPages.h"
 

@@ -2,6 +2,8 @@
 
 #include "tormida/infopages/OrderStamp.h"
 
+#include "platform/db/RecordsetTableModel.h"
+
 #include <QDir>
 #include <QFile>
 

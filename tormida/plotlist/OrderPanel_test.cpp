@@ -1,4 +1,5 @@
 #include "tormida/plotlist/OrderPanelTest.h"
+#include "tormida/plotlist/PlotListFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
