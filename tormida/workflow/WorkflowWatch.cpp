@@ -323,7 +323,7 @@ void TggBtForward_Click(TormidaState& state, WorkflowControls& controls, int ind
         }
         return;
     }
-    if (controls.loading && controls.loading()) {
+    if (controls.loading()) {
         checkTurnedOn(state, controls, index);
         return;
     }
