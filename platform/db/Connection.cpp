@@ -2,6 +2,11 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Values.h"
+
+#include <sqlite3.h>
+
+#include <vector>
 
 namespace db {
 
@@ -20,9 +25,20 @@ private:
     Statement& statement_;
 };
 
+// The catalogue's entry of a column of a table, the name compared without letter case;
+// fails with NoSuchField.
+const ColumnInfo& columnOf(const QList<ColumnInfo>& columns, const QString& table, const QString& column)
+{
+    for (const ColumnInfo& info : columns)
+        if (info.name.compare(column, Qt::CaseInsensitive) == 0)
+            return info;
+    throw Error(Error::Kind::NoSuchField, QStringLiteral("Die Tabelle '%1' hat kein Feld '%2'.").arg(table, column));
+}
+
 }  // namespace connection_statements
 
 using connection_statements::ResetAtEnd;
+using connection_statements::columnOf;
 
 Connection Connection::open(const QString& path, const ConnectionOptions& options)
 {
@@ -90,6 +106,31 @@ QList<QVariantList> Connection::allRows(const QString& sql, const QVariantList& 
     return rows;
 }
 
+qint64 Connection::insertRow(const QString& table, const QList<QPair<QString, QVariant>>& values) const
+{
+    const QString name = this->table(table);
+    const QList<ColumnInfo> known = columns(table);
+    QStringList names, marks;
+    RowStore cells(int(values.size()));
+    std::vector<Cell> bound;
+    for (const auto& [column, value] : values) {
+        const ColumnInfo& info = columnOf(known, table, column);
+        names.append(quoteIdentifier(info.name));
+        marks.append(QStringLiteral("?"));
+        bound.push_back(toCell(cells, int(bound.size()), value, info.type));
+    }
+    Statement& statement = database().prepared(
+        names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name)
+                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(name, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+    const ResetAtEnd done(statement);
+    for (size_t i = 0; i < bound.size(); ++i)
+        statement.bind(int(i) + 1, cells, bound[i]);
+    statement.execute();
+    database().noteHold();
+    return sqlite3_last_insert_rowid(database().handle());
+}
+
 void Connection::runScript(const QString& sql) const
 {
     database().run(sql);
@@ -126,11 +167,7 @@ QString Connection::table(const QString& name) const
 
 QString Connection::column(const QString& table, const QString& column) const
 {
-    for (const ColumnInfo& info : columns(table))
-        if (info.name.compare(column, Qt::CaseInsensitive) == 0)
-            return quoteIdentifier(info.name);
-    throw Error(Error::Kind::NoSuchField,
-                QStringLiteral("Die Tabelle '%1' hat kein Feld '%2'.").arg(table, column));
+    return quoteIdentifier(columnOf(columns(table), table, column).name);
 }
 
 QString Connection::quoteIdentifier(const QString& name)
