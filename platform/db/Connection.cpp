@@ -30,6 +30,9 @@ private:
 const ColumnInfo& columnOf(const QList<ColumnInfo>& columns, const QString& table, const QString& column)
 {
     for (const ColumnInfo& info : columns)
+        if (info.name == column)
+            return info;
+    for (const ColumnInfo& info : columns)
         if (info.name.compare(column, Qt::CaseInsensitive) == 0)
             return info;
     throw Error(Error::Kind::NoSuchField, QStringLiteral("Die Tabelle '%1' hat kein Feld '%2'.").arg(table, column));
@@ -109,20 +112,20 @@ QList<QVariantList> Connection::allRows(const QString& sql, const QVariantList& 
 qint64 Connection::insertRow(const QString& table, const QList<QPair<QString, QVariant>>& values) const
 {
     const QString name = this->table(table);
-    const QList<ColumnInfo> known = columns(table);
-    QStringList names, marks;
+    const QList<ColumnInfo>* known = database().columns(table);
+    QString names, marks;
     RowStore cells(int(values.size()));
     std::vector<Cell> bound;
+    bound.reserve(size_t(values.size()));
     for (const auto& [column, value] : values) {
-        const ColumnInfo& info = columnOf(known, table, column);
-        names.append(quoteIdentifier(info.name));
-        marks.append(QStringLiteral("?"));
+        const ColumnInfo& info = columnOf(*known, table, column);
+        names += (bound.empty() ? QString() : QStringLiteral(", ")) + quoteIdentifier(info.name);
+        marks += bound.empty() ? QStringLiteral("?") : QStringLiteral(", ?");
         bound.push_back(toCell(cells, int(bound.size()), value, info.type));
     }
     Statement& statement = database().prepared(
-        names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name)
-                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(name, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
+        bound.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name)
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, names, marks));
     const ResetAtEnd done(statement);
     for (size_t i = 0; i < bound.size(); ++i)
         statement.bind(int(i) + 1, cells, bound[i]);
