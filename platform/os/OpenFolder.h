@@ -8,20 +8,31 @@
 #include <QString>
 #include <QStringList>
 
+#include <compare>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace os {
+
+// Which file stands under a name: its device and inode, the same for every hard link to it.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    auto operator<=>(const FileIdentity&) const = default;
+};
 
 // The entries of one folder by name, each list sorted alphabetically ignoring case.
 struct FolderEntries {
     QStringList files;    // regular files
     QStringList folders;  // real folders
+    std::vector<FileIdentity> identities{};  // with ListOptions::identities: each file's, in the order of files
 };
 
 struct ListOptions {
     QStringList filePatterns{};  // wildcards a file name must match one of (ignoring case); none: every file
     bool hidden = true;          // names starting with "." listed too
+    bool identities = false;     // each file's identity listed too
 };
 
 // What a walk does after visiting a folder.
