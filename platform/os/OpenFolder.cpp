@@ -355,28 +355,52 @@ namespace open_folder {
         return -1;
     }
 
-    // Writes bytes (or, with source open, that file's bytes) into fd and syncs it.
-    bool fill(int fd, const QByteArray& bytes, int source)
+    // Copies the rest of source into fd with the kernel's copy; nothing when the kernel
+    // cannot copy between these two files (then nothing was written).
+    std::optional<bool> kernelCopy(int fd, int source)
     {
-        if (source < 0)
-            return writeAll(fd, bytes) && ::fsync(fd) == 0;
-        char chunk[64 * 1024];
+        bool first = true;
         for (;;) {
-            const ssize_t got = ::read(source, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR)
+            const ssize_t copied = ::copy_file_range(source, nullptr, fd, nullptr, 1 << 30, 0);
+            if (copied < 0 && errno == EINTR)
                 continue;
-            if (got < 0)
-                return false;
-            if (got == 0)
-                return ::fsync(fd) == 0;
-            if (!writeAll(fd, QByteArray::fromRawData(chunk, got)))
-                return false;
+            if (copied < 0 && first
+                && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF))
+                return std::nullopt;
+            if (copied <= 0)
+                return copied == 0;
+            first = false;
         }
+    }
+
+    // Writes bytes (or, with source open, that file's bytes) into fd; syncs it when asked.
+    bool fill(int fd, const QByteArray& bytes, int source, Sync sync)
+    {
+        bool written = false;
+        if (source < 0) {
+            written = writeAll(fd, bytes);
+        } else if (const std::optional<bool> copied = kernelCopy(fd, source)) {
+            written = *copied;
+        } else {
+            char chunk[64 * 1024];
+            for (;;) {
+                const ssize_t got = ::read(source, chunk, sizeof chunk);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0) {
+                    written = got == 0;
+                    break;
+                }
+                if (!writeAll(fd, QByteArray::fromRawData(chunk, got)))
+                    break;
+            }
+        }
+        return written && (sync == Sync::Later || ::fsync(fd) == 0);
     }
 
     // Fills a temporary file beside name (with bytes or the open source's bytes) and
     // renames it to name without replacing; the temporary file never stays.
-    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source)
+    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source, Sync sync = Sync::Now)
     {
         struct stat status {};
         if (::fstatat(folder, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
@@ -385,7 +409,7 @@ namespace open_folder {
         Fd fd(createTemporary(folder, name, temporary));
         if (fd.get() < 0)
             return WriteOutcome::Failed;
-        const WriteOutcome placed = fill(fd.get(), bytes, source)
+        const WriteOutcome placed = fill(fd.get(), bytes, source, sync)
                                         ? no_replace_rename::renameAt(folder, temporary.constData(), folder,
                                                                       encoded(name).constData(), ::renameat2)
                                         : WriteOutcome::Failed;
@@ -589,7 +613,7 @@ WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes) co
     open_folder::Fd fd(::openat(fd_, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         return errno == EEXIST ? WriteOutcome::Taken : WriteOutcome::Failed;
-    if (open_folder::fill(fd.get(), bytes, -1))
+    if (open_folder::fill(fd.get(), bytes, -1, Sync::Now))
         return WriteOutcome::Done;
     // What this call created goes again.
     ::unlinkat(fd_, file.constData(), 0);
@@ -611,7 +635,7 @@ WriteOutcome OpenFolder::replace(const QString& name, const QByteArray& bytes) c
         return WriteOutcome::Failed;
     // The replaced file's permissions go over to its successor.
     const bool written = (!hadFile || !S_ISREG(old.st_mode) || ::fchmod(fd.get(), old.st_mode & 07777) == 0)
-                         && open_folder::fill(fd.get(), bytes, -1);
+                         && open_folder::fill(fd.get(), bytes, -1, Sync::Now);
     if (written && ::renameat(fd_, temporary.constData(), fd_, file.constData()) == 0)
         return WriteOutcome::Done;
     ::unlinkat(fd_, temporary.constData(), 0);
@@ -637,7 +661,7 @@ WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) co
     return open_folder::writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 ? WriteOutcome::Done : WriteOutcome::Failed;
 }
 
-WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) const
+WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name, Sync sync) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
         return WriteOutcome::Failed;
@@ -645,7 +669,12 @@ WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) 
     open_folder::Fd source(open_folder::openRegular(AT_FDCWD, open_folder::encoded(sourcePath), opened));
     if (source.get() < 0)
         return opened == ReadOutcome::Missing ? WriteOutcome::Missing : WriteOutcome::Failed;
-    return open_folder::placeNew(fd_, name, {}, source.get());
+    return open_folder::placeNew(fd_, name, {}, source.get(), sync);
+}
+
+bool OpenFolder::syncFileSystem() const
+{
+    return fd_ >= 0 && ::syncfs(fd_) == 0;
 }
 
 WriteOutcome OpenFolder::copyTo(const QString& name, const OpenFolder& target, const QString& newName) const

@@ -53,6 +53,10 @@ struct FileBytes {
 // How a write or a rename ended. Taken: the name was in use (a dangling link counts) and is left as it was.
 enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
 
+// When a copy is written to the disk: before its name appears, or (Later) by the caller's
+// syncFileSystem() at the end of a run of copies; a crash before then may leave a copy short.
+enum class Sync { Now, Later };
+
 // An open folder of the door: the descriptor plus the path text it was reached by, which
 // only messages use. Moving it keeps the descriptor; it closes when it goes.
 class OpenFolder {
@@ -115,7 +119,10 @@ public:
     WriteOutcome append(const QString& name, const QByteArray& bytes) const;
     // Copies the regular file at sourcePath (outside the door: a link in its last step is
     // refused) into a new file name here; Taken when name is in use.
-    WriteOutcome copyIn(const QString& sourcePath, const QString& name) const;
+    WriteOutcome copyIn(const QString& sourcePath, const QString& name, Sync sync = Sync::Now) const;
+    // Writes everything written to this folder's file system to the disk: the end of a
+    // run of copies made with Sync::Later. False when that failed.
+    bool syncFileSystem() const;
     // Copies the regular file name here (never a link, a fifo or a device) into a new file
     // newName in target; Taken when newName is in use there, Missing when name is gone.
     WriteOutcome copyTo(const QString& name, const OpenFolder& target, const QString& newName) const;
