@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace db {
@@ -111,27 +112,39 @@ QList<QVariantList> Connection::allRows(const QString& sql, const QVariantList& 
 
 qint64 Connection::insertRow(const QString& table, const QList<QPair<QString, QVariant>>& values) const
 {
-    const QString name = this->table(table);
-    const QList<ColumnInfo>* known = database().columns(table);
-    QString names, marks;
+    Database& base = database();
+    Database::InsertShape& shape = base.insertShapes[table];
+    const bool known = shape.columns.size() == values.size()
+        && std::equal(values.begin(), values.end(), shape.columns.begin(),
+                      [](const QPair<QString, QVariant>& value, const QString& column) { return value.first == column; });
+    if (!known) {
+        const QString name = this->table(table);
+        const QList<ColumnInfo>* catalogue = base.columns(table);
+        Database::InsertShape made;
+        QString names, marks;
+        for (const auto& [column, value] : values) {
+            const ColumnInfo& info = columnOf(*catalogue, table, column);
+            names += (made.columns.isEmpty() ? QString() : QStringLiteral(", ")) + quoteIdentifier(info.name);
+            marks += made.columns.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            made.columns.append(column);
+            made.types.push_back(info.type);
+        }
+        made.sql = made.columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name)
+                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, names, marks);
+        shape = std::move(made);
+    }
     RowStore cells(int(values.size()));
     std::vector<Cell> bound;
     bound.reserve(size_t(values.size()));
-    for (const auto& [column, value] : values) {
-        const ColumnInfo& info = columnOf(*known, table, column);
-        names += (bound.empty() ? QString() : QStringLiteral(", ")) + quoteIdentifier(info.name);
-        marks += bound.empty() ? QStringLiteral("?") : QStringLiteral(", ?");
-        bound.push_back(toCell(cells, int(bound.size()), value, info.type));
-    }
-    Statement& statement = database().prepared(
-        bound.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name)
-                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, names, marks));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        bound.push_back(toCell(cells, int(i), values[i].second, shape.types[size_t(i)]));
+    Statement& statement = base.prepared(shape.sql);
     const ResetAtEnd done(statement);
     for (size_t i = 0; i < bound.size(); ++i)
         statement.bind(int(i) + 1, cells, bound[i]);
     statement.execute();
-    database().noteHold();
-    return sqlite3_last_insert_rowid(database().handle());
+    base.noteHold();
+    return sqlite3_last_insert_rowid(base.handle());
 }
 
 void Connection::runScript(const QString& sql) const
