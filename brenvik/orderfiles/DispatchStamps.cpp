@@ -126,6 +126,12 @@ namespace dispatch_stamps {
         properties->close();
     }
 
+    const QStringList kFileWarning{
+        QStringLiteral("'Versand an' und 'Versandauftrag' konnten bei den benutzerdefinierten"),
+        QStringLiteral("Eigenschaften der Solid Edge nicht eingetragen werden!"), QString(),
+        QStringLiteral("Mögliche Ursache:"), QStringLiteral("Der Status wurde während des Vorgangs auf 3 oder 4 gesetzt."),
+        QStringLiteral("Abhilfe:"), QStringLiteral("Schliessen Sie das Dokument und starten Sie den Vorgang erneut.")};
+
     // The warning for a stamp the file refused: the row was taken back, and the cause is named.
     void warnFileRefused(BrenvikState& state, const std::exception& caught)
     {
@@ -195,11 +201,17 @@ bool StampDispatchProperties(BrenvikState& state, const QString& path, const QSt
 {
     const auto tables = dispatch_stamps::tablesOf(path);
     // Row and change time wait for the file: a stamp the file refuses leaves no row behind.
+    // The open document takes the stamp under the transaction and is saved after it.
+    const std::shared_ptr<cad::Document> active = state.SEHasActiveDocument ? state.ActiveSEDocument : nullptr;
     std::optional<db::Transaction> transaction;
+    bool isWorkbenchFile = false;
+    bool intoActive = false;
     try {
         if (tables.docType == 0)
             throw runtime::Error(5, state.ui->programName(), QStringLiteral("Kein Solid Edge-Dokument: ") + path);
         const QString value = dispatch_stamps::storedValue(state, tables.customTable, text);
+        isWorkbenchFile = active && active->fullName().compare(path, Qt::CaseInsensitive) == 0;
+        intoActive = isWorkbenchFile && !active->readOnly();
         const auto& doc = state.CurrentDocument;
         transaction.emplace(state.DbConnection);
         dispatch_stamps::writeRow(state, tables.customTable,
@@ -212,18 +224,12 @@ bool StampDispatchProperties(BrenvikState& state, const QString& path, const QSt
         dispatch_stamps::warn(state, QStringLiteral("Dokument per E-Mail versenden"), dispatch_stamps::kStampFailure);
         return false;
     }
-    const std::shared_ptr<cad::Document> active = state.SEHasActiveDocument ? state.ActiveSEDocument : nullptr;
-    const bool isWorkbenchFile = active && active->fullName().compare(path, Qt::CaseInsensitive) == 0;
-    const bool intoActive = isWorkbenchFile && !active->readOnly();
     try {
-        if (intoActive) {
+        if (intoActive)
             active->properties().item(QStringLiteral("Custom")).add(name, text);
-            active->save();
-        } else {
+        else
             dispatch_stamps::stampClosedFile(state, path, name, text);
-        }
         transaction->commit();
-        return true;
     } catch (const std::exception& caught) {
         transaction.reset();
         if (isWorkbenchFile && !intoActive)
@@ -232,6 +238,16 @@ bool StampDispatchProperties(BrenvikState& state, const QString& path, const QSt
             dispatch_stamps::warnFileRefused(state, caught);
         return false;
     }
+    if (!intoActive)
+        return true;
+    // The CAD system's save runs the workbench's own save handler, which may ask the user:
+    // it comes after the commit.
+    try {
+        active->save();
+    } catch (const std::exception&) {
+        dispatch_stamps::warn(state, QStringLiteral("Dokument per E-Mail versenden"), dispatch_stamps::kFileWarning);
+    }
+    return true;
 }
 
 bool StampDispatchPropertiesOfModels(BrenvikState& state, const QString& fileName, const QString& name,

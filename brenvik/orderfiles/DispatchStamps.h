@@ -15,8 +15,9 @@ bool AddDispatchPropertiesToGrid(BrenvikState& state, const QString& name, const
 
 // Writes the stamp of the workbench document at path into its table and file: the active
 // CAD document when it is that file and writable, else the file-properties object.
-// Row and file are written together: False with a warning (naming the cause when the file
-// refused the stamp) when either could not be written, and then neither holds the stamp.
+// A stamp that table or file refuses is written into neither: False with a warning that
+// names the cause when the file refused it. True once both took it, also when the open
+// document's save then failed (after the file warning).
 bool StampDispatchProperties(BrenvikState& state, const QString& path, const QString& name, const QString& text);
 
 // Writes the stamp of one model of a drawing into its table row (keyed by the model's own

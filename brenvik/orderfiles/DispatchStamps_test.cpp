@@ -137,6 +137,15 @@ TEST_F(DispatchStampsTest, AStampTheFileRefusesLeavesNoRowAndNamesTheCause)
     EXPECT_EQ(rows(QStringLiteral("DraftTabelleBenutzDef")), QStringList());
     EXPECT_EQ(bytes(drawing), drawingBefore);
 
+    auto session = std::make_shared<cad::Session>();
+    state.ActiveSEDocument = session->open(drawing);
+    state.SEHasActiveDocument = true;
+    ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden"), QStringLiteral("Ursache:"));
+    EXPECT_FALSE(orderfiles::StampDispatchProperties(state, drawing, name, QStringLiteral("/o/a.txt")));
+    EXPECT_EQ(state.ActiveSEDocument->properties().item(QStringLiteral("Custom")).find(name), nullptr);
+    EXPECT_EQ(rows(QStringLiteral("DraftTabelleBenutzDef")), QStringList());
+    state.SEHasActiveDocument = false;
+
     const QByteArray modelBefore = bytes(model);
     ui.expectBoxContaining(QStringLiteral("Versandauftrag"), QStringLiteral("der Modelle einer Zeichnung!"));
     EXPECT_FALSE(orderfiles::StampDispatchPropertiesOfModels(state, model, name, QStringLiteral("/o/a.txt")));
