@@ -156,8 +156,8 @@ bool createNew(const QString& path, const QByteArray& bytes, const QString& sour
 
 }  // namespace
 
-LockedFile::LockedFile(QString path, QString target, int fd, Access access, QString source)
-    : path_(std::move(path)), target_(std::move(target)), fd_(fd), access_(access), source_(std::move(source))
+LockedFile::LockedFile(QString path, int fd, Access access, QString source)
+    : path_(std::move(path)), fd_(fd), access_(access), source_(std::move(source))
 {
 }
 
@@ -170,7 +170,7 @@ LockedFile LockedFile::open(const QString& path, Access access, const QString& s
         const int fd = ::open(name.constData(), (access == Access::Write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
         if (fd < 0)
             throw openError(source, path);
-        LockedFile file(path, QString(), fd, access, source);
+        LockedFile file(path, fd, access, source);
         struct stat status {};
         if (::fstat(fd, &status) != 0)
             throw systemError(errors::FileAccess, source, QStringLiteral("Datei nicht lesbar"), path);

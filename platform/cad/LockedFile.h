@@ -45,7 +45,7 @@ public:
     void replace(const QByteArray& bytes);
 
 private:
-    LockedFile(QString path, QString target, int fd, Access access, QString source);
+    LockedFile(QString path, int fd, Access access, QString source);
     void closeFile();
 
     QString path_;
