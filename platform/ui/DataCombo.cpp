@@ -2,6 +2,7 @@
 
 #include "platform/db/RecordsetListModel.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +23,9 @@ DataCombo::DataCombo(QWidget* parent)
         if (listOpen_)
             clickArea(ComboList, row);
     });
+    // The list's window also closes without hidePopup (a box or window coming up closes it
+    // directly): its hiding, whatever the cause, ends the open list.
+    view()->window()->installEventFilter(this);
 }
 
 DataCombo::~DataCombo() = default;
@@ -58,15 +62,11 @@ void DataCombo::showPopup()
     listOpen_ = true;
 }
 
-void DataCombo::hidePopup()
-{
-    QComboBox::hidePopup();
-    // A choice from the list is reported right after the list closes.
-    QTimer::singleShot(0, this, [this] { listOpen_ = false; });
-}
-
 bool DataCombo::eventFilter(QObject* watched, QEvent* event)
 {
+    // A choice from the list is reported right after the list closes.
+    if (watched == view()->window() && event->type() == QEvent::Hide)
+        QTimer::singleShot(0, this, [this] { listOpen_ = false; });
     // Only the user's own press on the edit field is a click: the combo hands the field
     // events of its own too (a release when it loses the focus).
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && event->spontaneous())

@@ -34,9 +34,8 @@ public:
     void setText(const QString& text);
     // The user's click on a part: a list click first shows the entry at that row.
     void clickArea(ComboArea area, int row = -1);
-    // The list opened and closed by the user.
+    // The list opened by the user.
     void showPopup() override;
-    void hidePopup() override;
 
 Q_SIGNALS:
     // The user clicked a part of the combo.
@@ -48,7 +47,7 @@ protected:
 
 private:
     std::shared_ptr<db::Recordset> rows_;
-    bool listOpen_ = false;  // the list is open, or was closed by the choice in hand
+    bool listOpen_ = false;  // the list is open, or its window was hidden by the choice in hand
 };
 
 }  // namespace ui

@@ -4,9 +4,12 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,15 @@ std::shared_ptr<db::Recordset> namesOf(const QStringList& names)
         list->update();
     }
     return list;
+}
+
+// A box that comes up while the list is open, as a timer shows one, and is answered.
+void closedByABox(QComboBox& combo)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), QStringLiteral("Zeit abgelaufen"));
+    QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Ok); });
+    box.exec();
+    ASSERT_FALSE(combo.view()->isVisible()) << "the box closed the list";
 }
 
 TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
@@ -42,8 +54,8 @@ TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
 }
 
 // The user's own presses, through the window system: opening the list on its arrow, which
-// ends the typing in the edit field, and closing it with Escape take nothing; a pick from
-// the list takes the entry.
+// ends the typing in the edit field, and closing it with Escape take nothing, nor does an
+// entry's name typed after the list was closed from outside; a pick from the list takes the entry.
 TEST(DataCombo, OnlyAPickFromTheOpenListIsAClickOnTheList)
 {
     ui::DataCombo combo;
@@ -73,13 +85,22 @@ TEST(DataCombo, OnlyAPickFromTheOpenListIsAClickOnTheList)
     EXPECT_EQ(areas, QList<int>({ui::ComboButton})) << "opening and closing the list chose nothing";
     EXPECT_EQ(combo.text(), "S235JR");
 
+    // A box coming up closes the list's window directly; typing an entry's name then is no pick.
     areas.clear();
     ASSERT_TRUE(openOnArrow());
-    combo.view()->setCurrentIndex(combo.model()->index(0, 0));
+    closedByABox(combo);
+    combo.lineEdit()->clear();
+    QTest::keyClicks(combo.lineEdit(), "Alu");
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(areas, QList<int>({ui::ComboButton}));
+
+    areas.clear();
+    ASSERT_TRUE(openOnArrow());
+    combo.view()->setCurrentIndex(combo.model()->index(1, 0));
     QTest::keyClick(combo.view(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&combo] { return !combo.view()->isVisible(); }));
     EXPECT_EQ(areas, QList<int>({ui::ComboButton, ui::ComboList}));
-    EXPECT_EQ(combo.text(), "Alu");
+    EXPECT_EQ(combo.text(), "S235JR");
 }
 
 }  // namespace
