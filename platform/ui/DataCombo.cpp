@@ -15,6 +15,8 @@ DataCombo::DataCombo(QWidget* parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // A long value shows its start, in the list and in the edit field (showText).
+    view()->setTextElideMode(Qt::ElideRight);
     lineEdit()->installEventFilter(this);
     // The combo also activates an entry when typing ends on its text, as it does when the
     // list opens and takes the focus from the edit field: only a choice from the open list
@@ -39,20 +41,26 @@ void DataCombo::bind(std::shared_ptr<db::Recordset> rows, const QString& listFie
     setModel(model);
     rows_ = std::move(rows);
     setCurrentIndex(-1);
-    setEditText(shown);
+    showText(shown);
 }
 
 void DataCombo::setText(const QString& text)
 {
     setCurrentIndex(-1);
-    setEditText(text);
+    showText(text);
 }
 
 void DataCombo::clickArea(ComboArea area, int row)
 {
     if (area == ComboList && row >= 0 && row < count())
-        setEditText(itemText(row));
+        showText(itemText(row));
     Q_EMIT clicked(area);
+}
+
+void DataCombo::showText(const QString& text)
+{
+    setEditText(text);
+    lineEdit()->setCursorPosition(0);
 }
 
 void DataCombo::showPopup()

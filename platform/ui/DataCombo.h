@@ -46,6 +46,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The text in the edit field, scrolled to its start.
+    void showText(const QString& text);
+
     std::shared_ptr<db::Recordset> rows_;
     bool listOpen_ = false;  // the list is open, or its window was hidden by the choice in hand
 };

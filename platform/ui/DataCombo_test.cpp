@@ -49,6 +49,10 @@ TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
     QObject::connect(&combo, &ui::DataCombo::clicked, [&areas](int area) { areas.append(area); });
     combo.clickArea(ui::ComboList, 1);
     EXPECT_EQ(combo.text(), "Stahl");
+    // A long value shows its start, in the edit field and in the list.
+    combo.setText(QStringLiteral("Getriebegehäuse Baureihe 7, Ausführung mit verstärkter Welle"));
+    EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(combo.view()->textElideMode(), Qt::ElideRight);
     Q_EMIT combo.activated(0);  // typing that ended on an entry's text
     EXPECT_EQ(areas, QList<int>({ui::ComboList}));
 }
