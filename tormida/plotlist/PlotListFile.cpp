@@ -2,7 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
-#include "platform/os/FolderLock.h"
+#include "platform/os/FileLock.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Numbers.h"
 
@@ -187,7 +187,7 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
         }
         list.moveFirst();
     }
-    const os::FolderLock lock(folder);
+    const os::FileLock lock(folder);
     if (!lock.isLocked())
         return outcome;
     const os::FileBytes now = folder.read(name, kWorkFileBound);
@@ -210,7 +210,7 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
 
 os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line)
 {
-    const os::FolderLock lock(folder);
+    const os::FileLock lock(folder);
     if (!lock.isLocked())
         return os::WriteOutcome::Failed;
     return folder.append(name, os::toWindows1252(line) + "\r\n");

@@ -1,4 +1,4 @@
-#include "platform/os/FolderLock.h"
+#include "platform/os/FileLock.h"
 
 #include "platform/os/OpenFolder.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-class FolderLockTest : public SharedFolderFixture {
+class FileLockTest : public SharedFolderFixture {
 protected:
     // Whether another opening of the shared folder gets the lock at once.
     bool othersMayLock() const
@@ -23,17 +23,17 @@ protected:
     }
 };
 
-TEST_F(FolderLockTest, HoldsTheFolderUntilItGoes)
+TEST_F(FileLockTest, ALockOnAFolderHoldsItUntilItGoes)
 {
     const os::OpenFolder folder = os::OpenFolder::openRoot(shared);
     {
-        const os::FolderLock lock(folder);
+        const os::FileLock lock(folder);
         EXPECT_TRUE(lock.isLocked());
         EXPECT_FALSE(othersMayLock());
     }
     EXPECT_TRUE(othersMayLock()) << "the lock goes with its holder";
     EXPECT_TRUE(QDir(shared).isEmpty()) << "it leaves no file behind";
-    EXPECT_FALSE(os::FolderLock(os::OpenFolder()).isLocked());
+    EXPECT_FALSE(os::FileLock(os::OpenFolder()).isLocked());
 }
 
 }  // namespace
