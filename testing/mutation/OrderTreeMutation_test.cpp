@@ -644,7 +644,7 @@ protected:
             work.append(name, "Welle|A|1|Welle.par|/cad/Welle.par\r\n");
             list->addNew();
             list->update();
-            plotlist::writePlotListFile(work, name, *list, false);
+            plotlist::writePlotListFile(work, name, *list, false, plotlist::workFileLines(read.bytes, false));
         }
 
         const os::OpenFolder order = send::OpenOrderFolder(orderDirectory, orderFolder());
