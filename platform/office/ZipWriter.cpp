@@ -1,16 +1,19 @@
 #include "platform/office/ZipWriter.h"
 
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QStringList>
+#include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <optional>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace office {
@@ -18,6 +21,8 @@ namespace office {
 namespace zip_writer {
 
 const QString kSource = QStringLiteral("Zip-Archiv");
+constexpr int kFileNotFound = 53;
+constexpr int kFileAlreadyExists = 58;
 
 [[noreturn]] void fail(const QString& description)
 {
@@ -29,9 +34,112 @@ QString describe(zip_error_t* error)
     return QString::fromUtf8(zip_error_strerror(error));
 }
 
+// One planned file: where the door finds it and what it was when it was added.
 struct Entry {
-    QString source;
+    std::shared_ptr<const os::OpenFolder> folder;
+    QString relative;
     QString name;
+    dev_t device = 0;
+    ino_t inode = 0;
+    zip_uint64_t size = 0;
+    time_t modified = 0;
+};
+
+// libzip's source of one entry: the planned file opened through the door when libzip
+// reads it, exactly its planned size read. Another file there, or one that grew or shrank,
+// fails the write and is named in changed.
+class EntrySource {
+public:
+    EntrySource(const Entry& entry, QString& changed) : entry_(entry), changed_(changed) { zip_error_init(&error_); }
+    ~EntrySource() { zip_error_fini(&error_); }
+    EntrySource(const EntrySource&) = delete;
+    EntrySource& operator=(const EntrySource&) = delete;
+
+    static zip_int64_t call(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* source = static_cast<EntrySource*>(state);
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            return source->open();
+        case ZIP_SOURCE_READ:
+            return source->read(data, length);
+        case ZIP_SOURCE_CLOSE:
+            source->file_ = {};
+            return 0;
+        case ZIP_SOURCE_STAT:
+            return source->stat(data, length);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&source->error_, data, length);
+        case ZIP_SOURCE_FREE:
+            delete source;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, -1);
+        default:
+            zip_error_set(&source->error_, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+private:
+    zip_int64_t changed()
+    {
+        if (changed_.isEmpty())
+            changed_ = entry_.folder->filePath(entry_.relative);
+        zip_error_set(&error_, ZIP_ER_CHANGED, 0);
+        return -1;
+    }
+
+    zip_int64_t open()
+    {
+        file_ = entry_.folder->openFile(entry_.relative);
+        struct stat status {};
+        if (!file_.isOpen() || ::fstat(file_.fd(), &status) != 0 || status.st_dev != entry_.device
+            || status.st_ino != entry_.inode || zip_uint64_t(status.st_size) != entry_.size)
+            return changed();
+        at_ = 0;
+        return 0;
+    }
+
+    zip_int64_t read(void* data, zip_uint64_t length)
+    {
+        const zip_uint64_t left = entry_.size - at_;
+        // At the planned end one byte more is asked for: a file that grew is not the planned one.
+        char probe = 0;
+        void* into = left == 0 ? &probe : data;
+        const size_t wanted = left == 0 ? 1 : size_t(std::min(length, left));
+        ssize_t got = -1;
+        do
+            got = ::pread(file_.fd(), into, wanted, off_t(at_));
+        while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            zip_error_set(&error_, ZIP_ER_READ, errno);
+            return -1;
+        }
+        if ((left == 0) != (got == 0))
+            return changed();
+        at_ += zip_uint64_t(got);
+        return left == 0 ? 0 : got;
+    }
+
+    zip_int64_t stat(void* data, zip_uint64_t length)
+    {
+        auto* status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
+        if (status == nullptr)
+            return -1;
+        zip_stat_init(status);
+        status->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        status->size = entry_.size;
+        status->mtime = entry_.modified;
+        return sizeof(zip_stat_t);
+    }
+
+    const Entry& entry_;
+    QString& changed_;
+    os::OpenFile file_;
+    zip_uint64_t at_ = 0;
+    zip_error_t error_;
 };
 
 }  // namespace zip_writer
@@ -43,7 +151,10 @@ struct ZipWriter::Impl {
     std::function<void(double)> progress;
     std::function<bool()> cancel;
     std::vector<zip_writer::Entry> entries;
+    QSet<QString> taken;  // entry names in lower case
     std::exception_ptr callbackFailure;
+    QString changed;  // the first file that was no longer the planned one
+    std::optional<runtime::Error> refusal;  // why the first refused addFile was refused
 
     ~Impl() { password.fill('\0'); }
 
@@ -78,10 +189,13 @@ struct ZipWriter::Impl {
 
     void addEntry(zip_t* archive, const zip_writer::Entry& entry)
     {
-        zip_source_t* source = zip_source_file(archive, QFile::encodeName(entry.source).constData(), 0, 0);
-        if (source == nullptr)
+        auto* state = new zip_writer::EntrySource(entry, changed);
+        zip_source_t* source = zip_source_function(archive, &zip_writer::EntrySource::call, state);
+        if (source == nullptr) {
+            delete state;
             zip_writer::fail(QStringLiteral("Die Datei '%1' kann nicht gelesen werden: %2")
-                     .arg(entry.source, zip_writer::describe(zip_get_error(archive))));
+                     .arg(entry.folder->filePath(entry.relative), zip_writer::describe(zip_get_error(archive))));
+        }
         const zip_int64_t index = zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
@@ -126,22 +240,25 @@ void ZipWriter::setCancel(std::function<bool()> cancel)
     impl_->cancel = std::move(cancel);
 }
 
-void ZipWriter::addFile(const QString& sourcePath, const QString& name)
+ZipWriter::Added ZipWriter::addFile(std::shared_ptr<const os::OpenFolder> folder, const QString& relative,
+                                    const QString& name)
 {
-    impl_->entries.push_back({sourcePath, name});
-}
-
-int ZipWriter::addFolder(const QString& folder, const QString& prefix)
-{
-    const QDir base(folder);
-    QStringList relative;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        relative.append(base.relativeFilePath(files.next()));
-    relative.sort();
-    for (const QString& path : relative)
-        addFile(base.filePath(path), prefix + path);
-    return static_cast<int>(relative.size());
+    const auto refuse = [&](Added added, int number, const QString& text) {
+        if (!impl_->refusal)
+            impl_->refusal.emplace(number, zip_writer::kSource, text.arg(folder->filePath(relative)));
+        return added;
+    };
+    if (impl_->taken.contains(name.toLower()))
+        return refuse(Added::NameTaken, zip_writer::kFileAlreadyExists,
+                      QStringLiteral("Der Name der Datei '%1' kommt im Archiv schon vor."));
+    const os::OpenFile file = folder->openFile(relative);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.fd(), &status) != 0)
+        return refuse(Added::NoFile, zip_writer::kFileNotFound, QStringLiteral("Die Datei '%1' kann nicht gelesen werden."));
+    impl_->taken.insert(name.toLower());
+    impl_->entries.push_back({std::move(folder), relative, name, status.st_dev, status.st_ino,
+                              zip_uint64_t(status.st_size), status.st_mtime});
+    return Added::Added;
 }
 
 int ZipWriter::entryCount() const
@@ -151,6 +268,8 @@ int ZipWriter::entryCount() const
 
 ZipWriter::Outcome ZipWriter::write()
 {
+    if (impl_->refusal)
+        throw *impl_->refusal;
     if (impl_->entries.empty())
         zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' hätte keinen Eintrag.").arg(impl_->target));
     if (!impl_->password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
@@ -172,6 +291,7 @@ ZipWriter::Outcome ZipWriter::write()
         throw;
     }
     impl_->callbackFailure = nullptr;
+    impl_->changed.clear();
     if (impl_->progress)
         zip_register_progress_callback_with_state(archive, 0.001, &Impl::onProgress, nullptr, impl_.get());
     zip_register_cancel_callback_with_state(archive, &Impl::onCancel, nullptr, impl_.get());
@@ -183,6 +303,9 @@ ZipWriter::Outcome ZipWriter::write()
     zip_discard(archive);
     if (impl_->callbackFailure)
         std::rethrow_exception(impl_->callbackFailure);
+    if (!impl_->changed.isEmpty())
+        zip_writer::fail(QStringLiteral("Die Datei '%1' wurde während des Zippens verändert. Es wurde keine Zip-Datei erstellt.")
+                             .arg(impl_->changed));
     if (cancelled)
         return Outcome::Cancelled;
     zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht geschrieben werden: %2").arg(impl_->target, text));

@@ -35,7 +35,7 @@ TEST_F(OrderZipTest, EntriesAreNamedBelowTheOrderOrFlatWithSubfolderFilesNamed)
     const os::OpenFolder open = os::OpenFolder::openUnder(root(), folder);
     const send::OrderZipPlan kept = send::PlanOrderZip(open, true);
     EXPECT_EQ(names(kept.entries), QStringList({"VersandS1/m.asm", "VersandS1/A/p1.par", "VersandS1/A/B/p2.par"}));
-    EXPECT_EQ(kept.entries[1].source, folder + "/A/p1.par");
+    EXPECT_EQ(kept.entries[1].source, "A/p1.par");
     EXPECT_TRUE(kept.inSubfolders.isEmpty());
 
     const send::OrderZipPlan flat = send::PlanOrderZip(open, false);
