@@ -273,7 +273,7 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
     ui::Ui& ui = *state_.ui;
     // Status 0 until the mail is handed over.
     os::AnsiTextWriter file;
-    const auto created = orders::CreateOrderProtocol(file, send.folder, QStringLiteral("E-MailE"));
+    const auto created = orders::CreateOrderProtocol(file, send.context.OrderDirectory, send.folder, QStringLiteral("E-MailE"));
     if (!created) {
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht erstellt werden!"), ui::Icon::Warning});
         return false;

@@ -315,7 +315,7 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
         return result;
     os::AnsiTextWriter file;
     const std::optional<orders::NewOrder> order =
-        orders::CreateOrderProtocol(file, folder, isDispatchOrder ? QStringLiteral("VersandS") : QStringLiteral("KopieS"));
+        orders::CreateOrderProtocol(file, context.OrderDirectory, folder, isDispatchOrder ? QStringLiteral("VersandS") : QStringLiteral("KopieS"));
     if (!order) {
         startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
                                QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"),

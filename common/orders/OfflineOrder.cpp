@@ -270,7 +270,7 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     if (folder.isEmpty())
         return result;
     os::AnsiTextWriter file;
-    const auto order = CreateOrderProtocol(file, folder, texts.prefix, context.OrderDirectory, texts.extension);
+    const auto order = CreateOrderProtocol(file, context.OrderDirectory, folder, texts.prefix, context.OrderDirectory, texts.extension);
     if (!order) {
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Pfadname zum Plot- und Versandverzeichnis"),
                                QStringLiteral("Fehler beim Erstellen des Pfadnamens zum Plot- und Versandverzeichnis!"),

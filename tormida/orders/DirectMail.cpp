@@ -188,7 +188,7 @@ void SendPage::createDirectMail()
     if (folder.isEmpty())
         return;
     os::AnsiTextWriter file;
-    const auto created = orders::CreateOrderProtocol(file, folder, QStringLiteral("E-MailM"), state_.OrderDirectory,
+    const auto created = orders::CreateOrderProtocol(file, state_.OrderDirectory, folder, QStringLiteral("E-MailM"), state_.OrderDirectory,
                                                      QStringLiteral("kvt"), QStringLiteral("zip"));
     const QString protocolFailed = QStringLiteral("Versandprotokoll konnte nicht erstellt werden!");
     if (!created) {
