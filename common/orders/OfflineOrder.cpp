@@ -8,6 +8,7 @@
 #include "common/startup/Failure.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -306,7 +307,7 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
                                caught);
         // A protocol cut short is never released: it goes like a declined one.
         file.close();
-        os::removeFileAt(result.protocolPath);
+        os::removeFileUnder(result.protocolPath, context.OrderDirectory);
         result.protocolPath.clear();
         return result;
     }

@@ -275,3 +275,20 @@ TEST_F(ZipWriterTest, AFileChangedWhileTheArchiveIsWrittenFailsIt)
         EXPECT_TRUE(namesIn(QFileInfo(archive).path()).isEmpty()) << run;
     }
 }
+
+// 7-Zip opens an AES archive under a password of 99 bytes and refuses one of 100, which is
+// why the pages that zip refuse a longer password.
+TEST_F(ZipWriterTest, SevenZipOpensAnArchiveUnderAPasswordOfAtMost99Bytes)
+{
+    putFile(rootPath("auftrag/teil.par"), "teil");
+    for (const int bytes : {99, 100}) {
+        const QString archive = rootPath(QStringLiteral("lang%1.zip").arg(bytes));
+        ZipWriter zip(archive);
+        const QString password(bytes, u'p');
+        zip.setPassword(password);
+        zip.addFile(opened(rootPath("auftrag")), "teil.par", "teil.par");
+        ASSERT_EQ(zip.write(), ZipWriter::Outcome::Written);
+        EXPECT_EQ(testing_archive::extractArchive(archive, rootPath(QStringLiteral("aus%1").arg(bytes)), password), bytes < 100)
+            << bytes;
+    }
+}
