@@ -136,7 +136,7 @@ void ZipPage(benchmark::State& state)
     for (auto _ : state) {
         const os::OpenFolder order = os::OpenFolder::openRoot(orderFolder());
         const send::OrderZipPlan plan = send::PlanOrderZip(order, true);
-        const send::OrderZipRun run{archive, QString::fromLatin1(kPassword), send::DeflateLevelOf(0),
+        const send::OrderZipRun run{root().path(), archive, QString::fromLatin1(kPassword), send::DeflateLevelOf(0),
                                     [&done](double share) { done = share; }, [] { return false; }};
         if (send::WriteOrderZip(order, plan, run) != office::ZipWriter::Outcome::Written)
             state.SkipWithError("zip failed");

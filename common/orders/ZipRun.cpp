@@ -36,7 +36,7 @@ QString KiloByteText(double kiloBytes)
 }
 
 ZipRun::ZipRun(QString archivePath, QString password, int level, bool keepPaths, QString root)
-    : archivePath_(std::move(archivePath)), keepPaths_(keepPaths), root_(std::move(root)), writer_(archivePath_)
+    : archivePath_(std::move(archivePath)), keepPaths_(keepPaths), root_(std::move(root)), writer_(archivePath_, root_)
 {
     writer_.setPassword(password);
     writer_.setLevel(level);

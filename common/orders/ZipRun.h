@@ -28,7 +28,8 @@ QString KiloByteText(double kiloBytes);
 class ZipRun {
 public:
     // An archive at archivePath; keepPaths names entries by their full path, else by file
-    // name. Files under root (the order directory) are reached from it without a link.
+    // name. The archive's folder and files under root (the order directory) are reached
+    // from it without a link.
     ZipRun(QString archivePath, QString password, int level, bool keepPaths, QString root);
 
     // Adds the file; false when its entry name is taken already (letter case ignored) or no

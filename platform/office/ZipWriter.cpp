@@ -4,14 +4,17 @@
 #include "platform/runtime/Error.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <utility>
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -142,10 +145,134 @@ private:
     zip_error_t error_;
 };
 
+// libzip's source of the archive itself, written only: a new temporary file in the
+// archive's folder (open through the door), renamed over the archive's name when libzip
+// commits and deleted when it rolls back, so a link there is replaced, never followed.
+class ArchiveTarget {
+public:
+    ArchiveTarget(os::OpenFolder folder, QString name) : folder_(std::move(folder)), name_(QFile::encodeName(name))
+    {
+        zip_error_init(&error_);
+    }
+    ~ArchiveTarget()
+    {
+        rollback();
+        zip_error_fini(&error_);
+    }
+    ArchiveTarget(const ArchiveTarget&) = delete;
+    ArchiveTarget& operator=(const ArchiveTarget&) = delete;
+
+    static zip_int64_t call(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* target = static_cast<ArchiveTarget*>(state);
+        switch (command) {
+        case ZIP_SOURCE_BEGIN_WRITE:
+            return target->begin();
+        case ZIP_SOURCE_WRITE:
+            return target->write(data, length);
+        case ZIP_SOURCE_SEEK_WRITE: {
+            auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &target->error_);
+            if (args == nullptr)
+                return -1;
+            return target->systemResult(::lseek(target->fd_, off_t(args->offset), args->whence) < 0 ? -1 : 0,
+                                        ZIP_ER_SEEK);
+        }
+        case ZIP_SOURCE_TELL_WRITE:
+            return target->systemResult(::lseek(target->fd_, 0, SEEK_CUR), ZIP_ER_TELL);
+        case ZIP_SOURCE_COMMIT_WRITE:
+            return target->commit();
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            target->rollback();
+            return 0;
+        case ZIP_SOURCE_STAT:
+            // Always made anew: to libzip no archive stands there yet, so none is read.
+            zip_error_set(&target->error_, ZIP_ER_READ, ENOENT);
+            return -1;
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&target->error_, data, length);
+        case ZIP_SOURCE_FREE:
+            delete target;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                                                  ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+                                                  ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE,
+                                                  ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_REMOVE, -1);
+        default:
+            zip_error_set(&target->error_, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+private:
+    zip_int64_t systemResult(zip_int64_t result, int code)
+    {
+        if (result < 0)
+            zip_error_set(&error_, code, errno);
+        return result;
+    }
+
+    zip_int64_t begin()
+    {
+        rollback();
+        for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+            temporary_ = ".~" + name_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+            fd_ = ::openat(folder_.fd(), temporary_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
+        return systemResult(fd_ < 0 ? -1 : 0, ZIP_ER_TMPOPEN);
+    }
+
+    zip_int64_t write(const void* data, zip_uint64_t length)
+    {
+        const char* bytes = static_cast<const char*>(data);
+        zip_uint64_t done = 0;
+        while (done < length) {
+            const ssize_t written = ::write(fd_, bytes + done, size_t(length - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return systemResult(-1, ZIP_ER_WRITE);
+            done += zip_uint64_t(written);
+        }
+        return zip_int64_t(length);
+    }
+
+    zip_int64_t commit()
+    {
+        if (::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0
+            || ::renameat(folder_.fd(), temporary_.constData(), folder_.fd(), name_.constData()) != 0) {
+            const int code = errno;
+            rollback();
+            zip_error_set(&error_, ZIP_ER_RENAME, code);
+            return -1;
+        }
+        temporary_.clear();
+        return 0;
+    }
+
+    void rollback()
+    {
+        if (fd_ >= 0)
+            ::close(std::exchange(fd_, -1));
+        if (!temporary_.isEmpty())
+            ::unlinkat(folder_.fd(), std::exchange(temporary_, QByteArray()).constData(), 0);
+    }
+
+    os::OpenFolder folder_;
+    QByteArray name_;
+    QByteArray temporary_;
+    int fd_ = -1;
+    zip_error_t error_;
+};
+
 }  // namespace zip_writer
 
 struct ZipWriter::Impl {
     QString target;
+    QString root;
     QByteArray password;
     int level = 6;
     std::function<void(double)> progress;
@@ -212,9 +339,10 @@ struct ZipWriter::Impl {
     }
 };
 
-ZipWriter::ZipWriter(const QString& archivePath) : impl_(std::make_unique<Impl>())
+ZipWriter::ZipWriter(const QString& archivePath, const QString& root) : impl_(std::make_unique<Impl>())
 {
     impl_->target = archivePath;
+    impl_->root = root;
 }
 
 ZipWriter::~ZipWriter() = default;
@@ -274,15 +402,25 @@ ZipWriter::Outcome ZipWriter::write()
         zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' hätte keinen Eintrag.").arg(impl_->target));
     if (!impl_->password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
         zip_writer::fail(QStringLiteral("AES-256 wird von der Zip-Bibliothek nicht unterstützt."));
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(impl_->target).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    const os::PathParts parts = os::splitPath(impl_->target);
+    os::OpenFolder folder = os::openFolderFrom(impl_->root, parts.folder);
+    if (!folder.isOpen())
+        zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: der Ordner fehlt.").arg(impl_->target));
+    zip_error_t error;
+    zip_error_init(&error);
+    auto* target = new zip_writer::ArchiveTarget(std::move(folder), parts.name);
+    zip_source_t* source = zip_source_function_create(&zip_writer::ArchiveTarget::call, target, &error);
+    zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (archive == nullptr) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
+        if (source != nullptr)
+            zip_source_free(source);
+        else
+            delete target;
         const QString text = zip_writer::describe(&error);
         zip_error_fini(&error);
         zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: %2").arg(impl_->target, text));
     }
+    zip_error_fini(&error);
     try {
         for (const zip_writer::Entry& entry : impl_->entries)
             impl_->addEntry(archive, entry);

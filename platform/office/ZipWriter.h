@@ -4,7 +4,9 @@
 // platform/os's door, looked at when it is added and read through the door again when it is
 // written, so the archive holds the very files that were planned. The archive is written
 // under a temporary name in its folder and renamed over the target only when it is
-// complete, so a failed or cancelled write leaves no partial archive and an older file as it was.
+// complete, through the door as well, so a failed or cancelled write leaves no partial
+// archive and an older file as it was, and a link under the archive's name is replaced,
+// never followed.
 
 #include <QString>
 
@@ -23,8 +25,9 @@ public:
     // with a single name stands there.
     enum class Added { Added, NameTaken, NoFile };
 
-    // A new archive that write() will put at archivePath.
-    explicit ZipWriter(const QString& archivePath);
+    // A new archive that write() will put at archivePath, its folder reached through the
+    // door: from root without a link when it lies under root, else as a folder the caller trusts.
+    explicit ZipWriter(const QString& archivePath, const QString& root = {});
     ~ZipWriter();
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;

@@ -292,3 +292,29 @@ TEST_F(ZipWriterTest, SevenZipOpensAnArchiveUnderAPasswordOfAtMost99Bytes)
             << bytes;
     }
 }
+
+// The archive's folder is reached from the root without a link: a user folder turned into a
+// link to outside fails the write, and a link under the archive's own name is replaced by
+// the archive, its target untouched.
+TEST_F(ZipWriterTest, TheArchiveNeverGoesThroughALinkToOutside)
+{
+    const QString orders = rootPath("Auftraege");
+    putFile(rootPath("auftrag/teil.par"), "teil");
+    putFile(rootPath("draussen/geheim.txt"), "geheim");
+    QDir().mkpath(orders + "/R1/bert");
+    ASSERT_TRUE(QFile::link(rootPath("draussen"), orders + "/R1/anna"));
+    ASSERT_TRUE(QFile::link(rootPath("draussen/geheim.txt"), orders + "/R1/bert/b.zip"));
+
+    ZipWriter throughLink(orders + "/R1/anna/a.zip", orders);
+    throughLink.addFile(opened(rootPath("auftrag")), "teil.par", "teil.par");
+    EXPECT_THROW(throughLink.write(), runtime::Error);
+    EXPECT_EQ(namesIn(rootPath("draussen")), QStringList{"geheim.txt"});
+
+    ZipWriter overLink(orders + "/R1/bert/b.zip", orders);
+    overLink.addFile(opened(rootPath("auftrag")), "teil.par", "teil.par");
+    ASSERT_EQ(overLink.write(), ZipWriter::Outcome::Written);
+    EXPECT_FALSE(QFileInfo(orders + "/R1/bert/b.zip").isSymLink());
+    EXPECT_EQ(testing_archive::listArchive(orders + "/R1/bert/b.zip").size(), 1);
+    EXPECT_EQ(fileBytes(rootPath("draussen/geheim.txt")), "geheim");
+    EXPECT_EQ(namesIn(orders + "/R1/bert"), QStringList{"b.zip"});
+}

@@ -30,7 +30,7 @@ OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders)
 office::ZipWriter::Outcome WriteOrderZip(const os::OpenFolder& orderFolder, const OrderZipPlan& plan,
                                          const OrderZipRun& run)
 {
-    office::ZipWriter writer(run.archivePath);
+    office::ZipWriter writer(run.archivePath, run.orderDirectory);
     writer.setPassword(run.password);
     writer.setLevel(run.level);
     if (run.progress)

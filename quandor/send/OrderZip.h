@@ -31,9 +31,11 @@ struct OrderZipPlan {
 };
 OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders);
 
-// How one order archive is written: where, under which password (empty: none), at which
-// deflate level, with the writer's progress and cancel functions.
+// How one order archive is written: where (its folder reached from the order directory
+// without a link), under which password (empty: none), at which deflate level, with the
+// writer's progress and cancel functions.
 struct OrderZipRun {
+    QString orderDirectory;
     QString archivePath;
     QString password;
     int level = 6;

@@ -57,7 +57,7 @@ TEST_F(OrderZipTest, TwoEntryNamesThatDifferOnlyInLetterCaseAreRefused)
         const send::OrderZipPlan plan = send::PlanOrderZip(open, keep);
         const QString archive = rootPath("VersandS1.zip");
         try {
-            send::WriteOrderZip(open, plan, {archive, {}, 6, {}, {}});
+            send::WriteOrderZip(open, plan, {root(), archive, {}, 6, {}, {}});
             ADD_FAILURE() << "keep " << keep << " zipped both";
         } catch (const runtime::Error& error) {
             EXPECT_TRUE(error.description().contains("kommt im Archiv schon vor")) << error.description().toStdString();

@@ -163,7 +163,7 @@ void frmKVinout::CmMakeZip_Click()
         zipAbort_ = false;
         zipDone_ = 0;
         zipTickAt_ = runtime::Clock::monotonicMs() - kzp::kTickMs;
-        send::OrderZipRun run{ZipFilePath, password, level, [this](double done) { zipDone_ = done; }, [this] {
+        send::OrderZipRun run{state_.OrderDirectory, ZipFilePath, password, level, [this](double done) { zipDone_ = done; }, [this] {
                                   if (TimerZipRunning && runtime::Clock::monotonicMs() - zipTickAt_ >= kzp::kTickMs) {
                                       zipTickAt_ = runtime::Clock::monotonicMs();
                                       TimerZip_Timer();

@@ -664,7 +664,7 @@ protected:
         };
         for (const bool keep : {true, false}) {
             const send::OrderZipPlan plan = send::PlanOrderZip(order, keep);
-            const send::OrderZipRun run{orderFolder() + QStringLiteral(".zip"), {}, 0, [&](double) {
+            const send::OrderZipRun run{orderDirectory, orderFolder() + QStringLiteral(".zip"), {}, 0, [&](double) {
                                             swap();
                                             swapFolder();
                                         },
