@@ -48,49 +48,84 @@ struct Entry {
     time_t modified = 0;
 };
 
-// libzip's source of one entry: the planned file opened through the door when libzip
-// reads it, exactly its planned size read. Another file there, or one that grew or shrank,
-// fails the write and is named in changed.
-class EntrySource {
+// A libzip error, initialised and finished with its holder.
+class ZipError {
 public:
-    EntrySource(const Entry& entry, QString& changed) : entry_(entry), changed_(changed) { zip_error_init(&error_); }
-    ~EntrySource() { zip_error_fini(&error_); }
-    EntrySource(const EntrySource&) = delete;
-    EntrySource& operator=(const EntrySource&) = delete;
+    ZipError() { zip_error_init(&error_); }
+    ~ZipError() { zip_error_fini(&error_); }
+    ZipError(const ZipError&) = delete;
+    ZipError& operator=(const ZipError&) = delete;
+    zip_error_t* get() { return &error_; }
+
+private:
+    zip_error_t error_;
+};
+
+// What the libzip sources here share: the error libzip asks for, and libzip's entry, which
+// answers the error and the end alike and every other command by the source itself.
+class OwnSource {
+public:
+    OwnSource() = default;
+    virtual ~OwnSource() = default;
+    OwnSource(const OwnSource&) = delete;
+    OwnSource& operator=(const OwnSource&) = delete;
 
     static zip_int64_t call(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
     {
-        auto* source = static_cast<EntrySource*>(state);
-        switch (command) {
-        case ZIP_SOURCE_OPEN:
-            return source->open();
-        case ZIP_SOURCE_READ:
-            return source->read(data, length);
-        case ZIP_SOURCE_CLOSE:
-            source->file_ = {};
-            return 0;
-        case ZIP_SOURCE_STAT:
-            return source->stat(data, length);
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&source->error_, data, length);
-        case ZIP_SOURCE_FREE:
+        auto* source = static_cast<OwnSource*>(state);
+        if (command == ZIP_SOURCE_ERROR)
+            return zip_error_to_data(source->error_.get(), data, length);
+        if (command == ZIP_SOURCE_FREE) {
             delete source;
             return 0;
+        }
+        return source->answer(data, length, command);
+    }
+
+protected:
+    virtual zip_int64_t answer(void* data, zip_uint64_t length, zip_source_cmd_t command) = 0;
+    zip_int64_t unsupported()
+    {
+        zip_error_set(error_.get(), ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+
+    ZipError error_;
+};
+
+// libzip's source of one entry: the planned file opened through the door when libzip
+// reads it, exactly its planned size read. Another file there, or one that grew or shrank,
+// fails the write and is named in changed.
+class EntrySource : public OwnSource {
+public:
+    EntrySource(const Entry& entry, QString& changed) : entry_(entry), changed_(changed) {}
+
+private:
+    zip_int64_t answer(void* data, zip_uint64_t length, zip_source_cmd_t command) override
+    {
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            return open();
+        case ZIP_SOURCE_READ:
+            return read(data, length);
+        case ZIP_SOURCE_CLOSE:
+            file_ = {};
+            return 0;
+        case ZIP_SOURCE_STAT:
+            return stat(data, length);
         case ZIP_SOURCE_SUPPORTS:
             return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
                                                   ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, -1);
         default:
-            zip_error_set(&source->error_, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
+            return unsupported();
         }
     }
 
-private:
     zip_int64_t changed()
     {
         if (changed_.isEmpty())
             changed_ = entry_.folder->filePath(entry_.relative);
-        zip_error_set(&error_, ZIP_ER_CHANGED, 0);
+        zip_error_set(error_.get(), ZIP_ER_CHANGED, 0);
         return -1;
     }
 
@@ -117,7 +152,7 @@ private:
             got = ::pread(file_.fd(), into, wanted, off_t(at_));
         while (got < 0 && errno == EINTR);
         if (got < 0) {
-            zip_error_set(&error_, ZIP_ER_READ, errno);
+            zip_error_set(error_.get(), ZIP_ER_READ, errno);
             return -1;
         }
         if ((left == 0) != (got == 0))
@@ -128,7 +163,7 @@ private:
 
     zip_int64_t stat(void* data, zip_uint64_t length)
     {
-        auto* status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
+        auto* status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, error_.get());
         if (status == nullptr)
             return -1;
         zip_stat_init(status);
@@ -142,57 +177,41 @@ private:
     QString& changed_;
     os::OpenFile file_;
     zip_uint64_t at_ = 0;
-    zip_error_t error_;
 };
 
 // libzip's source of the archive itself, written only: a new temporary file in the
 // archive's folder (open through the door), renamed over the archive's name when libzip
 // commits and deleted when it rolls back, so a link there is replaced, never followed.
-class ArchiveTarget {
+class ArchiveTarget : public OwnSource {
 public:
-    ArchiveTarget(os::OpenFolder folder, QString name) : folder_(std::move(folder)), name_(QFile::encodeName(name))
-    {
-        zip_error_init(&error_);
-    }
-    ~ArchiveTarget()
-    {
-        rollback();
-        zip_error_fini(&error_);
-    }
-    ArchiveTarget(const ArchiveTarget&) = delete;
-    ArchiveTarget& operator=(const ArchiveTarget&) = delete;
+    ArchiveTarget(os::OpenFolder folder, const QString& name) : folder_(std::move(folder)), name_(QFile::encodeName(name)) {}
+    ~ArchiveTarget() override { rollback(); }
 
-    static zip_int64_t call(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+private:
+    zip_int64_t answer(void* data, zip_uint64_t length, zip_source_cmd_t command) override
     {
-        auto* target = static_cast<ArchiveTarget*>(state);
         switch (command) {
         case ZIP_SOURCE_BEGIN_WRITE:
-            return target->begin();
+            return begin();
         case ZIP_SOURCE_WRITE:
-            return target->write(data, length);
+            return write(data, length);
         case ZIP_SOURCE_SEEK_WRITE: {
-            auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &target->error_);
+            auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, error_.get());
             if (args == nullptr)
                 return -1;
-            return target->systemResult(::lseek(target->fd_, off_t(args->offset), args->whence) < 0 ? -1 : 0,
-                                        ZIP_ER_SEEK);
+            return systemResult(::lseek(fd_, off_t(args->offset), args->whence) < 0 ? -1 : 0, ZIP_ER_SEEK);
         }
         case ZIP_SOURCE_TELL_WRITE:
-            return target->systemResult(::lseek(target->fd_, 0, SEEK_CUR), ZIP_ER_TELL);
+            return systemResult(::lseek(fd_, 0, SEEK_CUR), ZIP_ER_TELL);
         case ZIP_SOURCE_COMMIT_WRITE:
-            return target->commit();
+            return commit();
         case ZIP_SOURCE_ROLLBACK_WRITE:
-            target->rollback();
+            rollback();
             return 0;
         case ZIP_SOURCE_STAT:
             // Always made anew: to libzip no archive stands there yet, so none is read.
-            zip_error_set(&target->error_, ZIP_ER_READ, ENOENT);
+            zip_error_set(error_.get(), ZIP_ER_READ, ENOENT);
             return -1;
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&target->error_, data, length);
-        case ZIP_SOURCE_FREE:
-            delete target;
-            return 0;
         case ZIP_SOURCE_SUPPORTS:
             return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
                                                   ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
@@ -200,16 +219,14 @@ public:
                                                   ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE,
                                                   ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_REMOVE, -1);
         default:
-            zip_error_set(&target->error_, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
+            return unsupported();
         }
     }
 
-private:
     zip_int64_t systemResult(zip_int64_t result, int code)
     {
         if (result < 0)
-            zip_error_set(&error_, code, errno);
+            zip_error_set(error_.get(), code, errno);
         return result;
     }
 
@@ -246,7 +263,7 @@ private:
             || ::renameat(folder_.fd(), temporary_.constData(), folder_.fd(), name_.constData()) != 0) {
             const int code = errno;
             rollback();
-            zip_error_set(&error_, ZIP_ER_RENAME, code);
+            zip_error_set(error_.get(), ZIP_ER_RENAME, code);
             return -1;
         }
         temporary_.clear();
@@ -265,7 +282,6 @@ private:
     QByteArray name_;
     QByteArray temporary_;
     int fd_ = -1;
-    zip_error_t error_;
 };
 
 }  // namespace zip_writer
@@ -316,8 +332,8 @@ struct ZipWriter::Impl {
 
     void addEntry(zip_t* archive, const zip_writer::Entry& entry)
     {
-        auto* state = new zip_writer::EntrySource(entry, changed);
-        zip_source_t* source = zip_source_function(archive, &zip_writer::EntrySource::call, state);
+        zip_writer::OwnSource* state = new zip_writer::EntrySource(entry, changed);
+        zip_source_t* source = zip_source_function(archive, &zip_writer::OwnSource::call, state);
         if (source == nullptr) {
             delete state;
             zip_writer::fail(QStringLiteral("Die Datei '%1' kann nicht gelesen werden: %2")
@@ -405,22 +421,19 @@ ZipWriter::Outcome ZipWriter::write()
     const os::PathParts parts = os::splitPath(impl_->target);
     os::OpenFolder folder = os::openFolderFrom(impl_->root, parts.folder);
     if (!folder.isOpen())
-        zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: der Ordner fehlt.").arg(impl_->target));
-    zip_error_t error;
-    zip_error_init(&error);
-    auto* target = new zip_writer::ArchiveTarget(std::move(folder), parts.name);
-    zip_source_t* source = zip_source_function_create(&zip_writer::ArchiveTarget::call, target, &error);
-    zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error);
+        zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: Der Ordner ist nicht erreichbar.").arg(impl_->target));
+    zip_writer::ZipError error;
+    zip_writer::OwnSource* target = new zip_writer::ArchiveTarget(std::move(folder), parts.name);
+    zip_source_t* source = zip_source_function_create(&zip_writer::OwnSource::call, target, error.get());
+    zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, error.get());
     if (archive == nullptr) {
         if (source != nullptr)
             zip_source_free(source);
         else
             delete target;
-        const QString text = zip_writer::describe(&error);
-        zip_error_fini(&error);
-        zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: %2").arg(impl_->target, text));
+        zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: %2")
+                             .arg(impl_->target, zip_writer::describe(error.get())));
     }
-    zip_error_fini(&error);
     try {
         for (const zip_writer::Entry& entry : impl_->entries)
             impl_->addEntry(archive, entry);
