@@ -22,6 +22,8 @@
 #include <QToolButton>
 
 #include <exception>
+#include <iterator>
+#include <utility>
 
 namespace formassistentsereserve {
 
@@ -134,9 +136,17 @@ void FormAssistentSE::reserve()
     followWithCadDefaultFolder();
     FormDozezazAZ* workbench = state_.Workbench;
     if (copyOrRevisionTask() && workbench) {
-        workbench->TxtDokuBezCopy->setText(state_.ReservedDokuBez);
-        workbench->TxtRevBezCopy->setText(state_.RevNullBez);
-        workbench->TxtDateinameCopy->setText(state_.ReservedFileName);
+        // The reserved name lies read-only over the copy's entry boxes.
+        const std::pair<QLineEdit*, QLineEdit*> boxes[] = {
+            {workbench->TxtDokuBezCopy, workbench->TxtDokuBezCopyAssis},
+            {workbench->TxtRevBezCopy, workbench->TxtRevBezCopyAssis},
+            {workbench->TxtDateinameCopy, workbench->TxtDateinameCopyAssis}};
+        const QString values[] = {state_.ReservedDokuBez, state_.RevNullBez, state_.ReservedFileName};
+        for (size_t i = 0; i < std::size(boxes); ++i) {
+            boxes[i].first->setText(values[i]);
+            boxes[i].second->setText(values[i]);
+            boxes[i].second->raise();
+        }
         if (ShowWorkbench)
             ShowWorkbench();
     } else if (page) {
