@@ -5,6 +5,7 @@
 #include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 
 #include <QDir>
@@ -108,8 +109,10 @@ TEST_F(NewRevisionCopyTest, ARevisionEndsOnTheNewFileWithItsHistoryRowAndWithout
 
 TEST_F(NewRevisionCopyTest, ARevisionOfADocumentOpenBehindAnotherIsMadeAndReadFromTheNewFile)
 {
-    // Loaded from its file while the CAD system kept it open: read without its file.
-    session().open(loaded);
+    // Loaded from its file while the CAD system kept it open for writing: read without its file.
+    QFile::remove(loaded);
+    QFile::copy(sample("Passfeder.par"), loaded);
+    ASSERT_FALSE(session().open(loaded)->readOnly());
     session().open(sample("Kugellager.par"));
     state.SEApplication = connector.running();
     state.PropertiesOpenFailed = true;
