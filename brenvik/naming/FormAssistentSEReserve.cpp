@@ -8,9 +8,11 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/cad/Application.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
@@ -180,6 +182,8 @@ void FormAssistentSE::PassNameToNewDoc(FormNeuSE& page)
         box->raise();
     for (QRadioButton* option : {page.OptSEPart, page.OptSESheetM, page.OptSEAssemb, page.OptSEDraft, page.OptSEWeld})
         option->setEnabled(false);
+    page.StatusBarNeuSE->setPanelText(2, state_.ReservedFileName);
+    page.StatusBarNeuSE->setPanelText(4, records::PathOfFile(state_.ReservedFullPath));
     if (ShowNewDocumentPage)
         ShowNewDocumentPage();
 }

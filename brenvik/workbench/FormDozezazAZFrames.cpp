@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -119,6 +120,9 @@ void FormDozezazAZ::createFrames()
         layout->setContentsMargins(0, 0, 0, 0);
         display->setParent(cell);
         display->setReadOnly(true);
+        QPalette fixed = display->palette();
+        fixed.setColor(QPalette::Base, fixed.color(QPalette::Window));
+        display->setPalette(fixed);
         entry->setParent(cell);
         layout->addWidget(display, 0, 0);
         layout->addWidget(entry, 0, 0);
