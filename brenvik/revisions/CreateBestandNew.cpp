@@ -229,8 +229,11 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
     state.EditedDocument.CaptionText.clear();
     // A reservation made for another name or folder is not this document's: it is given
     // back, and the document is checked and reserved as one without.
-    if (state.AssistantReserved && !isReservedKey(state, key))
+    if (state.AssistantReserved && !isReservedKey(state, key)) {
         loadsave::ReleaseReservation(state);
+        for (QLineEdit* box : {workbench.TxtDokuBezCopy, workbench.TxtRevBezCopy, workbench.TxtDateinameCopy})
+            box->raise();
+    }
     if (!keyIsFree(state, workbench, key))
         return false;
 

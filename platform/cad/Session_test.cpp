@@ -5,6 +5,7 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/EventHook.h"
 #include "platform/cad/FileProperties.h"
+#include "platform/cad/LockedFile.h"
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/PropertySet.h"
@@ -207,6 +208,14 @@ TEST_F(SessionTest, TheRevisionManagerCopiesAnOpenDocumentAsLastSavedWhileOthers
     manager.open(path)->copy(second, QStringLiteral("C"), QStringLiteral("KV-30001"));
     EXPECT_EQ(title(second), QStringLiteral("ungespeichert"));
     EXPECT_THROW(other.open(path, true), runtime::Error);
+
+    // While a copy is read, readers may come but no writer.
+    const QString closed = sample(QStringLiteral("Passfeder.par"));
+    const LockedFile copying = LockedFile::open(closed, LockedFile::Access::Copy, RevisionManagerSource);
+    EXPECT_THROW(other.open(closed, false), runtime::Error);
+    EXPECT_TRUE(session->open(closed)->readOnly());
+    other.open(closed, true);
+    EXPECT_TRUE(other.isOpen());
 }
 
 TEST_F(SessionTest, AssembliesAndDrawingsShowTheirLinks)
