@@ -50,13 +50,16 @@ bool deleteOwnRow(const Context& context, int16_t kind, const QString& filename,
     if (context.checkInOutOn != 1 || filename.isEmpty())
         return true;
     try {
-        const QList<qint64> rows = rowKeysWhere(context.connection, kOwnRowCondition,
-                                                {kind, context.userName, context.computerName, filename});
-        if (rows.isEmpty())
-            return true;
+        // Read under the write lock: a number read before waiting for it could meanwhile
+        // belong to another user's row.
         db::Transaction transaction(context.connection);
-        context.connection.execute(
-            QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"), {rows.first()});
+        db::Recordset rows(context.connection,
+                           QStringLiteral("SELECT * FROM CheckInOut WHERE ") + kOwnRowCondition
+                               + QStringLiteral(" ORDER BY ") + db::kRowKey,
+                           {kind, context.userName, context.computerName, filename});
+        if (rows.eof())
+            return true;
+        rows.deleteRow();
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {
@@ -90,27 +93,29 @@ void RegisterInWork(const Context& context, QString& dokuBez, QString& revBez, c
     if (context.checkInOutOn != 1 || (context.program == Program::Finder && filename.isEmpty()))
         return;
     try {
+        // The document's names for a new row, looked up before the write lock, since the
+        // look-up may show its own boxes.
+        QString foundDokuBez;
+        QString foundRevBez;
+        const bool found = (dokuBez.isEmpty() || revBez.isEmpty()) && context.findDocumentByFileName
+                           && context.findDocumentByFileName(lookUpTableOf(filename), filename, foundDokuBez,
+                                                             foundRevBez)
+                                  .value_or(false);
+        // Read under the write lock: a number read before waiting for it could meanwhile
+        // belong to another user's row.
+        db::Transaction transaction(context.connection);
         db::Recordset rows(context.connection,
-                           QStringLiteral("SELECT ") + db::kRowKey
-                               + QStringLiteral(" AS RowKey, DokuBezNutzer, RevBezNutzer FROM CheckInOut "
-                                                "WHERE ")
-                               + kOwnRowCondition + QStringLiteral(" ORDER BY ") + db::kRowKey,
-                           {kind::InWork, context.userName, context.computerName, filename}, db::LockType::ReadOnly);
+                           QStringLiteral("SELECT * FROM CheckInOut WHERE ") + kOwnRowCondition
+                               + QStringLiteral(" ORDER BY ") + db::kRowKey,
+                           {kind::InWork, context.userName, context.computerName, filename});
         if (rows.eof()) {
-            if ((dokuBez.isEmpty() || revBez.isEmpty()) && context.findDocumentByFileName) {
-                QString foundDokuBez;
-                QString foundRevBez;
-                if (context.findDocumentByFileName(lookUpTableOf(filename), filename, foundDokuBez, foundRevBez)
-                        .value_or(false)) {
-                    dokuBez = foundDokuBez;
-                    revBez = foundRevBez;
-                }
+            if (found) {
+                dokuBez = foundDokuBez;
+                revBez = foundRevBez;
             }
             dokuBez = orLeer(dokuBez);
             revBez = orLeer(revBez);
-            const Row row = ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename);
-            db::Transaction transaction(context.connection);
-            insertRow(context.connection, row);
+            insertRow(context.connection, ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename));
             transaction.commit();
             return;
         }
@@ -118,9 +123,7 @@ void RegisterInWork(const Context& context, QString& dokuBez, QString& revBez, c
         revBez = orLeer(revBez);
         if (rows["DokuBezNutzer"].textOrEmpty() != kLeer && rows["RevBezNutzer"].textOrEmpty() != kLeer)
             return;
-        const Row row = ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename);
-        db::Transaction transaction(context.connection);
-        rewriteRow(context.connection, rows["RowKey"].integer(), row);
+        setRow(rows, ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename));
         transaction.commit();
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Eintrag 'In Arbeit'!"), caught);

@@ -55,6 +55,24 @@ qint64 replaceLastRow(const db::Connection& other)
     return lastRowNumber(other);
 }
 
+void whileTheNumberIsTaken(const QString& databasePath, const std::function<void(const db::Connection& own)>& operation)
+{
+    const db::Connection other =
+        db::Connection::open(databasePath, {.busyTimeoutMs = 1000, .standsForAnotherWorkstation = true});
+    other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    replaceLastRow(other);
+    bool committed = false;
+    const db::Connection own = db::Connection::open(databasePath, {.whileWaiting = [&] {
+                                                                       if (!committed)
+                                                                           other.execute(QStringLiteral("COMMIT"));
+                                                                       committed = true;
+                                                                   }});
+    operation(own);
+    EXPECT_TRUE(committed) << "the operation never waited for the other workstation's lock";
+    if (!committed)
+        other.execute(QStringLiteral("ROLLBACK"));
+}
+
 QStringList checkInOutLines(const db::Connection& connection)
 {
     db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY rowid"), {}, db::LockType::ReadOnly);

@@ -28,6 +28,12 @@ void useForm(const db::Connection& connection, CheckInOutForm form);
 // row, which in the older form takes the deleted row's number. Returns that number.
 qint64 replaceLastRow(const db::Connection& other);
 
+// Runs the operation with a connection of this workstation of its own while the other
+// workstation, holding the file's write lock, has deleted the table's last row and written
+// another user's row (replaceLastRow); the other commits the moment the operation first
+// waits for the lock. The operation must wait, or the test fails.
+void whileTheNumberIsTaken(const QString& databasePath, const std::function<void(const db::Connection& own)>& operation);
+
 // The other user's row as replaceLastRow() wrote it, as checkInOutLines() shows it.
 inline const QString kOtherUsersRow = QStringLiteral("1 schulz CAD-2 /cad/fremd.par fremd");
 
