@@ -192,16 +192,18 @@ bool frmExchange::writeReplacementRows(const QString& table)
         // still stand when they are written.
         db::Transaction transaction(state_.DbConnection);
         replacementGone = !replacementStands();
-        if (replacementGone || !records::UpdateRecordAfterReplace(state_, table, dokuBez, revBez))
-            return false;
-        startup::WriteChangeTimeRow(state_, int16_t(WhereUsedType));
-        const auto writeLinks = WhereUsedType == 2 ? &fileprops::WriteReplaceDraftLinks
-                                                   : &fileprops::WriteReplaceAssemblyLinks;
-        if (!writeLinks(state_, dokuBez, revBez, TxtWhereUsedDateiname->text(), TxtWhereUsedfilename->text(),
-                        Txtfilename->text(), TxtfilenameExch->text()))
-            return false;
-        transaction.commit();
-        return true;
+        if (!replacementGone) {
+            if (!records::UpdateRecordAfterReplace(state_, table, dokuBez, revBez))
+                return false;
+            startup::WriteChangeTimeRow(state_, int16_t(WhereUsedType));
+            const auto writeLinks = WhereUsedType == 2 ? &fileprops::WriteReplaceDraftLinks
+                                                       : &fileprops::WriteReplaceAssemblyLinks;
+            if (!writeLinks(state_, dokuBez, revBez, TxtWhereUsedDateiname->text(), TxtWhereUsedfilename->text(),
+                            Txtfilename->text(), TxtfilenameExch->text()))
+                return false;
+            transaction.commit();
+            return true;
+        }
     } catch (const records::WriteFailure& caught) {
         failure = caught;
     } catch (const std::exception& caught) {

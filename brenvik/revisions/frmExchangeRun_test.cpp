@@ -6,6 +6,7 @@
 #include "platform/cad/RevisionDocument.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "testing/database/RowNumberTaken.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,6 +198,32 @@ TEST_F(ExchangeRunTest, TheLinkRowsFollowWhatStandsAtTheClick)
         EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
         EXPECT_TRUE(noFurtherBoxes());
     }
+}
+
+// A replacement deleted by another workstation while the run waits for the write lock: the
+// check inside the write finds it gone, no row is written, and the boxes come after.
+TEST_F(ExchangeRunTest, AReplacementDeletedWhileTheRunWaitsForTheLockGetsNoRows)
+{
+    state.ContainingAssemblies->moveFirst();
+    row_number_taken::whileAnotherWrites(
+        databasePath(),
+        [](const db::Connection& other) {
+            other.execute("DELETE FROM PartTabelle WHERE DokuBez = 'Welle' AND RevBez = 'B'");
+        },
+        [&](const db::Connection& own) {
+            state.DbConnection = own;
+            ui.queueAnswer(ui::Answer::Ok);
+            ui.queueAnswer(ui::Answer::Ok);
+            wizard->CmExchangePart->click();
+        });
+    state.DbConnection = connection;
+    EXPECT_TRUE(boxShown("Teil ersetzen", "Das neue Teil ist nicht mehr in der Datenbank vorhanden!\r\n\r\n"
+                                          "Der Austausch wurde nicht durchgeführt."));
+    EXPECT_TRUE(boxShown("Teil ersetzen", "Ein Update der Datenbank wurde nicht durchgeführt!"));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
+    EXPECT_EQ(changed("AssembTabelle"), "");
+    EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt SE");
 }
 
 TEST_F(ExchangeRunTest, FailuresLeaveFileAndRowsAsTheyWere)
