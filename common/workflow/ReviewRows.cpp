@@ -46,15 +46,25 @@ void warn(const Context& context, const QString& text)
 bool SetReviewEntry(const Context& context, const QString& dokuBez, const QString& revBez, const QString& dateiname,
                     const QString& reviewer, const QString& filename)
 {
+    const auto messagesToEditor = [&](db::LockType lock) {
+        return db::Recordset(context.connection,
+                             QStringLiteral("SELECT * FROM CheckInOut WHERE ADNutzer > 2 AND ADNutzer < 90 "
+                                            "AND RechnerNutzer = ? AND filenameNutzer = ? ORDER BY ")
+                                 + db::kRowKey,
+                             {context.userName, filename}, lock);
+    };
+    const auto renewable = [](db::Recordset& rows) {
+        const qint64 kind = rows["ADNutzer"].integer();
+        return kind == 11 || kind == 12;
+    };
     try {
-        // Read under the write lock: a number read before waiting for it could meanwhile
-        // belong to another user's row.
+        // A look without the lock spares it when another message stops the request.
+        if (db::Recordset first = messagesToEditor(db::LockType::ReadOnly); !first.eof() && !renewable(first))
+            return false;
+        // Read again under the write lock: a number read before waiting for it could
+        // meanwhile belong to another user's row.
         db::Transaction transaction(context.connection);
-        db::Recordset rows(context.connection,
-                           QStringLiteral("SELECT * FROM CheckInOut WHERE ADNutzer > 2 AND ADNutzer < 90 "
-                                          "AND RechnerNutzer = ? AND filenameNutzer = ? ORDER BY ")
-                               + db::kRowKey,
-                           {context.userName, filename});
+        db::Recordset rows = messagesToEditor(db::LockType::Optimistic);
         if (rows.eof()) {
             const Row row{orLeer(dokuBez), orLeer(revBez), dateiname,           kind::ReviewRequestPrepared,
                           context.userName, reviewer,       runtime::Clock::now(), filename,
@@ -63,8 +73,7 @@ bool SetReviewEntry(const Context& context, const QString& dokuBez, const QStrin
             transaction.commit();
             return true;
         }
-        const qint64 kind = rows["ADNutzer"].integer();
-        if (kind != 11 && kind != 12)
+        if (!renewable(rows))
             return false;
         rows["ADNutzer"].setValue(kind::ReviewRequestPrepared);
         rows["AnwenderNutzer"].setValue(context.userName);
