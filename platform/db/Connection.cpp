@@ -135,11 +135,12 @@ qint64 Connection::insertRow(const QString& table, const QList<QPair<QString, QV
                                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, names, marks);
         shape = std::move(made);
     }
-    RowStore cells(int(values.size()));
+    // The converted values share one field's store: one piece of memory for all their bytes.
+    RowStore cells(1);
     std::vector<Cell> bound;
     bound.reserve(size_t(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i)
-        bound.push_back(toCell(cells, int(i), values[i].second, shape.types[size_t(i)]));
+        bound.push_back(toCell(cells, 0, values[i].second, shape.types[size_t(i)]));
     Statement& statement = base.prepared(shape.sql);
     const ResetAtEnd done(statement);
     for (size_t i = 0; i < bound.size(); ++i)
