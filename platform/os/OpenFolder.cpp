@@ -361,7 +361,8 @@ namespace open_folder {
     }
 
     // Copies the rest of source into fd with the kernel's copy; nothing when the kernel
-    // cannot copy between these two files (then nothing was written).
+    // cannot copy between these two files or copied nothing at all (then nothing was
+    // written, and a plain read tells an empty file from one the kernel will not copy).
     std::optional<bool> kernelCopy(int fd, int source)
     {
         bool first = true;
@@ -369,8 +370,11 @@ namespace open_folder {
             const ssize_t copied = ::copy_file_range(source, nullptr, fd, nullptr, 1 << 30, 0);
             if (copied < 0 && errno == EINTR)
                 continue;
-            if (copied < 0 && first
-                && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF))
+            if (first
+                && (copied == 0
+                    || (copied < 0
+                        && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP
+                            || errno == EBADF))))
                 return std::nullopt;
             if (copied <= 0)
                 return copied == 0;
