@@ -181,7 +181,10 @@ LockedFile LockedFile::open(const QString& path, Access access, const QString& s
                                  QStringLiteral("Die Datei ist schreibgeschützt: ") + path);
         if (!lockFile(fd, access))
             throw lockedError(source, path);
-        if (namesSameFile(name, status)) {
+        // The file the path leads to now; a link is followed to the document it names,
+        // which is where a replacement has to go.
+        file.target_ = QFileInfo(path).canonicalFilePath();
+        if (!file.target_.isEmpty() && namesSameFile(QFile::encodeName(file.target_), status)) {
             file.size_ = static_cast<qsizetype>(status.st_size);
             return file;
         }
@@ -216,8 +219,8 @@ void LockedFile::create(const QString& path, const QByteArray& bytes, const QStr
 
 
 LockedFile::LockedFile(LockedFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), size_(other.size_), access_(other.access_),
-      source_(std::move(other.source_))
+    : path_(std::move(other.path_)), target_(std::move(other.target_)), fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_), access_(other.access_), source_(std::move(other.source_))
 {
 }
 
@@ -226,6 +229,7 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
     if (this != &other) {
         closeFile();
         path_ = std::move(other.path_);
+        target_ = std::move(other.target_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
         access_ = other.access_;
@@ -277,7 +281,7 @@ void LockedFile::replace(const QByteArray& bytes)
     struct stat status {};
     if (::fstat(fd_, &status) != 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
-    const int fd = writeBeside(path_, bytes, status);
+    const int fd = writeBeside(target_, bytes, status);
     if (fd < 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
     closeFile();

@@ -14,7 +14,8 @@ public:
     enum class Access { Read, Write };
 
     // Opens and locks the file, making sure the lock holds the file the path names (a file
-    // replaced meanwhile is opened anew). Throws runtime::Error with the given source: FileNotFound
+    // replaced meanwhile is opened anew); a path that is a symbolic link opens the document
+    // the link names. Throws runtime::Error with the given source: FileNotFound
     // for a missing file, AccessDenied when another holder's lock is in the way or, for
     // Write, when the owner's write bit is clear (tested explicitly: root ignores modes),
     // FileAccess for any other failure.
@@ -37,9 +38,10 @@ public:
     const QString& path() const { return path_; }
     // The whole content of the file as it stands now.
     QByteArray readAll() const;
-    // Replaces the content: the bytes go to a temporary file in the same folder, locked
-    // exclusively and given the old file's mode, which is then renamed over the file.
-    // The lock moves to the new file. Needs Write access.
+    // Replaces the content: the bytes go to a temporary file in the folder of the file the
+    // lock holds, locked exclusively and given the old file's mode, which is then renamed
+    // over that file, so a link the path went through stays a link. The lock moves to the
+    // new file. Needs Write access.
     void replace(const QByteArray& bytes);
 
 private:
@@ -47,6 +49,8 @@ private:
     void closeFile();
 
     QString path_;
+    // The file the lock holds, with the links on the way to it resolved.
+    QString target_;
     int fd_ = -1;
     // The file's size when it was opened or last replaced: readAll's first guess.
     qsizetype size_ = 0;

@@ -5,6 +5,7 @@
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Text.h"
 #include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
@@ -27,9 +28,9 @@ namespace order_stamping {
         return folder.kind(parts.name) == os::EntryKind::Missing ? QString() : order.CurrentOrderFile;
     }
 
-    bool deleteReleasedFile(const QString& path)
+    bool deleteReleasedFile(const QString& path, const QString& orderDirectory)
     {
-        return path.isEmpty() || os::removeFileAt(path);
+        return path.isEmpty() || os::removeFileUnder(path, orderDirectory);
     }
 
     // Lets go of the order's lease once its file is gone or set aside here; true.
@@ -194,7 +195,7 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
             return order_stamping::releaseClaim(order, ending);
         }
         // A file that stays keeps its lease, so that no executor runs the order again.
-        return order_stamping::deleteReleasedFile(standing) && order_stamping::releaseClaim(order, ending);
+        return order_stamping::deleteReleasedFile(standing, orderDirectory) && order_stamping::releaseClaim(order, ending);
     } catch (const std::exception&) {
         return false;
     }
@@ -208,7 +209,7 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
         if (ClaimOrder(order, ending.executor, ending.leases) != Claim::Gone) {
             const QString standing = order_stamping::standingFile(order, ending.executor);
             if (order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
-                gone = order_stamping::deleteReleasedFile(standing);
+                gone = order_stamping::deleteReleasedFile(standing, orderDirectory);
             else
                 order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
         }
