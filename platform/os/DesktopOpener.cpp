@@ -1,7 +1,6 @@
 #include "platform/os/DesktopOpener.h"
 
 #include "platform/os/DocumentJudge.h"
-#include "platform/os/FolderFile.h"
 #include "platform/os/OpenedCopies.h"
 #include "platform/os/OpenFolder.h"
 
@@ -45,7 +44,7 @@ namespace desktop_opener {
 bool opensAsDocument(const QString& path)
 {
     const PathParts parts = splitPath(path);
-    const FolderFile file = FolderFile::open(OpenFolder::openRoot(parts.folder), parts.name);
+    const OpenFile file = OpenFolder::openRoot(parts.folder).openFile(parts.name);
     return file.isOpen() && isDocument(file, parts.name);
 }
 
@@ -53,7 +52,7 @@ OpenResult openWithDesktop(const QString& path)
 {
     const PathParts parts = splitPath(path);
     const OpenFolder folder = OpenFolder::openRoot(parts.folder);
-    const FolderFile file = FolderFile::open(folder, parts.name);
+    const OpenFile file = folder.openFile(parts.name);
     if (!file.isOpen())
         return folder.kind(parts.name) == EntryKind::Missing ? OpenResult::Missing : OpenResult::Refused;
     // The copy holds what the file held when it was opened; no one else can change it.
@@ -62,7 +61,7 @@ OpenResult openWithDesktop(const QString& path)
         return OpenResult::NotStarted;
     const PathParts copied = splitPath(copy);
     const OpenFolder copyFolder = OpenFolder::openRoot(copied.folder);
-    if (!isDocument(FolderFile::open(copyFolder, copied.name), copied.name)) {
+    if (!isDocument(copyFolder.openFile(copied.name), copied.name)) {
         copyFolder.removeFile(copied.name);
         return OpenResult::Refused;
     }

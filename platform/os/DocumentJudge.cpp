@@ -1,11 +1,12 @@
 #include "platform/os/DocumentJudge.h"
 
-#include "platform/os/FolderFile.h"
+#include "platform/os/OpenFolder.h"
 
 #include <QMimeDatabase>
 #include <QMimeType>
 #include <QStringList>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
@@ -58,9 +59,11 @@ namespace document_judge {
     }
 
     // Up to length bytes of the file from offset.
-    QByteArray bytesAt(const FolderFile& file, qint64 offset, qint64 length)
+    QByteArray bytesAt(const OpenFile& file, qint64 offset, qint64 length)
     {
-        QByteArray bytes(qsizetype(std::max<qint64>(0, std::min<qint64>(length, file.size() - offset))), '\0');
+        struct stat status {};
+        const qint64 size = ::fstat(file.fd(), &status) == 0 ? status.st_size : 0;
+        QByteArray bytes(qsizetype(std::max<qint64>(0, std::min<qint64>(length, size - offset))), '\0');
         qsizetype done = 0;
         while (done < bytes.size()) {
             const ssize_t got = ::pread(file.fd(), bytes.data() + done, size_t(bytes.size() - done), offset + done);
@@ -75,7 +78,7 @@ namespace document_judge {
     // A Windows (or OS/2) program: the DOS header "MZ" whose e_lfanew at 0x3C points inside
     // the file at the signature of a new executable header ("PE\0\0", "NE", "LE", "LX").
     // "MZ" alone starts many texts ("MZ-Nummer;...").
-    bool isWindowsProgram(const FolderFile& file, const QByteArray& head)
+    bool isWindowsProgram(const OpenFile& file, const QByteArray& head)
     {
         if (head.size() < 0x40 || !head.startsWith("MZ"))
             return false;
@@ -96,7 +99,7 @@ namespace document_judge {
 
 }  // namespace document_judge
 
-bool isDocument(const FolderFile& file, const QString& fileName)
+bool isDocument(const OpenFile& file, const QString& fileName)
 {
     using namespace document_judge;
     if (!file.isOpen() || runsByName(fileName))

@@ -8,10 +8,10 @@
 
 namespace os {
 
-class FolderFile;
+class OpenFile;
 
 // True when the open regular file, named fileName, is a document by its content (whatever
 // its name says) and by its name; false for a file that is not open.
-bool isDocument(const FolderFile& file, const QString& fileName);
+bool isDocument(const OpenFile& file, const QString& fileName);
 
 }  // namespace os

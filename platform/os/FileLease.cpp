@@ -1,7 +1,5 @@
 #include "platform/os/FileLease.h"
 
-#include "platform/os/OpenFolder.h"
-
 #include <cerrno>
 #include <fcntl.h>
 
@@ -32,7 +30,7 @@ namespace file_lease {
 
 FileLease FileLease::take(const OpenFolder& folder, const QString& name)
 {
-    FolderFile file = FolderFile::open(folder, name);
+    OpenFile file = folder.openFile(name);
     if (!file.isOpen() || file_lease::othersLocks(file.fd()) != State::Free)
         return {};
     // A shared lock needs only read access, which every executor has.
@@ -46,7 +44,7 @@ FileLease FileLease::take(const OpenFolder& folder, const QString& name)
 
 FileLease::State FileLease::stateOf(const OpenFolder& folder, const QString& name)
 {
-    const FolderFile file = FolderFile::open(folder, name);
+    const OpenFile file = folder.openFile(name);
     return file.isOpen() ? file_lease::othersLocks(file.fd()) : State::Free;
 }
 

@@ -4,13 +4,11 @@
 // go or ends, killed or crashed. Such locks reach across NFS and SMB shares that carry
 // byte-range locks, so holders on other computers see each other.
 
-#include "platform/os/FolderFile.h"
+#include "platform/os/OpenFolder.h"
 
 #include <QString>
 
 namespace os {
-
-class OpenFolder;
 
 class FileLease {
 public:
@@ -35,9 +33,9 @@ public:
     bool held() const { return file_.isOpen(); }
 
 private:
-    explicit FileLease(FolderFile file) : file_(std::move(file)) {}
+    explicit FileLease(OpenFile file) : file_(std::move(file)) {}
 
-    FolderFile file_;
+    OpenFile file_;
 };
 
 }  // namespace os

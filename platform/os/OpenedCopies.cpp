@@ -1,6 +1,5 @@
 #include "platform/os/OpenedCopies.h"
 
-#include "platform/os/FolderFile.h"
 #include "platform/os/Folders.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/OpenFolder.h"
@@ -106,7 +105,7 @@ QString openedCopiesFolder()
     return runtimeFolder() + QStringLiteral("/geoeffnet");
 }
 
-QString copyForOpening(const FolderFile& file, const QString& fileName)
+QString copyForOpening(const OpenFile& file, const QString& fileName)
 {
     using namespace opened_copies;
     if (!privateRuntimeFolder() || !file.isOpen() || fileName.isEmpty() || fileName.contains(QLatin1Char('/'))
@@ -125,7 +124,9 @@ QString copyForOpening(const FolderFile& file, const QString& fileName)
     if (copy < 0)
         return {};
     // Read-only: the program it is opened in shows it as the copy it is.
-    const bool copied = copyBytes(file.fd(), copy, file.size()) && ::fchmod(copy, 0400) == 0;
+    struct stat status {};
+    const bool copied = ::fstat(file.fd(), &status) == 0 && copyBytes(file.fd(), copy, status.st_size)
+                        && ::fchmod(copy, 0400) == 0;
     if (::close(copy) != 0 || !copied) {
         open.removeFile(fileName);
         return {};

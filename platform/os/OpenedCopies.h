@@ -9,12 +9,12 @@
 
 namespace os {
 
-class FolderFile;
+class OpenFile;
 
-// Copies the open file (the bytes it held when opened, up to its size then) to a new
-// private file named fileName, readable by this user alone; its path, or empty when it
-// could not be made.
-QString copyForOpening(const FolderFile& file, const QString& fileName);
+// Copies the open file (as far as its size goes when the copy starts) to a new private
+// file named fileName, readable by this user alone; its path, or empty when it could not
+// be made.
+QString copyForOpening(const OpenFile& file, const QString& fileName);
 
 // The folder that holds the private copies.
 QString openedCopiesFolder();
