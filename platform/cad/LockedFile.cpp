@@ -16,14 +16,25 @@ namespace cad {
 
 namespace {
 
-bool lockFile(int fd, LockedFile::Access access)
+// A lock on this one byte, far beyond the end of any document, stands for reading a copy:
+// a writer's hold can admit it alone (see admitCopies), and a whole-file lock meets it.
+constexpr off_t kCopyMark = off_t(1) << 62;
+
+bool setLock(int fd, short type, off_t start, off_t length)
 {
     struct flock lock {};
-    lock.l_type = access == LockedFile::Access::Write ? F_WRLCK : F_RDLCK;
+    lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
+    lock.l_start = start;
+    lock.l_len = length;
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+bool lockFile(int fd, LockedFile::Access access)
+{
+    if (access == LockedFile::Access::Copy)
+        return setLock(fd, F_RDLCK, kCopyMark, 1);
+    return setLock(fd, access == LockedFile::Access::Write ? F_WRLCK : F_RDLCK, 0, 0);
 }
 
 runtime::Error systemError(int number, const QString& source, const QString& text, const QString& path)
@@ -287,6 +298,17 @@ void LockedFile::replace(const QByteArray& bytes)
     closeFile();
     fd_ = fd;
     size_ = bytes.size();
+}
+
+void LockedFile::admitCopies()
+{
+    if (access_ != Access::Write)
+        throw runtime::Error(errors::InvalidCall, source_,
+                             QStringLiteral("Die Datei ist nur zum Lesen geöffnet: ") + path_);
+    // Turns the writer's own lock on the copy mark into a shared one; nothing else can
+    // hold it meanwhile, so this cannot meet another lock.
+    if (!setLock(fd_, F_RDLCK, kCopyMark, 1))
+        throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
 }
 
 }  // namespace cad

@@ -2,7 +2,9 @@
 // A document file held open under an open-file-description lock (fcntl F_OFD_SETLK):
 // shared for reading, exclusive for writing. The file-properties object, the revision
 // manager and the CAD session all take these locks, so a file being written elsewhere
-// cannot be opened, and a file being read elsewhere cannot be opened for writing.
+// cannot be opened, and a file being read elsewhere cannot be opened for writing. A holder
+// for writing may admit copy readers (the revision manager copying a document the CAD
+// system keeps open): they read the file as last saved and keep every writer out meanwhile.
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +13,9 @@ namespace cad {
 
 class LockedFile {
 public:
-    enum class Access { Read, Write };
+    // Copy: reading to copy the file, compatible with readers and with a writer's hold
+    // that admits copies, refused while the file is being written.
+    enum class Access { Read, Write, Copy };
 
     // Opens and locks the file, making sure the lock holds the file the path names (a file
     // replaced meanwhile is opened anew); a path that is a symbolic link opens the document
@@ -38,6 +42,10 @@ public:
     const QString& path() const { return path_; }
     // The whole content of the file as it stands now.
     QByteArray readAll() const;
+    // Lets copy readers in while the file stays held for writing; every other reader and
+    // writer stays out. Needs Write access; a replace() takes the admission back (the new
+    // file is held exclusively), so a holder admits again after each.
+    void admitCopies();
     // Replaces the content: the bytes go to a temporary file in the folder of the file the
     // lock holds, locked exclusively and given the old file's mode, which is then renamed
     // over that file, so a link the path went through stays a link. The lock moves to the
