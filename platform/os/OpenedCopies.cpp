@@ -16,15 +16,16 @@ namespace os {
 
 namespace opened_copies {
 
-    const QString kRunPrefix = QStringLiteral("lauf-");
-    const QString kLeaseName = QStringLiteral(".lease");
-
     // This program's folder of copies and its lease, for the copies folder it lies in.
     struct RunFolder {
         QString base;
         QString path;
         std::unique_ptr<InstanceLock> lease;
     };
+
+    // The start of a run folder's name, and its lease file's name.
+    const QString kRunPrefix = QStringLiteral("lauf-");
+    const QString kLeaseName = QStringLiteral(".lease");
 
     // A new folder made privately (mode 0700) from a mkdtemp template; empty when it fails.
     QString makeTemporaryFolder(const QString& pattern)
