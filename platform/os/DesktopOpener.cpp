@@ -55,7 +55,7 @@ OpenResult openWithDesktop(const QString& path)
     const OpenFile file = folder.openFile(parts.name);
     if (!file.isOpen())
         return folder.kind(parts.name) == EntryKind::Missing ? OpenResult::Missing : OpenResult::Refused;
-    // The copy holds what the file held when it was opened; no one else can change it.
+    // The copy, which no one else can change, is what is judged and what the opener gets.
     const QString copy = copyForOpening(file, parts.name);
     if (copy.isEmpty())
         return OpenResult::NotStarted;
