@@ -1,21 +1,29 @@
 #pragma once
-// The journal of a batch of file changes, kept in a folder beside the run's other local
-// files so that a sudden end cannot leave files changed whose rows were never committed:
-// before a file of the batch is saved, its former bytes and its path are written into the
-// journal, and after the save the size and hash of what the batch wrote; the batch's
-// transaction carries a marker row in 'Ini' naming the journal, so that the marker is
-// there exactly when the batch committed. After the commit the journal and the marker go.
-// A journal found at the next start tells by its marker whether its batch committed; if
-// not, each of its files that still holds what the batch wrote gets its former bytes back.
-// Every batch has a journal folder of its own, so that journals of several databases wait
-// side by side until their database is open again.
+// The journal through which Quandor's runs change CAD files, kept in a private folder
+// beside the run's other local files so that no end of a run can leave a file changed
+// whose rows were never committed. Right before a file is replaced, its former bytes
+// (the first time in the run) and the size and hash of the bytes about to be written go
+// into the journal; the run's transaction carries a marker row in 'Ini' naming the
+// journal, so that the marker is there exactly when the run committed. After the commit
+// the journal and the marker go.
+// A running journal is held by a lock that the kernel lets go when the process ends; a
+// journal nobody holds tells by its marker whether its run committed, and if not, each of
+// its files that still holds what the run wrote gets its former bytes back. The same
+// put-back serves a run whose commit failed. Every run has a journal folder of its own,
+// so that journals of several databases wait side by side until their database is open.
 
 #include "platform/db/Connection.h"
 
 #include <QByteArray>
-#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+namespace os {
+class InstanceLock;
+class OpenFolder;
+}  // namespace os
 
 namespace maintenance {
 
@@ -23,43 +31,48 @@ class BatchJournal {
 public:
     // A journal in folder (a subfolder of its own there); nothing is written yet.
     BatchJournal(const db::Connection& connection, const QString& folder);
+    // Lets go of the journal's lock; a journal not ended stays for the next recovery.
+    ~BatchJournal();
+    BatchJournal(const BatchJournal&) = delete;
+    BatchJournal& operator=(const BatchJournal&) = delete;
 
-    // Begins the journal of a new batch: its folder and name, and the marker row, which
-    // must be written inside the batch's transaction (not inside a file's savepoint).
+    // Begins the journal of a new run: its folder, held locked, and the marker row, which
+    // must be written inside the run's open transaction (not inside a file's savepoint).
     void begin();
-    // Notes that path is about to be saved: the first time in the batch with its former
-    // bytes before.
-    void record(const QString& path, const QByteArray& before);
-    // Notes what path holds after the batch saved it (its size and hash). A note that
-    // cannot be made leaves the save counted as cut short, which the recovery puts back.
-    void saved(const QString& path);
-    // Removes the journal and its marker after the batch committed, or rolled back and
-    // put its files back itself.
+    // True between begin() and the end of the journal.
+    bool isOpen() const { return !id_.isEmpty(); }
+    // Notes that path, holding before, is about to be replaced with after: the first
+    // time in the run with a copy of before. Throws when the note cannot be made.
+    void record(const QString& path, const QByteArray& before, const QByteArray& after);
+    // Removes the journal and its marker after the run committed.
     void end();
 
-    // What a recovery found for the files of uncommitted batches.
+    // What a put-back found for the files of a run that did not commit.
     struct Recovery {
-        QStringList restored;      // given their former bytes back
-        QStringList changedSince;  // saved by someone else since the batch: left as they are
+        QStringList restored;      // hold their former bytes again
+        QStringList changedSince;  // saved by someone else since the run: left as they are
         QStringList unreachable;   // could not be read or written: their entries are kept
         QStringList keptJournals;  // the journal folders that keep those entries
     };
-    // Puts back the files of the journals left in folder by batches on connection's
-    // database that never committed, and removes those journals, except for the entries
-    // of files that could not be put back. Journals of other databases stay.
+    // Puts back the files of the open journal after its run's transaction rolled back,
+    // and ends the journal; the entries of files that could not be put back stay for the
+    // next start.
+    Recovery undo();
+    // Puts back the files of the journals in folder that nobody holds, left by runs on
+    // connection's database that never committed, and removes those journals, except for
+    // the entries of files that could not be put back. Journals of other databases stay.
     static Recovery recover(const db::Connection& connection, const QString& folder);
     // Removes the journals a recovery kept, once the user has let their files go.
     static void letGo(const Recovery& recovery);
 
 private:
-    void appendLine(const QString& line);
-
     db::Connection connection_;
-    QString folder_;   // the folder of every batch's journal
-    QString journal_;  // the running journal's folder; empty while none is written
-    QString id_;       // the name of the running journal
+    QString folder_;   // the folder of every run's journal
+    std::unique_ptr<os::OpenFolder> journal_;  // the open journal's folder
+    QString id_;       // the name of the open journal; empty while none is open
+    std::unique_ptr<os::InstanceLock> lock_;
     int files_ = 0;
-    QSet<QString> recorded_;  // the paths whose former bytes the running journal holds
+    QStringList recorded_;  // the paths whose former bytes the open journal holds
 };
 
 }  // namespace maintenance

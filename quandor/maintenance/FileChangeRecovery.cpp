@@ -16,6 +16,11 @@ const QString kChangedHead = QStringLiteral(
 const QString kUnreachableHead = QStringLiteral(
     "Nach einem Abbruch nicht zurückgesetzte Solid Edge-Dateien (Eigenschaften), Datei oder Verzeichnis nicht "
     "erreichbar:");
+const QString kPutBackChangedHead = QStringLiteral(
+    "Nicht zurückgesetzte Solid Edge-Dateien (Eigenschaften), während des Speicherns anderweitig gespeichert:");
+const QString kPutBackKeptHead = QStringLiteral(
+    "Nicht zurückgesetzte Solid Edge-Dateien (Eigenschaften), Datei oder Verzeichnis nicht erreichbar; beim "
+    "nächsten Start erneut zurückzusetzen:");
 const QString kLetGo = QStringLiteral("Die Einträge der nicht erreichbaren Dateien wurden verworfen.");
 
 void protocolFiles(EventLog& log, const QString& head, const QStringList& paths)
@@ -60,6 +65,15 @@ BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::Connection& c
         dbimport::writeProtocolLines(log, {kLetGo, QString()});
     }
     return recovery;
+}
+
+void ReportPutBack(EventLog& log, const BatchJournal::Recovery& recovery)
+{
+    if ((recovery.changedSince.isEmpty() && recovery.unreachable.isEmpty()) ||
+        !dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short))
+        return;
+    protocolFiles(log, kPutBackChangedHead, recovery.changedSince);
+    protocolFiles(log, kPutBackKeptHead, recovery.unreachable);
 }
 
 }  // namespace maintenance

@@ -16,5 +16,8 @@ namespace maintenance {
 // every write is done, a box names the files changed since and a question asks whether
 // the unreachable files are tried again at the next start or let go.
 BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::Connection& connection);
+// Writes into the event protocol what the put-back after a failed commit left: the files
+// saved by someone else meanwhile and those kept for the next start.
+void ReportPutBack(EventLog& log, const BatchJournal::Recovery& recovery);
 
 }  // namespace maintenance

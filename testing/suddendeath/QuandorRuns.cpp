@@ -7,7 +7,9 @@
 #include "quandor/import/ImportBatch.h"
 #include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/maintenance/FileChangeRecovery.h"
+#include "quandor/maintenance/PropertyDeletions.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
+#include "quandor/maintenance/UserPropertyWrites.h"
 #include "testing/suddendeath/SuddenDeathSetup.h"
 
 #include <QDir>
@@ -106,25 +108,74 @@ void QuandorRuns::forgetImport()
     transaction.commit();
 }
 
-void QuandorRuns::changeProperties(int round)
+namespace {
+
+// Writes the values of round into every document of root and its row through batch.
+void changeEveryDocument(const QString& root, EventLog& log, const db::Connection& connection,
+                         maintenance::FileChangeBatch& batch, int round, QStringList& problems)
 {
     cad::FileProperties properties;
-    maintenance::PropertyWriteJob job{.log = log_, .connection = connection, .properties = properties};
+    maintenance::PropertyWriteJob job{.log = log, .connection = connection, .properties = properties};
     job.onlyOldValues = false;
     for (int property : kChangedProperties)
         job.entries[size_t(property)].newValue = roundValue(round, property);
-    maintenance::FileChangeBatch batch(
-        connection, kFilesPerBatch, kBatchAge,
-        [this](const QStringList& paths) { problems.append(QStringLiteral("put back: ") + paths.join(u' ')); },
-        log_.PrioDocumentsFolder);
     job.batch = &batch;
-    for (const QString& path : documentsOf(root_)) {
+    for (const QString& path : documentsOf(root)) {
         batch.beginFile();
         if (!maintenance::WritePropertiesToFile(job, path))
             problems.append(QStringLiteral("not written: ") + path);
         batch.fileDone();
     }
+}
+
+}  // namespace
+
+void QuandorRuns::changeProperties(int round)
+{
+    maintenance::FileChangeBatch batch(log_, connection, kFilesPerBatch, kBatchAge,
+                                       [this](const maintenance::BatchJournal::Recovery& undone) {
+                                           problems.append(QStringLiteral("put back: ") + undone.restored.join(u' '));
+                                       });
+    changeEveryDocument(root_, log_, connection, batch, round, problems);
     batch.commit();
+}
+
+void QuandorRuns::changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& beforeCommit)
+{
+    const db::Connection writer = db::Connection::open(databasePath(root_), {.busyTimeoutMs = busyMs});
+    maintenance::FileChangeBatch batch(log_, writer, 1000, std::chrono::hours(1),
+                                       [this](const maintenance::BatchJournal::Recovery& undone) {
+                                           if (!undone.unreachable.isEmpty())
+                                               problems.append(QStringLiteral("kept: ") + undone.unreachable.join(u' '));
+                                       });
+    changeEveryDocument(root_, log_, writer, batch, round, problems);
+    beforeCommit();
+    batch.commit();
+}
+
+void QuandorRuns::changeOneDocument(const QString& run, const QString& path)
+{
+    const db::Connection writer = db::Connection::open(databasePath(root_), {.busyTimeoutMs = 600000});
+    cad::FileProperties properties;
+    bool done = false;
+    if (run == QLatin1String("standard")) {
+        maintenance::PropertyWriteJob job{.log = log_, .connection = writer, .properties = properties};
+        job.onlyOldValues = false;
+        job.entries[2].newValue = QStringLiteral("Einzeln");
+        done = maintenance::WritePropertiesToFile(job, path);
+    } else if (run == QLatin1String("user")) {
+        maintenance::UserPropertyJob job{.log = log_, .connection = writer, .properties = properties};
+        job.entry = {QStringLiteral("Farbe"), QString(), QStringLiteral("blau"), false, false};
+        done = maintenance::WriteUserPropsToFile(job, path);
+    } else if (run == QLatin1String("delete")) {
+        maintenance::PropertyDeleteJob job{.log = log_, .connection = writer, .properties = properties};
+        job.marks.Titel = true;
+        done = maintenance::DeletePropertiesInFile(job, path);
+    } else if (run == QLatin1String("docname")) {
+        done = maintenance::DeleteDocNameRevInFile(log_, writer, properties, path, true, false);
+    }
+    if (!done)
+        problems.append(QStringLiteral("not changed: ") + path);
 }
 
 }  // namespace suddendeath

@@ -4,7 +4,9 @@
 // database path file is half written and every CAD document still reads.
 
 #include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/import/EventLog.h"
@@ -28,6 +30,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -365,7 +368,138 @@ protected:
     }
 
     QString protocol;  // the event protocol of the last start
+
+    // Starts the driver's property batch over every document in mode and waits until
+    // every file is saved and the batch is about to commit.
+    void startBatch(QProcess& driver, const char* mode)
+    {
+        driver.start(KELVANA_SUDDEN_DEATH_DRIVER, {QStringLiteral("batch"), root(), QString::fromLatin1(mode)});
+        ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
+        while (!driver.canReadLine() || driver.readLine() != "commit\n")
+            ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
+    }
+    // The temporary files that writes left beside the documents.
+    QStringList leftovers() const
+    {
+        return QDir(suddendeath::samplesFolder(root())).entryList({"*.tmp*"}, QDir::Files | QDir::Hidden);
+    }
+    // Holds a read lock on the database, so that a commit waits for it.
+    void holdReadLock()
+    {
+        if (!reader)
+            reader = db::Connection::open(databasePath());
+        reading.emplace(*reader);
+        reader->firstRow("SELECT COUNT(*) FROM PartTabelle");
+    }
+
+    std::optional<db::Connection> reader;
+    std::optional<db::ReadSnapshot> reading;
 };
+
+TEST_F(KilledPropertyBatchTest, ASecondStartLeavesTheFilesOfABatchThatWaitsForItsCommit)
+{
+    holdReadLock();
+    QProcess driver;
+    startBatch(driver, "wait");
+    const maintenance::BatchJournal::Recovery recovery = startQuandor();
+    EXPECT_TRUE(recovery.restored.isEmpty()) << qPrintable(recovery.restored.join(' '));
+    reading.reset();
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    EXPECT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
+    for (const QString& path : suddendeath::documentsOf(root()))
+        EXPECT_EQ(roundOfFile(path), 1000) << qPrintable(path);
+    expectFilesMatchRows();
+    EXPECT_TRUE(QDir(journals()).isEmpty());
+}
+
+TEST_F(KilledPropertyBatchTest, AFailedCommitLeavesAFileThatAnotherProcessSavedWhileItWaited)
+{
+    holdReadLock();
+    QProcess driver;
+    startBatch(driver, "fail");
+    const QString changed = suddendeath::documentsOf(root()).first();
+    {
+        cad::FileProperties other;
+        other.open(changed, false);
+        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
+        other.item(QString::fromUtf16(titel.set)).item(titel.position).setValue(QStringLiteral("Von anderer Seite"));
+        other.save();
+    }
+    const QByteArray othersSave = readAll(changed);
+    driver.write("go\n");
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    EXPECT_EQ(driver.exitCode(), 4) << "the commit went through";
+    reading.reset();
+    EXPECT_EQ(readAll(changed), othersSave) << "another process's save was undone";
+    for (const QString& path : suddendeath::documentsOf(root())) {
+        if (path != changed) {
+            EXPECT_EQ(roundOfFile(path), -1) << qPrintable(path);
+            EXPECT_EQ(roundOfFile(path), suddendeath::roundOfValue(titelOfRow(path), 2)) << qPrintable(path);
+        }
+    }
+    const QString written =
+        QString::fromLatin1(readAll(suddendeath::localFolder(root()) + "/" + dbimport::kEventProtocolFileName));
+    EXPECT_TRUE(written.contains("anderweitig gespeichert:\r\n" + changed)) << qPrintable(written);
+    EXPECT_TRUE(QDir(journals()).isEmpty());
+}
+
+TEST_F(KilledPropertyBatchTest, APutBackCutShortByAFailingWriteOrItsEndIsFinishedAtTheNextStart)
+{
+    for (const char* mode : {"fail-limited", "killed-limited"}) {
+        SCOPED_TRACE(mode);
+        holdReadLock();
+        QProcess driver;
+        startBatch(driver, mode);
+        driver.write("go\n");
+        ASSERT_TRUE(driver.waitForFinished(120000));
+        reading.reset();
+        if (QByteArray(mode).startsWith("fail")) {
+            EXPECT_EQ(driver.exitCode(), 4);
+            EXPECT_TRUE(driver.readAllStandardError().contains("kept: ")) << "the run did not say what it kept";
+        } else {
+            EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
+            EXPECT_FALSE(leftovers().isEmpty()) << "the put-back was not cut short";
+        }
+        expectDocumentsWhole();
+        EXPECT_FALSE(startQuandor().restored.isEmpty());
+        expectDocumentsWhole();
+        expectFilesMatchRows();
+        EXPECT_TRUE(leftovers().isEmpty()) << qPrintable(leftovers().join(' '));
+        EXPECT_TRUE(QDir(journals()).isEmpty());
+    }
+}
+
+// Each property run that changes one file by itself, killed while its commit waits:
+// the next start gives the file its former bytes back.
+TEST_F(KilledPropertyBatchTest, ASingleFileRunKilledWhileItsCommitWaitsIsUndoneAtTheNextStart)
+{
+    const QString path = suddendeath::samplesFolder(root()) + "/Passfeder.par";
+    {
+        cad::FileProperties file;
+        file.open(path, false);
+        file.item(QString::fromUtf16(cad::sets::Custom)).add(QStringLiteral("Farbe"), QStringLiteral("rot"));
+        file.save();
+        suddendeath::QuandorRuns runs(root());
+        runs.importFile(path);
+        ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
+    }
+    for (const char* run : {"standard", "user", "delete", "docname"}) {
+        SCOPED_TRACE(run);
+        const QByteArray before = readAll(path);
+        holdReadLock();
+        QProcess driver;
+        driver.start(KELVANA_SUDDEN_DEATH_DRIVER, {QStringLiteral("single"), root(), QString::fromLatin1(run)});
+        ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
+        while (readAll(path) == before)
+            ASSERT_FALSE(driver.waitForFinished(1)) << driver.readAllStandardError().toStdString();
+        driver.kill();
+        ASSERT_TRUE(driver.waitForFinished(120000));
+        reading.reset();
+        EXPECT_EQ(startQuandor().restored, QStringList{path});
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_TRUE(QDir(journals()).isEmpty());
+    }
+}
 
 TEST_F(KilledPropertyBatchTest, AFileSavedByAnotherUserSinceTheKillIsLeftAndReported)
 {
