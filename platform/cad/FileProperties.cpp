@@ -64,7 +64,7 @@ void FileProperties::save()
     const QByteArray before = file_->readAll();
     const QByteArray after = CompoundFile(before, FilePropertiesSource).rewritten(changes);
     if (beforeWrite_)
-        beforeWrite_(before, after);
+        beforeWrite_(file_->path(), before, after);
     file_->replace(after);
     sets.markSaved();
 }
@@ -74,7 +74,6 @@ void FileProperties::close()
     storage_.reset();
     file_.reset();
     readOnly_ = true;
-    beforeWrite_ = {};
 }
 
 }  // namespace cad

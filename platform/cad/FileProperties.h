@@ -47,7 +47,8 @@ public:
     // bytes. Throws runtime::Error (NotOpen; InvalidCall when opened read-only;
     // FileAccess when the file cannot be written).
     void save();
-    // Has each later save() call beforeWrite before it replaces the file; close() drops it.
+    // Has every later save() call beforeWrite before it replaces the file, whichever file
+    // is open then, until another is set (an empty one ends it).
     void setBeforeWrite(BeforeWrite beforeWrite) { beforeWrite_ = std::move(beforeWrite); }
     // Releases the file and its lock, dropping unsaved changes.
     void close();

@@ -1,13 +1,13 @@
 #include "quandor/maintenance/FileChangeBatch.h"
 
 #include "quandor/import/EventLog.h"
-#include "quandor/maintenance/FileChangeRecovery.h"
+#include "quandor/import/PutBackReport.h"
 
 namespace maintenance {
 
 FileChangeBatch::FileChangeBatch(EventLog& log, const db::Connection& connection, int maxFiles,
                                  std::chrono::milliseconds maxAge,
-                                 std::function<void(const BatchJournal::Recovery&)> undone)
+                                 std::function<void(const filejournal::BatchJournal::Recovery&)> undone)
     : log_(log), batch_(connection, maxFiles, maxAge), journal_(connection, log.PrioDocumentsFolder),
       undone_(std::move(undone))
 {
@@ -29,9 +29,11 @@ void FileChangeBatch::beginFile()
         journal_.begin();
 }
 
-cad::BeforeWrite FileChangeBatch::beforeWrite(const QString& path)
+cad::BeforeWrite FileChangeBatch::beforeWrite()
 {
-    return [this, path](const QByteArray& before, const QByteArray& after) { journal_.record(path, before, after); };
+    return [this](const QString& path, const QByteArray& before, const QByteArray& after) {
+        journal_.record(path, before, after);
+    };
 }
 
 void FileChangeBatch::fileDone()
@@ -62,8 +64,8 @@ void FileChangeBatch::undo()
 {
     if (!journal_.isOpen())
         return;
-    const BatchJournal::Recovery recovery = journal_.undo();
-    ReportPutBack(log_, recovery);
+    const filejournal::BatchJournal::Recovery recovery = journal_.undo();
+    dbimport::ReportPutBack(log_, recovery);
     if (undone_ && !(recovery.restored.isEmpty() && recovery.changedSince.isEmpty() && recovery.unreachable.isEmpty()))
         undone_(recovery);
 }

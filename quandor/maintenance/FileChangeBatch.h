@@ -8,7 +8,7 @@
 
 #include "platform/cad/BeforeWrite.h"
 #include "platform/db/GroupCommit.h"
-#include "quandor/maintenance/BatchJournal.h"
+#include "quandor/journal/BatchJournal.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ public:
     // in log's local folder; undone hears what the put-back after a failed commit found
     // (which is protocolled in log as well).
     FileChangeBatch(EventLog& log, const db::Connection& connection, int maxFiles, std::chrono::milliseconds maxAge,
-                    std::function<void(const BatchJournal::Recovery&)> undone);
+                    std::function<void(const filejournal::BatchJournal::Recovery&)> undone);
     // A batch left open is rolled back, and its files get their former bytes back.
     ~FileChangeBatch();
     FileChangeBatch(const FileChangeBatch&) = delete;
@@ -33,8 +33,8 @@ public:
 
     // Opens the batch for the next file when none is open.
     void beginFile();
-    // What a save of path tells before it replaces the file: recorded in the journal.
-    cad::BeforeWrite beforeWrite(const QString& path);
+    // What a save tells before it replaces its file: recorded in the journal.
+    cad::BeforeWrite beforeWrite();
     // Counts a finished file, changed or not, and commits when the batch is due.
     void fileDone();
     // Commits the open batch now. When that fails, the batch's files are put back,
@@ -47,8 +47,8 @@ private:
 
     EventLog& log_;
     db::GroupCommit batch_;
-    BatchJournal journal_;
-    std::function<void(const BatchJournal::Recovery&)> undone_;
+    filejournal::BatchJournal journal_;
+    std::function<void(const filejournal::BatchJournal::Recovery&)> undone_;
 };
 
 }  // namespace maintenance

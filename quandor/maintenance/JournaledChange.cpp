@@ -2,7 +2,7 @@
 
 #include "platform/db/Transaction.h"
 #include "quandor/import/EventLog.h"
-#include "quandor/maintenance/FileChangeRecovery.h"
+#include "quandor/import/PutBackReport.h"
 
 namespace maintenance {
 
@@ -20,9 +20,9 @@ JournaledChange::~JournaledChange()
     }
 }
 
-cad::BeforeWrite JournaledChange::beforeWrite(const QString& path)
+cad::BeforeWrite JournaledChange::beforeWrite()
 {
-    return [this, path](const QByteArray& before, const QByteArray& after) {
+    return [this](const QString& path, const QByteArray& before, const QByteArray& after) {
         if (!journal_.isOpen()) {
             if (!connection_.inTransaction())
                 own_.emplace(connection_);
@@ -51,7 +51,7 @@ void JournaledChange::undo()
 {
     own_.reset();
     if (journal_.isOpen())
-        ReportPutBack(log_, journal_.undo());
+        dbimport::ReportPutBack(log_, journal_.undo());
 }
 
 }  // namespace maintenance

@@ -6,7 +6,7 @@
 // could not put back, which the journal keeps for the next start.
 
 #include "platform/cad/BeforeWrite.h"
-#include "quandor/maintenance/BatchJournal.h"
+#include "quandor/journal/BatchJournal.h"
 
 #include <QString>
 
@@ -26,8 +26,8 @@ public:
     JournaledChange(const JournaledChange&) = delete;
     JournaledChange& operator=(const JournaledChange&) = delete;
 
-    // What a save of path tells before it replaces the file: recorded in the journal.
-    cad::BeforeWrite beforeWrite(const QString& path);
+    // What a save tells before it replaces its file: recorded in the journal.
+    cad::BeforeWrite beforeWrite();
     // Commits rows (none: the change's own transaction), then ends the journal. When the
     // commit fails, the files are put back and the failure is thrown on.
     void commit(db::Transaction* rows = nullptr);
@@ -38,7 +38,7 @@ public:
 private:
     EventLog& log_;
     db::Connection connection_;
-    BatchJournal journal_;
+    filejournal::BatchJournal journal_;
     std::optional<db::Transaction> own_;
 };
 

@@ -137,7 +137,7 @@ bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& o
                 }
             }
             if (replaced)
-                document->saveAllLinks(change.beforeWrite(fileName));
+                document->saveAllLinks(change.beforeWrite());
         } catch (const std::exception& caught) {
             // The file keeps, or gets back, the links it had.
             change.undo();

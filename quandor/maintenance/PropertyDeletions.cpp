@@ -14,6 +14,7 @@
 #include "quandor/maintenance/PropertyRowChanges.h"
 #include "quandor/maintenance/WorkerFailure.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <optional>
@@ -158,7 +159,8 @@ bool DeleteDocNameRevInFile(EventLog& log, const db::Connection& connection, cad
             project.item(fileprops::kDocumentNumberItem).setValue(QString());
         if (revision)
             project.item(fileprops::kRevisionItem).setValue(QString());
-        properties.setBeforeWrite(change.beforeWrite(path));
+        properties.setBeforeWrite(change.beforeWrite());
+        const auto noJournal = qScopeGuard([&properties] { properties.setBeforeWrite({}); });
         properties.save();
         properties.close();
         change.commit();

@@ -190,7 +190,7 @@ TEST_F(StandardPropertyWritesTest, ABatchCommitsItsFilesTogetherOrPutsEveryFileB
     QStringList undone;
     const auto writeAll = [&](const QString& title) {
         maintenance::FileChangeBatch batch(log, writer, 100, std::chrono::hours(1),
-                                           [&undone](const maintenance::BatchJournal::Recovery& files) {
+                                           [&undone](const filejournal::BatchJournal::Recovery& files) {
                                                undone += files.restored;
                                            });
         maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
@@ -273,7 +273,7 @@ TEST_F(StandardPropertyWritesTest, AJournalLeftBySuddenEndPutsBackOnlyAnUncommit
         const QString path = document(committed ? "fest.par" : "offen.par");
         const QByteArray before = bytes(path);
         {
-            maintenance::BatchJournal journal(connection, root());
+            filejournal::BatchJournal journal(connection, root());
             db::Transaction batch(connection);
             journal.begin();
             journal.record(path, before, "geändert");
@@ -297,7 +297,7 @@ TEST_F(StandardPropertyWritesTest, AnUnreachableFileIsReportedAtEachStartUntilTh
 {
     const QString path = rootPath("Freigabe/weg.par");
     {
-        maintenance::BatchJournal journal(connection, root());
+        filejournal::BatchJournal journal(connection, root());
         db::Transaction batch(connection);
         journal.begin();
         journal.record(path, "alt", "neu");
@@ -326,7 +326,7 @@ TEST_F(StandardPropertyWritesTest, AFileIsPutBackOnlyWhileItHoldsWhatTheRunWrote
         const QString path = document(QString::fromLatin1(c.name));
         const QByteArray before = bytes(path);
         {
-            maintenance::BatchJournal journal(connection, root());
+            filejournal::BatchJournal journal(connection, root());
             db::Transaction batch(connection);
             journal.begin();
             journal.record(path, before, "erste");
@@ -337,7 +337,7 @@ TEST_F(StandardPropertyWritesTest, AFileIsPutBackOnlyWhileItHoldsWhatTheRunWrote
                 file.write(c.holds);
             }
         }  // the program ends here without ending the journal
-        const maintenance::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+        const filejournal::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
         EXPECT_EQ(recovery.restored, c.restored ? QStringList{path} : QStringList()) << c.name;
         EXPECT_EQ(recovery.changedSince, c.restored ? QStringList() : QStringList{path}) << c.name;
         EXPECT_EQ(bytes(path), c.restored ? before : c.holds) << c.name;
@@ -350,7 +350,7 @@ TEST_F(StandardPropertyWritesTest, AJournalStaysPrivateAndHeldWhileItsRunGoesOn)
     const QString path = document("laufend.par");
     const QByteArray before = bytes(path);
     const db::Connection writer = db::Connection::open(databasePath());
-    maintenance::BatchJournal journal(writer, root());
+    filejournal::BatchJournal journal(writer, root());
     db::Transaction batch(writer);
     journal.begin();
     journal.record(path, before, "neu");

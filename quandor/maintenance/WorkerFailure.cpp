@@ -12,6 +12,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/RunReports.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 namespace maintenance {
@@ -38,16 +39,16 @@ using namespace worker_failure;
 void saveThenCommit(EventLog& log, const db::Connection& connection, cad::FileProperties& properties,
                     const fileprops::PropertyTarget& target, db::Transaction& rows, FileChangeBatch* batch)
 {
-    const QString path = properties.path();
+    const auto noJournal = qScopeGuard([&properties] { properties.setBeforeWrite({}); });
     if (batch) {
-        properties.setBeforeWrite(batch->beforeWrite(path));
+        properties.setBeforeWrite(batch->beforeWrite());
         target.save();
         properties.close();
         rows.commit();
         return;
     }
     JournaledChange change(log, connection);
-    properties.setBeforeWrite(change.beforeWrite(path));
+    properties.setBeforeWrite(change.beforeWrite());
     target.save();
     properties.close();
     change.commit(&rows);

@@ -142,7 +142,7 @@ void frmKVinout::CmWriteProperty_Click()
         std::optional<maintenance::FileChangeBatch> batch;
         if (!dbimport::ShowsBoxes(log) && !anyEntryTooLong(job))
             batch.emplace(log, state_.DbConnection, kPropertyFilesPerBatch, kPropertyBatchAge,
-                          [&list](const maintenance::BatchJournal::Recovery& undone) {
+                          [&list](const filejournal::BatchJournal::Recovery& undone) {
                               // Their rows were not written: the files wait for the next run.
                               for (const QString& path : undone.restored + undone.changedSince)
                                   worklist::appendWorkListRow(list, path.section(u'/', -1), path);

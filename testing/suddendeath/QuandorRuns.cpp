@@ -95,7 +95,7 @@ void QuandorRuns::importAll()
     batch.commit();
 }
 
-maintenance::BatchJournal::Recovery QuandorRuns::recoverFileChanges()
+filejournal::BatchJournal::Recovery QuandorRuns::recoverFileChanges()
 {
     return maintenance::RecoverFileChanges(log_, connection);
 }
@@ -133,7 +133,7 @@ void changeEveryDocument(const QString& root, EventLog& log, const db::Connectio
 void QuandorRuns::changeProperties(int round)
 {
     maintenance::FileChangeBatch batch(log_, connection, kFilesPerBatch, kBatchAge,
-                                       [this](const maintenance::BatchJournal::Recovery& undone) {
+                                       [this](const filejournal::BatchJournal::Recovery& undone) {
                                            problems.append(QStringLiteral("put back: ") + undone.restored.join(u' '));
                                        });
     changeEveryDocument(root_, log_, connection, batch, round, problems);
@@ -144,7 +144,7 @@ void QuandorRuns::changePropertiesInOneBatch(int round, int busyMs, const std::f
 {
     const db::Connection writer = db::Connection::open(databasePath(root_), {.busyTimeoutMs = busyMs});
     maintenance::FileChangeBatch batch(log_, writer, 1000, std::chrono::hours(1),
-                                       [this](const maintenance::BatchJournal::Recovery& undone) {
+                                       [this](const filejournal::BatchJournal::Recovery& undone) {
                                            if (!undone.unreachable.isEmpty())
                                                problems.append(QStringLiteral("kept: ") + undone.unreachable.join(u' '));
                                        });

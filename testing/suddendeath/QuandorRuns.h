@@ -11,7 +11,7 @@
 #include "quandor/import/EventLog.h"
 #include "quandor/import/FileTypes.h"
 #include "quandor/import/ImportFile.h"
-#include "quandor/maintenance/BatchJournal.h"
+#include "quandor/journal/BatchJournal.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,7 +56,7 @@ public:
     void changeOneDocument(const QString& run, const QString& path);
     // What Quandor's start does with a batch a sudden end left: its files put back unless
     // it committed. Returns what it found.
-    maintenance::BatchJournal::Recovery recoverFileChanges();
+    filejournal::BatchJournal::Recovery recoverFileChanges();
     // The problems the run met (boxes, error boxes); empty while all went well.
     QStringList problems;
 

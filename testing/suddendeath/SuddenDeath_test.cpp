@@ -326,14 +326,14 @@ protected:
     }
 
     // Quandor's next start, events shown and protocolled, its boxes answered from ui.
-    maintenance::BatchJournal::Recovery startQuandor()
+    filejournal::BatchJournal::Recovery startQuandor()
     {
         ui.setProgramName(QStringLiteral("Quandor"));
         EventLog log;
         log.ui = &ui;
         log.EventMode = 1;
         log.PrioDocumentsFolder = suddendeath::localFolder(root());
-        const maintenance::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+        const filejournal::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
         protocol = QString::fromLatin1(log.EventProtocolFile.isOpen() ? readAll(log.EventProtocolPath) : QByteArray());
         dbimport::CloseEventProtocol(log);
         return recovery;
@@ -401,7 +401,7 @@ TEST_F(KilledPropertyBatchTest, ASecondStartLeavesTheFilesOfABatchThatWaitsForIt
     holdReadLock();
     QProcess driver;
     startBatch(driver, "wait");
-    const maintenance::BatchJournal::Recovery recovery = startQuandor();
+    const filejournal::BatchJournal::Recovery recovery = startQuandor();
     EXPECT_TRUE(recovery.restored.isEmpty()) << qPrintable(recovery.restored.join(' '));
     reading.reset();
     ASSERT_TRUE(driver.waitForFinished(120000));
@@ -516,7 +516,7 @@ TEST_F(KilledPropertyBatchTest, AFileSavedByAnotherUserSinceTheKillIsLeftAndRepo
     }
     const QByteArray othersSave = readAll(changed);
     ui.expectBoxContaining(QStringLiteral("Zurücksetzen nach Abbruch"), changed);
-    const maintenance::BatchJournal::Recovery recovery = startQuandor();
+    const filejournal::BatchJournal::Recovery recovery = startQuandor();
     EXPECT_EQ(recovery.changedSince, QStringList{changed});
     EXPECT_EQ(readAll(changed), othersSave) << "another user's save was undone";
     EXPECT_EQ(titelOfRow(changed), rowBefore);
@@ -557,14 +557,14 @@ TEST_F(KilledPropertyBatchTest, AFileOutOfReachKeepsItsEntryUntilItIsPutBack)
     ASSERT_TRUE(QDir().rename(samples, samples + "-weg"));  // the share is not mounted
     for (int start = 0; start < 2; ++start) {
         ui.expectBoxContaining(QStringLiteral("Zurücksetzen nach Abbruch"), saved.first(), ui::Answer::Yes);
-        const maintenance::BatchJournal::Recovery recovery = startQuandor();
+        const filejournal::BatchJournal::Recovery recovery = startQuandor();
         EXPECT_TRUE(recovery.restored.isEmpty());
         for (const QString& path : saved)
             EXPECT_TRUE(recovery.unreachable.contains(path)) << "start " << start << ": " << qPrintable(path);
         EXPECT_TRUE(protocol.contains("nicht erreichbar:\r\n" + saved.first())) << qPrintable(protocol);
     }
     ASSERT_TRUE(QDir().rename(samples + "-weg", samples));
-    const maintenance::BatchJournal::Recovery recovery = startQuandor();
+    const filejournal::BatchJournal::Recovery recovery = startQuandor();
     for (const QString& path : saved)
         EXPECT_TRUE(recovery.restored.contains(path)) << qPrintable(path);
     EXPECT_TRUE(recovery.unreachable.isEmpty());

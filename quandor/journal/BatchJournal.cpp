@@ -1,4 +1,4 @@
-#include "quandor/maintenance/BatchJournal.h"
+#include "quandor/journal/BatchJournal.h"
 
 #include "platform/cad/CadError.h"
 #include "platform/cad/LockedFile.h"
@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace maintenance {
+namespace filejournal {
 
 namespace batch_journal {
 
@@ -317,4 +317,4 @@ void BatchJournal::letGo(const Recovery& recovery)
     }
 }
 
-}  // namespace maintenance
+}  // namespace filejournal

@@ -25,7 +25,7 @@ class InstanceLock;
 class OpenFolder;
 }  // namespace os
 
-namespace maintenance {
+namespace filejournal {
 
 class BatchJournal {
 public:
@@ -75,4 +75,4 @@ private:
     QStringList recorded_;  // the paths whose former bytes the open journal holds
 };
 
-}  // namespace maintenance
+}  // namespace filejournal
