@@ -1,15 +1,21 @@
 #include "testing/suddendeath/QuandorRuns.h"
 
 #include "common/records/PathParts.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportBatch.h"
 #include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/maintenance/FileChangeRecovery.h"
+#include "quandor/maintenance/LinkRepair.h"
+#include "quandor/maintenance/MissingLinks.h"
 #include "quandor/maintenance/PropertyDeletions.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
 #include "quandor/maintenance/UserPropertyWrites.h"
+#include "quandor/worklist/WorkListTable.h"
 #include "testing/suddendeath/SuddenDeathSetup.h"
 
 #include <QDir>
@@ -173,6 +179,20 @@ void QuandorRuns::changeOneDocument(const QString& run, const QString& path)
         done = maintenance::DeletePropertiesInFile(job, path);
     } else if (run == QLatin1String("docname")) {
         done = maintenance::DeleteDocNameRevInFile(log_, writer, properties, path, true, false);
+    } else if (run == QLatin1String("links")) {
+        // The assembly's first part is replaced by a part it does not link.
+        const QString oldPart = cad::DocumentFile::load(path).links().occurrences.front().fileName;
+        const QString newPart = samplesFolder(root_) + QStringLiteral("/Schraube_M8.par");
+        const std::shared_ptr<db::Recordset> list = maintenance::newLinkCheckList();
+        list->addNew();
+        (*list)[worklist::kPathField].setValue(path);
+        (*list)[maintenance::kPartPathField].setValue(oldPart);
+        (*list)[maintenance::kReplacementField].setValue(newPart);
+        list->update();
+        const cad::AutomationFactory automation;
+        maintenance::LinkRepair repair{log_, writer, automation, [](const QString& local) { return local; }, false,
+                                       [&done](int replaced) { done = replaced == 1; }};
+        maintenance::ReplaceMissingLinks(repair, *list);
     }
     if (!done)
         problems.append(QStringLiteral("not changed: ") + path);

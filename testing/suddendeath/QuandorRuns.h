@@ -52,7 +52,8 @@ public:
     // Changes the document at path by itself through one of the property runs, its
     // commit waiting for other users as long as it takes: "standard" (Titel written),
     // "user" (the user-defined property "Farbe" given a value), "delete" (Titel deleted)
-    // or "docname" (the document number deleted in the file only).
+    // "docname" (the document number deleted in the file only) or "links" (the first
+    // part link of the assembly at path pointed at another part, and its rows corrected).
     void changeOneDocument(const QString& run, const QString& path);
     // What Quandor's start does with a batch a sudden end left: its files put back unless
     // it committed. Returns what it found.

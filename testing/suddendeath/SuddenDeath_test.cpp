@@ -469,22 +469,24 @@ TEST_F(KilledPropertyBatchTest, APutBackCutShortByAFailingWriteOrItsEndIsFinishe
     }
 }
 
-// Each property run that changes one file by itself, killed while its commit waits:
-// the next start gives the file its former bytes back.
+// Each property run that changes one file by itself, and the link repair, killed while
+// its commit waits: the next start gives the file its former bytes back.
 TEST_F(KilledPropertyBatchTest, ASingleFileRunKilledWhileItsCommitWaitsIsUndoneAtTheNextStart)
 {
-    const QString path = suddendeath::samplesFolder(root()) + "/Passfeder.par";
+    const QString part = suddendeath::samplesFolder(root()) + "/Passfeder.par";
     {
         cad::FileProperties file;
-        file.open(path, false);
+        file.open(part, false);
         file.item(QString::fromUtf16(cad::sets::Custom)).add(QStringLiteral("Farbe"), QStringLiteral("rot"));
         file.save();
         suddendeath::QuandorRuns runs(root());
-        runs.importFile(path);
+        runs.importFile(part);
         ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
     }
-    for (const char* run : {"standard", "user", "delete", "docname"}) {
+    for (const char* run : {"standard", "user", "delete", "docname", "links"}) {
         SCOPED_TRACE(run);
+        const QString path =
+            qstrcmp(run, "links") == 0 ? suddendeath::samplesFolder(root()) + "/Lager_BG.asm" : part;
         const QByteArray before = readAll(path);
         holdReadLock();
         QProcess driver;

@@ -8,7 +8,8 @@
 // takes, "fail" gives up soon, "fail-limited" and "killed-limited" give up soon with a
 // file size limit that the put-back of the files exceeds (the write failing, or the
 // process ended by the kernel's signal). "single" with a run and a document changes that
-// document by itself through the run (QuandorRuns::changeOneDocument).
+// document by itself through the run (QuandorRuns::changeOneDocument): the assembly
+// "Lager_BG.asm" for "links", the part "Passfeder.par" for the others.
 
 #include "platform/runtime/Clock.h"
 #include "testing/suddendeath/DocumentWrite.h"
@@ -127,9 +128,10 @@ int main(int argc, char** argv)
         if (argc == 4) {
             suddendeath::QuandorRuns runs(QString::fromLocal8Bit(argv[2]));
             announceReady();
-            runs.changeOneDocument(QString::fromLocal8Bit(argv[3]),
-                                   suddendeath::samplesFolder(QString::fromLocal8Bit(argv[2])) +
-                                       QStringLiteral("/Passfeder.par"));
+            const QString run = QString::fromLocal8Bit(argv[3]);
+            runs.changeOneDocument(run, suddendeath::samplesFolder(QString::fromLocal8Bit(argv[2])) +
+                                            (run == QLatin1String("links") ? QStringLiteral("/Lager_BG.asm")
+                                                                           : QStringLiteral("/Passfeder.par")));
             checkProblems(runs.problems);
             return 0;
         }
