@@ -55,6 +55,13 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // Writes content as the file at path, the way a sudden end leaves a save.
+    void overwrite(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
     maintenance::PropertyWriteJob job()
     {
         return maintenance::PropertyWriteJob{log, connection, properties, {}, true, {}, 0, fileprops::fileTarget};
@@ -277,10 +284,7 @@ TEST_F(StandardPropertyWritesTest, AJournalLeftBySuddenEndPutsBackOnlyAnUncommit
             db::Transaction batch(connection);
             journal.begin();
             journal.record(path, before, "geändert");
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("geändert");
-            file.close();
+            overwrite(path, "geändert");
             if (committed)
                 batch.commit();
         }  // the program ends here without ending the journal
@@ -331,11 +335,8 @@ TEST_F(StandardPropertyWritesTest, AFileIsPutBackOnlyWhileItHoldsWhatTheRunWrote
             journal.begin();
             journal.record(path, before, "erste");
             journal.record(path, "erste", "zweite");
-            if (!c.holds.isEmpty()) {
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                file.write(c.holds);
-            }
+            if (!c.holds.isEmpty())
+                overwrite(path, c.holds);
         }  // the program ends here without ending the journal
         const filejournal::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
         EXPECT_EQ(recovery.restored, c.restored ? QStringList{path} : QStringList()) << c.name;
@@ -354,10 +355,7 @@ TEST_F(StandardPropertyWritesTest, AJournalStaysPrivateAndHeldWhileItsRunGoesOn)
     db::Transaction batch(writer);
     journal.begin();
     journal.record(path, before, "neu");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("neu");
-    file.close();
+    overwrite(path, "neu");
     const QString journals = root() + "/Stapeljournal";
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                       QFile::WriteOther | QFile::ExeOther;

@@ -360,6 +360,17 @@ protected:
                 return row->at(0).toString();
         return QString();
     }
+    // Saves a new Titel into the document at path as another user; gives the file's bytes.
+    QByteArray saveAsAnotherUser(const QString& path)
+    {
+        cad::FileProperties other;
+        other.open(path, false);
+        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
+        other.item(QString::fromUtf16(titel.set)).item(titel.position).setValue(QStringLiteral("Von anderer Seite"));
+        other.save();
+        other.close();
+        return readAll(path);
+    }
     // Every document's file and row hold the same round.
     void expectFilesMatchRows()
     {
@@ -418,14 +429,7 @@ TEST_F(KilledPropertyBatchTest, AFailedCommitLeavesAFileThatAnotherProcessSavedW
     QProcess driver;
     startBatch(driver, "fail");
     const QString changed = suddendeath::documentsOf(root()).first();
-    {
-        cad::FileProperties other;
-        other.open(changed, false);
-        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
-        other.item(QString::fromUtf16(titel.set)).item(titel.position).setValue(QStringLiteral("Von anderer Seite"));
-        other.save();
-    }
-    const QByteArray othersSave = readAll(changed);
+    const QByteArray othersSave = saveAsAnotherUser(changed);
     driver.write("go\n");
     ASSERT_TRUE(driver.waitForFinished(120000));
     EXPECT_EQ(driver.exitCode(), 4) << "the commit went through";
@@ -509,14 +513,7 @@ TEST_F(KilledPropertyBatchTest, AFileSavedByAnotherUserSinceTheKillIsLeftAndRepo
     ASSERT_FALSE(saved.isEmpty());
     const QString changed = saved.first();
     const QString rowBefore = titelOfRow(changed);
-    {
-        cad::FileProperties other;
-        other.open(changed, false);
-        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
-        other.item(QString::fromUtf16(titel.set)).item(titel.position).setValue(QStringLiteral("Von anderer Seite"));
-        other.save();
-    }
-    const QByteArray othersSave = readAll(changed);
+    const QByteArray othersSave = saveAsAnotherUser(changed);
     ui.expectBoxContaining(QStringLiteral("Zurücksetzen nach Abbruch"), changed);
     const filejournal::BatchJournal::Recovery recovery = startQuandor();
     EXPECT_EQ(recovery.changedSince, QStringList{changed});
