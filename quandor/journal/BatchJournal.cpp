@@ -4,13 +4,12 @@
 #include "platform/cad/LockedFile.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/OpenFolder.h"
-#include "platform/runtime/Error.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUuid>
 
-#include <optional>
+#include <algorithm>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <vector>

@@ -6,6 +6,7 @@
 // could not put back, which the journal keeps for the next start.
 
 #include "platform/cad/BeforeWrite.h"
+#include "platform/db/Transaction.h"
 #include "quandor/journal/BatchJournal.h"
 
 #include <QString>
@@ -13,7 +14,6 @@
 #include <optional>
 
 struct EventLog;
-namespace db { class Transaction; }
 
 namespace maintenance {
 
