@@ -125,14 +125,18 @@ QString listLines(const Entry& entry)
 
 enum class Outcome { Restored, ChangedSince, Unreachable };
 
+// How a put-back deals with temporary files beside the files.
+enum class Leftovers { Keep, Remove };
+
 // Puts the former bytes of entry back while the file holds what the run wrote into it.
 // The file's exclusive lock, which every save takes, is held from the comparison to the
 // write, and the write goes through a temporary file renamed over the file.
-Outcome putBack(const os::OpenFolder& journal, const Entry& entry)
+Outcome putBack(const os::OpenFolder& journal, const Entry& entry, Leftovers leftovers)
 {
     try {
         // A put-back that an earlier end cut short left its temporary file beside.
-        cad::LockedFile::removeLeftovers(entry.path);
+        if (leftovers == Leftovers::Remove)
+            cad::LockedFile::removeLeftovers(entry.path);
         cad::LockedFile file = cad::LockedFile::open(entry.path, cad::LockedFile::Access::Write, cad::FilePropertiesSource);
         const os::FileBytes before = journal.read(entry.copy, kMaxCopyBytes);
         if (!before.ok())
@@ -151,14 +155,15 @@ Outcome putBack(const os::OpenFolder& journal, const Entry& entry)
 
 // Puts back the files of the journal name in journals into recovery; keeps the entries of
 // the files that could not be put back and removes the rest.
-void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJournal::Recovery& recovery)
+void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJournal::Recovery& recovery,
+                Leftovers leftovers)
 {
     const os::OpenFolder journal = journals.openFolder(name);
     QString kept;
     for (const Entry& entry : entriesOf(journal)) {
         if (journal.kind(entry.copy) != os::EntryKind::File)
             continue;  // the run ended before the file's copy was whole: the file was not touched
-        switch (putBack(journal, entry)) {
+        switch (putBack(journal, entry, leftovers)) {
         case Outcome::Restored:
             recovery.restored.append(entry.path);
             journal.removeFile(entry.copy);
@@ -261,7 +266,8 @@ BatchJournal::Recovery BatchJournal::undo()
     Recovery recovery;
     if (!isOpen())
         return recovery;
-    putBackAll(journalsIn(folder_, false), id_, recovery);
+    // A live run's own writes ended before: nothing of its own lies beside the files.
+    putBackAll(journalsIn(folder_, false), id_, recovery, Leftovers::Keep);
     lock_.reset();
     journal_.reset();
     id_.clear();
@@ -295,7 +301,7 @@ BatchJournal::Recovery BatchJournal::recover(const db::Connection& connection, c
             deleteMarker(connection, id);
             continue;
         }
-        putBackAll(journals, name, recovery);
+        putBackAll(journals, name, recovery, Leftovers::Remove);
     }
     return recovery;
 }
