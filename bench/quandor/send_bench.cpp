@@ -117,7 +117,7 @@ void BareLibzip(benchmark::State& state)
         int error = 0;
         zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         for (const send::ZipEntry& entry : plan.entries) {
-            zip_source_t* source = zip_source_file(zip, QFile::encodeName(entry.source).constData(), 0, 0);
+            zip_source_t* source = zip_source_file(zip, QFile::encodeName(orderFolder() + u'/' + entry.source).constData(), 0, 0);
             const zip_int64_t index = zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
             zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, kLevel);
             zip_file_set_encryption(zip, zip_uint64_t(index), ZIP_EM_AES_256, kPassword);
@@ -134,15 +134,11 @@ void ZipPage(benchmark::State& state)
     const QString archive = root().filePath(QStringLiteral("Auftraege/VersandS1.zip"));
     double done = 0;
     for (auto _ : state) {
-        const send::OrderZipPlan plan = send::PlanOrderZip(os::OpenFolder::openRoot(orderFolder()), true);
-        office::ZipWriter writer(archive);
-        writer.setPassword(QString::fromLatin1(kPassword));
-        writer.setLevel(send::DeflateLevelOf(0));
-        for (const send::ZipEntry& entry : plan.entries)
-            writer.addFile(entry.source, entry.name);
-        writer.setProgress([&done](double share) { done = share; });
-        writer.setCancel([] { return false; });
-        if (writer.write() != office::ZipWriter::Outcome::Written)
+        const os::OpenFolder order = os::OpenFolder::openRoot(orderFolder());
+        const send::OrderZipPlan plan = send::PlanOrderZip(order, true);
+        const send::OrderZipRun run{root().path(), archive, QString::fromLatin1(kPassword), send::DeflateLevelOf(0),
+                                    [&done](double share) { done = share; }, [] { return false; }};
+        if (send::WriteOrderZip(order, plan, run) != office::ZipWriter::Outcome::Written)
             state.SkipWithError("zip failed");
     }
     state.SetItemsProcessed(state.iterations() * kFileCount);

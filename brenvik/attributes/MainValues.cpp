@@ -45,14 +45,14 @@ void AttributeRegisters::rejectMainValue(int i)
 {
     state_.ui->inform(QStringLiteral("Eingabe Hauptwert"),
                       QStringLiteral("Es sind nur Zahlenwerte oder ein Komma zulässig!"), ui::Icon::Warning);
-    form_.TxtHW[size_t(i)]->setText(fileprops::shownMainValue(state_.MainValueNumbers[size_t(i)]));
+    fileprops::showMainValue(*form_.TxtHW[size_t(i)], state_.MainValueNumbers[size_t(i)]);
 }
 
 void AttributeRegisters::TxtHW_LostFocus(int i)
 {
     QLineEdit* box = form_.TxtHW[size_t(i)];
-    state_.MainValueNumbers[size_t(i)] = runtime::parseNumber(box->text()).value_or(0);
-    box->setText(fileprops::shownMainValue(state_.MainValueNumbers[size_t(i)]));
+    state_.MainValueNumbers[size_t(i)] = fileprops::mainValueOfBox(*box);
+    fileprops::showMainValue(*box, state_.MainValueNumbers[size_t(i)]);
     state_.EntriesChanged = true;
 }
 
@@ -61,7 +61,7 @@ void AttributeRegisters::CmVarWerte_Click()
     state_.MainValueNumbers = {};
     fileprops::ReadDraftVariables(state_);
     for (size_t i = 0; i < 7; ++i)
-        state_.MainValueNumbers[i] = runtime::parseNumber(form_.TxtHW[i]->text()).value_or(0);
+        state_.MainValueNumbers[i] = fileprops::mainValueOfBox(*form_.TxtHW[i]);
     state_.EntriesChanged = true;
 }
 

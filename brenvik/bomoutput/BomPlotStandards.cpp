@@ -5,9 +5,9 @@
 #include "brenvik/output/StoreOutputDefaults.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/mainwindow/FolderLists.h"
+#include "common/settings/OutputDefaultsRows.h"
+#include "common/settings/UserGroupRows.h"
 #include "common/startup/Failure.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/DirListBox.h"
@@ -61,61 +61,62 @@ void storeShownPlotData(BrenvikState& state, frmReportBOM& window)
     const std::optional<double> scale = runtime::parseNumber(scaleText);
     if (!copies || !scale)
         throw runtime::Error(13, state.ui->programName(), QStringLiteral("Typen unverträglich"));
-    db::Recordset rows = output::UserGroupRows(state, group);
-    if (rows.recordCount() == 0) {
-        showCannotStore(*state.ui, pdf ? QStringLiteral("Der neue Standard 'PDF' kann nicht eingetragen werden!")
-                                       : QStringLiteral("Der neue Standard kann nicht eingetragen werden!"));
-        return;
-    }
     settings::OutputDefaults defaults = pdf ? state.PdfDefaults : state.PlotDefaults;
     const QString orientation = window.OpPlotSendTo[1]->isChecked()   ? QStringLiteral("Hochformat")
                                 : window.OpPlotSendTo[2]->isChecked() ? QStringLiteral("Querformat")
                                                                        : QStringLiteral("Ermitteln");
-    db::Transaction transaction(state.DbConnection);
-    for (; !rows.eof(); rows.moveNext()) {
-        const QString key = rows["Feld3"].value().toString().toUpper();
-        QString value;
-        if (key == u"PRINTER") {
-            value = defaults.Printer = window.CbPlotDaten[0]->currentText();
-        } else if (key == u"PAPERSIZE") {
-            value = defaults.PaperSize = window.CbPlotDaten[2]->currentText();
-        } else if (key == u"COLORMODE") {
-            // The PDF group's colour is always "In Farbe"; its row keeps what it holds.
-            defaults.ColorMode = pdf ? QStringLiteral("In Farbe")
-                                 : window.ChPlotColor->isChecked() ? QStringLiteral("Schwarz")
-                                                                   : QStringLiteral("In Farbe");
-            if (pdf)
+    bool stored = false;
+    {
+        settings::UserGroupRows write(state.DbConnection, state.UserName, group);
+        db::Recordset& rows = write.rows();
+        stored = rows.recordCount() > 0;
+        for (; !rows.eof(); rows.moveNext()) {
+            const QString key = rows["Feld3"].value().toString().toUpper();
+            QString value;
+            if (key == u"PRINTER") {
+                value = defaults.Printer = window.CbPlotDaten[0]->currentText();
+            } else if (key == u"PAPERSIZE") {
+                value = defaults.PaperSize = window.CbPlotDaten[2]->currentText();
+            } else if (key == u"COLORMODE") {
+                // The PDF group's colour is always "In Farbe"; its row keeps what it holds.
+                defaults.ColorMode = pdf ? QStringLiteral("In Farbe")
+                                     : window.ChPlotColor->isChecked() ? QStringLiteral("Schwarz")
+                                                                       : QStringLiteral("In Farbe");
+                if (pdf)
+                    continue;
+                value = defaults.ColorMode;
+            } else if (key == u"NUMCOPIES") {
+                value = copiesText;
+                defaults.NumCopies = *copies;
+            } else if (key == u"ORIENTATION") {
+                value = defaults.Orientation = orientation;
+            } else if (key == u"PLOTSCALE") {
+                value = scaleText;
+                defaults.PlotScale = *scale;
+            } else {
                 continue;
-            value = defaults.ColorMode;
-        } else if (key == u"NUMCOPIES") {
-            value = copiesText;
-            defaults.NumCopies = *copies;
-        } else if (key == u"ORIENTATION") {
-            value = defaults.Orientation = orientation;
-        } else if (key == u"PLOTSCALE") {
-            value = scaleText;
-            defaults.PlotScale = *scale;
-        } else {
-            continue;
+            }
+            write.set({{QStringLiteral("Feld4"), value}});
         }
-        state.DbConnection.execute(QStringLiteral("UPDATE Ini SET Feld4 = ? WHERE rowid = ?"), {value, rows["id"].value()});
+        write.commit();
     }
-    transaction.commit();
+    // The box only after the transaction has ended.
+    if (!stored) {
+        showCannotStore(*state.ui, pdf ? QStringLiteral("Der neue Standard 'PDF' kann nicht eingetragen werden!")
+                                       : QStringLiteral("Der neue Standard kann nicht eingetragen werden!"));
+        return;
+    }
     (pdf ? state.PdfDefaults : state.PlotDefaults) = defaults;
 }
 
 void storeStorageLocation(BrenvikState& state, frmReportBOM& window)
 {
-    db::Recordset rows = output::UserGroupRows(state, QStringLiteral("PDF"), QStringLiteral("Pfadname"));
-    if (rows.recordCount() == 0) {
+    const int16_t place = output::StoragePlaceOf(window.ChSavePDF[0]->isChecked(), window.ChSavePDF[1]->isChecked(), 3);
+    if (!settings::storeStoragePlace(state.DbConnection, state.UserName, QStringLiteral("PDF"), place,
+                                     window.TxtFolderPDF->text())) {
         showCannotStore(*state.ui, QStringLiteral("Der neue Standard kann nicht eingetragen werden!"));
         return;
     }
-    const int16_t place = output::StoragePlaceOf(window.ChSavePDF[0]->isChecked(), window.ChSavePDF[1]->isChecked(), 3);
-    db::Transaction transaction(state.DbConnection);
-    state.DbConnection.execute(QStringLiteral("UPDATE Ini SET Feld4 = ?, Feld5 = ? WHERE rowid = ?"),
-                               {QString::number(place), window.TxtFolderPDF->text(), rows["id"].value()});
-    transaction.commit();
     state.PdfStorageLocation = place;
 }
 

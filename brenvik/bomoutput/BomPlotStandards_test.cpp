@@ -1,6 +1,7 @@
 #include "brenvik/bomoutput/BomPlotStandards.h"
 
 #include "brenvik/bomoutput/BomReportTest.h"
+#include "testing/database/RowNumberTaken.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,6 +75,22 @@ TEST_F(BomPlotStandardsTest, TheShownPlotDataBecomeTheStandard)
     pick(true, 6);
     bomoutput::StorePlotDefaults(state, *window, 1);  // plot dispatch stores nothing
     EXPECT_EQ(stored("PDF", "Printer"), QStringLiteral("Plotter/Drucker ermitteln"));
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+}
+
+// The rows are read under the write lock they are written under: the PDF row that another
+// workstation deleted while the store waited, and the row that took its number, are left alone.
+TEST_F(BomPlotStandardsTest, StoringWhileWaitingForTheLockLeavesTheRowThatTookANumber)
+{
+    state.PdfOfflineWriterName = QStringLiteral("Writer");
+    pick(true, 3);
+    window->CbPlotDaten[3]->setCurrentText(QStringLiteral("1"));
+    row_number_taken::expectTheIniRowThatTookTheNumberLeftAlone(connection, [this](const db::Connection& own) {
+        state.DbConnection = own;
+        bomoutput::StorePlotDefaults(state, *window, 1);
+    });
+    state.DbConnection = connection;
+    EXPECT_EQ(stored("PDF", "NumCopies"), QStringLiteral("300"));
     EXPECT_TRUE(ui.unusedAnswers().isEmpty());
 }
 

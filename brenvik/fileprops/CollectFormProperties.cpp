@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace fileprops {
 
 namespace {
@@ -69,7 +71,7 @@ bool CollectFormProperties(BrenvikState& state)
         for (int i = 0; i < records::kMainValues; ++i)
             edited.Hauptmerkmal[i] = form.TxtMerkA_G5[i]->text();
         for (int i = 0; i < records::kMainValues; ++i)
-            edited.Hauptwert[i] = mainValueOfBox(form.TxtHW[i]->text(), current.Hauptwert[i]);
+            edited.Hauptwert[i] = mainValueOfBox(*form.TxtHW[i]);
         for (int i = 0; i < records::kMainValues; ++i)
             edited.Alias[i] = form.TxtDimName[i]->text();
         collectRevisions(state, edited);
@@ -96,8 +98,8 @@ bool ComparePropertiesInOut(BrenvikState& state)
         if (edited.*field != current.*field)
             return false;
     }
-    if (edited.Hauptmerkmal != current.Hauptmerkmal || edited.Hauptwert != current.Hauptwert
-        || edited.Alias != current.Alias)
+    if (edited.Hauptmerkmal != current.Hauptmerkmal || edited.Alias != current.Alias
+        || !std::equal(edited.Hauptwert.begin(), edited.Hauptwert.end(), current.Hauptwert.begin(), sameMainValue))
         return false;
     for (int r = 0; r < records::kRevisionEntries; ++r) {
         const records::RevisionEntry& a = edited.Revisions[r];

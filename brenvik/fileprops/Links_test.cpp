@@ -239,11 +239,11 @@ TEST_F(LinksTest, ReplacementOnAnUnmountedShareShowsItsBoxesBeforeTheWriteBegins
     state.ui = &ui;
 }
 
-TEST_F(LinksTest, RefusedNewRowReportsFailureUnlessItExists)
+TEST_F(LinksTest, ANewRowIsAddedOnceAndARefusalIsReported)
 {
-    connection.execute("CREATE UNIQUE INDEX ZusBauPart_Eindeutig ON ZusBauPart (AssembDokuBez, AssembRevBez, Part)");
     connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part) VALUES ('G', 'A', '/d/neu.par')");
-    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/alt.par", "/d/neu.par"));
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/alt.par", "/D/Neu.par"));
+    EXPECT_EQ(rows("ZusBauPart", {"Part"}), QStringList({"/d/neu.par"})) << "no second row of the replacement";
 
     connection.execute("CREATE TRIGGER Verweigert BEFORE INSERT ON ZusBauPart BEGIN SELECT RAISE(ABORT, 'nein'); END");
     ui.queueAnswer(ui::Answer::Ok);

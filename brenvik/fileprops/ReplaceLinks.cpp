@@ -8,7 +8,6 @@
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/WarningTitles.h"
-#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Text.h"
@@ -64,9 +63,18 @@ void deleteOldRows(BrenvikState& state, const LinkTable& table, const QString& d
     }
 }
 
-// Adds the new row; a row that exists already (a duplicate key) counts as added.
-void addNewRow(BrenvikState& state, const LinkTable& table, const LinkOwner& owner, const QString& newPath)
+// Adds the new row unless the owner holds one of newPath already (in drive form, letter case
+// ignored; a row written since the paths were converted is compared as stored).
+void addNewRow(BrenvikState& state, const LinkTable& table, const LinkOwner& owner, const QString& newPath,
+               const QHash<QString, QString>& driveForms)
 {
+    db::Recordset rows(state.DbConnection, QStringLiteral("SELECT ") + table.linkedPath + ownerCondition(table),
+                       {owner.DokuBez, owner.RevBez}, db::LockType::ReadOnly);
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString stored = rows[table.linkedPath].textOrEmpty();
+        if (runtime::equalsNoCase(driveForms.value(stored, stored), newPath))
+            return;
+    }
     QString sql = QStringLiteral("INSERT INTO ") + table.table + QStringLiteral(" (") + table.dokuBez
                   + QStringLiteral(", ") + table.revBez + QStringLiteral(", ") + table.dateiname + QStringLiteral(", ")
                   + table.filename + QStringLiteral(", ") + table.linkedPath;
@@ -76,12 +84,7 @@ void addNewRow(BrenvikState& state, const LinkTable& table, const LinkOwner& own
         values << records::FileNameOfPath(newPath);
     }
     sql += QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(values.size() - 1) + QStringLiteral(")");
-    try {
-        state.DbConnection.execute(sql, values);
-    } catch (const db::Error& refused) {
-        if (refused.kind() != db::Error::Kind::DuplicateKey)
-            throw;
-    }
+    state.DbConnection.execute(sql, values);
 }
 
 }  // namespace
@@ -100,7 +103,7 @@ bool WriteReplaceAssemblyLinks(BrenvikState& state, const QString& assembDokuBez
         const QString newDrivePath = drivePath(state, newPath);
         db::Transaction transaction(state.DbConnection);
         deleteOldRows(state, table, assembDokuBez, assembRevBez, oldPath, type != 3, driveForms);
-        addNewRow(state, table, owner, newDrivePath);
+        addNewRow(state, table, owner, newDrivePath, driveForms);
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {
@@ -123,7 +126,7 @@ bool WriteReplaceDraftLinks(BrenvikState& state, const QString& dokuBezDraft, co
         const QString newDrivePath = drivePath(state, newPath);
         db::Transaction transaction(state.DbConnection);
         deleteOldRows(state, kVerbindungDraftPart, dokuBezDraft, revBezDraft, oldPath, false, driveForms);
-        addNewRow(state, kVerbindungDraftPart, owner, newDrivePath);
+        addNewRow(state, kVerbindungDraftPart, owner, newDrivePath, driveForms);
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {

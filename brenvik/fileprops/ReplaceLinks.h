@@ -12,7 +12,7 @@ namespace fileprops {
 // or ZusBauSubAss (old file an assembly; every such row goes): deletes the assembly's
 // rows of oldPath (stored paths in drive-letter form, letter case ignored) and adds
 // one of newPath. True when done, also when the old file's type needs no row (a
-// drawing, an extension not allowed) or the new row exists already; false after a
+// drawing, an extension not allowed) or the assembly holds a row of newPath already; false after a
 // reported failure, with nothing changed.
 bool WriteReplaceAssemblyLinks(BrenvikState& state, const QString& assembDokuBez, const QString& assembRevBez,
                                const QString& assembDateiname, const QString& assembfilename, const QString& oldPath,

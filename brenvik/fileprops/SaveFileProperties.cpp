@@ -1,6 +1,7 @@
 #include "brenvik/fileprops/SaveFileProperties.h"
 
 #include "brenvik/fileprops/PropertyLists.h"
+#include "brenvik/fileprops/WorkbenchDisplay.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/fileprops/PropertyNames.h"
 #include "platform/cad/PropertySchema.h"
@@ -91,7 +92,7 @@ private:
 
     void mainValue(int i)
     {
-        if (loaded_.Hauptwert[i] == edited_.Hauptwert[i])
+        if (sameMainValue(loaded_.Hauptwert[i], edited_.Hauptwert[i]))
             return;
         addOrRemove(mainValueName(i), edited_.Hauptwert[i] != 0 ? runtime::formatNumber(edited_.Hauptwert[i]) : QString());
         loaded_.Hauptwert[i] = edited_.Hauptwert[i];

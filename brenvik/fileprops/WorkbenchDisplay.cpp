@@ -17,11 +17,15 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <bit>
 #include <exception>
 
 namespace fileprops {
 
 namespace {
+
+// The property of a main-value box that holds the number it was last shown with.
+constexpr char kShownMainValue[] = "shownMainValue";
 
 QString quoted(const QString& value)
 {
@@ -65,9 +69,23 @@ QString shownMainValue(double value)
     return runtime::formatNumber(value, 3);
 }
 
-double mainValueOfBox(const QString& text, double loaded)
+void showMainValue(QLineEdit& box, double value)
 {
-    return text == shownMainValue(loaded) ? loaded : runtime::parseNumber(text).value_or(0);
+    box.setProperty(kShownMainValue, value);
+    box.setText(shownMainValue(value));
+}
+
+double mainValueOfBox(const QLineEdit& box)
+{
+    const QVariant shown = box.property(kShownMainValue);
+    if (shown.isValid() && box.text() == shownMainValue(shown.toDouble()))
+        return shown.toDouble();
+    return runtime::parseNumber(box.text()).value_or(0);
+}
+
+bool sameMainValue(double a, double b)
+{
+    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
 }
 
 void BuildCharacteristicFilter(BrenvikState& state)
@@ -87,7 +105,7 @@ void BuildCharacteristicFilter(BrenvikState& state)
         state.StructurePathClause = structurePathClause(record);
         state.StructurePathPairs = structurePathPairs(record);
         for (int i = 0; i < records::kMainValues; ++i) {
-            form.TxtHW[i]->setText(shownMainValue(record.Hauptwert[i]));
+            showMainValue(*form.TxtHW[i], record.Hauptwert[i]);
             form.TxtDimName[i]->setText(record.Alias[i]);
         }
         if (state.TargetTable == 0) {
@@ -129,7 +147,7 @@ void ReadDraftVariables(BrenvikState& state)
             continue;
         state.EditedDocument.Hauptwert[k] = metres * 1000;
         if (box)
-            box->setText(shownMainValue(metres * 1000));
+            showMainValue(*box, metres * 1000);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+class QLineEdit;
 struct BrenvikState;
 
 namespace fileprops {
@@ -21,10 +22,15 @@ QList<std::pair<QString, QString>> structurePathPairs(const records::DocumentRec
 
 // The text a main-value box shows for that number: three decimals ("0,000").
 QString shownMainValue(double value);
-// The main value a box gives: the loaded one while the box still shows it as loading
-// showed it, else the number its text reads as (0 when none), so that rounding for the
-// display never reaches the file.
-double mainValueOfBox(const QString& text, double loaded);
+// Shows the number in a main-value box in that form; the box keeps the number itself.
+void showMainValue(QLineEdit& box, double value);
+// The main value a box gives: the number it was last shown with while its text is still
+// that number's shown form, else the number its text reads as (0 when none), so that
+// rounding for the display never reaches the file.
+double mainValueOfBox(const QLineEdit& box);
+// True when two main values are the same stored number, bit for bit (so NaN is NaN), the
+// test of whether a main value was left as it was.
+bool sameMainValue(double a, double b);
 
 // Shows CurrentDocument on the workbench: status option (its handler runs only while
 // StatusOptionFireClick is set), texts, characteristics, main values ("0,000"), their

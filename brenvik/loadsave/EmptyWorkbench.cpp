@@ -3,8 +3,11 @@
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/ui/PanelStatusBar.h"
 
+#include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace loadsave {
@@ -26,6 +29,11 @@ void EmptyWorkbench(BrenvikState& state, FormDozezazAZ* workbench)
                            workbench->TxtRevBezNeu, workbench->TxtDateiName, workbench->Txtfilename})
         box->clear();
     workbench->FrmSaveImg[8]->hide();
+    // The footer names no file any more.
+    workbench->StatusBarDozezazAZ->setPanelText(2, QString());
+    workbench->StatusBarDozezazAZ->setPanelText(4, QString());
+    workbench->LblKopfStatus[0]->clear();
+    workbench->LblKopfStatus[0]->setFrameShape(QFrame::NoFrame);
     ResetRevisionGrid(state, *workbench);
 }
 

@@ -9,7 +9,8 @@ namespace loadsave {
 
 // Empties both document records (source, file and names included), sets NoDocumentBound,
 // clears WorkbenchTaskPending and, when a workbench is given, empties its key boxes
-// (name, revision, file name, path), hides the save-picture frame and empties the revision grid.
+// (name, revision, file name, path), the footer's file and folder and the status label,
+// hides the save-picture frame and empties the revision grid.
 void EmptyWorkbench(BrenvikState& state, FormDozezazAZ* workbench);
 
 }  // namespace loadsave

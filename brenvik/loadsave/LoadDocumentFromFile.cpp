@@ -3,6 +3,7 @@
 #include "brenvik/fileprops/ReadFileProperties.h"
 #include "brenvik/fileprops/WorkbenchDisplay.h"
 #include "brenvik/loadsave/LeaveExistingDocument.h"
+#include "brenvik/loadsave/WorkbenchToolbarModes.h"
 #include "brenvik/loadsave/WorkbenchTypeTable.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/records/CheckDokuBezRevBez.h"
@@ -242,11 +243,7 @@ private:
         workbench_.LblDAZadaBestand[0]->setText(typeCaption_);
         if (document_.DocType == 2)
             state_.PendingFirstPartFolderChoice = true;
-        ui::ToolBar& top = *workbench_.ToolbarBestandTop;
-        top.setButtonIcon(kSelectionButton, QIcon(workbench_.ImageList[1].value(6)));
-        top.setCaption(kSelectionButton, QStringLiteral("Auswahl"));
-        top.setStyle(kSelectionButton, ui::ButtonStyle::DropDown);
-        top.setValue(kSelectionButton, false);
+        SetTaskMenuButton(workbench_, QStringLiteral("Auswahl"), false);
         const bool drawing = document_.DocType == 2;
         const bool allData = workbench_.ChAlleDaten->isChecked();
         workbench_.LabelDoku[65]->setVisible(drawing && !allData);

@@ -3,6 +3,7 @@
 #include "brenvik/fileprops/ReadFileProperties.h"
 #include "brenvik/fileprops/WorkbenchDisplay.h"
 #include "brenvik/loadsave/LeaveExistingDocument.h"
+#include "brenvik/loadsave/WorkbenchToolbarModes.h"
 #include "brenvik/loadsave/WorkbenchTypeTable.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/records/CheckDokuBezRevBez.h"
@@ -40,8 +41,6 @@ namespace loadexistingdocument {
 const QString kMainErrorTitle = QStringLiteral("Hauptform: Fehler");
 const QString kNotSupportedLines[] = {QStringLiteral("Die Bearbeitung von Dateien in den Sondertabellen mit Solid Edge wird"),
                                       QStringLiteral("von Brenvik nicht unterstützt.")};
-constexpr int kSelectionButton = 5;  // "Auswahl" of ToolbarBestandTop
-constexpr int kSelectionPicture = 7;
 
 void warn(BrenvikState& state, const QString& title, const QStringList& lines, bool focusMainWindow = true)
 {
@@ -177,10 +176,7 @@ bool loadSteps(BrenvikState& state, FormDozezazAZ& workbench)
         warn(state, kMainErrorTitle, {document.filename, QStringLiteral("Der Dokumenttyp wird nicht unterstützt!")});
         return false;
     }
-    ui::ToolBar& top = *workbench.ToolbarBestandTop;
-    top.setButtonIcon(kSelectionButton, QIcon(workbench.ImageList[1].value(kSelectionPicture - 1)));
-    top.setStyle(kSelectionButton, ui::ButtonStyle::DropDown);
-    top.setValue(kSelectionButton, true);
+    SetTaskMenuButton(workbench, QStringLiteral("Auswahl"), true);
 
     document.Dateiname = records::FileNameOfPath(document.filename);
     state.ActiveSEDocument = state.SEApplication->activeDocument();

@@ -21,7 +21,6 @@ namespace loadsave {
 namespace shownewdocument {
 
 constexpr int kEditButton = 1;       // ToolbarBestandTop
-constexpr int kSelectionButton = 5;  // ToolbarBestandTop
 constexpr int kCloseButton = 14;     // ToolbarBestandB
 
 }  // namespace shownewdocument
@@ -55,10 +54,7 @@ void ShowNewDocument(BrenvikState& state, FormDozezazAZ& workbench, int imageNo,
         workbench.ChAlleDaten->setChecked(true);
         workbench.ChAlleDaten->show();
     }
-    workbench.ToolbarBestandTop->setButtonIcon(kSelectionButton, QIcon(workbench.ImageList[1].value(6)));
-    workbench.ToolbarBestandTop->setCaption(kSelectionButton, QStringLiteral("Auswahl"));
-    workbench.ToolbarBestandTop->setStyle(kSelectionButton, ui::ButtonStyle::DropDown);
-    workbench.ToolbarBestandTop->setValue(kSelectionButton, true);
+    SetTaskMenuButton(workbench, QStringLiteral("Auswahl"), true);
 
     workbench.TxtDokuBezVorh->setText(document.DokuBez);
     workbench.TxtDokuBezVorh->raise();

@@ -5,6 +5,8 @@
 #include "common/startup/Failure.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QIcon>
+
 #include <exception>
 
 namespace workbenchtoolbarmodes {
@@ -36,6 +38,17 @@ void showTop(const BrenvikState& state, ui::ToolBar& bar, const QString& mode)
 }  // namespace workbenchtoolbarmodes
 
 namespace loadsave {
+
+void SetTaskMenuButton(FormDozezazAZ& workbench, const QString& caption, bool pressed)
+{
+    constexpr int kTaskMenuButton = 5;
+    constexpr int kTaskMenuPicture = 7;
+    ui::ToolBar& top = *workbench.ToolbarBestandTop;
+    top.setButtonIcon(kTaskMenuButton, QIcon(workbench.ImageList[1].value(kTaskMenuPicture - 1)));
+    top.setCaption(kTaskMenuButton, caption);
+    top.setStyle(kTaskMenuButton, ui::ButtonStyle::DropDown);
+    top.setValue(kTaskMenuButton, pressed);
+}
 
 void ShowToolbarBestandTop(BrenvikState& state, FormDozezazAZ& workbench, const QString& mode)
 {

@@ -17,6 +17,9 @@ void ShowToolbarBestandTop(BrenvikState& state, FormDozezazAZ& workbench, const 
 // Mode "NO" hides "Lesen SE" and "Eintrag SE" with their separators and leaves the rest;
 // any other mode shows all 15 buttons. A failure is reported.
 void ShowToolbarBestandB(BrenvikState& state, FormDozezazAZ& workbench, const QString& mode);
+// Sets the top toolbar's task-menu button 5: picture 7, caption ("Auswahl" over a
+// document, "Aufgabe" over a new one), drop-down style, pressed or released.
+void SetTaskMenuButton(FormDozezazAZ& workbench, const QString& caption, bool pressed);
 // Gives "Auswahl" the drop-down style and "Revision", "Kopie SE", "Weiterleit." the plain
 // style, all released.
 void ResetTopToolbarButtons(FormDozezazAZ& workbench);

@@ -15,6 +15,7 @@
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/ZipPassword.h"
 #include "common/records/PathParts.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
@@ -155,13 +156,8 @@ bool MailTask::zipSettingsStep(SendRun& run, MailSend& send)
     if (!workbench_.ChZip[1]->isChecked())
         return true;
     send.password = TxtPassword[0]->text();
-    if (!send.password.isEmpty())
+    if (orders::AcceptZipPassword(*state_.ui, send.password))
         return true;
-    state_.ui->message({QStringLiteral("Angabe Passwort"),
-                        QStringLiteral("Es wurde kein Passwort eingegeben!\r\n\r\n"
-                                       "Sie haben das Kontrollkästchen'Passwort' markiert.\r\n"
-                                       "Es wurde jedoch kein Passwort eingegeben."),
-                        ui::Icon::Warning});
     state_.ui->setBusy(false);
     return false;
 }
@@ -219,7 +215,7 @@ bool MailTask::zipStep(SendRun& run, MailSend& send)
     send.unzipped = kiloBytes(run.sendFile);
     bool zipped = false;
     if (send.zipping) {
-        orders::ZipRun zip(send.zipPath, send.password, kZipLevelNormal, ChZip2->isChecked());
+        orders::ZipRun zip(send.zipPath, send.password, kZipLevelNormal, ChZip2->isChecked(), send.context.OrderDirectory);
         zip.add(run.sendFile);
         for (const QString& path : send.goingAlong)
             zip.add(path);
@@ -277,7 +273,7 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
     ui::Ui& ui = *state_.ui;
     // Status 0 until the mail is handed over.
     os::AnsiTextWriter file;
-    const auto created = orders::CreateOrderProtocol(file, send.folder, QStringLiteral("E-MailE"));
+    const auto created = orders::CreateOrderProtocol(file, send.context.OrderDirectory, send.folder, QStringLiteral("E-MailE"));
     if (!created) {
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht erstellt werden!"), ui::Icon::Warning});
         return false;

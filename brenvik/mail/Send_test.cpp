@@ -232,15 +232,28 @@ TEST_F(SendTest, WithoutAnOrderFolderNothingIsWritten)
     EXPECT_TRUE(recorder->handedOver().isEmpty());
 }
 
-TEST_F(SendTest, AnEmptyPasswordEndsTheSendBeforeTheArchive)
+// An empty password, and one of 100 bytes that 7-Zip would refuse to open the archive with
+// (50 umlauts), end the send before the archive.
+TEST_F(SendTest, AnEmptyOrTooLongPasswordEndsTheSendBeforeTheArchive)
 {
-    task->TxtPassword[0]->clear();
-    ui.expectBox(QStringLiteral("Angabe Passwort"),
-                 QStringLiteral("Es wurde kein Passwort eingegeben!\r\n\r\nSie haben das Kontrollkästchen'Passwort' "
-                                "markiert.\r\nEs wurde jedoch kein Passwort eingegeben."));
-    task->SendDocumentByMail();
-    EXPECT_FALSE(QFileInfo::exists(zip()));
-    EXPECT_TRUE(protocol().isEmpty());
+    struct Case {
+        QString password;
+        QString text;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("Es wurde kein Passwort eingegeben!\r\n\r\nSie haben das Kontrollkästchen'Passwort' "
+                                   "markiert.\r\nEs wurde jedoch kein Passwort eingegeben.")},
+        {QString(50, u'ä'), QStringLiteral("Das eingegebene Passwort ist zu lang!\r\n\r\nEin Passwort für die Zip-Datei "
+                                           "darf höchstens 99 Byte lang sein (ein Umlaut oder Sonderzeichen belegt 2 bis 4 Byte).")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(rootPath(QStringLiteral("Konstruktion/A100.dwg")));
+        task->TxtPassword[0]->setText(c.password);
+        ui.expectBox(QStringLiteral("Angabe Passwort"), c.text);
+        task->SendDocumentByMail();
+        EXPECT_FALSE(QFileInfo::exists(zip()));
+        EXPECT_TRUE(protocol().isEmpty());
+    }
 }
 
 TEST_F(SendTest, AClosedDrawingGoesUnzippedAsStoredWithItsModelsWhichAreStampedToo)

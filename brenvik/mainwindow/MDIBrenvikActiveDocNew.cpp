@@ -3,6 +3,8 @@
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
+#include "brenvik/loadsave/WorkbenchToolbarModes.h"
+#include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
@@ -37,8 +39,6 @@ const NewDocumentType kNewDocumentTypes[] = {
 };
 
 constexpr int kCloseButton = 14;  // "Schließen" of ToolbarBestandB
-constexpr int kTaskButton = 5;    // designed as "Auswahl" on ToolbarBestandTop
-constexpr int kTaskPicture = 7;
 
 }  // namespace mdibrenvikactivedocnew
 
@@ -79,11 +79,10 @@ void MDIBrenvik::activeDocNewSteps()
         page.CmErstellenNeu->setIcon(page.ImageListCm.icon(type.createPicture));
         page.selectTypeByEvent(type.docType);
     }
-    ui::ToolBar& top = *workbench.ToolbarBestandTop;
-    top.setButtonIcon(kTaskButton, QIcon(workbench.ImageList[1].value(kTaskPicture - 1)));
-    top.setCaption(kTaskButton, QStringLiteral("Aufgabe"));
-    top.setStyle(kTaskButton, ui::ButtonStyle::DropDown);
-    top.setValue(kTaskButton, true);
+    loadsave::SetTaskMenuButton(workbench, QStringLiteral("Aufgabe"), true);
     workbench.hide();
+    // The page shown in place of the assistant hides it, so that "Assistent" shows it again.
+    if (formAssistentSE_)
+        formAssistentSE_->hide();
     formNeuSE().show();
 }

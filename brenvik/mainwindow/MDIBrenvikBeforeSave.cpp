@@ -59,16 +59,22 @@ void MDIBrenvik::objSEAppEvents_BeforeDocumentSave(const std::shared_ptr<cad::Do
 void MDIBrenvik::beforeDocumentSaveSteps(cad::Document& document)
 {
     using namespace mdibrenvikbeforesave;
-    const QString saved =
-        records::CutMasterSuffix(records::UncToDrive(document.fullName(), *state_.ui, this, state_.mounts()));
-    if (!formDozezazAZ_ || differs(saved, formDozezazAZ_->Txtfilename->text()))
+    // A document never saved has no file yet and is never the workbench's: its save under
+    // a new name (the new-document page's own) leaves the assistant's reservation alone.
+    const QString fullName = document.fullName();
+    if (!formDozezazAZ_ || fullName.isEmpty())
+        return;
+    const QString saved = records::CutMasterSuffix(records::UncToDrive(fullName, *state_.ui, this, state_.mounts()));
+    if (differs(saved, formDozezazAZ_->Txtfilename->text()))
         return;
     FormDozezazAZ& workbench = *formDozezazAZ_;
     state_.SaveEventSeen = true;
-    state_.AssistantReserved = false;
     state_.EntriesChanged = false;
     if (state_.StatusWriteInProgress || state_.SaveAsRunning || state_.SavingRevisionOrCopy || state_.NoDocumentBound)
         return;
+    // The program's own saves (a new file, revision or copy made under the assistant's
+    // name) take the reservation over themselves.
+    state_.AssistantReserved = false;
     if (document.readOnly()) {
         state_.NoDocumentBound = true;
         state_.InPlacePartAnnounced = false;

@@ -159,11 +159,7 @@ FormNeuSE& MDIBrenvik::formNeuSE()
             workbench.ToolbarBestandB->setButtonIcon(14, QIcon(workbench.ImageList[0].value(picture - 1)));
         };
         formNeuSE_->hooks.ShowWorkbenchTaskButton = [this] {
-            ui::ToolBar& top = *formDozezazAZ().ToolbarBestandTop;
-            top.setButtonIcon(5, QIcon(formDozezazAZ().ImageList[1].value(6)));
-            top.setCaption(5, QStringLiteral("Aufgabe"));
-            top.setStyle(5, ui::ButtonStyle::DropDown);
-            top.setValue(5, true);
+            loadsave::SetTaskMenuButton(formDozezazAZ(), QStringLiteral("Aufgabe"), true);
         };
         formNeuSE_->hooks.ResetWorkbenchStatus = [this] {
             FormDozezazAZ& workbench = formDozezazAZ();

@@ -7,6 +7,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/fileprops/PropertyNames.h"
+#include "common/records/FileNameCharacters.h"
 #include "common/records/PathParts.h"
 #include "common/records/RevisionSuffix.h"
 #include "common/records/UncToDrive.h"
@@ -32,7 +33,6 @@ namespace formassistentsefirstpart {
 
 const QString kUnchecked = QStringLiteral("Prüfen");
 const QString kPassed = QStringLiteral("     OK");
-const QString kNotAllowed = QStringLiteral("\\/?:*\"<>|");
 const QString kDraftTable = QStringLiteral("DraftTabelle");
 const QString kNameTitle = QStringLiteral("SE-Assistent: Dateiname");
 const QString kPresentTitle = QStringLiteral("SE-Assistent: Vorhanden");
@@ -275,9 +275,8 @@ void FormAssistentSE::CmCheckDateinameTeil_Click()
             return refuseFirstPartName(QStringLiteral("Assistent: Dateiname"),
                                        QStringLiteral("Es dürfen keine Angaben zur Revision auf den\r\n"
                                                       "letzten beiden Stellen des Dateinamens vorkommen!"));
-        for (const QChar character : fileName)
-            if (kNotAllowed.contains(character))
-                return refuseFirstPartName(state_.ui->programName(), QStringLiteral("Dateiname enthält unzulässiges Zeichen!"));
+        if (records::HasForbiddenFileNameCharacter(fileName))
+            return refuseFirstPartName(state_.ui->programName(), records::kForbiddenCharacterText);
         const records::NameCheck check = firstPartNameCheck(fileName);
         if (check.answer == records::NameAnswer::Failed) {
             reportFirstPartLookUpFailure(*check.failure);

@@ -5,6 +5,7 @@
 
 #include "brenvik/records/FieldLengths.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/records/FileNameCharacters.h"
 #include "common/records/RevisionSuffix.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
@@ -21,7 +22,6 @@ namespace formassistentsefreename {
 
 const QString kUnchecked = QStringLiteral("Prüfen");
 const QString kPassed = QStringLiteral("     OK");
-const QString kNotAllowed = QStringLiteral("\\/?:*\"<>|");
 constexpr int kCaretLimit = 100;
 constexpr int kUncheckedPicture = 6;
 constexpr int kPassedPicture = 7;
@@ -71,9 +71,8 @@ void FormAssistentSE::CmCheckDateiname_Click()
         return refuseFreeName(QStringLiteral("Assistent: Dateiname"),
                               QStringLiteral("Bei einer neuen Datei dürfen keine Angabe zur Revision\r\n"
                                              "auf den letzten beiden Stellen des Dateinamens vorkommen!"));
-    for (const QChar character : name)
-        if (kNotAllowed.contains(character))
-            return refuseFreeName(QStringLiteral("Unzulässiges Zeichen"), QStringLiteral("Dateiname enthält unzulässiges Zeichen!"));
+    if (records::HasForbiddenFileNameCharacter(name))
+        return refuseFreeName(records::kForbiddenCharacterTitle, records::kForbiddenCharacterText);
     if (state_.ReservedTable.isEmpty()) {
         warn(QStringLiteral("Dateityp auswählen"), QStringLiteral("Sie müssen den Dateityp erneut auswählen!"));
         return;

@@ -8,9 +8,11 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/cad/Application.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
@@ -22,6 +24,8 @@
 #include <QToolButton>
 
 #include <exception>
+#include <iterator>
+#include <utility>
 
 namespace formassistentsereserve {
 
@@ -134,9 +138,17 @@ void FormAssistentSE::reserve()
     followWithCadDefaultFolder();
     FormDozezazAZ* workbench = state_.Workbench;
     if (copyOrRevisionTask() && workbench) {
-        workbench->TxtDokuBezCopy->setText(state_.ReservedDokuBez);
-        workbench->TxtRevBezCopy->setText(state_.RevNullBez);
-        workbench->TxtDateinameCopy->setText(state_.ReservedFileName);
+        // The reserved name lies read-only over the copy's entry boxes.
+        const std::pair<QLineEdit*, QLineEdit*> boxes[] = {
+            {workbench->TxtDokuBezCopy, workbench->TxtDokuBezCopyAssis},
+            {workbench->TxtRevBezCopy, workbench->TxtRevBezCopyAssis},
+            {workbench->TxtDateinameCopy, workbench->TxtDateinameCopyAssis}};
+        const QString values[] = {state_.ReservedDokuBez, state_.RevNullBez, state_.ReservedFileName};
+        for (size_t i = 0; i < std::size(boxes); ++i) {
+            boxes[i].first->setText(values[i]);
+            boxes[i].second->setText(values[i]);
+            boxes[i].second->raise();
+        }
         if (ShowWorkbench)
             ShowWorkbench();
     } else if (page) {
@@ -170,6 +182,8 @@ void FormAssistentSE::PassNameToNewDoc(FormNeuSE& page)
         box->raise();
     for (QRadioButton* option : {page.OptSEPart, page.OptSESheetM, page.OptSEAssemb, page.OptSEDraft, page.OptSEWeld})
         option->setEnabled(false);
+    page.StatusBarNeuSE->setPanelText(2, state_.ReservedFileName);
+    page.StatusBarNeuSE->setPanelText(4, records::PathOfFile(state_.ReservedFullPath));
     if (ShowNewDocumentPage)
         ShowNewDocumentPage();
 }

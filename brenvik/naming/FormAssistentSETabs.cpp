@@ -101,15 +101,22 @@ QWidget* FormAssistentSE::createNumberTab()
     TxtLfdNrMin8 = new QLineEdit(FrameLfdNr);
     TxtLfdNrMax8 = new QLineEdit(FrameLfdNr);
     auto* digits = new QGroupBox(QStringLiteral("1. Stelle"), FrameLfdNr);
-    auto* digitLayout = new QVBoxLayout(digits);
+    // The first and last digit with their ranges on rows of their own, the seven between
+    // four to a row: nine rows would not fit the page's height and be drawn cut.
+    auto* digitLayout = new QGridLayout(digits);
+    constexpr int kDigitsPerRow = 4;
     for (int digit = 1; digit <= 9; ++digit) {
         QString caption = QStringLiteral("%1x.xxx.xxx").arg(digit);
         if (digit == 1)
             caption += QStringLiteral("           von (10.000.001 bis 19.999.999)");
         else if (digit == 9)
             caption += QStringLiteral("           von (90.000.001 bis 99.999.999)");
-        OpMaxMin[static_cast<size_t>(digit)] = new QRadioButton(caption, digits);
-        digitLayout->addWidget(OpMaxMin[static_cast<size_t>(digit)]);
+        QRadioButton* option = new QRadioButton(caption, digits);
+        OpMaxMin[static_cast<size_t>(digit)] = option;
+        if (digit == 1 || digit == 9)
+            digitLayout->addWidget(option, digit == 1 ? 0 : 3, 0, 1, kDigitsPerRow);
+        else
+            digitLayout->addWidget(option, 1 + (digit - 2) / kDigitsPerRow, (digit - 2) % kDigitsPerRow);
     }
     OpMaxMin[1]->setChecked(true);
     auto* numbers = new QFormLayout(FrameLfdNr);

@@ -98,8 +98,10 @@ protected:
 
 TEST_F(FormNeuSECreateTest, CopyPathMakesAWritableFileWithNumberRowAndHandOver)
 {
-    const QString templatePath = samples.parts.first();
-    ASSERT_TRUE(templatePath.endsWith(".par"));
+    const QString templatePath = samples.folder + "/Passfeder.par";
+    // Someone keeps the template open in the CAD system meanwhile.
+    const auto other = std::make_shared<cad::Session>();
+    ASSERT_FALSE(other->open(templatePath)->readOnly());
     os::setReadOnly(templatePath, true);
     prepare(1, "4711", ".par");
 

@@ -4,6 +4,7 @@
 
 #include "brenvik/newdocument/FormNeuSE.h"
 
+#include "common/records/FileNameCharacters.h"
 #include "common/records/NameIsFree.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/RevisionSuffix.h"
@@ -91,9 +92,8 @@ void FormNeuSE::CmClipBoardDateiKIZ_Click()
                                                 "letzten beiden Stellen des Dateinamens vorkommen!"));
         return;
     }
-    static const QString kForbidden = QStringLiteral("\\/?:*<>|\"");
-    if (std::any_of(base.begin(), base.end(), [](QChar c) { return kForbidden.contains(c); })) {
-        refuseInPlaceName(QStringLiteral("Unzulässiges Zeichen"), QStringLiteral("Dateiname enthält unzulässiges Zeichen!"));
+    if (records::HasForbiddenFileNameCharacter(base)) {
+        refuseInPlaceName(records::kForbiddenCharacterTitle, records::kForbiddenCharacterText);
         return;
     }
     const QString table = QString::fromLatin1(chosen->table);

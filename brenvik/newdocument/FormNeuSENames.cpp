@@ -6,6 +6,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/CutExtension.h"
+#include "common/records/FileNameCharacters.h"
 #include "common/records/RevisionSuffix.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
@@ -115,6 +116,8 @@ bool FormNeuSE::CheckCompleteNeuSE()
         TxtRevBez00->clear();
         return refuse(QStringLiteral("SE-Neu: Dateiname fehlt"), QStringLiteral("Der Dateiname fehlt!"));
     }
+    if (records::HasForbiddenFileNameCharacter(TxtDateiNameNeu->text()))
+        return refuse(records::kForbiddenCharacterTitle, records::kForbiddenCharacterText);
     state_.NewDateiname =
         records::CheckExtensionMatchesType(state_.NewDocType, TxtDateiNameNeu->text(), *state_.ui, state_.MainWindow);
     changingFileName_ = true;

@@ -241,6 +241,8 @@ TEST_F(FormNeuSETest, FileNamesFollowTheTypeAndTheCheckRefusesInOrder)
              page->TxtDateiNameNeu->clear();
          },
          "SE-Neu: Dateiname fehlt"},
+        {[&] { page->TxtDateiNameNeu->setText("../Oben.par"); }, "Unzulässiges Zeichen"},
+        {[&] { page->TxtDateiNameNeu->setText("unter/Tief.par"); }, "Unzulässiges Zeichen"},
         {[&] {
              type("Welle-A.par");
              page->TxtPfad->setText("/arbeit/teile");

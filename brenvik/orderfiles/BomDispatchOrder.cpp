@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -315,7 +316,7 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
         return result;
     os::AnsiTextWriter file;
     const std::optional<orders::NewOrder> order =
-        orders::CreateOrderProtocol(file, folder, isDispatchOrder ? QStringLiteral("VersandS") : QStringLiteral("KopieS"));
+        orders::CreateOrderProtocol(file, context.OrderDirectory, folder, isDispatchOrder ? QStringLiteral("VersandS") : QStringLiteral("KopieS"));
     if (!order) {
         startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
                                QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"),
@@ -328,7 +329,7 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
     const auto abandon = [&] {
         *source.rowEventsSuppressed = false;
         file.close();
-        os::removeFileAt(order->protocolPath);
+        os::removeFileUnder(order->protocolPath, context.OrderDirectory);
     };
     *source.rowEventsSuppressed = true;
     try {

@@ -97,7 +97,7 @@ DispatchOrder WriteDispatchOrderFromList(orders::OrderContext& context, const Di
     if (folder.isEmpty())
         return order;
     os::AnsiTextWriter file;
-    const auto created = orders::CreateOrderProtocol(file, folder, QStringLiteral("VersandE"));
+    const auto created = orders::CreateOrderProtocol(file, context.OrderDirectory, folder, QStringLiteral("VersandE"));
     const QString failureTitle = QStringLiteral("Eintragen in 'VersandE'Datum'Uhrzeit'.txt'");
     const QString failureText = QStringLiteral("Fehler beim Eintragen in 'VersandE'Datum'Uhrzeit'.txt'!");
     if (!created) {

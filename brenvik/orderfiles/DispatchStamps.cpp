@@ -2,16 +2,20 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
+#include "common/startup/Failure.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace orderfiles {
 
@@ -78,14 +82,14 @@ namespace dispatch_stamps {
         int Status = 0;
     };
 
+    // Writes the row of the stamp with its stored value: only Wert of an existing row.
     void writeRow(BrenvikState& state, const QString& table, const StampRow& key, const QString& name,
-                  const QString& text)
+                  const QString& value)
     {
         db::Recordset rows(state.DbConnection,
                            QStringLiteral("SELECT * FROM ") + state.DbConnection.table(table)
                                + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ? AND Name = ?"),
                            {key.DokuBez, key.RevBez, name});
-        const QString value = storedValue(state, table, text);
         if (rows.recordCount() > 0) {
             rows.moveFirst();
             rows.field(QStringLiteral("Wert")).setValue(value);
@@ -127,6 +131,16 @@ namespace dispatch_stamps {
         QStringLiteral("Eigenschaften der Solid Edge nicht eingetragen werden!"), QString(),
         QStringLiteral("Mögliche Ursache:"), QStringLiteral("Der Status wurde während des Vorgangs auf 3 oder 4 gesetzt."),
         QStringLiteral("Abhilfe:"), QStringLiteral("Schliessen Sie das Dokument und starten Sie den Vorgang erneut.")};
+
+    // The warning for a stamp the file refused: the row was taken back, and the cause is named.
+    void warnFileRefused(BrenvikState& state, const std::exception& caught)
+    {
+        warn(state, QStringLiteral("Dokument per E-Mail versenden"),
+             {QStringLiteral("'Versand an' und 'Versandauftrag' konnten bei den benutzerdefinierten"),
+              QStringLiteral("Eigenschaften der Solid Edge-Datei nicht eingetragen werden!"), QString(),
+              QStringLiteral("Ursache:"), startup::errorOf(caught, state.ui->programName()).description(), QString(),
+              QStringLiteral("Der Eintrag in der Datenbank wurde nicht gespeichert.")});
+    }
 
     const QStringList kStampFailure{
         QStringLiteral("Fehler beim Eintrag von 'Versand an' und 'Versandauftrag' bei den"),
@@ -186,37 +200,50 @@ bool AddDispatchPropertiesToGrid(BrenvikState& state, const QString& name, const
 bool StampDispatchProperties(BrenvikState& state, const QString& path, const QString& name, const QString& text)
 {
     const auto tables = dispatch_stamps::tablesOf(path);
+    // Row and change time wait for the file: a stamp the file refuses leaves no row behind.
+    // The open document takes the stamp under the transaction and is saved after it.
+    const std::shared_ptr<cad::Document> active = state.SEHasActiveDocument ? state.ActiveSEDocument : nullptr;
+    std::optional<db::Transaction> transaction;
+    bool isWorkbenchFile = false;
+    bool intoActive = false;
     try {
         if (tables.docType == 0)
             throw runtime::Error(5, state.ui->programName(), QStringLiteral("Kein Solid Edge-Dokument: ") + path);
+        const QString value = dispatch_stamps::storedValue(state, tables.customTable, text);
+        isWorkbenchFile = active && active->fullName().compare(path, Qt::CaseInsensitive) == 0;
+        intoActive = isWorkbenchFile && !active->readOnly();
         const auto& doc = state.CurrentDocument;
+        transaction.emplace(state.DbConnection);
         dispatch_stamps::writeRow(state, tables.customTable,
                                   {doc.DokuBez, doc.RevBez, state.UserName, doc.Autor, doc.Material, doc.Projekt,
                                    doc.Status},
-                                  name, text);
-        startup::WriteChangeTime(state, tables.docType);
+                                  name, value);
+        startup::WriteChangeTimeRow(state, tables.docType);
     } catch (const std::exception&) {
+        transaction.reset();
         dispatch_stamps::warn(state, QStringLiteral("Dokument per E-Mail versenden"), dispatch_stamps::kStampFailure);
         return false;
     }
-    const std::shared_ptr<cad::Document> active = state.SEHasActiveDocument ? state.ActiveSEDocument : nullptr;
-    const bool isWorkbenchFile = active && active->fullName().compare(path, Qt::CaseInsensitive) == 0;
-    if (isWorkbenchFile && active->readOnly()) {
-        try {
-            dispatch_stamps::stampClosedFile(state, path, name, text);
-            return true;
-        } catch (const std::exception&) {
-            dispatch_stamps::warn(state, QStringLiteral("Dokument per E-Mail versenden"), dispatch_stamps::kStampFailure);
-            return false;
-        }
-    }
     try {
-        if (isWorkbenchFile) {
+        if (intoActive)
             active->properties().item(QStringLiteral("Custom")).add(name, text);
-            active->save();
-        } else {
+        else
             dispatch_stamps::stampClosedFile(state, path, name, text);
-        }
+        transaction->commit();
+    } catch (const std::exception& caught) {
+        transaction.reset();
+        if (isWorkbenchFile && !intoActive)
+            dispatch_stamps::warn(state, QStringLiteral("Dokument per E-Mail versenden"), dispatch_stamps::kStampFailure);
+        else
+            dispatch_stamps::warnFileRefused(state, caught);
+        return false;
+    }
+    if (!intoActive)
+        return true;
+    // The CAD system's save runs the workbench's own save handler, which may ask the user:
+    // it comes after the commit.
+    try {
+        active->save();
     } catch (const std::exception&) {
         dispatch_stamps::warn(state, QStringLiteral("Dokument per E-Mail versenden"), dispatch_stamps::kFileWarning);
     }
@@ -229,6 +256,7 @@ bool StampDispatchPropertiesOfModels(BrenvikState& state, const QString& fileNam
     const auto tables = dispatch_stamps::tablesOf(fileName);
     if (tables.documentTable.isEmpty())
         return false;
+    std::optional<db::Transaction> transaction;
     try {
         db::Recordset model(state.DbConnection,
                             QStringLiteral("SELECT DokuBez, RevBez, Status, Autor, Bearbeiter, Material, Projekt FROM ")
@@ -238,16 +266,21 @@ bool StampDispatchPropertiesOfModels(BrenvikState& state, const QString& fileNam
             throw runtime::Error(3021, state.ui->programName(), QStringLiteral("Modell nicht eingetragen: ") + fileName);
         model.moveFirst();
         const auto text0 = [&](const char* column) { return model.field(QString::fromLatin1(column)).textOrEmpty(); };
+        const QString value = dispatch_stamps::storedValue(state, tables.customTable, text);
+        // The row waits for the file, so that a refused stamp leaves neither.
+        transaction.emplace(state.DbConnection);
         dispatch_stamps::writeRow(state, tables.customTable,
                                   {text0("DokuBez"), text0("RevBez"), text0("Bearbeiter"), text0("Autor"),
                                    text0("Material"), text0("Projekt"),
                                    model.field(QStringLiteral("Status")).isNull()
                                        ? 0
                                        : model.field(QStringLiteral("Status")).value().toInt()},
-                                  name, text);
+                                  name, value);
         dispatch_stamps::stampClosedFile(state, fileName, name, text);
+        transaction->commit();
         return true;
     } catch (const std::exception&) {
+        transaction.reset();
         dispatch_stamps::warn(state, QStringLiteral("Versandauftrag"),
                               {QStringLiteral("Fehler beim Eintrag von 'Versand an' und 'Versandauftrag' bei den"),
                                QStringLiteral("benutzerdefinierten Eigenschaften der Modelle einer Zeichnung!")});

@@ -15,12 +15,14 @@ bool AddDispatchPropertiesToGrid(BrenvikState& state, const QString& name, const
 
 // Writes the stamp of the workbench document at path into its table and file: the active
 // CAD document when it is that file and writable, else the file-properties object.
-// False with a warning when the table or a read-only document's file could not be written.
+// A stamp that table or file refuses is written into neither: False with a warning that
+// names the cause when the file refused it. True once both took it, also when the open
+// document's save then failed (after the file warning).
 bool StampDispatchProperties(BrenvikState& state, const QString& path, const QString& name, const QString& text);
 
 // Writes the stamp of one model of a drawing into its table row (keyed by the model's own
-// record) and its file; false with a warning when one of them fails, without one for a
-// file that is no model.
+// record) and its file, both or neither; false with a warning when one of them fails,
+// without one for a file that is no model.
 bool StampDispatchPropertiesOfModels(BrenvikState& state, const QString& fileName, const QString& name,
                                      const QString& text);
 

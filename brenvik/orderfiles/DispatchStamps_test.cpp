@@ -11,7 +11,10 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
+#include "testing/cadfiles/FinerValues.h"
 #include "testing/database/DatabaseTest.h"
+
+#include <QFile>
 
 namespace {
 
@@ -47,6 +50,12 @@ protected:
                                  list.field(3).textOrEmpty(), list.field(4).textOrEmpty(), list.field(5).textOrEmpty()}
                          .join(QLatin1Char('|'));
         return texts;
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     cad::SampleSet samples;
@@ -107,6 +116,42 @@ TEST_F(DispatchStampsTest, AnotherActiveDocumentIsLeftAloneAndOtherExtensionsFai
                            QStringLiteral("der Datenbank und Solid Edge!"));
     EXPECT_FALSE(orderfiles::StampDispatchProperties(state, rootPath(QStringLiteral("a.pdf")), QStringLiteral("Kunde"),
                                                      QStringLiteral("/o/a.txt")));
+}
+
+// A file whose user-defined names keep a Western code page and cannot be converted refuses
+// a name outside it: the stamp then reaches neither table nor file, and the box says why.
+TEST_F(DispatchStampsTest, AStampTheFileRefusesLeavesNoRowAndNamesTheCause)
+{
+    const QString drawing = samples.partDrawing;
+    const QString model = samples.parts.at(0);
+    connection.execute(QStringLiteral("INSERT INTO PartTabelle (DokuBez, RevBez, filename, Status) "
+                                      "VALUES ('Welle', 'C', ?, 2)"),
+                       {model});
+    for (const QString& path : {drawing, model})
+        cadfiles::storeCustomSectionInWesternCodePage(path, true);
+    const QString name = QStringLiteral("Łódź");
+    const QByteArray drawingBefore = bytes(drawing);
+    ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden"), QStringLiteral("Ursache:"));
+    EXPECT_FALSE(orderfiles::StampDispatchProperties(state, drawing, name, QStringLiteral("/o/a.txt")));
+    EXPECT_TRUE(ui.boxes().last().text.contains(name)) << ui.boxes().last().text.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("DraftTabelleBenutzDef")), QStringList());
+    EXPECT_EQ(bytes(drawing), drawingBefore);
+
+    auto session = std::make_shared<cad::Session>();
+    state.ActiveSEDocument = session->open(drawing);
+    state.SEHasActiveDocument = true;
+    ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden"), QStringLiteral("Ursache:"));
+    EXPECT_FALSE(orderfiles::StampDispatchProperties(state, drawing, name, QStringLiteral("/o/a.txt")));
+    EXPECT_EQ(state.ActiveSEDocument->properties().item(QStringLiteral("Custom")).find(name), nullptr);
+    EXPECT_EQ(rows(QStringLiteral("DraftTabelleBenutzDef")), QStringList());
+    state.SEHasActiveDocument = false;
+
+    const QByteArray modelBefore = bytes(model);
+    ui.expectBoxContaining(QStringLiteral("Versandauftrag"), QStringLiteral("der Modelle einer Zeichnung!"));
+    EXPECT_FALSE(orderfiles::StampDispatchPropertiesOfModels(state, model, name, QStringLiteral("/o/a.txt")));
+    EXPECT_EQ(rows(QStringLiteral("PartTabelleBenutzDef")), QStringList());
+    EXPECT_EQ(bytes(model), modelBefore);
+    EXPECT_FALSE(connection.inTransaction());
 }
 
 TEST_F(DispatchStampsTest, ModelsAreStampedFromTheirOwnRows)

@@ -58,11 +58,6 @@ void reportStoreFailure(BrenvikState& state, const std::exception& caught)
 
 namespace output {
 
-db::Recordset UserGroupRows(const BrenvikState& state, const QString& group, const QString& key)
-{
-    return settings::userGroupRows(state.DbConnection, state.UserName, group, key);
-}
-
 void CmPlotEigen_Click(BrenvikState& state, const OutputDefaultControls& controls, int index)
 {
     switch (index) {

@@ -39,8 +39,4 @@ void StorePlotDefaults(BrenvikState& state, const OutputDefaultControls& control
 // the row it says so and stores nothing; a failure is reported and changes nothing.
 void StoreStorageLocation(BrenvikState& state, const OutputDefaultControls& controls, const QString& group);
 
-// The user's settings rows of group (and key, when given): rowid as "id" and Feld3, each
-// distinct row once, in the order they were written.
-db::Recordset UserGroupRows(const BrenvikState& state, const QString& group, const QString& key = QString());
-
 }  // namespace output

@@ -1,6 +1,7 @@
 #include "brenvik/revisions/CreateBestandNew.h"
 
 #include "brenvik/fileprops/StampWriters.h"
+#include "brenvik/loadsave/ReleaseReservation.h"
 #include "brenvik/loadsave/ShowStatusLabel.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/records/FieldLengths.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -49,6 +51,15 @@ bool refuse(BrenvikState& state, FormDozezazAZ& workbench, const QString& title,
     state.ui->focus(&workbench);
     state.ui->inform(title, text, ui::Icon::Warning);
     return false;
+}
+
+// True when the key, file name and path are those the naming assistant reserved.
+bool isReservedKey(const BrenvikState& state, const NewDocumentKey& key)
+{
+    const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    return same(key.table, state.ReservedTable) && same(key.dokuBez, state.ReservedDokuBez) &&
+           same(key.revBez, state.ReservedRevBez) && same(key.dateiname, state.ReservedFileName) &&
+           same(QDir::cleanPath(key.path), QDir::cleanPath(state.ReservedFullPath));
 }
 
 // The duplicate and length checks, before any file is made.
@@ -216,6 +227,13 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
     using namespace createbestandnew;
     state.CurrentDocument.CaptionText.clear();
     state.EditedDocument.CaptionText.clear();
+    // A reservation made for another name or folder is not this document's: it is given
+    // back, and the document is checked and reserved as one without.
+    if (state.AssistantReserved && !isReservedKey(state, key)) {
+        loadsave::ReleaseReservation(state);
+        for (QLineEdit* box : {workbench.TxtDokuBezCopy, workbench.TxtRevBezCopy, workbench.TxtDateinameCopy})
+            box->raise();
+    }
     if (!keyIsFree(state, workbench, key))
         return false;
 

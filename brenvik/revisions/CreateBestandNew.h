@@ -26,7 +26,9 @@ struct NewDocumentKey {
 // Datei" is unticked (reserved, change time written, result false); else the active
 // document saved under the new path with the save guard set for the call only. The new
 // file gets its number, revision and history stamps and status 0; its row is reserved
-// (unless the naming assistant did), the in-work row moves to it and the workbench shows
+// (the naming assistant's row is taken over when it holds this very key, file name and
+// path; a reservation of another is given back first), the in-work row moves to it and
+// the workbench shows
 // it with status 0. True when the workbench shows the new document. A failure after the
 // file was made removes that file (or tells that the CAD system holds it open) and leaves
 // the workbench's document, rows and key untouched.

@@ -8,6 +8,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/records/DocumentTables.h"
+#include "common/records/FileNameCharacters.h"
 #include "common/records/RevisionSuffix.h"
 #include "common/startup/ErrorBox.h"
 #include "platform/db/Recordset.h"
@@ -57,6 +58,8 @@ bool checkFileAndFolder(BrenvikState& state, FormDozezazAZ& workbench, RevisionC
 {
     if (entries.dateiname.isEmpty())
         return missing(state, workbench, QStringLiteral("DA-Zada: Dateiname"), QStringLiteral("Der Dateiname fehlt!"));
+    if (records::HasForbiddenFileNameCharacter(entries.dateiname))
+        return missing(state, workbench, records::kForbiddenCharacterTitle, records::kForbiddenCharacterText);
     const QString checked =
         records::CheckExtensionMatchesType(state.NewDocType, entries.dateiname, *state.ui, state.MainWindow);
     if (checked.isEmpty())

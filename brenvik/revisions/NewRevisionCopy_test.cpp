@@ -5,6 +5,7 @@
 #include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 
 #include <QDir>
@@ -56,6 +57,10 @@ TEST_F(NewRevisionCopyTest, ChecksTellTheFirstMissingEntryAndCompleteTheFileName
         {"no change text", true, {"4711", "B", "4711-B", f, ""}, "Text der Änderung eingetragen", false, "4711-B.par", "B"},
         {"copy without text", false, {"K1", "0", "K1", f, ""}, "", true, "K1.par", "0"},
         {"copy empty revision", false, {"K1", "", "K1", f, ""}, "", false, "K1", "0"},
+        {"revision a folder up", true, {"4711", "B", "../4711-B.par", f, "Bohrung"}, "Unzulässiges Zeichen", false,
+         "../4711-B.par", "B"},
+        {"copy into a sub folder", false, {"K1", "0", "unter/K1.par", f, ""}, "Unzulässiges Zeichen", false,
+         "unter/K1.par", "0"},
     };
     for (Case c : cases) {
         state.NewDocType = 1;
@@ -100,6 +105,30 @@ TEST_F(NewRevisionCopyTest, ARevisionEndsOnTheNewFileWithItsHistoryRowAndWithout
     EXPECT_TRUE(state.CustomPropsChanged);
     EXPECT_FALSE(state.TaskRunning);
     EXPECT_EQ(workbench->LblDAZadaBestand[0]->text(), " Bestehendes Dokument Bauteil: 4711 Rev. B");
+}
+
+TEST_F(NewRevisionCopyTest, ARevisionOfADocumentOpenBehindAnotherIsMadeAndReadFromTheNewFile)
+{
+    // Loaded from its file while the CAD system kept it open for writing: read without its file.
+    QFile::remove(loaded);
+    QFile::copy(sample("Passfeder.par"), loaded);
+    ASSERT_FALSE(session().open(loaded)->readOnly());
+    session().open(sample("Kugellager.par"));
+    state.SEApplication = connector.running();
+    state.PropertiesOpenFailed = true;
+    loadsave::ResetRevisionGrid(state, *workbench);
+    int reloads = 0;
+    workbench->hooks.ReadDocumentFile = [&] { ++reloads; };
+    state.TaskRunning = true;
+    revisions::RevisionCopyEntries entries{"4711", "B", "4711-B", folder, "neue Bohrung"};
+
+    ASSERT_TRUE(revisions::CreateRevisionOrCopy(state, *workbench, 0, true, entries));
+
+    EXPECT_TRUE(QFileInfo::exists(folder + "/4711-B.par"));
+    EXPECT_EQ(state.CurrentDocument.DocumentSource, 1);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(state.PropertiesOpenFailed);
+    EXPECT_EQ(state.CurrentDocument.filename, folder + "/4711-B.par");
 }
 
 TEST_F(NewRevisionCopyTest, LeavingTheCopyFrameDeletesTheAssistantsReservation)

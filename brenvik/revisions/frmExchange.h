@@ -138,6 +138,9 @@ private:
     bool openElsewhereInCad(const QString& usingPath, const QString& word, const QString& fileName);
     void replacePartInUsingDocument(const QString& table);
     bool writeReplacementRows(const QString& table);
+    // True while the replacement part chosen (its name and revision) still has its row in
+    // the document table of its file's ending.
+    bool replacementStands();
     void setRowState(const ListMembers& members, const QString& rowState);
     void clearWhereUsed();
     void leaveListsWithoutCurrentRow();

@@ -36,6 +36,9 @@
 namespace frmexchangerun {
 
 const QString kUpdateRefused = QStringLiteral("Ein Update der Datenbank wurde nicht durchgeführt!");
+const QString kIntoItself = QStringLiteral("Die Baugruppe kann nicht in sich selbst eingebaut werden!");
+const QString kReplacementGone =
+    QStringLiteral("Das neue Teil ist nicht mehr in der Datenbank vorhanden!\r\n\r\nDer Austausch wurde nicht durchgeführt.");
 
 QString statusQuestion(const QString& user, const QString& statusLine)
 {
@@ -144,6 +147,13 @@ void frmExchange::replacePartInUsingDocument(const QString& table)
 {
     const ListMembers& members = WhereUsedType == 2 ? drawingList() : assemblyList();
     try {
+        const auto drive = [this](const QString& path) {
+            return records::UncToDrive(records::CutMasterSuffix(path), *state_.ui, this, state_.mounts()).toUpper();
+        };
+        if (drive(TxtWhereUsedfilename->text()) == drive(TxtfilenameExch->text()))
+            return warn(frmexchangerows::kTitle, frmexchangerun::kIntoItself);
+        if (!replacementStands())
+            return warn(frmexchangerows::kTitle, frmexchangerun::kReplacementGone);
         if (!ExchangeLinks(TxtWhereUsedfilename->text(), Txtfilename->text(), TxtfilenameExch->text())) {
             setRowState(members, QStringLiteral("Fehler"));
             clearWhereUsed();
@@ -175,29 +185,47 @@ bool frmExchange::writeReplacementRows(const QString& table)
     const QString dokuBez = TxtWhereUsedDokuBez->text();
     const QString revBez = TxtWhereUsedRevBez->text();
     std::optional<records::WriteFailure> failure;
+    bool replacementGone = false;
     try {
         // The row, the change time and the link rows are written together or not at all,
-        // so that a repeated click after a refusal writes each once.
+        // so that a repeated click after a refusal writes each once; the replacement must
+        // still stand when they are written.
         db::Transaction transaction(state_.DbConnection);
-        if (!records::UpdateRecordAfterReplace(state_, table, dokuBez, revBez))
-            return false;
-        startup::WriteChangeTimeRow(state_, int16_t(WhereUsedType));
-        const auto writeLinks = WhereUsedType == 2 ? &fileprops::WriteReplaceDraftLinks
-                                                   : &fileprops::WriteReplaceAssemblyLinks;
-        if (!writeLinks(state_, dokuBez, revBez, TxtWhereUsedDateiname->text(), TxtWhereUsedfilename->text(),
-                        Txtfilename->text(), TxtfilenameExch->text()))
-            return false;
-        transaction.commit();
-        return true;
+        replacementGone = !replacementStands();
+        if (!replacementGone) {
+            if (!records::UpdateRecordAfterReplace(state_, table, dokuBez, revBez))
+                return false;
+            startup::WriteChangeTimeRow(state_, int16_t(WhereUsedType));
+            const auto writeLinks = WhereUsedType == 2 ? &fileprops::WriteReplaceDraftLinks
+                                                       : &fileprops::WriteReplaceAssemblyLinks;
+            if (!writeLinks(state_, dokuBez, revBez, TxtWhereUsedDateiname->text(), TxtWhereUsedfilename->text(),
+                            Txtfilename->text(), TxtfilenameExch->text()))
+                return false;
+            transaction.commit();
+            return true;
+        }
     } catch (const records::WriteFailure& caught) {
         failure = caught;
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, this, frmexchangerows::kTitle,
                                QStringLiteral("Fehler beim Eintrag Update 'Teil ersetzen' in Datenbank!"), caught);
     }
+    if (replacementGone)
+        warn(frmexchangerows::kTitle, frmexchangerun::kReplacementGone);
     if (failure)
         failure->report(state_);
     return false;
+}
+
+bool frmExchange::replacementStands()
+{
+    const QString table = records::documentTableOfFile(records::CutMasterSuffix(TxtfilenameExch->text()));
+    return !table.isEmpty()
+           && state_.DbConnection
+                  .firstRow(QStringLiteral("SELECT 1 FROM ") + state_.DbConnection.table(table)
+                                + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
+                            {txtDokuBezExch->text(), TxtRevBezExch->text()})
+                  .has_value();
 }
 
 void frmExchange::setRowState(const ListMembers& members, const QString& rowState)

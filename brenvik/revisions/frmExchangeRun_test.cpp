@@ -6,6 +6,7 @@
 #include "platform/cad/RevisionDocument.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "testing/database/RowNumberTaken.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -68,6 +70,9 @@ protected:
         connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
                            "VALUES ('Gehaeuse', 'A', 'Gehaeuse-A.dft', ?, 0)",
                            {drawing});
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                           "VALUES ('Welle', 'B', 'Welle-B.par', ?, 0)",
+                           {newPart});
         connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, "
                            "Part) VALUES ('Antrieb', 'A', 'Antrieb-A.asm', ?, ?)",
                            {assembly, oldPart});
@@ -136,6 +141,89 @@ TEST_F(ExchangeRunTest, PlainRunRepointsTheFileAndItsRowsOfBothKinds)
     }
     ui.expectBox("Teil ersetzen", "Es ist kein Dokument ausgewählt!");
     wizard->CmExchangePart->click();
+}
+
+// The assembly's link rows follow what stands at the click: a replacement it holds already
+// is not linked twice; a replacement that is the assembly itself, or that was deleted since it
+// was chosen, is refused with a box and neither the file nor a row changes.
+TEST_F(ExchangeRunTest, TheLinkRowsFollowWhatStandsAtTheClick)
+{
+    connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Part) "
+                       "VALUES ('Antrieb', 'A', 'Antrieb-A.asm', ?, ?)",
+                       {assembly, newPart.toUpper()});
+    state.ContainingAssemblies->moveFirst();
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt");
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{newPart.toUpper()}) << "held once";
+
+    struct Refused {
+        const char* what;
+        std::function<void()> choose;     // before the wizard loads the choice
+        std::function<void()> meanwhile;  // between the choice and the click
+        QString box;
+    };
+    const Refused refusals[] = {
+        {"deleted since", [] {},
+         [&] { connection.execute("DELETE FROM PartTabelle WHERE DokuBez = 'Welle' AND RevBez = 'B'"); },
+         "Das neue Teil ist nicht mehr in der Datenbank vorhanden!\r\n\r\nDer Austausch wurde nicht durchgeführt."},
+        {"the assembly itself",
+         [&] {
+             const QString exch[] = {"Antrieb", "A", "Antrieb-A.asm", assembly};
+             for (size_t i = 0; i < 4; ++i)
+                 workbench->TxtExch[i]->setText(exch[i]);
+         },
+         [] {}, "Die Baugruppe kann nicht in sich selbst eingebaut werden!"},
+    };
+    for (const Refused& r : refusals) {
+        SCOPED_TRACE(r.what);
+        connection.execute("DELETE FROM ZusBauPart");
+        connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, "
+                           "Part) VALUES ('Antrieb', 'A', 'Antrieb-A.asm', ?, ?)",
+                           {assembly, oldPart});
+        QFile::remove(assembly);
+        QFile::copy(sample("Antrieb_BG.asm"), assembly);
+        const QStringList linksBefore = links(assembly);
+        r.choose();
+        state.ContainingAssemblies =
+            oneRowList({"AssembStatus", "AssembDokuBez", "AssembRevBez", "AssembDateiname", "Assembfilename"},
+                       {"Offen", "Antrieb", "A", "Antrieb-A.asm", assembly});
+        wizard = std::make_unique<frmExchange>(state, *workbench);
+        wizard->load();
+        r.meanwhile();
+        state.ContainingAssemblies->moveFirst();
+        ui.queueAnswer(ui::Answer::Ok);
+        wizard->CmExchangePart->click();
+        EXPECT_TRUE(boxShown("Teil ersetzen", r.box));
+        EXPECT_EQ(links(assembly), linksBefore);
+        EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
+        EXPECT_TRUE(noFurtherBoxes());
+    }
+}
+
+// A replacement deleted by another workstation while the run waits for the write lock: the
+// check inside the write finds it gone, no row is written, and the boxes come after.
+TEST_F(ExchangeRunTest, AReplacementDeletedWhileTheRunWaitsForTheLockGetsNoRows)
+{
+    state.ContainingAssemblies->moveFirst();
+    row_number_taken::whileAnotherWrites(
+        databasePath(),
+        [](const db::Connection& other) {
+            other.execute("DELETE FROM PartTabelle WHERE DokuBez = 'Welle' AND RevBez = 'B'");
+        },
+        [&](const db::Connection& own) {
+            state.DbConnection = own;
+            ui.queueAnswer(ui::Answer::Ok);
+            ui.queueAnswer(ui::Answer::Ok);
+            wizard->CmExchangePart->click();
+        });
+    state.DbConnection = connection;
+    EXPECT_TRUE(boxShown("Teil ersetzen", "Das neue Teil ist nicht mehr in der Datenbank vorhanden!\r\n\r\n"
+                                          "Der Austausch wurde nicht durchgeführt."));
+    EXPECT_TRUE(boxShown("Teil ersetzen", "Ein Update der Datenbank wurde nicht durchgeführt!"));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
+    EXPECT_EQ(changed("AssembTabelle"), "");
+    EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt SE");
 }
 
 TEST_F(ExchangeRunTest, FailuresLeaveFileAndRowsAsTheyWere)

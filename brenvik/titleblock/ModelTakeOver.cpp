@@ -173,7 +173,7 @@ private:
     {
         const double number = mainValueOf(value);
         state_.MainValueNumbers[size_t(i)] = number;
-        workbench_.TxtHW[size_t(i)]->setText(runtime::formatNumber(number, 3));
+        fileprops::showMainValue(*workbench_.TxtHW[size_t(i)], number);
     }
 
     BrenvikState& state_;

@@ -1,10 +1,15 @@
 #include "brenvik/titleblock/ModelTakeOver.h"
 
+#include "brenvik/fileprops/CollectFormProperties.h"
 #include "brenvik/fileprops/PropertyLists.h"
+#include "brenvik/fileprops/SaveFileProperties.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentFile.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
@@ -197,6 +202,35 @@ TEST_F(ModelTakeOverTest, ItemsAreTakenByTheirExactNames)
     EXPECT_EQ(workbench->TxtHW[1]->text(), "0,000");
     EXPECT_EQ(workbench->TxtHW[0]->text(), "");
     EXPECT_EQ(state.MainValueNumbers[0], 0.0);
+}
+
+// The boxes show the taken values rounded; the store writes the model's own numbers.
+TEST_F(ModelTakeOverTest, TakenMainValuesReachTheDrawingAsTheModelHoldsThem)
+{
+    const QString drawing = showDrawing({writeModel(
+        "Modell.par", {{"Hauptwert a", 12.3456}, {"Hauptwert b", 0.0004}, {"Hauptwert c", "7,00049"}})});
+    presetWorkbench();
+    ASSERT_TRUE(take(5));
+    EXPECT_EQ(workbench->TxtHW[0]->text(), "12,346");
+    EXPECT_EQ(workbench->TxtHW[1]->text(), "0,000");
+
+    state.CurrentDocument.Status = 0;
+    state.EditedDocument = state.CurrentDocument;
+    ASSERT_TRUE(fileprops::CollectFormProperties(state));
+    cad::FileProperties file;
+    file.open(drawing, false);
+    ASSERT_TRUE(fileprops::SaveFileProperties(state, fileprops::fileTarget(file), state.CurrentDocument,
+                                              state.EditedDocument));
+    file.close();
+    file.open(drawing, true);
+    cad::PropertySet& custom = file.item("Custom");
+    const auto stored = [&](const QString& name) {
+        const cad::PropertyItem* item = custom.find(name);
+        return item ? item->value().toString() : QString("<fehlt>");
+    };
+    EXPECT_EQ(stored("Hauptwert a"), "12,3456");
+    EXPECT_EQ(stored("Hauptwert b"), "0,0004");
+    EXPECT_EQ(stored("Hauptwert c"), "7,00049");
 }
 
 TEST_F(ModelTakeOverTest, WithoutAModelNothingChanges)

@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -108,21 +109,33 @@ void FormDozezazAZ::createFrames()
     auto* copyForm = new QFormLayout(copy);
     copyForm->addRow(LabelDoku[7], copyFolders);
     copyForm->addRow(QStringLiteral("Speicherort der neuen Datei:"), TxtPfadCopy);
-    copyForm->addRow(QStringLiteral("Dokumentname:"), TxtDokuBezCopy);
-    copyForm->addRow(QStringLiteral("Revision:"), TxtRevBezCopy);
-    copyForm->addRow(QStringLiteral("Dateiname:"), TxtDateinameCopy);
+    // The naming assistant's values lie exactly over the entry boxes; the box in front is
+    // seen: the entry box, or the read-only value while the assistant holds a reservation.
+    TxtDokuBezCopyAssis = new QLineEdit(copy);
+    TxtRevBezCopyAssis = new QLineEdit(copy);
+    TxtDateinameCopyAssis = new QLineEdit(copy);
+    const auto stacked = [copy](QLineEdit* display, QLineEdit* entry) {
+        auto* cell = new QWidget(copy);
+        auto* layout = new QGridLayout(cell);
+        layout->setContentsMargins(0, 0, 0, 0);
+        display->setParent(cell);
+        display->setReadOnly(true);
+        QPalette fixed = display->palette();
+        fixed.setColor(QPalette::Base, fixed.color(QPalette::Window));
+        display->setPalette(fixed);
+        entry->setParent(cell);
+        layout->addWidget(display, 0, 0);
+        layout->addWidget(entry, 0, 0);
+        entry->raise();
+        return cell;
+    };
+    copyForm->addRow(QStringLiteral("Dokumentname:"), stacked(TxtDokuBezCopyAssis, TxtDokuBezCopy));
+    copyForm->addRow(QStringLiteral("Revision:"), stacked(TxtRevBezCopyAssis, TxtRevBezCopy));
+    copyForm->addRow(QStringLiteral("Dateiname:"), stacked(TxtDateinameCopyAssis, TxtDateinameCopy));
     ChKopieAktuell = new QCheckBox(QStringLiteral("Kopie wird aktuelle Datei"), copy);
     copyForm->addRow(ChKopieAktuell);
     CheckDatei_DokuBez = new QCheckBox(QStringLiteral("Dokumentename = Dateiname (ohne Endung)"), copy);
     copyForm->addRow(CheckDatei_DokuBez);
-    // The naming assistant's values, shown in place of the entry boxes while it holds a reservation.
-    TxtDokuBezCopyAssis = new QLineEdit(copy);
-    TxtRevBezCopyAssis = new QLineEdit(copy);
-    TxtDateinameCopyAssis = new QLineEdit(copy);
-    for (QLineEdit* box : {TxtDokuBezCopyAssis, TxtRevBezCopyAssis, TxtDateinameCopyAssis}) {
-        box->setReadOnly(true);
-        box->hide();
-    }
 
     // (2) part replacement.
     QWidget* exchange = taskframe::content(FrmTask[2]);

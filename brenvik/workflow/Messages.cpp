@@ -246,10 +246,7 @@ void TbarForwardVerw_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
     const QString caption = workbench.TbarForwardVerw->caption(index);
     db::Recordset* list = workbench.ForwardRecordset.get();
     const Context context = creatorContext(state);
-    const auto keyOfCurrent = [list] {
-        return MessageKey{static_cast<int16_t>((*list)["ADForward"].integer()), (*list)["SenderForward"].text(),
-                          (*list)["filenameForward"].text()};
-    };
+    const auto keyOfCurrent = [list] { return messageKeyAt(*list, list->currentIndex()); };
     if (caption == u"Alle löschen" || caption == u"Zeile löschen") {
         messages::clearDetail(state, workbench);
         messages::showSwitchPicture(workbench, 14);

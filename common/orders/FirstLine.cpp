@@ -2,7 +2,6 @@
 
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
-#include "platform/os/SharedFolders.h"
 
 #include <QFile>
 
@@ -10,8 +9,10 @@ namespace orders {
 
 std::optional<QString> readFirstLine(const QString& path)
 {
+    const os::PathParts parts = os::splitPath(path);
+    const os::OpenFile opened = os::OpenFolder::openRoot(parts.folder).openFile(parts.name);
     QFile file;
-    if (!os::openRegularFile(file, path))
+    if (!opened.isOpen() || !file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
     // Asking for more than the bound shows a longer line as longer.
     QByteArray bytes = file.readLine(kMaxFirstLine + 2);

@@ -4,6 +4,7 @@
 #include "common/orders/OrderContext.h"
 #include "common/orders/ProtocolTable.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -30,8 +31,10 @@ bool HeaderMailVersand(OrderContext& context, os::AnsiTextWriter& file, const QS
     ProtocolTable table(context, file);
     table.SetDispatchColumnWidths(head.landscape);
     try {
-        // The protocol lies in the shared order directory: a link there is never written through.
-        if (!file.rewrite(OrderProtocolPath)) {
+        // The protocol lies in the shared order directory: reached from it again, a link there
+        // is never written through.
+        const os::PathParts parts = os::splitPath(OrderProtocolPath);
+        if (!file.rewrite(os::openFolderFrom(context.OrderDirectory, parts.folder), parts.name)) {
             // The finder reports the failed open itself.
             if (context.program == Program::Tormida)
                 return false;

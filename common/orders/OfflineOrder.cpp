@@ -8,6 +8,7 @@
 #include "common/startup/Failure.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -270,7 +271,7 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     if (folder.isEmpty())
         return result;
     os::AnsiTextWriter file;
-    const auto order = CreateOrderProtocol(file, folder, texts.prefix, context.OrderDirectory, texts.extension);
+    const auto order = CreateOrderProtocol(file, context.OrderDirectory, folder, texts.prefix, context.OrderDirectory, texts.extension);
     if (!order) {
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Pfadname zum Plot- und Versandverzeichnis"),
                                QStringLiteral("Fehler beim Erstellen des Pfadnamens zum Plot- und Versandverzeichnis!"),
@@ -306,7 +307,7 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
                                caught);
         // A protocol cut short is never released: it goes like a declined one.
         file.close();
-        os::removeFileAt(result.protocolPath);
+        os::removeFileUnder(result.protocolPath, context.OrderDirectory);
         result.protocolPath.clear();
         return result;
     }

@@ -159,13 +159,17 @@ QString FixDriveBackslash(const QString& path)
     return path;
 }
 
-std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& folder, const QString& prefix,
+std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& orderDirectory,
+                                            const QString& folder, const QString& prefix,
                                             const QString& releasedFolder, const QString& releasedExtension,
                                             const QString& besideExtension)
 {
     const QDir dir(folder);
-    const os::OpenFolder released = os::OpenFolder::openRoot(releasedFolder);
-    const os::OpenFolder beside = os::OpenFolder::openRoot(folder);
+    const os::OpenFolder released = os::openFolderFrom(orderDirectory, releasedFolder);
+    // The folder was checked long before: it is reached again here, never through a link.
+    const os::OpenFolder beside = os::openFolderFrom(orderDirectory, folder);
+    if (!beside.isOpen())
+        return std::nullopt;
     QDateTime moment = runtime::Clock::now();
     for (int ahead = 0; ahead < order_files::kMaxSecondsAhead; ++ahead, moment = moment.addSecs(1)) {
         NewOrder order;
@@ -179,7 +183,7 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
         if (!besideExtension.isEmpty()
             && beside.kind(order.OrderNo + QLatin1Char('.') + besideExtension) != os::EntryKind::Missing)
             continue;
-        if (file.create(order.protocolPath))
+        if (file.create(beside, order.OrderNo + QStringLiteral(".txt")))
             return order;
         if (beside.kind(order.OrderNo + QStringLiteral(".txt")) == os::EntryKind::Missing)
             return std::nullopt;

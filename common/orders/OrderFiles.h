@@ -43,12 +43,13 @@ struct NewOrder {
     records::TimeStampParts TimeStampParts;    // the parts of the stamp in the name
 };
 
-// Creates <folder>/<prefix><stamp>.txt exclusively and leaves it open in file. The stamp is
-// now, or the next second at which neither that protocol nor the released copy
-// <releasedFolder>/<name>.<releasedExtension> exists (no copy looked for when releasedFolder
-// is empty), nor <folder>/<name>.<besideExtension> when that is given. Nothing when the
-// folder cannot take the file.
-std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& folder, const QString& prefix,
+// Creates <folder>/<prefix><stamp>.txt exclusively and leaves it open in file, folder reached
+// from orderDirectory without a link. The stamp is now, or the next second at which neither
+// that protocol nor the released copy <releasedFolder>/<name>.<releasedExtension> exists (no
+// copy looked for when releasedFolder is empty), nor <folder>/<name>.<besideExtension> when
+// that is given. Nothing when the folder cannot take the file.
+std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& orderDirectory,
+                                            const QString& folder, const QString& prefix,
                                             const QString& releasedFolder = {},
                                             const QString& releasedExtension = {},
                                             const QString& besideExtension = {});

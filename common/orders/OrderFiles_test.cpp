@@ -1,6 +1,7 @@
 #include "common/orders/OrderFiles.h"
 
 #include "common/orders/FirstLine.h"
+#include "common/orders/MailProtocolHead.h"
 #include "common/orders/OrderContext.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
@@ -72,13 +73,13 @@ TEST_F(OrderFilesTest, OrdersOfTheSameSecondTakeTheNextFreeSecond)
     const QString user = rootPath(QStringLiteral("Auftraege/RECHNER/anna"));
     QDir().mkpath(user);
     os::AnsiTextWriter file;
-    const auto first = orders::CreateOrderProtocol(file, user, QStringLiteral("PlotKVP"), orderDirectory,
+    const auto first = orders::CreateOrderProtocol(file, orderDirectory, user, QStringLiteral("PlotKVP"), orderDirectory,
                                                    QStringLiteral("kvp"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->OrderNo, QStringLiteral("PlotKVP260304050607"));
     EXPECT_EQ(first->TimeStampParts[5], QStringLiteral("07"));
     file.close();
-    const auto second = orders::CreateOrderProtocol(file, user, QStringLiteral("PlotKVP"), orderDirectory,
+    const auto second = orders::CreateOrderProtocol(file, orderDirectory, user, QStringLiteral("PlotKVP"), orderDirectory,
                                                     QStringLiteral("kvp"));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->OrderNo, QStringLiteral("PlotKVP260304050608"));
@@ -86,12 +87,34 @@ TEST_F(OrderFilesTest, OrdersOfTheSameSecondTakeTheNextFreeSecond)
     file.close();
     // Another user's released copy of the next second blocks that name too.
     writeBytes(QDir(orderDirectory).filePath(QStringLiteral("PlotKVP260304050609.kvp")), "x");
-    const auto third = orders::CreateOrderProtocol(file, user, QStringLiteral("PlotKVP"), orderDirectory,
+    const auto third = orders::CreateOrderProtocol(file, orderDirectory, user, QStringLiteral("PlotKVP"), orderDirectory,
                                                    QStringLiteral("kvp"));
     ASSERT_TRUE(third);
     EXPECT_EQ(third->OrderNo, QStringLiteral("PlotKVP260304050610"));
     file.close();
-    EXPECT_FALSE(orders::CreateOrderProtocol(file, rootPath(QStringLiteral("fehlt")), QStringLiteral("PlotKVP")));
+    EXPECT_FALSE(orders::CreateOrderProtocol(file, orderDirectory, rootPath(QStringLiteral("fehlt")), QStringLiteral("PlotKVP")));
+}
+
+// The user's folder, checked when the send began, is a link to a folder outside by the time
+// the protocol is made and its head written: neither reaches the folder outside.
+TEST_F(OrderFilesTest, AProtocolIsNeverMadeOrRewrittenThroughAUserFolderTurnedLink)
+{
+    orderDirectory = rootPath(QStringLiteral("Auftraege"));
+    const QString user = orderDirectory + QStringLiteral("/RECHNER/anna");
+    const QString outside = rootPath(QStringLiteral("draussen"));
+    QDir().mkpath(QFileInfo(user).path());
+    QDir().mkpath(outside);
+    writeBytes(outside + QStringLiteral("/E-MailE260304050607.txt"), "fremd");
+    ASSERT_TRUE(QFile::link(outside, user));
+
+    os::AnsiTextWriter file;
+    EXPECT_FALSE(orders::CreateOrderProtocol(file, orderDirectory, user, QStringLiteral("E-MailE")));
+    auto ctx = context();
+    ui.expectBox(QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
+                 QStringLiteral("Fehler beim Erstellen Versandprotokoll!"));
+    EXPECT_FALSE(orders::HeaderMailVersand(ctx, file, user + QStringLiteral("/E-MailE260304050607.txt"), {}));
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("E-MailE260304050607.txt")});
+    EXPECT_EQ(bytesOf(outside + QStringLiteral("/E-MailE260304050607.txt")), QByteArray("fremd"));
 }
 
 TEST_F(OrderFilesTest, ReleaseCopiesBytesAndSepListsDrawings)

@@ -1,6 +1,6 @@
 #include "common/orders/ZipRun.h"
 
-#include "platform/office/ZipWriter.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 
@@ -12,7 +12,6 @@ namespace orders {
 namespace zip_run {
 
 constexpr int kFileNotFound = 53;
-constexpr int kFileAlreadyExists = 58;
 
 }  // namespace zip_run
 
@@ -36,9 +35,11 @@ QString KiloByteText(double kiloBytes)
     return runtime::formatNumber(kiloBytes, decimals, runtime::Grouping::Thousands);
 }
 
-ZipRun::ZipRun(QString archivePath, QString password, int level, bool keepPaths)
-    : archivePath_(std::move(archivePath)), password_(std::move(password)), level_(level), keepPaths_(keepPaths)
+ZipRun::ZipRun(QString archivePath, QString password, int level, bool keepPaths, QString root)
+    : archivePath_(std::move(archivePath)), keepPaths_(keepPaths), root_(std::move(root)), writer_(archivePath_, root_)
 {
+    writer_.setPassword(password);
+    writer_.setLevel(level);
 }
 
 bool ZipRun::add(const QString& path)
@@ -47,38 +48,28 @@ bool ZipRun::add(const QString& path)
     QString name = keepPaths_ ? file.absoluteFilePath() : file.fileName();
     while (name.startsWith(u'/'))
         name.remove(0, 1);
-    // Archives are unpacked on file systems that ignore letter case.
-    if (taken_.contains(name.toLower())) {
-        if (duplicate_.isEmpty())
-            duplicate_ = path;
+    const os::PathParts parts = os::splitPath(file.absoluteFilePath());
+    std::shared_ptr<const os::OpenFolder>& folder = folders_[parts.folder];
+    if (!folder)
+        folder = std::make_shared<const os::OpenFolder>(os::openFolderFrom(root_, parts.folder));
+    if (writer_.addFile(folder, parts.name, name) != office::ZipWriter::Added::Added)
         return false;
-    }
-    taken_.insert(name.toLower());
     files_ << path;
-    names_ << name;
     return true;
 }
 
 void ZipRun::write(const std::function<void()>& tick, std::chrono::milliseconds interval)
 {
-    if (!duplicate_.isEmpty())
-        throw runtime::Error(zip_run::kFileAlreadyExists, QStringLiteral("Zip"),
-                             QStringLiteral("Der Name der Datei '%1' kommt im Archiv schon vor.").arg(duplicate_));
-    office::ZipWriter writer(archivePath_);
-    writer.setPassword(password_);
-    writer.setLevel(level_);
     QElapsedTimer sinceTick;
     sinceTick.start();
-    writer.setProgress([&](double done) {
+    writer_.setProgress([&](double done) {
         percent_ = qBound(0, int(done * 100.0), 100);
         if (sinceTick.elapsed() >= interval.count()) {
             sinceTick.restart();
             tick();
         }
     });
-    for (qsizetype i = 0; i < files_.size(); ++i)
-        writer.addFile(files_.at(i), names_.at(i));
-    writer.write();
+    writer_.write();
     percent_ = 100;
     if (!QFileInfo::exists(archivePath_))
         throw runtime::Error(zip_run::kFileNotFound, QStringLiteral("Zip"),

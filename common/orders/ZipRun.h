@@ -1,15 +1,19 @@
 #pragma once
 // One archive of a send: the files added by entry name (the full path or the file name),
-// an optional password (AES-256) and a compression level, written in one go. A name met a
+// an optional password (AES-256) and a compression level, written in one go. Each file is
+// opened through platform/os's door when it is added and zipped as it was then. A name met a
 // second time fails the archive instead of replacing the first entry. Beside it the levels
 // of the compression choices and the size text of an archive.
 
-#include <QSet>
+#include "platform/office/ZipWriter.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace orders {
 
@@ -23,13 +27,17 @@ QString KiloByteText(double kiloBytes);
 
 class ZipRun {
 public:
-    // An archive at archivePath; keepPaths names entries by their full path, else by file name.
-    ZipRun(QString archivePath, QString password, int level, bool keepPaths);
+    // An archive at archivePath; keepPaths names entries by their full path, else by file
+    // name. The archive's folder and files under root (the order directory) are reached
+    // from it without a link.
+    ZipRun(QString archivePath, QString password, int level, bool keepPaths, QString root);
 
-    // Adds the file; false when its entry name is taken already.
+    // Adds the file; false when its entry name is taken already (letter case ignored) or no
+    // regular file of a single name stands there, which fails the write.
     bool add(const QString& path);
     // Writes the archive, calling tick with the progress at most every interval. Throws
-    // runtime::Error when it fails, a name was met twice or the file was not written.
+    // runtime::Error when it fails, a name was met twice, an added file was not there or
+    // changed since, or the file was not written.
     void write(const std::function<void()>& tick, std::chrono::milliseconds interval);
     // The progress of the running write in percent (0 to 100).
     int percent() const { return percent_; }
@@ -38,13 +46,11 @@ public:
 
 private:
     QString archivePath_;
-    QString password_;
-    int level_;
     bool keepPaths_;
+    QString root_;
+    office::ZipWriter writer_;
+    QHash<QString, std::shared_ptr<const os::OpenFolder>> folders_;  // by path, each opened once
     QStringList files_;
-    QStringList names_;
-    QSet<QString> taken_;  // entry names in lower case
-    QString duplicate_;    // the first file whose name was taken
     int percent_ = 0;
 };
 

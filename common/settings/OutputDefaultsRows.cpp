@@ -1,7 +1,6 @@
 #include "common/settings/OutputDefaultsRows.h"
 
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "common/settings/UserGroupRows.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -17,30 +16,17 @@ runtime::Error notNumeric(const QString& errorSource, const QString& text)
 
 }  // namespace outputdefaultsrows
 
-db::Recordset userGroupRows(const db::Connection& connection, const QString& userName, const QString& group,
-                            const QString& key)
-{
-    QString sql = QStringLiteral("SELECT MIN(rowid) AS id, Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ?");
-    QVariantList parameters{userName, group};
-    if (!key.isEmpty()) {
-        sql += QStringLiteral(" AND Feld3 = ?");
-        parameters << key;
-    }
-    sql += QStringLiteral(" GROUP BY Feld1, Feld2, Feld3, Feld4, Feld5 ORDER BY MIN(rowid)");
-    return db::Recordset(connection, sql, parameters);
-}
-
 DefaultsStored storeOutputDefaults(const db::Connection& connection, const QString& userName, const QString& group,
                                    const OutputDefaultsChoice& choice, OutputDefaults& defaults,
                                    const QString& errorSource)
 {
     using outputdefaultsrows::notNumeric;
-    db::Recordset rows = userGroupRows(connection, userName, group);
+    UserGroupRows write(connection, userName, group);
+    db::Recordset& rows = write.rows();
     if (rows.recordCount() == 0)
         return DefaultsStored::NoRows;
     OutputDefaults stored = defaults;
     bool printerStored = false;
-    db::Transaction transaction(connection);
     for (; !rows.eof(); rows.moveNext()) {
         const QString key = rows[QStringLiteral("Feld3")].text().toUpper();
         QString value;
@@ -70,10 +56,9 @@ DefaultsStored storeOutputDefaults(const db::Connection& connection, const QStri
         } else {
             continue;
         }
-        connection.execute(QStringLiteral("UPDATE Ini SET Feld4 = ? WHERE rowid = ?"),
-                           {value, rows[QStringLiteral("id")].value()});
+        write.set({{QStringLiteral("Feld4"), value}});
     }
-    transaction.commit();
+    write.commit();
     defaults = stored;
     return printerStored ? DefaultsStored::StoredWithPrinter : DefaultsStored::Stored;
 }
@@ -81,13 +66,11 @@ DefaultsStored storeOutputDefaults(const db::Connection& connection, const QStri
 bool storeStoragePlace(const db::Connection& connection, const QString& userName, const QString& group, int16_t place,
                        const QString& folder)
 {
-    db::Recordset rows = userGroupRows(connection, userName, group, QStringLiteral("Pfadname"));
-    if (rows.recordCount() == 0)
+    UserGroupRows write(connection, userName, group, QStringLiteral("Pfadname"));
+    if (write.rows().recordCount() == 0)
         return false;
-    db::Transaction transaction(connection);
-    connection.execute(QStringLiteral("UPDATE Ini SET Feld4 = ?, Feld5 = ? WHERE rowid = ?"),
-                       {QString::number(place), folder, rows[QStringLiteral("id")].value()});
-    transaction.commit();
+    write.set({{QStringLiteral("Feld4"), QString::number(place)}, {QStringLiteral("Feld5"), folder}});
+    write.commit();
     return true;
 }
 

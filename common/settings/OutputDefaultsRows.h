@@ -11,7 +11,6 @@
 
 namespace db {
 class Connection;
-class Recordset;
 }
 namespace ui {
 class Ui;
@@ -32,11 +31,6 @@ struct OutputDefaultsChoice {
 
 // What storeOutputDefaults found and wrote.
 enum class DefaultsStored { NoRows, Stored, StoredWithPrinter };
-
-// The user's settings rows of group (and key, when given): rowid as "id" and Feld3, each
-// distinct row once, in the order they were written.
-db::Recordset userGroupRows(const db::Connection& connection, const QString& userName, const QString& group,
-                            const QString& key = QString());
 
 // Writes choice into every row of the user's group whose upper-cased key is PRINTER,
 // PAPERSIZE, COLORMODE, NUMCOPIES, ORIENTATION or PLOTSCALE, in one transaction, and then

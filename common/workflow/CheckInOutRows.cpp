@@ -44,19 +44,31 @@ void showLockBox(const Context& context, int16_t kind, const QString& filename)
     context.ui->message(ui::Box{title, lines, ui::Icon::Warning, ui::Buttons::Ok, 0});
 }
 
+// This user's rows of the kind on this computer for the file, in the order written.
+db::Recordset ownRows(const Context& context, int16_t kind, const QString& filename, db::LockType lock)
+{
+    return db::Recordset(context.connection,
+                         QStringLiteral("SELECT * FROM CheckInOut WHERE ") + kOwnRowCondition
+                             + QStringLiteral(" ORDER BY ") + db::kRowKey,
+                         {kind, context.userName, context.computerName, filename}, lock);
+}
+
 // Deletes the first own row of the kind for the file.
 bool deleteOwnRow(const Context& context, int16_t kind, const QString& filename, const QString& failureText)
 {
     if (context.checkInOutOn != 1 || filename.isEmpty())
         return true;
     try {
-        const QList<qint64> rows = rowKeysWhere(context.connection, kOwnRowCondition,
-                                                {kind, context.userName, context.computerName, filename});
-        if (rows.isEmpty())
+        // A look without the lock spares it when there is nothing to delete; the row is then
+        // read again under it, since a number read before waiting for the lock could meanwhile
+        // belong to another user's row.
+        if (ownRows(context, kind, filename, db::LockType::ReadOnly).eof())
             return true;
         db::Transaction transaction(context.connection);
-        context.connection.execute(
-            QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey + QStringLiteral(" = ?"), {rows.first()});
+        db::Recordset rows = ownRows(context, kind, filename, db::LockType::Optimistic);
+        if (rows.eof())
+            return true;
+        rows.deleteRow();
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {
@@ -90,27 +102,34 @@ void RegisterInWork(const Context& context, QString& dokuBez, QString& revBez, c
     if (context.checkInOutOn != 1 || (context.program == Program::Finder && filename.isEmpty()))
         return;
     try {
-        db::Recordset rows(context.connection,
-                           QStringLiteral("SELECT ") + db::kRowKey
-                               + QStringLiteral(" AS RowKey, DokuBezNutzer, RevBezNutzer FROM CheckInOut "
-                                                "WHERE ")
-                               + kOwnRowCondition + QStringLiteral(" ORDER BY ") + db::kRowKey,
-                           {kind::InWork, context.userName, context.computerName, filename}, db::LockType::ReadOnly);
+        // A look without the lock spares it when the row stands as it should.
+        if (const db::Recordset held = ownRows(context, kind::InWork, filename, db::LockType::ReadOnly);
+            !held.eof() && held.textAt(0, held.fieldIndex(QStringLiteral("DokuBezNutzer"))) != kLeer
+            && held.textAt(0, held.fieldIndex(QStringLiteral("RevBezNutzer"))) != kLeer) {
+            dokuBez = orLeer(dokuBez);
+            revBez = orLeer(revBez);
+            return;
+        }
+        // The document's names for a new row, looked up before the write lock, since the
+        // look-up may show its own boxes.
+        QString foundDokuBez;
+        QString foundRevBez;
+        const bool found = (dokuBez.isEmpty() || revBez.isEmpty()) && context.findDocumentByFileName
+                           && context.findDocumentByFileName(lookUpTableOf(filename), filename, foundDokuBez,
+                                                             foundRevBez)
+                                  .value_or(false);
+        // Read again under the write lock: a number read before waiting for it could
+        // meanwhile belong to another user's row.
+        db::Transaction transaction(context.connection);
+        db::Recordset rows = ownRows(context, kind::InWork, filename, db::LockType::Optimistic);
         if (rows.eof()) {
-            if ((dokuBez.isEmpty() || revBez.isEmpty()) && context.findDocumentByFileName) {
-                QString foundDokuBez;
-                QString foundRevBez;
-                if (context.findDocumentByFileName(lookUpTableOf(filename), filename, foundDokuBez, foundRevBez)
-                        .value_or(false)) {
-                    dokuBez = foundDokuBez;
-                    revBez = foundRevBez;
-                }
+            if (found) {
+                dokuBez = foundDokuBez;
+                revBez = foundRevBez;
             }
             dokuBez = orLeer(dokuBez);
             revBez = orLeer(revBez);
-            const Row row = ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename);
-            db::Transaction transaction(context.connection);
-            insertRow(context.connection, row);
+            insertRow(context.connection, ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename));
             transaction.commit();
             return;
         }
@@ -118,9 +137,7 @@ void RegisterInWork(const Context& context, QString& dokuBez, QString& revBez, c
         revBez = orLeer(revBez);
         if (rows["DokuBezNutzer"].textOrEmpty() != kLeer && rows["RevBezNutzer"].textOrEmpty() != kLeer)
             return;
-        const Row row = ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename);
-        db::Transaction transaction(context.connection);
-        rewriteRow(context.connection, rows["RowKey"].integer(), row);
+        setRow(rows, ownRow(context, kind::InWork, dokuBez, revBez, dateiname, filename));
         transaction.commit();
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Eintrag 'In Arbeit'!"), caught);

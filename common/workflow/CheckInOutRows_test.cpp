@@ -1,7 +1,9 @@
 #include "common/workflow/CheckInOutRows.h"
 
+#include "common/workflow/ReviewRows.h"
 #include "common/workflow/WorkflowTest.h"
 #include "platform/db/Recordset.h"
+#include "testing/database/RowNumberTaken.h"
 
 #include <functional>
 
@@ -133,6 +135,52 @@ TEST_F(CheckInOutRowsTest, ARowLockedByAnotherConnectionStays)
     holder.execute("ROLLBACK");
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(ui.boxes().size(), 4);
+}
+
+TEST_F(CheckInOutRowsTest, AnOwnRowReplacedWhileWaitingForTheLockLeavesTheRowThatTookItsNumber)
+{
+    using row_number_taken::kOtherUsersRow;
+    const Row reworkAnswer = message(11, "hahn", "mueller");
+    struct Case {
+        const char* operation;
+        Row own;
+        std::function<void(const Context& c)> run;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"DeleteInWorkEntry", ownRow(1, "/cad/a.par"),
+         [](const Context& c) { EXPECT_TRUE(workflow::DeleteInWorkEntry(c, "/cad/a.par")); },
+         {kOtherUsersRow}},
+        {"DeleteInReviewEntry", ownRow(3, "/cad/a.par"),
+         [](const Context& c) { EXPECT_TRUE(workflow::DeleteInReviewEntry(c, "/cad/a.par")); },
+         {kOtherUsersRow}},
+        {"RegisterInWork", Row{"leer", "leer", "a.par", 1, "mueller", "PC7", QDateTime(), "/cad/a.par", QString()},
+         [](const Context& c) {
+             QString name = "W1", revision = "A";
+             workflow::RegisterInWork(c, name, revision, "a.par", "/cad/a.par");
+         },
+         {kOtherUsersRow, "1 mueller PC7 /cad/a.par "}},
+        {"SetReviewEntry", reworkAnswer,
+         [](const Context& c) { EXPECT_TRUE(workflow::SetReviewEntry(c, "W1", "A", "Welle.par", "hahn", kPath)); },
+         {kOtherUsersRow, "5 mueller hahn /cad/Welle.par "}},
+    };
+    for (const auto form : {row_number_taken::CheckInOutForm::KeptNumbers, row_number_taken::CheckInOutForm::ReusedNumbers}) {
+        SCOPED_TRACE(row_number_taken::nameOf(form));
+        row_number_taken::useForm(connection, form);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.operation);
+            row_number_taken::expectAfterTheBox(
+                connection, form, [&] { addRow(c.own); },
+                [&] {
+                    row_number_taken::whileTheNumberIsTaken(databasePath(), [&](const db::Connection& own) {
+                        Context mine = context(Program::Creator);
+                        mine.connection = own;
+                        c.run(mine);
+                    });
+                },
+                c.expected);
+        }
+    }
 }
 
 TEST_F(CheckInOutRowsTest, OtherFailuresAreReportedAndAnswerFalse)

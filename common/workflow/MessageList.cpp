@@ -50,6 +50,41 @@ QString messageKindText(int kind, Program program)
     }
 }
 
+namespace {
+
+// The list's columns that show a row's other values, in the order of shownValues().
+const char* const kShownFields[] = {"DokuBezForward", "RevBezForward", "DateTimeForward", "DateinameForward",
+                                    "KommentarForward"};
+
+bool hasCommentColumn(const db::Connection& connection)
+{
+    for (const db::ColumnInfo& column : connection.columns(QStringLiteral("CheckInOut")))
+        if (column.name.compare(QLatin1String("KommentarNutzer"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// What the list shows of the current CheckInOut row in its columns kShownFields.
+QVariantList shownValues(db::Recordset& rows, bool withComment)
+{
+    return {rows["DokuBezNutzer"].value(), rows["RevBezNutzer"].value(),
+            rows["DateTimeNutzer"].value().toDateTime().toString(QStringLiteral("dd.MM.yy hh:mm")),
+            rows["DateinameNutzer"].value(),
+            withComment ? rows["KommentarNutzer"].value()
+                        : QVariant(QStringLiteral("Kommentarspalte fehlt in 'CheckInOut'!"))};
+}
+
+// The values as the list's text columns show them.
+QStringList shownTexts(const QVariantList& values)
+{
+    QStringList texts;
+    for (const QVariant& value : values)
+        texts.append(value.toString());
+    return texts;
+}
+
+}  // namespace
+
 std::shared_ptr<db::Recordset> newMessageList()
 {
     auto list = std::make_shared<db::Recordset>();
@@ -68,9 +103,7 @@ void appendMessages(const db::Connection& connection, const QString& user, db::R
                           : program == Program::Finder
                               ? QStringLiteral("ADNutzer IN (6, 7, 91, 92, 11, 12, 31, 32, 41, 42, 51, 52)")
                               : QStringLiteral("ADNutzer IN (6, 7, 91, 92, 11, 12, 31, 32, 41, 42)");
-    bool withComment = false;
-    for (const db::ColumnInfo& column : connection.columns(QStringLiteral("CheckInOut")))
-        withComment = withComment || column.name.compare(QLatin1String("KommentarNutzer"), Qt::CaseInsensitive) == 0;
+    const bool withComment = hasCommentColumn(connection);
     db::Recordset rows(connection,
                        QStringLiteral("SELECT ADNutzer, DokuBezNutzer, RevBezNutzer, AnwenderNutzer, DateTimeNutzer, "
                                       "DateinameNutzer, filenameNutzer")
@@ -83,15 +116,11 @@ void appendMessages(const db::Connection& connection, const QString& user, db::R
         list.addNew();
         list["ADForward"].setValue(kind);
         list["ArtForward"].setValue(messageKindText(kind, program));
-        list["DokuBezForward"].setValue(rows["DokuBezNutzer"].value());
-        list["RevBezForward"].setValue(rows["RevBezNutzer"].value());
         list["SenderForward"].setValue(rows["AnwenderNutzer"].value());
-        list["DateTimeForward"].setValue(
-            rows["DateTimeNutzer"].value().toDateTime().toString(QStringLiteral("dd.MM.yy hh:mm")));
-        list["DateinameForward"].setValue(rows["DateinameNutzer"].value());
         list["filenameForward"].setValue(rows["filenameNutzer"].value());
-        list["KommentarForward"].setValue(withComment ? rows["KommentarNutzer"].value()
-                                                      : QVariant(QStringLiteral("Kommentarspalte fehlt in 'CheckInOut'!")));
+        const QVariantList shown = shownValues(rows, withComment);
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            list[QString::fromLatin1(kShownFields[i])].setValue(shown.at(i));
         list.update();
     }
 }
@@ -108,16 +137,31 @@ void markMessagesRead(const db::Connection& connection, const QString& user, con
     transaction.commit();
 }
 
+MessageKey messageKeyAt(const db::Recordset& list, int index)
+{
+    const auto text = [&](const char* field) { return list.textAt(index, list.fieldIndex(QString::fromLatin1(field))); };
+    MessageKey key{int16_t(list.valueAt(index, list.fieldIndex(QStringLiteral("ADForward"))).toInt()),
+                   text("SenderForward"), text("filenameForward"), {}};
+    for (const char* field : kShownFields)
+        key.shown.append(text(field));
+    return key;
+}
+
 void deleteMessages(const db::Connection& connection, const QString& user, const QList<MessageKey>& messages)
 {
     static const QList<int> unread{6, 11, 31, 41, 51, 91};
     db::Transaction transaction(connection);
+    const bool withComment = hasCommentColumn(connection);
     for (const MessageKey& message : messages) {
         // The list keeps the kind it read; showing a message has marked it read since.
         const int read = unread.contains(message.kind) ? message.kind + 1 : message.kind;
-        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer IN (?, ?) AND AnwenderNutzer = ? "
+        db::Recordset rows(connection,
+                           QStringLiteral("SELECT * FROM CheckInOut WHERE ADNutzer IN (?, ?) AND AnwenderNutzer = ? "
                                           "AND RechnerNutzer = ? AND filenameNutzer = ?"),
                            {message.kind, read, message.sender, user, message.filename});
+        for (; !rows.eof(); rows.moveNext())
+            if (shownTexts(shownValues(rows, withComment)) == message.shown)
+                rows.deleteRow();
     }
     transaction.commit();
 }

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -15,12 +16,16 @@ namespace db { class Recordset; }
 
 namespace workflow {
 
-// One message as the list keys it: kind, sender and file.
+// One message as the list showed it: kind, sender and file, and the texts of its other columns.
 struct MessageKey {
     int16_t kind = 0;
     QString sender;
     QString filename;
+    QStringList shown;  // name, revision, time, file name and comment as the list shows them
 };
+
+// The message of the list's row at index (among the rows shown).
+MessageKey messageKeyAt(const db::Recordset& list, int index);
 
 // The text of a kind in the column "Aufgabe" of the program's list; empty for a kind the
 // list does not show. The finder also names invalid answers and messages in preparation.
@@ -44,7 +49,8 @@ void markMessagesRead(const db::Connection& connection, const QString& user, con
                       Program program = Program::Creator);
 
 // Deletes the user's messages of these keys, an unread kind also in its read form (the
-// list keeps the kind it read), all in one transaction.
+// list keeps the kind it read), all in one transaction; a row that no longer shows what the
+// list showed (a forwarding renewed since, with its new comment) stays.
 void deleteMessages(const db::Connection& connection, const QString& user, const QList<MessageKey>& messages);
 
 }  // namespace workflow

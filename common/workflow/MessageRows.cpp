@@ -1,6 +1,7 @@
 #include "common/workflow/MessageRows.h"
 
 #include "common/workflow/RowSupport.h"
+#include "platform/db/HeldRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
@@ -34,11 +35,13 @@ void RegisterForwarding(const Context& context, int16_t kind, const QString& dok
                         const QString& dateiname, const QString& recipient, const QString& filename)
 {
     try {
-        QList<qint64> overwrite;
+        // Each row to renew: its number and the values read that make it this forwarding.
+        QList<std::pair<qint64, QList<db::ColumnValue>>> overwrite;
         {
             db::Recordset rows(context.connection,
                                QStringLiteral("SELECT ") + db::kRowKey
-                                   + QStringLiteral(" AS RowKey, ADNutzer FROM CheckInOut WHERE ")
+                                   + QStringLiteral(" AS RowKey, ADNutzer, AnwenderNutzer, RechnerNutzer, filenameNutzer "
+                                                    "FROM CheckInOut WHERE ")
                                    + kForwardingCondition + QStringLiteral(" ORDER BY ")
                                    + db::kRowKey,
                                {context.userName, recipient, filename}, db::LockType::ReadOnly);
@@ -56,7 +59,10 @@ void RegisterForwarding(const Context& context, int16_t kind, const QString& dok
                 if (context.program == Program::Finder && rows["ADNutzer"].integer() == kind::ForwardDelivered
                     && !mayOverwrite(context, recipient, filename))
                     break;
-                overwrite.append(rows["RowKey"].integer());
+                QList<db::ColumnValue> held;
+                for (const char* column : {"ADNutzer", "AnwenderNutzer", "RechnerNutzer", "filenameNutzer"})
+                    held.append({QString::fromLatin1(column), rows[QString::fromLatin1(column)].value()});
+                overwrite.append({rows["RowKey"].integer(), held});
             }
         }
         if (overwrite.isEmpty())
@@ -65,12 +71,12 @@ void RegisterForwarding(const Context& context, int16_t kind, const QString& dok
         db::Transaction transaction(context.connection);
         // After the finder's question a row is renewed only while it is still this forwarding:
         // its number may have gone to another row meanwhile.
-        for (const qint64 rowKey : overwrite)
-            context.connection.execute(QStringLiteral("UPDATE CheckInOut SET DokuBezNutzer = ?, RevBezNutzer = ?, "
-                                                      "ADNutzer = ?, KommentarNutzer = ? WHERE ")
-                                           + db::kRowKey + QStringLiteral(" = ? AND ") + kForwardingCondition,
-                                       {orLeer(dokuBez), orLeer(revBez), kind, comment, rowKey, context.userName,
-                                        recipient, filename});
+        for (const auto& [rowKey, held] : overwrite)
+            db::updateWhileHolding(context.connection, QStringLiteral("CheckInOut"), rowKey, held,
+                                   {{QStringLiteral("DokuBezNutzer"), orLeer(dokuBez)},
+                                    {QStringLiteral("RevBezNutzer"), orLeer(revBez)},
+                                    {QStringLiteral("ADNutzer"), kind},
+                                    {QStringLiteral("KommentarNutzer"), comment}});
         transaction.commit();
     } catch (const std::exception& caught) {
         reportRowFailure(context, QStringLiteral("Fehler beim Eintrag Dokument zum Weiterleiten!"), caught);

@@ -1,6 +1,8 @@
 #include "common/workflow/MessageRows.h"
 
+#include "common/workflow/MessageList.h"
 #include "common/workflow/WorkflowTest.h"
+#include "platform/db/Recordset.h"
 #include "testing/database/RowNumberTaken.h"
 #include "testing/database/WriteDuringBoxUi.h"
 
@@ -41,6 +43,25 @@ TEST_F(MessageRowsTest, AForwardingRenewedAfterTheFindersQuestionLeavesTheRowTha
             },
             {row_number_taken::kOtherUsersRow});
     });
+}
+
+// The list's deletion takes only rows that still show what the list showed: a forwarding
+// the sender renewed while the list stood, with its new comment, stays unseen by no one.
+TEST_F(MessageRowsTest, TheListDeletesOnlyMessagesThatStillShowWhatItShowed)
+{
+    addRow(message(91, "schulz", "mueller", "erste"));
+    addRow(message(31, "hahn", "mueller", "frei"));
+    addRow(message(91, "schulz", "meier", "erste"));
+    const std::shared_ptr<db::Recordset> list = workflow::newMessageList();
+    workflow::appendMessages(connection, "mueller", *list);
+    ASSERT_EQ(list->recordCount(), 2);
+    connection.execute("UPDATE CheckInOut SET KommentarNutzer = 'neu', DateTimeNutzer = ? WHERE AnwenderNutzer = "
+                       "'schulz' AND RechnerNutzer = 'mueller'",
+                       {now});
+    workflow::deleteMessages(connection, "mueller",
+                             {workflow::messageKeyAt(*list, 0), workflow::messageKeyAt(*list, 1)});
+    EXPECT_EQ(rows(), (QStringList{"91 schulz mueller W1 A /cad/Welle.par 07.03.05 09:00:00 neu",
+                                   "91 schulz meier W1 A /cad/Welle.par 01.03.05 08:30:00 erste"}));
 }
 
 TEST_F(MessageRowsTest, CommentsOfEarlierForwardings)

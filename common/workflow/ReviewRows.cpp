@@ -1,6 +1,7 @@
 #include "common/workflow/ReviewRows.h"
 
 #include "common/workflow/RowSupport.h"
+#include "platform/db/HeldRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
@@ -20,18 +21,19 @@ const QString kNoNotice =
 const QString kRequestCondition = QStringLiteral("ADNutzer IN (5, 6, 7) AND filenameNutzer = ?");
 
 // Gives the row of the number kind, sender, addressee and comment "to" only while it still
-// holds "from" (texts letter for letter): a row changed meanwhile, or another that took its
-// number, is left alone. True when the row was written.
+// holds "from": a row changed meanwhile, or another that took its number, is left alone.
+// True when the row was written.
 bool rewriteHeldRow(const db::Connection& connection, qint64 rowKey, const QVariantList& from, const QVariantList& to)
 {
-    return connection.execute(
-               QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, RechnerNutzer = ?, "
-                              "KommentarNutzer = ? WHERE ")
-                   + db::kRowKey
-                   + QStringLiteral(" = ? AND ADNutzer IS ? AND AnwenderNutzer IS ? COLLATE BINARY AND RechnerNutzer "
-                                    "IS ? COLLATE BINARY AND KommentarNutzer IS ? COLLATE BINARY"),
-               to + QVariantList{rowKey} + from)
-           > 0;
+    static const QStringList columns{QStringLiteral("ADNutzer"), QStringLiteral("AnwenderNutzer"),
+                                     QStringLiteral("RechnerNutzer"), QStringLiteral("KommentarNutzer")};
+    QList<db::ColumnValue> held;
+    QList<db::ColumnValue> changes;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        held.append({columns.at(i), from.at(i)});
+        changes.append({columns.at(i), to.at(i)});
+    }
+    return db::updateWhileHolding(connection, QStringLiteral("CheckInOut"), rowKey, held, changes);
 }
 
 void warn(const Context& context, const QString& text)
@@ -44,34 +46,41 @@ void warn(const Context& context, const QString& text)
 bool SetReviewEntry(const Context& context, const QString& dokuBez, const QString& revBez, const QString& dateiname,
                     const QString& reviewer, const QString& filename)
 {
+    const auto messagesToEditor = [&](db::LockType lock) {
+        return db::Recordset(context.connection,
+                             QStringLiteral("SELECT * FROM CheckInOut WHERE ADNutzer > 2 AND ADNutzer < 90 "
+                                            "AND RechnerNutzer = ? AND filenameNutzer = ? ORDER BY ")
+                                 + db::kRowKey,
+                             {context.userName, filename}, lock);
+    };
+    const auto renewable = [](db::Recordset& rows) {
+        const qint64 kind = rows["ADNutzer"].integer();
+        return kind == 11 || kind == 12;
+    };
     try {
-        db::Recordset rows(context.connection,
-                           QStringLiteral("SELECT ") + db::kRowKey
-                               + QStringLiteral(" AS RowKey, ADNutzer FROM CheckInOut WHERE ADNutzer > 2 "
-                                                "AND ADNutzer < 90 AND RechnerNutzer = ? AND filenameNutzer = ? "
-                                                "ORDER BY ")
-                               + db::kRowKey,
-                           {context.userName, filename}, db::LockType::ReadOnly);
+        // A look without the lock spares it when another message stops the request.
+        if (db::Recordset first = messagesToEditor(db::LockType::ReadOnly); !first.eof() && !renewable(first))
+            return false;
+        // Read again under the write lock: a number read before waiting for it could
+        // meanwhile belong to another user's row.
+        db::Transaction transaction(context.connection);
+        db::Recordset rows = messagesToEditor(db::LockType::Optimistic);
         if (rows.eof()) {
             const Row row{orLeer(dokuBez), orLeer(revBez), dateiname,           kind::ReviewRequestPrepared,
                           context.userName, reviewer,       runtime::Clock::now(), filename,
                           storedComment(context)};
-            db::Transaction transaction(context.connection);
             insertRow(context.connection, row);
             transaction.commit();
             return true;
         }
-        const qint64 kind = rows["ADNutzer"].integer();
-        if (kind != 11 && kind != 12)
+        if (!renewable(rows))
             return false;
-        const QString comment = storedComment(context);
-        db::Transaction transaction(context.connection);
-        context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ?, AnwenderNutzer = ?, "
-                                                  "RechnerNutzer = ?, DateTimeNutzer = ?, KommentarNutzer = ? "
-                                                  "WHERE ")
-                                       + db::kRowKey + QStringLiteral(" = ?"),
-                                   {kind::ReviewRequestPrepared, context.userName, reviewer, runtime::Clock::now(),
-                                    comment, rows["RowKey"].integer()});
+        rows["ADNutzer"].setValue(kind::ReviewRequestPrepared);
+        rows["AnwenderNutzer"].setValue(context.userName);
+        rows["RechnerNutzer"].setValue(reviewer);
+        rows["DateTimeNutzer"].setValue(runtime::Clock::now());
+        rows["KommentarNutzer"].setValue(storedComment(context));
+        rows.update();
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {

@@ -42,15 +42,15 @@ void insertRow(const db::Connection& connection, const Row& row)
                        valuesOf(row));
 }
 
-void rewriteRow(const db::Connection& connection, qint64 rowKey, const Row& row)
+void setRow(db::Recordset& rows, const Row& row)
 {
-    QVariantList values = valuesOf(row);
-    values.append(rowKey);
-    connection.execute(QStringLiteral("UPDATE CheckInOut SET DokuBezNutzer = ?, RevBezNutzer = ?, "
-                                      "DateinameNutzer = ?, ADNutzer = ?, AnwenderNutzer = ?, RechnerNutzer = ?, "
-                                      "DateTimeNutzer = ?, filenameNutzer = ?, KommentarNutzer = ? WHERE ")
-                           + db::kRowKey + QStringLiteral(" = ?"),
-                       values);
+    static const char* const columns[] = {"DokuBezNutzer", "RevBezNutzer",  "DateinameNutzer",
+                                          "ADNutzer",      "AnwenderNutzer", "RechnerNutzer",
+                                          "DateTimeNutzer", "filenameNutzer", "KommentarNutzer"};
+    const QVariantList values = valuesOf(row);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        rows[QString::fromLatin1(columns[i])].setValue(values.at(i));
+    rows.update();
 }
 
 QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values)

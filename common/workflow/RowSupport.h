@@ -10,6 +10,8 @@
 
 #include <exception>
 
+namespace db { class Recordset; }
+
 namespace workflow {
 
 // The nine columns of a CheckInOut row, in the order they are written.
@@ -37,8 +39,8 @@ QString storedComment(const Context& context);
 
 // Inserts the row.
 void insertRow(const db::Connection& connection, const Row& row);
-// Overwrites all nine columns of the row with the row key.
-void rewriteRow(const db::Connection& connection, qint64 rowKey, const Row& row);
+// Overwrites all nine columns of the current row of an updatable CheckInOut recordset and stores it.
+void setRow(db::Recordset& rows, const Row& row);
 
 // The row keys of the CheckInOut rows that match the condition, in the table's order.
 QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values);

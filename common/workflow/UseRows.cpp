@@ -1,6 +1,7 @@
 #include "common/workflow/UseRows.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/HeldRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
@@ -25,7 +26,11 @@ QList<UseRow> useRows(const db::Connection& connection, int kind, const QString&
                        rows["AnwenderNutzer"].textOrEmpty(), rows["RechnerNutzer"].textOrEmpty(),
                        rows["DateTimeNutzer"].isNull() ? QString()
                                                        : runtime::generalDateText(rows["DateTimeNutzer"].dateTime()),
-                       rows["filenameNutzer"].textOrEmpty(), rows["KommentarNutzer"].textOrEmpty()});
+                       rows["filenameNutzer"].textOrEmpty(), rows["KommentarNutzer"].textOrEmpty(),
+                       {{QStringLiteral("ADNutzer"), rows["ADNutzer"].value()},
+                        {QStringLiteral("AnwenderNutzer"), rows["AnwenderNutzer"].value()},
+                        {QStringLiteral("RechnerNutzer"), rows["RechnerNutzer"].value()},
+                        {QStringLiteral("filenameNutzer"), rows["filenameNutzer"].value()}}});
     return result;
 }
 
@@ -56,11 +61,7 @@ void deleteUseRows(const db::Connection& connection, const QList<UseRow>& rows)
         return;
     db::Transaction transaction(connection);
     for (const UseRow& row : rows)
-        connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + db::kRowKey
-                               + QStringLiteral(" = ? AND ADNutzer = ? AND ifnull(AnwenderNutzer, '') = ? COLLATE BINARY "
-                                                "AND ifnull(RechnerNutzer, '') = ? COLLATE BINARY "
-                                                "AND ifnull(filenameNutzer, '') = ? COLLATE BINARY"),
-                           {row.rowKey, row.kind, row.user, row.computer, row.path});
+        db::deleteWhileHolding(connection, QStringLiteral("CheckInOut"), row.rowKey, row.held);
     transaction.commit();
 }
 

@@ -3,6 +3,8 @@
 // holder lines the notices show, and the removal of exact twins (rows of the same user,
 // computer and path).
 
+#include "platform/db/HeldRow.h"
+
 #include <QList>
 #include <QString>
 
@@ -22,6 +24,8 @@ struct UseRow {
     QString started;
     QString path;
     QString comment;
+    // Kind, user, computer and path as stored, for a deletion while the row holds them.
+    QList<db::ColumnValue> held;
 };
 
 // The rows of that kind whose path equals filename, in the table's order.

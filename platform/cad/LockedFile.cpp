@@ -17,14 +17,25 @@ namespace cad {
 
 namespace {
 
-bool lockFile(int fd, LockedFile::Access access)
+// A lock on this one byte, far beyond the end of any document, stands for reading a copy:
+// a writer's hold can admit it alone (see admitCopies), and a whole-file lock meets it.
+constexpr off_t kCopyMark = off_t(1) << 62;
+
+bool setLock(int fd, short type, off_t start, off_t length)
 {
     struct flock lock {};
-    lock.l_type = access == LockedFile::Access::Write ? F_WRLCK : F_RDLCK;
+    lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
+    lock.l_start = start;
+    lock.l_len = length;
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+bool lockFile(int fd, LockedFile::Access access)
+{
+    if (access == LockedFile::Access::Copy)
+        return setLock(fd, F_RDLCK, kCopyMark, 1);
+    return setLock(fd, access == LockedFile::Access::Write ? F_WRLCK : F_RDLCK, 0, 0);
 }
 
 runtime::Error systemError(int number, const QString& source, const QString& text, const QString& path)
@@ -188,7 +199,10 @@ LockedFile LockedFile::open(const QString& path, Access access, const QString& s
                                  QStringLiteral("Die Datei ist schreibgeschützt: ") + path);
         if (!lockFile(fd, access))
             throw lockedError(source, path);
-        if (namesSameFile(name, status)) {
+        // The file the path leads to now; a link is followed to the document it names,
+        // which is where a replacement has to go.
+        file.target_ = QFileInfo(path).canonicalFilePath();
+        if (!file.target_.isEmpty() && namesSameFile(QFile::encodeName(file.target_), status)) {
             file.size_ = static_cast<qsizetype>(status.st_size);
             return file;
         }
@@ -223,7 +237,9 @@ void LockedFile::create(const QString& path, const QByteArray& bytes, const QStr
 
 void LockedFile::removeLeftovers(const QString& path)
 {
-    const QFileInfo info(path);
+    // Writes go beside the document a link names.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QFileInfo info(target.isEmpty() ? path : target);
     const os::OpenFolder folder = os::OpenFolder::openRoot(info.absolutePath());
     const QString prefix = temporaryPrefix(info.fileName());
     for (const QString& name : folder.list().files) {
@@ -242,8 +258,8 @@ void LockedFile::removeLeftovers(const QString& path)
 }
 
 LockedFile::LockedFile(LockedFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), size_(other.size_), access_(other.access_),
-      source_(std::move(other.source_))
+    : path_(std::move(other.path_)), target_(std::move(other.target_)), fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_), access_(other.access_), source_(std::move(other.source_))
 {
 }
 
@@ -252,6 +268,7 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
     if (this != &other) {
         closeFile();
         path_ = std::move(other.path_);
+        target_ = std::move(other.target_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
         access_ = other.access_;
@@ -303,12 +320,23 @@ void LockedFile::replace(const QByteArray& bytes)
     struct stat status {};
     if (::fstat(fd_, &status) != 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
-    const int fd = writeBeside(path_, bytes, status);
+    const int fd = writeBeside(target_, bytes, status);
     if (fd < 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
     closeFile();
     fd_ = fd;
     size_ = bytes.size();
+}
+
+void LockedFile::admitCopies()
+{
+    if (access_ != Access::Write)
+        throw runtime::Error(errors::InvalidCall, source_,
+                             QStringLiteral("Die Datei ist nur zum Lesen geöffnet: ") + path_);
+    // Turns the writer's own lock on the copy mark into a shared one; nothing else can
+    // hold it meanwhile, so this cannot meet another lock.
+    if (!setLock(fd_, F_RDLCK, kCopyMark, 1))
+        throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
 }
 
 }  // namespace cad

@@ -2,7 +2,9 @@
 // A document file held open under an open-file-description lock (fcntl F_OFD_SETLK):
 // shared for reading, exclusive for writing. The file-properties object, the revision
 // manager and the CAD session all take these locks, so a file being written elsewhere
-// cannot be opened, and a file being read elsewhere cannot be opened for writing.
+// cannot be opened, and a file being read elsewhere cannot be opened for writing. A holder
+// for writing may admit copy readers (the revision manager copying a document the CAD
+// system keeps open): they read the file as last saved and keep every writer out meanwhile.
 
 #include <QByteArray>
 #include <QString>
@@ -11,10 +13,13 @@ namespace cad {
 
 class LockedFile {
 public:
-    enum class Access { Read, Write };
+    // Copy: reading to copy the file, compatible with readers and with a writer's hold
+    // that admits copies, refused while the file is being written.
+    enum class Access { Read, Write, Copy };
 
     // Opens and locks the file, making sure the lock holds the file the path names (a file
-    // replaced meanwhile is opened anew). Throws runtime::Error with the given source: FileNotFound
+    // replaced meanwhile is opened anew); a path that is a symbolic link opens the document
+    // the link names. Throws runtime::Error with the given source: FileNotFound
     // for a missing file, AccessDenied when another holder's lock is in the way or, for
     // Write, when the owner's write bit is clear (tested explicitly: root ignores modes),
     // FileAccess for any other failure.
@@ -26,8 +31,9 @@ public:
     // Writes bytes as a new file at path, complete before it appears there; never replaces
     // a file. Throws runtime::Error: FileExists when path exists, FileAccess otherwise.
     static void create(const QString& path, const QByteArray& bytes, const QString& source);
-    // Removes the temporary files a replace() of path left beside it when its process
-    // ended during the write: those that no writer holds locked any more.
+    // Removes the temporary files a replace() of path left beside it (beside the document
+    // a link names) when its process ended during the write: those that no writer holds
+    // locked any more.
     static void removeLeftovers(const QString& path);
 
     LockedFile(LockedFile&& other) noexcept;
@@ -40,9 +46,14 @@ public:
     const QString& path() const { return path_; }
     // The whole content of the file as it stands now.
     QByteArray readAll() const;
-    // Replaces the content: the bytes go to a temporary file in the same folder, locked
-    // exclusively and given the old file's mode, which is then renamed over the file.
-    // The lock moves to the new file. Needs Write access.
+    // Lets copy readers in while the file stays held for writing; every other reader and
+    // writer stays out. Needs Write access; a replace() takes the admission back (the new
+    // file is held exclusively), so a holder admits again after each.
+    void admitCopies();
+    // Replaces the content: the bytes go to a temporary file in the folder of the file the
+    // lock holds, locked exclusively and given the old file's mode, which is then renamed
+    // over that file, so a link the path went through stays a link. The lock moves to the
+    // new file. Needs Write access.
     void replace(const QByteArray& bytes);
 
 private:
@@ -50,6 +61,8 @@ private:
     void closeFile();
 
     QString path_;
+    // The file the lock holds, with the links on the way to it resolved.
+    QString target_;
     int fd_ = -1;
     // The file's size when it was opened or last replaced: readAll's first guess.
     qsizetype size_ = 0;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <thread>
 #include <vector>
@@ -70,6 +71,30 @@ TEST_F(LockedFileTest, ReplaceRenamesANewFileOverTheOldOneAndKeepsModeAndLock)
     // Writing over a file another program holds fails and leaves it alone.
     EXPECT_THROW(LockedFile::write(path, "dritter", QString()), runtime::Error);
     EXPECT_EQ(file.readAll(), QByteArray("neu"));
+}
+
+// A document reached through a link is replaced in its own folder, under the lock on it:
+// the link stays a link and names the new content.
+TEST_F(LockedFileTest, ReplacingThroughALinkWritesTheDocumentItNames)
+{
+    ASSERT_TRUE(QDir(root()).mkdir(QStringLiteral("Ablage")));
+    const QString document = rootPath(QStringLiteral("Ablage/Teil.par"));
+    ASSERT_TRUE(QFile::rename(path, document));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Ablage/Teil.par"), path));
+
+    {
+        LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+        file.replace("neu");
+        EXPECT_THROW(LockedFile::open(document, LockedFile::Access::Read, QString()), runtime::Error)
+            << "the lock went with the replacement";
+    }
+    LockedFile::write(path, "dritter", QString());
+
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), document);
+    EXPECT_EQ(LockedFile::open(document, LockedFile::Access::Read, QString()).readAll(), QByteArray("dritter"));
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"Teil.par"}));
+    EXPECT_EQ(QDir(root() + QStringLiteral("/Ablage")).entryList(QDir::Files | QDir::Hidden), QStringList({"Teil.par"}));
 }
 
 // Writers replace the file while others wait for its lock: a writer that took the lock

@@ -1,5 +1,6 @@
 #include "platform/cad/PropertyStorage.h"
 
+#include "platform/cad/CadError.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/PropertySetCodec.h"
 #include "platform/runtime/Error.h"
@@ -60,6 +61,8 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
             if (findStream(originals_, name) == originals_.end())
                 originals_.emplace_back(name, std::move(stream));
         } catch (const runtime::Error&) {
+            if (!unreadable_.contains(name))
+                unreadable_.append(name);
             return;
         }
         if (documentSetInStream(name, 0) == nullptr)
@@ -112,6 +115,11 @@ CompoundFile::Changes PropertyStorage::changedStreams() const
 
     CompoundFile::Changes streams;
     for (const QString& name : changed) {
+        if (unreadable_.contains(name))
+            throw runtime::Error(errors::FileAccess, FilePropertiesSource,
+                                 QStringLiteral("Die Eigenschaften in \"%1\" sind nicht lesbar und werden daher "
+                                                "nicht überschrieben.")
+                                     .arg(name.mid(1)));
         const auto original = findStream(originals_, name);
         PropertyStream stream = original != originals_.end() ? original->second : PropertyStream();
         for (const Place& place : places_) {

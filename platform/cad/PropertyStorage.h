@@ -2,7 +2,8 @@
 // The property sets of a document file and the property-set streams they are stored
 // in: reads the sets from the streams ("\005…") of a compound file and gives back the
 // streams of the sets that changed, encoded anew. A stream keeps its header and any
-// section that is not one of its sets; a set nobody changed is not re-encoded.
+// section that is not one of its sets; a set nobody changed is not re-encoded. A stream
+// that cannot be decoded is never written: its bytes are all the file holds of its sets.
 
 #include "platform/cad/CompoundFile.h"
 #include "platform/cad/DocumentType.h"
@@ -10,6 +11,7 @@
 #include "platform/cad/PropertyStream.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -22,7 +24,8 @@ class PropertyStorage {
 public:
     // The sets stored in the file: the standard sets whose streams it holds, "Custom"
     // always (empty when the file has none), then sets of streams this suite does not
-    // know, named after their stream. A stream that cannot be decoded is left out.
+    // know, named after their stream. The sets of a stream that cannot be decoded are left
+    // out ("Custom" then starts empty), and that stream is kept as it is.
     PropertyStorage(const CompoundFile& file, int firstIndex);
     // The empty sets of a new document of that type (MechanicalModeling only for the
     // types with a material), all to be written.
@@ -31,7 +34,8 @@ public:
     // The sets.
     PropertySets& sets() { return sets_; }
     const PropertySets& sets() const { return sets_; }
-    // The streams of the changed sets, encoded, keyed by stream name.
+    // The streams of the changed sets, encoded, keyed by stream name. Throws runtime::Error
+    // (FileAccess) when a changed set lives in a stream that could not be decoded.
     CompoundFile::Changes changedStreams() const;
     // Marks every set saved, after its streams were written.
     void markSaved();
@@ -52,6 +56,8 @@ private:
     // empty here.
     std::vector<std::pair<QString, PropertyStream>> originals_;
     std::vector<Place> places_;
+    // The names of the streams that could not be decoded.
+    QStringList unreadable_;
 };
 
 }  // namespace cad

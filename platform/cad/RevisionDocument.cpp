@@ -25,7 +25,7 @@ DocumentLinks linksOf(const CompoundFile& file)
 
 RevisionDocument::RevisionDocument(const QString& path) : path_(path)
 {
-    const LockedFile file = LockedFile::open(path, LockedFile::Access::Read, RevisionManagerSource);
+    const LockedFile file = LockedFile::open(path, LockedFile::Access::Copy, RevisionManagerSource);
     const CompoundFile container(file.readAll(), RevisionManagerSource);
     for (const LinkedFile& linked : linksOf(container).linkedFiles())
         linked_.append(std::make_unique<LinkedDocument>(*this, linked.fileName, linked.count));
@@ -58,7 +58,7 @@ void RevisionDocument::copy(const QString& newPath, const QString& newRevision, 
     if (QFileInfo::exists(newPath))
         throw runtime::Error(errors::FileExists, RevisionManagerSource,
                              QStringLiteral("Die Datei ist bereits vorhanden: ") + newPath);
-    const LockedFile file = LockedFile::open(path_, LockedFile::Access::Read, RevisionManagerSource);
+    const LockedFile file = LockedFile::open(path_, LockedFile::Access::Copy, RevisionManagerSource);
     QByteArray bytes = file.readAll();
     const CompoundFile container(bytes, RevisionManagerSource);
     PropertyStorage storage(container, 0);

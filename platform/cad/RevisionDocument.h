@@ -1,7 +1,8 @@
 #pragma once
 // A document opened in the revision manager: its saved links, which can be pointed at
 // other files and saved, and copies of the file. The document holds no lock between
-// calls: reading takes the file's shared lock, writing its exclusive lock, briefly.
+// calls: reading takes the file's copy lock (so a document the CAD system keeps open is
+// read as last saved), writing its exclusive lock, briefly.
 
 #include "platform/cad/BeforeWrite.h"
 #include "platform/cad/DocumentLinks.h"

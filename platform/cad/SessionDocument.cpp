@@ -70,6 +70,8 @@ std::shared_ptr<SessionDocument> SessionDocument::openFile(Session& session, con
         lock.reset();
         lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource));
     }
+    if (writable)
+        lock->admitCopies();
     const QString name = QFileInfo(path).fileName();
     return std::shared_ptr<SessionDocument>(
         new SessionDocument(session, std::move(file), std::move(lock), path, name, !writable));
@@ -188,6 +190,7 @@ void SessionDocument::writeFile()
     if (!lock_)
         lock_.emplace(LockedFile::open(fullName_, LockedFile::Access::Write, ApplicationSource));
     file_.saveInto(*lock_);
+    lock_->admitCopies();
     session(QString()).notifyChanged();
 }
 
@@ -243,8 +246,10 @@ void SessionDocument::saveProperties()
     session(QStringLiteral("Properties.Save"));
     // The property sets reach the file now; a read-only or never saved document keeps
     // them for its next save.
-    if (!readOnly_ && lock_)
+    if (!readOnly_ && lock_) {
         file_.savePropertiesInto(*lock_);
+        lock_->admitCopies();
+    }
     session(QString()).notifyChanged();
 }
 

@@ -5,7 +5,11 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/EventHook.h"
 #include "platform/cad/FileProperties.h"
+#include "platform/cad/LockedFile.h"
+#include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySchema.h"
+#include "platform/cad/PropertySet.h"
+#include "platform/cad/RevisionManager.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/SessionConnector.h"
 #include "platform/cad/SessionDocument.h"
@@ -172,6 +176,46 @@ TEST_F(SessionTest, WriteProtectionOnOpen)
     EXPECT_FALSE(open->readOnly());
     FileProperties blocked;
     EXPECT_THROW(blocked.open(sample(QStringLiteral("Sicherungsring.par")), false), runtime::Error);
+}
+
+TEST_F(SessionTest, TheRevisionManagerCopiesAnOpenDocumentAsLastSavedWhileOthersStayOut)
+{
+    const QString path = sample(QStringLiteral("Sicherungsring.par"));
+    const std::shared_ptr<Document> open = session->open(path);
+    ASSERT_FALSE(open->readOnly());
+    const auto title = [](const QString& file) {
+        FileProperties properties;
+        properties.open(file, true);
+        return properties.item(QString::fromUtf16(sets::Summary)).item(QStringLiteral("Title")).value().toString();
+    };
+    open->properties().item(QString::fromUtf16(sets::Summary)).item(QStringLiteral("Title")).setValue(
+        QStringLiteral("ungespeichert"));
+
+    // Copied as saved, with the new key; the edit in memory is not in the copy.
+    RevisionManager manager;
+    const QString first = sample(QStringLiteral("Sicherungsring-B.par"));
+    manager.open(path)->copy(first, QStringLiteral("B"), QStringLiteral("KV-30001"));
+    EXPECT_NE(title(first), QStringLiteral("ungespeichert"));
+
+    // Every other reader and writer stays out while the session holds the document.
+    FileProperties other;
+    EXPECT_THROW(other.open(path, true), runtime::Error);
+    EXPECT_THROW(other.open(path, false), runtime::Error);
+
+    // After a save the copies are admitted again and carry what was saved.
+    open->save();
+    const QString second = sample(QStringLiteral("Sicherungsring-C.par"));
+    manager.open(path)->copy(second, QStringLiteral("C"), QStringLiteral("KV-30001"));
+    EXPECT_EQ(title(second), QStringLiteral("ungespeichert"));
+    EXPECT_THROW(other.open(path, true), runtime::Error);
+
+    // While a copy is read, readers may come but no writer.
+    const QString closed = sample(QStringLiteral("Passfeder.par"));
+    const LockedFile copying = LockedFile::open(closed, LockedFile::Access::Copy, RevisionManagerSource);
+    EXPECT_THROW(other.open(closed, false), runtime::Error);
+    EXPECT_TRUE(session->open(closed)->readOnly());
+    other.open(closed, true);
+    EXPECT_TRUE(other.isOpen());
 }
 
 TEST_F(SessionTest, AssembliesAndDrawingsShowTheirLinks)

@@ -26,8 +26,10 @@ using connection_statements::ResetAtEnd;
 
 Connection Connection::open(const QString& path, const ConnectionOptions& options)
 {
-    return Connection(std::make_shared<Database>(path, Database::Mode::OpenExisting, options.busyTimeoutMs,
-                                                 options.standsForAnotherWorkstation));
+    auto database = std::make_shared<Database>(path, Database::Mode::OpenExisting, options.busyTimeoutMs,
+                                               options.standsForAnotherWorkstation);
+    database->lockWait.whileWaiting = options.whileWaiting;
+    return Connection(std::move(database));
 }
 
 Connection Connection::createEmpty(const QString& path, const ConnectionOptions& options)

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,9 @@ struct ConnectionOptions {
     // For a test's stand-in of another workstation: what it holds is left out of
     // db::heldLocks(), which asks only about this process's own work.
     bool standsForAnotherWorkstation = false;
+    // For a test that acts while this connection waits for another user's lock: called
+    // each time a statement finds the file locked, before it naps and tries again.
+    std::function<void()> whileWaiting = nullptr;
 };
 
 class Connection {

@@ -34,10 +34,13 @@ int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 // writer finds the lock free in the short gap between another process's transactions
 // (growing naps, as SQLite's own timeout takes, let a busy writer starve it). Gives up
 // when the naps add up to the busy timeout.
-int waitForLock(void* busyTimeoutMs, int attempt)
+int waitForLock(void* lockWait, int attempt)
 {
-    if (2 * attempt >= *static_cast<const int*>(busyTimeoutMs))
+    const auto& wait = *static_cast<const Database::LockWait*>(lockWait);
+    if (2 * attempt >= wait.timeoutMs)
         return 0;
+    if (wait.whileWaiting)
+        wait.whileWaiting();
     sqlite3_sleep(1 + attempt % 3);
     return 1;
 }
@@ -211,7 +214,7 @@ QString asciiLower(const QString& name)
 }  // namespace
 
 Database::Database(const QString& path, Mode mode, int busyTimeoutMs, bool standsForAnotherWorkstation)
-    : path_(path), busyTimeoutMs_(busyTimeoutMs), countsHolds_(!standsForAnotherWorkstation)
+    : lockWait{busyTimeoutMs, {}}, path_(path), countsHolds_(!standsForAnotherWorkstation)
 {
     const QFileInfo info(path);
     if (mode == Mode::OpenExisting && !info.exists())
@@ -270,7 +273,7 @@ Statement& Database::prepared(const QString& sql)
 void Database::configure()
 {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_handler(db_, waitForLock, &busyTimeoutMs_);
+    sqlite3_busy_handler(db_, waitForLock, &lockWait);
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     if (sqlite3_create_collation_v2(db_, "NOCASE_DE", SQLITE_UTF8, nullptr, compareNoCase, nullptr) != SQLITE_OK
         || sqlite3_create_function_v2(db_, "like", 2, flags, nullptr, like, nullptr, nullptr, nullptr) != SQLITE_OK

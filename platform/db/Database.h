@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -91,6 +92,13 @@ public:
     // Every statement text prepared on this database while the log is on, in order.
     QStringList statementLog;
     bool statementLogOn = false;
+    // How a statement waits for another connection's lock: up to timeoutMs, calling
+    // whileWaiting (when set) before each nap.
+    struct LockWait {
+        int timeoutMs;
+        std::function<void()> whileWaiting;
+    };
+    LockWait lockWait;
 
 private:
     struct Table {
@@ -101,7 +109,6 @@ private:
     void configure();
 
     QString path_;
-    int busyTimeoutMs_;
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
     int depth_ = 0;

@@ -1,12 +1,16 @@
 #include "platform/office/ZipWriter.h"
 
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 #include "testing/archive/SevenZip.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 using ZipWriterTest = KelvanaTest;
 using office::ZipWriter;
@@ -41,6 +45,25 @@ QStringList namesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
 
+std::shared_ptr<const os::OpenFolder> opened(const QString& folder)
+{
+    return std::make_shared<const os::OpenFolder>(os::OpenFolder::openRoot(folder));
+}
+
+// Adds every file below folder, named prefix followed by its path there, in path order.
+int addAll(ZipWriter& zip, const QString& folder, const QString& prefix = {})
+{
+    const auto root = opened(folder);
+    QStringList relative;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        relative << QDir(folder).relativeFilePath(files.next());
+    relative.sort();
+    for (const QString& path : relative)
+        EXPECT_EQ(zip.addFile(root, path, prefix + path), ZipWriter::Added::Added) << path.toStdString();
+    return int(relative.size());
+}
+
 }  // namespace
 
 
@@ -55,7 +78,7 @@ TEST_F(ZipWriterTest, PasswordArchiveIsAes256AndExtractsOnlyWithThePassword)
 
     ZipWriter zip(archive);
     zip.setPassword("Pa55wörter");
-    EXPECT_EQ(zip.addFolder(order, "VersandS1/"), 3);
+    EXPECT_EQ(addAll(zip, order, "VersandS1/"), 3);
     ASSERT_EQ(zip.write(), ZipWriter::Outcome::Written);
 
     const auto entries = testing_archive::listArchive(archive);
@@ -89,7 +112,7 @@ TEST_F(ZipWriterTest, LevelsChooseStoreOrDeflateWithoutPassword)
         const QString archive = rootPath(QStringLiteral("stufe%1.zip").arg(c.level));
         ZipWriter zip(archive);
         zip.setLevel(c.level);
-        zip.addFile(source, "p1.par");
+        zip.addFile(opened(root()), "p1.par", "p1.par");
         ASSERT_EQ(zip.write(), ZipWriter::Outcome::Written);
         const auto entries = testing_archive::listArchive(archive);
         ASSERT_EQ(entries.size(), 1) << c.level;
@@ -112,7 +135,7 @@ TEST_F(ZipWriterTest, ProgressRisesToTheWholeAndTheCancelIsAsked)
         putFile(rootPath(QStringLiteral("teile/t%1.par").arg(i)), compressible(20000));
     ZipWriter zip(rootPath("teile.zip"));
     zip.setPassword("geheim");
-    zip.addFolder(rootPath("teile"));
+    addAll(zip, rootPath("teile"));
     QList<double> shares;
     int asked = 0;
     zip.setProgress([&](double done) { shares.append(done); });
@@ -138,7 +161,7 @@ TEST_F(ZipWriterTest, CancelAndFailuresLeaveNoPartialArchiveAndKeepAnOlderOne)
     {
         ZipWriter zip(archive);
         zip.setPassword("geheim");
-        zip.addFolder(folder);
+        addAll(zip, folder);
         int asked = 0;
         zip.setCancel([&] { return ++asked > 3; });
         EXPECT_EQ(zip.write(), ZipWriter::Outcome::Cancelled);
@@ -148,7 +171,7 @@ TEST_F(ZipWriterTest, CancelAndFailuresLeaveNoPartialArchiveAndKeepAnOlderOne)
 
     {
         ZipWriter zip(archive);
-        zip.addFolder(folder);
+        addAll(zip, folder);
         zip.setProgress([](double done) {
             if (done > 0.3)
                 throw runtime::Error(7, "Test", "Abbruch im Fortschritt");
@@ -157,14 +180,141 @@ TEST_F(ZipWriterTest, CancelAndFailuresLeaveNoPartialArchiveAndKeepAnOlderOne)
     }
     EXPECT_EQ(namesIn(rootPath("ablage")), QStringList{"auftrag.zip"});
 
-    ZipWriter missing(rootPath("ablage/neu.zip"));
-    missing.addFile(rootPath("gibt-es-nicht.par"), "x.par");
-    EXPECT_THROW(missing.write(), runtime::Error);
     ZipWriter empty(rootPath("ablage/leer.zip"));
     EXPECT_THROW(empty.write(), runtime::Error);
     ZipWriter noFolder(rootPath("fehlt/auftrag.zip"));
-    noFolder.addFolder(folder);
+    addAll(noFolder, folder);
     EXPECT_THROW(noFolder.write(), runtime::Error);
     EXPECT_EQ(namesIn(rootPath("ablage")), QStringList{"auftrag.zip"});
     EXPECT_FALSE(QFileInfo::exists(rootPath("fehlt")));
+}
+
+// A link, a folder reached through a link, a fifo, a second name of a file outside, a
+// folder or a missing file is refused, and so is an entry name taken in another letter
+// case; a refused file fails the write, naming it.
+TEST_F(ZipWriterTest, OnlyRegularFilesOfOneNameAreZippedAndEachEntryNameOnceInAnyCase)
+{
+    putFile(rootPath("auftrag/A/teil.par"), "teil");
+    putFile(rootPath("draussen/geheim.txt"), "geheim");
+    QFile::link(rootPath("draussen/geheim.txt"), rootPath("auftrag/link.txt"));
+    QFile::link(rootPath("draussen"), rootPath("auftrag/B"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rootPath("auftrag/rohr")).constData(), 0600), 0);
+    ASSERT_EQ(::link(QFile::encodeName(rootPath("draussen/geheim.txt")).constData(),
+                     QFile::encodeName(rootPath("auftrag/zweitname.txt")).constData()),
+              0);
+    const auto order = opened(rootPath("auftrag"));
+    struct Case {
+        const char* relative;
+        const char* name;
+        ZipWriter::Added added;
+    };
+    const Case cases[] = {
+        {"A/teil.par", "a/TEIL.par", ZipWriter::Added::NameTaken}, {"link.txt", "x", ZipWriter::Added::NoFile},
+        {"B/geheim.txt", "x", ZipWriter::Added::NoFile},           {"rohr", "x", ZipWriter::Added::NoFile},
+        {"zweitname.txt", "x", ZipWriter::Added::NoFile},          {"A", "x", ZipWriter::Added::NoFile},
+        {"fehlt.par", "x", ZipWriter::Added::NoFile},              {"../draussen/geheim.txt", "x", ZipWriter::Added::NoFile},
+    };
+    for (const Case& c : cases) {
+        ZipWriter zip(rootPath("abgelehnt.zip"));
+        EXPECT_EQ(zip.addFile(order, "A/teil.par", "A/Teil.par"), ZipWriter::Added::Added);
+        EXPECT_EQ(zip.addFile(order, c.relative, c.name), c.added) << c.relative;
+        try {
+            zip.write();
+            ADD_FAILURE() << c.relative << " was zipped";
+        } catch (const runtime::Error& error) {
+            EXPECT_TRUE(error.description().contains(rootPath("auftrag/") + c.relative)) << error.description().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(rootPath("abgelehnt.zip"))) << c.relative;
+    }
+    ZipWriter zip(rootPath("auftrag.zip"));
+    EXPECT_EQ(zip.addFile(order, "A/teil.par", "A/Teil.par"), ZipWriter::Added::Added);
+    ASSERT_EQ(zip.write(), ZipWriter::Outcome::Written);
+    const auto entries = testing_archive::listArchive(rootPath("auftrag.zip"));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].path, "A/Teil.par");
+}
+
+// While libzip writes, a planned file becomes a link to a secret outside or another file, or
+// grows or shrinks in place: the write fails naming it, and no archive stands.
+TEST_F(ZipWriterTest, AFileChangedWhileTheArchiveIsWrittenFailsIt)
+{
+    putFile(rootPath("draussen/geheim.txt"), "R1/anna geheim");
+    const QString last = rootPath("auftrag/z.par");
+    const std::function<void()> changes[] = {
+        [&] { QFile::remove(last), QFile::link(rootPath("draussen/geheim.txt"), last); },
+        [&] { QFile::remove(last), putFile(last, "anders"); },
+        [&] {
+            QFile file(last);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("mehr");
+        },
+        [&] { QFile::resize(last, 10); },
+    };
+    int run = 0;
+    for (const auto& change : changes) {
+        ++run;
+        QDir(rootPath("auftrag")).removeRecursively();
+        for (const char* name : {"a.par", "b.par", "z.par"})
+            putFile(rootPath("auftrag/") + name, compressible(3000));
+        const QString archive = rootPath(QStringLiteral("ablage%1/auftrag.zip").arg(run));
+        QDir().mkpath(QFileInfo(archive).path());
+        ZipWriter zip(archive);
+        zip.setLevel(0);
+        addAll(zip, rootPath("auftrag"));
+        bool changed = false;
+        zip.setProgress([&](double) {
+            if (!std::exchange(changed, true))
+                change();
+        });
+        try {
+            zip.write();
+            ADD_FAILURE() << "change " << run << " was zipped";
+        } catch (const runtime::Error& error) {
+            EXPECT_TRUE(error.description().contains(last)) << run << error.description().toStdString();
+        }
+        EXPECT_TRUE(namesIn(QFileInfo(archive).path()).isEmpty()) << run;
+    }
+}
+
+// 7-Zip opens an AES archive under a password of 99 bytes and refuses one of 100, which is
+// why the pages that zip refuse a longer password.
+TEST_F(ZipWriterTest, SevenZipOpensAnArchiveUnderAPasswordOfAtMost99Bytes)
+{
+    putFile(rootPath("auftrag/teil.par"), "teil");
+    for (const int bytes : {99, 100}) {
+        const QString archive = rootPath(QStringLiteral("lang%1.zip").arg(bytes));
+        ZipWriter zip(archive);
+        const QString password(bytes, u'p');
+        zip.setPassword(password);
+        zip.addFile(opened(rootPath("auftrag")), "teil.par", "teil.par");
+        ASSERT_EQ(zip.write(), ZipWriter::Outcome::Written);
+        EXPECT_EQ(testing_archive::extractArchive(archive, rootPath(QStringLiteral("aus%1").arg(bytes)), password), bytes < 100)
+            << bytes;
+    }
+}
+
+// The archive's folder is reached from the root without a link: a user folder turned into a
+// link to outside fails the write, and a link under the archive's own name is replaced by
+// the archive, its target untouched.
+TEST_F(ZipWriterTest, TheArchiveNeverGoesThroughALinkToOutside)
+{
+    const QString orders = rootPath("Auftraege");
+    putFile(rootPath("auftrag/teil.par"), "teil");
+    putFile(rootPath("draussen/geheim.txt"), "geheim");
+    QDir().mkpath(orders + "/R1/bert");
+    ASSERT_TRUE(QFile::link(rootPath("draussen"), orders + "/R1/anna"));
+    ASSERT_TRUE(QFile::link(rootPath("draussen/geheim.txt"), orders + "/R1/bert/b.zip"));
+
+    ZipWriter throughLink(orders + "/R1/anna/a.zip", orders);
+    throughLink.addFile(opened(rootPath("auftrag")), "teil.par", "teil.par");
+    EXPECT_THROW(throughLink.write(), runtime::Error);
+    EXPECT_EQ(namesIn(rootPath("draussen")), QStringList{"geheim.txt"});
+
+    ZipWriter overLink(orders + "/R1/bert/b.zip", orders);
+    overLink.addFile(opened(rootPath("auftrag")), "teil.par", "teil.par");
+    ASSERT_EQ(overLink.write(), ZipWriter::Outcome::Written);
+    EXPECT_FALSE(QFileInfo(orders + "/R1/bert/b.zip").isSymLink());
+    EXPECT_EQ(testing_archive::listArchive(orders + "/R1/bert/b.zip").size(), 1);
+    EXPECT_EQ(fileBytes(rootPath("draussen/geheim.txt")), "geheim");
+    EXPECT_EQ(namesIn(orders + "/R1/bert"), QStringList{"b.zip"});
 }

@@ -1,5 +1,7 @@
 #include "platform/os/AnsiTextFile.h"
 
+#include "platform/os/OpenFolder.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -12,6 +14,12 @@
 namespace os {
 
 namespace {
+
+    // A name that stays in its folder.
+    bool isPlainName(const QString& name)
+    {
+        return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'));
+    }
 
     // The characters of Windows-1252 from 0x80 to 0x9F; 0 where the code page has none.
     constexpr std::array<char16_t, 32> kHighControlRange{
@@ -94,20 +102,51 @@ bool AnsiTextWriter::create(const QString& path)
     return true;
 }
 
-bool AnsiTextWriter::rewrite(const QString& path)
+bool AnsiTextWriter::create(const OpenFolder& folder, const QString& name)
 {
     close();
-    const QByteArray native = QFile::encodeName(path);
-    struct stat status {};
-    if (::lstat(native.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (!folder.isOpen() || !isPlainName(name))
         return false;
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    return take(::openat(folder.fd(), QFile::encodeName(name).constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+}
+
+bool AnsiTextWriter::rewrite(const QString& path)
+{
+    return rewriteAt(AT_FDCWD, QFile::encodeName(path));
+}
+
+bool AnsiTextWriter::rewrite(const OpenFolder& folder, const QString& name)
+{
+    close();
+    if (!folder.isOpen() || !isPlainName(name))
+        return false;
+    return rewriteAt(folder.fd(), QFile::encodeName(name));
+}
+
+bool AnsiTextWriter::rewriteAt(int folder, const QByteArray& name)
+{
+    close();
+    struct stat status {};
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+        return false;
+    const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     // Looked at again on the open file, which is only then emptied.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return take(fd);
+}
+
+bool AnsiTextWriter::take(int fd)
+{
+    if (fd < 0)
+        return false;
     auto file = std::make_unique<QFile>();
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0
-        || !file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }

@@ -11,6 +11,8 @@ class QFile;
 
 namespace os {
 
+class OpenFolder;
+
 // text in Windows-1252; a character the code page lacks becomes "?".
 QByteArray toWindows1252(const QString& text);
 // bytes in Windows-1252 as text; the five bytes the code page leaves free stay their Latin-1 character.
@@ -31,9 +33,13 @@ public:
     // Creates a new file and keeps it open; false when the file exists already or cannot
     // be made, so two writers never share one name.
     bool create(const QString& path);
+    // As create, the file name made in the open folder of the door (platform/os/OpenFolder.h).
+    bool create(const OpenFolder& folder, const QString& name);
     // As open, for a file in a folder that others write: only a regular file there is
     // emptied, a link in the last step is never followed and a fifo or device never opened.
     bool rewrite(const QString& path);
+    // As rewrite, for the file name in the open folder of the door.
+    bool rewrite(const OpenFolder& folder, const QString& name);
     // True while a file is open.
     bool isOpen() const;
     // The open file's path; empty while none is open.
@@ -45,6 +51,9 @@ public:
     void close();
 
 private:
+    bool rewriteAt(int folder, const QByteArray& name);
+    bool take(int fd);
+
     std::unique_ptr<QFile> file_;
 };
 

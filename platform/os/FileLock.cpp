@@ -1,5 +1,7 @@
 #include "platform/os/FileLock.h"
 
+#include "platform/os/OpenFolder.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -12,6 +14,19 @@ namespace os {
 FileLock::FileLock(const QString& path)
 {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    lock();
+}
+
+FileLock::FileLock(const OpenFolder& folder)
+{
+    // A descriptor of its own: the lock belongs to this opening, not to the folder's.
+    if (folder.isOpen())
+        fd_ = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    lock();
+}
+
+void FileLock::lock()
+{
     if (fd_ < 0)
         return;
     int result = 0;

@@ -184,8 +184,13 @@ namespace open_folder {
         return true;
     }
 
+    // Whether a file of a shared folder has a second name: a hard link made there by
+    // another user reaches a file of whoever reads or writes it.
+    bool hasSecondName(const struct stat& status) { return status.st_nlink > 1; }
+
     // Opens the regular file name of folder (or the path name with AT_FDCWD) to read,
-    // never following a link in its last step and never waiting on a fifo.
+    // never following a link in its last step and never waiting on a fifo; in a folder of
+    // the door a file with a second name is refused too.
     int openRegular(int folder, const QByteArray& name, ReadOutcome& outcome)
     {
         struct stat status {};
@@ -204,7 +209,7 @@ namespace open_folder {
             return -1;
         }
         // Looked at again: the name may have been swapped since.
-        if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || (folder != AT_FDCWD && hasSecondName(status))) {
             outcome = ReadOutcome::NotRegular;
             return -1;
         }
@@ -309,6 +314,22 @@ namespace open_folder {
     }
 
 }  // namespace open_folder
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+OpenFile::~OpenFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
 
 OpenFolder::OpenFolder(OpenFolder&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
@@ -477,6 +498,19 @@ FileBytes OpenFolder::read(const QString& name, qint64 bound) const
     return open_folder::readAt(fd_, open_folder::encoded(name), bound);
 }
 
+OpenFile OpenFolder::openFile(const QString& relative) const
+{
+    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+    const QString name = relative.mid(slash + 1);
+    if (fd_ < 0 || !open_folder::isName(name))
+        return {};
+    const OpenFolder folder = slash < 0 ? OpenFolder() : openFolder(relative.left(slash));
+    if (slash >= 0 && !folder.isOpen())
+        return {};
+    ReadOutcome outcome = ReadOutcome::Failed;
+    return OpenFile(open_folder::openRegular(slash < 0 ? fd_ : folder.fd_, open_folder::encoded(name), outcome));
+}
+
 WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
@@ -528,7 +562,7 @@ WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) co
     open_folder::Fd fd(::openat(fd_, open_folder::encoded(name).constData(),
                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || open_folder::hasSecondName(status))
         return WriteOutcome::Failed;
     return open_folder::writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 ? WriteOutcome::Done : WriteOutcome::Failed;
 }

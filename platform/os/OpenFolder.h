@@ -42,6 +42,26 @@ struct FileBytes {
 // How a write or a rename ended. Taken: the name was in use (a dangling link counts) and is left as it was.
 enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
 
+// A regular file the door opened to read: the descriptor, closed when it goes.
+class OpenFile {
+public:
+    OpenFile() = default;
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(OpenFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    OpenFile& operator=(OpenFile&& other) noexcept;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    // Whether a file is open.
+    bool isOpen() const { return fd_ >= 0; }
+    // The descriptor; -1 when not open.
+    int fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
 // An open folder of the door: the descriptor plus the path text it was reached by, which
 // only messages use. Moving it keeps the descriptor; it closes when it goes.
 class OpenFolder {
@@ -88,9 +108,12 @@ public:
     void walk(const ListOptions& options,
               const std::function<WalkOn(const OpenFolder& folder, const FolderEntries& entries)>& visit) const;
 
-    // Reads the regular file name (never a link, a fifo or a device) whole; TooLong when it
-    // holds more than bound bytes, without reading more than bound + 1.
+    // Reads the regular file name (never a link, a fifo, a device or a file with a second
+    // name) whole; TooLong when it holds more than bound bytes, without reading more than bound + 1.
     FileBytes read(const QString& name, qint64 bound) const;
+    // Opens the regular file relative below this folder ("a/b.txt", every folder on the way
+    // opened as openFolder opens it) to read, as read() would read it; not open otherwise.
+    OpenFile openFile(const QString& relative) const;
     // Creates name with bytes; Taken when anything stands under name already.
     WriteOutcome create(const QString& name, const QByteArray& bytes) const;
     // Writes bytes to a new temporary file here, syncs it and renames it over name (a
@@ -100,7 +123,7 @@ public:
     // replacing anything: readers see the whole file or none. Taken when name is in use.
     WriteOutcome publish(const QString& name, const QByteArray& bytes) const;
     // Appends bytes to the regular file name, creating it when missing; Failed when name
-    // is a link, a fifo or anything else.
+    // is a link, a fifo, a file with a second name or anything else.
     WriteOutcome append(const QString& name, const QByteArray& bytes) const;
     // Copies the regular file at sourcePath (outside the door: a link in its last step is
     // refused) into a new file name here; Taken when name is in use.

@@ -188,6 +188,27 @@ TEST_F(OpenFolderTest, WritesNeverGoThroughALinkOrIntoAFifo)
     EXPECT_TRUE(QDir(shared).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A second name of a file outside, made in the shared folder, reaches nothing of outside:
+// reading, opening, appending and copying refuse it, while the file of one name is used.
+TEST_F(OpenFolderTest, AFileWithASecondNameIsNeitherReadNorWritten)
+{
+    ASSERT_EQ(::link(QFile::encodeName(outside + QStringLiteral("/keep.txt")).constData(),
+                     QFile::encodeName(in(QStringLiteral("zweitname.txt"))).constData()),
+              0);
+    write(in(QStringLiteral("ordner/b.txt")), "b");
+    EXPECT_EQ(folder.read(QStringLiteral("zweitname.txt"), 100).outcome, os::ReadOutcome::NotRegular);
+    EXPECT_EQ(folder.append(QStringLiteral("zweitname.txt"), "mehr"), os::WriteOutcome::Failed);
+    EXPECT_EQ(folder.copyTo(QStringLiteral("zweitname.txt"), folder, QStringLiteral("x")), os::WriteOutcome::Failed);
+    EXPECT_EQ(folder.append(QStringLiteral("a.txt"), "+"), os::WriteOutcome::Done);
+
+    for (const char* refused : {"zweitname.txt", "zum-draussen", "tot", "rohr", "ordner", "ordner-link/keep.txt",
+                                "../outside/keep.txt", "ordner/fehlt"})
+        EXPECT_FALSE(folder.openFile(QString::fromLatin1(refused)).isOpen()) << refused;
+    for (const char* opened : {"a.txt", "ordner/b.txt"})
+        EXPECT_TRUE(folder.openFile(QString::fromLatin1(opened)).isOpen()) << opened;
+    EXPECT_TRUE(outsideUnchanged());
+}
+
 TEST_F(OpenFolderTest, RenameNeverReplacesNotEvenADanglingLink)
 {
     const os::OpenFolder target = folder.openFolder(QStringLiteral("ordner"));

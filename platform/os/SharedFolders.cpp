@@ -38,6 +38,12 @@ void walkFoldersUnder(const QString& root, const QString& folder, const ListOpti
     shared_folders::walkOpen(OpenFolder::openUnder(root, folder), options, visit);
 }
 
+bool removeFileUnder(const QString& path, const QString& root)
+{
+    const PathParts parts = splitPath(path);
+    return openFolderFrom(root, parts.folder).removeFile(parts.name);
+}
+
 bool removeUnder(const QString& path, const QString& root)
 {
     if (path.isEmpty() || root.isEmpty())

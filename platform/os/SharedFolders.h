@@ -34,6 +34,11 @@ void walkFoldersUnder(const QString& root, const QString& folder, const ListOpti
 // there; false when it lies elsewhere or something in it could not be deleted.
 bool removeUnder(const QString& path, const QString& root);
 
+// Deletes the entry at path unless it is a folder (a link as a link), its folder reached
+// from root without a link when it lies under root (else opened as a root the caller
+// trusts); true when no such entry stands there afterwards.
+bool removeFileUnder(const QString& path, const QString& root);
+
 // Opens the regular file at path for reading into file, a link in its last step refused;
 // false for anything else there (a folder, a fifo, a device: never opened, so a reader
 // never waits on one) or when it cannot be opened.

@@ -2,6 +2,7 @@
 
 #include "platform/db/RecordsetListModel.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,6 +15,8 @@ DataCombo::DataCombo(QWidget* parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // A long value shows its start, in the list and in the edit field (showText).
+    view()->setTextElideMode(Qt::ElideRight);
     lineEdit()->installEventFilter(this);
     // The combo also activates an entry when typing ends on its text, as it does when the
     // list opens and takes the focus from the edit field: only a choice from the open list
@@ -22,6 +25,9 @@ DataCombo::DataCombo(QWidget* parent)
         if (listOpen_)
             clickArea(ComboList, row);
     });
+    // The list's window also closes without hidePopup (a box or window coming up closes it
+    // directly): its hiding, whatever the cause, ends the open list.
+    view()->window()->installEventFilter(this);
 }
 
 DataCombo::~DataCombo() = default;
@@ -35,20 +41,26 @@ void DataCombo::bind(std::shared_ptr<db::Recordset> rows, const QString& listFie
     setModel(model);
     rows_ = std::move(rows);
     setCurrentIndex(-1);
-    setEditText(shown);
+    showText(shown);
 }
 
 void DataCombo::setText(const QString& text)
 {
     setCurrentIndex(-1);
-    setEditText(text);
+    showText(text);
 }
 
 void DataCombo::clickArea(ComboArea area, int row)
 {
     if (area == ComboList && row >= 0 && row < count())
-        setEditText(itemText(row));
+        showText(itemText(row));
     Q_EMIT clicked(area);
+}
+
+void DataCombo::showText(const QString& text)
+{
+    setEditText(text);
+    lineEdit()->setCursorPosition(0);
 }
 
 void DataCombo::showPopup()
@@ -58,15 +70,11 @@ void DataCombo::showPopup()
     listOpen_ = true;
 }
 
-void DataCombo::hidePopup()
-{
-    QComboBox::hidePopup();
-    // A choice from the list is reported right after the list closes.
-    QTimer::singleShot(0, this, [this] { listOpen_ = false; });
-}
-
 bool DataCombo::eventFilter(QObject* watched, QEvent* event)
 {
+    // A choice from the list is reported right after the list closes.
+    if (watched == view()->window() && event->type() == QEvent::Hide)
+        QTimer::singleShot(0, this, [this] { listOpen_ = false; });
     // Only the user's own press on the edit field is a click: the combo hands the field
     // events of its own too (a release when it loses the focus).
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && event->spontaneous())

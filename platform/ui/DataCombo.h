@@ -34,9 +34,8 @@ public:
     void setText(const QString& text);
     // The user's click on a part: a list click first shows the entry at that row.
     void clickArea(ComboArea area, int row = -1);
-    // The list opened and closed by the user.
+    // The list opened by the user.
     void showPopup() override;
-    void hidePopup() override;
 
 Q_SIGNALS:
     // The user clicked a part of the combo.
@@ -47,8 +46,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The text in the edit field, scrolled to its start.
+    void showText(const QString& text);
+
     std::shared_ptr<db::Recordset> rows_;
-    bool listOpen_ = false;  // the list is open, or was closed by the choice in hand
+    bool listOpen_ = false;  // the list is open, or its window was hidden by the choice in hand
 };
 
 }  // namespace ui

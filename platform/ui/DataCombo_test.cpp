@@ -4,9 +4,12 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,15 @@ std::shared_ptr<db::Recordset> namesOf(const QStringList& names)
     return list;
 }
 
+// A box that comes up while the list is open, as a timer shows one, and is answered.
+void closedByABox(QComboBox& combo)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), QStringLiteral("Zeit abgelaufen"));
+    QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Ok); });
+    box.exec();
+    ASSERT_FALSE(combo.view()->isVisible()) << "the box closed the list";
+}
+
 TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
 {
     ui::DataCombo combo;
@@ -37,13 +49,17 @@ TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
     QObject::connect(&combo, &ui::DataCombo::clicked, [&areas](int area) { areas.append(area); });
     combo.clickArea(ui::ComboList, 1);
     EXPECT_EQ(combo.text(), "Stahl");
+    // A long value shows its start, in the edit field and in the list.
+    combo.setText(QStringLiteral("Getriebegehäuse Baureihe 7, Ausführung mit verstärkter Welle"));
+    EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(combo.view()->textElideMode(), Qt::ElideRight);
     Q_EMIT combo.activated(0);  // typing that ended on an entry's text
     EXPECT_EQ(areas, QList<int>({ui::ComboList}));
 }
 
 // The user's own presses, through the window system: opening the list on its arrow, which
-// ends the typing in the edit field, and closing it with Escape take nothing; a pick from
-// the list takes the entry.
+// ends the typing in the edit field, and closing it with Escape take nothing, nor does an
+// entry's name typed after the list was closed from outside; a pick from the list takes the entry.
 TEST(DataCombo, OnlyAPickFromTheOpenListIsAClickOnTheList)
 {
     ui::DataCombo combo;
@@ -73,13 +89,22 @@ TEST(DataCombo, OnlyAPickFromTheOpenListIsAClickOnTheList)
     EXPECT_EQ(areas, QList<int>({ui::ComboButton})) << "opening and closing the list chose nothing";
     EXPECT_EQ(combo.text(), "S235JR");
 
+    // A box coming up closes the list's window directly; typing an entry's name then is no pick.
     areas.clear();
     ASSERT_TRUE(openOnArrow());
-    combo.view()->setCurrentIndex(combo.model()->index(0, 0));
+    closedByABox(combo);
+    combo.lineEdit()->clear();
+    QTest::keyClicks(combo.lineEdit(), "Alu");
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(areas, QList<int>({ui::ComboButton}));
+
+    areas.clear();
+    ASSERT_TRUE(openOnArrow());
+    combo.view()->setCurrentIndex(combo.model()->index(1, 0));
     QTest::keyClick(combo.view(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&combo] { return !combo.view()->isVisible(); }));
     EXPECT_EQ(areas, QList<int>({ui::ComboButton, ui::ComboList}));
-    EXPECT_EQ(combo.text(), "Alu");
+    EXPECT_EQ(combo.text(), "S235JR");
 }
 
 }  // namespace

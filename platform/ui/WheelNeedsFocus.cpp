@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTabBar>
 
 namespace ui {
 
@@ -15,14 +16,15 @@ namespace wheel_needs_focus {
         bool eventFilter(QObject* watched, QEvent* event) override
         {
             auto* list = qobject_cast<QComboBox*>(watched);
-            if (!list)
+            QWidget* choice = list ? static_cast<QWidget*>(list) : qobject_cast<QTabBar*>(watched);
+            if (!choice)
                 return false;
             // A list would take the focus from the wheel itself, before the wheel reaches it.
-            if (event->type() == QEvent::Polish && list->focusPolicy() == Qt::WheelFocus)
+            if (list && event->type() == QEvent::Polish && list->focusPolicy() == Qt::WheelFocus)
                 list->setFocusPolicy(Qt::StrongFocus);
-            if (event->type() != QEvent::Wheel || list->hasFocus())
+            if (event->type() != QEvent::Wheel || choice->hasFocus())
                 return false;
-            // Kept from the list but not accepted: the wheel goes on to the list's parents.
+            // Kept from the list or strip but not accepted: the wheel goes on to its parents.
             event->ignore();
             return true;
         }

@@ -1,6 +1,7 @@
 #pragma once
-// Choice lists take the mouse wheel only when they have the focus: a wheel turned over a
-// list in passing scrolls the window around it instead of changing the choice.
+// Choice lists and tab strips take the mouse wheel only when they have the focus: a wheel
+// turned over one in passing scrolls the window around it instead of changing the choice
+// or turning the page.
 
 class QCoreApplication;
 

@@ -1,11 +1,13 @@
 #include "platform/ui/WheelNeedsFocus.h"
 
+#include "testing/core/WheelTurn.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -13,15 +15,14 @@
 
 namespace {
 
-// One turn of the wheel towards the user over the middle of widget; true when the widget
-// took it (else the window system's wheel goes on to the widget's parents).
-bool turnWheel(QWidget& widget)
+// Gives widget the focus and waits until the window system has delivered it.
+bool focused(QWidget& widget)
 {
-    const QPointF middle(widget.width() / 2.0, widget.height() / 2.0);
-    QWheelEvent turn(middle, widget.mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&widget, &turn);
-    return turn.isAccepted();
+    widget.setFocus();
+    QDeadlineTimer patience(std::chrono::seconds(30));
+    while (!widget.hasFocus() && !patience.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return widget.hasFocus();
 }
 
 TEST(WheelNeedsFocus, AListWithoutFocusPassesTheWheelToTheWindowAroundIt)
@@ -47,13 +48,33 @@ TEST(WheelNeedsFocus, AListWithoutFocusPassesTheWheelToTheWindowAroundIt)
     EXPECT_FALSE(turnWheel(*list)) << "the window around it scrolls instead";
     EXPECT_EQ(list->currentIndex(), 0);
 
-    list->setFocus();
-    QDeadlineTimer patience(std::chrono::seconds(30));
-    while (!list->hasFocus() && !patience.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(list->hasFocus());
+    ASSERT_TRUE(focused(*list));
     EXPECT_TRUE(turnWheel(*list));
     EXPECT_EQ(list->currentIndex(), 1) << "with the focus the wheel changes the choice";
+}
+
+// A tab strip turns its page on the wheel only with the focus, which only the keyboard gives it.
+TEST(WheelNeedsFocus, ATabStripWithoutFocusKeepsItsPage)
+{
+    ui::installWheelNeedsFocus(*QApplication::instance());
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* other = new QComboBox;
+    auto* tabs = new QTabBar;
+    for (const char* page : {"Eigenschaften", "Hauptmerkmale"})
+        tabs->addTab(QString::fromLatin1(page));
+    layout->addWidget(other);
+    layout->addWidget(tabs);
+    window.show();
+    window.activateWindow();
+    other->setFocus();
+
+    EXPECT_FALSE(turnWheel(*tabs));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    ASSERT_TRUE(focused(*tabs));
+    turnWheel(*tabs);
+    EXPECT_EQ(tabs->currentIndex(), 1) << "with the focus the wheel turns the page";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "testing/database/WriteDuringBoxUi.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -119,6 +120,28 @@ TEST_F(UserPropertyWritesTest, ANewNameOutsideTheFilesCodePageReachesFileAndRows
     ASSERT_EQ(errorBoxes.size(), 1);
     EXPECT_TRUE(errorBoxes.front().contains("Łódź")) << errorBoxes.front().toStdString();
     EXPECT_FALSE(connection.inTransaction());
+}
+
+// A run changes only the property it was asked to: a NaN main value stays the number it
+// was, and a document reached through a link is written where it lies, the link kept.
+TEST_F(UserPropertyWritesTest, ARunKeepsANaNMainValueAndTheLinkThatLedToTheDocument)
+{
+    // A part with a NaN main value, once plain and once reached through a link.
+    const QString plain = part("n.par", {{"Farbe", "rot"}});
+    cadfiles::storeNaNMainValue(plain);
+    const QString linked = part("l.par", {{"Farbe", "rot"}});
+    cadfiles::storeNaNMainValue(linked);
+    const QString target = cadfiles::moveBehindLink(linked);
+    for (const QString& path : {plain, linked}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(write(path, {"Farbe", "", "blau", false, false}));
+        EXPECT_EQ(customPropertiesOf(path), QStringList({"Farbe=blau", "Hauptwert a=nan"}));
+        cad::FileProperties file;
+        file.open(path, true);
+        EXPECT_EQ(file.item("Custom").item("Hauptwert a").value().typeId(), QMetaType::Double);
+    }
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(QFileInfo(linked).symLinkTarget(), target);
 }
 
 TEST_F(UserPropertyWritesTest, NewValuesAndDeletionsByNameOrWithTheirValue)

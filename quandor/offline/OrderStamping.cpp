@@ -4,6 +4,7 @@
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Text.h"
 #include "quandor/offline/PlotOrderQueue.h"
 
@@ -25,9 +26,9 @@ namespace order_stamping {
         return folder.kind(parts.name) == os::EntryKind::Missing ? QString() : order.CurrentOrderFile;
     }
 
-    bool deleteReleasedFile(const QString& path)
+    bool deleteReleasedFile(const QString& path, const QString& orderDirectory)
     {
-        return path.isEmpty() || os::removeFileAt(path);
+        return path.isEmpty() || os::removeFileUnder(path, orderDirectory);
     }
 
     // Takes a released copy whose protocol could not be stamped out of the queue for good,
@@ -203,7 +204,7 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
             order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
             return true;
         }
-        return order_stamping::deleteReleasedFile(standing);
+        return order_stamping::deleteReleasedFile(standing, orderDirectory);
     } catch (const std::exception&) {
         return false;
     }
@@ -217,7 +218,7 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
         if (ClaimOrder(order, ending.executor) != Claim::Gone) {
             const QString standing = order_stamping::standingFile(order, ending.executor);
             if (order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
-                gone = order_stamping::deleteReleasedFile(standing);
+                gone = order_stamping::deleteReleasedFile(standing, orderDirectory);
             else
                 order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
         }

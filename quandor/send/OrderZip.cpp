@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <memory>
 
 namespace send {
 
@@ -17,13 +18,30 @@ OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders)
     for (const QString& file : FilesInFolder(orderFolder)) {
         const QString relative = file.mid(below.size());
         if (keepFolders)
-            plan.entries.append({file, prefix + relative});
+            plan.entries.append({relative, prefix + relative});
         else if (relative.contains(QLatin1Char('/')))
             plan.inSubfolders.append(file);
         else
-            plan.entries.append({file, relative});
+            plan.entries.append({relative, relative});
     }
     return plan;
+}
+
+office::ZipWriter::Outcome WriteOrderZip(const os::OpenFolder& orderFolder, const OrderZipPlan& plan,
+                                         const OrderZipRun& run)
+{
+    office::ZipWriter writer(run.archivePath, run.orderDirectory);
+    writer.setPassword(run.password);
+    writer.setLevel(run.level);
+    if (run.progress)
+        writer.setProgress(run.progress);
+    if (run.cancel)
+        writer.setCancel(run.cancel);
+    // The writer's own descriptor of the folder, which lives as long as it does.
+    const auto folder = std::make_shared<const os::OpenFolder>(orderFolder.openFolder(QString()));
+    for (const ZipEntry& entry : plan.entries)
+        writer.addFile(folder, entry.source, entry.name);
+    return writer.write();
 }
 
 QString KByteText(qint64 bytes)

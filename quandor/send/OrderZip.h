@@ -1,17 +1,21 @@
 #pragma once
-// The zip archive of an order folder: which files it takes under which names, the deflate
-// level of each compression choice, and the size line of a finished archive.
+// The zip archive of an order folder: which files it takes under which names, its writing
+// with every file read through the door as planned, the deflate level of each compression
+// choice, and the size line of a finished archive.
 
 #include "common/orders/ZipRun.h"
+#include "platform/office/ZipWriter.h"
 #include "platform/os/OpenFolder.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace send {
 
-// One file of the order folder and its name in the archive.
+// One file of the order folder (its path below the folder) and its name in the archive.
 struct ZipEntry {
     QString source;
     QString name;
@@ -26,6 +30,25 @@ struct OrderZipPlan {
     QStringList inSubfolders;
 };
 OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders);
+
+// How one order archive is written: where (its folder reached from the order directory
+// without a link), under which password (empty: none), at which deflate level, with the
+// writer's progress and cancel functions.
+struct OrderZipRun {
+    QString orderDirectory;
+    QString archivePath;
+    QString password;
+    int level = 6;
+    std::function<void(double done)> progress;
+    std::function<bool()> cancel;
+};
+
+// Writes the planned entries of the open order folder as run says, each file opened through
+// the door from the folder. Throws runtime::Error when two entry names differ only in letter
+// case, a file is not a regular file of one name or changed since the plan, or the write
+// fails; Cancelled when run's cancel asked to stop.
+office::ZipWriter::Outcome WriteOrderZip(const os::OpenFolder& orderFolder, const OrderZipPlan& plan,
+                                         const OrderZipRun& run);
 
 // The deflate level of a compression choice, shared with the other programs.
 using orders::DeflateLevelOf;

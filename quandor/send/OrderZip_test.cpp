@@ -1,5 +1,6 @@
 #include "quandor/send/OrderZip.h"
 
+#include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
@@ -35,12 +36,34 @@ TEST_F(OrderZipTest, EntriesAreNamedBelowTheOrderOrFlatWithSubfolderFilesNamed)
     const os::OpenFolder open = os::OpenFolder::openUnder(root(), folder);
     const send::OrderZipPlan kept = send::PlanOrderZip(open, true);
     EXPECT_EQ(names(kept.entries), QStringList({"VersandS1/m.asm", "VersandS1/A/p1.par", "VersandS1/A/B/p2.par"}));
-    EXPECT_EQ(kept.entries[1].source, folder + "/A/p1.par");
+    EXPECT_EQ(kept.entries[1].source, "A/p1.par");
     EXPECT_TRUE(kept.inSubfolders.isEmpty());
 
     const send::OrderZipPlan flat = send::PlanOrderZip(open, false);
     EXPECT_EQ(names(flat.entries), QStringList{"m.asm"});
     EXPECT_EQ(flat.inSubfolders, QStringList({folder + "/A/p1.par", folder + "/A/B/p2.par"}));
+}
+
+// Archives are unpacked on file systems that ignore letter case: two names that differ only
+// in it would overwrite each other there, so the archive is refused.
+TEST_F(OrderZipTest, TwoEntryNamesThatDifferOnlyInLetterCaseAreRefused)
+{
+    touch("A/p1.par");
+    touch("a/P1.par");
+    touch("M.asm");
+    touch("m.asm");
+    const os::OpenFolder open = os::OpenFolder::openUnder(root(), rootPath("VersandS1"));
+    for (const bool keep : {true, false}) {
+        const send::OrderZipPlan plan = send::PlanOrderZip(open, keep);
+        const QString archive = rootPath("VersandS1.zip");
+        try {
+            send::WriteOrderZip(open, plan, {root(), archive, {}, 6, {}, {}});
+            ADD_FAILURE() << "keep " << keep << " zipped both";
+        } catch (const runtime::Error& error) {
+            EXPECT_TRUE(error.description().contains("kommt im Archiv schon vor")) << error.description().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(archive));
+    }
 }
 
 TEST_F(OrderZipTest, LevelsAndTheSizeLine)

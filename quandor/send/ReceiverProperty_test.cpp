@@ -4,6 +4,7 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
+#include "testing/cadfiles/FinerValues.h"
 #include "testing/database/IniTest.h"
 
 #include <QFile>
@@ -136,6 +137,30 @@ TEST_F(ReceiverPropertyTest, ALockedFileLeavesTheDatabaseUnchanged)
     EXPECT_EQ(reason, " Fehler bei Eintrag in Solid Edge-Datei.");
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(partChangeTime(), before);
+    EXPECT_EQ(SEFileProperties, nullptr);
+}
+
+// A file whose user-defined set cannot be read keeps its bytes: the receiver reaches
+// neither the file nor the row, and the reason names the file step.
+TEST_F(ReceiverPropertyTest, AFileWhoseUserDefinedSetCannotBeReadIsLeftAsItIs)
+{
+    const QString part = document("Welle.par");
+    {
+        cad::FileProperties file;
+        file.open(part, false);
+        file.item(QString::fromUtf16(cad::sets::Custom)).add("Farbe", "rot");
+        file.save();
+    }
+    cadfiles::damageCustomSection(part);
+    const auto bytes = [&] {
+        QFile file(part);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    EXPECT_FALSE(write(part, "Kunde A"));
+    EXPECT_EQ(reason, " Fehler bei Eintrag in Solid Edge-Datei.");
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(rows(), QStringList());
     EXPECT_EQ(SEFileProperties, nullptr);
 }
 

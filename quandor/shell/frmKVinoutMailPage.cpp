@@ -115,9 +115,11 @@ bool frmKVinout::MapiLogon()
         const runtime::Error error = startup::errorOf(caught, state_.ui->programName());
         state_.ui->focus(this);
         if (error.number() == mail::kLogonFailure || error.number() == mail::kInvalidSession) {
+            // A failed sign-on names its cause (no mail program found) below the message.
             state_.ui->inform(QStringLiteral("Versenden Auftrag per E-Mail"),
-                              error.number() == mail::kLogonFailure ? QStringLiteral("Anmeldung wurde abgebrochen!")
-                                                                    : QStringLiteral("Ungültige Sitzung!"),
+                              error.number() == mail::kLogonFailure
+                                  ? QStringLiteral("Anmeldung wurde abgebrochen!\r\n\r\n") + error.description()
+                                  : QStringLiteral("Ungültige Sitzung!"),
                               ui::Icon::Warning);
         } else {
             state_.ui->inform(QStringLiteral("Versenden"), QStringLiteral("Fehler beim Anmelden!"), ui::Icon::Warning);

@@ -67,7 +67,8 @@ TEST_F(MailPageTest, SignOnFollowsTheMailClientAndTheToolbarSignsOff)
     EXPECT_FALSE(window->CmCreateEmail->isEnabled());
 
     mailClient.setClientPresent(false);
-    ui.expectBox(QStringLiteral("Versenden Auftrag per E-Mail"), QStringLiteral("Anmeldung wurde abgebrochen!"));
+    ui.expectBox(QStringLiteral("Versenden Auftrag per E-Mail"),
+                 QStringLiteral("Anmeldung wurde abgebrochen!\r\n\r\nEs ist kein E-Mail-Programm eingerichtet."));
     toMailPage();
     EXPECT_EQ(window->Label[96]->text(), "Dateianlagen werden geprüft");
     EXPECT_TRUE(logOnEnabled());

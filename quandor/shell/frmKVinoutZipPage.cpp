@@ -6,6 +6,7 @@
 
 #include "common/orders/PasswordGenerator.h"
 #include "common/orders/PasswordLength.h"
+#include "common/orders/ZipPassword.h"
 #include "common/records/PathParts.h"
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Recordset.h"
@@ -16,6 +17,7 @@
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"
 #include "quandor/orderoverview/OrderOverview.h"
+#include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/OrderZip.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
@@ -138,22 +140,16 @@ void frmKVinout::CmMakeZip_Click()
         Label[98]->setText(QStringLiteral("Zip-Datei wird erstellt!"));
         QString password;
         if (ChPassword->isChecked()) {
-            if (TxtPassword->text().isEmpty()) {
-                state_.ui->inform(QStringLiteral("Angabe Passwort"),
-                                  QStringLiteral("Es wurde kein Passwort eingegeben!\r\n\r\n"
-                                                 "Sie haben das Kontrollkästchen'Passwort' markiert.\r\n"
-                                                 "Es wurde jedoch kein Passwort eingegeben."),
-                                  ui::Icon::Warning);
+            if (!orders::AcceptZipPassword(*state_.ui, TxtPassword->text()))
                 return;
-            }
             password = TxtPassword->text();
         }
         int level = 0;
         for (size_t i = 0; i < OpCprLevel.size(); ++i)
             if (OpCprLevel[i]->isChecked())
                 level = send::DeflateLevelOf(int(i));
-        const send::OrderZipPlan plan = send::PlanOrderZip(
-            send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder), ChSaveFolder->isChecked());
+        const os::OpenFolder orderFolder = send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder);
+        const send::OrderZipPlan plan = send::PlanOrderZip(orderFolder, ChSaveFolder->isChecked());
         if (!plan.inSubfolders.isEmpty()) {
             state_.ui->inform(kzp::kMakeTitle,
                               QStringLiteral("Diese Dateien liegen in Unterverzeichnissen des Auftragsverzeichnisses:\r\n\r\n")
@@ -164,28 +160,22 @@ void frmKVinout::CmMakeZip_Click()
             Label[98]->setText(QStringLiteral("Zippen"));
             return;
         }
-        office::ZipWriter writer(ZipFilePath);
-        writer.setPassword(password);
-        writer.setLevel(level);
-        for (const send::ZipEntry& entry : plan.entries)
-            writer.addFile(entry.source, entry.name);
         zipAbort_ = false;
         zipDone_ = 0;
         zipTickAt_ = runtime::Clock::monotonicMs() - kzp::kTickMs;
-        writer.setProgress([this](double done) { zipDone_ = done; });
-        writer.setCancel([this] {
-            if (TimerZipRunning && runtime::Clock::monotonicMs() - zipTickAt_ >= kzp::kTickMs) {
-                zipTickAt_ = runtime::Clock::monotonicMs();
-                TimerZip_Timer();
-            }
-            return zipAbort_;
-        });
+        send::OrderZipRun run{state_.OrderDirectory, ZipFilePath, password, level, [this](double done) { zipDone_ = done; }, [this] {
+                                  if (TimerZipRunning && runtime::Clock::monotonicMs() - zipTickAt_ >= kzp::kTickMs) {
+                                      zipTickAt_ = runtime::Clock::monotonicMs();
+                                      TimerZip_Timer();
+                                  }
+                                  return zipAbort_;
+                              }};
         Label[98]->setText(QStringLiteral("0 % bearbeitet"));
         PrgBarZip->setMinimum(0);
         PrgBarZip->setMaximum(100);
         PrgBarZip->setValue(100);
         TimerZipRunning = true;
-        const office::ZipWriter::Outcome outcome = writer.write();
+        const office::ZipWriter::Outcome outcome = send::WriteOrderZip(orderFolder, plan, run);
         TimerZipRunning = false;
         if (outcome == office::ZipWriter::Outcome::Cancelled) {
             ZipFailed = true;

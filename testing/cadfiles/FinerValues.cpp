@@ -9,9 +9,13 @@
 #include "platform/runtime/Error.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QtEndian>
+
+#include <limits>
 
 namespace cadfiles {
 
@@ -34,6 +38,25 @@ QString longText(const QString& start)
 [[noreturn]] void cannot(const QString& what, const QString& path)
 {
     throw runtime::Error(75, QStringLiteral("Test"), what + QStringLiteral(": ") + path);
+}
+
+const QString kDocumentSummaryStream = QChar(5) + QStringLiteral("DocumentSummaryInformation");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        cannot(QStringLiteral("Datei nicht lesbar"), path);
+    return in.readAll();
+}
+
+// Writes the file with the stream of that name replaced by bytes.
+void replaceStream(const QString& path, const cad::CompoundFile& container, const QString& name,
+                   const QByteArray& bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(container.rewritten({{name, bytes}})) < 0)
+        cannot(QStringLiteral("Datei nicht schreibbar"), path);
 }
 
 }  // namespace
@@ -113,12 +136,8 @@ void fillFinerValues(const QString& path)
 
 void storeCustomSectionInWesternCodePage(const QString& path, bool withTextList)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        cannot(QStringLiteral("Datei nicht lesbar"), path);
-    const cad::CompoundFile container(in.readAll(), QStringLiteral("Test"));
-    in.close();
-    const QString name = QChar(5) + QStringLiteral("DocumentSummaryInformation");
+    const cad::CompoundFile container(fileBytes(path), QStringLiteral("Test"));
+    const QString& name = kDocumentSummaryStream;
     const std::optional<QByteArray> bytes = container.stream(name);
     if (!bytes)
         cannot(QStringLiteral("Kein Abschnitt der Dokumentzusammenfassung"), path);
@@ -140,9 +159,42 @@ void storeCustomSectionInWesternCodePage(const QString& path, bool withTextList)
         list.encoded = QByteArray("\x1e\x10\0\0\x01\0\0\0", 8) + eightBitTextForm("a").mid(4);
         section.properties.push_back(list);
     }
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(container.rewritten({{name, cad::encodePropertyStream(stream)}})) < 0)
-        cannot(QStringLiteral("Datei nicht schreibbar"), path);
+    replaceStream(path, container, name, cad::encodePropertyStream(stream));
+}
+
+void damageCustomSection(const QString& path)
+{
+    const cad::CompoundFile container(fileBytes(path), QStringLiteral("Test"));
+    std::optional<QByteArray> bytes = container.stream(kDocumentSummaryStream);
+    // Header: byte order, version, system, class (28 bytes); then per section its format
+    // (16 bytes) and offset (4 bytes).
+    constexpr qsizetype secondOffset = 28 + 20 + 16;
+    if (!bytes || bytes->size() < secondOffset + 4)
+        cannot(QStringLiteral("Kein benutzerdefinierter Abschnitt"), path);
+    const quint32 section = qFromLittleEndian<quint32>(bytes->constData() + secondOffset);
+    if (qsizetype(section) + 4 > bytes->size())
+        cannot(QStringLiteral("Kein benutzerdefinierter Abschnitt"), path);
+    char* size = bytes->data() + section;
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(size) + 4, size);
+    replaceStream(path, container, kDocumentSummaryStream, *bytes);
+}
+
+void storeNaNMainValue(const QString& path)
+{
+    cad::FileProperties file;
+    file.open(path, false);
+    file.item(kCustom).add(QStringLiteral("Hauptwert a"), std::numeric_limits<double>::quiet_NaN());
+    file.save();
+}
+
+QString moveBehindLink(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath() + QStringLiteral("/Ziel");
+    const QString target = folder + u'/' + info.fileName();
+    if (!QDir().mkpath(folder) || !QFile::rename(path, target) || !QFile::link(target, path))
+        cannot(QStringLiteral("Verknüpfung nicht möglich"), path);
+    return target;
 }
 
 }  // namespace cadfiles

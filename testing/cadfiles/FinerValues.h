@@ -34,4 +34,17 @@ QByteArray eightBitTextForm(const QByteArray& bytes);
 // written.
 void storeCustomSectionInWesternCodePage(const QString& path, bool withTextList = false);
 
+// Makes the user-defined section of the closed file unreadable, as a damaged file or one of
+// another writer has it: its size field says 4 bytes more than the stream holds. Throws
+// runtime::Error when the file cannot be read or written.
+void damageCustomSection(const QString& path);
+
+// Stores main value a of the closed file as the number NaN. Throws runtime::Error when the
+// file cannot be written.
+void storeNaNMainValue(const QString& path);
+
+// Moves the document at path into the folder "Ziel" beside it and leaves a symbolic link
+// to it at path; gives the document's new path. Throws runtime::Error when it cannot.
+QString moveBehindLink(const QString& path);
+
 }  // namespace cadfiles

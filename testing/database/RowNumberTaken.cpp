@@ -55,6 +55,53 @@ qint64 replaceLastRow(const db::Connection& other)
     return lastRowNumber(other);
 }
 
+void whileAnotherWrites(const QString& databasePath, const std::function<void(const db::Connection& other)>& write,
+                        const std::function<void(const db::Connection& own)>& operation)
+{
+    const db::Connection other =
+        db::Connection::open(databasePath, {.busyTimeoutMs = 1000, .standsForAnotherWorkstation = true});
+    other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    write(other);
+    bool committed = false;
+    const db::Connection own = db::Connection::open(databasePath, {.whileWaiting = [&] {
+                                                                       if (!committed)
+                                                                           other.execute(QStringLiteral("COMMIT"));
+                                                                       committed = true;
+                                                                   }});
+    operation(own);
+    EXPECT_TRUE(committed) << "the operation never waited for the other workstation's lock";
+    if (!committed)
+        other.execute(QStringLiteral("ROLLBACK"));
+}
+
+void whileTheNumberIsTaken(const QString& databasePath, const std::function<void(const db::Connection& own)>& operation)
+{
+    whileAnotherWrites(databasePath, [](const db::Connection& other) { replaceLastRow(other); }, operation);
+}
+
+void expectTheIniRowThatTookTheNumberLeftAlone(const db::Connection& connection,
+                                               const std::function<void(const db::Connection& own)>& operation)
+{
+    const QString lastRow = QStringLiteral("SELECT max(rowid) FROM Ini");
+    const qint64 last = connection.firstRow(lastRow)->at(0).toLongLong();
+    whileAnotherWrites(
+        connection.path(),
+        [](const db::Connection& other) {
+            other.execute(QStringLiteral("DELETE FROM Ini WHERE rowid = (SELECT max(rowid) FROM Ini)"));
+            other.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) "
+                                         "VALUES ('schulz', 'Fremd', 'fremd', 'fremd', 'fremd')"));
+        },
+        operation);
+    const std::optional<QVariantList> taken =
+        connection.firstRow(QStringLiteral("SELECT rowid, Feld1, Feld2, Feld3, Feld4, Feld5 FROM Ini "
+                                           "WHERE Feld1 = 'schulz' AND Feld2 = 'Fremd'"));
+    ASSERT_TRUE(taken.has_value()) << "the other user's row is gone";
+    EXPECT_EQ(taken->at(0).toLongLong(), last) << "the other user's row took the number";
+    EXPECT_EQ(QStringList({taken->at(1).toString(), taken->at(2).toString(), taken->at(3).toString(),
+                           taken->at(4).toString(), taken->at(5).toString()}),
+              QStringList({"schulz", "Fremd", "fremd", "fremd", "fremd"}));
+}
+
 QStringList checkInOutLines(const db::Connection& connection)
 {
     db::Recordset all(connection, QStringLiteral("SELECT * FROM CheckInOut ORDER BY rowid"), {}, db::LockType::ReadOnly);

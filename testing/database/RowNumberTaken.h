@@ -28,6 +28,22 @@ void useForm(const db::Connection& connection, CheckInOutForm form);
 // row, which in the older form takes the deleted row's number. Returns that number.
 qint64 replaceLastRow(const db::Connection& other);
 
+// Runs the operation with a connection of this workstation of its own while the other
+// workstation holds the file's write lock with its write made; the other commits the moment
+// the operation first waits for the lock. The operation must wait, or the test fails.
+void whileAnotherWrites(const QString& databasePath, const std::function<void(const db::Connection& other)>& write,
+                        const std::function<void(const db::Connection& own)>& operation);
+
+// whileAnotherWrites() with replaceLastRow() as the other's write.
+void whileTheNumberIsTaken(const QString& databasePath, const std::function<void(const db::Connection& own)>& operation);
+
+// The settings rows' counterpart of replaceLastRow(): the other workstation deletes the last
+// Ini row and writes another user's row, which takes its number (Ini keeps no numbers).
+// Then the operation runs as whileAnotherWrites() runs it; afterwards the row of that
+// number must still be the other user's as written.
+void expectTheIniRowThatTookTheNumberLeftAlone(const db::Connection& connection,
+                                               const std::function<void(const db::Connection& own)>& operation);
+
 // The other user's row as replaceLastRow() wrote it, as checkInOutLines() shows it.
 inline const QString kOtherUsersRow = QStringLiteral("1 schulz CAD-2 /cad/fremd.par fremd");
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace mutation {
 
@@ -20,7 +21,25 @@ long peakMemoryKiB()
     return usage.ru_maxrss;
 }
 
+std::chrono::nanoseconds threadProcessorTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 }  // namespace
+
+InputClock::InputClock() : processorStart_(threadProcessorTime()), wallStart_(std::chrono::steady_clock::now()) {}
+
+void InputClock::addTo(RunResult& result) const
+{
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    result.slowestInput = std::max(result.slowestInput, duration_cast<milliseconds>(threadProcessorTime() - processorStart_));
+    result.longestInput =
+        std::max(result.longestInput, duration_cast<milliseconds>(std::chrono::steady_clock::now() - wallStart_));
+}
 
 RunResult runMutations(const QList<QByteArray>& samples, const RunLimits& limits, const QList<QByteArray>& tokens,
                        const std::function<void(const QByteArray& input)>& parse)
@@ -34,10 +53,9 @@ RunResult runMutations(const QList<QByteArray>& samples, const RunLimits& limits
     const Clock::time_point end = Clock::now() + limits.budget;
     while (result.inputsTried < limits.maxInputs && Clock::now() < end && !samples.isEmpty()) {
         const QByteArray input = mutator.mutate(samples[result.inputsTried % samples.size()]);
-        const Clock::time_point started = Clock::now();
+        const InputClock clock;
         parse(input);
-        result.slowestInput = std::max(
-            result.slowestInput, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
+        clock.addTo(result);
         ++result.inputsTried;
     }
     result.memoryGrowthKiB = peakMemoryKiB() - memoryBefore;
@@ -49,7 +67,8 @@ void expectWithinLimits(const QString& parser, const RunResult& result, const Ru
     std::printf("mutation inputs tried: %s %d\n", qPrintable(parser), result.inputsTried);
     ::testing::Test::RecordProperty(QString(QStringLiteral("inputs_") + parser).toStdString(), result.inputsTried);
     EXPECT_GT(result.inputsTried, 0) << qPrintable(parser);
-    EXPECT_LE(result.slowestInput, limits.slowestInput) << qPrintable(parser);
+    EXPECT_LE(result.slowestInput, limits.slowestInput) << qPrintable(parser) << ": processor time of one input";
+    EXPECT_LE(result.longestInput, limits.watchdog) << qPrintable(parser) << ": wall-clock time of one input";
     EXPECT_LE(result.memoryGrowthKiB, limits.maxMemoryGrowthKiB) << qPrintable(parser);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/mail/RecordingMailClient.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/HeldLockCheck.h"
 #include "quandor/offline/OfflineRoutinesFixture.h"
 #include "quandor/offline/OrderRowStep.h"
@@ -313,7 +314,8 @@ protected:
     {
         OrderManagerTest::SetUp();
         sentinel = rootPath(QStringLiteral("sentinel"));
-        for (const char* name : {"geheim.txt", "Welle.dft", "tief/innen.par", "tief/PlotKVP071203154512.txt",
+        for (const char* name : {"geheim.txt", "Welle.dft", "tief/innen.par", "tief/c.stp", "tief/p2.par",
+                                 "tief/PlotKVP071203154512.txt",
                                  "Auftragsarchiv/0712/Kunde/KopieS071211100000.txt"}) {
             const QString path = sentinel + QLatin1Char('/') + QString::fromLatin1(name);
             QDir().mkpath(QFileInfo(path).path());
@@ -432,13 +434,12 @@ TEST_F(OrderTreeMutationTest, HostileTreesEndInTimeAndLeaveEverythingOutsideAlon
         const QStringList flipping = maker.make();
         AgreeingUi agreeing;
         agreeing.whileShown = [&maker, this] { swapForLinks(maker.swapping(), sentinel + QStringLiteral("/geheim.txt")); };
-        const Clock::time_point started = Clock::now();
+        const mutation::InputClock clock;
         {
             const Flipper flipper(flipping);
             runThrough(agreeing, maker.releasing());
         }
-        result.slowestInput = std::max(result.slowestInput,
-                                       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
+        clock.addTo(result);
         ++result.inputsTried;
         ASSERT_EQ(sentinelSum(), before) << "tree " << result.inputsTried;
     }
@@ -529,7 +530,7 @@ TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOut
         release(QStringLiteral("ExpoKVT261217120000.kvt"), QStringLiteral("||(2) |Export-Format = STEP |5 |\r\n") + document);
 
         AgreeingUi agreeing;
-        const Clock::time_point started = Clock::now();
+        const mutation::InputClock clock;
         {
             const std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
             offline::QueueReading reading{*queue};
@@ -547,8 +548,7 @@ TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOut
                 offline::ExecuteOrderRow(run, path, kind);
             }
         }
-        result.slowestInput = std::max(result.slowestInput,
-                                       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
+        clock.addTo(result);
         ++result.inputsTried;
         ASSERT_EQ(sentinelSum(), before) << "folder " << result.inputsTried;
     }
@@ -593,9 +593,10 @@ protected:
             QFile::link(sentinel, path);
             break;
         default: {
+            // Longer than the sentinel's files, so that a read through a swapped link would take all of one.
             QFile file(path);
             if (file.open(QIODevice::WriteOnly))
-                file.write("eigen");
+                file.write(QByteArray("eigen").leftJustified(128, '.'));
         }
         }
     }
@@ -644,19 +645,38 @@ protected:
             work.append(name, "Welle|A|1|Welle.par|/cad/Welle.par\r\n");
             list->addNew();
             list->update();
-            plotlist::writePlotListFile(work, name, *list, false);
+            plotlist::writePlotListFile(work, name, *list, false, plotlist::workFileLines(read.bytes, false));
         }
 
         const os::OpenFolder order = send::OpenOrderFolder(orderDirectory, orderFolder());
         send::FilesInFolder(order);
-        for (const bool keep : {true, false})
-            send::PlanOrderZip(order, keep);
-
         const auto swap = [this] {
             const QString first = orderFolder() + QStringLiteral("/a.stp");
             if (!QFileInfo(first).isSymLink() && QFile::remove(first))
                 QFile::link(sentinel + QStringLiteral("/geheim.txt"), first);
         };
+        // While libzip writes the planned files (stored, so that the sentinel's text would
+        // show in the archive), a file and a folder of the order turn into links to outside.
+        const auto swapFolder = [this] {
+            const QString folder = orderFolder() + QStringLiteral("/A");
+            if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink() && os::removeUnder(folder, orderDirectory))
+                QFile::link(sentinel + QStringLiteral("/tief"), folder);
+        };
+        for (const bool keep : {true, false}) {
+            const send::OrderZipPlan plan = send::PlanOrderZip(order, keep);
+            const send::OrderZipRun run{orderDirectory, orderFolder() + QStringLiteral(".zip"), {}, 0, [&](double) {
+                                            swap();
+                                            swapFolder();
+                                        },
+                                        {}};
+            try {
+                send::WriteOrderZip(order, plan, run);
+            } catch (const runtime::Error&) {
+                // A changed file fails the archive.
+            }
+            const os::FileBytes archive = os::readRegularFile(run.archivePath, 1 << 20);
+            EXPECT_FALSE(archive.bytes.contains("Inhaus/0")) << "keep " << keep << ": the archive holds the sentinel's file";
+        }
         SwappingUi swapping(swap);
         for (const bool zip : {true, false}) {
             send::MailAttachmentPaths slots;
@@ -704,10 +724,9 @@ TEST_F(SendingSideMutationTest, HostileWorkFilesAndOrderFoldersSendAndWriteNothi
         makeTree(random);
         mail::RecordingMailClient client;
         client.signOn();
-        const Clock::time_point started = Clock::now();
+        const mutation::InputClock clock;
         sendThrough(client);
-        result.slowestInput = std::max(result.slowestInput,
-                                       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started));
+        clock.addTo(result);
         ++result.inputsTried;
         ASSERT_EQ(sentinelSum(), before) << "tree " << result.inputsTried;
         for (const QList<QByteArray>& sent : client.attachedBytes())

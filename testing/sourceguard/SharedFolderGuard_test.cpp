@@ -1,13 +1,18 @@
 // The production code of the folders that work in the order directory, the plot-list work
-// folders, the outputs of offline orders and the order archive calls none of Qt's or the
-// standard library's path-based file operations, which follow links and may replace: it
-// goes through platform/os's door (OpenFolder.h).
+// folders, the outputs of offline orders and the order archive, their subfolders included,
+// calls none of Qt's, the standard library's, libzip's or platform/os's path-based file
+// operations, which follow links and may replace: it goes through platform/os's door
+// (OpenFolder.h).
 
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +42,13 @@ const Allowed kAllowed[] = {
     {"quandor/shell/frmKVinoutRunFixture.h", "QFile opened by path", "test support: writes a test's order files"},
     {"platform/mail/RecordingMailClient.cpp", "QFile opened by path",
      "the tests' recorder reads the private copies the mail layer made in the user's own folder"},
+    {"common/ordermanager/OrderManagerFixture.h", "QDir::mkpath", "test support: makes a test's order tree"},
+    {"tormida/orders/SendPageTest.h", "QDir::mkpath", "test support: makes a test's order folders"},
+    {"quandor/shell/frmKVinoutFixture.h", "QDir::mkpath", "test support: makes a test's folders"},
+    {"common/orders/OrderFiles.cpp", "QDir::mkpath",
+     "makes the order directory itself, a root the settings name; the folders below it are made through the door"},
+    {"brenvik/mail/SendExport.cpp", "removeFileAt",
+     "deletes an older export beside the document in its project folder, outside the shared folders"},
 };
 
 // The forbidden forms, each with the pattern that finds it in code without comments.
@@ -60,8 +72,39 @@ const QList<Form>& forms()
          QRegularExpression(QStringLiteral(R"(\bQDir::(remove|rmdir|rmpath|removeRecursively)\b|\bQDir\s*\([^;]*\)\s*\.\s*(remove|rmdir|rmpath|removeRecursively)\s*\()"))},
         {"QDirIterator", QRegularExpression(QStringLiteral(R"(\bQDirIterator\b)"))},
         {"std::filesystem", QRegularExpression(QStringLiteral(R"(\bstd::filesystem\b|<filesystem>)"))},
+        {"libzip by path", QRegularExpression(QStringLiteral(R"(\bzip_(open|source_file|source_file_create)\s*\()"))},
+        {"QFile::setPermissions", QRegularExpression(QStringLiteral(R"(\bQFile(Device)?::setPermissions\s*\()"))},
+        {"QFile::link", QRegularExpression(QStringLiteral(R"(\bQFile::(link|symLinkTarget)\s*\()"))},
+        {"QDir::mkpath", QRegularExpression(QStringLiteral(R"(\bmk(path|dir)\s*\()"))},
+        {"QDir::entryList", QRegularExpression(QStringLiteral(R"(\bentry(Info)?List\s*\()"))},
+        // A temporary file made from a path template; one in the user's own temporary folder passes.
+        {"QTemporaryFile by path",
+         QRegularExpression(QStringLiteral(R"(\bQTemporaryFile\s+\w+\s*[({]\s*[^\s)}]|\bQTemporaryFile\s*[({]\s*[^\s)}]|make_unique<QTemporaryFile>\s*\(\s*[^\s)]|\.setFileTemplate\s*\()"))},
+        {"::open", QRegularExpression(QStringLiteral(R"((?<![\w:])::open\s*\()"))},
+        {"std::ofstream", QRegularExpression(QStringLiteral(R"(\bstd::o?fstream\b|<fstream>)"))},
+        {"openRegularFile", QRegularExpression(QStringLiteral(R"(\bopenRegularFile\s*\()"))},
+        {"removeFileAt", QRegularExpression(QStringLiteral(R"(\bremoveFileAt\s*\()"))},
     };
     return table;
+}
+
+// An AnsiTextWriter given a path (open, create or rewrite with one argument) rather than an
+// open folder and a name: the writers declared in code, then their calls.
+QList<qsizetype> ansiWritersByPath(const QString& code)
+{
+    static const QRegularExpression declared(QStringLiteral(R"(\bAnsiTextWriter\b\s*[&*]?\s*(\w+))"));
+    QSet<QString> writers;
+    for (QRegularExpressionMatchIterator found = declared.globalMatch(code); found.hasNext();)
+        writers.insert(found.next().captured(1));
+    QList<qsizetype> at;
+    for (const QString& writer : writers) {
+        const QRegularExpression byPath(QStringLiteral(R"(\b%1\s*(\.|->)\s*(open|create|rewrite)\s*\(([^(),]|\([^()]*\))*\))")
+                                            .arg(QRegularExpression::escape(writer)));
+        for (QRegularExpressionMatchIterator call = byPath.globalMatch(code); call.hasNext();)
+            at << call.next().capturedStart();
+    }
+    std::sort(at.begin(), at.end());
+    return at;
 }
 
 // The text with its comments and the insides of its string literals blanked, lines kept.
@@ -122,13 +165,16 @@ QStringList forbiddenCalls(const QString& text)
 {
     const QString code = codeOnly(text);
     QStringList found;
+    const auto add = [&](qsizetype at, const char* call) {
+        found << QStringLiteral("%1: %2").arg(code.left(at).count(u'\n') + 1).arg(QString::fromLatin1(call));
+    };
     for (const Form& form : forms()) {
         QRegularExpressionMatchIterator match = form.pattern.globalMatch(code);
-        while (match.hasNext()) {
-            const qsizetype at = match.next().capturedStart();
-            found << QStringLiteral("%1: %2").arg(code.left(at).count(u'\n') + 1).arg(QString::fromLatin1(form.call));
-        }
+        while (match.hasNext())
+            add(match.next().capturedStart(), form.call);
     }
+    for (const qsizetype at : ansiWritersByPath(code))
+        add(at, "AnsiTextWriter by path");
     return found;
 }
 
@@ -163,9 +209,31 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"QDirIterator it(folder);", "1: QDirIterator"},
         {"namespace fs = std::filesystem;", "1: std::filesystem"},
         {"#include <filesystem>", "1: std::filesystem"},
+        {"zip_t* z = zip_open(name, ZIP_CREATE, &e);", "1: libzip by path"},
+        {"zip_source_file(z, name, 0, 0);", "1: libzip by path"},
+        {"QFile::setPermissions(path, mode);", "1: QFile::setPermissions"},
+        {"QFile::link(target, path);", "1: QFile::link"},
+        {"QDir().mkpath(folder);", "1: QDir::mkpath"},
+        {"dir.mkdir(name);", "1: QDir::mkpath"},
+        {"const QStringList names = dir.entryList(QDir::Files);", "1: QDir::entryList"},
+        {"QDir(folder).entryInfoList();", "1: QDir::entryList"},
+        {"QTemporaryFile part(folder + name);", "1: QTemporaryFile by path"},
+        {"part.setFileTemplate(pattern);", "1: QTemporaryFile by path"},
+        {"const int fd = ::open(name, O_RDONLY);", "1: ::open"},
+        {"std::ofstream out(path);", "1: std::ofstream"},
+        {"#include <fstream>", "1: std::ofstream"},
+        {"os::openRegularFile(file, path);", "1: openRegularFile"},
+        {"os::removeFileAt(path);", "1: removeFileAt"},
+        {"os::AnsiTextWriter file;\nfile.create(path);", "2: AnsiTextWriter by path"},
+        {"void f(os::AnsiTextWriter& out) { out.rewrite(folderOf(path)); }", "1: AnsiTextWriter by path"},
         {"\n\nQFile::rename(a, b);", "3: QFile::rename"},
         // A QFile without a path (opened on a descriptor) and the door's own calls pass.
         {"QFile file;", ""},
+        {"QTemporaryFile part;", ""},
+        {"const int fd = ::openat(folder, name, O_RDONLY);", ""},
+        {"file.open(QIODevice::ReadOnly);", ""},
+        {"os::AnsiTextWriter file;\nfile.create(folder, name);\nfile.rewrite(folder, name);", ""},
+        {"folder.makeFolder(name);", ""},
         {"folder.rename(name, folder, other);", ""},
         {"name.remove(0, 1);", ""},
         {"// QFile::rename never replaces\nint x;", ""},
@@ -184,12 +252,16 @@ TEST(SharedFolderGuard, GuardedFoldersCallNoPathBasedFileOperation)
     QStringList offenders;
     QStringList used;
     for (const QString& folder : kGuardedFolders) {
-        const QDir dir(source.filePath(folder));
-        ASSERT_TRUE(dir.exists()) << folder.toStdString();
-        for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDir::Name)) {
-            if (name.endsWith(QLatin1String("_test.cpp")))
+        ASSERT_TRUE(QDir(source.filePath(folder)).exists()) << folder.toStdString();
+        QStringList files;
+        QDirIterator found(source.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext())
+            files << source.relativeFilePath(found.next());
+        files.sort();
+        for (const QString& file : files) {
+            if (file.endsWith(QLatin1String("_test.cpp")))
                 continue;
-            const QString file = folder + QLatin1Char('/') + name;
             QFile text(source.filePath(file));
             ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
             for (const QString& finding : forbiddenCalls(QString::fromUtf8(text.readAll()))) {

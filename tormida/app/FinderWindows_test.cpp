@@ -6,13 +6,16 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
+#include "platform/ui/DataCombo.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WheelNeedsFocus.h"
 #include "schema/Schema.h"
 #include "testing/core/HookWiring.h"
+#include "testing/core/WheelTurn.h"
 #include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/filterdialog/FormSEFiltern.h"
@@ -38,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -354,6 +358,30 @@ TEST_F(FinderWindowsTest, AFilterRunNarrowsTheShownTableByTheDialogsPage)
         EXPECT_EQ(documents.LabelDAZada->text(), "  Solid Edge - Dokumente, Vorrichtungen, Anzahl: 0; Filteranzahl: 0");
     }
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The wheel over a tab strip the user has not given the focus turns no page: the filter
+// window keeps its page and the value chosen there, the browser its table.
+TEST_F(FinderWindowsTest, TheWheelOverATabStripWithoutFocusTurnsNoPage)
+{
+    ui::installWheelNeedsFocus(*QApplication::instance());  // as every program's frame does
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    window.ShowFilterPage();
+    filterdialog::FormSEFiltern& filters = *windows.filterWindow();
+    filters.CbEigen[1]->setText("Anlage 7");
+    filters.CbEigen_Click(1, ui::ComboText);
+    ASSERT_EQ(state.Filter.FilterCount[0], 1);
+    turnWheel(*filters.SSTabDGFilter->tabBar());
+    EXPECT_EQ(filters.SSTabDGFilter->currentIndex(), 0);
+    EXPECT_EQ(state.Filter.FilterCount[0], 1) << "the chosen value stays";
+
+    window.ShowBrowserPage();
+    QTabWidget& tables = *windows.documentBrowser()->SSTabDGDoku;
+    turnWheel(*tables.tabBar());
+    EXPECT_EQ(tables.currentIndex(), 0);
 }
 
 TEST_F(FinderWindowsTest, TheSavedFilterListShowsWhereTheUserLooksAndANameFilters)

@@ -5,11 +5,14 @@
 #include "platform/ui/ToolBar.h"
 #include "tormida/savedfilters/SavedFilterStorage.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -94,6 +97,26 @@ TEST_F(DialogCommandsTest, PropertyAndDateChoicesTakeSlotsAndRows)
     choose(2, "Welle");
     EXPECT_EQ(count(), 8);
     EXPECT_EQ(infoRows().size(), 5);
+}
+
+// A box that comes up while a value list is open closes the list from outside: a name typed afterwards
+// and Enter record nothing; a pick from the open list records the value.
+TEST_F(DialogCommandsTest, OnlyAPickFromTheOpenListRecordsAValue)
+{
+    ui::DataCombo& projects = *dialog->CbEigen[1];
+    projects.showPopup();
+    projects.view()->window()->close();
+    QCoreApplication::processEvents();
+    projects.lineEdit()->clear();
+    QTest::keyClicks(projects.lineEdit(), "P2");
+    QTest::keyClick(projects.lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(infoRows().isEmpty());
+    EXPECT_EQ(count(), 0);
+
+    projects.showPopup();
+    projects.view()->setCurrentIndex(projects.model()->index(0, 0));
+    QTest::keyClick(projects.view(), Qt::Key_Return);
+    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P1"}));
 }
 
 TEST_F(DialogCommandsTest, TheToolbarResetsLeavesAndFilters)

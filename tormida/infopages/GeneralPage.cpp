@@ -96,7 +96,9 @@ void InfoPages::FillGeneralPage(int tableIndex, const QString& table)
         label[13]->setText(record.Firma);
         label[19]->setText(record.Kategorie);
         label[3]->setText(record.Bearbeiter);
-        label[15]->setText(generalpage::dateTextOf(record.Geaendert));
+        // A row only reserved was never changed: its zero change time shows as nothing.
+        const bool changed = record.Geaendert.isValid() && record.Geaendert != runtime::zeroDate();
+        label[15]->setText(changed ? generalpage::dateTextOf(record.Geaendert) : QString());
         label[9]->setText(record.UsageText1);
         label[40]->setText(record.UsageText2);
         showStatus(label[33], label[34], record.Status);

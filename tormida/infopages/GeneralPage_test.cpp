@@ -70,7 +70,9 @@ TEST_F(GeneralPage, ShowsValuesStatusAndWarnings)
     document.Status = 4;
     document.Titel = "Antriebswelle";
     document.Erstellt = QDateTime(QDate(2004, 3, 5), QTime(0, 0));
+    document.Geaendert = QDateTime(QDate(1899, 12, 30), QTime(0, 0));  // reserved, never changed
     pages->FillGeneralPage(1, "PartTabelle");
+    EXPECT_EQ(label(15)->text(), "");
     EXPECT_EQ(label(7)->text(), "Welle");
     EXPECT_EQ(label(38)->text(), "Antriebswelle");
     EXPECT_EQ(label(11)->text(), "05.03.2004");

@@ -12,6 +12,7 @@
 #include "common/orders/OrderContext.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/ZipPassword.h"
 #include "common/orders/ZipRun.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
@@ -108,14 +109,8 @@ void SendPage::createDirectMail()
     }
     const bool withPassword = panel_.ChPassword->isChecked();
     const QString password = withPassword ? panel_.TxtPassword[0]->text() : QString();
-    if (withPassword && password.isEmpty()) {
-        ui.inform(QStringLiteral("Angabe Passwort"),
-                  QStringLiteral("Es wurde kein Passwort eingegeben!\r\n\r\n"
-                                 "Sie haben das Kontrollkästchen'Passwort' markiert.\r\n"
-                                 "Es wurde jedoch kein Passwort eingegeben."),
-                  ui::Icon::Warning);
+    if (withPassword && !orders::AcceptZipPassword(ui, password))
         return;
-    }
     int option = 0;
     for (size_t i = 0; i < panel_.OpCprLevel.size(); ++i)
         if (panel_.OpCprLevel[i]->isChecked())
@@ -193,7 +188,7 @@ void SendPage::createDirectMail()
     if (folder.isEmpty())
         return;
     os::AnsiTextWriter file;
-    const auto created = orders::CreateOrderProtocol(file, folder, QStringLiteral("E-MailM"), state_.OrderDirectory,
+    const auto created = orders::CreateOrderProtocol(file, state_.OrderDirectory, folder, QStringLiteral("E-MailM"), state_.OrderDirectory,
                                                      QStringLiteral("kvt"), QStringLiteral("zip"));
     const QString protocolFailed = QStringLiteral("Versandprotokoll konnte nicht erstellt werden!");
     if (!created) {
@@ -240,7 +235,7 @@ void SendPage::createDirectMail()
     ZipFailed = false;
     ui.setBusy(true);
     try {
-        orders::ZipRun zip(archivePath, password, orders::DeflateLevelOf(option), false);
+        orders::ZipRun zip(archivePath, password, orders::DeflateLevelOf(option), false, state_.OrderDirectory);
         for (const QString& path : archive.files)
             zip.add(path);
         zip.write([] {}, std::chrono::milliseconds(500));

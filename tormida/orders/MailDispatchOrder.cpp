@@ -189,7 +189,7 @@ QString WriteMailDispatchOrder(orders::OrderContext& context, db::Recordset& Plo
     if (folder.isEmpty())
         return {};
     os::AnsiTextWriter file;
-    const auto created = orders::CreateOrderProtocol(file, folder, QStringLiteral("VersandM"));
+    const auto created = orders::CreateOrderProtocol(file, context.OrderDirectory, folder, QStringLiteral("VersandM"));
     if (!created) {
         reportFailure(context);
         return {};

@@ -7,7 +7,6 @@
 #include "common/records/DocumentTables.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/os/OpenFolder.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -143,10 +142,9 @@ void OrderPanel::deleteRows(bool wholeList)
         }
     }
     DeletePlotData();
-    // The open list's work file is left empty.
-    const bool drawings = controls_.DataGridPlot[0]->isHidden();
-    // Replaced as a whole: a link under its name goes, its target stays.
-    workFolder(false).replace(drawings ? kDrawingListFile : kModelListFile, {});
+    // The open list's work file keeps only what others added since this opening read it;
+    // replaced as a whole: a link under its name goes, its target stays.
+    writeWorkFile(controls_.DataGridPlot[0]->isHidden(), WhenEmpty::KeepFile);
 }
 
 }  // namespace plotlist

@@ -7,9 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
-#include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
-#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
@@ -245,8 +243,9 @@ void OrderPanel::DeletePlotData()
 void OrderPanel::DeletePlotListFiles()
 {
     DeletePlotData();
-    const QString path = workFilePath(controls_.DataGridPlot[0]->isHidden(), false);
-    if (!path.isEmpty() && !os::removeUnder(path, state_.OrderDirectory))
+    const bool drawings = controls_.DataGridPlot[0]->isHidden();
+    const QString path = workFilePath(drawings, false);
+    if (!path.isEmpty() && !writeWorkFile(drawings, WhenEmpty::RemoveFile).written)
         throw runtime::Error(75, state_.ui->programName(), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + path);
 }
 
@@ -282,10 +281,26 @@ QString OrderPanel::workFilePath(bool drawings, bool askForFolder)
     return folder.isOpen() ? folder.filePath(drawings ? kDrawingListFile : kModelListFile) : QString();
 }
 
+WriteOutcome OrderPanel::writeWorkFile(bool drawings, WhenEmpty whenEmpty)
+{
+    const os::OpenFolder folder = workFolder(false);
+    if (!folder.isOpen())
+        return {};
+    std::optional<QList<QByteArray>>& read = workFileLines_[drawings ? 1 : 0];
+    PlotListBusy = true;
+    WriteOutcome outcome = writePlotListFile(folder, drawings ? kDrawingListFile : kModelListFile, *state_.PlotList,
+                                             drawings, read.value_or(QList<QByteArray>()), whenEmpty);
+    PlotListBusy = false;
+    if (outcome.written)
+        read = outcome.listLines;
+    return outcome;
+}
+
 void OrderPanel::LoadPlotListFromWorkFiles(bool drawings)
 {
     using namespace orderpanel;
-    workFileLoaded_[drawings ? 1 : 0] = false;
+    std::optional<QList<QByteArray>>& read = workFileLines_[drawings ? 1 : 0];
+    read.reset();
     DeletePlotData();
     try {
         const os::OpenFolder folder = workFolder(true);
@@ -296,15 +311,15 @@ void OrderPanel::LoadPlotListFromWorkFiles(bool drawings)
         // Read only as a regular file within the bound, never a link or a fifo. What cannot
         // be opened so gives the empty list; a file beyond the bound is reported and left
         // as it is (closing does not empty it).
-        const os::FileBytes read = folder.read(name, kWorkFileBound);
-        if (read.outcome == os::ReadOutcome::Missing) {
+        const os::FileBytes file = folder.read(name, kWorkFileBound);
+        if (file.outcome == os::ReadOutcome::Missing) {
             folder.create(name, {});
-        } else if (read.outcome == os::ReadOutcome::TooLong) {
+        } else if (file.outcome == os::ReadOutcome::TooLong) {
             throw runtime::Error(75, state_.ui->programName(), QStringLiteral("Die Datei ist zu groß: ") + path);
-        } else if (read.ok()) {
+        } else if (file.ok()) {
             // Rows are read into a list no grid shows yet, then cleaned and bound once.
             std::shared_ptr<db::Recordset> loaded = newPlotList();
-            const ReadOutcome outcome = readPlotListLines(read.bytes, *loaded, drawings);
+            const ReadOutcome outcome = readPlotListLines(file.bytes, *loaded, drawings);
             state_.PlotList = loaded;
             if (!outcome.badLines.isEmpty()) {
                 QStringList numbers;
@@ -320,7 +335,7 @@ void OrderPanel::LoadPlotListFromWorkFiles(bool drawings)
                 startup::ShowErrorBox(*state_.ui, runtime::Error(13, state_.ui->programName(), lines));
             }
         }
-        workFileLoaded_[drawings ? 1 : 0] = true;
+        read = workFileLines(file.bytes, drawings);
         applyCleaningRules();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, kLoadTitle,
@@ -336,15 +351,11 @@ void OrderPanel::WritePlotListFile(bool drawings)
     controls_.FrmOrders->hide();
     if (state_.OrderDirectory.isEmpty())
         return;
-    const os::OpenFolder folder = workFolder(false);
-    const QString name = drawings ? kDrawingListFile : kModelListFile;
-    const QString path = folder.isOpen() ? folder.filePath(name) : name;
-    // An empty list empties the file only when this opening read it: a stopped load leaves it.
-    if (state_.PlotList->recordCount() == 0 && !workFileLoaded_[drawings ? 1 : 0])
+    // An empty list writes only when this opening read the file: a stopped load leaves it.
+    if (state_.PlotList->recordCount() == 0 && !workFileLines_[drawings ? 1 : 0])
         return;
-    PlotListBusy = true;
-    const WriteOutcome outcome = writePlotListFile(folder, name, *state_.PlotList, drawings);
-    PlotListBusy = false;
+    const QString path = workFilePath(drawings, false);
+    const WriteOutcome outcome = writeWorkFile(drawings, WhenEmpty::KeepFile);
     const QString title = QStringLiteral("Versand-/Plotauftrag");
     if (!outcome.refusedRows.isEmpty()) {
         state_.ui->focus(state_.MainWindow);
@@ -360,7 +371,9 @@ void OrderPanel::WritePlotListFile(bool drawings)
         state_.ui->inform(title, QStringLiteral("Fehler beim Schließen der Plotliste / Versandliste!"), ui::Icon::Warning);
         startup::ShowErrorBox(*state_.ui,
                               runtime::Error(75, state_.ui->programName(),
-                                             QStringLiteral("Die Datei kann nicht geschrieben werden: ") + path));
+                                             QStringLiteral("Die Datei kann nicht geschrieben werden: ")
+                                                 + (path.isEmpty() ? (drawings ? kDrawingListFile : kModelListFile)
+                                                                   : path)));
     }
 }
 
@@ -399,8 +412,7 @@ void OrderPanel::AppendToPlotListFile()
         const QString line = plotListLine(*row, drawings);
         // Appended only to a regular file: never through a link, never waiting on a fifo.
         if (line.isEmpty()
-            || folder.append(drawings ? kDrawingListFile : kModelListFile, os::toWindows1252(line) + "\r\n")
-                   != os::WriteOutcome::Done)
+            || appendPlotListLine(folder, drawings ? kDrawingListFile : kModelListFile, line) != os::WriteOutcome::Done)
             throw runtime::Error(75, state_.ui->programName(),
                                  QStringLiteral("Die Zeile kann nicht gespeichert werden: ") + state_.SelectedDocument.filename);
     } catch (const std::exception& caught) {

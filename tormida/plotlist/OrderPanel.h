@@ -6,13 +6,17 @@
 #include "common/mainwindow/FolderLists.h"
 #include "common/orders/OrderFileLists.h"
 #include "common/settings/OutputDefaults.h"
+#include "tormida/plotlist/PlotListFile.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -114,13 +118,15 @@ public:
     // A new empty plot list bound to both grids, the count "0".
     void DeletePlotData();
     // The order check's "Löschen" in "Ausgangsdaten": a new empty list, and the work file of
-    // the list shown (the model list's when its grid shows) deleted; throws when it stays.
+    // the list shown (the model list's when its grid shows) deleted, unless others added
+    // lines since this opening read it, which stay; throws when it cannot be written.
     void DeletePlotListFiles();
     // The list of the kind loaded from its work file (created empty when missing); bad lines
     // are skipped and named; the ticked list options clean it.
     void LoadPlotListFromWorkFiles(bool drawings);
-    // The list written to its work file; an empty list empties the file only when this
-    // opening loaded it. Rows the format cannot carry are left out and named.
+    // The list written to its work file, keeping the lines others added to the file since
+    // this opening read it (lines this list dropped stay dropped); an empty list writes
+    // only when this opening read the file. Rows the format cannot carry are left out and named.
     void WritePlotListFile(bool drawings);
     // Closes an open list panel, writing its list, and shows the document's pages.
     void ClosePlotList();
@@ -300,12 +306,17 @@ private:
     // the order directory when none is set. Not open when it cannot be reached.
     os::OpenFolder workFolder(bool askForFolder);
     QString workFilePath(bool drawings, bool askForFolder);
+    // The list written to the work file of the kind, merged with the lines others added
+    // since this opening read it; a folder that cannot be reached writes nothing.
+    WriteOutcome writeWorkFile(bool drawings, WhenEmpty whenEmpty);
 
     TormidaState& state_;
     OrderPanelControls controls_;
     std::array<db::RecordsetTableModel*, 2> models_{};
     std::array<std::unique_ptr<db::RecordsetBinder>, 2> binders_;
-    std::array<bool, 2> workFileLoaded_{};  // by drawings: this opening read the file
+    // By drawings: the work file's lines (in written form) this opening read, then those
+    // of the list last written; none while this opening read none.
+    std::array<std::optional<QList<QByteArray>>, 2> workFileLines_;
 };
 
 }  // namespace plotlist

@@ -25,17 +25,18 @@
 #include <QToolButton>
 #include <QWidget>
 
-class OrderPanelTest : public DatabaseTest {
-protected:
-    void SetUp() override
+// One browser window's order panel over stand-in controls, on a finder state of its own.
+struct OrderPanelWindow {
+    // Makes the controls and the panel for the user "mueller" on "PC1" with the order
+    // directory given, its boxes shown through ui.
+    void build(ui::Ui& ui, const db::Connection& connection, const QString& orderDirectory)
     {
-        DatabaseTest::SetUp();
         state.DbConnection = connection;
         state.ui = &ui;
         state.MainWindow = &window;
         state.ComputerName = "PC1";
         state.UserName = "mueller";
-        state.OrderDirectory = rootPath("auftraege");
+        state.OrderDirectory = orderDirectory;
         state.CurrentOrderKind = "Plot";
         state.CurrentModelOrderKind = "Export";
         state.PlotDefaults = {"Plotter 1", "DIN A3, 297 x 420 mm", "In Farbe", 1, "Querformat", 0.5};
@@ -140,11 +141,7 @@ protected:
         // The dispatch page's recipient lists belong to the send page's tests.
         panel->hooks.FillSendToNames = [] {};
     }
-    void TearDown() override
-    {
-        panel.reset();
-        DatabaseTest::TearDown();
-    }
+    // The browser's chosen document, a drawing of revision A.
     void choose(const QString& name, int status = 1)
     {
         state.SelectedDocument = {};
@@ -154,13 +151,7 @@ protected:
         state.SelectedDocument.filename = "/cad/" + name + ".dft";
         state.SelectedDocument.Status = int16_t(status);
     }
-    QString workFile() { return rootPath("auftraege/PC1/mueller/KVdrawingPart.txt"); }
-    QStringList lines()
-    {
-        QFile file(workFile());
-        file.open(QIODevice::ReadOnly);
-        return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    }
+    // A button of the drawing toolbar: 2 "Zu Auftragslst", 4 "Auftragsliste".
     void press(int button) { bars[0]->click(button); }
 
     TormidaState state;
@@ -198,4 +189,25 @@ protected:
     ui::FileListBox* pdfFiles = nullptr;
     ui::ToolBar* pdfUp = nullptr;
     std::unique_ptr<plotlist::OrderPanel> panel;
+};
+
+class OrderPanelTest : public DatabaseTest, protected OrderPanelWindow {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        build(ui, connection, rootPath("auftraege"));
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        DatabaseTest::TearDown();
+    }
+    QString workFile() { return rootPath("auftraege/PC1/mueller/KVdrawingPart.txt"); }
+    QStringList lines()
+    {
+        QFile file(workFile());
+        file.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
 };

@@ -97,18 +97,65 @@ TEST_F(OrderPanelTest, DeletingTheSourceDataRemovesOnlyTheWorkFileOfTheListShown
         QFile model(modelFile);
         ASSERT_TRUE(model.open(QIODevice::WriteOnly));
         model.close();
-        grids[0]->setHidden(!modelsShown);
-        grids[1]->setHidden(modelsShown);
+        ui::ToolBar* shown = bars[modelsShown ? 1 : 0];
+        shown->click(4);
         panel->DeletePlotListFiles();
         EXPECT_EQ(state.PlotList->recordCount(), 0);
         EXPECT_EQ(state.PlotList->fieldCount(), 13);
         EXPECT_EQ(panel->LblCount->text(), "0");
         EXPECT_EQ(QFile::exists(workFile()), modelsShown) << modelsShown;
         EXPECT_EQ(QFile::exists(modelFile), !modelsShown) << modelsShown;
+        shown->click(4);
         QFile::remove(workFile());
         panel->DeletePlotListFiles();
     }
     EXPECT_TRUE(noFurtherBoxes()) << "a missing work file is no error";
+}
+
+// Two browser windows of one user on one work file: what the one appends or adds while
+// the other's list is open survives the other's closing, whichever closes last; what a
+// window deleted from its list stays deleted, and so does what it cleared or ordered.
+TEST_F(OrderPanelTest, TwoWindowsOfOneUserKeepEachOthersLines)
+{
+    OrderPanelWindow other;
+    other.build(ui, connection, state.OrderDirectory);
+    const auto names = [this] {
+        QStringList found;
+        for (const QString& line : lines())
+            found.append(line.section(u'|', 0, 0));
+        return found;
+    };
+    press(4);
+    other.choose("B1");
+    other.press(2);
+    press(4);
+    EXPECT_EQ(names(), QStringList({"B1"})) << "an empty list's closing keeps the line appended meanwhile";
+
+    choose("A1");
+    press(2);
+    press(4);
+    grids[1]->selectRow(0);
+    listBar->click(6);  // "Zeile löschen": B1
+    other.press(4);
+    other.choose("B2");
+    other.press(2);
+    choose("A2");
+    press(2);
+    other.press(4);
+    press(4);
+    EXPECT_EQ(names(), QStringList({"A1", "A2", "B2"})) << "the last to close keeps the other's line";
+
+    press(4);
+    other.choose("B3");
+    other.press(2);
+    listBar->click(4);  // "Liste löschen"
+    EXPECT_EQ(names(), QStringList({"B3"}));
+    other.choose("B4");
+    other.press(2);
+    panel->DeletePlotListFiles();
+    press(4);
+    EXPECT_EQ(names(), QStringList({"B3", "B4"})) << "the order's deletion of its source data keeps the lines never shown";
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 // Others write the order directory: a work file that is a link (dangling or not) or a

@@ -9,9 +9,8 @@
 #include "common/secrets/ZipPasswordSeal.h"
 #include "common/secrets/ZipSettingsRow.h"
 #include "common/settings/OutputDefaultsRows.h"
+#include "common/settings/UserGroupRows.h"
 #include "common/startup/Failure.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -100,8 +99,8 @@ void OrderPanel::storePlotDefaults()
 
 void OrderPanel::storeZipSettings()
 {
-    db::Recordset rows = settings::userGroupRows(state_.DbConnection, state_.UserName, secrets::kZipGroup);
-    if (rows.recordCount() == 0)
+    if (!state_.DbConnection.firstRow(QStringLiteral("SELECT 1 FROM Ini WHERE Feld1 = ? AND Feld2 = ?"),
+                                      {state_.UserName, secrets::kZipGroup}))
         return;
     const QString password = TxtPassword[0]->text();
     if (password.isEmpty() || password.size() > secrets::kMaxZipPasswordLength) {
@@ -113,11 +112,12 @@ void OrderPanel::storeZipSettings()
         return;
     }
     const secrets::ZipPasswordSeal seal(state_.DbConnection);
-    db::Transaction transaction(state_.DbConnection);
-    state_.DbConnection.execute(QStringLiteral("UPDATE Ini SET Feld3 = ?, Feld4 = ? WHERE rowid = ?"),
-                                {secrets::kZipLevelWords.value(state_.ZipLevel, secrets::kZipLevelWords.first()),
-                                 seal.seal(password), rows[QStringLiteral("id")].value()});
-    transaction.commit();
+    settings::UserGroupRows write(state_.DbConnection, state_.UserName, secrets::kZipGroup);
+    if (write.rows().recordCount() == 0)
+        return;
+    write.set({{QStringLiteral("Feld3"), secrets::kZipLevelWords.value(state_.ZipLevel, secrets::kZipLevelWords.first())},
+               {QStringLiteral("Feld4"), seal.seal(password)}});
+    write.commit();
 }
 
 void OrderPanel::generatePassword()

@@ -1,6 +1,7 @@
 #include "tormida/plotlist/OrderPanelTest.h"
 
 #include "common/secrets/ZipPasswordSeal.h"
+#include "testing/database/RowNumberTaken.h"
 
 namespace {
 
@@ -164,6 +165,20 @@ TEST_F(PlotDefaultsStoreTest, ZipSettingsStoreTheSealedPasswordOrRefuseIt)
     EXPECT_EQ(row["Feld3"].text(), "Schnell");
     EXPECT_NE(row["Feld4"].text(), QString(16, 'y')) << "never stored in clear";
     EXPECT_EQ(seal.clear(row["Feld4"].text()), QString(16, 'y'));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+TEST_F(PlotDefaultsStoreTest, ZipSettingsWaitingForTheLockLeaveTheRowThatTookTheirNumber)
+{
+    secrets::installZipDefaults(connection);
+    addIni("ZipDaten", "Normal", "alt");
+    panel->TxtPassword[0]->setText("geheim");
+    row_number_taken::expectTheIniRowThatTookTheNumberLeftAlone(connection, [this](const db::Connection& own) {
+        state.DbConnection = own;
+        panel->CmPlotEigenClick(2);
+    });
+    state.DbConnection = connection;
+    EXPECT_EQ(ini("ZipDaten", "Normal"), "<none>");
     EXPECT_TRUE(noFurtherBoxes());
 }
 

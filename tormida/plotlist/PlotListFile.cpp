@@ -2,8 +2,11 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/FileLock.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Numbers.h"
+
+#include <QHash>
 
 #include <array>
 #include <optional>
@@ -124,10 +127,55 @@ ReadOutcome readPlotListLines(const QByteArray& bytes, db::Recordset& list, bool
     return outcome;
 }
 
-WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name, db::Recordset& list, bool drawings)
+QList<QByteArray> workFileLines(const QByteArray& bytes, bool drawings)
+{
+    QList<QByteArray> lines;
+    for (QByteArray raw : bytes.split('\n')) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        if (raw.isEmpty())
+            continue;
+        const std::shared_ptr<db::Recordset> row = newPlotList();
+        const bool readable = readPlotListLines(raw, *row, drawings).badLines.isEmpty() && row->recordCount() == 1;
+        if (readable)
+            row->moveFirst();
+        const QString written = readable ? plotListLine(*row, drawings) : QString();
+        lines.append(written.isEmpty() ? raw : os::toWindows1252(written));
+    }
+    return lines;
+}
+
+QList<QByteArray> mergedLines(const QList<QByteArray>& base, const QList<QByteArray>& mine,
+                              const QList<QByteArray>& current)
+{
+    QHash<QByteArray, int> unmatchedBase;
+    for (const QByteArray& line : base)
+        ++unmatchedBase[line];
+    QList<QByteArray> added;
+    for (const QByteArray& line : current) {
+        int& inBase = unmatchedBase[line];
+        if (inBase > 0)
+            --inBase;
+        else
+            added.append(line);
+    }
+    // What is left of base are the lines others removed.
+    QList<QByteArray> merged;
+    for (const QByteArray& line : mine) {
+        const auto removed = unmatchedBase.find(line);
+        if (removed != unmatchedBase.end() && *removed > 0)
+            --*removed;
+        else
+            merged.append(line);
+    }
+    return merged + added;
+}
+
+WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name, db::Recordset& list, bool drawings,
+                               const QList<QByteArray>& base, WhenEmpty whenEmpty)
 {
     WriteOutcome outcome;
-    QByteArray bytes;
+    QList<QByteArray> mine;
     if (list.recordCount() > 0) {
         for (list.moveFirst(); !list.eof(); list.moveNext()) {
             const QString line = plotListLine(list, drawings);
@@ -135,12 +183,37 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
                 outcome.refusedRows.append(list[QStringLiteral("DokuBez")].value().toString() + u' '
                                            + list[QStringLiteral("RevBez")].value().toString());
             else
-                bytes += os::toWindows1252(line) + "\r\n";
+                mine.append(os::toWindows1252(line));
         }
         list.moveFirst();
     }
-    outcome.written = folder.replace(name, bytes) == os::WriteOutcome::Done;
+    const os::FileLock lock(folder);
+    if (!lock.isLocked())
+        return outcome;
+    const os::FileBytes now = folder.read(name, kWorkFileBound);
+    // A link or fifo in the file's place holds no lines of the list's.
+    if (!now.ok() && now.outcome != os::ReadOutcome::Missing && now.outcome != os::ReadOutcome::NotRegular)
+        return outcome;
+    const QList<QByteArray> lines = mergedLines(base, mine, workFileLines(now.bytes, drawings));
+    if (lines.isEmpty() && whenEmpty == WhenEmpty::RemoveFile) {
+        outcome.written = folder.removeFile(name);
+    } else {
+        QByteArray bytes;
+        for (const QByteArray& line : lines)
+            bytes += line + "\r\n";
+        outcome.written = folder.replace(name, bytes) == os::WriteOutcome::Done;
+    }
+    if (outcome.written)
+        outcome.listLines = mine;
     return outcome;
+}
+
+os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line)
+{
+    const os::FileLock lock(folder);
+    if (!lock.isLocked())
+        return os::WriteOutcome::Failed;
+    return folder.append(name, os::toWindows1252(line) + "\r\n");
 }
 
 }  // namespace plotlist

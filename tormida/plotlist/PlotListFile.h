@@ -14,6 +14,7 @@ class Recordset;
 }
 namespace os {
 class OpenFolder;
+enum class WriteOutcome;
 }
 
 namespace plotlist {
@@ -42,16 +43,37 @@ struct ReadOutcome {
 // Plotscale reads with a decimal comma or point.
 ReadOutcome readPlotListLines(const QByteArray& bytes, db::Recordset& list, bool drawings);
 
+// The lines of the work file's bytes in the form a write gives them: a readable line as
+// its row is written, any other as it stands; empty lines left out.
+QList<QByteArray> workFileLines(const QByteArray& bytes, bool drawings);
+
+// The lines a write leaves, given the file's lines when the list was read (base), the
+// list's own lines (mine) and the file's lines now: mine less one of each line others
+// removed since, then the lines others added, in the file's order.
+QList<QByteArray> mergedLines(const QList<QByteArray>& base, const QList<QByteArray>& mine,
+                              const QList<QByteArray>& current);
+
 // What a write did: false when the file could not be replaced (the old one stays whole),
-// and the names of rows left out for a field the format cannot carry.
+// the names of rows left out for a field the format cannot carry, and the list's own
+// lines written (the base of the next write of the same list).
 struct WriteOutcome {
     bool written = false;
     QStringList refusedRows;  // "DokuBez RevBez"
+    QList<QByteArray> listLines;
 };
 
-// Replaces the file name in folder by the lines of every row of list, through a temporary
-// file renamed over it (a link under name is replaced, never followed); the list's current
-// row returns to the first.
-WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name, db::Recordset& list, bool drawings);
+// What a write does when no line is left.
+enum class WhenEmpty { KeepFile, RemoveFile };
+
+// Under the folder's lock, replaces the file name in folder by the lines of every row of
+// list merged with what others wrote to it since it held base (mergedLines), through a
+// temporary file renamed over it (a link under name is replaced, never followed); a file
+// that cannot be read whole stays as it is. The list's current row returns to the first.
+WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name, db::Recordset& list, bool drawings,
+                               const QList<QByteArray>& base, WhenEmpty whenEmpty = WhenEmpty::KeepFile);
+
+// Under the folder's lock, appends one line (CR LF added) to the regular file name,
+// creating it when missing; Failed when the lock cannot be taken.
+os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line);
 
 }  // namespace plotlist

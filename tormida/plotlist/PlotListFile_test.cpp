@@ -39,7 +39,7 @@ TEST_F(PlotListFileTest, ADrawingLineLoadsAndIsWrittenBackByteForByte)
     EXPECT_TRUE(plotlist::readPlotListLines(point, *list, true).badLines.isEmpty()) << "a decimal point reads too";
 
     const QString path = rootPath("KVdrawingPart.txt");
-    EXPECT_TRUE(plotlist::writePlotListFile(os::OpenFolder::openRoot(root()), "KVdrawingPart.txt", *list, true).written);
+    EXPECT_TRUE(plotlist::writePlotListFile(os::OpenFolder::openRoot(root()), "KVdrawingPart.txt", *list, true, {}).written);
     EXPECT_EQ(bytesOf(path), kDrawingLine + "\r\n" + kDrawingLine + "\r\n");
 }
 
@@ -85,16 +85,49 @@ TEST_F(PlotListFileTest, ARowTheFormatCannotCarryIsLeftOutAndNamed)
     }
     const QString path = rootPath("KVmodellPart.txt");
     const os::OpenFolder folder = os::OpenFolder::openRoot(root());
-    const plotlist::WriteOutcome outcome = plotlist::writePlotListFile(folder, "KVmodellPart.txt", *list, false);
+    const plotlist::WriteOutcome outcome = plotlist::writePlotListFile(folder, "KVmodellPart.txt", *list, false, {});
     EXPECT_TRUE(outcome.written);
     EXPECT_EQ(outcome.refusedRows.size(), 3);
     EXPECT_EQ(outcome.refusedRows.first(), "Rohr|2 A");
     EXPECT_EQ(bytesOf(path), QByteArray("Welle|A|0||\r\nLager|A|0||\r\n"));
 
-    EXPECT_FALSE(plotlist::writePlotListFile(folder.openFolder("fehlt"), "KVmodellPart.txt", *list, false).written);
+    EXPECT_FALSE(plotlist::writePlotListFile(folder.openFolder("fehlt"), "KVmodellPart.txt", *list, false, {}).written);
     const std::shared_ptr<db::Recordset> empty = plotlist::newPlotList();
-    EXPECT_TRUE(plotlist::writePlotListFile(folder, "KVmodellPart.txt", *empty, false).written);
-    EXPECT_TRUE(bytesOf(path).isEmpty()) << "an empty list empties the file";
+    EXPECT_TRUE(plotlist::writePlotListFile(folder, "KVmodellPart.txt", *empty, false, outcome.listLines).written);
+    EXPECT_TRUE(bytesOf(path).isEmpty()) << "the list emptied empties the file";
+}
+
+// Two windows of one user write one work file: each keeps what the other wrote since it
+// read the file, and what it dropped itself stays dropped.
+TEST_F(PlotListFileTest, AWriteKeepsTheLinesOthersAddedSinceTheRead)
+{
+    const struct Case {
+        const char* what;
+        const char* base;
+        const char* mine;
+        const char* current;
+        const char* merged;
+    } cases[] = {
+        {"another window appended", "a b", "a b", "a b c", "a b c"},
+        {"this list emptied, another appended", "a", "", "a c", "c"},
+        {"both added", "a", "a m", "a c", "a m c"},
+        {"this list dropped a line", "a b", "b", "a b c", "b c"},
+        {"another dropped a line", "a b", "a b m", "b", "b m"},
+        {"a line twice, one dropped by each", "a a a", "a a", "a a", "a"},
+        {"never read: the file's lines all stay", "", "m", "a", "m a"},
+    };
+    const auto split = [](const char* text) {
+        QList<QByteArray> parts = QByteArray(text).split(' ');
+        parts.removeAll(QByteArray());
+        return parts;
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plotlist::mergedLines(split(c.base), split(c.mine), split(c.current)), split(c.merged)) << c.what;
+
+    // A line is compared in its written form: "0.5" read back is "0,5" written.
+    QByteArray point = kDrawingLine;
+    point.replace("0,5", "0.5");
+    EXPECT_EQ(plotlist::workFileLines(point + "\r\n\r\nkurz\n", true), QList<QByteArray>({kDrawingLine, "kurz"}));
 }
 
 }  // namespace

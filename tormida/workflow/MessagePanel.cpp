@@ -245,9 +245,7 @@ void MessagePanel::deleteListed(bool allRows)
     QList<int> positions;
     for (int row = allRows ? 0 : list->currentIndex(); row < (allRows ? list->recordCount() : list->currentIndex() + 1);
          ++row) {
-        keys.append(MessageKey{int16_t(list->valueAt(row, list->fieldIndex(QStringLiteral("ADForward"))).toInt()),
-                               list->textAt(row, list->fieldIndex(QStringLiteral("SenderForward"))),
-                               list->textAt(row, list->fieldIndex(QStringLiteral("filenameForward")))});
+        keys.append(messageKeyAt(*list, row));
         positions.append(row);
     }
     try {

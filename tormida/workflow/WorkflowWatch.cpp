@@ -240,29 +240,35 @@ namespace finderworkflowwatch {
 
 const QString kWords[] = {QStringLiteral("Weiterleiten"), QStringLiteral("Workflow")};
 
-// The user's 'Nachricht' row of the switch's word for that program; null when there is none.
-std::optional<std::pair<qint64, QString>> noticeRow(const TormidaState& state, int index, const QString& program)
+// The user's 'Nachricht' rows of the switch's word for that program, first written first.
+QString noticeRowsQuery()
 {
-    db::Recordset rows(state.DbConnection,
-                       QStringLiteral("SELECT ") + db::kRowKey
-                           + QStringLiteral(" AS RowKey, Feld5 FROM Ini WHERE Feld1 = ? AND Feld2 = 'Nachricht' "
-                                            "AND Feld3 = ? AND Feld4 = ? ORDER BY ")
-                           + db::kRowKey,
-                       {state.UserName, kWords[index], program}, db::LockType::ReadOnly);
+    return QStringLiteral("SELECT Feld5 FROM Ini WHERE Feld1 = ? AND Feld2 = 'Nachricht' AND Feld3 = ? AND Feld4 = ? "
+                          "ORDER BY ")
+           + db::kRowKey;
+}
+
+// Feld5 of the first of those rows; null when there is none.
+std::optional<QString> noticeRow(const TormidaState& state, int index, const QString& program)
+{
+    db::Recordset rows(state.DbConnection, noticeRowsQuery(), {state.UserName, kWords[index], program},
+                       db::LockType::ReadOnly);
     if (rows.eof())
         return std::nullopt;
-    return std::make_pair(rows["RowKey"].integer(), rows["Feld5"].textOrEmpty());
+    return rows["Feld5"].textOrEmpty();
 }
 
 void storeSwitch(TormidaState& state, WorkflowControls& controls, int index, bool on)
 {
     controls.LblMsgForward[size_t(index)]->setIcon(on ? controls.lampOn : controls.lampOff);
-    if (const auto own = noticeRow(state, index, QStringLiteral("Tormida"))) {
-        db::Transaction transaction(state.DbConnection);
-        state.DbConnection.execute(QStringLiteral("UPDATE Ini SET Feld5 = ? WHERE ") + db::kRowKey + QStringLiteral(" = ?"),
-                                   {on ? QStringLiteral("1") : QStringLiteral("0"), own->first});
-        transaction.commit();
-    }
+    // The row is read under the write lock it is written under.
+    db::Transaction transaction(state.DbConnection);
+    db::Recordset rows(state.DbConnection, noticeRowsQuery(), {state.UserName, kWords[index], QStringLiteral("Tormida")});
+    if (rows.eof())
+        return;
+    rows[QStringLiteral("Feld5")].setValue(on ? QStringLiteral("1") : QStringLiteral("0"));
+    rows.update();
+    transaction.commit();
 }
 
 void switchFailed(TormidaState& state, const std::exception& caught)
@@ -289,7 +295,7 @@ void checkTurnedOn(TormidaState& state, WorkflowControls& controls, int index)
     try {
         if (const auto brenvik = noticeRow(state, index, QStringLiteral("Brenvik"))) {
             bool number = false;
-            const int value = brenvik->second.toInt(&number);
+            const int value = brenvik->toInt(&number);
             if (!number)
                 throw runtime::Error(13, QStringLiteral("Tormida"), QStringLiteral("Typen unverträglich"));
             if (value == 1) {

@@ -196,4 +196,15 @@ TEST_F(WorkflowWatchTest, AWriteAfterABoxLeavesTheRowThatTookTheShownRowsNumber)
     row_number_taken::expectEveryAnswerLeavesTheRowThatTookTheNumber(connection, *neighbourUi, pass());
 }
 
+TEST_F(WorkflowWatchTest, ASwitchWaitingForTheLockLeavesTheRowThatTookItsNumber)
+{
+    row_number_taken::expectTheIniRowThatTookTheNumberLeftAlone(connection, [this](const db::Connection& own) {
+        state.DbConnection = own;
+        toggles[0].setChecked(false);
+    });
+    state.DbConnection = connection;
+    EXPECT_EQ(stored("Weiterleiten"), "");
+    EXPECT_EQ(stored("Workflow"), "mueller|Workflow|Tormida|1");
+}
+
 }  // namespace

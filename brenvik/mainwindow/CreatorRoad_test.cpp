@@ -1,0 +1,165 @@
+// The creator's roads through the CAD stand-in, clicked as a user clicks them: a new
+// part named by the assistant's running number, an existing document followed with its
+// task menu, and a copy made under the assistant's reservation.
+
+#include "brenvik/mainwindow/CadEventsTest.h"
+#include "brenvik/naming/FormAssistentSE.h"
+#include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/mainwindow/SideBarControls.h"
+#include "platform/cad/Document.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kRunningNumberTab = 1;  // "LfdNr./Arbeitsverz."
+
+class CreatorRoadTest : public CadEventsTest {
+protected:
+    // The main window over the database with the part Passfeder.par entered, and the
+    // working folder of parts.
+    MDIBrenvik& start()
+    {
+        part = sample("Passfeder.par");
+        addRow("PartTabelle", "KV-10002", "A", part);
+        partFolder = rootPath("Bauteile");
+        QDir().mkpath(partFolder);
+        state.WorkingFolder[1] = partFolder;
+        return openMain();
+    }
+    FormAssistentSE& assistant() { return window->formAssistentSE(); }
+    // "Assistent" on the side bar.
+    void clickAssistant() { Q_EMIT window->LabelAssistent->clicked(); }
+    // The running number proposed on its tab, then "Reservieren".
+    QString reserveRunningNumber()
+    {
+        assistant().SSTabAssistent->setCurrentIndex(kRunningNumberTab);
+        assistant().CmLfdNr->click();
+        const QString number = assistant().LblLfdNr->text();
+        ui::ToolBar& bar = *assistant().ToolbarAssistentTop;
+        bar.click(bar.indexOf(QStringLiteral("Reservieren")));
+        return number;
+    }
+    // The full path the row of that key points at.
+    QString rowPath(const QString& dokuBez) { return rowValue("PartTabelle", dokuBez, state.RevNullBez, "filename"); }
+    static bool inFront(const QWidget* a, const QWidget* b)
+    {
+        const QObjectList& siblings = a->parentWidget()->children();
+        return !a->isHidden() && siblings.indexOf(a) > siblings.indexOf(b);
+    }
+
+    QString part;
+    QString partFolder;
+};
+
+TEST_F(CreatorRoadTest, ANewPartByRunningNumberThenAnExistingDocumentWithItsTaskMenu)
+{
+    MDIBrenvik& main = start();
+
+    // "Neu" in the CAD system: the new-document page for a part.
+    session->add(cad::DocumentType::Part);
+    ASSERT_TRUE(main.newDocPageShown());
+    FormNeuSE& page = main.formNeuSE();
+    ASSERT_TRUE(page.OptSEPart->isChecked());
+
+    clickAssistant();
+    ASSERT_TRUE(main.assistantShown());
+    const QString number = reserveRunningNumber();
+    EXPECT_EQ(number, "10000001");
+    EXPECT_TRUE(state.AssistantReserved);
+    ASSERT_TRUE(main.newDocPageShown());
+    EXPECT_EQ(page.TxtDateiNameNeu->text(), number + ".par");
+
+    // Created on the first try: the unsaved document saved under the reserved name, its
+    // reserved row taken over, the workbench laid out.
+    page.CmErstellenNeu->click();
+    const QString created = partFolder + "/" + number + ".par";
+    EXPECT_TRUE(QFileInfo::exists(created));
+    EXPECT_EQ(rowCount("PartTabelle", number, state.RevNullBez), 1);
+    EXPECT_EQ(rowPath(number), created);
+    EXPECT_FALSE(state.AssistantReserved);
+    ASSERT_TRUE(main.workbenchShown());
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    EXPECT_EQ(workbench.Txtfilename->text(), created);
+
+    // Another "Neu", then an existing document followed: its task menu opens.
+    session->add(cad::DocumentType::Part);
+    ASSERT_EQ(workbench.ToolbarBestandTop->caption(5), "Aufgabe");
+    session->open(part);
+    ASSERT_TRUE(main.workbenchShown());
+    EXPECT_EQ(workbench.Txtfilename->text(), part);
+    EXPECT_EQ(workbench.ToolbarBestandTop->caption(5), "Auswahl");
+    workbench.ToolbarBestandTop->click(5);
+    EXPECT_FALSE(workbench.FrmArray[19]->isHidden());
+    EXPECT_EQ(workbench.LblSelectTask[0]->text(), "Senden...");
+}
+
+TEST_F(CreatorRoadTest, AssistantComesBackAfterACadNewShownOverIt)
+{
+    MDIBrenvik& main = start();
+    session->add(cad::DocumentType::Part);
+    clickAssistant();
+    ASSERT_TRUE(main.assistantShown());
+
+    session->add(cad::DocumentType::Part);
+    EXPECT_TRUE(main.newDocPageShown());
+    EXPECT_FALSE(main.assistantShown());
+    clickAssistant();
+    EXPECT_TRUE(main.assistantShown());
+    EXPECT_FALSE(main.newDocPageShown());
+}
+
+TEST_F(CreatorRoadTest, ACopyUnderTheAssistantsReservationGetsItsRowWhereItsFileIs)
+{
+    MDIBrenvik& main = start();
+    session->open(part);
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    ASSERT_EQ(workbench.Txtfilename->text(), part);
+
+    struct Case {
+        const char* name;
+        bool asOriginal;  // "Wie Original" chosen after the reservation
+    };
+    for (const Case c : {Case{"folder changed", true}, Case{"as reserved", false}}) {
+        SCOPED_TRACE(c.name);
+        const QString source = workbench.Txtfilename->text();
+        workbench.ToolbarBestandTop->click(workbench.ToolbarBestandTop->indexOf(QStringLiteral("Kopie SE")));
+        ASSERT_FALSE(workbench.FrmTask[5]->isHidden());
+        clickAssistant();
+        ASSERT_TRUE(main.assistantShown());
+        const QString number = reserveRunningNumber();
+        ASSERT_TRUE(state.AssistantReserved);
+        ASSERT_TRUE(main.workbenchShown());
+
+        // The reserved name lies read-only over the entry boxes.
+        EXPECT_EQ(workbench.TxtDokuBezCopyAssis->text(), number);
+        EXPECT_EQ(workbench.TxtDateinameCopyAssis->text(), number + ".par");
+        EXPECT_EQ(workbench.TxtRevBezCopyAssis->text(), state.RevNullBez);
+        EXPECT_TRUE(inFront(workbench.TxtDokuBezCopyAssis, workbench.TxtDokuBezCopy));
+        EXPECT_TRUE(inFront(workbench.TxtDateinameCopyAssis, workbench.TxtDateinameCopy));
+        EXPECT_TRUE(workbench.TxtDateinameCopyAssis->isReadOnly());
+
+        const QString folder = c.asOriginal ? QFileInfo(source).absolutePath() : partFolder;
+        if (c.asOriginal)
+            workbench.OpFolderCopy[0]->click();
+        workbench.CmCreateCopy[0]->click();
+
+        const QString copy = folder + "/" + number + ".par";
+        EXPECT_TRUE(QFileInfo::exists(copy));
+        EXPECT_EQ(rowCount("PartTabelle", number, state.RevNullBez), 1);
+        EXPECT_EQ(rowPath(number), copy);
+        EXPECT_FALSE(state.AssistantReserved);
+        EXPECT_EQ(workbench.Txtfilename->text(), copy);
+    }
+}
+
+}  // namespace

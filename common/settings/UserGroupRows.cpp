@@ -1,0 +1,48 @@
+#include "common/settings/UserGroupRows.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace settings {
+
+namespace {
+
+QString groupQuery(bool withKey)
+{
+    return QStringLiteral("SELECT MIN(rowid) AS id, Feld3 FROM Ini WHERE Feld1 = ? AND Feld2 = ?")
+           + (withKey ? QStringLiteral(" AND Feld3 = ?") : QString())
+           + QStringLiteral(" GROUP BY Feld1, Feld2, Feld3, Feld4, Feld5 ORDER BY MIN(rowid)");
+}
+
+QVariantList groupValues(const QString& userName, const QString& group, const QString& key)
+{
+    QVariantList values{userName, group};
+    if (!key.isEmpty())
+        values << key;
+    return values;
+}
+
+}  // namespace
+
+UserGroupRows::UserGroupRows(const db::Connection& connection, const QString& userName, const QString& group,
+                             const QString& key)
+    : connection_(connection), transaction_(connection),
+      rows_(connection, groupQuery(!key.isEmpty()), groupValues(userName, group, key), db::LockType::ReadOnly)
+{
+}
+
+void UserGroupRows::set(const QList<db::ColumnValue>& fields)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (const db::ColumnValue& field : fields) {
+        assignments.append(connection_.column(QStringLiteral("Ini"), field.column) + QStringLiteral(" = ?"));
+        values.append(field.value);
+    }
+    values.append(rows_[QStringLiteral("id")].value());
+    connection_.execute(QStringLiteral("UPDATE Ini SET ") + assignments.join(QStringLiteral(", "))
+                            + QStringLiteral(" WHERE rowid = ?"),
+                        values);
+}
+
+}  // namespace settings
