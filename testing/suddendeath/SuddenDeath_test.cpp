@@ -1,7 +1,9 @@
 // Sudden death in a multi-row write: a real process repeats one operation and is killed
 // with SIGKILL at random moments (fixed seeds). After every kill the database passes its
 // integrity check, every operation's rows are there in full or not at all, no order or
-// database path file is half written and every CAD document still reads.
+// database path file is half written and every CAD document still reads. Quandor's
+// property runs are also stopped at chosen points (a commit that waits, fails or meets a
+// file size limit while it puts files back) with a second process at work beside them.
 
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
