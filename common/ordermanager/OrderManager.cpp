@@ -2,6 +2,7 @@
 
 #include "common/orders/Address.h"
 #include "common/orders/AddressTable.h"
+#include "common/orders/OrderClaims.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
@@ -50,6 +51,7 @@ OverviewView OrderManager::overviewView() const
     view.openView = view_.openViewSelected();
     view.ComputerName = context_.ComputerName;
     view.UserName = context_.UserName;
+    view.claimed = orders::claimedReleasedNames(context_.OrderDirectory);
     return view;
 }
 
@@ -261,7 +263,9 @@ void OrderManager::SetOrderDone(const QString& orderName, const QString& orderFi
         return;
     const QString offlineName = orderName.chopped(3) + extension;
     const QString offlinePath = QDir(context_.OrderDirectory).filePath(offlineName);
-    if (QFileInfo::exists(offlinePath))
+    // A claimed order is being executed.
+    if (QFileInfo::exists(offlinePath)
+        || orders::claimedReleasedNames(context_.OrderDirectory).contains(runtime::upper(offlineName)))
         return;
     BoxInput input;
     input.name = offlineName;

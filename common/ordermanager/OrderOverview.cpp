@@ -55,7 +55,10 @@ void fillOrderOverview(db::Recordset& rsOrders, const orders::OrderFileList& lis
         if (stamp.isValid())
             rsOrders.field(QString::fromLatin1(kDateNo)).setValue(stamp);
         rsOrders.field(QString::fromLatin1(kOrderName)).setValue(entry.fileName);
-        rsOrders.field(QString::fromLatin1(kOrderStatus)).setValue(statusText(header->status));
+        const QString extension = profile.doneExtension(entry.fileName);
+        const bool running = header->status == 0 && !extension.isEmpty()
+                             && view.claimed.contains(runtime::upper(entry.fileName.chopped(3) + extension));
+        rsOrders.field(QString::fromLatin1(kOrderStatus)).setValue(running ? kRunningStatus : statusText(header->status));
         rsOrders.field(QString::fromLatin1(kOrderfilename)).setValue(entry.path);
         rsOrders.field(QString::fromLatin1(kOrderPlotSendTo)).setValue(header->field(3));
         rsOrders.field(QString::fromLatin1(kOrderSendTypeOn)).setValue(header->field(4));

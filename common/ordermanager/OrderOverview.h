@@ -6,6 +6,7 @@
 #include "common/orders/OrderFileLists.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -51,13 +52,18 @@ struct OverviewView {
     bool openView = true;                    // OptOrderStatus(0)
     QString ComputerName;
     QString UserName;
+    QSet<QString> claimed{};  // upper-cased released names an executor claimed (orders::claimedReleasedNames)
 };
+
+// The status text of an open offline order whose released file an executor claimed.
+inline const QString kRunningStatus = QStringLiteral("In Bearbeitung");
 
 // A new, empty rsOrders with the seven fields of OrderOverviewRow.
 std::unique_ptr<db::Recordset> newOrderOverview();
 
 // Appends a row for each of the first count entries of list that passes the tests, then
-// sorts by "DateNo ASC". Files that cannot be read are left out.
+// sorts by "DateNo ASC". Files that cannot be read are left out; an open offline order
+// whose released file is claimed shows kRunningStatus.
 void fillOrderOverview(db::Recordset& rsOrders, const orders::OrderFileList& list, qsizetype count,
                        const OrderManagerProfile& profile, const OverviewView& view);
 

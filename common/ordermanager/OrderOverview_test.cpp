@@ -1,4 +1,5 @@
 #include "common/ordermanager/OrderManagerFixture.h"
+#include "common/orders/OrderClaims.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -185,11 +186,24 @@ TEST_F(OrderManagerTest, DoneMarkingAsksOnlyForOwnOfflineOrdersWhoseCopyIsGone)
     manager->ShowOrderDetail(true);
     EXPECT_TRUE(noFurtherBoxes());
 
+    // Claimed by an executor: shown as running, no question.
+    const QString kvp = rootPath(QStringLiteral("O/PlotKVP071203154512.kvp"));
+    ASSERT_TRUE(QFile::rename(kvp, orders::ClaimedName(kvp, QStringLiteral("R7"))));
+    manager->ChPlotVersand_Click();
+    EXPECT_EQ(listed(ordermanager::kOrderStatus).at(listed().indexOf(QStringLiteral("PlotKVP071203154512.txt"))),
+              QStringLiteral("In Bearbeitung"));
+    choose(QStringLiteral("PlotKVP071203154512.txt"));
+    manager->ShowOrderDetail(true);
+    EXPECT_TRUE(noFurtherBoxes());
+
     // Gone: the question; No leaves the protocol as it was.
-    QFile::remove(rootPath(QStringLiteral("O/PlotKVP071203154512.kvp")));
+    QFile::remove(orders::ClaimedName(kvp, QStringLiteral("R7")));
+    manager->ChPlotVersand_Click();
+    EXPECT_EQ(listed(ordermanager::kOrderStatus).at(listed().indexOf(QStringLiteral("PlotKVP071203154512.txt"))),
+              QStringLiteral("Offen"));
+    choose(QStringLiteral("PlotKVP071203154512.txt"));
     ui.queueAnswer(ui::Answer::No);
     manager->ShowOrderDetail(true);
-    const QString kvp = rootPath(QStringLiteral("O/PlotKVP071203154512.kvp"));
     EXPECT_TRUE(boxShown(QStringLiteral("Den Auftrag: PlotKVP071203154512.kvp auf 'Erledigt' setzen?"),
                          QStringLiteral("Auftrag\r\n") + kvp
                              + QStringLiteral("\r\nist nicht mehr im Verzeichnis enthalten!\r\n\r\nMögliche Ursache:\r\n"

@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace cad {
 
 namespace {
@@ -21,6 +25,31 @@ bool isProgram(const QString& path)
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
 }
+
+// A watch on a started process that tells when it has ended.
+class ProcessEnd {
+public:
+    explicit ProcessEnd(qint64 pid) : fd_(pid > 0 ? int(::syscall(SYS_pidfd_open, pid_t(pid), 0)) : -1) {}
+    ~ProcessEnd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ProcessEnd(const ProcessEnd&) = delete;
+    ProcessEnd& operator=(const ProcessEnd&) = delete;
+
+    // Whether the process has ended (also when it was gone before it could be watched).
+    bool ended() const
+    {
+        if (fd_ < 0)
+            return true;
+        pollfd watch{fd_, POLLIN, 0};
+        return ::poll(&watch, 1, 0) > 0;
+    }
+
+private:
+    int fd_;
+};
 
 [[noreturn]] void cannotStart()
 {
@@ -66,14 +95,21 @@ std::shared_ptr<Application> DesktopConnector::start()
     const QString program = hostProgram_.isEmpty() ? cadhostProgram() : hostProgram_;
     if (!isProgram(program))
         cannotStart();
-    if (!QProcess::startDetached(program, {QStringLiteral("--automation"), QStringLiteral("--socket"), socketPath_}))
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, {QStringLiteral("--automation"), QStringLiteral("--socket"), socketPath_},
+                                 QString(), &pid))
         cannotStart();
     // A cadhost started while another starts ends at once, as only one may own the
-    // socket; the program attaches to the one that runs.
+    // socket; the program attaches to the one that runs. Once the cadhost started here has
+    // ended, nothing more comes to wait for.
+    const ProcessEnd started(pid);
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired()) {
+        const bool ended = started.ended();
         if (std::shared_ptr<Application> application = attachRunning())
             return application;
+        if (ended)
+            break;
         QThread::msleep(100);
     }
     cannotStart();

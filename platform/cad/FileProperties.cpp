@@ -61,8 +61,11 @@ void FileProperties::save()
     const CompoundFile::Changes changes = sets.changedStreams();
     if (changes.empty())
         return;
-    const CompoundFile container(file_->readAll(), FilePropertiesSource);
-    file_->replace(container.rewritten(changes));
+    const QByteArray before = file_->readAll();
+    const QByteArray after = CompoundFile(before, FilePropertiesSource).rewritten(changes);
+    if (beforeWrite_)
+        beforeWrite_(file_->path(), before, after);
+    file_->replace(after);
     sets.markSaved();
 }
 

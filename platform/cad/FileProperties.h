@@ -5,6 +5,7 @@
 // end of the object. Changes reach the file only through save; closing without saving
 // leaves the file as it was.
 
+#include "platform/cad/BeforeWrite.h"
 #include "platform/cad/LockedFile.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/cad/PropertyStorage.h"
@@ -46,6 +47,9 @@ public:
     // bytes. Throws runtime::Error (NotOpen; InvalidCall when opened read-only;
     // FileAccess when the file cannot be written).
     void save();
+    // Has every later save() call beforeWrite before it replaces the file, whichever file
+    // is open then, until another is set (an empty one ends it).
+    void setBeforeWrite(BeforeWrite beforeWrite) { beforeWrite_ = std::move(beforeWrite); }
     // Releases the file and its lock, dropping unsaved changes.
     void close();
 
@@ -55,6 +59,7 @@ private:
     std::optional<LockedFile> file_;
     std::unique_ptr<PropertyStorage> storage_;
     bool readOnly_ = true;
+    BeforeWrite beforeWrite_;
 };
 
 }  // namespace cad

@@ -1,6 +1,7 @@
 #include "platform/cad/LockedFile.h"
 
 #include "platform/cad/CadError.h"
+#include "platform/os/OpenFolder.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -69,13 +70,19 @@ runtime::Error lockedError(const QString& source, const QString& path)
                           QStringLiteral("Die Datei ist von einem anderen Programm geöffnet: ") + path);
 }
 
+// The start of the names of the temporary files written beside the file named fileName.
+QString temporaryPrefix(const QString& fileName)
+{
+    return u'.' + fileName + QStringLiteral(".tmp");
+}
+
 // Creates a new file beside target under a name nobody else uses, locked exclusively.
 int createTemporaryBeside(const QString& target, QString& temporaryPath)
 {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = info.absolutePath() + QStringLiteral("/.") + info.fileName()
-            + QStringLiteral(".tmp") + QString::number(QRandomGenerator::global()->generate(), 16);
+        temporaryPath = info.absolutePath() + u'/' + temporaryPrefix(info.fileName())
+            + QString::number(QRandomGenerator::global()->generate(), 16);
         const int fd = ::open(QFile::encodeName(temporaryPath).constData(),
                               O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -228,6 +235,27 @@ void LockedFile::create(const QString& path, const QByteArray& bytes, const QStr
         throw runtime::Error(errors::FileExists, source, QStringLiteral("Die Datei ist bereits vorhanden: ") + path);
 }
 
+void LockedFile::removeLeftovers(const QString& path)
+{
+    // Writes go beside the document a link names.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QFileInfo info(target.isEmpty() ? path : target);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(info.absolutePath());
+    const QString prefix = temporaryPrefix(info.fileName());
+    for (const QString& name : folder.list().files) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QByteArray encoded = QFile::encodeName(name);
+        const int fd = ::openat(folder.fd(), encoded.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A writer still at work holds its temporary file locked.
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && lockFile(fd, Access::Write))
+            ::unlinkat(folder.fd(), encoded.constData(), 0);
+        ::close(fd);
+    }
+}
 
 LockedFile::LockedFile(LockedFile&& other) noexcept
     : path_(std::move(other.path_)), target_(std::move(other.target_)), fd_(std::exchange(other.fd_, -1)),

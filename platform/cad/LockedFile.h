@@ -31,6 +31,10 @@ public:
     // Writes bytes as a new file at path, complete before it appears there; never replaces
     // a file. Throws runtime::Error: FileExists when path exists, FileAccess otherwise.
     static void create(const QString& path, const QByteArray& bytes, const QString& source);
+    // Removes the temporary files a replace() of path left beside it (beside the document
+    // a link names) when its process ended during the write: those that no writer holds
+    // locked any more.
+    static void removeLeftovers(const QString& path);
 
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&& other) noexcept;

@@ -150,5 +150,20 @@ TEST_F(LockedFileTest, CreateNeverReplacesAFile)
     EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), QStringList({"Neu.par", "Teil.par"}));
 }
 
+TEST_F(LockedFileTest, LeftoversOfEndedWritesGoAndAWriteStillAtWorkKeepsItsFile)
+{
+    // Temporary files of a write that ended with its process, of one still at work (its
+    // file locked, as a writer's own is) and of another document.
+    const QString ended = rootPath(QStringLiteral(".Teil.par.tmp1a2b"));
+    const QString atWork = rootPath(QStringLiteral(".Teil.par.tmp3c4d"));
+    const QString other = rootPath(QStringLiteral(".Welle.par.tmp5e6f"));
+    for (const QString& name : {ended, atWork, other})
+        LockedFile::write(name, "halb", QString());
+    const LockedFile writer = LockedFile::open(atWork, LockedFile::Access::Write, QString());
+    LockedFile::removeLeftovers(path);
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({".Teil.par.tmp3c4d", ".Welle.par.tmp5e6f", "Teil.par"}));
+}
+
 }  // namespace
 }  // namespace cad

@@ -19,7 +19,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -474,6 +476,47 @@ TEST_F(SessionServerTest, OfTwoCadhostsStartedAtOnceOneStaysAndBothProgramsAttac
         application->quit();
         EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).empty(); }));
     }
+}
+
+// A cadhost whose socket or lock file was removed (a cleaner of the runtime folder, say)
+// makes it again: later programs attach to it and a second cadhost on the name ends.
+TEST_F(SessionServerTest, ACadhostWhoseSocketOrLockFileWasRemovedTakesItsNameBack)
+{
+    const QString socket = os::runtimeFolder() + QStringLiteral("/cad-name");
+    const CadhostsEndedAtExit leftovers(socket);
+    DesktopConnector connector(socket);
+    const std::shared_ptr<Application> application = connector.start();
+    ASSERT_NE(application, nullptr);
+
+    ASSERT_TRUE(QFile::remove(socket));
+    EXPECT_TRUE(waitUntil([&] { return DesktopConnector(socket).attachRunning() != nullptr; }));
+
+    ASSERT_TRUE(QFile::remove(socket + QStringLiteral(".lock")));
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(socket + QStringLiteral(".lock")); }));
+    QProcess second;
+    second.start(DesktopConnector::cadhostProgram(), {QStringLiteral("--automation"), QStringLiteral("--socket"), socket});
+    // Ends at once; the watchdog stands far above that.
+    ASSERT_TRUE(second.waitForFinished(60000)) << "a second cadhost serves the name";
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(cadhostsAt(socket).size(), size_t(1));
+    DesktopConnector later(socket);
+    const std::shared_ptr<Application> attached = later.attachRunning();
+    ASSERT_NE(attached, nullptr);
+    application->setDefaultFilePath(QStringLiteral("derselbe"));
+    EXPECT_EQ(attached->defaultFilePath(), QStringLiteral("derselbe"));
+    application->quit();
+}
+
+// A start whose cadhost ends at once (it found the name taken, or failed) is told at once,
+// not after the whole wait for the socket.
+TEST_F(SessionServerTest, AStartWhoseCadhostEndedStopsWaiting)
+{
+    DesktopConnector connector(os::runtimeFolder() + QStringLiteral("/cad-leer"), QStringLiteral("/bin/false"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(connector.start(), runtime::Error);
+    // The wait for a cadhost that runs is 15 s; this is far above the time a start takes here.
+    EXPECT_LT(clock.elapsed(), 10000);
 }
 
 }  // namespace

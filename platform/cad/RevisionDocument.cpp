@@ -36,16 +36,20 @@ void RevisionDocument::replaceLink(const QString& oldPath, const QString& newPat
     replacements_.emplace_back(oldPath, newPath);
 }
 
-void RevisionDocument::saveAllLinks()
+void RevisionDocument::saveAllLinks(const BeforeWrite& beforeWrite)
 {
     if (replacements_.empty())
         return;
     LockedFile file = LockedFile::open(path_, LockedFile::Access::Write, RevisionManagerSource);
-    const CompoundFile container(file.readAll(), RevisionManagerSource);
+    const QByteArray before = file.readAll();
+    const CompoundFile container(before, RevisionManagerSource);
     DocumentLinks links = linksOf(container);
     for (const auto& [oldPath, newPath] : replacements_)
         links.replace(oldPath, newPath);
-    file.replace(container.rewritten({{DocumentLinks::streamName(), links.encode()}}));
+    const QByteArray after = container.rewritten({{DocumentLinks::streamName(), links.encode()}});
+    if (beforeWrite)
+        beforeWrite(path_, before, after);
+    file.replace(after);
     replacements_.clear();
 }
 

@@ -4,6 +4,7 @@
 // calls: reading takes the file's copy lock (so a document the CAD system keeps open is
 // read as last saved), writing its exclusive lock, briefly.
 
+#include "platform/cad/BeforeWrite.h"
 #include "platform/cad/DocumentLinks.h"
 #include "platform/cad/LinkedDocuments.h"
 
@@ -28,8 +29,9 @@ public:
     LinkedDocuments& linkedDocuments() { return linked_; }
 
     // Writes the replaced links into the file (under its exclusive lock; the other
-    // streams keep their bytes). Throws runtime::Error as opening for writing does.
-    void saveAllLinks();
+    // streams keep their bytes), telling beforeWrite first. Throws runtime::Error as
+    // opening for writing does.
+    void saveAllLinks(const BeforeWrite& beforeWrite = {});
     // Copies the file as saved, with its links, to newPath; a non-empty newRevision and
     // newDocumentName go into the copy's document number and revision. Links replaced
     // but not saved are not in the copy. Throws runtime::Error: FileExists when newPath

@@ -6,8 +6,13 @@
 #include "platform/cad/SessionSocket.h"
 #include "platform/os/InstanceLock.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <sys/stat.h>
 
 namespace cad {
 
@@ -18,8 +23,22 @@ SessionServer::SessionServer(std::shared_ptr<Session> session)
     connect(server_.get(), &QLocalServer::newConnection, this, [this] { accept(); });
 }
 
+namespace {
+
+// The inode of the socket file at path; 0 when no socket stands there.
+ino_t socketInodeAt(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
+        return 0;
+    return info.st_ino;
+}
+
+}  // namespace
+
 SessionServer::~SessionServer()
 {
+    folderWatch_.reset();
     server_->close();
     for (SessionPeer* peer : peers_)
         delete peer;
@@ -35,11 +54,45 @@ bool SessionServer::listen(const QString& socketPath)
     auto socketLock = std::make_unique<os::InstanceLock>(socketPath + QStringLiteral(".lock"));
     if (!socketLock->isHeld())
         return false;
-    QLocalServer::removeServer(socketPath);  // left by a server that has ended
-    if (!server_->listen(socketPath))
-        return false;
     socketLock_ = std::move(socketLock);
+    socketPath_ = socketPath;
+    if (!listenAgain()) {
+        socketLock_.reset();
+        return false;
+    }
+    // The folder is watched, not the files: a removed file is seen as its folder changes.
+    folderWatch_ = std::make_unique<QFileSystemWatcher>(QStringList{QFileInfo(socketPath).absolutePath()});
+    connect(folderWatch_.get(), &QFileSystemWatcher::directoryChanged, this, [this] { keepName(); });
     return true;
+}
+
+bool SessionServer::listenAgain()
+{
+    server_->close();
+    QLocalServer::removeServer(socketPath_);  // left by a server that has ended
+    if (!server_->listen(socketPath_))
+        return false;
+    socketInode_ = socketInodeAt(socketPath_);
+    return true;
+}
+
+void SessionServer::keepName()
+{
+    if (!socketLock_)
+        return;
+    if (!socketLock_->stillNamed()) {
+        // The lock file went: taken anew unless another server took it first.
+        auto again = std::make_unique<os::InstanceLock>(socketPath_ + QStringLiteral(".lock"));
+        socketLock_.reset();
+        if (!again->isHeld()) {
+            server_->close();
+            folderWatch_.release()->deleteLater();  // its signal is being delivered
+            return;
+        }
+        socketLock_ = std::move(again);
+    }
+    if (socketInode_ == 0 || socketInodeAt(socketPath_) != socketInode_)
+        listenAgain();
 }
 
 void SessionServer::accept()

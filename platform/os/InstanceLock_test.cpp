@@ -28,6 +28,23 @@ TEST_F(InstanceLockTest, OneHolderAtATimeAndTheNameIsFreeAgainWhenItLetsGo)
     EXPECT_TRUE(os::InstanceLock(path).isHeld());
 }
 
+// A lock file removed under its holder lets the next taker have the name: the holder sees it.
+TEST_F(InstanceLockTest, TheHolderSeesWhenItsLockFileIsRemovedOrReplaced)
+{
+    const QString path = rootPath(QStringLiteral("cad-session.lock"));
+    const os::InstanceLock first(path);
+    ASSERT_TRUE(first.stillNamed());
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(first.stillNamed());
+    const os::InstanceLock second(path);
+    EXPECT_TRUE(second.stillNamed());
+    ASSERT_TRUE(QFile::remove(path));
+    QFile other(path);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(second.stillNamed());
+    EXPECT_FALSE(os::InstanceLock(rootPath(QStringLiteral("fehlt/cad.lock"))).stillNamed());
+}
+
 TEST_F(InstanceLockTest, APlantedEntryInPlaceOfTheLockFileIsRefused)
 {
     const QByteArray target = QFile::encodeName(rootPath(QStringLiteral("Ziel")));

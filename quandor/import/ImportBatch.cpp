@@ -3,6 +3,7 @@
 #include "platform/cad/FileProperties.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/PutBackReport.h"
 #include "quandor/import/RunReports.h"
 
 #include <QScopeGuard>
@@ -26,8 +27,19 @@ const QString kRelisted = QStringLiteral(
 }  // namespace import_batch
 
 ImportBatch::ImportBatch(ImportContext& context, int maxFiles, std::chrono::milliseconds maxAge, Relist relist)
-    : context_(context), batch_(context.connection, maxFiles, maxAge), relist_(std::move(relist))
+    : context_(context), batch_(context.connection, maxFiles, maxAge),
+      journal_(context.connection, context.log.PrioDocumentsFolder), relist_(std::move(relist))
 {
+}
+
+ImportBatch::~ImportBatch()
+{
+    try {
+        if (journal_.isOpen())
+            ReportPutBack(context_.log, journal_.undo());
+    } catch (...) {
+        // What was not put back stays in the journal for the next start.
+    }
 }
 
 bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dateiname)
@@ -45,6 +57,8 @@ bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dat
     for (int write = 1;; ++write) {
         try {
             batch_.beginItem();
+            if (!journal_.isOpen())
+                journal_.begin();
         } catch (...) {
             takeBack();  // a batch the database rolled back by itself is lost with its files
             throw;
@@ -53,6 +67,11 @@ bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dat
         log.EntriesNotMetAgain = log.FileProtocolEntries;
         log.BoxesDeferred = true;
         log.WritingFile = true;
+        // The settled name goes into the file through the journal.
+        properties.setBeforeWrite([this](const QString& written, const QByteArray& before, const QByteArray& after) {
+            journal_.record(written, before, after);
+        });
+        const auto noJournal = qScopeGuard([&properties] { properties.setBeforeWrite({}); });
         const FileOutcome outcome = ImportOneFile(context_, properties, dateiname);
         log.WritingFile = false;
         log.BoxesDeferred = false;
@@ -95,8 +114,10 @@ void ImportBatch::fileDone()
         takeBack();
         throw;
     }
-    if (committed)
+    if (committed) {
         pending_.clear();
+        journal_.end();
+    }
 }
 
 void ImportBatch::commit()
@@ -108,10 +129,13 @@ void ImportBatch::commit()
         throw;
     }
     pending_.clear();
+    journal_.end();
 }
 
 void ImportBatch::takeBack()
 {
+    if (journal_.isOpen())
+        ReportPutBack(context_.log, journal_.undo());
     if (pending_.empty())
         return;
     QStringList paths{import_batch::kRelisted};

@@ -5,9 +5,12 @@
 // the boxes shown, and after their answers the file is written again in a new batch
 // (the reports it made are not repeated). A failed commit, or a batch the database rolled
 // back by itself, puts the batch's files back into the work list, takes back their counts
-// and names them in the protocol, so that a file counts only once it committed.
+// and names them in the protocol, so that a file counts only once it committed. The
+// names the batch writes into files go through the batch's journal: a batch that does not
+// commit gives its files their former bytes back, at once or at the next start.
 
 #include "platform/db/GroupCommit.h"
+#include "quandor/journal/BatchJournal.h"
 #include "quandor/import/ImportFile.h"
 
 #include <QString>
@@ -25,6 +28,10 @@ public:
 
     // A batch over context.connection that commits after maxFiles files or maxAge.
     ImportBatch(ImportContext& context, int maxFiles, std::chrono::milliseconds maxAge, Relist relist);
+    // A batch left open is rolled back, and its files get their former bytes back.
+    ~ImportBatch();
+    ImportBatch(const ImportBatch&) = delete;
+    ImportBatch& operator=(const ImportBatch&) = delete;
 
     // Enters the file context.log.CurrentFullName, listed as dateiname, through properties
     // (ImportOneFile, closed afterwards). True when its rows are in the batch. A file whose
@@ -43,7 +50,8 @@ private:
         worklist::TypeCounts entered;  // what the file added to the entered counts
     };
 
-    // Relists the pending files, takes back their counts and names them in the protocol.
+    // Puts back the files of the batch, relists the pending files, takes back their
+    // counts and names them in the protocol.
     void takeBack();
     // Leaves out the file at path, whose boxes changed at every write: protocolled, and
     // the run pauses with it first in the work list.
@@ -51,6 +59,7 @@ private:
 
     ImportContext& context_;
     db::GroupCommit batch_;
+    filejournal::BatchJournal journal_;
     Relist relist_;
     std::vector<PendingFile> pending_;
 };

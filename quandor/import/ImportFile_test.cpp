@@ -338,20 +338,30 @@ TEST_F(ImportFileTest, AFailedBatchCommitRelistsItsFilesAndTakesBackTheirCounts)
     QStringList relisted;
     dbimport::ImportBatch batch(context, 100, std::chrono::hours(1),
                                 [&relisted](const QString&, const QString& path) { relisted.append(path); });
-    const QStringList paths{document("a.par"), document("b.dft")};
+    // A part without a number gets the name the import settles written into it.
+    const QString unnamed = rootPath("ohne.par");
+    cad::DocumentFile(cad::DocumentType::Part).save(unnamed);
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray unnamedBefore = bytes(unnamed);
+    const QStringList paths{document("a.par"), document("b.dft"), unnamed};
     for (const QString& path : paths) {
         log.CurrentFullName = path;
         cad::FileProperties properties;
         EXPECT_TRUE(batch.importFile(properties, records::FileNameOfPath(path)));
         batch.fileDone();
     }
-    EXPECT_EQ(entered[0] + entered[1], 2);
+    EXPECT_EQ(entered[0] + entered[1], 3);
+    ASSERT_NE(bytes(unnamed), unnamedBefore) << "no name was written into the file";
     const db::Connection reader = db::Connection::open(databasePath());
     db::ReadSnapshot reading(reader);
     reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
     EXPECT_ANY_THROW(batch.commit());
     EXPECT_EQ(relisted, paths);
     EXPECT_EQ(entered[0] + entered[1], 0);
+    EXPECT_EQ(bytes(unnamed), unnamedBefore) << "the file kept a name whose rows were lost";
     EXPECT_FALSE(writer.inTransaction());
 }
 

@@ -1,23 +1,16 @@
 #include "quandor/maintenance/FileChangeBatch.h"
 
-#include "quandor/maintenance/WorkerFailure.h"
+#include "quandor/import/EventLog.h"
+#include "quandor/import/PutBackReport.h"
 
 namespace maintenance {
 
-namespace file_change_batch {
-
-// Kept former bytes above which the batch commits early, so that large CAD files do not
-// pile up in memory.
-constexpr qint64 kMaxKeptBytes = 64 * 1024 * 1024;
-
-}  // namespace file_change_batch
-
-FileChangeBatch::FileChangeBatch(const db::Connection& connection, int maxFiles, std::chrono::milliseconds maxAge,
-                                 std::function<void(const QStringList&)> undone, const QString& journalFolder)
-    : batch_(connection, maxFiles, maxAge), undone_(std::move(undone))
+FileChangeBatch::FileChangeBatch(EventLog& log, const db::Connection& connection, int maxFiles,
+                                 std::chrono::milliseconds maxAge,
+                                 std::function<void(const filejournal::BatchJournal::Recovery&)> undone)
+    : log_(log), batch_(connection, maxFiles, maxAge), journal_(connection, log.PrioDocumentsFolder),
+      undone_(std::move(undone))
 {
-    if (!journalFolder.isEmpty())
-        journal_.emplace(connection, journalFolder);
 }
 
 FileChangeBatch::~FileChangeBatch()
@@ -25,43 +18,26 @@ FileChangeBatch::~FileChangeBatch()
     try {
         undo();
     } catch (...) {
-        // The files are back; only the work list could not take them again.
+        // What was not put back stays in the journal; only the work list could not take the files again.
     }
 }
 
 void FileChangeBatch::beginFile()
 {
     batch_.beginItem();
-    if (open_)
-        return;
-    open_ = true;
-    if (journal_)
-        journal_->begin();
+    if (!journal_.isOpen())
+        journal_.begin();
 }
 
-void FileChangeBatch::keep(const QString& path, QByteArray before)
+cad::BeforeWrite FileChangeBatch::beforeWrite()
 {
-    if (journal_)
-        journal_->record(path, before);
-    for (const KeptFile& file : kept_)
-        if (file.path == path)
-            return;
-    keptBytes_ += before.size();
-    kept_.push_back({path, std::move(before)});
-}
-
-void FileChangeBatch::saved(const QString& path)
-{
-    if (journal_)
-        journal_->saved(path);
+    return [this](const QString& path, const QByteArray& before, const QByteArray& after) {
+        journal_.record(path, before, after);
+    };
 }
 
 void FileChangeBatch::fileDone()
 {
-    if (keptBytes_ > file_change_batch::kMaxKeptBytes) {
-        commit();
-        return;
-    }
     bool committed = false;
     try {
         committed = batch_.itemDone();
@@ -70,7 +46,7 @@ void FileChangeBatch::fileDone()
         throw;
     }
     if (committed)
-        ended();
+        journal_.end();
 }
 
 void FileChangeBatch::commit()
@@ -81,28 +57,17 @@ void FileChangeBatch::commit()
         undo();
         throw;
     }
-    ended();
+    journal_.end();
 }
 
 void FileChangeBatch::undo()
 {
-    QStringList paths;
-    for (const KeptFile& file : kept_) {
-        putFormerBytesBack(file.path, file.before);
-        paths.append(file.path);
-    }
-    ended();
-    if (undone_ && !paths.isEmpty())
-        undone_(paths);
-}
-
-void FileChangeBatch::ended()
-{
-    kept_.clear();
-    keptBytes_ = 0;
-    open_ = false;
-    if (journal_)
-        journal_->end();
+    if (!journal_.isOpen())
+        return;
+    const filejournal::BatchJournal::Recovery recovery = journal_.undo();
+    dbimport::ReportPutBack(log_, recovery);
+    if (undone_ && !(recovery.restored.isEmpty() && recovery.changedSince.isEmpty() && recovery.unreachable.isEmpty()))
+        undone_(recovery);
 }
 
 }  // namespace maintenance

@@ -3,6 +3,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/PutBackReport.h"
 #include "quandor/import/RunReports.h"
 
 namespace maintenance {
@@ -18,12 +19,6 @@ const QString kUnreachableHead = QStringLiteral(
     "erreichbar:");
 const QString kLetGo = QStringLiteral("Die Einträge der nicht erreichbaren Dateien wurden verworfen.");
 
-void protocolFiles(EventLog& log, const QString& head, const QStringList& paths)
-{
-    if (!paths.isEmpty())
-        dbimport::writeProtocolLines(log, QStringList{head} + paths + QStringList{QString()});
-}
-
 QString boxText(const QString& head, const QStringList& paths, const QStringList& tail)
 {
     return (QStringList{head, QString()} + paths + QStringList{QString()} + tail).join(QStringLiteral("\r\n"));
@@ -33,15 +28,15 @@ QString boxText(const QString& head, const QStringList& paths, const QStringList
 
 using namespace file_change_recovery;
 
-BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::Connection& connection)
+filejournal::BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::Connection& connection)
 {
-    BatchJournal::Recovery recovery = BatchJournal::recover(connection, log.PrioDocumentsFolder);
+    filejournal::BatchJournal::Recovery recovery = filejournal::BatchJournal::recover(connection, log.PrioDocumentsFolder);
     if (recovery.restored.isEmpty() && recovery.changedSince.isEmpty() && recovery.unreachable.isEmpty())
         return recovery;
     if (dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short)) {
-        protocolFiles(log, kRestoredHead, recovery.restored);
-        protocolFiles(log, kChangedHead, recovery.changedSince);
-        protocolFiles(log, kUnreachableHead, recovery.unreachable);
+        dbimport::protocolFiles(log, kRestoredHead, recovery.restored);
+        dbimport::protocolFiles(log, kChangedHead, recovery.changedSince);
+        dbimport::protocolFiles(log, kUnreachableHead, recovery.unreachable);
     }
     if (!dbimport::ShowsBoxes(log))
         return recovery;
@@ -55,7 +50,7 @@ BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::Connection& c
                                              {QStringLiteral("Ja =      beim nächsten Start erneut zurücksetzen"),
                                               QStringLiteral("Nein =   Dateien lassen, wie sie sind"), QString(),
                                               QStringLiteral("Beim nächsten Start erneut versuchen?")}))) {
-        BatchJournal::letGo(recovery);
+        filejournal::BatchJournal::letGo(recovery);
         recovery.keptJournals.clear();
         dbimport::writeProtocolLines(log, {kLetGo, QString()});
     }

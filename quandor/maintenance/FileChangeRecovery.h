@@ -3,7 +3,7 @@
 // changes that a sudden end left uncommitted are undone, and what could not be undone is
 // reported.
 
-#include "quandor/maintenance/BatchJournal.h"
+#include "quandor/journal/BatchJournal.h"
 
 struct EventLog;
 
@@ -15,6 +15,6 @@ namespace maintenance {
 // reached (their entries kept for the next start). Where the event mode shows boxes, once
 // every write is done, a box names the files changed since and a question asks whether
 // the unreachable files are tried again at the next start or let go.
-BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::Connection& connection);
+filejournal::BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::Connection& connection);
 
 }  // namespace maintenance

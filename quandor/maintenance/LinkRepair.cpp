@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
+#include "quandor/maintenance/JournaledChange.h"
 #include "quandor/maintenance/MissingLinks.h"
 #include "quandor/worklist/WorkListTable.h"
 
@@ -97,7 +98,8 @@ bool goOnAfterFailedFile(EventLog& log, const QString& fileName, const QString& 
 
 using namespace link_repair;
 
-bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& oldPath, const QString& newPath)
+bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& oldPath, const QString& newPath,
+                   JournaledChange& change)
 {
     bool result = false;
     std::unique_ptr<cad::RevisionManager> manager;
@@ -135,11 +137,13 @@ bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& o
                 }
             }
             if (replaced)
-                document->saveAllLinks();
+                document->saveAllLinks(change.beforeWrite());
         } catch (const std::exception& caught) {
+            // The file keeps, or gets back, the links it had.
+            change.undo();
             reportRepairFailure(repair.log, QStringLiteral("Teil ersetzen"), QStringLiteral("Fehler beim Teil ersetzen!"),
                                 caught);
-            return result;
+            return false;
         }
     }
     return result;
@@ -162,11 +166,13 @@ void ReplaceMissingLinks(LinkRepair& repair, db::Recordset& workList)
                 repair.log.ui->inform(refusal->first, refusal->second, ui::Icon::Warning);
                 return;
             }
-            if (ExchangeLinks(repair, fileName, oldPath, newPath)) {
+            // The file's save and the correction of its rows commit together.
+            JournaledChange change(repair.log, repair.connection);
+            if (ExchangeLinks(repair, fileName, oldPath, newPath, change)) {
+                const bool rowsCorrected = correctLinkRows(repair.connection, fileName, oldPath, newPath);
+                change.commit();
                 repair.replacedCounted(++replaced);
-                workList[kStatusField].setValue(correctLinkRows(repair.connection, fileName, oldPath, newPath)
-                                                    ? kStatusOk
-                                                    : kStatusOkFileOnly);
+                workList[kStatusField].setValue(rowsCorrected ? kStatusOk : kStatusOkFileOnly);
                 workList.update();
                 continue;
             }

@@ -16,6 +16,8 @@ class Recordset;
 
 namespace maintenance {
 
+class JournaledChange;
+
 // The status of a repaired row.
 inline const QString kStatusOk = QStringLiteral("OK");
 inline const QString kStatusOkFileOnly = QStringLiteral("OK SE/Fehler DB");
@@ -32,10 +34,12 @@ struct LinkRepair {
 };
 
 // Points every link of fileName to oldPath (its local form, a "!" suffix cut, letter case
-// ignored) at newPath and saves the file; with byNameToo, when none matched, every link
-// with oldPath's file name. True when a link was replaced or already points at newPath.
-// A failure after the file was opened is reported and gives what was reached.
-bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& oldPath, const QString& newPath);
+// ignored) at newPath and saves the file through change; with byNameToo, when none
+// matched, every link with oldPath's file name. True when a link was replaced or already
+// points at newPath. A failure after the file was opened undoes change, is reported and
+// gives false.
+bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& oldPath, const QString& newPath,
+                   JournaledChange& change);
 
 // Repairs the rows of the link check's work list that have a replacement, in order:
 // "OK" with the link rows corrected, "OK SE/Fehler DB" when no row matched, "Fehler"

@@ -21,6 +21,7 @@ protected:
         DatabaseTest::SetUp();
         ui.setProgramName(QStringLiteral("Quandor"));
         log.ui = &ui;
+        log.PrioDocumentsFolder = root();
         log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
         list = maintenance::newLinkCheckList();
         newPart = document("neu/Teil2.par");

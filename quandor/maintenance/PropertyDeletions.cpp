@@ -10,9 +10,11 @@
 #include "quandor/import/EventLog.h"
 #include "quandor/import/FileTypes.h"
 #include "quandor/import/RunReports.h"
+#include "quandor/maintenance/JournaledChange.h"
 #include "quandor/maintenance/PropertyRowChanges.h"
 #include "quandor/maintenance/WorkerFailure.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <optional>
@@ -146,18 +148,22 @@ private:
 
 using namespace property_deletions;
 
-bool DeleteDocNameRevInFile(EventLog& log, cad::FileProperties& properties, const QString& path, bool number,
-                            bool revision)
+bool DeleteDocNameRevInFile(EventLog& log, const db::Connection& connection, cad::FileProperties& properties,
+                            const QString& path, bool number, bool revision)
 {
     try {
+        JournaledChange change(log, connection);
         properties.open(path, false);
         cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
         if (number)
             project.item(fileprops::kDocumentNumberItem).setValue(QString());
         if (revision)
             project.item(fileprops::kRevisionItem).setValue(QString());
+        properties.setBeforeWrite(change.beforeWrite());
+        const auto noJournal = qScopeGuard([&properties] { properties.setBeforeWrite({}); });
         properties.save();
         properties.close();
+        change.commit();
         return true;
     } catch (const std::exception& caught) {
         properties.close();
@@ -179,7 +185,7 @@ bool deleteInFile(PropertyDeleteJob& job, const QString& path)
         Deletion deletion(job, path, target.sets);
         deletion.standardProperties();
         deletion.userDefinedProperties();
-        saveThenCommit(job.properties, target, writing);
+        saveThenCommit(job.log, job.connection, job.properties, target, writing);
         return true;
     } catch (const std::exception& caught) {
         job.properties.close();

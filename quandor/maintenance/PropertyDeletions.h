@@ -43,9 +43,10 @@ struct PropertyDeleteJob {
 };
 
 // Writes the empty text into the document number and/or the revision of the file at path
-// and saves it; no row changes. A failure is reported and leaves the file as it was.
-bool DeleteDocNameRevInFile(EventLog& log, cad::FileProperties& properties, const QString& path, bool number,
-                            bool revision);
+// and saves it through the journal on connection's database; no row changes. A failure
+// is reported and leaves the file as it was.
+bool DeleteDocNameRevInFile(EventLog& log, const db::Connection& connection, cad::FileProperties& properties,
+                            const QString& path, bool number, bool revision);
 // Empties the marked standard properties of the file at path (a column is emptied also
 // when the file's value is empty already) and deletes its user-defined properties of the
 // marked families, each family with its database side; a main characteristic or value

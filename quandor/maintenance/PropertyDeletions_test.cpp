@@ -75,9 +75,9 @@ protected:
 TEST_F(PropertyDeletionsTest, NumberAndRevisionAreEmptiedInTheFileOnly)
 {
     const QString path = document("n.par");
-    EXPECT_TRUE(maintenance::DeleteDocNameRevInFile(log, properties, path, false, false));
+    EXPECT_TRUE(maintenance::DeleteDocNameRevInFile(log, connection, properties, path, false, false));
     EXPECT_EQ(fileValue(path, cad::sets::Project, 0), "N-1");
-    EXPECT_TRUE(maintenance::DeleteDocNameRevInFile(log, properties, path, true, true));
+    EXPECT_TRUE(maintenance::DeleteDocNameRevInFile(log, connection, properties, path, true, true));
     EXPECT_EQ(fileValue(path, cad::sets::Project, 0), "");
     EXPECT_EQ(fileValue(path, cad::sets::Project, 1), "");
     EXPECT_EQ(rowValue(path, "DokuBez, RevBez"), "n.par|A");
@@ -144,7 +144,7 @@ TEST_F(PropertyDeletionsTest, AFailingFileKeepsItsBytesAndRows)
 
     cad::FileProperties elsewhere;
     elsewhere.open(later, false);
-    EXPECT_FALSE(maintenance::DeleteDocNameRevInFile(log, properties, later, true, true));
+    EXPECT_FALSE(maintenance::DeleteDocNameRevInFile(log, connection, properties, later, true, true));
     QFile protocol(log.EventProtocolPath);
     ASSERT_TRUE(protocol.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(protocol.readAll())

@@ -106,7 +106,7 @@ bool writeEntries(PropertyWriteJob& job, const QString& path, const std::vector<
                                       job.entries[size_t(index)], path))
                 ++written;
         }
-        saveThenCommit(job.properties, target, writing, job.batch);
+        saveThenCommit(job.log, job.connection, job.properties, target, writing, job.batch);
     } catch (const std::exception& caught) {
         job.properties.close();
         if (!dynamic_cast<const RowChangeReported*>(&caught))

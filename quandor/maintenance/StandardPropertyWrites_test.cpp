@@ -55,6 +55,13 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // Writes content as the file at path, the way a sudden end leaves a save.
+    void overwrite(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
     maintenance::PropertyWriteJob job()
     {
         return maintenance::PropertyWriteJob{log, connection, properties, {}, true, {}, 0, fileprops::fileTarget};
@@ -189,8 +196,10 @@ TEST_F(StandardPropertyWritesTest, ABatchCommitsItsFilesTogetherOrPutsEveryFileB
     const db::Connection writer = db::Connection::open(databasePath(), quick);
     QStringList undone;
     const auto writeAll = [&](const QString& title) {
-        maintenance::FileChangeBatch batch(writer, 100, std::chrono::hours(1),
-                                           [&undone](const QStringList& files) { undone += files; });
+        maintenance::FileChangeBatch batch(log, writer, 100, std::chrono::hours(1),
+                                           [&undone](const filejournal::BatchJournal::Recovery& files) {
+                                               undone += files.restored;
+                                           });
         maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
         writing.entries[kTitel] = {title, "", false};
         writing.batch = &batch;
@@ -249,7 +258,7 @@ TEST_F(StandardPropertyWritesTest, AFileSavedTwiceInAFailedBatchGetsItsFirstByte
     const QString path = document("zweimal.par");
     const QByteArray before = bytes(path);
     const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
-    maintenance::FileChangeBatch batch(writer, 100, std::chrono::hours(1), {});
+    maintenance::FileChangeBatch batch(log, writer, 100, std::chrono::hours(1), {});
     maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
     writing.batch = &batch;
     for (const char* title : {"Erste", "Zweite"}) {
@@ -271,13 +280,11 @@ TEST_F(StandardPropertyWritesTest, AJournalLeftBySuddenEndPutsBackOnlyAnUncommit
         const QString path = document(committed ? "fest.par" : "offen.par");
         const QByteArray before = bytes(path);
         {
-            maintenance::BatchJournal journal(connection, root());
+            filejournal::BatchJournal journal(connection, root());
             db::Transaction batch(connection);
             journal.begin();
-            journal.record(path, before);
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
-            file.write("geändert");
+            journal.record(path, before, "geändert");
+            overwrite(path, "geändert");
             if (committed)
                 batch.commit();
         }  // the program ends here without ending the journal
@@ -294,10 +301,10 @@ TEST_F(StandardPropertyWritesTest, AnUnreachableFileIsReportedAtEachStartUntilTh
 {
     const QString path = rootPath("Freigabe/weg.par");
     {
-        maintenance::BatchJournal journal(connection, root());
+        filejournal::BatchJournal journal(connection, root());
         db::Transaction batch(connection);
         journal.begin();
-        journal.record(path, "alt");
+        journal.record(path, "alt", "neu");
     }  // the program ends; the share of path is not mounted at the next starts
     // Without boxes the entry is kept and protocolled.
     EXPECT_EQ(maintenance::RecoverFileChanges(log, connection).unreachable, QStringList{path});
@@ -310,43 +317,55 @@ TEST_F(StandardPropertyWritesTest, AnUnreachableFileIsReportedAtEachStartUntilTh
     EXPECT_TRUE(maintenance::RecoverFileChanges(log, connection).unreachable.isEmpty());
 }
 
-TEST_F(StandardPropertyWritesTest, AFileIsPutBackWhenItHoldsWhatTheBatchLeftOrASaveWasCutShort)
+TEST_F(StandardPropertyWritesTest, AFileIsPutBackOnlyWhileItHoldsWhatTheRunWroteIntoIt)
 {
-    // After the batch's first save of the file: nothing more (its bytes stand), another
-    // user's save, or the batch's second save of it cut short.
+    // After the run began two saves of the file: what the file holds at the next start.
     struct Case {
         const char* name;
-        bool othersSave;
-        bool secondSaveBegun;
+        QByteArray holds;
         bool restored;
     };
-    for (const Case& c : {Case{"eigen.par", false, false, true}, Case{"fremd.par", true, false, false},
-                          Case{"zweimal.par", true, true, true}}) {
+    for (const Case& c : {Case{"ungespeichert.par", {}, true}, Case{"erste.par", "erste", true},
+                          Case{"zweite.par", "zweite", true}, Case{"fremd.par", "fremd", false}}) {
         const QString path = document(QString::fromLatin1(c.name));
         const QByteArray before = bytes(path);
-        const auto overwrite = [&path](const QByteArray& content) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(content);
-        };
         {
-            maintenance::BatchJournal journal(connection, root());
+            filejournal::BatchJournal journal(connection, root());
             db::Transaction batch(connection);
             journal.begin();
-            journal.record(path, before);
-            overwrite("vom Stapel");
-            journal.saved(path);
-            if (c.secondSaveBegun)
-                journal.record(path, "vom Stapel");
-            if (c.othersSave)
-                overwrite("halb oder fremd");
+            journal.record(path, before, "erste");
+            journal.record(path, "erste", "zweite");
+            if (!c.holds.isEmpty())
+                overwrite(path, c.holds);
         }  // the program ends here without ending the journal
-        const maintenance::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+        const filejournal::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
         EXPECT_EQ(recovery.restored, c.restored ? QStringList{path} : QStringList()) << c.name;
         EXPECT_EQ(recovery.changedSince, c.restored ? QStringList() : QStringList{path}) << c.name;
-        EXPECT_EQ(bytes(path), c.restored ? before : QByteArray("halb oder fremd")) << c.name;
+        EXPECT_EQ(bytes(path), c.restored ? before : c.holds) << c.name;
         EXPECT_TRUE(QDir(root() + "/Stapeljournal").isEmpty()) << c.name;
     }
+}
+
+TEST_F(StandardPropertyWritesTest, AJournalStaysPrivateAndHeldWhileItsRunGoesOn)
+{
+    const QString path = document("laufend.par");
+    const QByteArray before = bytes(path);
+    const db::Connection writer = db::Connection::open(databasePath());
+    filejournal::BatchJournal journal(writer, root());
+    db::Transaction batch(writer);
+    journal.begin();
+    journal.record(path, before, "neu");
+    overwrite(path, "neu");
+    const QString journals = root() + "/Stapeljournal";
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(journals).permissions() & others, QFile::Permissions());
+    for (const QString& name : QDir(journals).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_EQ(QFileInfo(journals + '/' + name).permissions() & others, QFile::Permissions());
+    EXPECT_TRUE(maintenance::RecoverFileChanges(log, connection).restored.isEmpty()) << "a running journal was taken";
+    EXPECT_EQ(bytes(path), "neu");
+    journal.end();
+    EXPECT_TRUE(QDir(journals).isEmpty());
 }
 
 }  // namespace

@@ -60,24 +60,31 @@ std::optional<UserRows> userRowsOf(const UserPropertyJob& job, const QString& pa
                     row->at(0).toString(), row->at(1).toString()};
 }
 
-// Changes the first row of name: deleted (value and newName empty), renamed, given the
-// value, or, with withValue, deleted only when it holds value.
-void UpdateUserPropInDb(const db::Connection& connection, const UserRows& rows, const QString& name,
-                        const QString& newName, const QString& value, bool withValue)
+// The place of item among the file's properties of its name, letter case ignored: the
+// import gives such properties their rows in the file's order, the first row of the
+// name (as the rows compare it, letter case ignored) to the first property, and so on.
+int placeOfName(cad::PropertySet& custom, const cad::PropertyItem& item)
 {
-    const QString first = withValue
-                              ? QStringLiteral("SELECT rowid FROM %1 WHERE DokuBez = ? AND RevBez = ? AND Name = ? "
-                                               "AND Wert = ? ORDER BY rowid LIMIT 1")
-                              : QStringLiteral("SELECT rowid FROM %1 WHERE DokuBez = ? AND RevBez = ? AND Name = ? "
-                                               "ORDER BY rowid LIMIT 1");
-    QVariantList key{rows.dokuBez, rows.revBez, name};
-    if (withValue)
-        key.append(value);
-    const auto row = connection.firstRow(first.arg(rows.table), key);
+    int place = 0;
+    for (int i = 0; i < custom.count() && &custom.item(i) != &item; ++i)
+        if (custom.item(i).name().compare(item.name(), Qt::CaseInsensitive) == 0)
+            ++place;
+    return place;
+}
+
+// Changes the row of the property at place among those of name: deleted (value and
+// newName empty, or with deleteRow), renamed, or given the value.
+void UpdateUserPropInDb(const db::Connection& connection, const UserRows& rows, const QString& name, int place,
+                        const QString& newName, const QString& value, bool deleteRow)
+{
+    const auto row = connection.firstRow(QStringLiteral("SELECT rowid FROM %1 WHERE DokuBez = ? AND RevBez = ? AND "
+                                                        "Name = ? ORDER BY rowid LIMIT 1 OFFSET ?")
+                                             .arg(rows.table),
+                                         {rows.dokuBez, rows.revBez, name, place});
     if (!row)
         return;
     const QVariant rowid = row->at(0);
-    if (withValue || (value.isEmpty() && newName.isEmpty()))
+    if (deleteRow || (value.isEmpty() && newName.isEmpty()))
         connection.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(rows.table), {rowid});
     else if (!value.isEmpty())
         connection.execute(QStringLiteral("UPDATE %1 SET Wert = ? WHERE rowid = ?").arg(rows.table), {value, rowid});
@@ -103,11 +110,14 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
         const fileprops::PropertyTarget target = job.target(job.properties);
         cad::PropertySet& custom = target.sets.item(QString::fromUtf16(cad::sets::Custom));
         std::optional<std::optional<UserRows>> rows;  // looked up at the first change
-        const auto update = [&](const QString& newName, const QString& value, bool withValue) {
+        // Changes the row of item, before item itself changes in the file.
+        const auto update = [&](const cad::PropertyItem& item, const QString& newName, const QString& value,
+                                bool deleteRow) {
             if (!rows)
                 rows = userRowsOf(job, path, noRow);
             if (*rows)
-                UpdateUserPropInDb(job.connection, **rows, entry.name, newName, value, withValue);
+                UpdateUserPropInDb(job.connection, **rows, item.name(), placeOfName(custom, item), newName, value,
+                                   deleteRow);
             ++changed;
         };
         // The first property of the chosen name, with withValue only one holding the value.
@@ -121,8 +131,8 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
         };
         if (!entry.newName.isEmpty() && entry.deleteByName) {
             while (cad::PropertyItem* item = match(false)) {
+                update(*item, QString(), QString(), true);
                 custom.remove(*item);
-                update(QString(), QString(), false);
             }
         } else if (!entry.newName.isEmpty()) {
             const cad::PropertyItem* holder = custom.find(entry.newName);
@@ -144,27 +154,27 @@ bool WriteUserPropsToFile(UserPropertyJob& job, const QString& path)
                 job.properties.close();
             } else {
                 while (cad::PropertyItem* item = match(false)) {
+                    update(*item, entry.newName, QString(), false);
                     const QVariant value = item->value();
                     custom.remove(*item);
                     custom.add(entry.newName, value);
-                    update(entry.newName, QString(), false);
                 }
             }
         } else if (!entry.value.isEmpty() && entry.deleteWithValue) {
             while (cad::PropertyItem* item = match(true)) {
+                update(*item, QString(), QString(), true);
                 custom.remove(*item);
-                update(QString(), entry.value, true);
             }
         } else if (!entry.value.isEmpty()) {
             for (int i = 0; i < custom.count(); ++i) {
                 if (custom.item(i).name() != entry.name)
                     continue;
+                update(custom.item(i), QString(), entry.value, false);
                 custom.item(i).setValue(entry.value);
-                update(QString(), entry.value, false);
             }
         }
         if (!refusal)
-            saveThenCommit(job.properties, target, writing);
+            saveThenCommit(job.log, job.connection, job.properties, target, writing);
     } catch (const std::exception& caught) {
         job.properties.close();
         const QString headline = QStringLiteral("Fehler beim Schreiben der benutzerdef. Eigenschaften in die Solid Edge-Datei!");

@@ -1,7 +1,7 @@
 #pragma once
 // Changing one user-defined property in a file and in its document's rows: deleted by
 // name, deleted where it holds a value, renamed, or given a new value. File and rows
-// change together: the rows commit only after the file was saved.
+// change together: the file is saved through the journal, then the rows commit.
 
 #include "common/fileprops/PropertyTarget.h"
 
@@ -36,7 +36,9 @@ struct UserPropertyJob {
 };
 
 // Applies the entry to every property of the file at path named exactly entry.name, and
-// to the first row of that name of the document's user-defined properties. A rename onto
+// to each one's row among the document's user-defined properties: of the properties
+// whose names differ only in letter case, the first has the first row of the name (which
+// the rows compare ignoring letter case), the second the second, as the import writes them. A rename onto
 // a name the file holds already changes nothing in the file and asks whether the run goes
 // on; false when the user answers No. A document without a row is reported and the file
 // keeps its change; any other failure is reported and changes neither file nor rows.

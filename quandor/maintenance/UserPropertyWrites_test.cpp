@@ -158,6 +158,31 @@ TEST_F(UserPropertyWritesTest, NewValuesAndDeletionsByNameOrWithTheirValue)
     EXPECT_EQ(written, 3);
 }
 
+TEST_F(UserPropertyWritesTest, ANameThatDiffersOnlyInLetterCaseChangesItsOwnRow)
+{
+    struct Case {
+        maintenance::UserPropertyEntry entry;
+        QStringList file;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {{"FARBE", "", "grün", false, false}, {"Farbe=rot", "FARBE=grün"}, {"Farbe|rot|Zahl|2|P1", "FARBE|grün|Zahl|2|P1"}},
+        {{"FARBE", "Ton", "", false, false}, {"Farbe=rot", "Ton=blau"}, {"Farbe|rot|Zahl|2|P1", "Ton|blau|Text|2|P1"}},
+        {{"FARBE", "x", "", true, false}, {"Farbe=rot"}, {"Farbe|rot|Zahl|2|P1"}},
+        {{"FARBE", "", "blau", false, true}, {"Farbe=rot"}, {"Farbe|rot|Zahl|2|P1"}},
+        {{"Farbe", "x", "", true, false}, {"FARBE=blau"}, {"FARBE|blau|Zahl|2|P1"}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("f%1.par").arg(++number);
+        SCOPED_TRACE(name.toStdString());
+        const QString path = part(name, {{"Farbe", "rot"}, {"FARBE", "blau"}});
+        EXPECT_TRUE(write(path, c.entry));
+        EXPECT_EQ(customPropertiesOf(path), c.file);
+        EXPECT_EQ(rows(name), c.rows);
+    }
+}
+
 TEST_F(UserPropertyWritesTest, ADocumentWithoutARowKeepsTheFilesChangeAndAFailureChangesNothing)
 {
     const QString loose = part("c.par", {{"Farbe", "rot"}}, true);

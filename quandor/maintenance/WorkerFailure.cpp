@@ -1,6 +1,7 @@
 #include "quandor/maintenance/WorkerFailure.h"
 
 #include "quandor/maintenance/FileChangeBatch.h"
+#include "quandor/maintenance/JournaledChange.h"
 
 #include "common/fileprops/PropertyTarget.h"
 #include "common/startup/Failure.h"
@@ -11,10 +12,8 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/RunReports.h"
 
-#include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
-
-#include <stdexcept>
 
 namespace maintenance {
 
@@ -33,42 +32,26 @@ QString workerFailureText(const QString& path, const QString& headline)
         .join(QStringLiteral("\r\n"));
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Datei nicht lesbar: " + path).toLocal8Bit().toStdString());
-    return file.readAll();
-}
-
 }  // namespace worker_failure
 
 using namespace worker_failure;
 
-void saveThenCommit(cad::FileProperties& properties, const fileprops::PropertyTarget& target, db::Transaction& rows,
-                    FileChangeBatch* batch)
+void saveThenCommit(EventLog& log, const db::Connection& connection, cad::FileProperties& properties,
+                    const fileprops::PropertyTarget& target, db::Transaction& rows, FileChangeBatch* batch)
 {
-    const QString path = properties.path();
-    const QByteArray before = fileBytes(path);
-    if (batch)
-        batch->keep(path, before);
-    target.save();
-    if (batch)
-        batch->saved(path);
-    properties.close();
-    try {
+    const auto noJournal = qScopeGuard([&properties] { properties.setBeforeWrite({}); });
+    if (batch) {
+        properties.setBeforeWrite(batch->beforeWrite());
+        target.save();
+        properties.close();
         rows.commit();
-    } catch (...) {
-        putFormerBytesBack(path, before);
-        throw;
+        return;
     }
-}
-
-void putFormerBytesBack(const QString& path, const QByteArray& before)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(before);
+    JournaledChange change(log, connection);
+    properties.setBeforeWrite(change.beforeWrite());
+    target.save();
+    properties.close();
+    change.commit(&rows);
 }
 
 void reportWorkerFailure(EventLog& log, const QString& path, const QString& title, const QString& boxHeadline,

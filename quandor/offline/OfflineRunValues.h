@@ -1,9 +1,10 @@
 #pragma once
 // What the offline run keeps between its rows: the order being executed, the drawing
-// opened for the row, the bill of materials' kind and stop flag, and the orders it holds
-// back until the program ends.
+// opened for the row, the bill of materials' kind and stop flag, the orders it holds
+// back until the program ends and the leases of its claims.
 
 #include "quandor/offline/OrderBom.h"
+#include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/OrderStamping.h"
 
 #include <QSet>
@@ -21,6 +22,7 @@ struct OfflineRunValues {
     OrderBom bill;  // its BomAbortFlag stops the run after the row
     bom::BomKind BomKind = bom::BomKind::PerFileAndLevel;
     QSet<QString> HeldBackOrders;  // upper-cased orders that could be neither stamped nor set aside
+    ClaimLeases claims;            // the orders claimed here whose rows run
 };
 
 }  // namespace offline

@@ -4,6 +4,7 @@
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
+#include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
 
 #include <QFileInfo>
@@ -206,7 +207,7 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
     run.CurrentDraftDocument.reset();
     if (run.escapePressed())
         return RowOutcome::Stopped;
-    switch (ClaimOrder(run.order, run.ending.executor)) {
+    switch (ClaimOrder(run.order, run.ending.executor, run.ending.leases)) {
     case Claim::Ours:
         break;
     case Claim::Gone:

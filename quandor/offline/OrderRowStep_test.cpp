@@ -1,5 +1,9 @@
 #include "quandor/offline/OrderRowStep.h"
 
+#include "common/orders/OrderClaims.h"
+#include "platform/os/FileLease.h"
+#include "platform/os/OpenFolder.h"
+#include "quandor/offline/OrderClaim.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
@@ -186,7 +190,7 @@ TEST_F(OrderRowStepTest, ADoneRowLeavesTheQueueAndTheLastOneStampsItsOrderDone)
     EXPECT_EQ(queue->recordCount(), 1);
     // The first row claimed the order for this computer.
     EXPECT_FALSE(QFile::exists(order.CurrentOrderFile));
-    EXPECT_TRUE(QFile::exists(offline::ClaimedName(order.CurrentOrderFile, QStringLiteral("PC7"))));
+    EXPECT_TRUE(QFile::exists(orders::ClaimedName(order.CurrentOrderFile, QStringLiteral("PC7"))));
     EXPECT_EQ(calls, (QStringList{"open", "tiff"}));
     EXPECT_EQ(statuses, (QStringList{"Das Dokument a.dft wird zur Bearbeitung in Solid Edge geöffnet.",
                                      "Die TIFF-Datei von a.dft wird erstellt und als zusätzliches Dokument eingetragen.",
@@ -196,7 +200,7 @@ TEST_F(OrderRowStepTest, ADoneRowLeavesTheQueueAndTheLastOneStampsItsOrderDone)
     EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
     EXPECT_EQ(queue->recordCount(), 0);
     EXPECT_FALSE(QFile::exists(order.CurrentOrderFile));
-    EXPECT_FALSE(QFile::exists(offline::ClaimedName(order.CurrentOrderFile, QStringLiteral("PC7"))));
+    EXPECT_FALSE(QFile::exists(orders::ClaimedName(order.CurrentOrderFile, QStringLiteral("PC7"))));
     QFile stamped(protocol(QStringLiteral("TIF_KVT060315143022")));
     ASSERT_TRUE(stamped.open(QIODevice::ReadOnly));
     EXPECT_TRUE(stamped.readLine().startsWith("PC12/anna/x/KVP/Inhaus/1"));
@@ -342,30 +346,37 @@ TEST_F(OrderRowStepTest, TwoExecutorsOnOneOrderDirectoryRunAnOrderOnce)
     }
 }
 
-// A row whose order another executor claimed before it finished is left to that one, and
-// an order claimed here before the program ended is taken up again.
-TEST_F(OrderRowStepTest, AnOrderClaimedElsewhereIsLeftAndOneClaimedHereIsTakenUpAgain)
+// A row whose order another executor claims while it runs is left to that one; once that
+// executor has ended (its lease gone), the order is taken up here.
+TEST_F(OrderRowStepTest, AnOrderClaimedByALiveExecutorIsLeftAndTakenUpOnceItHasEnded)
 {
     const QString a = document(QStringLiteral("a.dft"));
     const QString orderNo = QStringLiteral("PDF1KVP060315143022");
     const QString released = directory + QLatin1Char('/') + orderNo + QStringLiteral(".kvp");
+    const QString elsewhere = orders::ClaimedName(released, QStringLiteral("PC8"));
     release(orderNo);
-    ASSERT_TRUE(QFile::rename(released, offline::ClaimedName(released, QStringLiteral("PC8"))));
+    ASSERT_TRUE(QFile::rename(released, elsewhere));
+    auto running = std::make_unique<os::FileLease>(
+        os::FileLease::take(os::OpenFolder::openRoot(directory), os::splitPath(elsewhere).name));
+    ASSERT_TRUE(running->held());
     addRow(orderNo, 1, a);
+    offline::ClaimLeases leases;
     offline::OrderRowRun step = run();
+    step.ending.leases = &leases;
     ASSERT_EQ(take(), a);
     EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(queue->recordCount(), 0);
-    EXPECT_TRUE(QFile::exists(offline::ClaimedName(released, QStringLiteral("PC8"))));
+    EXPECT_TRUE(QFile::exists(elsewhere));
 
-    ASSERT_TRUE(QFile::rename(offline::ClaimedName(released, QStringLiteral("PC8")),
-                              offline::ClaimedName(released, QStringLiteral("PC7"))));
+    running.reset();
     addRow(orderNo, 1, a);
     ASSERT_EQ(take(), a);
     EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Done);
     EXPECT_EQ(calls, (QStringList{"open", "plot"}));
-    EXPECT_FALSE(QFile::exists(offline::ClaimedName(released, QStringLiteral("PC7"))));
+    EXPECT_FALSE(QFile::exists(elsewhere));
+    EXPECT_FALSE(QFile::exists(orders::ClaimedName(released, QStringLiteral("PC7"))));
+    EXPECT_FALSE(leases.holds(released));
 }
 
 }  // namespace

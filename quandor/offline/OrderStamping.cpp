@@ -1,11 +1,13 @@
 #include "quandor/offline/OrderStamping.h"
 
+#include "common/orders/OrderClaims.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Text.h"
+#include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
 
 #include <QSet>
@@ -20,7 +22,7 @@ namespace order_stamping {
     {
         const os::PathParts parts = os::splitPath(order.CurrentOrderFile);
         const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
-        const QString claimed = ClaimedName(parts.name, executor);
+        const QString claimed = orders::ClaimedName(parts.name, executor);
         if (folder.kind(claimed) == os::EntryKind::File)
             return folder.filePath(claimed);
         return folder.kind(parts.name) == os::EntryKind::Missing ? QString() : order.CurrentOrderFile;
@@ -29,6 +31,14 @@ namespace order_stamping {
     bool deleteReleasedFile(const QString& path, const QString& orderDirectory)
     {
         return path.isEmpty() || os::removeFileUnder(path, orderDirectory);
+    }
+
+    // Lets go of the order's lease once its file is gone or set aside here; true.
+    bool releaseClaim(const CurrentOrder& order, const OrderEnding& ending)
+    {
+        if (ending.leases)
+            ending.leases->release(order.CurrentOrderFile);
+        return true;
     }
 
     // Takes a released copy whose protocol could not be stamped out of the queue for good,
@@ -153,26 +163,6 @@ bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const 
     return orders::RewriteOrderStatus(folder, protocol, orders::kStatusFaulty, orders::FaultyStatusLines(reason, rows, now));
 }
 
-Claim ClaimOrder(const CurrentOrder& order, const QString& executor)
-{
-    const os::PathParts parts = os::splitPath(order.CurrentOrderFile);
-    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
-    const QString claimed = ClaimedName(parts.name, executor);
-    if (folder.kind(claimed) == os::EntryKind::File)
-        return Claim::Ours;
-    // Only a released file that is still a file is taken.
-    if (folder.kind(parts.name) != os::EntryKind::File)
-        return Claim::Gone;
-    switch (folder.rename(parts.name, folder, claimed)) {
-    case os::WriteOutcome::Done:
-        return Claim::Ours;
-    case os::WriteOutcome::Missing:
-        return Claim::Gone;
-    default:
-        return Claim::Refused;
-    }
-}
-
 void RemoveOrderRows(db::Recordset& queue, const QString& orderNo)
 {
     const int orderField = queue.fieldIndex(kPlotOrderNo);
@@ -199,12 +189,13 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
         // Looked at again before the stamp: an order whose file went is another executor's.
         const QString standing = order_stamping::standingFile(order, ending.executor);
         if (standing.isEmpty())
-            return true;
+            return order_stamping::releaseClaim(order, ending);
         if (!order_stamping::stampIfPresent(queue, order, orderDirectory, true, now)) {
             order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
-            return true;
+            return order_stamping::releaseClaim(order, ending);
         }
-        return order_stamping::deleteReleasedFile(standing, orderDirectory);
+        // A file that stays keeps its lease, so that no executor runs the order again.
+        return order_stamping::deleteReleasedFile(standing, orderDirectory) && order_stamping::releaseClaim(order, ending);
     } catch (const std::exception&) {
         return false;
     }
@@ -215,7 +206,7 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
 {
     try {
         bool gone = true;
-        if (ClaimOrder(order, ending.executor) != Claim::Gone) {
+        if (ClaimOrder(order, ending.executor, ending.leases) != Claim::Gone) {
             const QString standing = order_stamping::standingFile(order, ending.executor);
             if (order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
                 gone = order_stamping::deleteReleasedFile(standing, orderDirectory);
@@ -223,7 +214,7 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
                 order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
         }
         RemoveOrderRows(queue, order.CurrentOrderNo);
-        return gone;
+        return gone && order_stamping::releaseClaim(order, ending);
     } catch (const std::exception&) {
         return false;
     }

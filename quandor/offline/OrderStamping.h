@@ -14,6 +14,8 @@ namespace os { class OpenFolder; }
 
 namespace offline {
 
+class ClaimLeases;
+
 // The order being executed or finished: the row's PlotRechner, PlotAnwender, PlotOrderNo
 // and PlotOrderFilename.
 struct CurrentOrder {
@@ -45,22 +47,14 @@ bool MarkOrderFileStatus(db::Recordset& queue, const CurrentOrder& order, const 
 using StampReport = std::function<void(const QString& text)>;
 
 // What ending an order works with: the executing computer (the name of its claim on an
-// order), where a set-aside is reported, and the orders kept out of this run.
+// order), where a set-aside is reported, the orders kept out of this run and the leases
+// of the executor's claims, let go when their order ends.
 struct OrderEnding {
     QString executor;
     StampReport report{};               // none: unreported
     QSet<QString>* heldBack = nullptr;  // upper-cased order numbers; none: nothing held back
+    ClaimLeases* leases = nullptr;      // none: claims hold no lease
 };
-
-// How a claim on an order ended.
-enum class Claim { Ours, Gone, Refused };
-
-// Claims the order before its first row: its released file CurrentOrderFile renamed,
-// never over another name, to the executor's claimed name (ClaimedName), which the rows
-// keep standing for. Ours also when the executor claimed it before and that file still
-// stands; Gone when the released file is no longer there (another executor claimed or
-// finished the order); Refused when the file system offers no rename that keeps names.
-Claim ClaimOrder(const CurrentOrder& order, const QString& executor);
 
 // Deletes every queued row of orderNo; the queue stands on its first row afterwards.
 void RemoveOrderRows(db::Recordset& queue, const QString& orderNo);

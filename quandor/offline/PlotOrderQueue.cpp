@@ -1,9 +1,11 @@
 #include "quandor/offline/PlotOrderQueue.h"
 
 #include "common/orders/FirstLine.h"
+#include "common/orders/OrderClaims.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
+#include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotDocument.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
@@ -204,13 +206,6 @@ namespace plot_order_queue {
         QSet<QString> seen_;
     };
 
-    // The released name of a file name, without the claim of an executor.
-    QString releasedNameOf(const QString& name)
-    {
-        const qsizetype claim = name.indexOf(kClaimMark);
-        return claim < 0 ? name : name.left(claim);
-    }
-
     void holdBack(QSet<QString>* heldBack, const QString& orderNo)
     {
         if (heldBack)
@@ -220,7 +215,7 @@ namespace plot_order_queue {
     // Renames name of folder to the first free set-aside name (SetReleasedFileAside).
     QString setAsideIn(const os::OpenFolder& folder, const QString& name)
     {
-        const QString released = releasedNameOf(name);
+        const QString released = orders::releasedNameOf(name);
         for (int n = 1; n <= 99; ++n) {
             const QString aside = released + kSetAsideSuffix + (n > 1 ? QString::number(n) : QString());
             const os::WriteOutcome moved = folder.rename(name, folder, aside);
@@ -274,7 +269,7 @@ namespace plot_order_queue {
     int readOrderFile(QueueReading& reading, const os::OpenFolder& folder, const QString& fileName, const QString& orderNo)
     {
         // The rows name the released file, also when it is read under the executor's claim.
-        const QString name = releasedNameOf(fileName);
+        const QString name = orders::releasedNameOf(fileName);
         const QString path = folder.filePath(name);
         const bool mail = name.startsWith(QLatin1String("E-MailM"));
         QStringList read;
@@ -372,11 +367,10 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
     const os::OpenFolder open = os::OpenFolder::openRoot(folder);
     if (!open.isOpen())
         return false;
-    const QString claimed = kClaimMark + reading.executor;
     QueuedOrders queued(reading.queue);
     bool added = false;
     for (const QString& name : open.list({{}, false}).files) {
-        const QString released = name.endsWith(claimed) ? name.chopped(claimed.size()) : name;
+        const QString released = orders::releasedNameOf(name);
         if (!released.endsWith(QLatin1String(".kvp"), Qt::CaseInsensitive)
             && !released.endsWith(QLatin1String(".kvt"), Qt::CaseInsensitive))
             continue;
@@ -386,17 +380,15 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
         const QString key = runtime::upper(orderNo);
         if (queued.contains(key) || (reading.heldBack && reading.heldBack->contains(key)))
             continue;
+        // A claim is another executor's while its lease is held.
+        if (name != released && !ClaimIsFree(open, name, reading.executor))
+            continue;
         if (readOrderFile(reading, open, name, orderNo) > 0) {
             added = true;
             queued.insert(key);
         }
     }
     return added;
-}
-
-QString ClaimedName(const QString& name, const QString& executor)
-{
-    return name + kClaimMark + executor;
 }
 
 QString SetReleasedFileAside(const QString& path)

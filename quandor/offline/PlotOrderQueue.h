@@ -62,13 +62,13 @@ struct QueueReading {
     std::function<bool()> escapePressed = [] { return false; };
     bool mailOrderRead = false;  // set when a mail order was read (its grid column caption)
     std::function<void(const QString& text)> report{};  // a released file set aside (the event protocol)
-    QString executor{};                 // this computer: the released files it claimed are read again too
+    QString executor{};                 // this computer: its own claims are read again also where no lease can be told
     QSet<QString>* heldBack = nullptr;  // upper-cased orders kept out of this run (none: every order read)
 };
 
-// Reads every released file of folder ("*.kvp;*.kvt", by name ignoring case, and those
-// that the executor claimed) whose order is neither queued nor held back, stopping when
-// Escape is pressed before a file. NewOrdersRead: true when this scan added at least one row.
+// Reads every released file of folder ("*.kvp;*.kvt", by name ignoring case, and the
+// claimed ones whose holder has ended, ClaimIsFree) whose order is neither queued nor held
+// back, stopping when Escape is pressed before a file. NewOrdersRead: true when this scan added at least one row.
 bool ReadOfflineOrders(QueueReading& reading, const QString& folder);
 
 // Appends the rows of one released file under orderNo; the number of rows appended. A
@@ -81,13 +81,6 @@ int ReadOfflineOrderFile(QueueReading& reading, const QString& path, const QStri
 // What a released file that will never run is renamed to (its name with this appended, a
 // number after it when taken): no reader of the order directory takes it.
 inline const QString kSetAsideSuffix = QStringLiteral(".ungestempelt");
-// What an executor appends to a released file's name, with its computer name after it,
-// when it claims the order before its first row: no other executor takes it then.
-inline const QString kClaimMark = QStringLiteral(".in_Arbeit_");
-
-// The name of the released file name as claimed by executor.
-QString ClaimedName(const QString& name, const QString& executor);
-
 // Renames the released (or claimed) file at path to its set-aside name (the released
 // name with kSetAsideSuffix), never over another name in use; that name, or empty when it
 // could not be renamed (all 99 names taken among them).

@@ -1,7 +1,10 @@
 #include "quandor/offline/PlotOrderQueue.h"
 
+#include "common/orders/OrderClaims.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/FileLease.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -286,11 +289,14 @@ TEST_F(PlotOrderQueueTest, ReleasedFilesThatAreLinksAreNeverRead)
     EXPECT_EQ(queue->recordCount(), 0);
 }
 
-TEST_F(PlotOrderQueueTest, AnExecutorReadsItsOwnClaimsAgainButNoOtherOnes)
+TEST_F(PlotOrderQueueTest, AClaimIsReadAgainOnceItsHolderHasEndedButNotWhileItsLeaseIsHeld)
 {
     const QStringList lines{QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"), plotLine("(2)", "In Farbe", "300"), welle()};
-    write(offline::ClaimedName(QStringLiteral("PDF1KVP060315143022.kvp"), QStringLiteral("PC7")), lines);
-    write(offline::ClaimedName(QStringLiteral("PDF1KVP060315143023.kvp"), QStringLiteral("PC8")), lines);
+    write(orders::ClaimedName(QStringLiteral("PDF1KVP060315143022.kvp"), QStringLiteral("PC7")), lines);
+    write(orders::ClaimedName(QStringLiteral("PDF1KVP060315143023.kvp"), QStringLiteral("PC8")), lines);
+    const os::FileLease running =
+        os::FileLease::take(os::OpenFolder::openRoot(folder), orders::ClaimedName(QStringLiteral("PDF1KVP060315143023.kvp"), QStringLiteral("PC8")));
+    ASSERT_TRUE(running.held());
     offline::QueueReading reading{*queue};
     reading.executor = QStringLiteral("PC7");
     EXPECT_TRUE(offline::ReadOfflineOrders(reading, folder));

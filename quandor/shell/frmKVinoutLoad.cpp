@@ -107,6 +107,9 @@ void frmKVinout::load()
             return;
         applyStartDefaults();
         openDatabaseAtStart();
+        // A running Quandor's batches are its own: the instance check comes before the
+        // recovery of what a sudden end left.
+        shell::CheckAlreadyRunning(state_, false);
         if (state_.DatabaseOpen) {
             showSettingsOfDatabase();
             maintenance::RecoverFileChanges(state_.events, state_.DbConnection);
@@ -123,7 +126,6 @@ void frmKVinout::load()
                              QStringLiteral("Fehler beim Lesen der Form KVin-out!"), caught);
         return;
     }
-    shell::CheckAlreadyRunning(state_, false);
     state_.LoadInProgress = false;
 }
 

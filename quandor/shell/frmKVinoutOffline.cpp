@@ -97,6 +97,9 @@ void frmKVinout::CreatePlotOrderRecordset()
         plotBinder_ = nullptr;
         plotModel_->setRecordset(nullptr);
         rsPlotAuftrag = offline::CreatePlotOrderRecordset();
+        // The orders of the emptied queue are left to any executor that takes them up.
+        if (OfflineRun)
+            OfflineRun->claims.clear();
         plotModel_->setRecordset(rsPlotAuftrag.get());
         plotBinder_ = new db::RecordsetBinder(DataGridPlot->selectionModel(), rsPlotAuftrag.get(), this);
     } catch (const std::exception& caught) {

@@ -251,7 +251,8 @@ void frmKVinout::PauseAfterOrderRow()
 
 offline::OrderEnding frmKVinout::offlineEnding()
 {
-    return {state_.ComputerName, [this](const QString& text) { reportOfflineEvent(text); }, &OfflineRun->HeldBackOrders};
+    return {state_.ComputerName, [this](const QString& text) { reportOfflineEvent(text); }, &OfflineRun->HeldBackOrders,
+            &OfflineRun->claims};
 }
 
 void frmKVinout::reportOfflineEvent(const QString& text)

@@ -1,3 +1,4 @@
+#include "common/orders/OrderClaims.h"
 #include "quandor/shell/frmKVinout.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 
@@ -210,7 +211,7 @@ TEST_F(OfflineRunTest, EscapeAtEachPollStopsAndLeavesTheRowOpen)
     // The released file stays, claimed for this computer by the row that was begun.
     const QStringList files = QDir(orderDirectory).entryList({QStringLiteral("PDF1KVP260304200000.kvp*")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(files[0].startsWith(QStringLiteral("PDF1KVP260304200000.kvp") + offline::kClaimMark));
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("PDF1KVP260304200000.kvp") + orders::kClaimMark));
     EXPECT_TRUE(noFurtherBoxes());
 }
 

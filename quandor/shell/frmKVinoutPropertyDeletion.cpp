@@ -60,7 +60,8 @@ void frmKVinout::CmDeleteDokuRev_Click()
              QStringLiteral("der Dokumentname und/oder die Revision gelöscht werden soll?")},
             QStringLiteral("OK =                Bezeichnungen löschen"),
             [&](const QString& path) {
-                maintenance::DeleteDocNameRevInFile(log, *state_.SEFileProperties, path, number, revision);
+                maintenance::DeleteDocNameRevInFile(log, state_.DbConnection, *state_.SEFileProperties, path, number,
+                                                     revision);
             },
             false);
     } catch (const std::exception& caught) {

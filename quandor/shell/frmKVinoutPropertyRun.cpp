@@ -141,13 +141,12 @@ void frmKVinout::CmWriteProperty_Click()
         // file commits each file by itself, so that no box keeps the database locked.
         std::optional<maintenance::FileChangeBatch> batch;
         if (!dbimport::ShowsBoxes(log) && !anyEntryTooLong(job))
-            batch.emplace(
-                state_.DbConnection, kPropertyFilesPerBatch, kPropertyBatchAge,
-                [&list](const QStringList& paths) {
-                    for (const QString& path : paths)
-                        worklist::appendWorkListRow(list, path.section(u'/', -1), path);
-                },
-                log.PrioDocumentsFolder);
+            batch.emplace(log, state_.DbConnection, kPropertyFilesPerBatch, kPropertyBatchAge,
+                          [&list](const filejournal::BatchJournal::Recovery& undone) {
+                              // Their rows were not written: the files wait for the next run.
+                              for (const QString& path : undone.restored + undone.changedSince)
+                                  worklist::appendWorkListRow(list, path.section(u'/', -1), path);
+                          });
         job.batch = batch ? &*batch : nullptr;
         const int handled = walkWriteRun(Label[112], PrgBarWrite, currentPath, [&](const QString& path) {
             if (batch)

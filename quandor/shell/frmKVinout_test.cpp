@@ -13,6 +13,9 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ProgramEnded.h"
 #include "platform/ui/ToolBar.h"
+#include "common/startup/LocalFolderTree.h"
+#include "platform/db/Transaction.h"
+#include "quandor/journal/BatchJournal.h"
 #include "quandor/shell/CheckAlreadyRunning.h"
 #include "quandor/shell/QuandorState.h"
 #include "testing/core/HookWiring.h"
@@ -289,11 +292,26 @@ TEST_F(FrmKVinoutTest, AFailureInTheStartIsReportedAndLeavesTheLoadUnfinished)
 TEST_F(FrmKVinoutTest, ASecondQuandorIsRefusedAlsoWhileTheFirstShowsItsProgress)
 {
     prepareDatabase();
+    // A batch journal in the local folder, whose files are the first Quandor's business.
+    const QString local = startup::createLocalFolderTree(startup::kDocumentsPrioFolderName).PrioDocumentsFolder;
+    const QString document = rootPath("Teil.par");
+    {
+        filejournal::BatchJournal journal(connection, local);
+        db::Transaction batch(connection);
+        journal.begin();
+        journal.record(document, "alt", "neu");
+    }
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("neu");
+    file.close();
     otherProgramRuns(QStringLiteral("Quandor"));
     ui.queueAnswer(ui::Answer::Ok);
     EXPECT_THROW(start(), ui::ProgramEnded);
     EXPECT_TRUE(boxShownContaining(QStringLiteral("'Quandor' ist bereits gestartet"),
                                    QStringLiteral("Der Programmaufruf wird abgebrochen.")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "neu") << "the refused start put back a file";
 }
 
 TEST_F(FrmKVinoutTest, BesideBrenvikNoGoesOnAndYesEnds)

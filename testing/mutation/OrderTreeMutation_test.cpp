@@ -10,6 +10,7 @@
 // before and after, which also sees a file created there.
 
 #include "common/ordermanager/OrderManagerFixture.h"
+#include "common/orders/OrderClaims.h"
 #include "common/orders/OrderFileLists.h"
 #include "common/orders/OrderFiles.h"
 #include "platform/cad/SampleDocuments.h"
@@ -190,7 +191,7 @@ private:
         const QString nextName = name.left(name.size() - 12) + next.toString(QStringLiteral("yyMMddhhmmss"));
         const QString path = at(pick({owner + QLatin1Char('/') + nextName + QStringLiteral(".txt"), nextName + QStringLiteral(".kvp"),
                                       name + QStringLiteral(".kvp") + offline::kSetAsideSuffix,
-                                      offline::ClaimedName(name + QStringLiteral(".kvp"), QString()),
+                                      orders::ClaimedName(name + QStringLiteral(".kvp"), QString()),
                                       QStringLiteral("Auftragsarchiv/") + name.right(12).left(4) + QStringLiteral("/Kunde/") + name
                                           + QStringLiteral(".txt")}));
         QDir().mkpath(QFileInfo(path).path());

@@ -1,13 +1,21 @@
 #include "testing/suddendeath/QuandorRuns.h"
 
 #include "common/records/PathParts.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportBatch.h"
 #include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/maintenance/FileChangeRecovery.h"
+#include "quandor/maintenance/LinkRepair.h"
+#include "quandor/maintenance/MissingLinks.h"
+#include "quandor/maintenance/PropertyDeletions.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
+#include "quandor/maintenance/UserPropertyWrites.h"
+#include "quandor/worklist/WorkListTable.h"
 #include "testing/suddendeath/SuddenDeathSetup.h"
 
 #include <QDir>
@@ -93,7 +101,7 @@ void QuandorRuns::importAll()
     batch.commit();
 }
 
-maintenance::BatchJournal::Recovery QuandorRuns::recoverFileChanges()
+filejournal::BatchJournal::Recovery QuandorRuns::recoverFileChanges()
 {
     return maintenance::RecoverFileChanges(log_, connection);
 }
@@ -106,25 +114,88 @@ void QuandorRuns::forgetImport()
     transaction.commit();
 }
 
-void QuandorRuns::changeProperties(int round)
+namespace {
+
+// Writes the values of round into every document of root and its row through batch.
+void changeEveryDocument(const QString& root, EventLog& log, const db::Connection& connection,
+                         maintenance::FileChangeBatch& batch, int round, QStringList& problems)
 {
     cad::FileProperties properties;
-    maintenance::PropertyWriteJob job{.log = log_, .connection = connection, .properties = properties};
+    maintenance::PropertyWriteJob job{.log = log, .connection = connection, .properties = properties};
     job.onlyOldValues = false;
     for (int property : kChangedProperties)
         job.entries[size_t(property)].newValue = roundValue(round, property);
-    maintenance::FileChangeBatch batch(
-        connection, kFilesPerBatch, kBatchAge,
-        [this](const QStringList& paths) { problems.append(QStringLiteral("put back: ") + paths.join(u' ')); },
-        log_.PrioDocumentsFolder);
     job.batch = &batch;
-    for (const QString& path : documentsOf(root_)) {
+    for (const QString& path : documentsOf(root)) {
         batch.beginFile();
         if (!maintenance::WritePropertiesToFile(job, path))
             problems.append(QStringLiteral("not written: ") + path);
         batch.fileDone();
     }
+}
+
+}  // namespace
+
+void QuandorRuns::changeProperties(int round)
+{
+    maintenance::FileChangeBatch batch(log_, connection, kFilesPerBatch, kBatchAge,
+                                       [this](const filejournal::BatchJournal::Recovery& undone) {
+                                           problems.append(QStringLiteral("put back: ") + undone.restored.join(u' '));
+                                       });
+    changeEveryDocument(root_, log_, connection, batch, round, problems);
     batch.commit();
+}
+
+void QuandorRuns::changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& beforeCommit)
+{
+    const db::Connection writer = db::Connection::open(databasePath(root_), {.busyTimeoutMs = busyMs});
+    maintenance::FileChangeBatch batch(log_, writer, 1000, std::chrono::hours(1),
+                                       [this](const filejournal::BatchJournal::Recovery& undone) {
+                                           if (!undone.unreachable.isEmpty())
+                                               problems.append(QStringLiteral("kept: ") + undone.unreachable.join(u' '));
+                                       });
+    changeEveryDocument(root_, log_, writer, batch, round, problems);
+    beforeCommit();
+    batch.commit();
+}
+
+void QuandorRuns::changeOneDocument(const QString& run, const QString& path)
+{
+    const db::Connection writer = db::Connection::open(databasePath(root_), {.busyTimeoutMs = 600000});
+    cad::FileProperties properties;
+    bool done = false;
+    if (run == QLatin1String("standard")) {
+        maintenance::PropertyWriteJob job{.log = log_, .connection = writer, .properties = properties};
+        job.onlyOldValues = false;
+        job.entries[2].newValue = QStringLiteral("Einzeln");
+        done = maintenance::WritePropertiesToFile(job, path);
+    } else if (run == QLatin1String("user")) {
+        maintenance::UserPropertyJob job{.log = log_, .connection = writer, .properties = properties};
+        job.entry = {QStringLiteral("Farbe"), QString(), QStringLiteral("blau"), false, false};
+        done = maintenance::WriteUserPropsToFile(job, path);
+    } else if (run == QLatin1String("delete")) {
+        maintenance::PropertyDeleteJob job{.log = log_, .connection = writer, .properties = properties};
+        job.marks.Titel = true;
+        done = maintenance::DeletePropertiesInFile(job, path);
+    } else if (run == QLatin1String("docname")) {
+        done = maintenance::DeleteDocNameRevInFile(log_, writer, properties, path, true, false);
+    } else if (run == QLatin1String("links")) {
+        // The assembly's first part is replaced by a part it does not link.
+        const QString oldPart = cad::DocumentFile::load(path).links().occurrences.front().fileName;
+        const QString newPart = samplesFolder(root_) + QStringLiteral("/Schraube_M8.par");
+        const std::shared_ptr<db::Recordset> list = maintenance::newLinkCheckList();
+        list->addNew();
+        (*list)[worklist::kPathField].setValue(path);
+        (*list)[maintenance::kPartPathField].setValue(oldPart);
+        (*list)[maintenance::kReplacementField].setValue(newPart);
+        list->update();
+        const cad::AutomationFactory automation;
+        maintenance::LinkRepair repair{log_, writer, automation, [](const QString& local) { return local; }, false,
+                                       [&done](int replaced) { done = replaced == 1; }};
+        maintenance::ReplaceMissingLinks(repair, *list);
+    }
+    if (!done)
+        problems.append(QStringLiteral("not changed: ") + path);
 }
 
 }  // namespace suddendeath

@@ -11,10 +11,12 @@
 #include "quandor/import/EventLog.h"
 #include "quandor/import/FileTypes.h"
 #include "quandor/import/ImportFile.h"
-#include "quandor/maintenance/BatchJournal.h"
+#include "quandor/journal/BatchJournal.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace suddendeath {
 
@@ -43,9 +45,19 @@ public:
     // Writes the values of round into every document and its row, in batches of a few
     // files with their journal, as the property run does.
     void changeProperties(int round);
+    // Writes the values of round into every document and its row in one batch whose
+    // commit waits up to busyMs for other users; beforeCommit is called once every file
+    // is saved. The files a failed commit kept for the next start go into problems.
+    void changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& beforeCommit);
+    // Changes the document at path by itself through one of the property runs, its
+    // commit waiting for other users as long as it takes: "standard" (Titel written),
+    // "user" (the user-defined property "Farbe" given a value), "delete" (Titel deleted)
+    // "docname" (the document number deleted in the file only) or "links" (the first
+    // part link of the assembly at path pointed at another part, and its rows corrected).
+    void changeOneDocument(const QString& run, const QString& path);
     // What Quandor's start does with a batch a sudden end left: its files put back unless
     // it committed. Returns what it found.
-    maintenance::BatchJournal::Recovery recoverFileChanges();
+    filejournal::BatchJournal::Recovery recoverFileChanges();
     // The problems the run met (boxes, error boxes); empty while all went well.
     QStringList problems;
 

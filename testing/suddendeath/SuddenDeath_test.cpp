@@ -1,10 +1,14 @@
 // Sudden death in a multi-row write: a real process repeats one operation and is killed
 // with SIGKILL at random moments (fixed seeds). After every kill the database passes its
 // integrity check, every operation's rows are there in full or not at all, no order or
-// database path file is half written and every CAD document still reads.
+// database path file is half written and every CAD document still reads. Quandor's
+// property runs are also stopped at chosen points (a commit that waits, fails or meets a
+// file size limit while it puts files back) with a second process at work beside them.
 
 #include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
 #include "platform/cad/SampleDocuments.h"
+#include "platform/db/ReadSnapshot.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/import/EventLog.h"
@@ -28,6 +32,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -323,14 +328,14 @@ protected:
     }
 
     // Quandor's next start, events shown and protocolled, its boxes answered from ui.
-    maintenance::BatchJournal::Recovery startQuandor()
+    filejournal::BatchJournal::Recovery startQuandor()
     {
         ui.setProgramName(QStringLiteral("Quandor"));
         EventLog log;
         log.ui = &ui;
         log.EventMode = 1;
         log.PrioDocumentsFolder = suddendeath::localFolder(root());
-        const maintenance::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+        const filejournal::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
         protocol = QString::fromLatin1(log.EventProtocolFile.isOpen() ? readAll(log.EventProtocolPath) : QByteArray());
         dbimport::CloseEventProtocol(log);
         return recovery;
@@ -357,6 +362,17 @@ protected:
                 return row->at(0).toString();
         return QString();
     }
+    // Saves a new Titel into the document at path as another user; gives the file's bytes.
+    QByteArray saveAsAnotherUser(const QString& path)
+    {
+        cad::FileProperties other;
+        other.open(path, false);
+        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
+        other.item(QString::fromUtf16(titel.set)).item(titel.position).setValue(QStringLiteral("Von anderer Seite"));
+        other.save();
+        other.close();
+        return readAll(path);
+    }
     // Every document's file and row hold the same round.
     void expectFilesMatchRows()
     {
@@ -365,7 +381,133 @@ protected:
     }
 
     QString protocol;  // the event protocol of the last start
+
+    // Starts the driver's property batch over every document in mode and waits until
+    // every file is saved and the batch is about to commit.
+    void startBatch(QProcess& driver, const char* mode)
+    {
+        driver.start(KELVANA_SUDDEN_DEATH_DRIVER, {QStringLiteral("batch"), root(), QString::fromLatin1(mode)});
+        ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
+        while (!driver.canReadLine() || driver.readLine() != "commit\n")
+            ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
+    }
+    // The temporary files that writes left beside the documents.
+    QStringList leftovers() const
+    {
+        return QDir(suddendeath::samplesFolder(root())).entryList({"*.tmp*"}, QDir::Files | QDir::Hidden);
+    }
+    // Holds a read lock on the database, so that a commit waits for it.
+    void holdReadLock()
+    {
+        if (!reader)
+            reader = db::Connection::open(databasePath());
+        reading.emplace(*reader);
+        reader->firstRow("SELECT COUNT(*) FROM PartTabelle");
+    }
+
+    std::optional<db::Connection> reader;
+    std::optional<db::ReadSnapshot> reading;
 };
+
+TEST_F(KilledPropertyBatchTest, ASecondStartLeavesTheFilesOfABatchThatWaitsForItsCommit)
+{
+    holdReadLock();
+    QProcess driver;
+    startBatch(driver, "wait");
+    const filejournal::BatchJournal::Recovery recovery = startQuandor();
+    EXPECT_TRUE(recovery.restored.isEmpty()) << qPrintable(recovery.restored.join(' '));
+    reading.reset();
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    EXPECT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
+    for (const QString& path : suddendeath::documentsOf(root()))
+        EXPECT_EQ(roundOfFile(path), 1000) << qPrintable(path);
+    expectFilesMatchRows();
+    EXPECT_TRUE(QDir(journals()).isEmpty());
+}
+
+TEST_F(KilledPropertyBatchTest, AFailedCommitLeavesAFileThatAnotherProcessSavedWhileItWaited)
+{
+    holdReadLock();
+    QProcess driver;
+    startBatch(driver, "fail");
+    const QString changed = suddendeath::documentsOf(root()).first();
+    const QByteArray othersSave = saveAsAnotherUser(changed);
+    driver.write("go\n");
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    EXPECT_EQ(driver.exitCode(), 4) << "the commit went through";
+    reading.reset();
+    EXPECT_EQ(readAll(changed), othersSave) << "another process's save was undone";
+    for (const QString& path : suddendeath::documentsOf(root())) {
+        if (path != changed) {
+            EXPECT_EQ(roundOfFile(path), -1) << qPrintable(path);
+            EXPECT_EQ(roundOfFile(path), suddendeath::roundOfValue(titelOfRow(path), 2)) << qPrintable(path);
+        }
+    }
+    const QString written =
+        QString::fromLatin1(readAll(suddendeath::localFolder(root()) + "/" + dbimport::kEventProtocolFileName));
+    EXPECT_TRUE(written.contains("anderweitig gespeichert:\r\n" + changed)) << qPrintable(written);
+    EXPECT_TRUE(QDir(journals()).isEmpty());
+}
+
+TEST_F(KilledPropertyBatchTest, APutBackCutShortByAFailingWriteOrItsEndIsFinishedAtTheNextStart)
+{
+    for (const char* mode : {"fail-limited", "killed-limited"}) {
+        SCOPED_TRACE(mode);
+        holdReadLock();
+        QProcess driver;
+        startBatch(driver, mode);
+        driver.write("go\n");
+        ASSERT_TRUE(driver.waitForFinished(120000));
+        reading.reset();
+        if (QByteArray(mode).startsWith("fail")) {
+            EXPECT_EQ(driver.exitCode(), 4);
+            EXPECT_TRUE(driver.readAllStandardError().contains("kept: ")) << "the run did not say what it kept";
+        } else {
+            EXPECT_EQ(driver.exitStatus(), QProcess::CrashExit);
+            EXPECT_FALSE(leftovers().isEmpty()) << "the put-back was not cut short";
+        }
+        expectDocumentsWhole();
+        EXPECT_FALSE(startQuandor().restored.isEmpty());
+        expectDocumentsWhole();
+        expectFilesMatchRows();
+        EXPECT_TRUE(leftovers().isEmpty()) << qPrintable(leftovers().join(' '));
+        EXPECT_TRUE(QDir(journals()).isEmpty());
+    }
+}
+
+// Each property run that changes one file by itself, and the link repair, killed while
+// its commit waits: the next start gives the file its former bytes back.
+TEST_F(KilledPropertyBatchTest, ASingleFileRunKilledWhileItsCommitWaitsIsUndoneAtTheNextStart)
+{
+    const QString part = suddendeath::samplesFolder(root()) + "/Passfeder.par";
+    {
+        cad::FileProperties file;
+        file.open(part, false);
+        file.item(QString::fromUtf16(cad::sets::Custom)).add(QStringLiteral("Farbe"), QStringLiteral("rot"));
+        file.save();
+        suddendeath::QuandorRuns runs(root());
+        runs.importFile(part);
+        ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
+    }
+    for (const char* run : {"standard", "user", "delete", "docname", "links"}) {
+        SCOPED_TRACE(run);
+        const QString path =
+            qstrcmp(run, "links") == 0 ? suddendeath::samplesFolder(root()) + "/Lager_BG.asm" : part;
+        const QByteArray before = readAll(path);
+        holdReadLock();
+        QProcess driver;
+        driver.start(KELVANA_SUDDEN_DEATH_DRIVER, {QStringLiteral("single"), root(), QString::fromLatin1(run)});
+        ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
+        while (readAll(path) == before)
+            ASSERT_FALSE(driver.waitForFinished(1)) << driver.readAllStandardError().toStdString();
+        driver.kill();
+        ASSERT_TRUE(driver.waitForFinished(120000));
+        reading.reset();
+        EXPECT_EQ(startQuandor().restored, QStringList{path});
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_TRUE(QDir(journals()).isEmpty());
+    }
+}
 
 TEST_F(KilledPropertyBatchTest, AFileSavedByAnotherUserSinceTheKillIsLeftAndReported)
 {
@@ -373,16 +515,9 @@ TEST_F(KilledPropertyBatchTest, AFileSavedByAnotherUserSinceTheKillIsLeftAndRepo
     ASSERT_FALSE(saved.isEmpty());
     const QString changed = saved.first();
     const QString rowBefore = titelOfRow(changed);
-    {
-        cad::FileProperties other;
-        other.open(changed, false);
-        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
-        other.item(QString::fromUtf16(titel.set)).item(titel.position).setValue(QStringLiteral("Von anderer Seite"));
-        other.save();
-    }
-    const QByteArray othersSave = readAll(changed);
+    const QByteArray othersSave = saveAsAnotherUser(changed);
     ui.expectBoxContaining(QStringLiteral("Zurücksetzen nach Abbruch"), changed);
-    const maintenance::BatchJournal::Recovery recovery = startQuandor();
+    const filejournal::BatchJournal::Recovery recovery = startQuandor();
     EXPECT_EQ(recovery.changedSince, QStringList{changed});
     EXPECT_EQ(readAll(changed), othersSave) << "another user's save was undone";
     EXPECT_EQ(titelOfRow(changed), rowBefore);
@@ -423,14 +558,14 @@ TEST_F(KilledPropertyBatchTest, AFileOutOfReachKeepsItsEntryUntilItIsPutBack)
     ASSERT_TRUE(QDir().rename(samples, samples + "-weg"));  // the share is not mounted
     for (int start = 0; start < 2; ++start) {
         ui.expectBoxContaining(QStringLiteral("Zurücksetzen nach Abbruch"), saved.first(), ui::Answer::Yes);
-        const maintenance::BatchJournal::Recovery recovery = startQuandor();
+        const filejournal::BatchJournal::Recovery recovery = startQuandor();
         EXPECT_TRUE(recovery.restored.isEmpty());
         for (const QString& path : saved)
             EXPECT_TRUE(recovery.unreachable.contains(path)) << "start " << start << ": " << qPrintable(path);
         EXPECT_TRUE(protocol.contains("nicht erreichbar:\r\n" + saved.first())) << qPrintable(protocol);
     }
     ASSERT_TRUE(QDir().rename(samples + "-weg", samples));
-    const maintenance::BatchJournal::Recovery recovery = startQuandor();
+    const filejournal::BatchJournal::Recovery recovery = startQuandor();
     for (const QString& path : saved)
         EXPECT_TRUE(recovery.restored.contains(path)) << qPrintable(path);
     EXPECT_TRUE(recovery.unreachable.isEmpty());

@@ -1,0 +1,15 @@
+#pragma once
+// What a writer of document files is told right before it replaces a file: the file's
+// path, its bytes as they stand under its exclusive lock and the bytes about to take
+// their place, so that a journal can keep what puts the file back. A throw stops the write.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace cad {
+
+using BeforeWrite = std::function<void(const QString& path, const QByteArray& before, const QByteArray& after)>;
+
+}  // namespace cad

@@ -1,0 +1,325 @@
+#include "quandor/journal/BatchJournal.h"
+
+#include "platform/cad/CadError.h"
+#include "platform/cad/LockedFile.h"
+#include "platform/os/InstanceLock.h"
+#include "platform/os/OpenFolder.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <algorithm>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <vector>
+
+namespace filejournal {
+
+namespace batch_journal {
+
+const QString kJournalFolder = QStringLiteral("Stapeljournal");
+const QString kLockFile = QStringLiteral("Sperre");
+const QString kNameFile = QStringLiteral("Kennung.txt");
+const QString kListFile = QStringLiteral("Dateien.txt");
+// The 'Ini' rows that mark a committed run: this key and the journal's name.
+const QString kMarkerKey = QStringLiteral("!KV_Journal");
+// The first field of a list line that names no copy: the size and hash of bytes the run
+// is about to write into the file that follows.
+const QString kWriting = QStringLiteral("=");
+// The largest journal files read: the name and list, and a copy of a CAD file.
+constexpr qint64 kMaxNameBytes = 64 * 1024;
+constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxCopyBytes = qint64(4) * 1024 * 1024 * 1024;
+
+[[noreturn]] void journalFailure(const QString& what)
+{
+    throw std::runtime_error(("Journal nicht geschrieben: " + what).toLocal8Bit().toStdString());
+}
+
+// Makes folder readable for this user alone: the copies are those of CAD files.
+void makePrivate(const os::OpenFolder& folder)
+{
+    if (!folder.isOpen() || ::fchmod(folder.fd(), 0700) != 0)
+        journalFailure(folder.path());
+}
+
+// The folder of every run's journal in folder; made (private) when make is set.
+os::OpenFolder journalsIn(const QString& folder, bool make)
+{
+    const os::OpenFolder local = os::OpenFolder::openRoot(folder);
+    if (!make)
+        return local.openFolder(kJournalFolder);
+    os::OpenFolder journals = local.makeFolder(kJournalFolder);
+    makePrivate(journals);
+    return journals;
+}
+
+void deleteMarker(const db::Connection& connection, const QString& id)
+{
+    connection.execute(QStringLiteral("DELETE FROM Ini WHERE Feld1 = ? AND Feld2 = ?"), {kMarkerKey, id});
+}
+
+// What a file holds, as the journal compares it.
+struct Content {
+    qint64 size = 0;
+    QString hash;
+    bool operator==(const Content&) const = default;
+};
+
+Content contentOf(const QByteArray& bytes)
+{
+    return {bytes.size(), QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())};
+}
+
+QString writingLine(const QString& path, const Content& content)
+{
+    return kWriting + u'\t' + QString::number(content.size) + u'\t' + content.hash + u'\t' + path + u'\n';
+}
+
+// One file of a journal: its former bytes, and everything the run was about to write.
+struct Entry {
+    QString path;
+    QString copy;                  // the file in the journal holding the former bytes
+    std::vector<Content> written;  // the bytes of each save the run began
+};
+
+// A copy's name as the journal writes it, so that no name leads out of the journal.
+bool isCopyName(const QString& name)
+{
+    static const QRegularExpression kCopy(QStringLiteral("^[0-9]{1,9}\\.alt$"));
+    return kCopy.match(name).hasMatch();
+}
+
+std::vector<Entry> entriesOf(const os::OpenFolder& journal)
+{
+    std::vector<Entry> entries;
+    const auto entryOf = [&entries](const QString& path) -> Entry* {
+        for (Entry& entry : entries)
+            if (entry.path == path)
+                return &entry;
+        return nullptr;
+    };
+    QList<QByteArray> lines = journal.read(kListFile, kMaxListBytes).bytes.split('\n');
+    lines.removeLast();  // empty after the last whole line, or a line a sudden end cut short
+    for (const QByteArray& bytes : lines) {
+        const QString line = QString::fromUtf8(bytes);
+        const QString kind = line.section(u'\t', 0, 0);
+        if (kind == kWriting) {
+            if (Entry* entry = entryOf(line.section(u'\t', 3)))
+                entry->written.push_back({line.section(u'\t', 1, 1).toLongLong(), line.section(u'\t', 2, 2)});
+        } else if (isCopyName(kind) && !entryOf(line.section(u'\t', 1))) {
+            entries.push_back({line.section(u'\t', 1), kind, {}});
+        }
+    }
+    return entries;
+}
+
+QString listLines(const Entry& entry)
+{
+    QString lines = entry.copy + u'\t' + entry.path + u'\n';
+    for (const Content& content : entry.written)
+        lines += writingLine(entry.path, content);
+    return lines;
+}
+
+enum class Outcome { Restored, ChangedSince, Unreachable };
+
+// How a put-back deals with temporary files beside the files.
+enum class Leftovers { Keep, Remove };
+
+// Puts the former bytes of entry back while the file holds what the run wrote into it.
+// The file's exclusive lock, which every save takes, is held from the comparison to the
+// write, and the write goes through a temporary file renamed over the file.
+Outcome putBack(const os::OpenFolder& journal, const Entry& entry, Leftovers leftovers)
+{
+    try {
+        // A put-back that an earlier end cut short left its temporary file beside.
+        if (leftovers == Leftovers::Remove)
+            cad::LockedFile::removeLeftovers(entry.path);
+        cad::LockedFile file = cad::LockedFile::open(entry.path, cad::LockedFile::Access::Write, cad::FilePropertiesSource);
+        const os::FileBytes before = journal.read(entry.copy, kMaxCopyBytes);
+        if (!before.ok())
+            return Outcome::Unreachable;
+        const Content now = contentOf(file.readAll());
+        if (now == contentOf(before.bytes))
+            return Outcome::Restored;
+        if (std::find(entry.written.begin(), entry.written.end(), now) == entry.written.end())
+            return Outcome::ChangedSince;
+        file.replace(before.bytes);
+        return Outcome::Restored;
+    } catch (const std::exception&) {
+        return Outcome::Unreachable;
+    }
+}
+
+// Puts back the files of the journal name in journals into recovery; keeps the entries of
+// the files that could not be put back and removes the rest.
+void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJournal::Recovery& recovery,
+                Leftovers leftovers)
+{
+    const os::OpenFolder journal = journals.openFolder(name);
+    QString kept;
+    for (const Entry& entry : entriesOf(journal)) {
+        if (journal.kind(entry.copy) != os::EntryKind::File)
+            continue;  // the run ended before the file's copy was whole: the file was not touched
+        switch (putBack(journal, entry, leftovers)) {
+        case Outcome::Restored:
+            recovery.restored.append(entry.path);
+            journal.removeFile(entry.copy);
+            break;
+        case Outcome::ChangedSince:
+            recovery.changedSince.append(entry.path);
+            journal.removeFile(entry.copy);
+            break;
+        case Outcome::Unreachable:
+            recovery.unreachable.append(entry.path);
+            kept += listLines(entry);
+            break;
+        }
+    }
+    if (kept.isEmpty()) {
+        // The name goes first: a journal without it is a removal cut short and puts nothing back.
+        journal.removeFile(kNameFile);
+        journals.remove(name);
+        return;
+    }
+    // Should the shorter list not be written, the former one stays; its entries whose
+    // copies are gone are passed over.
+    journal.replace(kListFile, kept.toUtf8());
+    recovery.keptJournals.append(journal.path());
+}
+
+}  // namespace batch_journal
+
+using namespace batch_journal;
+
+BatchJournal::BatchJournal(const db::Connection& connection, const QString& folder)
+    : connection_(connection), folder_(folder)
+{
+}
+
+BatchJournal::~BatchJournal() = default;
+
+void BatchJournal::begin()
+{
+    id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    files_ = 0;
+    recorded_.clear();
+    try {
+        const os::OpenFolder journals = journalsIn(folder_, true);
+        journal_ = std::make_unique<os::OpenFolder>(journals.makeFolder(id_));
+        const os::OpenFolder& journal = *journal_;
+        makePrivate(journal);
+        // Held before the name is written: a recovery that took the lock first removes the
+        // journal, and then the name cannot be written.
+        lock_ = std::make_unique<os::InstanceLock>(journal.filePath(kLockFile));
+        if (!lock_->isHeld() || journal.create(kNameFile, (id_ + u'\n' + connection_.path()).toUtf8()) !=
+                                    os::WriteOutcome::Done)
+            journalFailure(journal.path());
+        connection_.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES (?, ?)"), {kMarkerKey, id_});
+    } catch (...) {
+        lock_.reset();
+        journal_.reset();
+        id_.clear();
+        throw;
+    }
+}
+
+void BatchJournal::record(const QString& path, const QByteArray& before, const QByteArray& after)
+{
+    const os::OpenFolder& journal = *journal_;
+    QString lines;
+    if (!recorded_.contains(path)) {
+        // The list names a copy only once the copy is whole.
+        const QString copy = QString::number(++files_) + QStringLiteral(".alt");
+        if (journal.create(copy, before) != os::WriteOutcome::Done)
+            journalFailure(journal.filePath(copy));
+        lines = copy + u'\t' + path + u'\n';
+        recorded_.append(path);
+    }
+    lines += writingLine(path, contentOf(after));
+    if (journal.append(kListFile, lines.toUtf8()) != os::WriteOutcome::Done)
+        journalFailure(journal.filePath(kListFile));
+}
+
+void BatchJournal::end()
+{
+    if (!isOpen())
+        return;
+    if (const os::OpenFolder journals = journalsIn(folder_, false); journals.isOpen()) {
+        journals.openFolder(id_).removeFile(kNameFile);
+        journals.remove(id_);
+    }
+    try {
+        deleteMarker(connection_, id_);
+    } catch (const std::exception&) {
+        // A marker left behind names no journal any more; the next recovery removes it.
+    }
+    lock_.reset();
+    journal_.reset();
+    id_.clear();
+}
+
+BatchJournal::Recovery BatchJournal::undo()
+{
+    Recovery recovery;
+    if (!isOpen())
+        return recovery;
+    // A live run's own writes ended before: nothing of its own lies beside the files.
+    putBackAll(journalsIn(folder_, false), id_, recovery, Leftovers::Keep);
+    lock_.reset();
+    journal_.reset();
+    id_.clear();
+    return recovery;
+}
+
+BatchJournal::Recovery BatchJournal::recover(const db::Connection& connection, const QString& folder)
+{
+    Recovery recovery;
+    const os::OpenFolder journals = journalsIn(folder, false);
+    for (const QString& name : journals.list().folders) {
+        const os::OpenFolder journal = journals.openFolder(name);
+        if (!journal.isOpen())
+            continue;
+        // A journal whose lock another holds belongs to a run still going.
+        const os::InstanceLock lock(journal.filePath(kLockFile));
+        if (!lock.isHeld())
+            continue;
+        const QString kennung = QString::fromUtf8(journal.read(kNameFile, kMaxNameBytes).bytes);
+        const QString id = kennung.section(u'\n', 0, 0);
+        if (id.isEmpty()) {
+            journals.remove(name);
+            continue;
+        }
+        // A journal of another database waits until that database is open again.
+        if (kennung.section(u'\n', 1) != connection.path())
+            continue;
+        if (connection.firstRow(QStringLiteral("SELECT 1 FROM Ini WHERE Feld1 = ? AND Feld2 = ?"), {kMarkerKey, id})) {
+            journal.removeFile(kNameFile);
+            journals.remove(name);
+            deleteMarker(connection, id);
+            continue;
+        }
+        putBackAll(journals, name, recovery, Leftovers::Remove);
+    }
+    return recovery;
+}
+
+void BatchJournal::letGo(const Recovery& recovery)
+{
+    for (const QString& path : recovery.keptJournals) {
+        const os::PathParts parts = os::splitPath(path);
+        const os::OpenFolder journals = os::OpenFolder::openRoot(parts.folder);
+        const os::OpenFolder journal = journals.openFolder(parts.name);
+        if (!journal.isOpen())
+            continue;
+        const os::InstanceLock lock(journal.filePath(kLockFile));
+        if (!lock.isHeld())
+            continue;
+        journal.removeFile(kNameFile);
+        journals.remove(parts.name);
+    }
+}
+
+}  // namespace filejournal

@@ -1,0 +1,78 @@
+#pragma once
+// The journal through which Quandor's runs change CAD files, kept in a private folder
+// beside the run's other local files so that no end of a run can leave a file changed
+// whose rows were never committed. Right before a file is replaced, its former bytes
+// (the first time in the run) and the size and hash of the bytes about to be written go
+// into the journal; the run's transaction carries a marker row in 'Ini' naming the
+// journal, so that the marker is there exactly when the run committed. After the commit
+// the journal and the marker go.
+// A running journal is held by a lock that the kernel lets go when the process ends; a
+// journal nobody holds tells by its marker whether its run committed, and if not, each of
+// its files that still holds what the run wrote gets its former bytes back. The same
+// put-back serves a run whose commit failed. Every run has a journal folder of its own,
+// so that journals of several databases wait side by side until their database is open.
+
+#include "platform/db/Connection.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace os {
+class InstanceLock;
+class OpenFolder;
+}  // namespace os
+
+namespace filejournal {
+
+class BatchJournal {
+public:
+    // A journal in folder (a subfolder of its own there); nothing is written yet.
+    BatchJournal(const db::Connection& connection, const QString& folder);
+    // Lets go of the journal's lock; a journal not ended stays for the next recovery.
+    ~BatchJournal();
+    BatchJournal(const BatchJournal&) = delete;
+    BatchJournal& operator=(const BatchJournal&) = delete;
+
+    // Begins the journal of a new run: its folder, held locked, and the marker row, which
+    // must be written inside the run's open transaction (not inside a file's savepoint).
+    void begin();
+    // True between begin() and the end of the journal.
+    bool isOpen() const { return !id_.isEmpty(); }
+    // Notes that path, holding before, is about to be replaced with after: the first
+    // time in the run with a copy of before. Throws when the note cannot be made.
+    void record(const QString& path, const QByteArray& before, const QByteArray& after);
+    // Removes the journal and its marker after the run committed.
+    void end();
+
+    // What a put-back found for the files of a run that did not commit.
+    struct Recovery {
+        QStringList restored;      // hold their former bytes again
+        QStringList changedSince;  // saved by someone else since the run: left as they are
+        QStringList unreachable;   // could not be read or written: their entries are kept
+        QStringList keptJournals;  // the journal folders that keep those entries
+    };
+    // Puts back the files of the open journal after its run's transaction rolled back,
+    // and ends the journal; the entries of files that could not be put back stay for the
+    // next start.
+    Recovery undo();
+    // Puts back the files of the journals in folder that nobody holds, left by runs on
+    // connection's database that never committed, and removes those journals, except for
+    // the entries of files that could not be put back. Journals of other databases stay.
+    static Recovery recover(const db::Connection& connection, const QString& folder);
+    // Removes the journals a recovery kept, once the user has let their files go.
+    static void letGo(const Recovery& recovery);
+
+private:
+    db::Connection connection_;
+    QString folder_;   // the folder of every run's journal
+    std::unique_ptr<os::OpenFolder> journal_;  // the open journal's folder
+    QString id_;       // the name of the open journal; empty while none is open
+    std::unique_ptr<os::InstanceLock> lock_;
+    int files_ = 0;
+    QStringList recorded_;  // the paths whose former bytes the open journal holds
+};
+
+}  // namespace filejournal

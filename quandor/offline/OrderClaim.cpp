@@ -1,0 +1,84 @@
+#include "quandor/offline/OrderClaim.h"
+
+#include "common/orders/OrderClaims.h"
+#include "platform/os/OpenFolder.h"
+#include "quandor/offline/OrderStamping.h"
+
+#include <QStringList>
+
+namespace offline {
+
+void ClaimLeases::hold(const QString& releasedPath, os::FileLease lease)
+{
+    leases_[releasedPath] = std::move(lease);
+}
+
+bool ClaimLeases::holds(const QString& releasedPath) const
+{
+    const auto found = leases_.find(releasedPath);
+    return found != leases_.end() && found->second.held();
+}
+
+void ClaimLeases::release(const QString& releasedPath)
+{
+    leases_.erase(releasedPath);
+}
+
+void ClaimLeases::clear()
+{
+    leases_.clear();
+}
+
+bool ClaimIsFree(const os::OpenFolder& folder, const QString& name, const QString& executor)
+{
+    switch (os::FileLease::stateOf(folder, name)) {
+    case os::FileLease::State::Free:
+        return true;
+    case os::FileLease::State::Unknown:
+        return name.endsWith(orders::kClaimMark + executor);
+    case os::FileLease::State::Held:
+        break;
+    }
+    return false;
+}
+
+Claim ClaimOrder(const CurrentOrder& order, const QString& executor, ClaimLeases* leases)
+{
+    const os::PathParts parts = os::splitPath(order.CurrentOrderFile);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
+    const QString ours = orders::ClaimedName(parts.name, executor);
+    if (leases && leases->holds(order.CurrentOrderFile) && folder.kind(ours) == os::EntryKind::File)
+        return Claim::Ours;
+    // This executor's own claim of an earlier run, the released file, then the claims of
+    // other executors; each leased before it is renamed, so that no one sees a claim
+    // without its lease while its holder lives.
+    QStringList candidates{ours, parts.name};
+    for (const QString& name : folder.list({{}, false}).files)
+        if (name.startsWith(parts.name + orders::kClaimMark) && name != ours)
+            candidates.append(name);
+    for (const QString& name : candidates) {
+        if (folder.kind(name) != os::EntryKind::File)
+            continue;
+        const bool released = name == parts.name;
+        const os::FileLease::State state = os::FileLease::stateOf(folder, name);
+        if (state == os::FileLease::State::Held || (state == os::FileLease::State::Unknown && !released && name != ours))
+            continue;
+        os::FileLease lease = os::FileLease::take(folder, name);
+        // Taken by someone else meanwhile; without locks the rename alone decides.
+        if (!lease.held() && state != os::FileLease::State::Unknown)
+            continue;
+        if (name != ours) {
+            const os::WriteOutcome moved = folder.rename(name, folder, ours);
+            if (moved == os::WriteOutcome::Missing || moved == os::WriteOutcome::Taken)
+                continue;
+            if (moved != os::WriteOutcome::Done)
+                return Claim::Refused;
+        }
+        if (leases)
+            leases->hold(order.CurrentOrderFile, std::move(lease));
+        return Claim::Ours;
+    }
+    return Claim::Gone;
+}
+
+}  // namespace offline

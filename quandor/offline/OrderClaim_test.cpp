@@ -1,0 +1,97 @@
+#include "quandor/offline/OrderClaim.h"
+
+#include "common/orders/OrderClaims.h"
+#include "platform/cad/Document.h"
+#include "platform/db/Recordset.h"
+#include "platform/os/AnsiTextFile.h"
+#include "quandor/offline/OrderRowStep.h"
+#include "quandor/offline/PlotOrderQueue.h"
+#include "testing/core/KelvanaTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+// Two executors on one order directory: one in its own process, which is killed while it
+// runs the order's row, and this one.
+class OrderClaimTest : public KelvanaTest {
+protected:
+    void SetUp() override
+    {
+        KelvanaTest::SetUp();
+        directory = rootPath(QStringLiteral("Auftraege"));
+        ASSERT_TRUE(QDir().mkpath(directory + QStringLiteral("/PC12/anna")));
+        const QString document = writeRootFile(QStringLiteral("Teile/Welle.dft"), "");
+        const QByteArray header = "PC12/anna/Kunde A/KVP/Inhaus/0\r\n";
+        writeRootFile(QStringLiteral("Auftraege/") + kOrder + QStringLiteral(".kvp"),
+                      header + "||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|0,5 |2 |1 |\r\n||"
+                          + os::toWindows1252(document) + "\r\n");
+        writeRootFile(QStringLiteral("Auftraege/PC12/anna/") + kOrder + QStringLiteral(".txt"), header);
+    }
+
+    // This executor's scan of the order directory; true when it queued rows.
+    bool scan()
+    {
+        offline::QueueReading reading{*queue};
+        reading.executor = QStringLiteral("PC7");
+        return offline::ReadOfflineOrders(reading, directory);
+    }
+
+    // The files of the order directory.
+    QStringList files() const { return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    const QString kOrder = QStringLiteral("PDF1KVP060315143022");
+    QString directory;
+    std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+};
+
+TEST_F(OrderClaimTest, TheClaimOfAnExecutorThatWasKilledIsTakenUpAndTheOrderRunsOnce)
+{
+    QProcess holder;
+    holder.start(QStringLiteral(KELVANA_CLAIM_HOLDER), {directory, QStringLiteral("PC8")});
+    ASSERT_TRUE(holder.waitForStarted());
+    while (!holder.canReadLine() && holder.state() == QProcess::Running)
+        holder.waitForReadyRead(-1);
+    ASSERT_EQ(holder.readLine(), "läuft\n");
+    EXPECT_EQ(files(), QStringList{kOrder + QStringLiteral(".kvp.in_Arbeit_PC8")});
+    // While its holder runs the order, no other executor reads it.
+    EXPECT_FALSE(scan());
+    EXPECT_EQ(queue->recordCount(), 0);
+
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(-1));
+    ASSERT_TRUE(scan());
+    ASSERT_EQ(queue->recordCount(), 1);
+    offline::ClaimLeases leases;
+    offline::CurrentOrder order;
+    offline::OrderRowKind kind = offline::OrderRowKind::PlotOrPdf;
+    std::shared_ptr<cad::Document> draft;
+    QStringList calls;
+    offline::OrderRowRun run{*queue, order, draft, directory, [] { return false; }, [](const QString&) {}, {}};
+    run.ending.executor = QStringLiteral("PC7");
+    run.ending.leases = &leases;
+    run.outputs.open = [&](const QString&) {
+        calls << QStringLiteral("open");
+        return true;
+    };
+    run.outputs.plot = [&](const QString&, QString&) {
+        // Claimed by this executor while its row runs.
+        calls << QStringLiteral("plot ") + files().join(QLatin1Char(','));
+        return true;
+    };
+    const QString path = offline::TakeNextOrderRow(*queue, order, kind);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(offline::ExecuteOrderRow(run, path, kind), offline::RowOutcome::Done);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("open"), QStringLiteral("plot ") + kOrder + QStringLiteral(".kvp.in_Arbeit_PC7")}));
+    EXPECT_TRUE(files().isEmpty());
+    QFile protocol(directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"));
+    ASSERT_TRUE(protocol.open(QIODevice::ReadOnly));
+    const QByteArray stamped = protocol.readAll();
+    EXPECT_TRUE(stamped.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));
+    EXPECT_EQ(stamped.count("auf 'Erledigt'"), 1);
+    EXPECT_FALSE(scan());
+}
+
+}  // namespace
