@@ -142,9 +142,10 @@ qint64 Connection::insertRow(const QString& table, const QList<QPair<QString, QV
     for (qsizetype i = 0; i < values.size(); ++i)
         bound.push_back(toCell(cells, 0, values[i].second, shape.types[size_t(i)]));
     Statement& statement = base.prepared(shape.sql);
+    // Reset (and its bindings dropped) before the store goes.
     const ResetAtEnd done(statement);
     for (size_t i = 0; i < bound.size(); ++i)
-        statement.bind(int(i) + 1, cells, bound[i]);
+        statement.bindInPlace(int(i) + 1, cells, bound[i]);
     statement.execute();
     base.noteHold();
     return sqlite3_last_insert_rowid(base.handle());
