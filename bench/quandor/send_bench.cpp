@@ -1,9 +1,11 @@
 // The copy run of an order's 2,000 documents into its order folder (common folder, the
-// folders below it rebuilt, each document copied through the per-document step) against a
-// plain recursive copy of the same tree; and zipping the order folder with a password
-// (AES-256, normal level) through the zip page's pieces against bare libzip with the same
-// level and encryption (three runs each, a busy machine varies). Prints files per second and
-// the ratios at the end.
+// folders below it rebuilt, each document copied through the per-document step, one sync
+// of what the run wrote at its end) against a plain recursive copy of the same tree; and
+// zipping the order folder with a password (AES-256, normal level) through the zip page's
+// pieces against bare libzip with the same level and encryption. Three runs each, their
+// medians compared: a busy machine varies, and creating files costs more while the file
+// system still holds many recently deleted ones. Prints files per second and the ratios
+// at the end.
 
 #include "bench/RateReporter.h"
 #include "platform/office/ZipWriter.h"
@@ -82,7 +84,7 @@ void PlainRecursiveCopy(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kFileCount);
 }
-BENCHMARK(PlainRecursiveCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRecursiveCopy)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void CopyRun(benchmark::State& state)
 {
@@ -104,10 +106,12 @@ void CopyRun(benchmark::State& state)
         for (const QString& path : documents())
             if (!send::CopyOrTranslateDocument(context, nullptr, QFileInfo(path).fileName(), path, common))
                 state.SkipWithError("copy stopped");
+        if (!send::FinishCopies(context))
+            state.SkipWithError("copies not synced");
     }
     state.SetItemsProcessed(state.iterations() * kFileCount);
 }
-BENCHMARK(CopyRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyRun)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BareLibzip(benchmark::State& state)
 {
@@ -156,9 +160,9 @@ int main(int argc, char** argv)
                           std::filesystem::copy_options::recursive);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const RateComparison copy = reporter.compare("CopyRun", "PlainRecursiveCopy");
-    std::printf("copy run: %.0f files/s, plain copy: %.0f files/s, ratio %.2f\n", copy.rate, copy.baselineRate,
-                copy.ratio);
+    const RateComparison copy = reporter.compare("CopyRun/repeats:3_median", "PlainRecursiveCopy/repeats:3_median");
+    std::printf("copy run: %.0f files/s, plain copy: %.0f files/s, ratio %.2f (medians of three)\n", copy.rate,
+                copy.baselineRate, copy.ratio);
     const RateComparison zip = reporter.compare("ZipPage/repeats:3_median", "BareLibzip/repeats:3_median");
     std::printf("zip page: %.0f files/s, bare libzip: %.0f files/s, ratio %.2f (medians of three)\n", zip.rate,
                 zip.baselineRate, zip.ratio);

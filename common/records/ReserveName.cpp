@@ -3,7 +3,6 @@
 #include "common/records/DocumentTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 namespace records {
@@ -12,16 +11,11 @@ namespace reserve_name {
 
 void addDocumentRow(const db::Connection& connection, const NameRequest& request, const ColumnValues& columns)
 {
-    db::Recordset row(connection,
-                      QStringLiteral("SELECT * FROM ") + connection.table(knownDocumentTable(request.table))
-                          + QStringLiteral(" WHERE 0 = 1"));
-    row.addNew();
-    row[QStringLiteral("DokuBez")].setValue(request.dokuBez);
-    row[QStringLiteral("RevBez")].setValue(request.revBez);
-    row[QStringLiteral("Dateiname")].setValue(request.dateiname);
-    for (const auto& [column, value] : columns)
-        row[column].setValue(value);
-    row.update();
+    ColumnValues row{{QStringLiteral("DokuBez"), request.dokuBez},
+                     {QStringLiteral("RevBez"), request.revBez},
+                     {QStringLiteral("Dateiname"), request.dateiname}};
+    row += columns;
+    connection.insertRow(knownDocumentTable(request.table), row);
 }
 
 }  // namespace reserve_name

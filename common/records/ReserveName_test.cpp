@@ -34,6 +34,21 @@ TEST_F(ReserveNameTest, AFreeNameGetsItsRowWithTheColumns)
     EXPECT_EQ(*row, (QVariantList{"0", "Nabe.par", "/arbeit/x", "maier", 0}));
 }
 
+TEST_F(ReserveNameTest, ARunOfReservationsPreparesItsStatementsOnce)
+{
+    connection.setStatementLog(true);
+    const records::NameRequest first{"PartTabelle", "Nabe", "0", "Nabe.par", NameProposal::GivenKey, QString()};
+    ASSERT_TRUE(records::ReserveName(connection, first, columns).added());
+    const QStringList prepared = connection.statementLog();
+    for (const char* name : {"Bolzen", "Stift"}) {
+        const records::NameRequest next{"PartTabelle", name, "0", QString(name) + ".par", NameProposal::GivenKey,
+                                        QString()};
+        EXPECT_TRUE(records::ReserveName(connection, next, columns).added());
+    }
+    EXPECT_EQ(connection.statementLog(), prepared);
+    EXPECT_EQ(rowsOf("PartTabelle", "Stift"), 1);
+}
+
 TEST_F(ReserveNameTest, ATakenNameAddsNothingAndSaysWhereItIsTaken)
 {
     struct Case {

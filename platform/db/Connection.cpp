@@ -2,6 +2,12 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Values.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace db {
 
@@ -20,9 +26,23 @@ private:
     Statement& statement_;
 };
 
+// The catalogue's entry of a column of a table, the name compared without letter case;
+// fails with NoSuchField.
+const ColumnInfo& columnOf(const QList<ColumnInfo>& columns, const QString& table, const QString& column)
+{
+    for (const ColumnInfo& info : columns)
+        if (info.name == column)
+            return info;
+    for (const ColumnInfo& info : columns)
+        if (info.name.compare(column, Qt::CaseInsensitive) == 0)
+            return info;
+    throw Error(Error::Kind::NoSuchField, QStringLiteral("Die Tabelle '%1' hat kein Feld '%2'.").arg(table, column));
+}
+
 }  // namespace connection_statements
 
 using connection_statements::ResetAtEnd;
+using connection_statements::columnOf;
 
 Connection Connection::open(const QString& path, const ConnectionOptions& options)
 {
@@ -92,6 +112,45 @@ QList<QVariantList> Connection::allRows(const QString& sql, const QVariantList& 
     return rows;
 }
 
+qint64 Connection::insertRow(const QString& table, const QList<QPair<QString, QVariant>>& values) const
+{
+    Database& base = database();
+    Database::InsertShape& shape = base.insertShapes[table];
+    const bool known = shape.columns.size() == values.size()
+        && std::equal(values.begin(), values.end(), shape.columns.begin(),
+                      [](const QPair<QString, QVariant>& value, const QString& column) { return value.first == column; });
+    if (!known) {
+        const QString name = this->table(table);
+        const QList<ColumnInfo>* catalogue = base.columns(table);
+        Database::InsertShape made;
+        QString names, marks;
+        for (const auto& [column, value] : values) {
+            const ColumnInfo& info = columnOf(*catalogue, table, column);
+            names += (made.columns.isEmpty() ? QString() : QStringLiteral(", ")) + quoteIdentifier(info.name);
+            marks += made.columns.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            made.columns.append(column);
+            made.types.push_back(info.type);
+        }
+        made.sql = made.columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name)
+                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, names, marks);
+        shape = std::move(made);
+    }
+    // The converted values share one field's store: one piece of memory for all their bytes.
+    RowStore cells(1);
+    std::vector<Cell> bound;
+    bound.reserve(size_t(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        bound.push_back(toCell(cells, 0, values[i].second, shape.types[size_t(i)]));
+    Statement& statement = base.prepared(shape.sql);
+    // Reset (and its bindings dropped) before the store goes.
+    const ResetAtEnd done(statement);
+    for (size_t i = 0; i < bound.size(); ++i)
+        statement.bindInPlace(int(i) + 1, cells, bound[i]);
+    statement.execute();
+    base.noteHold();
+    return sqlite3_last_insert_rowid(base.handle());
+}
+
 void Connection::runScript(const QString& sql) const
 {
     database().run(sql);
@@ -128,11 +187,7 @@ QString Connection::table(const QString& name) const
 
 QString Connection::column(const QString& table, const QString& column) const
 {
-    for (const ColumnInfo& info : columns(table))
-        if (info.name.compare(column, Qt::CaseInsensitive) == 0)
-            return quoteIdentifier(info.name);
-    throw Error(Error::Kind::NoSuchField,
-                QStringLiteral("Die Tabelle '%1' hat kein Feld '%2'.").arg(table, column));
+    return quoteIdentifier(columnOf(columns(table), table, column).name);
 }
 
 QString Connection::quoteIdentifier(const QString& name)

@@ -12,6 +12,7 @@
 #include "platform/db/ColumnInfo.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -66,6 +67,10 @@ public:
     std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& parameters = {}) const;
     // Every row of a query as firstRow() gives one, through the same kept statements.
     QList<QVariantList> allRows(const QString& sql, const QVariantList& parameters = {}) const;
+    // Inserts one row into the table with the values of the named columns, each converted
+    // as a recordset's field of the column's type converts it (or failing with
+    // TypeMismatch), through a statement kept as execute() keeps its; returns the new rowid.
+    qint64 insertRow(const QString& table, const QList<QPair<QString, QVariant>>& values) const;
     // Runs a script of statements without parameters (the schema's creator).
     void runScript(const QString& sql) const;
 

@@ -383,3 +383,48 @@ TEST_F(ConnectionTest, AReadSnapshotHoldsWritersOffUntilRenewed)
     writing.commit();
     EXPECT_EQ(c.firstRow(sql)->at(0).toInt(), 3);
 }
+
+TEST_F(ConnectionTest, InsertRowStoresWhatARecordsetsNewRowStoresThroughOneKeptStatement)
+{
+    const QList<QPair<QString, QVariant>> values{
+        {"DokuBez", 7},  {"gewicht", QString("12,5")}, {"Status", true},
+        {"Erstellt", QString("05.03.07 14:22:10")},     {"Titel", 3.25}, {"Kommentar", QVariant()}};
+    db::Recordset added(connection, "SELECT * FROM PartTabelle WHERE 0 = 1");
+    added.addNew();
+    for (const auto& [column, value] : values)
+        added[column].setValue(value);
+    added[QStringLiteral("RevBez")].setValue("R");
+    added.update();
+
+    connection.setStatementLog(true);
+    QStringList prepared;
+    for (const char* revBez : {"S", "T"}) {
+        prepared = connection.statementLog();
+        QList<QPair<QString, QVariant>> row = values;
+        row.append(qMakePair(QStringLiteral("RevBez"), QVariant(revBez)));
+        EXPECT_GT(connection.insertRow("parttabelle", row), 0);
+    }
+    EXPECT_EQ(connection.statementLog(), prepared);
+    const QString stored = "SELECT typeof(DokuBez) || DokuBez || '|' || typeof(Gewicht) || Gewicht || '|' || Status "
+                           "|| '|' || Erstellt || '|' || Titel || '|' || ifnull(Kommentar, 'null') "
+                           "FROM PartTabelle WHERE RevBez = ?";
+    const QStringList byRecordset = firstColumn(connection, stored, {"R"});
+    ASSERT_EQ(byRecordset.size(), 1);
+    EXPECT_EQ(firstColumn(connection, stored, {"T"}), byRecordset);
+    EXPECT_EQ(byRecordset.first(), "text7|real12.5|-1|2007-03-05 14:22:10|3,25|null");
+
+    // A column the table lacks and a value its type refuses add nothing.
+    try {
+        connection.insertRow("PartTabelle", {{"DokuBez", "x"}, {"Gibtsnicht", 1}});
+        ADD_FAILURE() << "inserted into a missing column";
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.kind(), db::Error::Kind::NoSuchField);
+    }
+    try {
+        connection.insertRow("PartTabelle", {{"DokuBez", "x"}, {"Gewicht", "schwer"}});
+        ADD_FAILURE() << "inserted a text as a number";
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.kind(), db::Error::Kind::TypeMismatch);
+    }
+    EXPECT_EQ(firstColumn(connection, "SELECT count(*) FROM PartTabelle WHERE DokuBez = 'x'"), QStringList{"0"});
+}

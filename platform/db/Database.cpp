@@ -382,6 +382,7 @@ QStringList Database::tableNames()
 void Database::forgetCatalogue()
 {
     catalogue_.clear();
+    insertShapes.clear();
 }
 
 void Database::runKept(const QString& sql)

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -89,6 +90,15 @@ public:
     // reset and without bindings when handed out. A caller uses it only until its next
     // call here: past kMaxKeptStatements texts the kept ones are dropped and prepared anew.
     Statement& prepared(const QString& sql);
+    // What an insert of a list of columns into a table takes: the statement text and each
+    // column's type. Connection::insertRow works it out at its first use and keeps it by
+    // the table's name as given, for that table's last list of columns.
+    struct InsertShape {
+        QStringList columns;
+        QString sql;
+        std::vector<FieldType> types;
+    };
+    std::map<QString, InsertShape> insertShapes;
     // Every statement text prepared on this database while the log is on, in order.
     QStringList statementLog;
     bool statementLogOn = false;

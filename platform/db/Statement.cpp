@@ -99,6 +99,16 @@ void Statement::bind(int index, const QVariant& value)
 
 void Statement::bind(int index, const RowStore& store, Cell cell)
 {
+    bindCell(index, store, cell, SQLITE_TRANSIENT);
+}
+
+void Statement::bindInPlace(int index, const RowStore& store, Cell cell)
+{
+    bindCell(index, store, cell, SQLITE_STATIC);
+}
+
+void Statement::bindCell(int index, const RowStore& store, Cell cell, void (*keep)(void*))
+{
     int rc = SQLITE_OK;
     switch (cell.kind) {
     case CellKind::Null:
@@ -112,12 +122,12 @@ void Statement::bind(int index, const RowStore& store, Cell cell)
         break;
     case CellKind::Text: {
         const QByteArrayView bytes = store.bytes(cell);
-        rc = sqlite3_bind_text(stmt_, index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt_, index, bytes.data(), int(bytes.size()), keep);
         break;
     }
     case CellKind::Blob: {
         const QByteArrayView bytes = store.bytes(cell);
-        rc = sqlite3_bind_blob(stmt_, index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_blob(stmt_, index, bytes.data(), int(bytes.size()), keep);
         break;
     }
     }

@@ -36,6 +36,9 @@ public:
     void bind(int index, const QVariant& value);
     // Binds a stored cell to parameter index (1-based).
     void bind(int index, const RowStore& store, Cell cell);
+    // As bind() of a stored cell, without copying its text or bytes: the store must stay
+    // unchanged until reset().
+    void bindInPlace(int index, const RowStore& store, Cell cell);
 
     // Makes the statement ready to run again, without bindings.
     void reset();
@@ -53,6 +56,8 @@ public:
     uint32_t readRow(RowStore& store, int first);
 
 private:
+    void bindCell(int index, const RowStore& store, Cell cell, void (*keep)(void*));
+
     Database& database_;
     sqlite3_stmt* stmt_ = nullptr;
 };

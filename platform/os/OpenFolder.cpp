@@ -5,19 +5,23 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <linux/openat2.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -162,12 +166,94 @@ namespace open_folder {
         return (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) && emptied;
     }
 
+    // The file patterns as one expression that matches a name when one of them does,
+    // letter case ignored (a pattern that makes no expression matches nothing, as with
+    // QDir::match); nullptr for none. A walk lists folder after folder with the same
+    // patterns: the last ones are kept compiled for the thread.
+    const QRegularExpression* filePatternsOf(const QStringList& patterns)
+    {
+        if (patterns.isEmpty())
+            return nullptr;
+        thread_local QStringList compiledFor;
+        thread_local QRegularExpression compiled;
+        if (patterns != compiledFor || compiled.pattern().isEmpty()) {
+            QStringList alternatives;
+            for (const QString& pattern : patterns) {
+                const QString expression = QRegularExpression::wildcardToRegularExpression(pattern);
+                if (QRegularExpression(expression).isValid())
+                    alternatives.append(expression);
+            }
+            // An expression that never matches when no pattern made one.
+            compiled = QRegularExpression(alternatives.isEmpty() ? QStringLiteral("(?!)") : alternatives.join(u'|'),
+                                          QRegularExpression::CaseInsensitiveOption);
+            compiled.optimize();
+            compiledFor = patterns;
+        }
+        return &compiled;
+    }
+
+    // The kind of a listed entry: the folder's own word for it where it gives one, else a
+    // look at the name itself (a link is a link).
+    unsigned char entryType(int folder, const dirent& entry)
+    {
+        if (entry.d_type != DT_UNKNOWN)
+            return entry.d_type;
+        struct stat status {};
+        if (::fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return DT_UNKNOWN;
+        return S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+
     void sortNoCase(QStringList& names)
     {
         std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
             const int order = a.compare(b, Qt::CaseInsensitive);
             return order != 0 ? order < 0 : a < b;
         });
+    }
+
+    // Whether the entries of the folder's file system carry the inode numbers that a look
+    // at each file gives: local file systems whose folders store them. Elsewhere (an
+    // overlay, a network share) a file's identity takes that look.
+    bool listedInodesAreTrue(int folder)
+    {
+        struct statfs system {};
+        if (::fstatfs(folder, &system) != 0)
+            return false;
+        switch (system.f_type) {
+        case EXT4_SUPER_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Sorts the files by name as sortNoCase does, their identities (when listed) with them.
+    void sortFilesNoCase(FolderEntries& entries)
+    {
+        if (entries.identities.empty()) {
+            sortNoCase(entries.files);
+            return;
+        }
+        std::vector<qsizetype> order(size_t(entries.files.size()));
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
+            const int byCase = entries.files[a].compare(entries.files[b], Qt::CaseInsensitive);
+            return byCase != 0 ? byCase < 0 : entries.files[a] < entries.files[b];
+        });
+        QStringList files;
+        std::vector<FileIdentity> identities;
+        files.reserve(entries.files.size());
+        identities.reserve(order.size());
+        for (const qsizetype at : order) {
+            files.append(entries.files[at]);
+            identities.push_back(entries.identities[size_t(at)]);
+        }
+        entries.files = std::move(files);
+        entries.identities = std::move(identities);
     }
 
     bool writeAll(int fd, const QByteArray& bytes)
@@ -274,28 +360,56 @@ namespace open_folder {
         return -1;
     }
 
-    // Writes bytes (or, with source open, that file's bytes) into fd and syncs it.
-    bool fill(int fd, const QByteArray& bytes, int source)
+    // Copies the rest of source into fd with the kernel's copy; nothing when the kernel
+    // cannot copy between these two files or copied nothing at all (then nothing was
+    // written, and a plain read tells an empty file from one the kernel will not copy).
+    std::optional<bool> kernelCopy(int fd, int source)
     {
-        if (source < 0)
-            return writeAll(fd, bytes) && ::fsync(fd) == 0;
-        char chunk[64 * 1024];
+        bool first = true;
         for (;;) {
-            const ssize_t got = ::read(source, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR)
+            const ssize_t copied = ::copy_file_range(source, nullptr, fd, nullptr, 1 << 30, 0);
+            if (copied < 0 && errno == EINTR)
                 continue;
-            if (got < 0)
-                return false;
-            if (got == 0)
-                return ::fsync(fd) == 0;
-            if (!writeAll(fd, QByteArray::fromRawData(chunk, got)))
-                return false;
+            if (first
+                && (copied == 0
+                    || (copied < 0
+                        && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP
+                            || errno == EBADF))))
+                return std::nullopt;
+            if (copied <= 0)
+                return copied == 0;
+            first = false;
         }
+    }
+
+    // Writes bytes (or, with source open, that file's bytes) into fd; syncs it when asked.
+    bool fill(int fd, const QByteArray& bytes, int source, Sync sync)
+    {
+        bool written = false;
+        if (source < 0) {
+            written = writeAll(fd, bytes);
+        } else if (const std::optional<bool> copied = kernelCopy(fd, source)) {
+            written = *copied;
+        } else {
+            char chunk[64 * 1024];
+            for (;;) {
+                const ssize_t got = ::read(source, chunk, sizeof chunk);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0) {
+                    written = got == 0;
+                    break;
+                }
+                if (!writeAll(fd, QByteArray::fromRawData(chunk, got)))
+                    break;
+            }
+        }
+        return written && (sync == Sync::Later || ::fsync(fd) == 0);
     }
 
     // Fills a temporary file beside name (with bytes or the open source's bytes) and
     // renames it to name without replacing; the temporary file never stays.
-    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source)
+    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source, Sync sync = Sync::Now)
     {
         struct stat status {};
         if (::fstatat(folder, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
@@ -304,7 +418,7 @@ namespace open_folder {
         Fd fd(createTemporary(folder, name, temporary));
         if (fd.get() < 0)
             return WriteOutcome::Failed;
-        const WriteOutcome placed = fill(fd.get(), bytes, source)
+        const WriteOutcome placed = fill(fd.get(), bytes, source, sync)
                                         ? no_replace_rename::renameAt(folder, temporary.constData(), folder,
                                                                       encoded(name).constData(), ::renameat2)
                                         : WriteOutcome::Failed;
@@ -439,21 +553,39 @@ FolderEntries OpenFolder::list(const ListOptions& options) const
         ::close(own);
         return entries;
     }
+    const QRegularExpression* patterns = open_folder::filePatternsOf(options.filePatterns);
+    // A file's identity: the folder's device and the listed inode number where these are
+    // true, else what a look at the file gives.
+    struct stat folder {};
+    const bool listedInodes =
+        options.identities && ::fstat(own, &folder) == 0 && open_folder::listedInodesAreTrue(own);
     while (const dirent* entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name == QLatin1String(".") || name == QLatin1String("..")
-            || (!options.hidden && name.startsWith(QLatin1Char('.'))))
+        const char* raw = entry->d_name;
+        if ((raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) || (!options.hidden && raw[0] == '.'))
             continue;
-        struct stat status {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        const unsigned char type = open_folder::entryType(own, *entry);
+        if (type == DT_DIR) {
+            entries.folders.append(QFile::decodeName(raw));
             continue;
-        if (S_ISDIR(status.st_mode))
-            entries.folders.append(name);
-        else if (S_ISREG(status.st_mode) && (options.filePatterns.isEmpty() || QDir::match(options.filePatterns, name)))
-            entries.files.append(name);
+        }
+        if (type != DT_REG)
+            continue;
+        QString name = QFile::decodeName(raw);
+        if (patterns && !patterns->match(name).hasMatch())
+            continue;
+        if (options.identities) {
+            struct stat status {};
+            if (listedInodes && entry->d_type == DT_REG)
+                entries.identities.push_back({quint64(folder.st_dev), quint64(entry->d_ino)});
+            else if (::fstatat(own, raw, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+                entries.identities.push_back({quint64(status.st_dev), quint64(status.st_ino)});
+            else
+                continue;
+        }
+        entries.files.append(std::move(name));
     }
     ::closedir(dir);
-    open_folder::sortNoCase(entries.files);
+    open_folder::sortFilesNoCase(entries);
     open_folder::sortNoCase(entries.folders);
     return entries;
 }
@@ -519,7 +651,7 @@ WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes) co
     open_folder::Fd fd(::openat(fd_, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         return errno == EEXIST ? WriteOutcome::Taken : WriteOutcome::Failed;
-    if (open_folder::fill(fd.get(), bytes, -1))
+    if (open_folder::fill(fd.get(), bytes, -1, Sync::Now))
         return WriteOutcome::Done;
     // What this call created goes again.
     ::unlinkat(fd_, file.constData(), 0);
@@ -541,7 +673,7 @@ WriteOutcome OpenFolder::replace(const QString& name, const QByteArray& bytes) c
         return WriteOutcome::Failed;
     // The replaced file's permissions go over to its successor.
     const bool written = (!hadFile || !S_ISREG(old.st_mode) || ::fchmod(fd.get(), old.st_mode & 07777) == 0)
-                         && open_folder::fill(fd.get(), bytes, -1);
+                         && open_folder::fill(fd.get(), bytes, -1, Sync::Now);
     if (written && ::renameat(fd_, temporary.constData(), fd_, file.constData()) == 0)
         return WriteOutcome::Done;
     ::unlinkat(fd_, temporary.constData(), 0);
@@ -567,7 +699,7 @@ WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) co
     return open_folder::writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 ? WriteOutcome::Done : WriteOutcome::Failed;
 }
 
-WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) const
+WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name, Sync sync) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
         return WriteOutcome::Failed;
@@ -575,7 +707,12 @@ WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) 
     open_folder::Fd source(open_folder::openRegular(AT_FDCWD, open_folder::encoded(sourcePath), opened));
     if (source.get() < 0)
         return opened == ReadOutcome::Missing ? WriteOutcome::Missing : WriteOutcome::Failed;
-    return open_folder::placeNew(fd_, name, {}, source.get());
+    return open_folder::placeNew(fd_, name, {}, source.get(), sync);
+}
+
+bool OpenFolder::syncFileSystem() const
+{
+    return fd_ >= 0 && ::syncfs(fd_) == 0;
 }
 
 WriteOutcome OpenFolder::copyTo(const QString& name, const OpenFolder& target, const QString& newName) const

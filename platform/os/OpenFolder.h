@@ -8,20 +8,31 @@
 #include <QString>
 #include <QStringList>
 
+#include <compare>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace os {
+
+// Which file stands under a name: its device and inode, the same for every hard link to it.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    auto operator<=>(const FileIdentity&) const = default;
+};
 
 // The entries of one folder by name, each list sorted alphabetically ignoring case.
 struct FolderEntries {
     QStringList files;    // regular files
     QStringList folders;  // real folders
+    std::vector<FileIdentity> identities{};  // with ListOptions::identities: each file's, in the order of files
 };
 
 struct ListOptions {
     QStringList filePatterns{};  // wildcards a file name must match one of (ignoring case); none: every file
     bool hidden = true;          // names starting with "." listed too
+    bool identities = false;     // each file's identity listed too
 };
 
 // What a walk does after visiting a folder.
@@ -41,6 +52,10 @@ struct FileBytes {
 
 // How a write or a rename ended. Taken: the name was in use (a dangling link counts) and is left as it was.
 enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
+
+// When a copy is written to the disk: before its name appears, or (Later) by the caller's
+// syncFileSystem() at the end of a run of copies; a crash before then may leave a copy short.
+enum class Sync { Now, Later };
 
 // A regular file the door opened to read: the descriptor, closed when it goes.
 class OpenFile {
@@ -127,7 +142,10 @@ public:
     WriteOutcome append(const QString& name, const QByteArray& bytes) const;
     // Copies the regular file at sourcePath (outside the door: a link in its last step is
     // refused) into a new file name here; Taken when name is in use.
-    WriteOutcome copyIn(const QString& sourcePath, const QString& name) const;
+    WriteOutcome copyIn(const QString& sourcePath, const QString& name, Sync sync = Sync::Now) const;
+    // Writes everything written to this folder's file system to the disk: the end of a
+    // run of copies made with Sync::Later. False when that failed.
+    bool syncFileSystem() const;
     // Copies the regular file name here (never a link, a fifo or a device) into a new file
     // newName in target; Taken when newName is in use there, Missing when name is gone.
     WriteOutcome copyTo(const QString& name, const OpenFolder& target, const QString& newName) const;

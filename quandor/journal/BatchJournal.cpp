@@ -67,9 +67,11 @@ struct Content {
     bool operator==(const Content&) const = default;
 };
 
+// BLAKE2b: as safe a fingerprint as SHA-256 at a fraction of its time, and every save of
+// a run hashes the whole file it writes.
 Content contentOf(const QByteArray& bytes)
 {
-    return {bytes.size(), QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())};
+    return {bytes.size(), QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex())};
 }
 
 QString writingLine(const QString& path, const Content& content)

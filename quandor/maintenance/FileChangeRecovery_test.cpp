@@ -33,7 +33,7 @@ TEST_F(FileChangeRecoveryTest, AJournalIsReadWithoutWaitingOnAFifoAndNamesNoCopy
     const QString path = rootPath("Teil.par");
     write(path, "neu");
     write(journals + "/aussen.alt", "von aussen");
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash("neu", QCryptographicHash::Sha256).toHex());
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash("neu", QCryptographicHash::Blake2b_256).toHex());
     write(journals + "/hinaus/Kennung.txt", ("hinaus\n" + connection.path()).toUtf8());
     write(journals + "/hinaus/Dateien.txt",
           QStringLiteral("../aussen.alt\t%1\n=\t3\t%2\t%1\n").arg(path, hash).toUtf8());

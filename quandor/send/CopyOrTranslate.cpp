@@ -101,7 +101,7 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (confined && copy.folder.copyIn(fullPath, fileName) == os::WriteOutcome::Done)
+    if (confined && copy.folder.copyIn(fullPath, fileName, os::Sync::Later) == os::WriteOutcome::Done)
         return true;
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
@@ -114,7 +114,7 @@ void copyExistingTranslation(const os::OpenFolder& orderFolder, const QString& e
 {
     if (!orderFolder.removeFile(name))
         throw runtime::Error(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target);
-    if (orderFolder.copyIn(existing, name) != os::WriteOutcome::Done)
+    if (orderFolder.copyIn(existing, name, os::Sync::Later) != os::WriteOutcome::Done)
         throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target);
 }
 
@@ -273,6 +273,11 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
         context.ShowErrorBox(caught);
         return false;
     }
+}
+
+bool FinishCopies(const CopyContext& context)
+{
+    return OpenOrderFolder(context.OrderDirectory, context.OrderFolder).syncFileSystem();
 }
 
 }  // namespace send

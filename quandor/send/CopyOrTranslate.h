@@ -55,4 +55,8 @@ int AskRetranslate(ui::Ui& ui, QWidget* mainWindow, const QString& fileName, con
 bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application, const QString& fileName,
                              const QString& fullPath, const QString& commonFolder);
 
+// FinishCopies: writes what the run copied into the order folder to the disk (the copies
+// are not synced one by one); false when that failed.
+bool FinishCopies(const CopyContext& context);
+
 }  // namespace send

@@ -122,6 +122,7 @@ TEST_F(CopyOrTranslateTest, CopiesRebuildTheFoldersBelowTheCommonFolder)
     EXPECT_TRUE(QFileInfo::exists(cut + "/tief.par"));
     EXPECT_FALSE(QFileInfo::exists(cut + "/L26"));
     EXPECT_EQ(status[1], "Dokument kopieren");
+    EXPECT_TRUE(send::FinishCopies(context));
 
     // Without a main assembly, or a common folder, everything lands in the order folder;
     // an existing copy stays as it is, silently.
@@ -202,6 +203,7 @@ TEST_F(CopyOrTranslateTest, AnOrderFolderThatIsItselfALinkTakesNothing)
     EXPECT_FALSE(run(cadFile("Welle.par")));
     EXPECT_EQ(session.documentCount(), 0);
     EXPECT_TRUE(QDir(outside).isEmpty());
+    EXPECT_FALSE(send::FinishCopies(context));
 }
 
 TEST_F(CopyOrTranslateTest, TheSendFormatTableDecidesTheWay)

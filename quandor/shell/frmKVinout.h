@@ -3,6 +3,7 @@
 // tabs of the bulk work, the status bar of the file in work. Its load carries out the
 // program's start; closing it ends the program.
 
+#include "platform/ui/ImageList.h"
 #include "quandor/offline/OfflineRunState.h"
 #include "quandor/offline/OrderRowStep.h"
 #include "quandor/orderoverview/OrderOverview.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -570,6 +572,9 @@ private:
     void fillOfflineLists();
     void SetupFileStatusBar();
     void setPictures();
+    // ImageListCm: loaded at its first use and kept with the window, as loading the
+    // theme's pictures is slow and every options summary shows two of them.
+    const ui::ImageList& commandPictures();
     void showSettingsOfDatabase();
     void showPropertyNames();
     void newWorkListInGrid();
@@ -720,6 +725,7 @@ private:
     bool zipAbort_ = false;
     bool offlineEscapeSeen_ = false;  // the last reading of the queue stopped at Escape
     std::array<QIcon, 2> stopPictures_;  // Stop's pictures (ready, busy), made at the first use
+    std::optional<ui::ImageList> commandPictures_;  // ImageListCm, made at the first use
     double zipDone_ = 0;
     qint64 zipTickAt_ = 0;
     bool passwordPrefilled_ = false;

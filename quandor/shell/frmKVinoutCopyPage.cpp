@@ -217,6 +217,11 @@ void frmKVinout::CmCreateSendTo_Click()
             }
             kcp::countDown(PrgBarCopy);
         }
+        if (!send::FinishCopies(context))
+            state_.ui->inform(kcp::kTitle,
+                              QStringLiteral("Die kopierten Dokumente konnten nicht vollständig auf den Datenträger "
+                                             "geschrieben werden!"),
+                              ui::Icon::Warning);
         if (started)
             closeStartedSolidEdge(*application);
         finishCopyRun(fromWorkList);

@@ -322,9 +322,16 @@ void frmKVinout::fillOfflineLists()
     TxtPlotVersandFolder->setText(state_.OrderDirectory);
 }
 
+const ui::ImageList& frmKVinout::commandPictures()
+{
+    if (!commandPictures_)
+        commandPictures_ = shell::commandImages();
+    return *commandPictures_;
+}
+
 void frmKVinout::setPictures()
 {
-    const ui::ImageList images = shell::commandImages();
+    const ui::ImageList& images = commandPictures();
     const int tabPictures[] = {8, 11, 36, 33, 18, 16};
     for (int tab = 0; tab < TabMain->count(); ++tab)
         TabMain->setTabIcon(tab, images.icon(tabPictures[tab]));

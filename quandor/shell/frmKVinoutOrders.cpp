@@ -11,7 +11,6 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/shell/ErrorBoxes.h"
-#include "quandor/shell/QuandorImages.h"
 #include "quandor/shell/QuandorState.h"
 
 #include <QCheckBox>
@@ -152,7 +151,7 @@ void frmKVinout::ChStatusReset_Click()
 {
     const bool reopen = ChStatusReset->isChecked();
     tbrStatusOrder->setCaption(2, reopen ? QStringLiteral("Status auf 'Offen'") : QStringLiteral("Status auf 'Erledigt'"));
-    tbrStatusOrder->setButtonIcon(2, shell::commandImages().icon(reopen ? 22 : 12));
+    tbrStatusOrder->setButtonIcon(2, commandPictures().icon(reopen ? 22 : 12));
 }
 
 void frmKVinout::DGOrders_DblClick()

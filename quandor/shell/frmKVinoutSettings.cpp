@@ -13,7 +13,6 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/ErrorBoxes.h"
-#include "quandor/shell/QuandorImages.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmOptionen.h"
 #include "quandor/worklist/WorkListTable.h"
@@ -174,7 +173,7 @@ bool frmKVinout::showOptionSummary()
         yesNo(ChSolidEdgeDraft->isChecked()),
     };
     summary.fileCount = workListRows();
-    const ui::ImageList images = shell::commandImages();
+    const ui::ImageList& images = commandPictures();
     frmOptionen dialog(summary, images.icon(12), images.icon(13), this);
     // Only OK confirms: Abbrechen and the title bar's close button both break off.
     state_.OptionsConfirmed = state_.ui->runModal(dialog) == QDialog::Accepted;

@@ -1,33 +1,53 @@
 #include "quandor/worklist/FolderWalk.h"
 
-#include "platform/os/SharedFolders.h"
+#include "platform/os/OpenFolder.h"
+
+#include <set>
 
 namespace worklist {
 
+namespace folder_walk {
+
+    struct Walk {
+        const FolderVisit& visit;
+        os::ListOptions options;
+        std::set<os::FileIdentity> entered;  // every file visited, by device and inode
+    };
+
+    void walkOpen(const os::OpenFolder& folder, Walk& walk)
+    {
+        QStringList subfolders;
+        try {
+            // Links are never listed: a link to a file would enter that file a second time
+            // under another path, a link to a folder could lead the walk round in a circle.
+            // A hard link or a second path to a file visited already is passed by as well.
+            const os::FolderEntries entries = folder.list(walk.options);
+            subfolders = entries.folders;
+            for (qsizetype i = 0; i < entries.files.size(); ++i) {
+                if (walk.visit.escapePressed())
+                    break;
+                if (walk.entered.insert(entries.identities[size_t(i)]).second)
+                    walk.visit.file(folder.path(), entries.files[i]);
+            }
+        } catch (const std::exception& caught) {
+            walk.visit.failed(caught);
+            return;
+        }
+        for (const QString& sub : subfolders) {
+            if (walk.visit.escapePressed())
+                return;
+            // Opened from this folder's descriptor: a folder swapped for a link meanwhile
+            // is not entered.
+            walkOpen(folder.openFolder(sub), walk);
+        }
+    }
+
+}  // namespace folder_walk
+
 void walkFolderTree(const QString& folder, const FolderVisit& visit)
 {
-    QStringList subfolders;
-    try {
-        // Links are never listed: a link to a file would enter that file a second time
-        // under another path, a link to a folder could lead the walk round in a circle.
-        const os::FolderEntries entries =
-            os::listFolder(folder, {.filePatterns = visit.pattern.split(u';', Qt::SkipEmptyParts), .hidden = false});
-        for (const QString& sub : entries.folders)
-            subfolders.append(folder + u'/' + sub);
-        for (const QString& name : entries.files) {
-            if (visit.escapePressed())
-                break;
-            visit.file(folder, name);
-        }
-    } catch (const std::exception& caught) {
-        visit.failed(caught);
-        return;
-    }
-    for (const QString& sub : subfolders) {
-        if (visit.escapePressed())
-            return;
-        walkFolderTree(sub, visit);
-    }
+    folder_walk::Walk walk{visit, {.filePatterns = visit.pattern.split(u';', Qt::SkipEmptyParts), .hidden = false, .identities = true}, {}};
+    folder_walk::walkOpen(os::OpenFolder::openRoot(folder), walk);
 }
 
 }  // namespace worklist

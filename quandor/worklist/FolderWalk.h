@@ -22,7 +22,8 @@ struct FolderVisit {
 
 // Walks folder and every folder below it. Esc among a folder's files ends its files,
 // among its subfolders ends that folder's walk. Symbolic links are never followed, to
-// files or folders, so that each file is visited once and the walk cannot circle.
+// files or folders, and a file met again under another name (a hard link) is passed by,
+// so that each file is visited once and the walk cannot circle.
 void walkFolderTree(const QString& folder, const FolderVisit& visit);
 
 }  // namespace worklist

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 class FolderWalkTest : public ::testing::Test {
@@ -81,6 +83,18 @@ TEST_F(FolderWalkTest, LinksToFilesAndFoldersAreNeverEnteredSoEachFileIsListedOn
     ASSERT_TRUE(QFile::link(dir.filePath("a.par"), dir.filePath("sub2/verweis.par")));
     ASSERT_TRUE(QFile::link(dir.filePath("sub1"), dir.filePath("sub2/ordner")));
     EXPECT_EQ(walk(QStringLiteral("*.par;*.asm")), (QStringList{"a.par", "B.PAR", "sub1/c.par", "sub2/e.asm"}));
+}
+
+TEST_F(FolderWalkTest, AFileUnderASecondNameIsVisitedOnceAtItsFirstPlace)
+{
+    // Hard links: the same file under another name in its own folder and in a subfolder.
+    for (const char* second : {"a2.par", "sub2/zweit.par", "sub2/deep2/dritt.par"}) {
+        QDir().mkpath(QFileInfo(dir.filePath(second)).absolutePath());
+        ASSERT_EQ(::link(QFile::encodeName(dir.filePath("sub1/c.par")).constData(),
+                         QFile::encodeName(dir.filePath(second)).constData()),
+                  0);
+    }
+    EXPECT_EQ(walk(QStringLiteral("*.par")), (QStringList{"a.par", "a2.par", "B.PAR"}));
 }
 
 }  // namespace
