@@ -10,8 +10,10 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace filejournal {
@@ -24,12 +26,13 @@ const QString kNameFile = QStringLiteral("Kennung.txt");
 const QString kListFile = QStringLiteral("Dateien.txt");
 // The 'Ini' rows that mark a committed run: this key and the journal's name.
 const QString kMarkerKey = QStringLiteral("!KV_Journal");
-// The first field of a list line that names no copy: the size and hash of bytes the run
-// is about to write into the file that follows.
+// The first field of a list line: the size and hash of bytes the run is about to write
+// into the file that follows, at each save after the file's first.
 const QString kWriting = QStringLiteral("=");
-// The largest journal files read: the name and list, and a copy of a CAD file.
+// The largest journal files read: the name and list, a copy's head line and a copy of a CAD file.
 constexpr qint64 kMaxNameBytes = 64 * 1024;
 constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxHeadBytes = 64 * 1024;
 constexpr qint64 kMaxCopyBytes = qint64(4) * 1024 * 1024 * 1024;
 
 [[noreturn]] void journalFailure(const QString& what)
@@ -79,10 +82,19 @@ QString writingLine(const QString& path, const Content& content)
     return kWriting + u'\t' + QString::number(content.size) + u'\t' + content.hash + u'\t' + path + u'\n';
 }
 
+// The line a copy opens with: the size of the former bytes that follow it, and what the
+// file's first save of the run is about to write. One synced file so notes a file's first
+// save; a copy shorter than its line says was cut short before that save began.
+QByteArray copyHead(const QString& path, qint64 formerSize, const Content& written)
+{
+    return (QString::number(formerSize) + u'\t' + writingLine(path, written).mid(kWriting.size() + 1)).toUtf8();
+}
+
 // One file of a journal: its former bytes, and everything the run was about to write.
 struct Entry {
     QString path;
-    QString copy;                  // the file in the journal holding the former bytes
+    QString copy;                  // the file in the journal holding the former bytes after its head line
+    qint64 headBytes = 0;          // the length of the copy's head line
     std::vector<Content> written;  // the bytes of each save the run began
 };
 
@@ -93,35 +105,54 @@ bool isCopyName(const QString& name)
     return kCopy.match(name).hasMatch();
 }
 
+// The entry of the whole copy name in journal; none for a copy cut short or unreadable.
+std::optional<Entry> entryOfCopy(const os::OpenFolder& journal, const QString& name)
+{
+    const os::OpenFile file = journal.openFile(name);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.fd(), &status) != 0)
+        return std::nullopt;
+    QByteArray head(int(std::min<qint64>(kMaxHeadBytes, status.st_size)), '\0');
+    const ssize_t got = ::pread(file.fd(), head.data(), size_t(head.size()), 0);
+    const qsizetype end = got > 0 ? head.left(got).indexOf('\n') : -1;
+    if (end < 0)
+        return std::nullopt;
+    const QString line = QString::fromUtf8(head.left(end));
+    bool sized = false;
+    const qint64 formerSize = line.section(u'\t', 0, 0).toLongLong(&sized);
+    if (!sized || status.st_size != end + 1 + formerSize)
+        return std::nullopt;
+    return Entry{line.section(u'\t', 3), name, end + 1,
+                 {{line.section(u'\t', 1, 1).toLongLong(), line.section(u'\t', 2, 2)}}};
+}
+
 std::vector<Entry> entriesOf(const os::OpenFolder& journal)
 {
     std::vector<Entry> entries;
-    const auto entryOf = [&entries](const QString& path) -> Entry* {
-        for (Entry& entry : entries)
-            if (entry.path == path)
-                return &entry;
-        return nullptr;
-    };
+    for (const QString& name : journal.list().files)
+        if (isCopyName(name))
+            if (std::optional<Entry> entry = entryOfCopy(journal, name))
+                entries.push_back(std::move(*entry));
     QList<QByteArray> lines = journal.read(kListFile, kMaxListBytes).bytes.split('\n');
     lines.removeLast();  // empty after the last whole line, or a line a sudden end cut short
     for (const QByteArray& bytes : lines) {
         const QString line = QString::fromUtf8(bytes);
-        const QString kind = line.section(u'\t', 0, 0);
-        if (kind == kWriting) {
-            if (Entry* entry = entryOf(line.section(u'\t', 3)))
-                entry->written.push_back({line.section(u'\t', 1, 1).toLongLong(), line.section(u'\t', 2, 2)});
-        } else if (isCopyName(kind) && !entryOf(line.section(u'\t', 1))) {
-            entries.push_back({line.section(u'\t', 1), kind, {}});
-        }
+        if (line.section(u'\t', 0, 0) != kWriting)
+            continue;
+        const QString path = line.section(u'\t', 3);
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.path == path; });
+        if (entry != entries.end())
+            entry->written.push_back({line.section(u'\t', 1, 1).toLongLong(), line.section(u'\t', 2, 2)});
     }
     return entries;
 }
 
+// The list lines of the saves after entry's first, which its copy's head line notes.
 QString listLines(const Entry& entry)
 {
-    QString lines = entry.copy + u'\t' + entry.path + u'\n';
-    for (const Content& content : entry.written)
-        lines += writingLine(entry.path, content);
+    QString lines;
+    for (auto content = entry.written.begin() + 1; content < entry.written.end(); ++content)
+        lines += writingLine(entry.path, *content);
     return lines;
 }
 
@@ -140,15 +171,16 @@ Outcome putBack(const os::OpenFolder& journal, const Entry& entry, Leftovers lef
         if (leftovers == Leftovers::Remove)
             cad::LockedFile::removeLeftovers(entry.path);
         cad::LockedFile file = cad::LockedFile::open(entry.path, cad::LockedFile::Access::Write, cad::FilePropertiesSource);
-        const os::FileBytes before = journal.read(entry.copy, kMaxCopyBytes);
-        if (!before.ok())
+        const os::FileBytes copy = journal.read(entry.copy, entry.headBytes + kMaxCopyBytes);
+        if (!copy.ok())
             return Outcome::Unreachable;
+        const QByteArray before = copy.bytes.mid(entry.headBytes);
         const Content now = contentOf(file.readAll());
-        if (now == contentOf(before.bytes))
+        if (now == contentOf(before))
             return Outcome::Restored;
         if (std::find(entry.written.begin(), entry.written.end(), now) == entry.written.end())
             return Outcome::ChangedSince;
-        file.replace(before.bytes);
+        file.replace(before);
         return Outcome::Restored;
     } catch (const std::exception&) {
         return Outcome::Unreachable;
@@ -161,10 +193,10 @@ void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJourna
                 Leftovers leftovers)
 {
     const os::OpenFolder journal = journals.openFolder(name);
+    bool keeps = false;
     QString kept;
+    // A copy cut short has no entry: the run ended before that file's save began.
     for (const Entry& entry : entriesOf(journal)) {
-        if (journal.kind(entry.copy) != os::EntryKind::File)
-            continue;  // the run ended before the file's copy was whole: the file was not touched
         switch (putBack(journal, entry, leftovers)) {
         case Outcome::Restored:
             recovery.restored.append(entry.path);
@@ -177,10 +209,11 @@ void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJourna
         case Outcome::Unreachable:
             recovery.unreachable.append(entry.path);
             kept += listLines(entry);
+            keeps = true;
             break;
         }
     }
-    if (kept.isEmpty()) {
+    if (!keeps) {
         // The name goes first: a journal without it is a removal cut short and puts nothing back.
         journal.removeFile(kNameFile);
         journals.remove(name);
@@ -231,17 +264,14 @@ void BatchJournal::begin()
 void BatchJournal::record(const QString& path, const QByteArray& before, const QByteArray& after)
 {
     const os::OpenFolder& journal = *journal_;
-    QString lines;
     if (!recorded_.contains(path)) {
-        // The list names a copy only once the copy is whole.
         const QString copy = QString::number(++files_) + QStringLiteral(".alt");
-        if (journal.create(copy, before) != os::WriteOutcome::Done)
+        if (journal.create(copy, copyHead(path, before.size(), contentOf(after)) + before) != os::WriteOutcome::Done)
             journalFailure(journal.filePath(copy));
-        lines = copy + u'\t' + path + u'\n';
         recorded_.append(path);
+        return;
     }
-    lines += writingLine(path, contentOf(after));
-    if (journal.append(kListFile, lines.toUtf8()) != os::WriteOutcome::Done)
+    if (journal.append(kListFile, writingLine(path, contentOf(after)).toUtf8()) != os::WriteOutcome::Done)
         journalFailure(journal.filePath(kListFile));
 }
 

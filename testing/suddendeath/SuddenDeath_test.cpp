@@ -294,12 +294,20 @@ protected:
             const QString id = QString::fromUtf8(kennung.readAll()).section('\n', 0, 0);
             if (driverGone && connection.firstRow("SELECT 1 FROM Ini WHERE Feld1 = '!KV_Journal' AND Feld2 = ?", {id}))
                 continue;
-            QFile list(journals() + '/' + name + "/Dateien.txt");
-            if (!list.open(QIODevice::ReadOnly))
-                continue;
-            for (const QByteArray& line : list.readAll().split('\n'))
-                if (line.startsWith("=\t") && !saved.contains(QString::fromUtf8(line).section('\t', 3)))
-                    saved.append(QString::fromUtf8(line).section('\t', 3));
+            // A file's first save is noted in the head line of its copy, later ones in the list.
+            const QDir journal(journals() + '/' + name);
+            QStringList lines;
+            for (const QString& copy : journal.entryList({QStringLiteral("*.alt")}, QDir::Files)) {
+                QFile file(journal.filePath(copy));
+                if (file.open(QIODevice::ReadOnly))
+                    lines.append(QStringLiteral("=\t") + QString::fromUtf8(file.readLine()).section('\t', 1).trimmed());
+            }
+            QFile list(journal.filePath(QStringLiteral("Dateien.txt")));
+            if (list.open(QIODevice::ReadOnly))
+                lines += QString::fromUtf8(list.readAll()).split('\n');
+            for (const QString& line : lines)
+                if (line.startsWith("=\t") && !saved.contains(line.section('\t', 3)))
+                    saved.append(line.section('\t', 3));
         }
         return saved;
     }
