@@ -6,11 +6,10 @@
 #include "platform/os/OpenFolder.h"
 
 #include <QCryptographicHash>
-#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
-#include <optional>
+#include <cerrno>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,12 +23,13 @@ const QString kJournalFolder = QStringLiteral("Stapeljournal");
 const QString kLockFile = QStringLiteral("Sperre");
 const QString kNameFile = QStringLiteral("Kennung.txt");
 const QString kListFile = QStringLiteral("Dateien.txt");
+const QString kCopiesFile = QStringLiteral("Kopien.alt");
 // The 'Ini' rows that mark a committed run: this key and the journal's name.
 const QString kMarkerKey = QStringLiteral("!KV_Journal");
 // The first field of a list line: the size and hash of bytes the run is about to write
 // into the file that follows, at each save after the file's first.
 const QString kWriting = QStringLiteral("=");
-// The largest journal files read: the name and list, a copy's head line and a copy of a CAD file.
+// The largest journal files read: the name and list, a record's head line and a copy of a CAD file.
 constexpr qint64 kMaxNameBytes = 64 * 1024;
 constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 constexpr qint64 kMaxHeadBytes = 64 * 1024;
@@ -82,57 +82,70 @@ QString writingLine(const QString& path, const Content& content)
     return kWriting + u'\t' + QString::number(content.size) + u'\t' + content.hash + u'\t' + path + u'\n';
 }
 
-// The line a copy opens with: the size of the former bytes that follow it, and what the
-// file's first save of the run is about to write. One synced file so notes a file's first
-// save; a copy shorter than its line says was cut short before that save began.
-QByteArray copyHead(const QString& path, qint64 formerSize, const Content& written)
+// The record of a file's first save in the copies file: a line with the size of the
+// former bytes that follow it and what that save is about to write, then those bytes.
+// One synced append so notes a file's first save; a record shorter than its line says was
+// cut short before that save began.
+QByteArray copyRecord(const QString& path, const QByteArray& former, const Content& written)
 {
-    return (QString::number(formerSize) + u'\t' + writingLine(path, written).mid(kWriting.size() + 1)).toUtf8();
+    return (QString::number(former.size()) + u'\t' + writingLine(path, written).mid(kWriting.size() + 1)).toUtf8() +
+           former;
 }
 
 // One file of a journal: its former bytes, and everything the run was about to write.
 struct Entry {
     QString path;
-    QString copy;                  // the file in the journal holding the former bytes after its head line
-    qint64 headBytes = 0;          // the length of the copy's head line
+    qint64 at = 0;                 // where the former bytes stand in the copies file
+    qint64 formerSize = 0;
     std::vector<Content> written;  // the bytes of each save the run began
 };
 
-// A copy's name as the journal writes it, so that no name leads out of the journal.
-bool isCopyName(const QString& name)
+// Reads size bytes at offset of file into bytes; false when fewer stand there.
+bool readAt(const os::OpenFile& file, qint64 offset, qint64 size, QByteArray& bytes)
 {
-    static const QRegularExpression kCopy(QStringLiteral("^[0-9]{1,9}\\.alt$"));
-    return kCopy.match(name).hasMatch();
+    bytes.resize(size);
+    for (qint64 done = 0; done < size;) {
+        const ssize_t got = ::pread(file.fd(), bytes.data() + done, size_t(size - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
 }
 
-// The entry of the whole copy name in journal; none for a copy cut short or unreadable.
-std::optional<Entry> entryOfCopy(const os::OpenFolder& journal, const QString& name)
-{
-    const os::OpenFile file = journal.openFile(name);
-    struct stat status {};
-    if (!file.isOpen() || ::fstat(file.fd(), &status) != 0)
-        return std::nullopt;
-    QByteArray head(int(std::min<qint64>(kMaxHeadBytes, status.st_size)), '\0');
-    const ssize_t got = ::pread(file.fd(), head.data(), size_t(head.size()), 0);
-    const qsizetype end = got > 0 ? head.left(got).indexOf('\n') : -1;
-    if (end < 0)
-        return std::nullopt;
-    const QString line = QString::fromUtf8(head.left(end));
-    bool sized = false;
-    const qint64 formerSize = line.section(u'\t', 0, 0).toLongLong(&sized);
-    if (!sized || status.st_size != end + 1 + formerSize)
-        return std::nullopt;
-    return Entry{line.section(u'\t', 3), name, end + 1,
-                 {{line.section(u'\t', 1, 1).toLongLong(), line.section(u'\t', 2, 2)}}};
-}
-
-std::vector<Entry> entriesOf(const os::OpenFolder& journal)
+// The entries of the whole records of copies (of length size); a record cut short ends them.
+std::vector<Entry> entriesOfCopies(const os::OpenFile& copies, qint64 size)
 {
     std::vector<Entry> entries;
-    for (const QString& name : journal.list().files)
-        if (isCopyName(name))
-            if (std::optional<Entry> entry = entryOfCopy(journal, name))
-                entries.push_back(std::move(*entry));
+    QByteArray head;
+    for (qint64 at = 0; at < size;) {
+        if (!readAt(copies, at, std::min(kMaxHeadBytes, size - at), head))
+            break;
+        const qsizetype end = head.indexOf('\n');
+        if (end < 0)
+            break;
+        const QString line = QString::fromUtf8(head.left(end));
+        bool sized = false;
+        const qint64 formerSize = line.section(u'\t', 0, 0).toLongLong(&sized);
+        const qint64 former = at + end + 1;
+        if (!sized || formerSize < 0 || formerSize > kMaxCopyBytes || former + formerSize > size)
+            break;
+        entries.push_back({line.section(u'\t', 3), former, formerSize,
+                           {{line.section(u'\t', 1, 1).toLongLong(), line.section(u'\t', 2, 2)}}});
+        at = former + formerSize;
+    }
+    return entries;
+}
+
+// The journal's entries, read from its copies file, open in copies, and its list.
+std::vector<Entry> entriesOf(const os::OpenFolder& journal, const os::OpenFile& copies)
+{
+    struct stat status {};
+    if (!copies.isOpen() || ::fstat(copies.fd(), &status) != 0)
+        return {};
+    std::vector<Entry> entries = entriesOfCopies(copies, status.st_size);
     QList<QByteArray> lines = journal.read(kListFile, kMaxListBytes).bytes.split('\n');
     lines.removeLast();  // empty after the last whole line, or a line a sudden end cut short
     for (const QByteArray& bytes : lines) {
@@ -147,7 +160,7 @@ std::vector<Entry> entriesOf(const os::OpenFolder& journal)
     return entries;
 }
 
-// The list lines of the saves after entry's first, which its copy's head line notes.
+// The list lines of the saves after entry's first, which its record in the copies file notes.
 QString listLines(const Entry& entry)
 {
     QString lines;
@@ -164,17 +177,15 @@ enum class Leftovers { Keep, Remove };
 // Puts the former bytes of entry back while the file holds what the run wrote into it.
 // The file's exclusive lock, which every save takes, is held from the comparison to the
 // write, and the write goes through a temporary file renamed over the file.
-Outcome putBack(const os::OpenFolder& journal, const Entry& entry, Leftovers leftovers)
+Outcome putBack(const os::OpenFile& copies, const Entry& entry, QByteArray& before, Leftovers leftovers)
 {
     try {
         // A put-back that an earlier end cut short left its temporary file beside.
         if (leftovers == Leftovers::Remove)
             cad::LockedFile::removeLeftovers(entry.path);
         cad::LockedFile file = cad::LockedFile::open(entry.path, cad::LockedFile::Access::Write, cad::FilePropertiesSource);
-        const os::FileBytes copy = journal.read(entry.copy, entry.headBytes + kMaxCopyBytes);
-        if (!copy.ok())
+        if (!readAt(copies, entry.at, entry.formerSize, before))
             return Outcome::Unreachable;
-        const QByteArray before = copy.bytes.mid(entry.headBytes);
         const Content now = contentOf(file.readAll());
         if (now == contentOf(before))
             return Outcome::Restored;
@@ -193,35 +204,39 @@ void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJourna
                 Leftovers leftovers)
 {
     const os::OpenFolder journal = journals.openFolder(name);
-    bool keeps = false;
+    QByteArray keptCopies;
     QString kept;
-    // A copy cut short has no entry: the run ended before that file's save began.
-    for (const Entry& entry : entriesOf(journal)) {
-        switch (putBack(journal, entry, leftovers)) {
-        case Outcome::Restored:
-            recovery.restored.append(entry.path);
-            journal.removeFile(entry.copy);
-            break;
-        case Outcome::ChangedSince:
-            recovery.changedSince.append(entry.path);
-            journal.removeFile(entry.copy);
-            break;
-        case Outcome::Unreachable:
-            recovery.unreachable.append(entry.path);
-            kept += listLines(entry);
-            keeps = true;
-            break;
+    {
+        const os::OpenFile copies = journal.openFile(kCopiesFile);
+        QByteArray before;
+        for (const Entry& entry : entriesOf(journal, copies)) {
+            switch (putBack(copies, entry, before, leftovers)) {
+            case Outcome::Restored:
+                recovery.restored.append(entry.path);
+                break;
+            case Outcome::ChangedSince:
+                recovery.changedSince.append(entry.path);
+                break;
+            case Outcome::Unreachable:
+                recovery.unreachable.append(entry.path);
+                if (readAt(copies, entry.at, entry.formerSize, before)) {
+                    keptCopies += copyRecord(entry.path, before, entry.written.front());
+                    kept += listLines(entry);
+                }
+                break;
+            }
         }
     }
-    if (!keeps) {
+    if (keptCopies.isEmpty()) {
         // The name goes first: a journal without it is a removal cut short and puts nothing back.
         journal.removeFile(kNameFile);
         journals.remove(name);
         return;
     }
-    // Should the shorter list not be written, the former one stays; its entries whose
-    // copies are gone are passed over.
-    journal.replace(kListFile, kept.toUtf8());
+    // Should the shorter files not be written, the former ones stay: putting back again
+    // what was put back finds the files holding their former bytes already.
+    if (journal.replace(kCopiesFile, keptCopies) == os::WriteOutcome::Done)
+        journal.replace(kListFile, kept.toUtf8());
     recovery.keptJournals.append(journal.path());
 }
 
@@ -239,7 +254,7 @@ BatchJournal::~BatchJournal() = default;
 void BatchJournal::begin()
 {
     id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    files_ = 0;
+    broken_ = false;
     recorded_.clear();
     try {
         const os::OpenFolder journals = journalsIn(folder_, true);
@@ -264,15 +279,18 @@ void BatchJournal::begin()
 void BatchJournal::record(const QString& path, const QByteArray& before, const QByteArray& after)
 {
     const os::OpenFolder& journal = *journal_;
-    if (!recorded_.contains(path)) {
-        const QString copy = QString::number(++files_) + QStringLiteral(".alt");
-        if (journal.create(copy, copyHead(path, before.size(), contentOf(after)) + before) != os::WriteOutcome::Done)
-            journalFailure(journal.filePath(copy));
-        recorded_.append(path);
-        return;
+    // After a note that failed, the journal's end may be cut: nothing more goes behind it.
+    if (broken_)
+        journalFailure(journal.path());
+    const bool first = !recorded_.contains(path);
+    const os::WriteOutcome noted = first ? journal.append(kCopiesFile, copyRecord(path, before, contentOf(after)))
+                                         : journal.append(kListFile, writingLine(path, contentOf(after)).toUtf8());
+    if (noted != os::WriteOutcome::Done) {
+        broken_ = true;
+        journalFailure(journal.filePath(first ? kCopiesFile : kListFile));
     }
-    if (journal.append(kListFile, writingLine(path, contentOf(after)).toUtf8()) != os::WriteOutcome::Done)
-        journalFailure(journal.filePath(kListFile));
+    if (first)
+        recorded_.append(path);
 }
 
 void BatchJournal::end()

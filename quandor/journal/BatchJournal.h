@@ -71,7 +71,7 @@ private:
     std::unique_ptr<os::OpenFolder> journal_;  // the open journal's folder
     QString id_;       // the name of the open journal; empty while none is open
     std::unique_ptr<os::InstanceLock> lock_;
-    int files_ = 0;
+    bool broken_ = false;  // a note failed, so the journal's end may be cut
     QStringList recorded_;  // the paths whose former bytes the open journal holds
 };
 

@@ -294,13 +294,15 @@ protected:
             const QString id = QString::fromUtf8(kennung.readAll()).section('\n', 0, 0);
             if (driverGone && connection.firstRow("SELECT 1 FROM Ini WHERE Feld1 = '!KV_Journal' AND Feld2 = ?", {id}))
                 continue;
-            // A file's first save is noted in the head line of its copy, later ones in the list.
+            // A file's first save is noted in its record among the copies, later ones in the list.
             const QDir journal(journals() + '/' + name);
             QStringList lines;
-            for (const QString& copy : journal.entryList({QStringLiteral("*.alt")}, QDir::Files)) {
-                QFile file(journal.filePath(copy));
-                if (file.open(QIODevice::ReadOnly))
-                    lines.append(QStringLiteral("=\t") + QString::fromUtf8(file.readLine()).section('\t', 1).trimmed());
+            QFile copies(journal.filePath(QStringLiteral("Kopien.alt")));
+            const QByteArray records = copies.open(QIODevice::ReadOnly) ? copies.readAll() : QByteArray();
+            for (qsizetype at = 0, end = 0; (end = records.indexOf('\n', at)) >= 0;) {
+                const QString line = QString::fromUtf8(records.mid(at, end - at));
+                lines.append(QStringLiteral("=\t") + line.section('\t', 1));
+                at = end + 1 + line.section('\t', 0, 0).toLongLong();
             }
             QFile list(journal.filePath(QStringLiteral("Dateien.txt")));
             if (list.open(QIODevice::ReadOnly))
