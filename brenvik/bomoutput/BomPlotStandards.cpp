@@ -6,7 +6,6 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/mainwindow/FolderLists.h"
 #include "common/settings/OutputDefaultsRows.h"
-#include "common/settings/UserGroupRows.h"
 #include "common/startup/Failure.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
@@ -57,56 +56,26 @@ void storeShownPlotData(BrenvikState& state, frmReportBOM& window)
     const QString group = pdf ? QStringLiteral("PDF") : QStringLiteral("Plot");
     const QString copiesText = window.CbPlotDaten[1]->currentText();
     const QString scaleText = window.CbPlotDaten[3]->currentText();
-    const std::optional<int16_t> copies = runtime::textToInt16(copiesText);
-    const std::optional<double> scale = runtime::parseNumber(scaleText);
-    if (!copies || !scale)
+    if (!runtime::textToInt16(copiesText) || !runtime::parseNumber(scaleText))
         throw runtime::Error(13, state.ui->programName(), QStringLiteral("Typen unverträglich"));
-    settings::OutputDefaults defaults = pdf ? state.PdfDefaults : state.PlotDefaults;
     const QString orientation = window.OpPlotSendTo[1]->isChecked()   ? QStringLiteral("Hochformat")
                                 : window.OpPlotSendTo[2]->isChecked() ? QStringLiteral("Querformat")
                                                                        : QStringLiteral("Ermitteln");
-    bool stored = false;
-    {
-        settings::UserGroupRows write(state.DbConnection, state.UserName, group);
-        db::Recordset& rows = write.rows();
-        stored = rows.recordCount() > 0;
-        for (; !rows.eof(); rows.moveNext()) {
-            const QString key = rows["Feld3"].value().toString().toUpper();
-            QString value;
-            if (key == u"PRINTER") {
-                value = defaults.Printer = window.CbPlotDaten[0]->currentText();
-            } else if (key == u"PAPERSIZE") {
-                value = defaults.PaperSize = window.CbPlotDaten[2]->currentText();
-            } else if (key == u"COLORMODE") {
-                // The PDF group's colour is always "In Farbe"; its row keeps what it holds.
-                defaults.ColorMode = pdf ? QStringLiteral("In Farbe")
-                                     : window.ChPlotColor->isChecked() ? QStringLiteral("Schwarz")
-                                                                       : QStringLiteral("In Farbe");
-                if (pdf)
-                    continue;
-                value = defaults.ColorMode;
-            } else if (key == u"NUMCOPIES") {
-                value = copiesText;
-                defaults.NumCopies = *copies;
-            } else if (key == u"ORIENTATION") {
-                value = defaults.Orientation = orientation;
-            } else if (key == u"PLOTSCALE") {
-                value = scaleText;
-                defaults.PlotScale = *scale;
-            } else {
-                continue;
-            }
-            write.set({{QStringLiteral("Feld4"), value}});
-        }
-        write.commit();
-    }
-    // The box only after the transaction has ended.
-    if (!stored) {
+    // The PDF group's colour is always "In Farbe"; its row keeps what it holds.
+    const QString colour = !pdf && window.ChPlotColor->isChecked() ? QStringLiteral("Schwarz")
+                                                                   : QStringLiteral("In Farbe");
+    const settings::OutputDefaultsChoice choice{window.CbPlotDaten[0]->currentText(),
+                                                window.CbPlotDaten[2]->currentText(),
+                                                colour,
+                                                copiesText,
+                                                orientation,
+                                                scaleText,
+                                                pdf};
+    if (settings::storeOutputDefaults(state.DbConnection, state.UserName, group, choice,
+                                      pdf ? state.PdfDefaults : state.PlotDefaults, state.ui->programName())
+        == settings::DefaultsStored::NoRows)
         showCannotStore(*state.ui, pdf ? QStringLiteral("Der neue Standard 'PDF' kann nicht eingetragen werden!")
                                        : QStringLiteral("Der neue Standard kann nicht eingetragen werden!"));
-        return;
-    }
-    (pdf ? state.PdfDefaults : state.PlotDefaults) = defaults;
 }
 
 void storeStorageLocation(BrenvikState& state, frmReportBOM& window)

@@ -1,6 +1,5 @@
 #include "common/settings/UserGroupRows.h"
 
-#include <QStringList>
 #include <QVariantList>
 
 namespace settings {
@@ -33,16 +32,8 @@ UserGroupRows::UserGroupRows(const db::Connection& connection, const QString& us
 
 void UserGroupRows::set(const QList<db::ColumnValue>& fields)
 {
-    QStringList assignments;
-    QVariantList values;
-    for (const db::ColumnValue& field : fields) {
-        assignments.append(connection_.column(QStringLiteral("Ini"), field.column) + QStringLiteral(" = ?"));
-        values.append(field.value);
-    }
-    values.append(rows_[QStringLiteral("id")].value());
-    connection_.execute(QStringLiteral("UPDATE Ini SET ") + assignments.join(QStringLiteral(", "))
-                            + QStringLiteral(" WHERE rowid = ?"),
-                        values);
+    // Read under the lock it is written under: the number is still this row's.
+    db::updateWhileHolding(connection_, QStringLiteral("Ini"), rows_[QStringLiteral("id")].integer(), {}, fields);
 }
 
 }  // namespace settings

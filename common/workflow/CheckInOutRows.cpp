@@ -103,18 +103,18 @@ void RegisterInWork(const Context& context, QString& dokuBez, QString& revBez, c
         return;
     try {
         // A look without the lock spares it when the row stands as it should.
-        if (const db::Recordset held = ownRows(context, kind::InWork, filename, db::LockType::ReadOnly);
-            !held.eof() && held.textAt(0, held.fieldIndex(QStringLiteral("DokuBezNutzer"))) != kLeer
+        const db::Recordset held = ownRows(context, kind::InWork, filename, db::LockType::ReadOnly);
+        if (!held.eof() && held.textAt(0, held.fieldIndex(QStringLiteral("DokuBezNutzer"))) != kLeer
             && held.textAt(0, held.fieldIndex(QStringLiteral("RevBezNutzer"))) != kLeer) {
             dokuBez = orLeer(dokuBez);
             revBez = orLeer(revBez);
             return;
         }
         // The document's names for a new row, looked up before the write lock, since the
-        // look-up may show its own boxes.
+        // look-up may show its own boxes; a row that stands is renewed without it.
         QString foundDokuBez;
         QString foundRevBez;
-        const bool found = (dokuBez.isEmpty() || revBez.isEmpty()) && context.findDocumentByFileName
+        const bool found = held.eof() && (dokuBez.isEmpty() || revBez.isEmpty()) && context.findDocumentByFileName
                            && context.findDocumentByFileName(lookUpTableOf(filename), filename, foundDokuBez,
                                                              foundRevBez)
                                   .value_or(false);

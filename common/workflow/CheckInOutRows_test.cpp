@@ -64,6 +64,10 @@ TEST_F(CheckInOutRowsTest, AWorkRowTakesItsNameFromTheTableOfThePathsEnding)
                               + (program == Program::Creator
                                      ? QStringList{"1 mueller PC7 leer leer  07.03.05 09:00:00 "}
                                      : QStringList{}));
+        const qsizetype asked = tablesAsked.size();
+        QString renewName, renewRevision;
+        workflow::RegisterInWork(c, renewName, renewRevision, "Neu.psm", "/cad/Neu.psm");
+        EXPECT_EQ(tablesAsked.size(), asked) << "a row standing with \"leer\" names is renewed without a look-up";
     }
     EXPECT_EQ(tablesAsked.mid(0, 4),
               (QStringList{"PartTabelle", "DraftTabelle", "SheetMTabelle", "DraftTabelle"}));

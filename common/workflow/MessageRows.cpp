@@ -59,10 +59,7 @@ void RegisterForwarding(const Context& context, int16_t kind, const QString& dok
                 if (context.program == Program::Finder && rows["ADNutzer"].integer() == kind::ForwardDelivered
                     && !mayOverwrite(context, recipient, filename))
                     break;
-                QList<db::ColumnValue> held;
-                for (const char* column : {"ADNutzer", "AnwenderNutzer", "RechnerNutzer", "filenameNutzer"})
-                    held.append({QString::fromLatin1(column), rows[QString::fromLatin1(column)].value()});
-                overwrite.append({rows["RowKey"].integer(), held});
+                overwrite.append({rows["RowKey"].integer(), heldIdentity(rows)});
             }
         }
         if (overwrite.isEmpty())

@@ -53,6 +53,14 @@ void setRow(db::Recordset& rows, const Row& row)
     rows.update();
 }
 
+QList<db::ColumnValue> heldIdentity(db::Recordset& rows)
+{
+    QList<db::ColumnValue> held;
+    for (const char* column : {"ADNutzer", "AnwenderNutzer", "RechnerNutzer", "filenameNutzer"})
+        held.append({QString::fromLatin1(column), rows[QString::fromLatin1(column)].value()});
+    return held;
+}
+
 QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values)
 {
     db::Recordset rows(connection,

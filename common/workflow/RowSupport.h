@@ -3,6 +3,7 @@
 // rewriting, the comment rule, and the boxes of a failed procedure.
 
 #include "common/workflow/Context.h"
+#include "platform/db/HeldRow.h"
 
 #include <QDateTime>
 #include <QString>
@@ -41,6 +42,10 @@ QString storedComment(const Context& context);
 void insertRow(const db::Connection& connection, const Row& row);
 // Overwrites all nine columns of the current row of an updatable CheckInOut recordset and stores it.
 void setRow(db::Recordset& rows, const Row& row);
+
+// Kind, user, computer and path of the current row of a CheckInOut recordset as stored:
+// what a later write by the row's number requires it still to hold.
+QList<db::ColumnValue> heldIdentity(db::Recordset& rows);
 
 // The row keys of the CheckInOut rows that match the condition, in the table's order.
 QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values);

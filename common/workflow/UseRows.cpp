@@ -1,5 +1,6 @@
 #include "common/workflow/UseRows.h"
 
+#include "common/workflow/RowSupport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/HeldRow.h"
 #include "platform/db/Recordset.h"
@@ -27,10 +28,7 @@ QList<UseRow> useRows(const db::Connection& connection, int kind, const QString&
                        rows["DateTimeNutzer"].isNull() ? QString()
                                                        : runtime::generalDateText(rows["DateTimeNutzer"].dateTime()),
                        rows["filenameNutzer"].textOrEmpty(), rows["KommentarNutzer"].textOrEmpty(),
-                       {{QStringLiteral("ADNutzer"), rows["ADNutzer"].value()},
-                        {QStringLiteral("AnwenderNutzer"), rows["AnwenderNutzer"].value()},
-                        {QStringLiteral("RechnerNutzer"), rows["RechnerNutzer"].value()},
-                        {QStringLiteral("filenameNutzer"), rows["filenameNutzer"].value()}}});
+                       heldIdentity(rows)});
     return result;
 }
 

@@ -19,7 +19,6 @@ struct Allowed {
     const char* reason;
 };
 const Allowed kAllowed[] = {
-    {"common/settings/UserGroupRows.cpp", "the group's rows are read in the write transaction the object holds"},
     {"common/records/DeleteDocumentEntry.cpp", "the row is found in the deletion's own transaction"},
     {"common/settings/ChangeTimeSignal.cpp", "the statement finds the number itself"},
     {"common/fileprops/LinkRows.cpp", "the link rows are read inside the caller's write transaction"},
