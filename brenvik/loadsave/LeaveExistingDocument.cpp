@@ -6,7 +6,6 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -39,9 +38,6 @@ void LeaveExistingDocument(BrenvikState& state, FormDozezazAZ& workbench)
         state.TaskRunning = false;
         workbench.LblDAZadaBestand[0]->setText(QStringLiteral(" Bestehendes Solid Edge-Dokument "));
         EmptyWorkbench(state, &workbench);
-        workbench.StatusBarDozezazAZ->setPanelText(2, QString());
-        workbench.StatusBarDozezazAZ->setPanelText(4, QString());
-        workbench.LblKopfStatus[0]->setFrameShape(QFrame::NoFrame);
         workbench.hooks.ShowStatusLabel(0, 0, QString());
         workbench.hooks.ShowToolbarBestandTop(QStringLiteral("NO"));
         workbench.hooks.ResetTopToolbarButtons();

@@ -354,7 +354,6 @@ void OrderPanel::WritePlotListFile(bool drawings)
     // An empty list writes only when this opening read the file: a stopped load leaves it.
     if (state_.PlotList->recordCount() == 0 && !workFileLines_[drawings ? 1 : 0])
         return;
-    const QString path = workFilePath(drawings, false);
     const WriteOutcome outcome = writeWorkFile(drawings, WhenEmpty::KeepFile);
     const QString title = QStringLiteral("Versand-/Plotauftrag");
     if (!outcome.refusedRows.isEmpty()) {
@@ -369,6 +368,7 @@ void OrderPanel::WritePlotListFile(bool drawings)
     if (!outcome.written) {
         state_.ui->focus(state_.MainWindow);
         state_.ui->inform(title, QStringLiteral("Fehler beim Schließen der Plotliste / Versandliste!"), ui::Icon::Warning);
+        const QString path = workFilePath(drawings, false);
         startup::ShowErrorBox(*state_.ui,
                               runtime::Error(75, state_.ui->programName(),
                                              QStringLiteral("Die Datei kann nicht geschrieben werden: ")
