@@ -2,6 +2,7 @@
 
 #include "brenvik/fileprops/LinkMessages.h"
 #include "brenvik/records/ConflictLines.h"
+#include "brenvik/records/WriteSteps.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/fileprops/LinkRows.h"
 #include "common/records/DocumentTypes.h"
@@ -15,6 +16,7 @@
 #include <QHash>
 
 #include <exception>
+#include <functional>
 
 namespace fileprops {
 
@@ -87,54 +89,81 @@ void addNewRow(BrenvikState& state, const LinkTable& table, const LinkOwner& own
     state.DbConnection.execute(sql, values);
 }
 
+// Prepares the links, then writes them in a transaction of their own; a failure is reported
+// with failureText, after the transaction rolled back.
+bool writeInOwnTransaction(BrenvikState& state, const QString& failureText,
+                           const std::function<ReplacementLinks()>& prepare)
+{
+    ReplacementLinks links;
+    try {
+        links = prepare();
+    } catch (const std::exception& caught) {
+        reportLinkFailure(state, startup::kModuleErrorTitle, failureText, caught);
+        return false;
+    }
+    return records::writeInOneTransaction(state, startup::kModuleErrorTitle, failureText,
+                                          [&] { WriteReplacementLinks(state, links); });
+}
+
 }  // namespace
+
+ReplacementLinks PrepareReplaceAssemblyLinks(BrenvikState& state, const QString& assembDokuBez,
+                                             const QString& assembRevBez, const QString& assembDateiname,
+                                             const QString& assembfilename, const QString& oldPath,
+                                             const QString& newPath)
+{
+    ReplacementLinks links;
+    const int type = records::DocTypeOfFile(oldPath, *state.ui, state.MainWindow);
+    if (type != 1 && type != 3 && type != 4 && type != 6)
+        return links;
+    links.table = type == 3 ? &kZusBauSubAss : &kZusBauPart;
+    links.firstOnly = type != 3;
+    links.driveForms = storedPathsInDriveForm(state, *links.table, assembDokuBez, assembRevBez);
+    links.owner = {assembDokuBez, assembRevBez, assembDateiname, drivePath(state, assembfilename)};
+    links.oldPath = oldPath;
+    links.newDrivePath = drivePath(state, newPath);
+    return links;
+}
+
+ReplacementLinks PrepareReplaceDraftLinks(BrenvikState& state, const QString& dokuBezDraft, const QString& revBezDraft,
+                                          const QString& dateinameDraft, const QString& filenameDraft,
+                                          const QString& oldPath, const QString& newPath)
+{
+    ReplacementLinks links;
+    links.table = &kVerbindungDraftPart;
+    links.driveForms = storedPathsInDriveForm(state, kVerbindungDraftPart, dokuBezDraft, revBezDraft);
+    links.owner = {dokuBezDraft, revBezDraft, dateinameDraft, drivePath(state, filenameDraft)};
+    links.oldPath = oldPath;
+    links.newDrivePath = drivePath(state, newPath);
+    return links;
+}
+
+void WriteReplacementLinks(BrenvikState& state, const ReplacementLinks& links)
+{
+    if (links.table == nullptr)
+        return;
+    deleteOldRows(state, *links.table, links.owner.DokuBez, links.owner.RevBez, links.oldPath, links.firstOnly,
+                  links.driveForms);
+    addNewRow(state, *links.table, links.owner, links.newDrivePath, links.driveForms);
+}
 
 bool WriteReplaceAssemblyLinks(BrenvikState& state, const QString& assembDokuBez, const QString& assembRevBez,
                                const QString& assembDateiname, const QString& assembfilename, const QString& oldPath,
                                const QString& newPath)
 {
-    const int type = records::DocTypeOfFile(oldPath, *state.ui, state.MainWindow);
-    if (type != 1 && type != 3 && type != 4 && type != 6)
-        return true;
-    const LinkTable& table = type == 3 ? kZusBauSubAss : kZusBauPart;
-    try {
-        const QHash<QString, QString> driveForms = storedPathsInDriveForm(state, table, assembDokuBez, assembRevBez);
-        const LinkOwner owner{assembDokuBez, assembRevBez, assembDateiname, drivePath(state, assembfilename)};
-        const QString newDrivePath = drivePath(state, newPath);
-        db::Transaction transaction(state.DbConnection);
-        deleteOldRows(state, table, assembDokuBez, assembRevBez, oldPath, type != 3, driveForms);
-        addNewRow(state, table, owner, newDrivePath, driveForms);
-        transaction.commit();
-        return true;
-    } catch (const std::exception& caught) {
-        reportLinkFailure(state, startup::kModuleErrorTitle,
-                          QStringLiteral("Fehler beim Eintrag Verweis aus 'Teil ersetzen'") + records::kLineBreak
-                              + QStringLiteral("in ZusBauPart oder ZusbauSubAss!"),
-                          caught);
-        return false;
-    }
+    return writeInOwnTransaction(state, kAssemblyLinksFailure, [&] {
+        return PrepareReplaceAssemblyLinks(state, assembDokuBez, assembRevBez, assembDateiname, assembfilename, oldPath,
+                                           newPath);
+    });
 }
 
 bool WriteReplaceDraftLinks(BrenvikState& state, const QString& dokuBezDraft, const QString& revBezDraft,
                             const QString& dateinameDraft, const QString& filenameDraft, const QString& oldPath,
                             const QString& newPath)
 {
-    try {
-        const QHash<QString, QString> driveForms =
-            storedPathsInDriveForm(state, kVerbindungDraftPart, dokuBezDraft, revBezDraft);
-        const LinkOwner owner{dokuBezDraft, revBezDraft, dateinameDraft, drivePath(state, filenameDraft)};
-        const QString newDrivePath = drivePath(state, newPath);
-        db::Transaction transaction(state.DbConnection);
-        deleteOldRows(state, kVerbindungDraftPart, dokuBezDraft, revBezDraft, oldPath, false, driveForms);
-        addNewRow(state, kVerbindungDraftPart, owner, newDrivePath, driveForms);
-        transaction.commit();
-        return true;
-    } catch (const std::exception& caught) {
-        reportLinkFailure(state, startup::kModuleErrorTitle,
-                          QStringLiteral("Fehler beim Eintrag Verweis aus 'Teil ersetzen' in VerbindungDraftPart!"),
-                          caught);
-        return false;
-    }
+    return writeInOwnTransaction(state, kDraftLinksFailure, [&] {
+        return PrepareReplaceDraftLinks(state, dokuBezDraft, revBezDraft, dateinameDraft, filenameDraft, oldPath, newPath);
+    });
 }
 
 }  // namespace fileprops

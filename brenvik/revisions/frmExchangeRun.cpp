@@ -17,6 +17,7 @@
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
@@ -187,6 +188,17 @@ bool frmExchange::writeReplacementRows(const QString& table)
     std::optional<records::WriteFailure> failure;
     bool replacementGone = false;
     try {
+        // The link rows' paths are put into drive form first: a share that is not mounted
+        // shows its boxes on the way, and no box may show inside the transaction.
+        fileprops::ReplacementLinks links;
+        const QString& linksFailure =
+            WhereUsedType == 2 ? fileprops::kDraftLinksFailure : fileprops::kAssemblyLinksFailure;
+        const auto prepare = WhereUsedType == 2 ? &fileprops::PrepareReplaceDraftLinks
+                                                : &fileprops::PrepareReplaceAssemblyLinks;
+        records::runOwnedStep(state_, startup::kModuleErrorTitle, linksFailure, [&] {
+            links = prepare(state_, dokuBez, revBez, TxtWhereUsedDateiname->text(), TxtWhereUsedfilename->text(),
+                            Txtfilename->text(), TxtfilenameExch->text());
+        });
         // The row, the change time and the link rows are written together or not at all,
         // so that a repeated click after a refusal writes each once; the replacement must
         // still stand when they are written.
@@ -196,11 +208,8 @@ bool frmExchange::writeReplacementRows(const QString& table)
             if (!records::UpdateRecordAfterReplace(state_, table, dokuBez, revBez))
                 return false;
             startup::WriteChangeTimeRow(state_, int16_t(WhereUsedType));
-            const auto writeLinks = WhereUsedType == 2 ? &fileprops::WriteReplaceDraftLinks
-                                                       : &fileprops::WriteReplaceAssemblyLinks;
-            if (!writeLinks(state_, dokuBez, revBez, TxtWhereUsedDateiname->text(), TxtWhereUsedfilename->text(),
-                            Txtfilename->text(), TxtfilenameExch->text()))
-                return false;
+            records::runOwnedStep(state_, startup::kModuleErrorTitle, linksFailure,
+                                  [&] { fileprops::WriteReplacementLinks(state_, links); });
             transaction.commit();
             return true;
         }
