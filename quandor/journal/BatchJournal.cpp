@@ -293,6 +293,13 @@ void BatchJournal::record(const QString& path, const QByteArray& before, const Q
         recorded_.append(path);
 }
 
+cad::BeforeWrite BatchJournal::recorder()
+{
+    return [this](const QString& path, const QByteArray& before, const QByteArray& after) {
+        record(path, before, after);
+    };
+}
+
 void BatchJournal::end()
 {
     if (!isOpen())
