@@ -320,7 +320,7 @@ void BatchJournal::end()
     try {
         deleteMarker(connection_, id_);
     } catch (const std::exception&) {
-        // A marker left behind names no journal any more; the next recovery removes it.
+        // A marker left behind names a journal that is gone, which no recovery looks for again.
     }
     lock_.reset();
     journal_.reset();
