@@ -68,9 +68,7 @@ bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dat
         log.BoxesDeferred = true;
         log.WritingFile = true;
         // The settled name goes into the file through the journal.
-        properties.setBeforeWrite([this](const QString& written, const QByteArray& before, const QByteArray& after) {
-            journal_.record(written, before, after);
-        });
+        properties.setBeforeWrite(journal_.recorder());
         const auto noJournal = qScopeGuard([&properties] { properties.setBeforeWrite({}); });
         const FileOutcome outcome = ImportOneFile(context_, properties, dateiname);
         log.WritingFile = false;

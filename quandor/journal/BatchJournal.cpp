@@ -206,8 +206,10 @@ void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJourna
     const os::OpenFolder journal = journals.openFolder(name);
     QByteArray keptCopies;
     QString kept;
+    bool unreadCopy = false;  // former bytes that could not be read, of a file not put back
     {
         const os::OpenFile copies = journal.openFile(kCopiesFile);
+        unreadCopy = !copies.isOpen() && journal.kind(kCopiesFile) == os::EntryKind::File;
         QByteArray before;
         for (const Entry& entry : entriesOf(journal, copies)) {
             switch (putBack(copies, entry, before, leftovers)) {
@@ -222,10 +224,17 @@ void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJourna
                 if (readAt(copies, entry.at, entry.formerSize, before)) {
                     keptCopies += copyRecord(entry.path, before, entry.written.front());
                     kept += listLines(entry);
+                } else {
+                    unreadCopy = true;
                 }
                 break;
             }
         }
+    }
+    // With former bytes it could not read, the journal stays whole: the next put-back tries again.
+    if (unreadCopy) {
+        recovery.keptJournals.append(journal.path());
+        return;
     }
     if (keptCopies.isEmpty()) {
         // The name goes first: a journal without it is a removal cut short and puts nothing back.
@@ -293,6 +302,13 @@ void BatchJournal::record(const QString& path, const QByteArray& before, const Q
         recorded_.append(path);
 }
 
+cad::BeforeWrite BatchJournal::recorder()
+{
+    return [this](const QString& path, const QByteArray& before, const QByteArray& after) {
+        record(path, before, after);
+    };
+}
+
 void BatchJournal::end()
 {
     if (!isOpen())
@@ -304,7 +320,7 @@ void BatchJournal::end()
     try {
         deleteMarker(connection_, id_);
     } catch (const std::exception&) {
-        // A marker left behind names no journal any more; the next recovery removes it.
+        // A marker left behind names a journal that is gone, which no recovery looks for again.
     }
     lock_.reset();
     journal_.reset();

@@ -12,6 +12,7 @@
 // put-back serves a run whose commit failed. Every run has a journal folder of its own,
 // so that journals of several databases wait side by side until their database is open.
 
+#include "platform/cad/BeforeWrite.h"
 #include "platform/db/Connection.h"
 
 #include <QByteArray>
@@ -44,6 +45,8 @@ public:
     // Notes that path, holding before, is about to be replaced with after: the first
     // time in the run with a copy of before. Throws when the note cannot be made.
     void record(const QString& path, const QByteArray& before, const QByteArray& after);
+    // What a save tells before it replaces its file: record()ed in this journal.
+    cad::BeforeWrite recorder();
     // Removes the journal and its marker after the run committed.
     void end();
 

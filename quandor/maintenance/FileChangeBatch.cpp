@@ -31,9 +31,7 @@ void FileChangeBatch::beginFile()
 
 cad::BeforeWrite FileChangeBatch::beforeWrite()
 {
-    return [this](const QString& path, const QByteArray& before, const QByteArray& after) {
-        journal_.record(path, before, after);
-    };
+    return journal_.recorder();
 }
 
 void FileChangeBatch::fileDone()
