@@ -270,10 +270,6 @@ namespace open_folder {
         return true;
     }
 
-    // Whether a file of a shared folder has a second name: a hard link made there by
-    // another user reaches a file of whoever reads or writes it.
-    bool hasSecondName(const struct stat& status) { return status.st_nlink > 1; }
-
     // Opens the regular file name of folder (or the path name with AT_FDCWD) to read,
     // never following a link in its last step and never waiting on a fifo; in a folder of
     // the door a file with a second name is refused too.
@@ -428,6 +424,16 @@ namespace open_folder {
     }
 
 }  // namespace open_folder
+
+bool isEntryName(const QString& name)
+{
+    return open_folder::isName(name);
+}
+
+bool hasSecondName(const struct stat& status)
+{
+    return status.st_nlink > 1;
+}
 
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept
 {
@@ -694,7 +700,7 @@ WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) co
     open_folder::Fd fd(::openat(fd_, open_folder::encoded(name).constData(),
                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || open_folder::hasSecondName(status))
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || hasSecondName(status))
         return WriteOutcome::Failed;
     return open_folder::writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 ? WriteOutcome::Done : WriteOutcome::Failed;
 }
