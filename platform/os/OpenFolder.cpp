@@ -204,12 +204,16 @@ namespace open_folder {
         return S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
     }
 
+    // The order of names: letter case ignored, then by case so that the order is total.
+    bool lessNoCase(const QString& a, const QString& b)
+    {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    }
+
     void sortNoCase(QStringList& names)
     {
-        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-            const int order = a.compare(b, Qt::CaseInsensitive);
-            return order != 0 ? order < 0 : a < b;
-        });
+        std::sort(names.begin(), names.end(), lessNoCase);
     }
 
     // Whether the entries of the folder's file system carry the inode numbers that a look
@@ -240,10 +244,8 @@ namespace open_folder {
         }
         std::vector<qsizetype> order(size_t(entries.files.size()));
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
-            const int byCase = entries.files[a].compare(entries.files[b], Qt::CaseInsensitive);
-            return byCase != 0 ? byCase < 0 : entries.files[a] < entries.files[b];
-        });
+        std::sort(order.begin(), order.end(),
+                  [&entries](qsizetype a, qsizetype b) { return lessNoCase(entries.files[a], entries.files[b]); });
         QStringList files;
         std::vector<FileIdentity> identities;
         files.reserve(entries.files.size());
