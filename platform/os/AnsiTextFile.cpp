@@ -15,12 +15,6 @@ namespace os {
 
 namespace {
 
-    // A name that stays in its folder.
-    bool isPlainName(const QString& name)
-    {
-        return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'));
-    }
-
     // The characters of Windows-1252 from 0x80 to 0x9F; 0 where the code page has none.
     constexpr std::array<char16_t, 32> kHighControlRange{
         0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -105,7 +99,7 @@ bool AnsiTextWriter::create(const QString& path)
 bool AnsiTextWriter::create(const OpenFolder& folder, const QString& name)
 {
     close();
-    if (!folder.isOpen() || !isPlainName(name))
+    if (!folder.isOpen() || !isEntryName(name))
         return false;
     return take(::openat(folder.fd(), QFile::encodeName(name).constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -119,7 +113,7 @@ bool AnsiTextWriter::rewrite(const QString& path)
 bool AnsiTextWriter::rewrite(const OpenFolder& folder, const QString& name)
 {
     close();
-    if (!folder.isOpen() || !isPlainName(name))
+    if (!folder.isOpen() || !isEntryName(name))
         return false;
     return rewriteAt(folder.fd(), QFile::encodeName(name));
 }
@@ -133,8 +127,10 @@ bool AnsiTextWriter::rewriteAt(int folder, const QByteArray& name)
     const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    // Looked at again on the open file, which is only then emptied.
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0) {
+    // Looked at again on the open file, which is only then emptied; in a folder of the door
+    // a file with a second name is never emptied.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (folder != AT_FDCWD && hasSecondName(status))
+        || ::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return false;
     }

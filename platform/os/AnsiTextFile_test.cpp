@@ -1,11 +1,15 @@
 #include "platform/os/AnsiTextFile.h"
 
+#include "platform/os/OpenFolder.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +66,30 @@ TEST(AnsiTextFile, RewriteEmptiesOnlyARegularFileAndNeverWaitsOrFollows)
     ASSERT_TRUE(writer.rewrite(dir.filePath(QStringLiteral("frisch.txt"))));
     writer.close();
     EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("frisch.txt"))), QByteArray());
+}
+
+TEST(AnsiTextFile, RewriteInAFolderOfTheDoorNeverEmptiesAFileWithASecondName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("geteilt")));
+    const QString outside = dir.filePath(QStringLiteral("fremd.txt"));
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("fremd");
+    }
+    ASSERT_EQ(::link(QFile::encodeName(outside).constData(),
+                     QFile::encodeName(dir.filePath(QStringLiteral("geteilt/protokoll.txt"))).constData()),
+              0);
+    const os::OpenFolder shared = os::OpenFolder::openRoot(dir.filePath(QStringLiteral("geteilt")));
+    os::AnsiTextWriter writer;
+    EXPECT_FALSE(writer.rewrite(shared, QStringLiteral("protokoll.txt")));
+    EXPECT_EQ(contentOf(outside), QByteArray("fremd"));
+    EXPECT_FALSE(writer.rewrite(shared, QStringLiteral("..")));
+    ASSERT_TRUE(writer.rewrite(shared, QStringLiteral("neu.txt")));
+    ASSERT_TRUE(writer.writeLine(QStringLiteral("neu")));
+    writer.close();
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("geteilt/neu.txt"))), QByteArray("neu\r\n"));
 }
 
 TEST(AnsiTextFile, CreateRefusesAnExistingFile)

@@ -204,12 +204,16 @@ namespace open_folder {
         return S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
     }
 
+    // The order of names: letter case ignored, then by case so that the order is total.
+    bool lessNoCase(const QString& a, const QString& b)
+    {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    }
+
     void sortNoCase(QStringList& names)
     {
-        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-            const int order = a.compare(b, Qt::CaseInsensitive);
-            return order != 0 ? order < 0 : a < b;
-        });
+        std::sort(names.begin(), names.end(), lessNoCase);
     }
 
     // Whether the entries of the folder's file system carry the inode numbers that a look
@@ -240,10 +244,8 @@ namespace open_folder {
         }
         std::vector<qsizetype> order(size_t(entries.files.size()));
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
-            const int byCase = entries.files[a].compare(entries.files[b], Qt::CaseInsensitive);
-            return byCase != 0 ? byCase < 0 : entries.files[a] < entries.files[b];
-        });
+        std::sort(order.begin(), order.end(),
+                  [&entries](qsizetype a, qsizetype b) { return lessNoCase(entries.files[a], entries.files[b]); });
         QStringList files;
         std::vector<FileIdentity> identities;
         files.reserve(entries.files.size());
@@ -269,10 +271,6 @@ namespace open_folder {
         }
         return true;
     }
-
-    // Whether a file of a shared folder has a second name: a hard link made there by
-    // another user reaches a file of whoever reads or writes it.
-    bool hasSecondName(const struct stat& status) { return status.st_nlink > 1; }
 
     // Opens the regular file name of folder (or the path name with AT_FDCWD) to read,
     // never following a link in its last step and never waiting on a fifo; in a folder of
@@ -428,6 +426,16 @@ namespace open_folder {
     }
 
 }  // namespace open_folder
+
+bool isEntryName(const QString& name)
+{
+    return open_folder::isName(name);
+}
+
+bool hasSecondName(const struct stat& status)
+{
+    return status.st_nlink > 1;
+}
 
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept
 {
@@ -694,7 +702,7 @@ WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) co
     open_folder::Fd fd(::openat(fd_, open_folder::encoded(name).constData(),
                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || open_folder::hasSecondName(status))
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || hasSecondName(status))
         return WriteOutcome::Failed;
     return open_folder::writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 ? WriteOutcome::Done : WriteOutcome::Failed;
 }

@@ -13,7 +13,15 @@
 #include <utility>
 #include <vector>
 
+struct stat;
+
 namespace os {
+
+// Whether name names one entry of a folder: not empty, "." or "..", without "/" or NUL.
+bool isEntryName(const QString& name);
+// Whether the file of status has a second name: in a folder that others write, a hard link
+// made there by another user reaches a file of whoever reads or writes it, so it is refused.
+bool hasSecondName(const struct stat& status);
 
 // Which file stands under a name: its device and inode, the same for every hard link to it.
 struct FileIdentity {
