@@ -41,13 +41,6 @@ namespace desktop_opener {
 
 }  // namespace desktop_opener
 
-bool opensAsDocument(const QString& path)
-{
-    const PathParts parts = splitPath(path);
-    const OpenFile file = OpenFolder::openRoot(parts.folder).openFile(parts.name);
-    return file.isOpen() && isDocument(file, parts.name);
-}
-
 OpenResult openWithDesktop(const QString& path)
 {
     const PathParts parts = splitPath(path);

@@ -10,14 +10,10 @@ namespace os {
 
 enum class OpenResult { Started, Missing, Refused, NotStarted };
 
-// True when the file at path (opened without following a link in its last step) may be
-// handed to the desktop's opener: a regular file whose type is nothing the desktop would
-// run (a program, script, desktop entry, installer package, Windows program or shortcut),
-// judged by its content (whatever its name says) and by its name, never by its mode bits.
-bool opensAsDocument(const QString& path);
-
-// Hands a private copy of the file at path to the desktop's opener, judged as
-// opensAsDocument judges. Missing: no file there; Refused: a link, or a type the desktop
+// Hands a private copy of the file at path to the desktop's opener, when the copy is a
+// regular file whose type is nothing the desktop would run (a program, script, desktop
+// entry, installer package, Windows program or shortcut), judged by its content and by its
+// name, never by its mode bits. Missing: no file there; Refused: a link, or a type the desktop
 // would run, which is never opened; NotStarted: the copy could not be made, the opener
 // could not be run, or it found or started no program for the file. The copies stay while
 // the program that made them runs and go with a later opening after it has ended.

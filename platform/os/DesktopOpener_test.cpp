@@ -1,7 +1,9 @@
 #include "platform/os/DesktopOpener.h"
 
+#include "platform/os/DocumentJudge.h"
 #include "platform/os/Folders.h"
 #include "platform/os/InstanceLock.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/OpenedCopies.h"
 #include "testing/core/KelvanaTest.h"
 
@@ -19,6 +21,14 @@
 namespace {
 
 class DesktopOpenerTest : public KelvanaTest {};
+
+// Whether the file at path, opened as the opener opens it, is judged a document.
+bool opensAsDocument(const QString& path)
+{
+    const os::PathParts parts = os::splitPath(path);
+    const os::OpenFile file = os::OpenFolder::openRoot(parts.folder).openFile(parts.name);
+    return file.isOpen() && os::isDocument(file, parts.name);
+}
 
 // A Windows program's start: the DOS header whose e_lfanew points at "PE\0\0".
 QByteArray windowsProgram()
@@ -69,12 +79,12 @@ TEST_F(DesktopOpenerTest, OnlyDocumentsOpenJudgedByTheirContentAndTheirNamesType
         // As every file of a Windows share mounted with file_mode=0755 or of a USB stick.
         ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        EXPECT_EQ(os::opensAsDocument(path), c.opens) << c.name;
+        EXPECT_EQ(opensAsDocument(path), c.opens) << c.name;
     }
-    EXPECT_FALSE(os::opensAsDocument(rootPath(QStringLiteral("fehlt.txt"))));
-    EXPECT_FALSE(os::opensAsDocument(root()));
+    EXPECT_FALSE(opensAsDocument(rootPath(QStringLiteral("fehlt.txt"))));
+    EXPECT_FALSE(opensAsDocument(root()));
     ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("Notiz.txt")), rootPath(QStringLiteral("Verweis.txt"))));
-    EXPECT_FALSE(os::opensAsDocument(rootPath(QStringLiteral("Verweis.txt"))));
+    EXPECT_FALSE(opensAsDocument(rootPath(QStringLiteral("Verweis.txt"))));
 }
 
 // The desktop's program registry of the test alone: one program for text files when
