@@ -10,6 +10,7 @@
 #include "common/orders/PasswordGenerator.h"
 #include "common/orders/PasswordLength.h"
 #include "common/secrets/ZipPasswordSeal.h"
+#include "common/secrets/ZipSettingsRow.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
@@ -35,13 +36,6 @@ namespace zip_tab {
 const QString kLengthTitle = QStringLiteral("Länge des Passworts");
 
 // The compression words, indexed like ZipLevel and the options.
-const QStringList& compressionWords()
-{
-    static const QStringList words{QStringLiteral("Normal"), QStringLiteral("Maximum"), QStringLiteral("Minimum"),
-                                   QStringLiteral("Schnell")};
-    return words;
-}
-
 }  // namespace zip_tab
 
 void MailTask::createZipTab()
@@ -57,7 +51,7 @@ void MailTask::createZipTab()
     auto* levels = new QGroupBox(QStringLiteral("Kompressionsstufen beim Zippen"), tab);
     auto* levelLayout = new QHBoxLayout(levels);
     for (int i = 0; i < int(OpCprLevel.size()); ++i) {
-        OpCprLevel[size_t(i)] = new QRadioButton(zip_tab::compressionWords().at(i), levels);
+        OpCprLevel[size_t(i)] = new QRadioButton(secrets::kZipLevelWords.at(i), levels);
         levelLayout->addWidget(OpCprLevel[size_t(i)]);
     }
     OpCprLevel[size_t(qBound(0, int(state_.ZipLevel), 3))]->setChecked(true);
@@ -125,16 +119,7 @@ void MailTask::CmPassword_Click(int index)
         return;
     }
     try {
-        const secrets::ZipPasswordSeal seal(state_.DbConnection);
-        db::Recordset rows(state_.DbConnection,
-                           QStringLiteral("SELECT * FROM Ini WHERE Feld1 = ? AND Feld2 = ?"),
-                           {state_.UserName, secrets::kZipGroup}, db::LockType::Optimistic);
-        if (rows.recordCount() == 0)
-            return;
-        rows.moveFirst();
-        rows[QStringLiteral("Feld3")].setValue(zip_tab::compressionWords().value(state_.ZipLevel));
-        rows[QStringLiteral("Feld4")].setValue(seal.seal(password));
-        rows.update();
+        secrets::storeZipSettings(state_.DbConnection, state_.UserName, state_.ZipLevel, password);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, &workbench_, QStringLiteral("ZIP-Daten"),
                                QStringLiteral("Fehler beim Speichern der Zip-Daten!"), caught);

@@ -2,6 +2,7 @@
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "common/settings/IniRows.h"
+#include "common/settings/UserGroupRows.h"
 #include "platform/crypto/SecretBox.h"
 #include "platform/db/Recordset.h"
 
@@ -42,6 +43,18 @@ ZipSettings readZipSettings(const db::Connection& connection, const QString& use
     if (row.editMode() != db::EditMode::None)
         row.update();
     return read;
+}
+
+bool storeZipSettings(const db::Connection& connection, const QString& userName, int level, const QString& password)
+{
+    const ZipPasswordSeal seal(connection);
+    settings::UserGroupRows write(connection, userName, kZipGroup);
+    if (write.rows().recordCount() == 0)
+        return false;
+    write.set({{QStringLiteral("Feld3"), kZipLevelWords.value(level, kZipLevelWords.first())},
+               {QStringLiteral("Feld4"), seal.seal(password)}});
+    write.commit();
+    return true;
 }
 
 }  // namespace secrets

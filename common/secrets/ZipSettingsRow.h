@@ -30,4 +30,8 @@ struct ZipSettings {
 // sealed default password. A missing key file or default row throws runtime::Error.
 ZipSettings readZipSettings(const db::Connection& connection, const QString& userName);
 
+// Writes level's compression word and the sealed password into the user's 'ZipDaten' row,
+// read and written under one write lock; false when the user has no such row.
+bool storeZipSettings(const db::Connection& connection, const QString& userName, int level, const QString& password);
+
 }  // namespace secrets

@@ -9,7 +9,6 @@
 #include "common/secrets/ZipPasswordSeal.h"
 #include "common/secrets/ZipSettingsRow.h"
 #include "common/settings/OutputDefaultsRows.h"
-#include "common/settings/UserGroupRows.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/Ui.h"
 #include "tormida/startup/TormidaState.h"
@@ -111,13 +110,7 @@ void OrderPanel::storeZipSettings()
                           ui::Icon::Warning);
         return;
     }
-    const secrets::ZipPasswordSeal seal(state_.DbConnection);
-    settings::UserGroupRows write(state_.DbConnection, state_.UserName, secrets::kZipGroup);
-    if (write.rows().recordCount() == 0)
-        return;
-    write.set({{QStringLiteral("Feld3"), secrets::kZipLevelWords.value(state_.ZipLevel, secrets::kZipLevelWords.first())},
-               {QStringLiteral("Feld4"), seal.seal(password)}});
-    write.commit();
+    secrets::storeZipSettings(state_.DbConnection, state_.UserName, state_.ZipLevel, password);
 }
 
 void OrderPanel::generatePassword()
