@@ -12,4 +12,10 @@ namespace cad {
 
 using BeforeWrite = std::function<void(const QString& path, const QByteArray& before, const QByteArray& after)>;
 
+class LockedFile;
+// What takes over a saved file whose new bytes are only staged beside it (LockedFile::stage),
+// so that it places them once the journal that knows of them has reached the disk. Holding
+// the file keeps it locked; a throw drops the staged bytes and fails the save.
+using TakeStaged = std::function<void(LockedFile&& staged)>;
+
 }  // namespace cad

@@ -5,6 +5,15 @@
 
 namespace cad {
 
+namespace {
+
+runtime::Error notOpen()
+{
+    return runtime::Error(errors::NotOpen, FilePropertiesSource, QStringLiteral("Es ist keine Datei geöffnet."));
+}
+
+}  // namespace
+
 FileProperties::FileProperties() = default;
 FileProperties::~FileProperties() = default;
 
@@ -27,8 +36,7 @@ QString FileProperties::path() const
 PropertyStorage& FileProperties::storage()
 {
     if (!storage_)
-        throw runtime::Error(errors::NotOpen, FilePropertiesSource,
-                             QStringLiteral("Es ist keine Datei geöffnet."));
+        throw notOpen();
     return *storage_;
 }
 
@@ -61,11 +69,22 @@ void FileProperties::save()
     const CompoundFile::Changes changes = sets.changedStreams();
     if (changes.empty())
         return;
+    // A file handed over staged is not open here any more.
+    if (!file_)
+        throw notOpen();
     const QByteArray before = file_->readAll();
     const QByteArray after = CompoundFile(before, FilePropertiesSource).rewritten(changes);
     if (beforeWrite_)
         beforeWrite_(file_->path(), before, after);
-    file_->replace(after);
+    if (!takeStaged_) {
+        file_->replace(after);
+        sets.markSaved();
+        return;
+    }
+    file_->stage(after);
+    LockedFile staged = std::move(*file_);
+    file_.reset();
+    takeStaged_(std::move(staged));
     sets.markSaved();
 }
 

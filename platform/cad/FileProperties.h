@@ -49,7 +49,13 @@ public:
     void save();
     // Has every later save() call beforeWrite before it replaces the file, whichever file
     // is open then, until another is set (an empty one ends it).
-    void setBeforeWrite(BeforeWrite beforeWrite) { beforeWrite_ = std::move(beforeWrite); }
+    // With takeStaged, a save only stages the new bytes and hands the file to takeStaged,
+    // which places them; the sets stay readable, the file is no longer open here.
+    void setBeforeWrite(BeforeWrite beforeWrite, TakeStaged takeStaged = {})
+    {
+        beforeWrite_ = std::move(beforeWrite);
+        takeStaged_ = std::move(takeStaged);
+    }
     // Releases the file and its lock, dropping unsaved changes.
     void close();
 
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<PropertyStorage> storage_;
     bool readOnly_ = true;
     BeforeWrite beforeWrite_;
+    TakeStaged takeStaged_;
 };
 
 }  // namespace cad

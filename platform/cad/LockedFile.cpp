@@ -64,6 +64,15 @@ bool namesSameFile(const QByteArray& path, const struct stat& opened)
     return ::stat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
+// True when path itself (no link followed) is the file open in fd.
+bool isNameOf(const QByteArray& path, int fd)
+{
+    struct stat named {};
+    struct stat opened {};
+    return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
 runtime::Error lockedError(const QString& source, const QString& path)
 {
     return runtime::Error(errors::AccessDenied, source,
@@ -112,22 +121,17 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Writes bytes into a new locked file beside target and renames it over target; returns
-// the open descriptor of the file now at target, or -1.
-int writeBeside(const QString& target, const QByteArray& bytes, const struct stat& mode)
+// Writes bytes into a new locked file beside target, given mode's permissions; returns its
+// open descriptor and its path in temporaryPath, or -1 (nothing left behind).
+int writeBeside(const QString& target, const QByteArray& bytes, const struct stat& mode, QString& temporaryPath)
 {
-    QString temporaryPath;
     const int fd = createTemporaryBeside(target, temporaryPath);
     if (fd < 0)
         return -1;
-    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
-    const bool done = writeAll(fd, bytes)
-        && ::fchmod(fd, mode.st_mode & 07777) == 0
-        && ::rename(temporaryName.constData(), QFile::encodeName(target).constData()) == 0;
-    if (!done) {
+    if (!writeAll(fd, bytes) || ::fchmod(fd, mode.st_mode & 07777) != 0) {
         const int saved = errno;
         ::close(fd);
-        ::unlink(temporaryName.constData());
+        ::unlink(QFile::encodeName(temporaryPath).constData());
         errno = saved;
         return -1;
     }
@@ -259,7 +263,9 @@ void LockedFile::removeLeftovers(const QString& path)
 
 LockedFile::LockedFile(LockedFile&& other) noexcept
     : path_(std::move(other.path_)), target_(std::move(other.target_)), fd_(std::exchange(other.fd_, -1)),
-      size_(other.size_), access_(other.access_), source_(std::move(other.source_))
+      size_(other.size_), access_(other.access_), source_(std::move(other.source_)),
+      stagedFd_(std::exchange(other.stagedFd_, -1)), stagedPath_(std::move(other.stagedPath_)),
+      stagedSize_(other.stagedSize_)
 {
 }
 
@@ -273,6 +279,9 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
         size_ = other.size_;
         access_ = other.access_;
         source_ = std::move(other.source_);
+        stagedFd_ = std::exchange(other.stagedFd_, -1);
+        stagedPath_ = std::move(other.stagedPath_);
+        stagedSize_ = other.stagedSize_;
     }
     return *this;
 }
@@ -284,9 +293,23 @@ LockedFile::~LockedFile()
 
 void LockedFile::closeFile()
 {
+    dropStaged();
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+}
+
+void LockedFile::dropStaged()
+{
+    if (stagedFd_ < 0)
+        return;
+    // Only our own temporary file goes: the folder may be another's.
+    const QByteArray name = QFile::encodeName(stagedPath_);
+    if (isNameOf(name, stagedFd_))
+        ::unlink(name.constData());
+    ::close(stagedFd_);
+    stagedFd_ = -1;
+    stagedPath_.clear();
 }
 
 QByteArray LockedFile::readAll() const
@@ -314,18 +337,63 @@ QByteArray LockedFile::readAll() const
 
 void LockedFile::replace(const QByteArray& bytes)
 {
+    stage(bytes);
+    place();
+}
+
+void LockedFile::stage(const QByteArray& bytes)
+{
     if (access_ != Access::Write)
         throw runtime::Error(errors::InvalidCall, source_,
                              QStringLiteral("Die Datei ist nur zum Lesen geöffnet: ") + path_);
+    dropStaged();
     struct stat status {};
     if (::fstat(fd_, &status) != 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
-    const int fd = writeBeside(target_, bytes, status);
-    if (fd < 0)
+    stagedFd_ = writeBeside(target_, bytes, status, stagedPath_);
+    if (stagedFd_ < 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
-    closeFile();
-    fd_ = fd;
-    size_ = bytes.size();
+    stagedSize_ = bytes.size();
+}
+
+void LockedFile::place()
+{
+    if (stagedFd_ < 0)
+        return;
+    // A staged file waits a while: whatever took its name meanwhile is never placed.
+    const QByteArray staged = QFile::encodeName(stagedPath_);
+    if (!isNameOf(staged, stagedFd_)) {
+        dropStaged();
+        throw runtime::Error(errors::FileAccess, source_,
+                             QStringLiteral("Datei kann nicht geschrieben werden: ") + path_);
+    }
+    if (::rename(staged.constData(), QFile::encodeName(target_).constData()) != 0) {
+        const runtime::Error error =
+            systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
+        dropStaged();
+        throw error;
+    }
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = std::exchange(stagedFd_, -1);
+    stagedPath_.clear();
+    size_ = stagedSize_;
+}
+
+LockedFile::Identity LockedFile::identity() const
+{
+    struct stat status {};
+    if (fd_ < 0 || ::fstat(fd_, &status) != 0)
+        return {};
+    return {quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+LockedFile::Identity LockedFile::identityOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {quint64(status.st_dev), quint64(status.st_ino)};
 }
 
 void LockedFile::admitCopies()

@@ -55,10 +55,30 @@ public:
     // over that file, so a link the path went through stays a link. The lock moves to the
     // new file. Needs Write access.
     void replace(const QByteArray& bytes);
+    // The first half of replace(): the bytes stand in their temporary file, the file keeps
+    // its content and its lock until place(). A replacement staged before is dropped;
+    // one never placed is removed when the file is closed.
+    void stage(const QByteArray& bytes);
+    // The second half of replace(): the staged bytes take the file's place; nothing
+    // happens without any. A failure drops them and throws, the file keeps its content.
+    void place();
+
+    // Which file a name stands for: device and inode; zero for none.
+    struct Identity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    // The file the lock holds now.
+    Identity identity() const;
+    // The file path leads to now (links followed); zero when there is none.
+    static Identity identityOf(const QString& path);
 
 private:
     LockedFile(QString path, int fd, Access access, QString source);
     void closeFile();
+    // Removes a staged replacement that was not placed.
+    void dropStaged();
 
     QString path_;
     // The file the lock holds, with the links on the way to it resolved.
@@ -68,6 +88,10 @@ private:
     qsizetype size_ = 0;
     Access access_ = Access::Read;
     QString source_;
+    // A replacement written beside the file and not placed yet (stage()).
+    int stagedFd_ = -1;
+    QString stagedPath_;
+    qsizetype stagedSize_ = 0;
 };
 
 }  // namespace cad

@@ -73,6 +73,47 @@ TEST_F(LockedFileTest, ReplaceRenamesANewFileOverTheOldOneAndKeepsModeAndLock)
     EXPECT_EQ(file.readAll(), QByteArray("neu"));
 }
 
+// A staged replacement stays beside the file, which keeps its bytes and its lock, until it
+// is placed; one dropped, or whose temporary file someone else took meanwhile, leaves the
+// file as it was and nothing beside it.
+TEST_F(LockedFileTest, AStagedReplacementTakesTheFilesPlaceOnlyWhenPlacedAndAsItWasWritten)
+{
+    const auto folder = [this] { return QDir(root()).entryList(QDir::Files | QDir::Hidden); };
+    const auto readPath = [this] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+        const LockedFile::Identity before = file.identity();
+        file.stage("neu");
+        EXPECT_EQ(readPath(), QByteArray("alt"));
+        EXPECT_EQ(folder().size(), 2);
+        EXPECT_EQ(openError(LockedFile::Access::Write), errors::AccessDenied);
+        file.place();
+        EXPECT_EQ(readPath(), QByteArray("neu"));
+        EXPECT_EQ(file.identity(), LockedFile::identityOf(path));
+        EXPECT_NE(file.identity(), before);
+        EXPECT_EQ(openError(LockedFile::Access::Write), errors::AccessDenied);
+    }
+    {
+        LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+        file.stage("verworfen");
+    }
+    EXPECT_EQ(readPath(), QByteArray("neu"));
+    EXPECT_EQ(folder(), QStringList({"Teil.par"}));
+
+    LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+    file.stage("eigen");
+    const QString staged = rootPath(folder().first());
+    ASSERT_NE(staged, path);
+    QFile::remove(staged);
+    LockedFile::write(staged, "fremd", QString());
+    EXPECT_THROW(file.place(), runtime::Error);
+    EXPECT_EQ(readPath(), QByteArray("neu"));
+    EXPECT_EQ(folder().size(), 2) << "the other's file under the staged name was removed";
+}
+
 // A document reached through a link is replaced in its own folder, under the lock on it:
 // the link stays a link and names the new content.
 TEST_F(LockedFileTest, ReplacingThroughALinkWritesTheDocumentItNames)

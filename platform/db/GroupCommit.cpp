@@ -20,13 +20,15 @@ void GroupCommit::beginItem()
     items_ = 0;
 }
 
-bool GroupCommit::itemDone()
+bool GroupCommit::itemDone(const std::function<void()>& beforeCommit)
 {
     if (!batch_)
         return false;
     ++items_;
     if (items_ < maxItems_ && std::chrono::steady_clock::now() - begun_ < maxAge_)
         return false;
+    if (beforeCommit)
+        beforeCommit();
     commit();
     return true;
 }
@@ -42,6 +44,11 @@ void GroupCommit::commit()
         batch_.reset();
         throw;
     }
+    batch_.reset();
+}
+
+void GroupCommit::rollback()
+{
     batch_.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/Transaction.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -24,11 +25,14 @@ public:
     // rolled the open batch back by itself (after a failure of the disk): its items are lost.
     void beginItem();
     // Counts a finished item, whether its savepoint was released or rolled back; commits
-    // the batch when it is due. True when it committed.
-    bool itemDone();
+    // the batch when it is due, right after beforeCommit (whose throw leaves the batch
+    // open). True when it committed.
+    bool itemDone(const std::function<void()>& beforeCommit = {});
     // Commits the open batch now; nothing happens without one. When the commit fails, the
     // batch is rolled back and its items are lost.
     void commit();
+    // Rolls the open batch back now; its items are lost. Nothing happens without one.
+    void rollback();
 
 private:
     // Fails, and forgets the batch, when it is no longer open in the database.

@@ -695,7 +695,7 @@ WriteOutcome OpenFolder::publish(const QString& name, const QByteArray& bytes) c
     return open_folder::placeNew(fd_, name, bytes, -1);
 }
 
-WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) const
+WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes, Sync sync) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
         return WriteOutcome::Failed;
@@ -704,7 +704,15 @@ WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes) co
     struct stat status {};
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || hasSecondName(status))
         return WriteOutcome::Failed;
-    return open_folder::writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 ? WriteOutcome::Done : WriteOutcome::Failed;
+    return open_folder::writeAll(fd.get(), bytes) && (sync == Sync::Later || ::fsync(fd.get()) == 0)
+               ? WriteOutcome::Done
+               : WriteOutcome::Failed;
+}
+
+bool OpenFolder::syncFile(const QString& name) const
+{
+    const OpenFile file = openFile(name);
+    return file.isOpen() && ::fsync(file.fd()) == 0;
 }
 
 WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name, Sync sync) const

@@ -61,8 +61,9 @@ struct FileBytes {
 // How a write or a rename ended. Taken: the name was in use (a dangling link counts) and is left as it was.
 enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
 
-// When a copy is written to the disk: before its name appears, or (Later) by the caller's
-// syncFileSystem() at the end of a run of copies; a crash before then may leave a copy short.
+// When a copy or an append is written to the disk: before the call returns (for a copy:
+// before its name appears), or (Later) by the caller's syncFileSystem() at the end of a run
+// of copies or its syncFile() of the appended file; a crash before then may leave it short.
 enum class Sync { Now, Later };
 
 // A regular file the door opened to read: the descriptor, closed when it goes.
@@ -147,7 +148,10 @@ public:
     WriteOutcome publish(const QString& name, const QByteArray& bytes) const;
     // Appends bytes to the regular file name, creating it when missing; Failed when name
     // is a link, a fifo, a file with a second name or anything else.
-    WriteOutcome append(const QString& name, const QByteArray& bytes) const;
+    WriteOutcome append(const QString& name, const QByteArray& bytes, Sync sync = Sync::Now) const;
+    // Writes the regular file name (never a link, a fifo or a file with a second name) to
+    // the disk; false when that failed.
+    bool syncFile(const QString& name) const;
     // Copies the regular file at sourcePath (outside the door: a link in its last step is
     // refused) into a new file name here; Taken when name is in use.
     WriteOutcome copyIn(const QString& sourcePath, const QString& name, Sync sync = Sync::Now) const;

@@ -264,6 +264,7 @@ void BatchJournal::begin()
 {
     id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     broken_ = false;
+    unsyncedCopies_ = unsyncedList_ = false;
     recorded_.clear();
     try {
         const os::OpenFolder journals = journalsIn(folder_, true);
@@ -287,19 +288,44 @@ void BatchJournal::begin()
 
 void BatchJournal::record(const QString& path, const QByteArray& before, const QByteArray& after)
 {
+    note(path, before, after, true);
+}
+
+void BatchJournal::note(const QString& path, const QByteArray& before, const QByteArray& after, bool wait)
+{
     const os::OpenFolder& journal = *journal_;
     // After a note that failed, the journal's end may be cut: nothing more goes behind it.
     if (broken_)
         journalFailure(journal.path());
     const bool first = !recorded_.contains(path);
-    const os::WriteOutcome noted = first ? journal.append(kCopiesFile, copyRecord(path, before, contentOf(after)))
-                                         : journal.append(kListFile, writingLine(path, contentOf(after)).toUtf8());
+    const os::Sync sync = wait ? os::Sync::Now : os::Sync::Later;
+    const os::WriteOutcome noted = first
+        ? journal.append(kCopiesFile, copyRecord(path, before, contentOf(after)), sync)
+        : journal.append(kListFile, writingLine(path, contentOf(after)).toUtf8(), sync);
     if (noted != os::WriteOutcome::Done) {
         broken_ = true;
         journalFailure(journal.filePath(first ? kCopiesFile : kListFile));
     }
     if (first)
         recorded_.append(path);
+    (first ? unsyncedCopies_ : unsyncedList_) = !wait;
+    // A file's later save may rely on its first note, which may still be on its way.
+    if (wait)
+        syncNotes();
+}
+
+void BatchJournal::syncNotes()
+{
+    const os::OpenFolder& journal = *journal_;
+    for (auto [unsynced, name] : {std::pair{&unsyncedCopies_, kCopiesFile}, std::pair{&unsyncedList_, kListFile}}) {
+        if (!*unsynced)
+            continue;
+        if (!journal.syncFile(name)) {
+            broken_ = true;
+            journalFailure(journal.filePath(name));
+        }
+        *unsynced = false;
+    }
 }
 
 cad::BeforeWrite BatchJournal::recorder()
@@ -309,8 +335,46 @@ cad::BeforeWrite BatchJournal::recorder()
     };
 }
 
+cad::BeforeWrite BatchJournal::stagingRecorder()
+{
+    return [this](const QString& path, const QByteArray& before, const QByteArray& after) {
+        note(path, before, after, false);
+    };
+}
+
+cad::TakeStaged BatchJournal::holder()
+{
+    return [this](cad::LockedFile&& staged) {
+        const cad::LockedFile::Identity identity = staged.identity();
+        held_.push_back({std::move(staged), identity});
+    };
+}
+
+void BatchJournal::placeHeld()
+{
+    // What throws below drops the files not placed yet.
+    std::vector<Held> held = std::move(held_);
+    held_.clear();
+    if (held.empty())
+        return;
+    // A file takes its new bytes only once the note that puts it back is on the disk.
+    syncNotes();
+    for (Held& file : held)
+        file.file.place();
+}
+
+bool BatchJournal::holds(const QString& path) const
+{
+    if (held_.empty())
+        return false;
+    const cad::LockedFile::Identity identity = cad::LockedFile::identityOf(path);
+    return identity != cad::LockedFile::Identity{} &&
+           std::any_of(held_.begin(), held_.end(), [&](const Held& held) { return held.identity == identity; });
+}
+
 void BatchJournal::end()
 {
+    held_.clear();
     if (!isOpen())
         return;
     if (const os::OpenFolder journals = journalsIn(folder_, false); journals.isOpen()) {
@@ -330,6 +394,8 @@ void BatchJournal::end()
 BatchJournal::Recovery BatchJournal::undo()
 {
     Recovery recovery;
+    // Files held are dropped first: they never took their new bytes, and their locks go.
+    held_.clear();
     if (!isOpen())
         return recovery;
     // A live run's own writes ended before: nothing of its own lies beside the files.

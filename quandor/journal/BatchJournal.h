@@ -13,6 +13,7 @@
 // so that journals of several databases wait side by side until their database is open.
 
 #include "platform/cad/BeforeWrite.h"
+#include "platform/cad/LockedFile.h"
 #include "platform/db/Connection.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace os {
 class InstanceLock;
@@ -43,11 +45,26 @@ public:
     // True between begin() and the end of the journal.
     bool isOpen() const { return !id_.isEmpty(); }
     // Notes that path, holding before, is about to be replaced with after: the first
-    // time in the run with a copy of before. Throws when the note cannot be made.
+    // time in the run with a copy of before. The note is on the disk when this returns.
+    // Throws when the note cannot be made.
     void record(const QString& path, const QByteArray& before, const QByteArray& after);
     // What a save tells before it replaces its file: record()ed in this journal.
     cad::BeforeWrite recorder();
-    // Removes the journal and its marker after the run committed.
+    // What a save tells before it stages its file's new bytes for holder(): noted like
+    // record() without waiting for the disk, which placeHeld() does once for many files.
+    cad::BeforeWrite stagingRecorder();
+    // Takes the files saved after stagingRecorder()'s notes and holds them, staged and
+    // locked, until placeHeld().
+    cad::TakeStaged holder();
+    // Writes the notes to the disk, then places every held file's staged bytes. Throws
+    // when a note or a file fails: the files held after it are dropped, not placed.
+    void placeHeld();
+    // True when a held file is the one path leads to.
+    bool holds(const QString& path) const;
+    // How many files are held.
+    int heldCount() const { return int(held_.size()); }
+    // Removes the journal and its marker after the run committed; files still held are
+    // dropped, so the run places them before its commit.
     void end();
 
     // What a put-back found for the files of a run that did not commit.
@@ -69,6 +86,17 @@ public:
     static void letGo(const Recovery& recovery);
 
 private:
+    // Notes a save as record() does; with wait false the note may still be on its way to the disk.
+    void note(const QString& path, const QByteArray& before, const QByteArray& after, bool wait);
+    // Writes the notes still on their way to the disk; throws when that fails.
+    void syncNotes();
+
+    // A file whose staged bytes wait for their note to reach the disk.
+    struct Held {
+        cad::LockedFile file;
+        cad::LockedFile::Identity identity;
+    };
+
     db::Connection connection_;
     QString folder_;   // the folder of every run's journal
     std::unique_ptr<os::OpenFolder> journal_;  // the open journal's folder
@@ -76,6 +104,9 @@ private:
     std::unique_ptr<os::InstanceLock> lock_;
     bool broken_ = false;  // a note failed, so the journal's end may be cut
     QStringList recorded_;  // the paths whose former bytes the open journal holds
+    bool unsyncedCopies_ = false;  // notes in the copies file not yet on the disk
+    bool unsyncedList_ = false;    // notes in the list not yet on the disk
+    std::vector<Held> held_;
 };
 
 }  // namespace filejournal

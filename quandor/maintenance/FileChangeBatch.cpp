@@ -22,8 +22,17 @@ FileChangeBatch::~FileChangeBatch()
     }
 }
 
-void FileChangeBatch::beginFile()
+namespace {
+
+// The most files held for placing at once: each keeps two descriptors open.
+constexpr int kMaxHeldFiles = 64;
+
+}  // namespace
+
+void FileChangeBatch::beginFile(const QString& path)
 {
+    if (journal_.holds(path))
+        orUndo([this] { journal_.placeHeld(); });
     batch_.beginItem();
     if (!journal_.isOpen())
         journal_.begin();
@@ -31,31 +40,44 @@ void FileChangeBatch::beginFile()
 
 cad::BeforeWrite FileChangeBatch::beforeWrite()
 {
-    return journal_.recorder();
+    return journal_.stagingRecorder();
+}
+
+cad::TakeStaged FileChangeBatch::takeStaged()
+{
+    return journal_.holder();
 }
 
 void FileChangeBatch::fileDone()
 {
     bool committed = false;
-    try {
-        committed = batch_.itemDone();
-    } catch (...) {
-        undo();
-        throw;
-    }
+    orUndo([this, &committed] {
+        if (journal_.heldCount() >= kMaxHeldFiles)
+            journal_.placeHeld();
+        committed = batch_.itemDone([this] { journal_.placeHeld(); });
+    });
     if (committed)
         journal_.end();
 }
 
 void FileChangeBatch::commit()
 {
-    try {
+    orUndo([this] {
+        journal_.placeHeld();
         batch_.commit();
+    });
+    journal_.end();
+}
+
+void FileChangeBatch::orUndo(const std::function<void()>& step)
+{
+    try {
+        step();
     } catch (...) {
+        batch_.rollback();
         undo();
         throw;
     }
-    journal_.end();
 }
 
 void FileChangeBatch::undo()

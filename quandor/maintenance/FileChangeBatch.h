@@ -4,7 +4,9 @@
 // keeps its former bytes until the batch has committed: a failed commit puts every file
 // of the batch back that still holds what the batch wrote, so that a file and its rows
 // still change together while the disk is synced once per batch, and a sudden end is
-// undone at the next start (BatchJournal).
+// undone at the next start (BatchJournal). A save only stages its file's new bytes; the
+// journal holds the files and places them together once their notes are on the disk:
+// before the batch commits, before a file held is opened again, and after many files.
 
 #include "platform/cad/BeforeWrite.h"
 #include "platform/db/GroupCommit.h"
@@ -31,10 +33,13 @@ public:
     FileChangeBatch(const FileChangeBatch&) = delete;
     FileChangeBatch& operator=(const FileChangeBatch&) = delete;
 
-    // Opens the batch for the next file when none is open.
-    void beginFile();
-    // What a save tells before it replaces its file: recorded in the journal.
+    // Opens the batch for the next file, at path, when none is open; when path leads to a
+    // file held, the held files are placed first, so that it can be opened again.
+    void beginFile(const QString& path);
+    // What a save tells before it stages its file's new bytes: noted in the journal.
     cad::BeforeWrite beforeWrite();
+    // What takes the staged file over after the save: the journal, which places it.
+    cad::TakeStaged takeStaged();
     // Counts a finished file, changed or not, and commits when the batch is due.
     void fileDone();
     // Commits the open batch now. When that fails, the batch's files are put back,
@@ -42,6 +47,8 @@ public:
     void commit();
 
 private:
+    // Runs step; when it fails, rolls the batch back, puts its files back and throws on.
+    void orUndo(const std::function<void()>& step);
     // Puts every file back and tells undone.
     void undo();
 

@@ -5,6 +5,8 @@
 
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
+#include "platform/cad/LockedFile.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/ReadSnapshot.h"
 #include "platform/db/Transaction.h"
@@ -204,7 +206,7 @@ TEST_F(StandardPropertyWritesTest, ABatchCommitsItsFilesTogetherOrPutsEveryFileB
         writing.entries[kTitel] = {title, "", false};
         writing.batch = &batch;
         for (const QString& path : paths) {
-            batch.beginFile();
+            batch.beginFile(path);
             EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
             batch.fileDone();
         }
@@ -232,6 +234,56 @@ TEST_F(StandardPropertyWritesTest, ABatchCommitsItsFilesTogetherOrPutsEveryFileB
         EXPECT_EQ(rowValue(paths[i], "Titel"), "Erste");
     }
     EXPECT_FALSE(writer.inTransaction());
+}
+
+// A batch's files keep their bytes, locked, until the batch places them right before its
+// commit; one whose new bytes someone removed meanwhile fails the batch, which then puts
+// every file and row back as it was.
+TEST_F(StandardPropertyWritesTest, ABatchPlacesItsFilesBeforeItsCommitOrNoneOfThem)
+{
+    const QStringList paths{document("h1.par"), document("h2.par"), document("h3.par")};
+    QStringList undone;
+    maintenance::FileChangeBatch batch(log, connection, 100, std::chrono::hours(1),
+                                       [&undone](const filejournal::BatchJournal::Recovery& files) {
+                                           undone += files.restored;
+                                       });
+    maintenance::PropertyWriteJob writing{log, connection, properties, {}, false, {}, 0, fileprops::fileTarget};
+    writing.batch = &batch;
+    const auto writeAll = [&](const QString& title) {
+        writing.entries[kTitel] = {title, "", false};
+        QList<QByteArray> before;
+        for (const QString& path : paths) {
+            before.append(bytes(path));
+            batch.beginFile(path);
+            EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
+            batch.fileDone();
+        }
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            EXPECT_EQ(bytes(paths[i]), before[i]) << "placed before the batch's commit";
+            EXPECT_THROW(cad::LockedFile::open(paths[i], cad::LockedFile::Access::Read, {}), runtime::Error);
+        }
+        return before;
+    };
+
+    writeAll("Erste");
+    batch.commit();
+    for (const QString& path : paths) {
+        EXPECT_EQ(fileValue(path, cad::sets::Summary, 0), "Erste");
+        EXPECT_EQ(rowValue(path, "Titel"), "Erste");
+    }
+
+    const QList<QByteArray> before = writeAll("Zweite");
+    const QStringList staged = QDir(root()).entryList({".h2.par.tmp*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(staged.size(), 1);
+    QFile::remove(rootPath(staged.first()));
+    EXPECT_THROW(batch.commit(), runtime::Error);
+    EXPECT_EQ(undone, paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(bytes(paths[i]), before[i]);
+        EXPECT_EQ(rowValue(paths[i], "Titel"), "Erste");
+    }
+    EXPECT_TRUE(QDir(root()).entryList({"*.tmp*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(connection.inTransaction());
 }
 
 TEST_F(StandardPropertyWritesTest, AnOverlongValueIsRefusedBeforeTheFilesTransaction)
@@ -263,7 +315,7 @@ TEST_F(StandardPropertyWritesTest, AFileSavedTwiceInAFailedBatchGetsItsFirstByte
     writing.batch = &batch;
     for (const char* title : {"Erste", "Zweite"}) {
         writing.entries[kTitel] = {QString::fromLatin1(title), "", false};
-        batch.beginFile();
+        batch.beginFile(path);
         EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
         batch.fileDone();
     }

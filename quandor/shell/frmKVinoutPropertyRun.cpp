@@ -150,7 +150,7 @@ void frmKVinout::CmWriteProperty_Click()
         job.batch = batch ? &*batch : nullptr;
         const int handled = walkWriteRun(Label[112], PrgBarWrite, currentPath, [&](const QString& path) {
             if (batch)
-                batch->beginFile();
+                batch->beginFile(path);
             maintenance::WritePropertiesToFile(job, path);
             if (batch)
                 batch->fileDone();

@@ -127,7 +127,7 @@ void changeEveryDocument(const QString& root, EventLog& log, const db::Connectio
         job.entries[size_t(property)].newValue = roundValue(round, property);
     job.batch = &batch;
     for (const QString& path : documentsOf(root)) {
-        batch.beginFile();
+        batch.beginFile(path);
         if (!maintenance::WritePropertiesToFile(job, path))
             problems.append(QStringLiteral("not written: ") + path);
         batch.fileDone();
@@ -146,16 +146,20 @@ void QuandorRuns::changeProperties(int round)
     batch.commit();
 }
 
-void QuandorRuns::changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& beforeCommit)
+void QuandorRuns::changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& whileWaiting)
 {
-    const db::Connection writer = db::Connection::open(databasePath(root_), {.busyTimeoutMs = busyMs});
+    bool waited = false;
+    const db::Connection writer =
+        db::Connection::open(databasePath(root_), {.busyTimeoutMs = busyMs, .whileWaiting = [&] {
+                                                       if (!std::exchange(waited, true))
+                                                           whileWaiting();
+                                                   }});
     maintenance::FileChangeBatch batch(log_, writer, 1000, std::chrono::hours(1),
                                        [this](const filejournal::BatchJournal::Recovery& undone) {
                                            if (!undone.unreachable.isEmpty())
                                                problems.append(QStringLiteral("kept: ") + undone.unreachable.join(u' '));
                                        });
     changeEveryDocument(root_, log_, writer, batch, round, problems);
-    beforeCommit();
     batch.commit();
 }
 

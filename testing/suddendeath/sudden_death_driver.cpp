@@ -65,7 +65,7 @@ constexpr rlim_t kWriteLimit = 1024;
             }
             std::puts("commit");
             std::fflush(stdout);
-            // A mode that gives up waits for the test's word before its commit.
+            // A mode that gives up holds its commit's wait until the test's word.
             if (mode != QLatin1String("wait")) {
                 char word[8];
                 if (!std::fgets(word, sizeof word, stdin))
