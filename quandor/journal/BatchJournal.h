@@ -5,7 +5,9 @@
 // (the first time in the run) and the size and hash of the bytes about to be written go
 // into the journal; the run's transaction carries a marker row in 'Ini' naming the
 // journal, so that the marker is there exactly when the run committed. After the commit
-// the journal and the marker go.
+// the journal and the marker go. A batch of many files need not wait for the disk at each
+// save: its saves stage their new bytes beside their files, the journal holds the files
+// and places them together once their notes are on the disk, before the batch commits.
 // A running journal is held by a lock that the kernel lets go when the process ends; a
 // journal nobody holds tells by its marker whether its run committed, and if not, each of
 // its files that still holds what the run wrote gets its former bytes back. The same

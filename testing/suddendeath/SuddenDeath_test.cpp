@@ -216,6 +216,8 @@ TEST_F(SuddenDeathTest, ABulkPropertyChangeLeavesEachRowAndFileOfOneRound)
                 ++operationsChecked;
             }
         EXPECT_EQ(rows, documents.size());
+        // New bytes staged beside a file whose batch never placed them are gone with the restart.
+        EXPECT_TRUE(QDir(suddendeath::samplesFolder(root())).entryList({"*.tmp*"}, QDir::Files | QDir::Hidden).isEmpty());
         for (const QString& path : documents) {
             cad::FileProperties file;
             ASSERT_NO_THROW(file.open(path, true)) << qPrintable(path);
