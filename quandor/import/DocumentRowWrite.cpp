@@ -32,11 +32,11 @@ const QString kRowWriteCrLf = QStringLiteral("\r\n");
 const QStringList& describedColumnNames()
 {
     static const QStringList names = [] {
-        QStringList made{QStringLiteral("Projekt"),      QStringLiteral("Material"),  QStringLiteral("Status"),
-                         QStringLiteral("Titel"),        QStringLiteral("Thema"),     QStringLiteral("Autor"),
-                         QStringLiteral("Manager"),      QStringLiteral("Firma"),     QStringLiteral("Kategorie"),
-                         QStringLiteral("Stichwoerter"), QStringLiteral("Kommentar"), QStringLiteral("Vorlage"),
-                         QStringLiteral("Bearbeiter"),   QStringLiteral("Erstellt"),  QStringLiteral("Geaendert")};
+        QStringList made;
+        for (const char* column : {"Projekt", "Material", "Status", "Titel", "Thema", "Autor", "Manager", "Firma",
+                                   "Kategorie", "Stichwoerter", "Kommentar", "Vorlage", "Bearbeiter", "Erstellt",
+                                   "Geaendert"})
+            made.append(QString::fromLatin1(column));
         const std::pair<QLatin1String, char16_t> families[] = {
             {QLatin1String("Hauptmerkmal_"), u'A'}, {QLatin1String("Hauptwert_"), u'a'}, {QLatin1String("Alias_"), u'a'}};
         for (const auto& [family, first] : families)
@@ -56,10 +56,10 @@ QVariantList describedValues(records::DocumentRecord& record, const QString& use
     const QDateTime zero = runtime::zeroDate();
     if (!record.Erstellt.isValid() || record.Erstellt == zero)
         record.Erstellt = now;
-    QVariantList values{record.Projekt,      record.Material,  record.Status,   record.Titel,
-                        record.Thema,        record.Autor,     record.Manager,  record.Firma,
-                        record.Kategorie,    record.Stichwoerter, record.Kommentar, record.Vorlage,
-                        record.LastAuthor,   record.Erstellt,  record.LastSaveDate.isValid() ? record.LastSaveDate : zero};
+    QVariantList values{record.Projekt, record.Material,  record.Status,       record.Titel,     record.Thema,
+                        record.Autor,   record.Manager,   record.Firma,        record.Kategorie, record.Stichwoerter,
+                        record.Kommentar, record.Vorlage, record.LastAuthor,   record.Erstellt,
+                        record.LastSaveDate.isValid() ? record.LastSaveDate : zero};
     values.reserve(values.size() + 3 * records::kMainValues + 3);
     for (const QString& text : record.Hauptmerkmal)
         values.append(text);
