@@ -56,10 +56,10 @@ QVariantList describedValues(records::DocumentRecord& record, const QString& use
     const QDateTime zero = runtime::zeroDate();
     if (!record.Erstellt.isValid() || record.Erstellt == zero)
         record.Erstellt = now;
-    QVariantList values{record.Projekt, record.Material,  record.Status,       record.Titel,     record.Thema,
-                        record.Autor,   record.Manager,   record.Firma,        record.Kategorie, record.Stichwoerter,
-                        record.Kommentar, record.Vorlage, record.LastAuthor,   record.Erstellt,
-                        record.LastSaveDate.isValid() ? record.LastSaveDate : zero};
+    QVariantList values{record.Projekt,    record.Material,     record.Status,    record.Titel,
+                        record.Thema,      record.Autor,        record.Manager,   record.Firma,
+                        record.Kategorie,  record.Stichwoerter, record.Kommentar, record.Vorlage,
+                        record.LastAuthor, record.Erstellt,     record.LastSaveDate.isValid() ? record.LastSaveDate : zero};
     values.reserve(values.size() + 3 * records::kMainValues + 3);
     for (const QString& text : record.Hauptmerkmal)
         values.append(text);
