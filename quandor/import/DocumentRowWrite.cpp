@@ -37,8 +37,9 @@ const QStringList& describedColumnNames()
                                    "Kategorie", "Stichwoerter", "Kommentar", "Vorlage", "Bearbeiter", "Erstellt",
                                    "Geaendert"})
             made.append(QString::fromLatin1(column));
-        const std::pair<QLatin1String, char16_t> families[] = {
-            {QLatin1String("Hauptmerkmal_"), u'A'}, {QLatin1String("Hauptwert_"), u'a'}, {QLatin1String("Alias_"), u'a'}};
+        const std::pair<QLatin1String, char16_t> families[] = {{QLatin1String("Hauptmerkmal_"), u'A'},
+                                                               {QLatin1String("Hauptwert_"), u'a'},
+                                                               {QLatin1String("Alias_"), u'a'}};
         for (const auto& [family, first] : families)
             for (int i = 0; i < records::kMainValues; ++i)
                 made.append(family + QChar(char16_t(first + i)));
@@ -59,7 +60,8 @@ QVariantList describedValues(records::DocumentRecord& record, const QString& use
     QVariantList values{record.Projekt,    record.Material,     record.Status,    record.Titel,
                         record.Thema,      record.Autor,        record.Manager,   record.Firma,
                         record.Kategorie,  record.Stichwoerter, record.Kommentar, record.Vorlage,
-                        record.LastAuthor, record.Erstellt,     record.LastSaveDate.isValid() ? record.LastSaveDate : zero};
+                        record.LastAuthor, record.Erstellt,
+                        record.LastSaveDate.isValid() ? record.LastSaveDate : zero};
     values.reserve(values.size() + 3 * records::kMainValues + 3);
     for (const QString& text : record.Hauptmerkmal)
         values.append(text);
