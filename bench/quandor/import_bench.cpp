@@ -12,6 +12,7 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Transaction.h"
 #include "platform/os/Folders.h"
+#include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/shell/QuandorState.h"
@@ -180,6 +181,7 @@ BENCHMARK(ReadPropertiesAndInsertRows)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    runtime::Clock::readZoneOnce();  // as the programs start
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     documents();

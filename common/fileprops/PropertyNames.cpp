@@ -1,11 +1,14 @@
 #include "common/fileprops/PropertyNames.h"
 
 #include "common/fileprops/ValueErrors.h"
+#include "common/records/DocumentRecord.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Numbers.h"
 
 #include <QDateTime>
+
+#include <array>
 
 #include <exception>
 
@@ -13,26 +16,35 @@ namespace fileprops {
 
 namespace {
 
-QString familyName(const char* family, char16_t first, int index)
+using FamilyNames = std::array<QString, records::kMainValues>;
+
+// The names of one family, made once: every reader compares each custom item with them.
+FamilyNames familyNames(const char* family, char16_t first)
 {
-    return QLatin1String(family) + QChar(char16_t(first + index));
+    FamilyNames names;
+    for (int index = 0; index < records::kMainValues; ++index)
+        names[size_t(index)] = QLatin1String(family) + QChar(char16_t(first + index));
+    return names;
 }
 
 }  // namespace
 
-QString characteristicName(int index)
+const QString& characteristicName(int index)
 {
-    return familyName("Hauptmerkmal ", u'A', index);
+    static const FamilyNames names = familyNames("Hauptmerkmal ", u'A');
+    return names.at(size_t(index));
 }
 
-QString mainValueName(int index)
+const QString& mainValueName(int index)
 {
-    return familyName("Hauptwert ", u'a', index);
+    static const FamilyNames names = familyNames("Hauptwert ", u'a');
+    return names.at(size_t(index));
 }
 
-QString valueNameName(int index)
+const QString& valueNameName(int index)
 {
-    return familyName("Benennung ", u'a', index);
+    static const FamilyNames names = familyNames("Benennung ", u'a');
+    return names.at(size_t(index));
 }
 
 QString revisionItemName(const QString& designation, const QString& part)

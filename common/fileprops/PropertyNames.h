@@ -28,11 +28,11 @@ inline constexpr int kDocumentNumberItem = 0;
 inline constexpr int kRevisionItem = 1;
 
 // "Hauptmerkmal A" to "Hauptmerkmal G" for index 0 to 6.
-QString characteristicName(int index);
+const QString& characteristicName(int index);
 // "Hauptwert a" to "Hauptwert g" for index 0 to 6.
-QString mainValueName(int index);
+const QString& mainValueName(int index);
 // "Benennung a" to "Benennung g" for index 0 to 6.
-QString valueNameName(int index);
+const QString& valueNameName(int index);
 // "Revision_" + designation + part ("_Datum", "_Name", "_Text").
 QString revisionItemName(const QString& designation, const QString& part);
 // "ZusDoku_" + number in two digits.

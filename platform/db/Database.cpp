@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -211,6 +212,31 @@ QString asciiLower(const QString& name)
     return key;
 }
 
+// The text of the statement that begins (SAVEPOINT) or releases (RELEASE) the savepoint
+// of a depth.
+QString savepointStatement(QLatin1String verb, int depth)
+{
+    return verb + QLatin1String(" kelvana_") + QString::number(depth);
+}
+
+// The savepoint statement that begins or releases a depth, made once for the usual
+// depths: every item of a batch runs both.
+QString keptSavepointStatement(bool release, int depth)
+{
+    constexpr int kMadeDepths = 16;
+    static const auto made = [] {
+        std::array<std::array<QString, kMadeDepths>, 2> texts;
+        for (int depth = 0; depth < kMadeDepths; ++depth) {
+            texts[0][size_t(depth)] = savepointStatement(QLatin1String("SAVEPOINT"), depth);
+            texts[1][size_t(depth)] = savepointStatement(QLatin1String("RELEASE"), depth);
+        }
+        return texts;
+    }();
+    if (depth < kMadeDepths)
+        return made[release ? 1 : 0][size_t(depth)];
+    return savepointStatement(QLatin1String(release ? "RELEASE" : "SAVEPOINT"), depth);
+}
+
 }  // namespace
 
 Database::Database(const QString& path, Mode mode, int busyTimeoutMs, bool standsForAnotherWorkstation)
@@ -399,7 +425,7 @@ void Database::runKept(const QString& sql)
 
 void Database::begin()
 {
-    runKept(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT kelvana_%1").arg(depth_));
+    runKept(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : keptSavepointStatement(false, depth_));
     ++depth_;
     noteHold();
 }
@@ -453,7 +479,7 @@ void Database::noteHold() noexcept
 
 void Database::commit()
 {
-    runKept(depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kelvana_%1").arg(depth_ - 1));
+    runKept(depth_ == 1 ? QStringLiteral("COMMIT") : keptSavepointStatement(true, depth_ - 1));
     --depth_;
     noteHold();
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -130,7 +131,8 @@ private:
     static constexpr int kStatementHold = -2;
     std::atomic<int> hold_{kNoHold};
     static constexpr size_t kMaxKeptStatements = 256;
-    std::map<QString, std::unique_ptr<Statement>> prepared_;  // by statement text
+    // By statement text; hashed, as every statement of a run looks its text up here.
+    std::unordered_map<QString, std::unique_ptr<Statement>> prepared_;
 };
 
 }  // namespace db

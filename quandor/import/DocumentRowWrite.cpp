@@ -19,46 +19,57 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace dbimport {
 
 namespace document_row_write {
 
 const QString kRowWriteCrLf = QStringLiteral("\r\n");
 
-// The columns that insert and update both write from the record, in their order, with
-// the record's values (Autor and Erstellt, with now, defaulted in the record first).
-void describedColumns(records::DocumentRecord& record, const QString& userName, const QDateTime& now,
-                      QStringList& columns, QVariantList& values)
+// The columns that insert and update both write from the record, in their order; made
+// once, as every file's row names them.
+const QStringList& describedColumnNames()
+{
+    static const QStringList names = [] {
+        QStringList made;
+        for (const char* column : {"Projekt", "Material", "Status", "Titel", "Thema", "Autor", "Manager", "Firma",
+                                   "Kategorie", "Stichwoerter", "Kommentar", "Vorlage", "Bearbeiter", "Erstellt",
+                                   "Geaendert"})
+            made.append(QString::fromLatin1(column));
+        const std::pair<QLatin1String, char16_t> families[] = {{QLatin1String("Hauptmerkmal_"), u'A'},
+                                                               {QLatin1String("Hauptwert_"), u'a'},
+                                                               {QLatin1String("Alias_"), u'a'}};
+        for (const auto& [family, first] : families)
+            for (int i = 0; i < records::kMainValues; ++i)
+                made.append(family + QChar(char16_t(first + i)));
+        return made;
+    }();
+    return names;
+}
+
+// The values of describedColumnNames() from the record, in their order (Autor and
+// Erstellt, with now, defaulted in the record first).
+QVariantList describedValues(records::DocumentRecord& record, const QString& userName, const QDateTime& now)
 {
     if (record.Autor.isEmpty())
         record.Autor = userName;
     const QDateTime zero = runtime::zeroDate();
     if (!record.Erstellt.isValid() || record.Erstellt == zero)
         record.Erstellt = now;
-    const std::pair<const char*, QVariant> texts[] = {
-        {"Projekt", record.Projekt},     {"Material", record.Material},   {"Status", record.Status},
-        {"Titel", record.Titel},         {"Thema", record.Thema},         {"Autor", record.Autor},
-        {"Manager", record.Manager},     {"Firma", record.Firma},         {"Kategorie", record.Kategorie},
-        {"Stichwoerter", record.Stichwoerter}, {"Kommentar", record.Kommentar}, {"Vorlage", record.Vorlage},
-        {"Bearbeiter", record.LastAuthor}, {"Erstellt", record.Erstellt},
-        {"Geaendert", record.LastSaveDate.isValid() ? record.LastSaveDate : zero},
-    };
-    for (const auto& [column, value] : texts) {
-        columns.append(QString::fromLatin1(column));
-        values.append(value);
-    }
-    for (int i = 0; i < records::kMainValues; ++i) {
-        columns.append(QStringLiteral("Hauptmerkmal_") + QChar(u'A' + i));
-        values.append(record.Hauptmerkmal[size_t(i)]);
-    }
-    for (int i = 0; i < records::kMainValues; ++i) {
-        columns.append(QStringLiteral("Hauptwert_") + QChar(u'a' + i));
-        values.append(record.Hauptwert[size_t(i)]);
-    }
-    for (int i = 0; i < records::kMainValues; ++i) {
-        columns.append(QStringLiteral("Alias_") + QChar(u'a' + i));
-        values.append(record.Alias[size_t(i)]);
-    }
+    QVariantList values{record.Projekt,    record.Material,     record.Status,    record.Titel,
+                        record.Thema,      record.Autor,        record.Manager,   record.Firma,
+                        record.Kategorie,  record.Stichwoerter, record.Kommentar, record.Vorlage,
+                        record.LastAuthor, record.Erstellt,
+                        record.LastSaveDate.isValid() ? record.LastSaveDate : zero};
+    values.reserve(values.size() + 3 * records::kMainValues + 3);
+    for (const QString& text : record.Hauptmerkmal)
+        values.append(text);
+    for (const double number : record.Hauptwert)
+        values.append(number);
+    for (const QString& text : record.Alias)
+        values.append(text);
+    return values;
 }
 
 // The writers' failure report, ending in lastLine.
@@ -92,15 +103,17 @@ bool WriteDocumentRecordNew(EventLog& log, records::DocumentRecord& record, cons
             log.EventLoggedForFile = true;
         }
         record.Aenderung = derivedChangeText(record);
-        QStringList columns;
-        QVariantList values;
         const QDateTime now = runtime::Clock::now();
-        describedColumns(record, target.UserName, now, columns, values);
-        columns << QStringLiteral("Gespeichert") << QStringLiteral("Aenderung") << QStringLiteral("Verweis_fehlt");
-        values << now << record.Aenderung << 0;
-        records::ColumnValues row{{QStringLiteral("filename"), log.CurrentFullName}};
+        const QStringList& columns = describedColumnNames();
+        const QVariantList values = describedValues(record, target.UserName, now);
+        records::ColumnValues row;
+        row.reserve(columns.size() + 4);
+        row.append({QStringLiteral("filename"), log.CurrentFullName});
         for (qsizetype i = 0; i < columns.size(); ++i)
             row.append({columns.at(i), values.at(i)});
+        row.append({QStringLiteral("Gespeichert"), now});
+        row.append({QStringLiteral("Aenderung"), record.Aenderung});
+        row.append({QStringLiteral("Verweis_fehlt"), 0});
         // The entry check looked for the key in this transaction; the reservation checks it
         // again in its write.
         const records::ReservedName reserved = records::ReserveName(
@@ -135,10 +148,9 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
     try {
         const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(target.table));
         db::Transaction writing(target.connection);
-        QStringList columns;
-        QVariantList values;
         const QDateTime now = runtime::Clock::now();
-        describedColumns(record, target.UserName, now, columns, values);
+        QStringList columns = describedColumnNames();
+        QVariantList values = describedValues(record, target.UserName, now);
         columns << QStringLiteral("Dateiname") << QStringLiteral("Gespeichert");
         values << entryFileName << now;
         QStringList assignments;

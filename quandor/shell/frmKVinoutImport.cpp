@@ -40,7 +40,9 @@ const QString kFrame43 = QString(43, u'#') + u'\'';
 // Files whose rows reach the disk in one commit, and the longest a batch stays open, so
 // that other users wait at most that long. A program that ends suddenly loses at most the
 // open batch; those files are not in the database then, and a repeated import enters them.
-constexpr int kFilesPerBatch = 200;
+// The age bounds the wait; the count is high enough that a run of small files commits
+// about as often as the age allows, since each batch costs its journal and two syncs.
+constexpr int kFilesPerBatch = 1000;
 constexpr std::chrono::milliseconds kBatchAge{250};
 
 // The least time between two updates of the progress bar and the current file's panel:
