@@ -651,7 +651,7 @@ OpenFile OpenFolder::openFile(const QString& relative) const
     return OpenFile(open_folder::openRegular(slash < 0 ? fd_ : folder.fd_, open_folder::encoded(name), outcome));
 }
 
-WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes) const
+WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes, Sync sync) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
         return WriteOutcome::Failed;
@@ -659,7 +659,7 @@ WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes) co
     open_folder::Fd fd(::openat(fd_, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         return errno == EEXIST ? WriteOutcome::Taken : WriteOutcome::Failed;
-    if (open_folder::fill(fd.get(), bytes, -1, Sync::Now))
+    if (open_folder::fill(fd.get(), bytes, -1, sync))
         return WriteOutcome::Done;
     // What this call created goes again.
     ::unlinkat(fd_, file.constData(), 0);

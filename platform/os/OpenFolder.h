@@ -61,9 +61,9 @@ struct FileBytes {
 // How a write or a rename ended. Taken: the name was in use (a dangling link counts) and is left as it was.
 enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
 
-// When a copy or an append is written to the disk: before the call returns (for a copy:
-// before its name appears), or (Later) by the caller's syncFileSystem() at the end of a run
-// of copies or its syncFile() of the appended file; a crash before then may leave it short.
+// When a copy, a new file or an append is written to the disk: before the call returns (for
+// a copy: before its name appears), or (Later) by the caller's syncFileSystem() at the end
+// of a run of copies or its syncFile() of the file; a crash before then may leave it short.
 enum class Sync { Now, Later };
 
 // A regular file the door opened to read: the descriptor, closed when it goes.
@@ -139,7 +139,7 @@ public:
     // opened as openFolder opens it) to read, as read() would read it; not open otherwise.
     OpenFile openFile(const QString& relative) const;
     // Creates name with bytes; Taken when anything stands under name already.
-    WriteOutcome create(const QString& name, const QByteArray& bytes) const;
+    WriteOutcome create(const QString& name, const QByteArray& bytes, Sync sync = Sync::Now) const;
     // Writes bytes to a new temporary file here, syncs it and renames it over name (a
     // link under name is replaced, never followed); Failed when name is a folder.
     WriteOutcome replace(const QString& name, const QByteArray& bytes) const;

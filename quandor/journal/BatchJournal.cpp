@@ -264,7 +264,7 @@ void BatchJournal::begin()
 {
     id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     broken_ = false;
-    unsyncedCopies_ = unsyncedList_ = false;
+    unsyncedName_ = unsyncedCopies_ = unsyncedList_ = false;
     recorded_.clear();
     try {
         const os::OpenFolder journals = journalsIn(folder_, true);
@@ -274,9 +274,11 @@ void BatchJournal::begin()
         // Held before the name is written: a recovery that took the lock first removes the
         // journal, and then the name cannot be written.
         lock_ = std::make_unique<os::InstanceLock>(journal.filePath(kLockFile));
-        if (!lock_->isHeld() || journal.create(kNameFile, (id_ + u'\n' + connection_.path()).toUtf8()) !=
-                                    os::WriteOutcome::Done)
+        // The name reaches the disk with the first note: a run that changes no file never waits for it.
+        if (!lock_->isHeld() || journal.create(kNameFile, (id_ + u'\n' + connection_.path()).toUtf8(),
+                                               os::Sync::Later) != os::WriteOutcome::Done)
             journalFailure(journal.path());
+        unsyncedName_ = true;
         connection_.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES (?, ?)"), {kMarkerKey, id_});
     } catch (...) {
         lock_.reset();
@@ -317,7 +319,8 @@ void BatchJournal::note(const QString& path, const QByteArray& before, const QBy
 void BatchJournal::syncNotes()
 {
     const os::OpenFolder& journal = *journal_;
-    for (auto [unsynced, name] : {std::pair{&unsyncedCopies_, kCopiesFile}, std::pair{&unsyncedList_, kListFile}}) {
+    for (auto [unsynced, name] : {std::pair{&unsyncedName_, kNameFile}, std::pair{&unsyncedCopies_, kCopiesFile},
+                                  std::pair{&unsyncedList_, kListFile}}) {
         if (!*unsynced)
             continue;
         if (!journal.syncFile(name)) {

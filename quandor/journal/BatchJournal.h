@@ -106,6 +106,7 @@ private:
     std::unique_ptr<os::InstanceLock> lock_;
     bool broken_ = false;  // a note failed, so the journal's end may be cut
     QStringList recorded_;  // the paths whose former bytes the open journal holds
+    bool unsyncedName_ = false;    // the journal's name file not yet on the disk
     bool unsyncedCopies_ = false;  // notes in the copies file not yet on the disk
     bool unsyncedList_ = false;    // notes in the list not yet on the disk
     std::vector<Held> held_;
