@@ -1,6 +1,7 @@
 #include "quandor/journal/BatchJournal.h"
 
 #include "platform/cad/CadError.h"
+#include "platform/cad/FileProperties.h"
 #include "platform/cad/LockedFile.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/OpenFolder.h"
@@ -338,19 +339,16 @@ cad::BeforeWrite BatchJournal::recorder()
     };
 }
 
-cad::BeforeWrite BatchJournal::stagingRecorder()
+void BatchJournal::stageSaves(cad::FileProperties& properties)
 {
-    return [this](const QString& path, const QByteArray& before, const QByteArray& after) {
-        note(path, before, after, false);
-    };
-}
-
-cad::TakeStaged BatchJournal::holder()
-{
-    return [this](cad::LockedFile&& staged) {
-        const cad::LockedFile::Identity identity = staged.identity();
-        held_.push_back({std::move(staged), identity});
-    };
+    properties.setBeforeWrite(
+        [this](const QString& path, const QByteArray& before, const QByteArray& after) {
+            note(path, before, after, false);
+        },
+        [this](cad::LockedFile&& staged) {
+            const cad::LockedFile::Identity identity = staged.identity();
+            held_.push_back({std::move(staged), identity});
+        });
 }
 
 void BatchJournal::placeHeld()

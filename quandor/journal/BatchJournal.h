@@ -25,6 +25,10 @@
 #include <memory>
 #include <vector>
 
+namespace cad {
+class FileProperties;
+}  // namespace cad
+
 namespace os {
 class InstanceLock;
 class OpenFolder;
@@ -52,12 +56,10 @@ public:
     void record(const QString& path, const QByteArray& before, const QByteArray& after);
     // What a save tells before it replaces its file: record()ed in this journal.
     cad::BeforeWrite recorder();
-    // What a save tells before it stages its file's new bytes for holder(): noted like
-    // record() without waiting for the disk, which placeHeld() does once for many files.
-    cad::BeforeWrite stagingRecorder();
-    // Takes the files saved after stagingRecorder()'s notes and holds them, staged and
-    // locked, until placeHeld().
-    cad::TakeStaged holder();
+    // Has every later save of properties noted like record() without waiting for the disk
+    // (placeHeld() does that once for many files) and only stage its file's new bytes,
+    // the file then held here, staged and locked, until placeHeld().
+    void stageSaves(cad::FileProperties& properties);
     // Writes the notes to the disk, then places every held file's staged bytes. Throws
     // when a note or a file fails: the files held after it are dropped, not placed.
     void placeHeld();

@@ -38,14 +38,9 @@ void FileChangeBatch::beginFile(const QString& path)
         journal_.begin();
 }
 
-cad::BeforeWrite FileChangeBatch::beforeWrite()
+void FileChangeBatch::journalSaves(cad::FileProperties& properties)
 {
-    return journal_.stagingRecorder();
-}
-
-cad::TakeStaged FileChangeBatch::takeStaged()
-{
-    return journal_.holder();
+    journal_.stageSaves(properties);
 }
 
 void FileChangeBatch::fileDone()

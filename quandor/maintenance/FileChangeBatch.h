@@ -8,7 +8,6 @@
 // journal holds the files and places them together once their notes are on the disk:
 // before the batch commits, before a file held is opened again, and after many files.
 
-#include "platform/cad/BeforeWrite.h"
 #include "platform/db/GroupCommit.h"
 #include "quandor/journal/BatchJournal.h"
 
@@ -36,10 +35,9 @@ public:
     // Opens the batch for the next file, at path, when none is open; when path leads to a
     // file held, the held files are placed first, so that it can be opened again.
     void beginFile(const QString& path);
-    // What a save tells before it stages its file's new bytes: noted in the journal.
-    cad::BeforeWrite beforeWrite();
-    // What takes the staged file over after the save: the journal, which places it.
-    cad::TakeStaged takeStaged();
+    // Has every later save of properties go through the batch's journal: noted, staged
+    // and placed with the batch's other files.
+    void journalSaves(cad::FileProperties& properties);
     // Counts a finished file, changed or not, and commits when the batch is due.
     void fileDone();
     // Commits the open batch now. When that fails, the batch's files are put back,

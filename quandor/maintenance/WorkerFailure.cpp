@@ -41,7 +41,7 @@ void saveThenCommit(EventLog& log, const db::Connection& connection, cad::FilePr
 {
     const auto noJournal = qScopeGuard([&properties] { properties.setBeforeWrite({}); });
     if (batch) {
-        properties.setBeforeWrite(batch->beforeWrite(), batch->takeStaged());
+        batch->journalSaves(properties);
         target.save();
         properties.close();
         rows.commit();
