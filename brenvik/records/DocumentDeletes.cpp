@@ -13,14 +13,12 @@ namespace {
 
 const QString kDeleteFailure = QStringLiteral("Fehler beim Löschen aus Datenbank!");
 
-bool deleteRows(BrenvikState& state, const QString& table, const QString& condition, const QVariantList& values,
+// Runs the delete statement on the document table, which takes its placeholder %1.
+bool deleteRows(BrenvikState& state, const QString& table, const QString& statement, const QVariantList& values,
                 const QString& warningText)
 {
     try {
-        return state.DbConnection.execute(
-                   QStringLiteral("DELETE FROM ") + documentTableSql(table) + QStringLiteral(" WHERE ") + condition,
-                   values)
-               > 0;
+        return state.DbConnection.execute(statement.arg(documentTableSql(table)), values) > 0;
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle, warningText, caught);
         return false;
@@ -31,17 +29,18 @@ bool deleteRows(BrenvikState& state, const QString& table, const QString& condit
 
 bool DeleteRecordByDokuBez(BrenvikState& state, const QString& table, const QString& dokuBez, const QString& revBez)
 {
-    return deleteRows(state, table, kKeyCondition, {dokuBez, revBez}, kDeleteFailure);
+    return deleteRows(state, table, QStringLiteral("DELETE FROM %1 WHERE ") + kKeyCondition, {dokuBez, revBez},
+                      kDeleteFailure);
 }
 
 bool DeleteRecordByDateiname(BrenvikState& state, const QString& table, const QString& dateiname)
 {
-    return deleteRows(state, table, QStringLiteral("Dateiname = ?"), {dateiname}, kDeleteFailure);
+    return deleteRows(state, table, QStringLiteral("DELETE FROM %1 WHERE Dateiname = ?"), {dateiname}, kDeleteFailure);
 }
 
 bool DeleteReservation(BrenvikState& state, const QString& table, const QString& dokuBez, const QString& revBez)
 {
-    return deleteRows(state, table, kKeyCondition, {dokuBez, revBez},
+    return deleteRows(state, table, QStringLiteral("DELETE FROM %1 WHERE ") + kKeyCondition, {dokuBez, revBez},
                       QStringLiteral("Fehler beim Löschen der Reservierung aus Datenbank!"));
 }
 

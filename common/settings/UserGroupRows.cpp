@@ -32,8 +32,10 @@ UserGroupRows::UserGroupRows(const db::Connection& connection, const QString& us
 
 void UserGroupRows::set(const QList<db::ColumnValue>& fields)
 {
-    // Read under the lock it is written under: the number is still this row's.
-    db::updateWhileHolding(connection_, QStringLiteral("Ini"), rows_[QStringLiteral("id")].integer(), {}, fields);
+    // Read under the lock it is written under, so the number is still this row's; its key as
+    // read travels with it all the same.
+    db::updateWhileHolding(connection_, QStringLiteral("Ini"), rows_[QStringLiteral("id")].integer(),
+                           {{QStringLiteral("Feld3"), rows_[QStringLiteral("Feld3")].value()}}, fields);
 }
 
 }  // namespace settings

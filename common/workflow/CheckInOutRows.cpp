@@ -80,12 +80,12 @@ bool deleteOwnRow(const Context& context, int16_t kind, const QString& filename,
     }
 }
 
-// Deletes every row of the condition in one transaction.
-bool deleteRowsWhere(const Context& context, const QString& condition, const QVariantList& values)
+// Runs the delete statement in one transaction.
+bool deleteRowsBy(const Context& context, const QString& statement, const QVariantList& values)
 {
     try {
         db::Transaction transaction(context.connection);
-        context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ") + condition, values);
+        context.connection.execute(statement, values);
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {
@@ -197,12 +197,14 @@ bool DeleteInReviewEntriesOfMachine(const Context& context)
 
 bool DeleteEntriesOfKind(const Context& context, int16_t kind, const QString& filename)
 {
-    return deleteRowsWhere(context, QStringLiteral("ADNutzer = ? AND filenameNutzer = ?"), {kind, filename});
+    return deleteRowsBy(context, QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND filenameNutzer = ?"),
+                        {kind, filename});
 }
 
 bool DeleteWorkflowEntries(const Context& context, const QString& filename)
 {
-    return deleteRowsWhere(context, QStringLiteral("ADNutzer > 4 AND filenameNutzer = ?"), {filename});
+    return deleteRowsBy(context, QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND filenameNutzer = ?"),
+                        {filename});
 }
 
 }  // namespace workflow

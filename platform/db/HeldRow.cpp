@@ -1,6 +1,7 @@
 #include "platform/db/HeldRow.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/RowKey.h"
 
 #include <QStringList>
@@ -11,9 +12,14 @@ namespace db {
 namespace {
 
 // " WHERE rowid = ? AND column IS ? …" for the row and its held values; the values are appended.
+// Nothing held would check nothing: that write is refused.
 QString heldCondition(const Connection& connection, const QString& table, qint64 rowKey,
                       const QList<ColumnValue>& held, QVariantList& values)
 {
+    if (held.isEmpty())
+        throw Error(Error::Kind::NotUpdatable,
+                    QStringLiteral("Eine Zeile der Tabelle '%1' wird nur mit den gelesenen Werten über ihre Nummer geändert.")
+                        .arg(table));
     QString where = QStringLiteral(" WHERE ") + kRowKey + QStringLiteral(" = ?");
     values.append(rowKey);
     for (const ColumnValue& cell : held) {

@@ -20,12 +20,12 @@ struct ColumnValue {
 
 // Sets the changes in the table's row with the number while every column of held holds its
 // value; false, writing nothing, when the row no longer does. Names are checked against the
-// catalogue; failures throw db::Error.
+// catalogue; failures, and an empty held (which would check nothing), throw db::Error.
 bool updateWhileHolding(const Connection& connection, const QString& table, qint64 rowKey,
                         const QList<ColumnValue>& held, const QList<ColumnValue>& changes);
 
 // Deletes the table's row with the number while every column of held holds its value;
-// false, deleting nothing, when it no longer does.
+// false, deleting nothing, when it no longer does; an empty held throws db::Error.
 bool deleteWhileHolding(const Connection& connection, const QString& table, qint64 rowKey,
                         const QList<ColumnValue>& held);
 

@@ -30,10 +30,20 @@ TEST_F(HeldRowTest, AWriteByNumberNeedsTheRowToHoldWhatWasRead)
         EXPECT_EQ(feld4(), c.written ? QVariant("neu") : QVariant());
     }
     EXPECT_FALSE(db::deleteWhileHolding(connection, "Ini", row, {{"Feld4", "alt"}}));
-    EXPECT_FALSE(db::deleteWhileHolding(connection, "Ini", row + 1, {}));
+    EXPECT_FALSE(db::deleteWhileHolding(connection, "Ini", row + 1, {{"Feld1", "mueller"}}));
     EXPECT_TRUE(db::deleteWhileHolding(connection, "ini", row, {{"feld4", "neu"}}));
     EXPECT_FALSE(connection.firstRow("SELECT 1 FROM Ini"));
     EXPECT_THROW(db::deleteWhileHolding(connection, "Ini", row, {{"Feld1 = Feld1 OR 1", "x"}}), db::Error);
+}
+
+// Holding nothing would write by number checking nothing: refused, the row left alone.
+TEST_F(HeldRowTest, AWriteByNumberHoldingNothingIsRefused)
+{
+    connection.execute("INSERT INTO Ini (Feld1, Feld4) VALUES ('mueller', 'alt')");
+    const qint64 row = connection.firstRow("SELECT max(rowid) FROM Ini")->at(0).toLongLong();
+    EXPECT_THROW(db::updateWhileHolding(connection, "Ini", row, {}, {{"Feld4", "neu"}}), db::Error);
+    EXPECT_THROW(db::deleteWhileHolding(connection, "Ini", row, {}), db::Error);
+    EXPECT_EQ(connection.firstRow("SELECT Feld4 FROM Ini")->at(0), QVariant("alt"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/office/ZipWriter.h"
 
+#include "platform/office/ZipPasswordLimit.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 
@@ -412,6 +413,9 @@ int ZipWriter::entryCount() const
 
 ZipWriter::Outcome ZipWriter::write()
 {
+    if (impl_->password.size() > kMaxZipPasswordBytes)
+        zip_writer::fail(QStringLiteral("Das Passwort ist länger als %1 Byte: 7-Zip könnte das Zip-Archiv '%2' nicht öffnen.")
+                             .arg(QString::number(kMaxZipPasswordBytes), impl_->target));
     if (impl_->refusal)
         throw *impl_->refusal;
     if (impl_->entries.empty())

@@ -32,7 +32,8 @@ public:
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
 
-    // Encrypts every entry with AES-256 under the password; empty: no encryption.
+    // Encrypts every entry with AES-256 under the password; empty: no encryption. A password
+    // longer than kMaxZipPasswordBytes (ZipPasswordLimit.h) fails write().
     void setPassword(const QString& password);
     // Compression of every entry: 0 stores, 1 (fastest) to 9 (smallest) deflate.
     void setLevel(int level);
@@ -49,7 +50,7 @@ public:
     int entryCount() const;
 
     // Writes the archive; Cancelled when setCancel's function asked to stop. Throws
-    // runtime::Error on failure, a file changed since it was added among them. In both cases nothing new is left at the archive path.
+    // runtime::Error on failure, a file changed since it was added or a password too long among them. In both cases nothing new is left at the archive path.
     Outcome write();
 
 private:

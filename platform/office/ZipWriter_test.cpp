@@ -276,20 +276,41 @@ TEST_F(ZipWriterTest, AFileChangedWhileTheArchiveIsWrittenFailsIt)
     }
 }
 
-// 7-Zip opens an AES archive under a password of 99 bytes and refuses one of 100, which is
-// why the pages that zip refuse a longer password.
-TEST_F(ZipWriterTest, SevenZipOpensAnArchiveUnderAPasswordOfAtMost99Bytes)
+// 7-Zip opens an AES archive under a password of at most 99 bytes of UTF-8 and no longer
+// one, so the writer refuses a longer password and leaves no archive.
+TEST_F(ZipWriterTest, APasswordOfAtMost99BytesIsOpenedBy7ZipAndALongerOneIsRefused)
 {
     putFile(rootPath("auftrag/teil.par"), "teil");
-    for (const int bytes : {99, 100}) {
-        const QString archive = rootPath(QStringLiteral("lang%1.zip").arg(bytes));
+    struct Case {
+        QString password;
+        bool written;
+    };
+    const Case cases[] = {
+        {QString(99, u'p'), true},
+        {QString(49, u'ä') + u'x', true},
+        {QString(100, u'p'), false},
+        {QString(50, u'ä'), false},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const QString archive = rootPath(QStringLiteral("lang%1.zip").arg(++run));
         ZipWriter zip(archive);
-        const QString password(bytes, u'p');
-        zip.setPassword(password);
+        zip.setPassword(c.password);
         zip.addFile(opened(rootPath("auftrag")), "teil.par", "teil.par");
-        ASSERT_EQ(zip.write(), ZipWriter::Outcome::Written);
-        EXPECT_EQ(testing_archive::extractArchive(archive, rootPath(QStringLiteral("aus%1").arg(bytes)), password), bytes < 100)
-            << bytes;
+        if (c.written) {
+            ASSERT_EQ(zip.write(), ZipWriter::Outcome::Written) << run;
+            const QString out = rootPath(QStringLiteral("aus%1").arg(run));
+            ASSERT_TRUE(testing_archive::extractArchive(archive, out, c.password)) << run;
+            EXPECT_EQ(fileBytes(out + "/teil.par"), "teil") << run;
+            continue;
+        }
+        try {
+            zip.write();
+            ADD_FAILURE() << run << " was zipped";
+        } catch (const runtime::Error& error) {
+            EXPECT_TRUE(error.description().contains("99 Byte")) << error.description().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(archive)) << run;
     }
 }
 

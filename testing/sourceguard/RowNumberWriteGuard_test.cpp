@@ -2,14 +2,19 @@
 // such a write goes through the layer's writes that require the row to hold what was read
 // (platform/db: Recordset, HeldRow), or reads the number in the same transaction or
 // statement. Another workstation may delete a row and write another user's row under its
-// number in between.
+// number in between. The guard reads each statement's text as the program builds it
+// (testing/sourceguard/StatementTexts.h); a write whose condition it cannot read there, a
+// part joined in that the file does not spell, fails it as well.
 
 #include "testing/core/KelvanaTest.h"
+#include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/StatementTexts.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -40,133 +45,240 @@ bool isTestSupport(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
-// The statements of the code (split at semicolons outside texts, comments dropped), each as
-// the SQL it spells: the contents of its string literals, with the layer's name of the row
-// number (kRowKey) written as rowid, and a blank for any other code. Each with its first line.
-QList<std::pair<int, QString>> statementTexts(const QString& code)
+// A statement text as SQL reads it: words in lower case (a quoted name as its word), holes
+// for what the code does not spell, punctuation; SQL's own texts and comments dropped.
+struct SqlToken {
+    enum class Kind { Word, Hole, Punct } kind;
+    QString text;
+};
+
+QList<SqlToken> sqlTokens(const QString& sql)
 {
-    QList<std::pair<int, QString>> statements;
-    QString sql;
-    QString word;
-    int line = 1;
-    int first = 1;
-    const auto endWord = [&] {
-        sql += word == QLatin1String("kRowKey") ? QStringLiteral(" rowid ") : QStringLiteral(" ");
-        word.clear();
-    };
-    enum class In { Code, Line, Block, String, Char } in = In::Code;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        const QChar next = i + 1 < code.size() ? code[i + 1] : QChar();
-        if (c == u'\n')
-            ++line;
-        switch (in) {
-        case In::Code:
-            if (c.isLetterOrNumber() || c == u'_') {
-                if (sql.trimmed().isEmpty() && word.isEmpty())
-                    first = line;
-                word += c;
-                break;
+    QList<SqlToken> tokens;
+    const QString text = sql.toLower();
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        const auto until = [&](QChar close) {
+            const qsizetype end = text.indexOf(close, i + 1);
+            return end < 0 ? text.size() : end;
+        };
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == sourceguard::kHole || (c == u'%' && i + 1 < text.size() && text[i + 1].isDigit())) {
+            tokens.append({SqlToken::Kind::Hole, {}});
+            for (++i; i < text.size() && text[i].isDigit(); ++i) {
             }
-            endWord();
-            if (c == u'/' && next == u'/') {
-                in = In::Line;
-            } else if (c == u'/' && next == u'*') {
-                in = In::Block;
+        } else if (c == u'\'') {
+            qsizetype end = until(u'\'');
+            while (end + 1 < text.size() && text[end + 1] == u'\'')
+                end = text.indexOf(u'\'', end + 2) < 0 ? text.size() : text.indexOf(u'\'', end + 2);
+            i = end + 1;
+        } else if (c == u'"' || c == u'[' || c == u'`') {
+            const qsizetype end = until(c == u'[' ? u']' : c);
+            tokens.append({SqlToken::Kind::Word, text.mid(i + 1, end - i - 1)});
+            i = end + 1;
+        } else if (c == u'-' && text.mid(i, 2) == u"--") {
+            i = until(u'\n');
+        } else if (c == u'/' && text.mid(i, 2) == u"/*") {
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? text.size() : end + 2;
+        } else if (c.isLetterOrNumber() || c == u'_') {
+            const qsizetype begin = i;
+            while (i < text.size() && (text[i].isLetterOrNumber() || text[i] == u'_'))
                 ++i;
-            } else if (c == u'"') {
-                if (sql.trimmed().isEmpty())
-                    first = line;
-                in = In::String;
-            } else if (c == u'\'') {
-                in = In::Char;
-            } else if (c == u';' || c == u'{' || c == u'}') {
-                if (!sql.trimmed().isEmpty())
-                    statements.append({first, sql});
-                sql.clear();
-            }
-            break;
-        case In::Line:
-            if (c == u'\n')
-                in = In::Code;
-            break;
-        case In::Block:
-            if (c == u'*' && next == u'/') {
-                ++i;
-                in = In::Code;
-            }
-            break;
-        case In::String:
-        case In::Char:
-            if (c == u'\\' && i + 1 < code.size()) {
-                ++i;
-            } else if ((in == In::String && c == u'"') || (in == In::Char && c == u'\'')) {
-                in = In::Code;
-            } else if (in == In::String) {
-                sql += c;
-            }
-            break;
+            tokens.append({SqlToken::Kind::Word, text.mid(begin, i - begin)});
+        } else {
+            tokens.append({SqlToken::Kind::Punct, QString(c)});
+            ++i;
         }
     }
-    return statements;
+    return tokens;
 }
 
-// The lines of the statements that update or delete rows by their number: the row number
-// under any of SQLite's names, or CheckInOut's Nr, which stands for it.
-QList<int> writesByRowNumber(const QString& code)
+enum class Write { None, ByRowNumber, Unreadable };
+
+// How the statement text changes or deletes rows: by their number (a condition that names
+// the row number under any of SQLite's names, or CheckInOut's Nr, which stands for it), in
+// a way the code does not spell (a hole in the condition, or one after the target where no
+// condition is written), or neither.
+Write writeOf(const QString& sql)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(\b(update\s+\S+\s+set|delete\s+from)\b.*\bwhere\b.*\b(rowid|_rowid_|oid|nr)\b)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    QList<int> lines;
-    for (const auto& [line, sql] : statementTexts(code))
-        if (pattern.match(sql).hasMatch())
-            lines.append(line);
-    return lines;
+    const QList<SqlToken> tokens = sqlTokens(sql);
+    const auto word = [&](qsizetype i, const char* text) {
+        return i < tokens.size() && tokens[i].kind == SqlToken::Kind::Word && tokens[i].text == QLatin1String(text);
+    };
+    const auto hole = [&](qsizetype i) { return i < tokens.size() && tokens[i].kind == SqlToken::Kind::Hole; };
+    Write found = Write::None;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        qsizetype body = -1;  // where the write's assignments or condition begin
+        if (word(i, "update")) {
+            qsizetype target = word(i + 1, "or") ? i + 3 : i + 1;
+            for (qsizetype k = target; k < qMin(target + 6, tokens.size()) && body < 0; ++k)
+                if (word(k, "set"))
+                    body = k + 1;
+            if (body < 0 && hole(target))
+                return Write::Unreadable;
+        } else if (word(i, "delete")) {
+            if (hole(i + 1))
+                return Write::Unreadable;
+            if (!word(i + 1, "from"))
+                continue;
+            body = i + 3;
+            while (body + 1 < tokens.size() && tokens[body].text == u"." && !hole(body))
+                body += 2;
+        }
+        if (body < 0)
+            continue;
+        // The write's own condition: its WHERE outside brackets, to the end of the write.
+        int depth = 0;
+        bool inCondition = false;
+        bool holes = false;
+        for (qsizetype k = body; k < tokens.size() && depth >= 0; ++k) {
+            const SqlToken& t = tokens[k];
+            if (t.kind == SqlToken::Kind::Punct && t.text == u";" && depth == 0)
+                break;
+            if (t.kind == SqlToken::Kind::Punct)
+                depth += t.text == u"(" ? 1 : t.text == u")" ? -1 : 0;
+            else if (t.kind == SqlToken::Kind::Hole)
+                holes = true;
+            else if (depth == 0 && t.text == u"where" && !inCondition)
+                inCondition = true, holes = false;
+            else if (inCondition && QStringList{"rowid", "_rowid_", "oid", "nr"}.contains(t.text))
+                return Write::ByRowNumber;
+        }
+        if (holes)
+            found = Write::Unreadable;
+    }
+    return found;
+}
+
+// The statements of the code that write by row number or in a way the code does not spell,
+// as "line: by row number" or "line: not readable"; known gives the texts of names from elsewhere.
+QStringList rowNumberWrites(const QString& code, const QHash<QString, QString>& known)
+{
+    QStringList found;
+    for (const auto& [line, sql] : sourceguard::statementTexts(sourceguard::cppTokens(code), known)) {
+        const Write write = writeOf(sql);
+        if (write != Write::None)
+            found << QStringLiteral("%1: %2").arg(line).arg(write == Write::ByRowNumber ? "by row number" : "not readable");
+    }
+    return found;
 }
 
 TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
 {
     struct Case {
         const char* code;
-        QList<int> lines;
+        QStringList found;
     };
+    const QString byNumber = QStringLiteral("1: by row number");
+    const QString unreadable = QStringLiteral("1: not readable");
     const Case cases[] = {
-        {"c.execute(\"DELETE FROM CheckInOut WHERE rowid = ?\", {id});", {1}},
+        {"c.execute(\"DELETE FROM CheckInOut WHERE rowid = ?\", {id});", {byNumber}},
         {"c.execute(QStringLiteral(\"UPDATE Ini SET Feld5 = ? WHERE \") + db::kRowKey + QStringLiteral(\" = ?\"), v);",
-         {1}},
+         {byNumber}},
         {"int x;\nc.execute(QStringLiteral(\"update CheckInOut set ADNutzer = ? \"\n"
          "                  \"where Nr = ?\"), v);",
-         {2}},
-        {"q = \"DELETE FROM %1 WHERE _rowid_ IN (SELECT oid FROM %1)\";", {1}},
-        {"c.execute(\"UPDATE T SET a = 1 WHERE rowid = (SELECT max(rowid) FROM T)\");", {1}},
-        // Reads by number, writes by value, comments and two statements apart pass.
+         {"2: by row number"}},
+        {"q = \"DELETE FROM %1 WHERE _rowid_ IN (SELECT oid FROM %1)\";", {byNumber}},
+        {"c.execute(\"UPDATE T SET a = 1 WHERE rowid = (SELECT max(rowid) FROM T)\");", {byNumber}},
+        // Escapes, quoted names and every spelling of the statement text as the compiler reads it.
+        {"c.execute(\"DELETE FROM T WHERE\\nrowid = ?\");", {byNumber}},
+        {"c.execute(\"DELETE FROM T WHERE\\trowid = ?\");", {byNumber}},
+        {"c.execute(\"UPDATE \\\"Check In\\\" SET a = 1 WHERE rowid = ?\");", {byNumber}},
+        {"c.execute(\"UPDATE [Check In] SET a = 1 WHERE \\x72owid = ?\");", {byNumber}},
+        {"c.execute(\"DELETE FROM T WHERE \\\n rowid = ?\");", {byNumber}},
+        {"c.execute(\"UPDATE OR IGNORE T SET a = 1 WHERE rowid = ?\");", {byNumber}},
+        {"c.execute(R\"(UPDATE \"T\" SET a = 1 WHERE rowid = ?)\");", {byNumber}},
+        {"c.execute(u8R\"sql(DELETE FROM T WHERE \")\" rowid = ?)sql\");", {byNumber}},
+        {"const auto quote = R\"(\")\";\nc.execute(\"DELETE FROM T WHERE rowid = ?\");", {"2: by row number"}},
+        {"const char q = '\"'; c.execute(\"DELETE FROM T WHERE rowid = ?\");", {byNumber}},
+        {"/* \" */ c.execute(\"DELETE FROM T WHERE rowid = ?\"); // \"", {byNumber}},
+        // Names resolved to the texts the file gave them, QString::arg's placeholders filled.
+        {"const QString kWhere = QStringLiteral(\" WHERE rowid = ?\");\nc.execute(QStringLiteral(\"UPDATE T SET a = 1\") + kWhere, v);",
+         {"2: by row number"}},
+        {"constexpr const char kKey[] = \"rowid\";\nc.execute(QStringLiteral(\"DELETE FROM %1 WHERE %2 = ?\").arg(table, kKey));",
+         {"2: by row number"}},
+        {"c.execute(QStringLiteral(\"DELETE FROM T WHERE %1 = ?\").arg(db::kRowKey), {id});", {byNumber}},
+        {"QString sql = QStringLiteral(\"DELETE FROM T\");\nsql += QStringLiteral(\" WHERE oid = ?\");\nc.execute(sql, v);",
+         {"3: by row number"}},
+        {"const QString kDelete(QStringLiteral(\"DELETE FROM T WHERE rowid = ?\"));", {byNumber}},
+        // What the code does not spell, where it decides which rows are written, is not readable.
+        {"c.execute(QStringLiteral(\"DELETE FROM T WHERE %1 = ?\").arg(key), {id});", {unreadable}},
+        {"c.execute(QStringLiteral(\"DELETE FROM CheckInOut WHERE \") + condition, values);", {unreadable}},
+        {"c.execute(QStringLiteral(\"UPDATE T SET a = 1 AND \") + QString::fromUtf8(key) + \" = ?\", v);", {unreadable}},
+        {"c.execute(QStringLiteral(\"UPDATE T SET a = 1\") + whereOf(key), v);", {unreadable}},
+        {"c.execute(QStringLiteral(\"DELETE \") + rest, v);", {unreadable}},
+        // Reads by number, writes by value, comments, a target the code does not spell and two statements apart pass.
         {"Recordset r(c, \"SELECT rowid AS RowKey FROM CheckInOut ORDER BY \" + db::kRowKey);", {}},
         {"c.execute(\"UPDATE CheckInOut SET ADNutzer = ADNutzer + 1 WHERE RechnerNutzer = ?\", {u});", {}},
         {"c.execute(\"DELETE FROM Ini WHERE Feld1 = ?\", {u}); r.open(\"SELECT rowid FROM Ini\");", {}},
         {"// DELETE FROM CheckInOut WHERE rowid = ?\nint x;", {}},
         {"/* UPDATE Ini SET a = 1 WHERE rowid = 2; */ rows.update(); const int rowid = 1;", {}},
         {"c.execute(\"UPDATE Ini SET Feld4 = 'lfd.Nummer' WHERE Feld3 = 'Nrn'\");", {}},
+        {"c.execute(\"UPDATE T SET a = (SELECT b FROM U WHERE rowid = 1) WHERE Feld1 = ?\");", {}},
+        {"c.execute(QStringLiteral(\"DELETE FROM \") + tableOf(t) + QStringLiteral(\" WHERE Feld1 = ?\"), {u});", {}},
+        {"c.execute(QStringLiteral(\"UPDATE %1 SET Wert = ? WHERE Name = ?\").arg(table), v);", {}},
+        {"void f() { const QString w = QStringLiteral(\" WHERE rowid = 1\"); }\n"
+         "void g() { const QString w = QStringLiteral(\" WHERE Feld1 = ?\"); c.execute(QStringLiteral(\"DELETE FROM T\") + w); }",
+         {}},
+        {"ui.inform(QStringLiteral(\"Update\"), QStringLiteral(\"Ein Update der Datenbank: \") + name);", {}},
+        {"const qint64 n = c.execute(QStringLiteral(\"UPDATE T SET a = ? WHERE b = ?\"), v);\n"
+         "if (n == 0) warn(QStringLiteral(\"Falscher Eintrag \") + name);",
+         {}},
     };
+    const QHash<QString, QString> layer{{QStringLiteral("kRowKey"), QStringLiteral("rowid")}};
     for (const Case& c : cases)
-        EXPECT_EQ(writesByRowNumber(QString::fromUtf8(c.code)), c.lines) << c.code;
+        EXPECT_EQ(rowNumberWrites(QString::fromUtf8(c.code), layer), c.found) << c.code;
+}
+
+// The texts of the constants the headers of the tree define, each name spelled alike
+// wherever it is defined; a name defined with two texts is left out.
+QHash<QString, QString> headerConstants(const QDir& source, const QStringList& headers)
+{
+    QHash<QString, QString> constants;
+    QSet<QString> ambiguous;
+    for (const QString& header : headers) {
+        QFile text(source.filePath(header));
+        if (!text.open(QIODevice::ReadOnly))
+            continue;
+        const auto defined = sourceguard::textConstants(sourceguard::cppTokens(QString::fromUtf8(text.readAll())), {});
+        for (auto it = defined.constBegin(); it != defined.constEnd(); ++it)
+            if (constants.contains(it.key()) && constants[it.key()] != it.value())
+                ambiguous.insert(it.key());
+            else
+                constants.insert(it.key(), it.value());
+    }
+    for (const QString& name : ambiguous)
+        constants.remove(name);
+    return constants;
 }
 
 TEST(RowNumberWriteGuard, NoWriteByRowNumberOutsideTheLayer)
 {
     const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
+    QStringList files;
+    QStringList headers;
+    QDirIterator found(source.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString file = source.relativeFilePath(found.next());
+        if (file.startsWith(QLatin1String("build/")))
+            continue;
+        if (file.endsWith(QLatin1String(".h")))
+            headers << file;
+        if (!isTestSupport(file) && std::none_of(kSkippedFolders.begin(), kSkippedFolders.end(),
+                                                 [&](const QString& folder) { return file.startsWith(folder); }))
+            files << file;
+    }
+    const QHash<QString, QString> known = headerConstants(source, headers);
+    ASSERT_EQ(known.value(QStringLiteral("kRowKey")), QStringLiteral("rowid")) << "the layer's name of the row number";
     QStringList offenders;
     QStringList used;
-    QDirIterator files(source.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = source.relativeFilePath(files.next());
-        if (isTestSupport(file) || std::any_of(kSkippedFolders.begin(), kSkippedFolders.end(),
-                                               [&](const QString& folder) { return file.startsWith(folder); }))
-            continue;
+    for (const QString& file : files) {
         QFile text(source.filePath(file));
         ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-        const QList<int> lines = writesByRowNumber(QString::fromUtf8(text.readAll()));
+        const QStringList lines = rowNumberWrites(QString::fromUtf8(text.readAll()), known);
         if (lines.isEmpty())
             continue;
         const bool allowed = std::any_of(std::begin(kAllowed), std::end(kAllowed),
@@ -175,12 +287,12 @@ TEST(RowNumberWriteGuard, NoWriteByRowNumberOutsideTheLayer)
             used << file;
             continue;
         }
-        for (int line : lines)
-            offenders << file + QLatin1Char(':') + QString::number(line);
+        for (const QString& line : lines)
+            offenders << file + QLatin1Char(':') + line;
     }
     EXPECT_TRUE(offenders.isEmpty())
         << "write by the values read (db::Recordset, platform/db/HeldRow.h) or read the number in the "
-           "write's own transaction:\n"
+           "write's own transaction, and spell the condition of a write in the file that makes it:\n"
         << offenders.join(QLatin1Char('\n')).toStdString();
     // Every entry of the allow list still stands for a write: a converted file leaves it.
     for (const Allowed& entry : kAllowed)
