@@ -1,15 +1,16 @@
 // The production code of the folders that work in the order directory, the plot-list work
 // folders, the outputs of offline orders and the order archive, their subfolders included,
-// calls none of Qt's, the standard library's, libzip's or platform/os's path-based file
+// calls none of Qt's, the C and C++ libraries', libzip's or platform/os's path-based file
 // operations, which follow links and may replace: it goes through platform/os's door
-// (OpenFolder.h).
+// (OpenFolder.h). The code is read as the compiler reads it (testing/sourceguard/CppTokens.h).
 
 #include "testing/core/KelvanaTest.h"
+#include "testing/sourceguard/CppTokens.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -49,133 +50,199 @@ const Allowed kAllowed[] = {
      "makes the order directory itself, a root the settings name; the folders below it are made through the door"},
     {"brenvik/mail/SendExport.cpp", "removeFileAt",
      "deletes an older export beside the document in its project folder, outside the shared folders"},
+    {"platform/mail/AttachmentCopies.cpp", "QTemporaryDir by path",
+     "the mail layer's private copies go to a new folder in the user's own temporary folder"},
 };
 
-// The forbidden forms, each with the pattern that finds it in code without comments.
-struct Form {
-    const char* call;
-    QRegularExpression pattern;
-};
+using sourceguard::Token;
 
-const QList<Form>& forms()
-{
-    static const QList<Form> table{
-        {"QFile::rename", QRegularExpression(QStringLiteral(R"(\bQFile::rename\s*\()"))},
-        {"QFile::copy", QRegularExpression(QStringLiteral(R"(\bQFile::copy\s*\()"))},
-        {"QFile::remove", QRegularExpression(QStringLiteral(R"(\bQFile::remove\s*\()"))},
-        // A QFile made with a path (a variable, a temporary, a heap one) or given one later.
-        {"QFile opened by path",
-         QRegularExpression(QStringLiteral(R"(\bQFile\s+\w+\s*[({]\s*[^\s)}]|\bQFile\s*[({]\s*[^\s)}]|make_unique<QFile>\s*\(\s*[^\s)]|\.setFileName\s*\()"))},
-        {"QSaveFile", QRegularExpression(QStringLiteral(R"(\bQSaveFile\b)"))},
-        {"QDir::rename", QRegularExpression(QStringLiteral(R"(\bQDir::rename\b|\bQDir\s*\([^;]*\)\s*\.\s*rename\s*\()"))},
-        {"QDir::remove",
-         QRegularExpression(QStringLiteral(R"(\bQDir::(remove|rmdir|rmpath|removeRecursively)\b|\bQDir\s*\([^;]*\)\s*\.\s*(remove|rmdir|rmpath|removeRecursively)\s*\()"))},
-        {"QDirIterator", QRegularExpression(QStringLiteral(R"(\bQDirIterator\b)"))},
-        {"std::filesystem", QRegularExpression(QStringLiteral(R"(\bstd::filesystem\b|<filesystem>)"))},
-        {"libzip by path", QRegularExpression(QStringLiteral(R"(\bzip_(open|source_file|source_file_create)\s*\()"))},
-        {"QFile::setPermissions", QRegularExpression(QStringLiteral(R"(\bQFile(Device)?::setPermissions\s*\()"))},
-        {"QFile::link", QRegularExpression(QStringLiteral(R"(\bQFile::(link|symLinkTarget)\s*\()"))},
-        {"QDir::mkpath", QRegularExpression(QStringLiteral(R"(\bmk(path|dir)\s*\()"))},
-        {"QDir::entryList", QRegularExpression(QStringLiteral(R"(\bentry(Info)?List\s*\()"))},
-        // A temporary file made from a path template; one in the user's own temporary folder passes.
-        {"QTemporaryFile by path",
-         QRegularExpression(QStringLiteral(R"(\bQTemporaryFile\s+\w+\s*[({]\s*[^\s)}]|\bQTemporaryFile\s*[({]\s*[^\s)}]|make_unique<QTemporaryFile>\s*\(\s*[^\s)]|\.setFileTemplate\s*\()"))},
-        {"::open", QRegularExpression(QStringLiteral(R"((?<![\w:])::open\s*\()"))},
-        {"std::ofstream", QRegularExpression(QStringLiteral(R"(\bstd::o?fstream\b|<fstream>)"))},
-        {"openRegularFile", QRegularExpression(QStringLiteral(R"(\bopenRegularFile\s*\()"))},
-        {"removeFileAt", QRegularExpression(QStringLiteral(R"(\bremoveFileAt\s*\()"))},
-    };
-    return table;
-}
+// The forbidden forms in tokens, each found where the compiler would see it.
+class FormFinder {
+public:
+    explicit FormFinder(const QString& text) : tokens_(sourceguard::cppTokens(text)) {}
 
-// An AnsiTextWriter given a path (open, create or rewrite with one argument) rather than an
-// open folder and a name: the writers declared in code, then their calls.
-QList<qsizetype> ansiWritersByPath(const QString& code)
-{
-    static const QRegularExpression declared(QStringLiteral(R"(\bAnsiTextWriter\b\s*[&*]?\s*(\w+))"));
-    QSet<QString> writers;
-    for (QRegularExpressionMatchIterator found = declared.globalMatch(code); found.hasNext();)
-        writers.insert(found.next().captured(1));
-    QList<qsizetype> at;
-    for (const QString& writer : writers) {
-        const QRegularExpression byPath(QStringLiteral(R"(\b%1\s*(\.|->)\s*(open|create|rewrite)\s*\(([^(),]|\([^()]*\))*\))")
-                                            .arg(QRegularExpression::escape(writer)));
-        for (QRegularExpressionMatchIterator call = byPath.globalMatch(code); call.hasNext();)
-            at << call.next().capturedStart();
+    // "line: form" for each forbidden form, in the order of the code.
+    QStringList find()
+    {
+        collectTyped();
+        for (qsizetype i = 0; i < tokens_.size(); ++i)
+            check(i);
+        std::stable_sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList lines;
+        for (const auto& [at, form] : found_)
+            lines << QStringLiteral("%1: %2").arg(tokens_[at].line).arg(form);
+        return lines;
     }
-    std::sort(at.begin(), at.end());
-    return at;
-}
 
-// The text with its comments and the insides of its string literals blanked, lines kept.
-QString codeOnly(const QString& text)
-{
-    QString code = text;
-    enum class In { Code, Line, Block, String, Char } in = In::Code;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        const QChar next = i + 1 < code.size() ? code[i + 1] : QChar();
-        switch (in) {
-        case In::Code:
-            if (c == u'/' && next == u'/')
-                in = In::Line;
-            else if (c == u'/' && next == u'*')
-                in = In::Block;
-            else if (c == u'"')
-                in = In::String;
-            else if (c == u'\'')
-                in = In::Char;
-            if (in == In::Line || in == In::Block)
-                code[i] = u' ';
-            break;
-        case In::Line:
-            if (c == u'\n')
-                in = In::Code;
-            else
-                code[i] = u' ';
-            break;
-        case In::Block:
-            if (c == u'*' && next == u'/') {
-                code[i] = code[i + 1] = u' ';
-                ++i;
-                in = In::Code;
-            } else if (c != u'\n') {
-                code[i] = u' ';
-            }
-            break;
-        case In::String:
-        case In::Char:
-            if (c == u'\\') {
-                code[i] = u' ';
-                if (i + 1 < code.size() && code[i + 1] != u'\n')
-                    code[++i] = u' ';
-            } else if ((in == In::String && c == u'"') || (in == In::Char && c == u'\'')) {
-                in = In::Code;
-            } else if (c != u'\n') {
-                code[i] = u' ';
-            }
-            break;
+private:
+    bool name(qsizetype i, const char* text) const
+    {
+        return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Identifier
+               && tokens_[i].text == QLatin1String(text);
+    }
+    bool punct(qsizetype i, const char* text) const
+    {
+        return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Punct && tokens_[i].text == QLatin1String(text);
+    }
+    bool identifier(qsizetype i) const { return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Identifier; }
+    QString text(qsizetype i) const { return i >= 0 && i < tokens_.size() ? tokens_[i].text : QString(); }
+
+    void add(qsizetype at, const QString& form) { found_.append({at, form}); }
+
+    // Whether the bracket at open holds an argument.
+    bool withArguments(qsizetype open) const { return (punct(open, "(") || punct(open, "{")) && !punct(open + 1, ")") && !punct(open + 1, "}"); }
+
+    // The type at i made with arguments: "T name(…)", "T name{…}", "T(…)", "new T(…)" or "make_unique<T>(…)".
+    bool madeWithArguments(qsizetype i) const
+    {
+        if (punct(i - 1, "<") && (name(i - 2, "make_unique") || name(i - 2, "make_shared")))
+            return punct(i + 1, ">") && withArguments(i + 2);
+        if (punct(i - 1, "::") || punct(i + 1, "::"))
+            return false;
+        return withArguments(i + 1) || (identifier(i + 1) && withArguments(i + 2));
+    }
+
+    // A global, std:: or unqualified call of the C library's function at i (not a member, not a declaration).
+    bool libraryCall(qsizetype i) const
+    {
+        if (!punct(i + 1, "("))
+            return false;
+        if (punct(i - 1, "::"))
+            return !identifier(i - 2) || name(i - 2, "std");
+        if (punct(i - 1, ".") || punct(i - 1, "->") || punct(i - 1, "~"))
+            return false;
+        if (identifier(i - 1))
+            return QStringList{"return", "throw", "else", "do", "co_return", "co_await", "case"}.contains(text(i - 1));
+        return !(punct(i - 1, "*") || punct(i - 1, "&") || punct(i - 1, ">"));
+    }
+
+    // The variables of the types that take a path in a member call: declared with the type (a
+    // value, reference, pointer or smart pointer) or made from it with auto.
+    void collectTyped()
+    {
+        static const QStringList types{"AnsiTextWriter", "QDir", "QImage", "QPixmap", "QPicture"};
+        for (qsizetype i = 0; i < tokens_.size(); ++i) {
+            if (!identifier(i) || !types.contains(text(i)) || punct(i + 1, "::"))
+                continue;
+            qsizetype k = i + 1;
+            while (punct(k, ">") || punct(k, "*") || punct(k, "&") || punct(k, "&&") || name(k, "const"))
+                ++k;
+            if (identifier(k) && (punct(k + 1, ";") || punct(k + 1, "=") || punct(k + 1, "(") || punct(k + 1, "{")
+                                  || punct(k + 1, ",") || punct(k + 1, ")") || punct(k + 1, "[")))
+                typed_.insert(text(k), text(i));
+            // auto name = …T…;
+            for (qsizetype b = i - 1; b > 0 && !punct(b, ";") && !punct(b, "{") && !punct(b, "}"); --b)
+                if (punct(b, "=") && identifier(b - 1)
+                    && (name(b - 2, "auto") || ((punct(b - 2, "*") || punct(b - 2, "&")) && name(b - 3, "auto"))))
+                    typed_.insert(text(b - 1), text(i));
         }
     }
-    return code;
-}
+
+    void check(qsizetype i)
+    {
+        const Token& t = tokens_[i];
+        if (t.kind == Token::Kind::Header) {
+            static const QHash<QString, QString> headers{{"filesystem", "std::filesystem"}, {"experimental/filesystem", "std::filesystem"},
+                                                         {"fstream", "std::ofstream"},       {"QSaveFile", "QSaveFile"},
+                                                         {"QDirIterator", "QDirIterator"},   {"QLockFile", "QLockFile"}};
+            if (headers.contains(t.text))
+                add(i, headers[t.text]);
+            return;
+        }
+        if (t.kind != Token::Kind::Identifier)
+            return;
+        const QString& word = t.text;
+        // Mentioned at all.
+        static const QStringList anyMention{"QSaveFile", "QDirIterator", "QLockFile"};
+        if (anyMention.contains(word) && !t.directive)
+            add(i, word);
+        if (word == u"AT_FDCWD")
+            add(i, QStringLiteral("AT_FDCWD"));
+        if (name(i - 2, "std") && punct(i - 1, "::")) {
+            if (word == u"filesystem")
+                add(i, QStringLiteral("std::filesystem"));
+            if (QStringList{"ofstream", "ifstream", "fstream", "basic_ofstream", "basic_ifstream", "basic_fstream", "filebuf"}.contains(word))
+                add(i, QStringLiteral("std::ofstream"));
+        }
+        if (QStringList{"zip_open", "zip_source_file", "zip_source_file_create"}.contains(word))
+            add(i, QStringLiteral("libzip by path"));
+        // Static path operations of QFile and QDir.
+        if (punct(i - 1, "::") && (name(i - 2, "QFile") || name(i - 2, "QFileDevice"))) {
+            static const QHash<QString, QString> statics{
+                {"rename", "QFile::rename"},   {"copy", "QFile::copy"},         {"remove", "QFile::remove"},
+                {"resize", "QFile::resize"},   {"moveToTrash", "QFile::moveToTrash"}, {"setPermissions", "QFile::setPermissions"},
+                {"link", "QFile::link"},       {"symLinkTarget", "QFile::link"}};
+            if (statics.contains(word))
+                add(i, statics[word]);
+        }
+        static const QHash<QString, QString> dirChanges{{"rename", "QDir::rename"},         {"remove", "QDir::remove"},
+                                                        {"rmdir", "QDir::remove"},          {"rmpath", "QDir::remove"},
+                                                        {"removeRecursively", "QDir::remove"}};
+        if (punct(i - 1, "::") && name(i - 2, "QDir") && dirChanges.contains(word))
+            add(i, dirChanges[word]);
+        // A QDir made for the call: QDir(folder).remove(name).
+        if (word == u"QDir" && punct(i + 1, "(")) {
+            const qsizetype close = sourceguard::closingBracket(tokens_, i + 1);
+            if (punct(close + 1, ".") && dirChanges.contains(text(close + 2)) && punct(close + 3, "("))
+                add(i, dirChanges[text(close + 2)]);
+        }
+        // Objects made from a path.
+        static const QHash<QString, QString> byPath{{"QFile", "QFile opened by path"},
+                                                    {"QTemporaryFile", "QTemporaryFile by path"},
+                                                    {"QTemporaryDir", "QTemporaryDir by path"},
+                                                    {"QSettings", "QSettings by path"}};
+        if (byPath.contains(word) && !t.directive && madeWithArguments(i))
+            add(i, byPath[word]);
+        if ((punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(")) {
+            if (word == u"setFileName")
+                add(i, QStringLiteral("QFile opened by path"));
+            if (word == u"setFileTemplate")
+                add(i, QStringLiteral("QTemporaryFile by path"));
+        }
+        if ((word == u"mkpath" || word == u"mkdir") && punct(i + 1, "("))
+            add(i, QStringLiteral("QDir::mkpath"));
+        if ((word == u"entryList" || word == u"entryInfoList") && punct(i + 1, "("))
+            add(i, QStringLiteral("QDir::entryList"));
+        // The C library's calls on a path.
+        static const QStringList library{"open",  "open64", "creat",   "fopen",  "freopen", "unlink", "rename", "remove",
+                                         "truncate", "chmod", "chown", "lchown", "symlink", "link",   "rmdir",  "mkfifo",
+                                         "mknod", "utime",  "utimes",  "lutimes", "opendir"};
+        if (library.contains(word) && libraryCall(i)) {
+            // std::remove of <algorithm> takes a range, not a path.
+            if (word != u"remove" || sourceguard::bracketArguments(tokens_, i + 1).size() == 1)
+                add(i, (name(i - 2, "std") ? QStringLiteral("std::") : QStringLiteral("::")) + word);
+        }
+        // platform/os's own calls on a path.
+        static const QStringList osByPath{"openRegularFile", "removeFileAt", "setReadOnly", "setModificationTime"};
+        if (osByPath.contains(word) && punct(i + 1, "(") && !punct(i - 1, ".") && !punct(i - 1, "->")
+            && (!punct(i - 1, "::") || name(i - 2, "os")))
+            add(i, word);
+        // Member calls that take a path on a variable of a path-taking type.
+        if ((punct(i + 1, ".") || punct(i + 1, "->")) && typed_.contains(word) && identifier(i + 2) && punct(i + 3, "(")
+            && !punct(i - 1, ".") && !punct(i - 1, "->")) {
+            const QString type = typed_.value(word);
+            const QString member = text(i + 2);
+            const auto arguments = sourceguard::bracketArguments(tokens_, i + 3);
+            if (type == u"AnsiTextWriter" && QStringList{"open", "create", "rewrite"}.contains(member) && arguments.size() == 1)
+                add(i, QStringLiteral("AnsiTextWriter by path"));
+            if (type == u"QDir" && dirChanges.contains(member))
+                add(i, dirChanges[member]);
+            // A picture saved to or loaded from a device passes "&device".
+            if (type != u"AnsiTextWriter" && type != u"QDir" && (member == u"save" || member == u"load")
+                && !arguments.isEmpty() && !punct(arguments.first().first, "&"))
+                add(i, QStringLiteral("QImage::save"));
+        }
+    }
+
+    QList<Token> tokens_;
+    QHash<QString, QString> typed_;  // variable -> its type
+    QList<std::pair<qsizetype, QString>> found_;
+};
 
 // The forbidden calls in text, as "line: call".
 QStringList forbiddenCalls(const QString& text)
 {
-    const QString code = codeOnly(text);
-    QStringList found;
-    const auto add = [&](qsizetype at, const char* call) {
-        found << QStringLiteral("%1: %2").arg(code.left(at).count(u'\n') + 1).arg(QString::fromLatin1(call));
-    };
-    for (const Form& form : forms()) {
-        QRegularExpressionMatchIterator match = form.pattern.globalMatch(code);
-        while (match.hasNext())
-            add(match.next().capturedStart(), form.call);
-    }
-    for (const qsizetype at : ansiWritersByPath(code))
-        add(at, "AnsiTextWriter by path");
-    return found;
+    return FormFinder(text).find();
 }
 
 bool allowed(const QString& file, const QString& finding)
@@ -227,6 +294,35 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"os::AnsiTextWriter file;\nfile.create(path);", "2: AnsiTextWriter by path"},
         {"void f(os::AnsiTextWriter& out) { out.rewrite(folderOf(path)); }", "1: AnsiTextWriter by path"},
         {"\n\nQFile::rename(a, b);", "3: QFile::rename"},
+        // The C library's calls on a path, in every spelling.
+        {"FILE* f = fopen(name, \"w\");", "1: ::fopen"},
+        {"::unlink(name);", "1: ::unlink"},
+        {"::rename(a, b);", "1: ::rename"},
+        {"std::remove(name);", "1: std::remove"},
+        {"::truncate(name, 0);", "1: ::truncate"},
+        {"::chmod(name, 0644);", "1: ::chmod"},
+        {"::symlink(target, name);", "1: ::symlink"},
+        {"const int fd = ::openat(AT_FDCWD, name, O_RDONLY);", "1: AT_FDCWD"},
+        {"const int fd = open(name, O_RDONLY);", "1: ::open"},
+        {"if (!open(name, O_RDONLY)) return;", "1: ::open"},
+        // Qt's and platform/os's other ways to a path.
+        {"auto f = std::make_shared<QFile>(path);", "1: QFile opened by path"},
+        {"QFile::resize(path, 0);", "1: QFile::resize"},
+        {"QFile::moveToTrash(path);", "1: QFile::moveToTrash"},
+        {"QLockFile lock(path);", "1: QLockFile"},
+        {"QTemporaryDir work(folder + \"/XXXXXX\");", "1: QTemporaryDir by path"},
+        {"QSettings list(path, QSettings::IniFormat);", "1: QSettings by path"},
+        {"QImage picture(100, 100, QImage::Format_RGB32);\npicture.save(path);", "2: QImage::save"},
+        {"os::setReadOnly(path, true);", "1: setReadOnly"},
+        {"os::setModificationTime(path, when);", "1: setModificationTime"},
+        {"auto out = std::make_unique<os::AnsiTextWriter>();\nout->create(path);", "2: AnsiTextWriter by path"},
+        {"std::unique_ptr<os::AnsiTextWriter> out;\nout->rewrite(path);", "2: AnsiTextWriter by path"},
+        {"QDir dir(folder);\ndir.remove(name);", "2: QDir::remove"},
+        // Read as the compiler reads it: literals and comments with quotes, spliced lines.
+        {"/* \" */ QFile::remove(a); // \"", "1: QFile::remove"},
+        {"x = R\"(\")\"; QFile::remove(a);", "1: QFile::remove"},
+        {"c = '\"'; QFile::remove(a);", "1: QFile::remove"},
+        {"QFile::\\\nremove(a);", "2: QFile::remove"},
         // A QFile without a path (opened on a descriptor) and the door's own calls pass.
         {"QFile file;", ""},
         {"QTemporaryFile part;", ""},
@@ -239,6 +335,15 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"// QFile::rename never replaces\nint x;", ""},
         {"/* QSaveFile */ int x;", ""},
         {"text = \"QFile::rename(a, b)\";", ""},
+        {"x = R\"(QFile::remove(a); \" ::unlink(b);)\";", ""},
+        {"const QByteArray name = QFile::encodeName(path);", ""},
+        {"names.erase(std::remove(names.begin(), names.end(), x), names.end());", ""},
+        {"box->setReadOnly(true);", ""},
+        {"QSettings settings;", ""},
+        {"QTemporaryDir work;", ""},
+        {"QImage picture;\npicture.save(&buffer, \"PNG\");", ""},
+        {"bool open(const QString& path);", ""},
+        {"std::unique_ptr<QFile> file;", ""},
     };
     for (const Case& c : cases) {
         const QStringList found = forbiddenCalls(QString::fromUtf8(c.code));
