@@ -22,8 +22,6 @@ struct Token {
     QString text;
     int line;  // the line the token begins on, from 1
     bool directive = false;  // part of a preprocessor line
-
-    bool is(const char* punctOrName) const { return (kind == Kind::Punct || kind == Kind::Identifier) && text == QLatin1String(punctOrName); }
 };
 
 // The tokens of source, in order. An unterminated literal or comment ends at the end of the text.

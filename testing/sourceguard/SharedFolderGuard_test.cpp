@@ -59,7 +59,7 @@ using sourceguard::Token;
 // The forbidden forms in tokens, each found where the compiler would see it.
 class FormFinder {
 public:
-    explicit FormFinder(const QString& text) : tokens_(sourceguard::cppTokens(text)) {}
+    explicit FormFinder(const QString& text) : tokens_(sourceguard::cppTokens(text)) { resolveAliases(); }
 
     // "line: form" for each forbidden form, in the order of the code.
     QStringList find()
@@ -102,13 +102,44 @@ private:
         return withArguments(i + 1) || (identifier(i + 1) && withArguments(i + 2));
     }
 
-    // A global, std:: or unqualified call of the C library's function at i (not a member, not a declaration).
+    // A type alias ("using F = QFile;", "typedef QFile F;") is the type it names: its uses are
+    // written as that type.
+    void resolveAliases()
+    {
+        QHash<QString, QString> aliases;
+        for (qsizetype i = 0; i + 3 < tokens_.size(); ++i) {
+            qsizetype last = -1;
+            QString alias;
+            if (name(i, "using") && identifier(i + 1) && punct(i + 2, "=")) {
+                alias = text(i + 1);
+                for (last = i + 3; last < tokens_.size() && !punct(last + 1, ";"); ++last) {
+                }
+            } else if (name(i, "typedef")) {
+                for (last = i + 1; last < tokens_.size() && !punct(last + 1, ";"); ++last) {
+                }
+                alias = text(last + 0);
+                --last;
+            }
+            if (alias.isEmpty() || last >= tokens_.size())
+                continue;
+            while (last > i && !identifier(last))
+                --last;
+            if (last > i && text(last) != alias)
+                aliases.insert(alias, text(last));
+        }
+        for (Token& token : tokens_)
+            if (token.kind == Token::Kind::Identifier && aliases.contains(token.text))
+                token.text = aliases.value(token.text);
+    }
+
+    // A global, std:: or unqualified call of the C library's function at i (not a member, not
+    // a declaration); named with "::" or "std::" it need not be called to be used.
     bool libraryCall(qsizetype i) const
     {
-        if (!punct(i + 1, "("))
-            return false;
         if (punct(i - 1, "::"))
             return !identifier(i - 2) || name(i - 2, "std");
+        if (!punct(i + 1, "("))
+            return false;
         if (punct(i - 1, ".") || punct(i - 1, "->") || punct(i - 1, "~"))
             return false;
         if (identifier(i - 1))
@@ -209,7 +240,7 @@ private:
                                          "mknod", "utime",  "utimes",  "lutimes", "opendir"};
         if (library.contains(word) && libraryCall(i)) {
             // std::remove of <algorithm> takes a range, not a path.
-            if (word != u"remove" || sourceguard::bracketArguments(tokens_, i + 1).size() == 1)
+            if (word != u"remove" || !punct(i + 1, "(") || sourceguard::bracketArguments(tokens_, i + 1).size() == 1)
                 add(i, (name(i - 2, "std") ? QStringLiteral("std::") : QStringLiteral("::")) + word);
         }
         // platform/os's own calls on a path.
@@ -318,6 +349,9 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"auto out = std::make_unique<os::AnsiTextWriter>();\nout->create(path);", "2: AnsiTextWriter by path"},
         {"std::unique_ptr<os::AnsiTextWriter> out;\nout->rewrite(path);", "2: AnsiTextWriter by path"},
         {"QDir dir(folder);\ndir.remove(name);", "2: QDir::remove"},
+        {"using Log = QFile;\nLog log(path);", "2: QFile opened by path"},
+        {"typedef os::AnsiTextWriter Out;\nOut out;\nout.create(path);", "3: AnsiTextWriter by path"},
+        {"const auto drop = &::unlink;", "1: ::unlink"},
         // Read as the compiler reads it: literals and comments with quotes, spliced lines.
         {"/* \" */ QFile::remove(a); // \"", "1: QFile::remove"},
         {"x = R\"(\")\"; QFile::remove(a);", "1: QFile::remove"},
