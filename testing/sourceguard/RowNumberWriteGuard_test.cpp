@@ -203,6 +203,8 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
         {"QString sql = QStringLiteral(\"DELETE FROM T\");\nsql += QStringLiteral(\" WHERE oid = ?\");\nc.execute(sql, v);",
          {"3: by row number"}},
         {"const QString kDelete(QStringLiteral(\"DELETE FROM T WHERE rowid = ?\"));", {byNumber}},
+        {"QString sql = QStringLiteral(\"DELETE FROM T WHERE Feld1 = ?\");\nsql += condition;\nc.execute(sql, v);",
+         {"3: not readable"}},
         // What the code does not spell, where it decides which rows are written, is not readable.
         {"c.execute(QStringLiteral(\"DELETE FROM T WHERE %1 = ?\").arg(key), {id});", {unreadable}},
         {"c.execute(QStringLiteral(\"DELETE FROM CheckInOut WHERE \") + condition, values);", {unreadable}},
@@ -223,6 +225,9 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
          "void g() { const QString w = QStringLiteral(\" WHERE Feld1 = ?\"); c.execute(QStringLiteral(\"DELETE FROM T\") + w); }",
          {}},
         {"ui.inform(QStringLiteral(\"Update\"), QStringLiteral(\"Ein Update der Datenbank: \") + name);", {}},
+        {"const QString group = prefix + QStringLiteral(\"Plot\");\nc.execute(\"DELETE FROM Ini WHERE Feld2 = ?\", {group});", {}},
+        {"int n = 0;\nn += 1;\nc.execute(\"DELETE FROM Ini WHERE Feld2 = ?\", {n});", {}},
+        {"const QString kRowKey = QStringLiteral(\"Feld1\");\nc.execute(\"DELETE FROM T WHERE \" + kRowKey + \" = ?\");", {}},
         {"const qint64 n = c.execute(QStringLiteral(\"UPDATE T SET a = ? WHERE b = ?\"), v);\n"
          "if (n == 0) warn(QStringLiteral(\"Falscher Eintrag \") + name);",
          {}},

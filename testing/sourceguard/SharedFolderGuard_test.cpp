@@ -185,7 +185,7 @@ private:
         const QString& word = t.text;
         // Mentioned at all.
         static const QStringList anyMention{"QSaveFile", "QDirIterator", "QLockFile"};
-        if (anyMention.contains(word) && !t.directive)
+        if (anyMention.contains(word))
             add(i, word);
         if (word == u"AT_FDCWD")
             add(i, QStringLiteral("AT_FDCWD"));
@@ -222,7 +222,7 @@ private:
                                                     {"QTemporaryFile", "QTemporaryFile by path"},
                                                     {"QTemporaryDir", "QTemporaryDir by path"},
                                                     {"QSettings", "QSettings by path"}};
-        if (byPath.contains(word) && !t.directive && madeWithArguments(i))
+        if (byPath.contains(word) && madeWithArguments(i))
             add(i, byPath[word]);
         if ((punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(")) {
             if (word == u"setFileName")
@@ -352,6 +352,8 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"using Log = QFile;\nLog log(path);", "2: QFile opened by path"},
         {"typedef os::AnsiTextWriter Out;\nOut out;\nout.create(path);", "3: AnsiTextWriter by path"},
         {"const auto drop = &::unlink;", "1: ::unlink"},
+        {"#define DROP(name) ::unlink(name)", "1: ::unlink"},
+        {"#define OUT(path) QSaveFile out(path)", "1: QSaveFile"},
         // Read as the compiler reads it: literals and comments with quotes, spliced lines.
         {"/* \" */ QFile::remove(a); // \"", "1: QFile::remove"},
         {"x = R\"(\")\"; QFile::remove(a);", "1: QFile::remove"},

@@ -140,12 +140,13 @@ public:
             const Definition definition = defined(st);
             if (definition.name >= 0) {
                 const Evaluated value = evaluate(definition.valueBegin, definition.valueEnd, definition.name);
+                // "+=" adds to the text before, one the file does not spell when it gave none.
+                const std::optional<QString> before = definition.append ? lookup(tokens_[definition.name].text) : std::nullopt;
                 std::optional<QString> text;
-                if (value.spelled && isText(definition.valueBegin, definition.valueEnd)) {
-                    text = value.text;
-                    if (definition.append)
-                        text = lookup(tokens_[definition.name].text).value_or(QString(kHole)) + *text;
-                }
+                if (before)
+                    text = *before + u' ' + value.text;
+                else if (value.spelled && (definition.append || isText(definition.valueBegin, definition.valueEnd)))
+                    text = (definition.append ? QString(kHole) + u' ' : QString()) + value.text;
                 definitions_.append({tokens_[definition.name].text, s, st.scopeEnd, text});
             }
             const Evaluated whole = evaluate(st.begin, st.end, definition.name);
@@ -307,6 +308,23 @@ private:
         return punct(start - 1, "+") || punct(start - 1, "+=") || punct(end, "+");
     }
 
+    // Whether the innermost bracket around i (from begin) is a braced list, as of the values
+    // bound to a statement: a name there is a value, not a part of a text.
+    bool inBracedList(qsizetype begin, qsizetype i) const
+    {
+        int depth = 0;
+        for (qsizetype k = i - 1; k >= begin; --k) {
+            if (tokens_[k].kind != Kind::Punct)
+                continue;
+            const QString& t = tokens_[k].text;
+            if (t == u")" || t == u"]" || t == u"}")
+                ++depth;
+            else if ((t == u"(" || t == u"[" || t == u"{") && depth-- == 0)
+                return t == u"{";
+        }
+        return false;
+    }
+
     // The text an argument of arg() gives: what it spells, or a hole for anything else.
     QString argumentText(qsizetype begin, qsizetype end) const
     {
@@ -380,7 +398,8 @@ private:
             }
             if (member)
                 continue;
-            if (const std::optional<QString> value = lookup(t.text)) {
+            const bool inList = inBracedList(begin, i);
+            if (const std::optional<QString> value = lookup(t.text); value && (!inList || joined(i))) {
                 piece(*value);
                 out.spelled = true;
             } else if (joined(i)) {
