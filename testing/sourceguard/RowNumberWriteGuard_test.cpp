@@ -221,6 +221,11 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
         {"c.execute(\"UPDATE T SET a = (SELECT b FROM U WHERE rowid = 1) WHERE Feld1 = ?\");", {}},
         {"c.execute(QStringLiteral(\"DELETE FROM \") + tableOf(t) + QStringLiteral(\" WHERE Feld1 = ?\"), {u});", {}},
         {"c.execute(QStringLiteral(\"UPDATE %1 SET Wert = ? WHERE Name = ?\").arg(table), v);", {}},
+        // Blocks end statements: a case's, a lambda's with its return type.
+        {"switch (k) { case 1: { c.execute(\"DELETE FROM T WHERE Feld1 = ?\"); r.open(\"SELECT Feld1 FROM T WHERE rowid = 1\"); } }",
+         {}},
+        {"auto f = [&]() -> bool { c.execute(\"DELETE FROM T WHERE a = ?\"); return r.open(\"SELECT a FROM T WHERE rowid = 1\"); };",
+         {}},
         {"void f() { const QString w = QStringLiteral(\" WHERE rowid = 1\"); }\n"
          "void g() { const QString w = QStringLiteral(\" WHERE Feld1 = ?\"); c.execute(QStringLiteral(\"DELETE FROM T\") + w); }",
          {}},
@@ -234,7 +239,8 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
     };
     const QHash<QString, QString> layer{{QStringLiteral("kRowKey"), QStringLiteral("rowid")}};
     for (const Case& c : cases)
-        EXPECT_EQ(rowNumberWrites(QString::fromUtf8(c.code), layer), c.found) << c.code;
+        EXPECT_EQ(rowNumberWrites(QString::fromUtf8(c.code), layer).join(u'|').toStdString(), c.found.join(u'|').toStdString())
+            << c.code;
 }
 
 // The texts of the constants the headers of the tree define, each name spelled alike

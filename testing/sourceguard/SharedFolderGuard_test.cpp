@@ -382,8 +382,7 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"std::unique_ptr<QFile> file;", ""},
     };
     for (const Case& c : cases) {
-        const QStringList found = forbiddenCalls(QString::fromUtf8(c.code));
-        EXPECT_EQ(found, *c.expected ? QStringList{QString::fromUtf8(c.expected)} : QStringList()) << c.code;
+        EXPECT_EQ(forbiddenCalls(QString::fromUtf8(c.code)).join(u'|').toStdString(), c.expected) << c.code;
     }
 }
 

@@ -67,8 +67,18 @@ QList<Statement> splitStatements(const QList<Token>& tokens)
                 && QSet<QString>{"namespace", "class", "struct", "union", "enum", "extern"}.contains(tokens[i].text))
                 return true;
         const Token& before = tokens[p];
+        if (before.kind == Kind::Punct && QSet<QString>{")", "]", ";", "{", "}", ":"}.contains(before.text))
+            return true;
+        // A trailing return type: "-> Type {".
+        for (qsizetype k = p; k >= begin; --k) {
+            const Token& t = tokens[k];
+            if (t.kind == Kind::Punct && t.text == u"->")
+                return k < p;
+            if (t.kind != Kind::Identifier && !(t.kind == Kind::Punct && QSet<QString>{"::", "<", ">", "*", "&", ","}.contains(t.text)))
+                break;
+        }
         if (before.kind == Kind::Punct)
-            return QSet<QString>{")", "]", ";", "{", "}"}.contains(before.text);
+            return false;
         return before.kind == Kind::Identifier
                && QSet<QString>{"else", "do", "try", "const", "override", "noexcept", "final", "mutable"}.contains(before.text);
     };
