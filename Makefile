@@ -17,7 +17,9 @@ build: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+# Builds only the programs the suite's start runs, so the welcome box comes soon.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target suite
 	scripts/run-suite $(BUILD)
 
 bench: build

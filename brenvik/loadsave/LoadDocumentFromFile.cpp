@@ -13,7 +13,6 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
-#include "brenvik/workbench/TypeCaptions.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "brenvik/workflow/InUseNotices.h"
 #include "common/records/DocumentTables.h"
@@ -238,7 +237,6 @@ private:
         document_.DocType = int16_t(records::DocTypeOfFile(path_, *state_.ui, state_.MainWindow));
         if (document_.DocType == 0 || !WorkbenchTypeTable(state_, workbench_, document_.DocType))
             refuseAndEnd();
-        workbench::showTypeCaptions(state_, workbench_, document_.DocType);
         typeCaption_ = workbench_.LblDAZadaBestand[0]->text() + QLatin1Char(':');
         workbench_.LblDAZadaBestand[0]->setText(typeCaption_);
         if (document_.DocType == 2)

@@ -1,6 +1,7 @@
 #include "brenvik/loadsave/WorkbenchTypeTable.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/TypeCaptions.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/records/DocumentTables.h"
 #include "platform/ui/ToolBar.h"
@@ -117,6 +118,7 @@ bool WorkbenchTypeTable(BrenvikState& state, FormDozezazAZ& workbench, int docTy
     workbench.ChAlleDaten->setVisible(drawing);
     QGroupBox* menu = workbench.FrmArray[19];
     menu->resize(menu->width(), ui::twipsToPixels(drawing ? kDrawingMenuHeight : kModelMenuHeight));
+    workbench::showTypeCaptions(state, workbench, docType);
     return true;
 }
 

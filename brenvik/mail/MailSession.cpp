@@ -4,6 +4,7 @@
 #include "brenvik/mail/MailTask.h"
 
 #include "common/orders/MailLetter.h"
+#include "common/orders/MailSignOn.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
@@ -64,7 +65,7 @@ bool MailTask::MapiLogon()
     } catch (const mail::Error& error) {
         state_.ui->focus(&workbench_);
         if (error.number() == mail::kLogonFailure) {
-            state_.ui->message({mail_session::kTitle, QStringLiteral("Anmeldung wurde abgebrochen!\r\n") + step,
+            state_.ui->message({mail_session::kTitle, orders::SignOnCancelledText(error.description(), step),
                                 ui::Icon::Warning});
             return false;
         }

@@ -116,11 +116,13 @@ TEST_F(MailSessionTest, SixModelsGoFiveAndAnAssemblysConfigurationRidesAlongAsTh
     EXPECT_EQ(own.documentsLeftOut, QStringList{"/d/e"});
 }
 
+// The box names the step and, below it, the mail layer's cause.
 TEST_F(MailSessionTest, WithoutAMailClientTheSignOnIsCancelledAndASecondSignOnKeepsTheSession)
 {
     recorder->setClientPresent(false);
     ui.expectBox(QStringLiteral("Versenden per E-Mail"),
-                 QStringLiteral("Anmeldung wurde abgebrochen!\r\nAnmeldeidentifikation mit Signon-Methode"));
+                 QStringLiteral("Anmeldung wurde abgebrochen!\r\nAnmeldeidentifikation mit Signon-Methode\r\n\r\n"
+                                "Es ist kein E-Mail-Programm eingerichtet."));
     EXPECT_FALSE(task->MapiLogon());
     recorder->setClientPresent(true);
     EXPECT_TRUE(task->MapiLogon());

@@ -103,6 +103,30 @@ TEST_F(CreatorRoadTest, ANewPartByRunningNumberThenAnExistingDocumentWithItsTask
     EXPECT_EQ(workbench.LblSelectTask[0]->text(), "Senden...");
 }
 
+// A new part made after a drawing stood on the workbench shows the part's copy captions
+// and the part's working folder, not the drawing's.
+TEST_F(CreatorRoadTest, ANewPartsWorkbenchShowsThePartsCopyFrameAfterADrawing)
+{
+    MDIBrenvik& main = start();
+    const QString drawing = sample("Welle.dft");
+    addRow("DraftTabelle", "KV-10001", "A", drawing);
+    state.WorkingFolder[2] = rootPath("Zeichnungen");
+    session->open(drawing);
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    ASSERT_EQ(workbench.Txtfilename->text(), drawing);
+    ASSERT_EQ(workbench.LabelDoku[18]->text(), "Standardspeicherort einer Kopie der Zeichnung*.");
+
+    session->add(cad::DocumentType::Part);
+    clickAssistant();
+    const QString number = reserveRunningNumber();
+    main.formNeuSE().CmErstellenNeu->click();
+    ASSERT_EQ(workbench.Txtfilename->text(), partFolder + "/" + number + ".par");
+    EXPECT_EQ(workbench.LabelDoku[18]->text(), "Standardspeicherort einer Kopie des Bauteils*.");
+    EXPECT_EQ(workbench.LabelDoku[7]->text(), "Speicherort des Bauteils:");
+    for (const QLineEdit* folder : workbench.TxtWorkingFolder)
+        EXPECT_EQ(folder->text(), partFolder);
+}
+
 TEST_F(CreatorRoadTest, AssistantComesBackAfterACadNewShownOverIt)
 {
     MDIBrenvik& main = start();

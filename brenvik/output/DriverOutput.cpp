@@ -13,6 +13,7 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/os/Registry.h"
+#include "platform/print/SuiteWriters.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -138,7 +139,10 @@ private:
                                        : QStringLiteral(" ist kein lokaler PDF-Writer!"))
                            + QStringLiteral("\r\n\r\nDie Werte in der Registry können nicht angepasst werden."));
         }
-        if (tiff && remembered.compare(printer, Qt::CaseInsensitive) != 0) {
+        // The suite's TIFF writer is named in the print job itself and writes every DIN
+        // page: no printer is switched for it and no paper of a printer looked up.
+        const bool ownWriter = tiff && print::isTiffWriter(printer);
+        if (tiff && !ownWriter && remembered.compare(printer, Qt::CaseInsensitive) != 0) {
             if (!MakeDefaultPrinter(state_, printer))
                 refuse(state_, QStringLiteral("TIFF-datei erstellen"),
                        QStringLiteral("Der TIFF-Druckertreiber ") + printer
@@ -162,15 +166,8 @@ private:
                 if (page == nullptr)
                     notDin(state_, QString::number(state_.SheetCode));
             }
-            QString paperText = request_.paper;
-            paperNumber = CheckDinSheetSize(state_, window_, state_.SheetCode, printer, state_.SheetOrientation, paperText);
-            if (paperNumber == 0)
-                refuse(state_, QStringLiteral("Papiergröße DIN A0 bis DIN A4"),
-                       QStringLiteral("Die Papiergrösse ") + request_.paper
-                           + QStringLiteral(" konnte nicht gefunden werden!\r\n\r\n"
-                                            "Es wird nur die Papiergröße A0 bis A4 unterstützt."));
-            if (paperNumber < 0)
-                throw Refused{};
+            if (!ownWriter)
+                paperNumber = printerPaper(printer);
         } else {
             page = asSheet ? pageOfCode(state_.SheetCode) : pageOfPaper(request_.paper);
             if (page == nullptr)
@@ -230,6 +227,21 @@ private:
                    QDir::toNativeSeparators(request_.output) + QStringLiteral("\r\n\r\n") + texts_.noFileText
                        + QStringLiteral("\r\n\r\nEs wurde keine Datei erstellt."));
         return true;
+    }
+
+    // The paper number of the TIFF driver printer for the sheet; refused when it has none.
+    int printerPaper(const QString& printer)
+    {
+        QString paperText = request_.paper;
+        const int number = CheckDinSheetSize(state_, window_, state_.SheetCode, printer, state_.SheetOrientation, paperText);
+        if (number == 0)
+            refuse(state_, QStringLiteral("Papiergröße DIN A0 bis DIN A4"),
+                   QStringLiteral("Die Papiergrösse ") + request_.paper
+                       + QStringLiteral(" konnte nicht gefunden werden!\r\n\r\n"
+                                        "Es wird nur die Papiergröße A0 bis A4 unterstützt."));
+        if (number < 0)
+            throw Refused{};
+        return number;
     }
 
     // The ten values of the PDF writer, in their order, in one change of the user's store.

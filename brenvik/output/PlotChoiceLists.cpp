@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace output {
 namespace plotchoicelists {
@@ -147,6 +148,13 @@ bool shown(const QWidget* page)
     return page && page->isVisible();
 }
 
+// True when the writer or driver that the special entry stands for is named nowhere: its
+// setting is empty, or holds "Keine Angabe" as stored. The output would be refused.
+bool notGiven(const QString& name)
+{
+    return name.isEmpty() || name == kNotGiven;
+}
+
 QString missingDriverText(const QString& what)
 {
     return QStringLiteral("Der Name des %1 fehlt!\r\n\r\nÜberprüfen Sie die Angaben in der Ini-Tabelle.\r\n"
@@ -189,19 +197,21 @@ void ReadPrinterData(BrenvikState& state, const PlotChoiceControls& controls, in
     try {
         QStringList printers = InstalledPrinterNames(state);
         records::SortStrings(printers, 0, static_cast<int>(printers.size()) - 1);
-        // The PDF page offers the suite's PDF writer too, also where no printer is installed.
-        const QStringList pdfWriters = print::withPdfWriter(printers);
-        for (settings::OutputDefaults* defaults : {&state.PlotDefaults, &state.PdfDefaults, &state.TiffDefaults}) {
-            const QStringList& offered = defaults == &state.PdfDefaults ? pdfWriters : printers;
-            if (!offered.contains(defaults->Printer, Qt::CaseInsensitive))
+        // The PDF and TIFF pages offer the suite's own writer too, also where no printer is
+        // installed.
+        const QStringList pdfWriters = print::withWriter(printers, print::pdfWriterName());
+        const QStringList tiffWriters = print::withWriter(printers, print::tiffWriterName());
+        using Offer = std::pair<settings::OutputDefaults*, const QStringList*>;
+        for (const auto& [defaults, offered] : {Offer{&state.PlotDefaults, &printers}, Offer{&state.PdfDefaults, &pdfWriters},
+                                                Offer{&state.TiffDefaults, &tiffWriters}})
+            if (!offered->contains(defaults->Printer, Qt::CaseInsensitive))
                 defaults->Printer = kFindPrinter;
-        }
         if (mode == 1 || mode == 3)
             presetPlotPage(controls, printers, state.PlotDefaults);
         else if (mode == 6)
             presetFilePage(controls, {1, 6, 7, 8, 1, 0}, pdfWriters, state.PdfDefaults);
         else if (mode == 7)
-            presetFilePage(controls, {10, 11, 9, 12, 2, 3}, printers, state.TiffDefaults);
+            presetFilePage(controls, {10, 11, 9, 12, 2, 3}, tiffWriters, state.TiffDefaults);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, nullptr, QStringLiteral("Lesen der Druckerdaten"),
                                QStringLiteral("Fehler beim Lesen der Druckerdaten!"), caught);
@@ -229,12 +239,12 @@ void CbPlotDatenChange(BrenvikState& state, const PlotChoiceControls& controls, 
             }
             controls.CurrentPrinter->setText(text);
         } else if (index == 1 && shown(controls.PdfPage) && isFindPrinter(text)) {
-            if (state.PdfOfflineWriterName == kNotGiven)
+            if (notGiven(state.PdfOfflineWriterName))
                 state.ui->inform(kFindTitle, missingDriverText(QStringLiteral("PDFWriter")), ui::Icon::Warning);
             preset(*controls.CbPlotDaten[6], settings::kAsInSolidEdge);
             controls.OpPDF_TIFFOrient[0]->setChecked(true);
         } else if (index == 10 && shown(controls.TiffPage) && isFindPrinter(text)) {
-            if (state.TiffOfflineDriverName == kNotGiven)
+            if (notGiven(state.TiffOfflineDriverName))
                 state.ui->inform(kFindTitle, missingDriverText(QStringLiteral("TIFF-Druckertreiber")),
                                  ui::Icon::Warning);
             preset(*controls.CbPlotDaten[11], settings::kAsInSolidEdge);

@@ -17,8 +17,9 @@ inline const QString kFindPrinter = QStringLiteral("Plotter/Drucker ermitteln");
 
 // Fills the paper, copies, scale and rank lists from the user's standard values.
 void FillPlotChoiceLists(BrenvikState& state, const PlotChoiceControls& controls);
-// Lists the installed printers (a standard printer not among them becomes the special
-// entry in memory) and, for mode 1 or 3 the plot page, 6 the PDF page, 7 the TIFF page,
+// Lists the installed printers, on the PDF and TIFF pages followed by the suite's own
+// writer (a standard printer not offered becomes the special entry in memory) and, for
+// mode 1 or 3 the plot page, 6 the PDF page, 7 the TIFF page,
 // fills that page's printer and resolution lists and presets the page from the user's
 // standard values. A standard value that is no entry ends it with the warning and the
 // error box.

@@ -109,21 +109,25 @@ TEST_F(PlotChoiceListsTest, PrinterListsSortWithoutCaseAndKeepTheSpecialEntryLas
     EXPECT_EQ(c.StandardPrinter->text(), "Plotter/Drucker ermitteln");
     EXPECT_EQ(state.PdfDefaults.Printer, "ALPHA");
 
-    // The PDF page offers the suite's PDF writer after the installed printers.
+    // The PDF and TIFF pages offer the suite's own writer after the installed printers.
     output::ReadPrinterData(state, c, 6);
     EXPECT_EQ(entries(1), QStringList({"Alpha", "beta", "Plotter A0", "zeta", "Kelvana PDF", "Plotter/Drucker ermitteln"}));
     EXPECT_EQ(c.CbPlotDaten[1]->text(), "Alpha");
     output::ReadPrinterData(state, c, 7);
-    EXPECT_EQ(entries(10), expected);
+    EXPECT_EQ(entries(10), QStringList({"Alpha", "beta", "Plotter A0", "zeta", "Kelvana TIFF", "Plotter/Drucker ermitteln"}));
     EXPECT_EQ(c.CbPlotDaten[10]->text(), "Plotter A0");
 
-    // A machine without printers offers the suite's PDF writer and the special entry,
-    // and a standard naming that writer stays.
+    // A machine without printers offers the suite's writer and the special entry, and a
+    // standard naming that writer stays, whatever its letter case.
     printers.clear();
     state.PdfDefaults.Printer = QStringLiteral("Kelvana PDF");
+    state.TiffDefaults.Printer = QStringLiteral("KELVANA TIFF");
     output::ReadPrinterData(state, c, 6);
     EXPECT_EQ(entries(1), QStringList({"Kelvana PDF", "Plotter/Drucker ermitteln"}));
     EXPECT_EQ(c.CbPlotDaten[1]->text(), "Kelvana PDF");
+    output::ReadPrinterData(state, c, 7);
+    EXPECT_EQ(entries(10), QStringList({"Kelvana TIFF", "Plotter/Drucker ermitteln"}));
+    EXPECT_EQ(c.CbPlotDaten[10]->text(), "Kelvana TIFF");
     output::ReadPrinterData(state, c, 1);
     EXPECT_EQ(entries(0), QStringList{"Plotter/Drucker ermitteln"});
     EXPECT_TRUE(noFurtherBoxes());
@@ -240,10 +244,24 @@ TEST_F(PlotChoiceListsTest, SpecialEntryWarnsOnlyOnAShownPanel)
     EXPECT_EQ(c.CbPlotDaten[6]->text(), "Wie in Solid Edge");
     EXPECT_TRUE(c.OpPDF_TIFFOrient[0]->isChecked());
 
-    // The TIFF twin: the driver's name is empty, so no warning.
+    // The TIFF twin: no setting names the driver, so its output would be refused; an
+    // empty PDF writer's name warns alike, a named one does not.
+    ui.queueAnswer(ui::Answer::Ok);
     c.CbPlotDaten[10]->setText(output::kFindPrinter);
+    EXPECT_TRUE(boxShown("Plotter/Drucker ermitteln",
+                         "Der Name des TIFF-Druckertreibers fehlt!\r\n\r\nÜberprüfen Sie die Angaben in der Ini-Tabelle.\r\n"
+                         "'Keine Angabe' muss durch den Namen des TIFF-Druckertreibers ersetzt werden.\r\n\r\nAchtung:\r\n"
+                         "Der TIFF-Druckertreiber muss auf dem gleichen System wie 'Quandor' installiert sein."));
     EXPECT_EQ(c.CbPlotDaten[11]->text(), "Wie in Solid Edge");
     EXPECT_TRUE(c.OpPDF_TIFFOrient[3]->isChecked());
+    state.PdfOfflineWriterName.clear();
+    c.CbPlotDaten[1]->setText(QStringLiteral("Laser"));
+    ui.queueAnswer(ui::Answer::Ok);
+    c.CbPlotDaten[1]->setText(output::kFindPrinter);
+    EXPECT_TRUE(boxShownContaining("Plotter/Drucker ermitteln", "Der Name des PDFWriters fehlt!"));
+    state.PdfOfflineWriterName = QStringLiteral("Kelvana PDF");
+    c.CbPlotDaten[1]->setText(QStringLiteral("Laser"));
+    c.CbPlotDaten[1]->setText(output::kFindPrinter);
 
     state.PrinterAssignmentComplete = true;
     c.CbPlotDaten[0]->setText(QStringLiteral("Laser"));

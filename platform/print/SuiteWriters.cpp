@@ -7,10 +7,20 @@ QString pdfWriterName()
     return QStringLiteral("Kelvana PDF");
 }
 
-QStringList withPdfWriter(QStringList printers)
+QString tiffWriterName()
 {
-    if (!printers.contains(pdfWriterName(), Qt::CaseInsensitive))
-        printers.append(pdfWriterName());
+    return QStringLiteral("Kelvana TIFF");
+}
+
+bool isTiffWriter(const QString& name)
+{
+    return name.compare(tiffWriterName(), Qt::CaseInsensitive) == 0;
+}
+
+QStringList withWriter(QStringList printers, const QString& writer)
+{
+    if (!printers.contains(writer, Qt::CaseInsensitive))
+        printers.append(writer);
     return printers;
 }
 

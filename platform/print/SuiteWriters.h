@@ -1,7 +1,8 @@
 #pragma once
-// The suite's own file writer: no PDF writer is installed on this platform, the CAD
-// stand-in writes PDF files with Qt's PDF writer for any job that names an output file.
-// Its name stands where the programs list or store the machine's PDF writer.
+// The suite's own file writers: no PDF writer or TIFF driver is installed on this platform;
+// the CAD stand-in writes PDF files with Qt's PDF writer and TIFF files as one-bit images
+// for any job that names an output file. Their names stand where the programs list or
+// store the machine's PDF writer and TIFF driver.
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,12 @@ namespace print {
 
 // The device name of the suite's PDF writer.
 QString pdfWriterName();
+// The device name of the suite's TIFF writer.
+QString tiffWriterName();
+// True when name is the suite's TIFF writer, whatever its letter case.
+bool isTiffWriter(const QString& name);
 
-// printers followed by the suite's PDF writer, unless one of them already has its name.
-QStringList withPdfWriter(QStringList printers);
+// printers followed by writer, unless one of them already has its name.
+QStringList withWriter(QStringList printers, const QString& writer);
 
 }  // namespace print

@@ -4,6 +4,7 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "common/orders/MailSignOn.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
@@ -118,7 +119,7 @@ bool frmKVinout::MapiLogon()
             // A failed sign-on names its cause (no mail program found) below the message.
             state_.ui->inform(QStringLiteral("Versenden Auftrag per E-Mail"),
                               error.number() == mail::kLogonFailure
-                                  ? QStringLiteral("Anmeldung wurde abgebrochen!\r\n\r\n") + error.description()
+                                  ? orders::SignOnCancelledText(error.description())
                                   : QStringLiteral("Ungültige Sitzung!"),
                               ui::Icon::Warning);
         } else {

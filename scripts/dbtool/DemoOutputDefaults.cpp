@@ -9,7 +9,7 @@
 #include <QVariant>
 
 #include <optional>
-#include <utility>
+#include <tuple>
 
 namespace tools {
 
@@ -46,9 +46,11 @@ void writeDemoOutputDefaults(const db::Connection& connection, const QString& us
     const QString printer = system ? system->deviceName : kFindPrinterWord;
     insertOutputGroup(connection, userName, QStringLiteral("Plot"), printer, settings::kBlack, QStringLiteral("1"));
     const QString resolution = QStringLiteral("300");
-    for (const auto& [group, colour] : {std::pair{QStringLiteral("PDF"), settings::kInColor},
-                                        std::pair{QStringLiteral("TIFF"), settings::kBlack}}) {
-        insertOutputGroup(connection, userName, group, printer, colour, resolution);
+    // No TIFF driver is installed: TIFF files come from the suite's own TIFF writer.
+    for (const auto& [group, writer, colour] :
+         {std::tuple{QStringLiteral("PDF"), printer, settings::kInColor},
+          std::tuple{QStringLiteral("TIFF"), print::tiffWriterName(), settings::kBlack}}) {
+        insertOutputGroup(connection, userName, group, writer, colour, resolution);
         insertOutputRow(connection, userName, group, QStringLiteral("Pfadname"), QStringLiteral("1"), documentsFolder);
     }
     // The machine's PDF writer is the suite's own: "Plotter/Drucker ermitteln" finds it.

@@ -11,7 +11,8 @@ namespace tools {
 // Writes userName's 'Plot', 'PDF' and 'TIFF' rows (printer, paper, colour, copies or
 // resolution, orientation, scale; PDF and TIFF also their storage place beside the
 // document with documentsFolder as the folder) as the settings loaders read them. The
-// printer is the system's default printer, else the choice that finds one.
+// plot and PDF printer is the system's default printer, else the choice that finds one;
+// the TIFF printer is the suite's TIFF writer.
 void writeDemoOutputDefaults(const db::Connection& connection, const QString& userName, const QString& documentsFolder);
 
 }  // namespace tools

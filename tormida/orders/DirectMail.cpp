@@ -7,6 +7,7 @@
 
 #include "common/orders/AddressTable.h"
 #include "common/orders/MailLetter.h"
+#include "common/orders/MailSignOn.h"
 #include "common/orders/MailProtocolHead.h"
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderContext.h"
@@ -326,7 +327,8 @@ bool SendPage::MapiLogon()
     } catch (const mail::Error& error) {
         state_.ui->focus(state_.MainWindow);
         if (error.number() == mail::kLogonFailure) {
-            state_.ui->inform(direct_mail::kMailTitle, QStringLiteral("Anmeldung wurde abgebrochen!"), ui::Icon::Warning);
+            state_.ui->inform(direct_mail::kMailTitle, orders::SignOnCancelledText(error.description()),
+                              ui::Icon::Warning);
             return false;
         }
         state_.ui->inform(direct_mail::kMailTitle, QStringLiteral("Fehler beim Anmelden!"), ui::Icon::Warning);

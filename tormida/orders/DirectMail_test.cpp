@@ -190,7 +190,7 @@ TEST_F(DirectMailTest, WhatStaysAfterDeclineRefusalAndMissingClient)
     runtime::Clock::set(QDateTime(QDate(2006, 12, 15), QTime(11, 0, 0)));
     mailClient.setClientPresent(false);
     answerCheck(true);
-    ui.expectBox("Versenden per e-Mail", "Anmeldung wurde abgebrochen!");
+    ui.expectBox("Versenden per e-Mail", "Anmeldung wurde abgebrochen!\r\n\r\nEs ist kein E-Mail-Programm eingerichtet.");
     page->SendOrderOrDirectMail();
     const QString kept = userFolder() + "/E-MailM061215110000.txt";
     EXPECT_TRUE(read(kept).startsWith("PC1/mueller/Kunde/Solid Edge/0\r\n"));

@@ -133,7 +133,7 @@ void OrderPanel::ReadPrinterData()
         // A PDF order may name the suite's PDF writer, also where no printer is installed.
         plotdata::fillBox(CbPlotDaten[0], printerEntries(isPlotKind(state_.CurrentOrderKind)
                                                              ? installed
-                                                             : print::withPdfWriter(installed)));
+                                                             : print::withWriter(installed, print::pdfWriterName())));
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Lesen der Druckerdaten"),
                                QStringLiteral("Fehler beim Lesen der Druckerdaten!"), caught);
