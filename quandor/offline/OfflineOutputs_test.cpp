@@ -205,7 +205,10 @@ TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabas
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        release(QStringLiteral("PDF1KVP26121712000%1.kvp").arg(++number),
+        // Each case's order in an order directory of its own.
+        orders = rootPath(QStringLiteral("Freigegeben%1").arg(++number));
+        ASSERT_TRUE(QDir().mkpath(orders));
+        release(QStringLiteral("PDF1KVP261217120000.kvp"),
                 {QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0"),
                  QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |1 |"),
                  QStringLiteral("||") + samples.partDrawing, QStringLiteral("||") + samples.folder});
@@ -241,7 +244,9 @@ TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabas
         if (letGo.joinable())
             letGo.join();
         holder.reset();
-        ASSERT_EQ(outcome, offline::RowOutcome::Done) << left.toStdString();
+        EXPECT_EQ(outcome, offline::RowOutcome::Done) << left.toStdString();
+        if (outcome != offline::RowOutcome::Done)
+            continue;
         EXPECT_EQ(queue->recordCount(), 0);
         EXPECT_TRUE(QFileInfo(pdf).isFile());
         EXPECT_EQ(fileEntries(path, pdf), c.entries);
