@@ -289,8 +289,9 @@ private:
 
     zip_int64_t commit()
     {
-        if (::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0
-            || ::renameat(folder_.fd(), temporary_.constData(), folder_.fd(), name_.constData()) != 0) {
+        // Renamed while still open, so its lock holds until it has its name.
+        if (::fsync(fd_) != 0 || ::renameat(folder_.fd(), temporary_.constData(), folder_.fd(), name_.constData()) != 0
+            || ::close(std::exchange(fd_, -1)) != 0) {
             const int code = errno;
             rollback();
             zip_error_set(error_.get(), ZIP_ER_RENAME, code);
