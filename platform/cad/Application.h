@@ -88,9 +88,9 @@ public:
     // The open document at position index (from 1); OutOfRange outside.
     virtual std::shared_ptr<Document> document(int index) = 0;
     // Opens a document file and makes it active (an open one is activated). A document
-    // of status 3 to 5, or one another program writes, opens read-only. Throws
-    // FileNotFound, AccessDenied (the file has the read-only attribute or is locked),
-    // FileAccess (no document file).
+    // of status 3 to 5, or one another program reads, opens read-only; a brief hold of a
+    // writer is waited out. Throws FileNotFound, AccessDenied (the file has the read-only
+    // attribute or stays locked), FileAccess (no document file).
     virtual std::shared_ptr<Document> open(const QString& fileName, bool readOnly = false) = 0;
     // Creates a new, unsaved document of that type from a template file (empty: none)
     // and makes it active.

@@ -17,11 +17,11 @@ runtime::Error notOpen()
 FileProperties::FileProperties() = default;
 FileProperties::~FileProperties() = default;
 
-void FileProperties::open(const QString& path, bool readOnly)
+void FileProperties::open(const QString& path, bool readOnly, std::chrono::milliseconds wait)
 {
     close();
     LockedFile file = LockedFile::open(path, readOnly ? LockedFile::Access::Read : LockedFile::Access::Write,
-                                       FilePropertiesSource);
+                                       FilePropertiesSource, wait);
     const CompoundFile container(file.readAll(), FilePropertiesSource);
     storage_ = std::make_unique<PropertyStorage>(container, 0);
     file_.emplace(std::move(file));

@@ -23,10 +23,10 @@ public:
     ~FileProperties();
 
     // Opens the document at path, read-only or for writing; a file open before is
-    // closed first (unsaved changes dropped). Throws runtime::Error: FileNotFound,
-    // AccessDenied (locked by another program; for writing also a read-only file),
-    // FileAccess (no compound file).
-    void open(const QString& path, bool readOnly);
+    // closed first (unsaved changes dropped); another program's lock is waited for as
+    // long as wait. Throws runtime::Error: FileNotFound, AccessDenied (locked by another
+    // program; for writing also a read-only file), FileAccess (no compound file).
+    void open(const QString& path, bool readOnly, std::chrono::milliseconds wait = {});
     // True while a file is open.
     bool isOpen() const { return storage_ != nullptr; }
     // True while a file is open for writing.

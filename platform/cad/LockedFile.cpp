@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +39,23 @@ bool lockFile(int fd, LockedFile::Access access)
     if (access == LockedFile::Access::Copy)
         return setLock(fd, F_RDLCK, kCopyMark, 1);
     return setLock(fd, access == LockedFile::Access::Write ? F_WRLCK : F_RDLCK, 0, 0);
+}
+
+// Takes the lock, looking again until deadline while another holder keeps it: short
+// sleeps at first, for a hold that ends soon, then ten looks a second.
+bool lockFileBy(int fd, LockedFile::Access access, std::chrono::steady_clock::time_point deadline)
+{
+    std::chrono::milliseconds pause{2};
+    while (!lockFile(fd, access)) {
+        if (errno != EAGAIN && errno != EACCES)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 runtime::Error systemError(int number, const QString& source, const QString& text, const QString& path)
@@ -183,9 +203,10 @@ LockedFile::LockedFile(QString path, int fd, Access access, QString source)
 {
 }
 
-LockedFile LockedFile::open(const QString& path, Access access, const QString& source)
+LockedFile LockedFile::open(const QString& path, Access access, const QString& source, std::chrono::milliseconds wait)
 {
     const QByteArray name = QFile::encodeName(path);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     // Another writer may replace the file between our open and our lock: the lock then
     // holds a file the path no longer names, and is taken again on the new one.
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
@@ -201,7 +222,7 @@ LockedFile LockedFile::open(const QString& path, Access access, const QString& s
         if (access == Access::Write && (status.st_mode & S_IWUSR) == 0)
             throw runtime::Error(errors::AccessDenied, source,
                                  QStringLiteral("Die Datei ist schreibgeschützt: ") + path);
-        if (!lockFile(fd, access))
+        if (!lockFileBy(fd, access, deadline))
             throw lockedError(source, path);
         // The file the path leads to now; a link is followed to the document it names,
         // which is where a replacement has to go.

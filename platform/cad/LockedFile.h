@@ -9,7 +9,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace cad {
+
+// How long an open waits for a brief hold of another program of the suite to end: far
+// longer than a property batch keeps a file (a quarter of a second at most).
+inline constexpr std::chrono::milliseconds kBriefHoldWait{3000};
 
 class LockedFile {
 public:
@@ -22,8 +28,10 @@ public:
     // the link names. Throws runtime::Error with the given source: FileNotFound
     // for a missing file, AccessDenied when another holder's lock is in the way or, for
     // Write, when the owner's write bit is clear (tested explicitly: root ignores modes),
-    // FileAccess for any other failure.
-    static LockedFile open(const QString& path, Access access, const QString& source);
+    // FileAccess for any other failure. With a wait, another holder's lock is waited for
+    // that long (the open polls it, sleeping between looks) before AccessDenied.
+    static LockedFile open(const QString& path, Access access, const QString& source,
+                           std::chrono::milliseconds wait = {});
 
     // Writes bytes as the file at path: a new file, or an existing one replaced the way
     // replace() does (which needs the exclusive lock and a writable file).

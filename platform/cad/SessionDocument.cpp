@@ -61,14 +61,15 @@ std::shared_ptr<SessionDocument> SessionDocument::openFile(Session& session, con
             writable = false;  // another program reads or writes the file: open it read-only
         }
     }
+    // A brief hold of another program (a property batch writing the file) is waited out.
     if (!lock)
-        lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource));
+        lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource, kBriefHoldWait));
 
     DocumentFile file(lock->readAll(), type, OpenDocumentFirstIndex);
     if (writable && releasedStatus(statusOf(file))) {
         writable = false;
         lock.reset();
-        lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource));
+        lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource, kBriefHoldWait));
     }
     if (writable)
         lock->admitCopies();

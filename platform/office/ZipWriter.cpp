@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -47,7 +48,28 @@ struct Entry {
     ino_t inode = 0;
     zip_uint64_t size = 0;
     time_t modified = 0;
+    struct timespec changed {};
 };
+
+// Whether status is still the planned file as it was when added: same file, size and
+// change time (a rewrite in place of the same size changes only the latter).
+bool isPlanned(const Entry& entry, const struct stat& status)
+{
+    return status.st_dev == entry.device && status.st_ino == entry.inode && zip_uint64_t(status.st_size) == entry.size
+           && status.st_ctim.tv_sec == entry.changed.tv_sec && status.st_ctim.tv_nsec == entry.changed.tv_nsec;
+}
+
+// The key of an entry name as Windows compares names: each UTF-16 unit mapped to its simple
+// upper case, as the upcase table of NTFS does (so σ and ς, i and ı are one name); units of
+// surrogate pairs stay as they are.
+QString windowsNameKey(const QString& name)
+{
+    QString key = name;
+    for (QChar& unit : key)
+        if (!unit.isSurrogate())
+            unit = unit.toUpper();
+    return key;
+}
 
 // A libzip error, initialised and finished with its holder.
 class ZipError {
@@ -134,8 +156,7 @@ private:
     {
         file_ = entry_.folder->openFile(entry_.relative);
         struct stat status {};
-        if (!file_.isOpen() || ::fstat(file_.fd(), &status) != 0 || status.st_dev != entry_.device
-            || status.st_ino != entry_.inode || zip_uint64_t(status.st_size) != entry_.size)
+        if (!file_.isOpen() || ::fstat(file_.fd(), &status) != 0 || !isPlanned(entry_, status))
             return changed();
         at_ = 0;
         return 0;
@@ -157,6 +178,11 @@ private:
             return -1;
         }
         if ((left == 0) != (got == 0))
+            return changed();
+        // At the end the file must still be as planned: written meanwhile, the entry may
+        // hold parts of two versions.
+        struct stat status {};
+        if (left == 0 && (::fstat(file_.fd(), &status) != 0 || !isPlanned(entry_, status)))
             return changed();
         at_ += zip_uint64_t(got);
         return left == 0 ? 0 : got;
@@ -237,6 +263,10 @@ private:
         for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
             temporary_ = ".~" + name_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
             fd_ = ::openat(folder_.fd(), temporary_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            // Locked while written, as the door's own temporary files: a clean-up of
+            // leftovers in this folder never takes it.
+            if (fd_ >= 0)
+                ::flock(fd_, LOCK_EX | LOCK_NB);
             if (fd_ < 0 && errno != EEXIST)
                 break;
         }
@@ -260,8 +290,9 @@ private:
 
     zip_int64_t commit()
     {
-        if (::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0
-            || ::renameat(folder_.fd(), temporary_.constData(), folder_.fd(), name_.constData()) != 0) {
+        // Renamed while still open, so its lock holds until it has its name.
+        if (::fsync(fd_) != 0 || ::renameat(folder_.fd(), temporary_.constData(), folder_.fd(), name_.constData()) != 0
+            || ::close(std::exchange(fd_, -1)) != 0) {
             const int code = errno;
             rollback();
             zip_error_set(error_.get(), ZIP_ER_RENAME, code);
@@ -295,7 +326,7 @@ struct ZipWriter::Impl {
     std::function<void(double)> progress;
     std::function<bool()> cancel;
     std::vector<zip_writer::Entry> entries;
-    QSet<QString> taken;  // entry names in lower case
+    QSet<QString> taken;  // entry names by windowsNameKey
     std::exception_ptr callbackFailure;
     QString changed;  // the first file that was no longer the planned one
     std::optional<runtime::Error> refusal;  // why the first refused addFile was refused
@@ -393,16 +424,16 @@ ZipWriter::Added ZipWriter::addFile(std::shared_ptr<const os::OpenFolder> folder
             impl_->refusal.emplace(number, zip_writer::kSource, text.arg(folder->filePath(relative)));
         return added;
     };
-    if (impl_->taken.contains(name.toLower()))
+    if (impl_->taken.contains(zip_writer::windowsNameKey(name)))
         return refuse(Added::NameTaken, zip_writer::kFileAlreadyExists,
                       QStringLiteral("Der Name der Datei '%1' kommt im Archiv schon vor."));
     const os::OpenFile file = folder->openFile(relative);
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.fd(), &status) != 0)
         return refuse(Added::NoFile, zip_writer::kFileNotFound, QStringLiteral("Die Datei '%1' kann nicht gelesen werden."));
-    impl_->taken.insert(name.toLower());
+    impl_->taken.insert(zip_writer::windowsNameKey(name));
     impl_->entries.push_back({std::move(folder), relative, name, status.st_dev, status.st_ino,
-                              zip_uint64_t(status.st_size), status.st_mtime});
+                              zip_uint64_t(status.st_size), status.st_mtime, status.st_ctim});
     return Added::Added;
 }
 

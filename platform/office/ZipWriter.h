@@ -21,8 +21,8 @@ class ZipWriter {
 public:
     enum class Outcome { Written, Cancelled };
     // How an addFile ended. NameTaken: the entry name is in the archive already, letter case
-    // ignored (archives are unpacked on file systems that ignore it); NoFile: no regular file
-    // with a single name stands there.
+    // ignored as Windows ignores it (archives are unpacked on file systems that ignore it);
+    // NoFile: no regular file with a single name stands there.
     enum class Added { Added, NameTaken, NoFile };
 
     // A new archive that write() will put at archivePath, its folder reached through the
@@ -43,8 +43,9 @@ public:
     void setCancel(std::function<bool()> cancel);
 
     // Adds the regular file relative below folder ("a/b.par") as entry name ("/" between
-    // folders). write() reads it through the door again and fails when it is then not the
-    // same file of the same size; a refused add fails write() too.
+    // folders). write() reads it through the door again and fails when it is, at the start
+    // or at the end of its read, not the same file of the same size and change time; a
+    // refused add fails write() too.
     Added addFile(std::shared_ptr<const os::OpenFolder> folder, const QString& relative, const QString& name);
     // Number of entries added so far.
     int entryCount() const;

@@ -45,6 +45,22 @@ QStringList namesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
 
+// Waits until a file written now gets another change time than the file at path: file
+// systems stamp with a clock that moves in ticks, and a change within the tick of path's
+// last one would not show in its change time.
+void waitForANewChangeTime(const QString& path, const QString& probe)
+{
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    for (;;) {
+        putFile(probe, "uhr");
+        struct stat now {};
+        ASSERT_EQ(::stat(QFile::encodeName(probe).constData(), &now), 0);
+        if (now.st_ctim.tv_sec != before.st_ctim.tv_sec || now.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
+            return;
+    }
+}
+
 std::shared_ptr<const os::OpenFolder> opened(const QString& folder)
 {
     return std::make_shared<const os::OpenFolder>(os::OpenFolder::openRoot(folder));
@@ -273,6 +289,66 @@ TEST_F(ZipWriterTest, AFileChangedWhileTheArchiveIsWrittenFailsIt)
             EXPECT_TRUE(error.description().contains(last)) << run << error.description().toStdString();
         }
         EXPECT_TRUE(namesIn(QFileInfo(archive).path()).isEmpty()) << run;
+    }
+}
+
+// A planned file rewritten in place with as many bytes while libzip reads it: its entry
+// would hold the start of one version and the end of the other. The write fails naming it.
+TEST_F(ZipWriterTest, ASameSizeRewriteWhileTheFileIsReadFailsTheWrite)
+{
+    const QString file = rootPath("auftrag/z.par");
+    const QByteArray bytes = compressible(40000);
+    putFile(file, bytes);
+    waitForANewChangeTime(file, rootPath("uhr"));
+    ZipWriter zip(rootPath("ablage/auftrag.zip"));
+    QDir().mkpath(rootPath("ablage"));
+    zip.setLevel(0);
+    addAll(zip, rootPath("auftrag"));
+    bool rewritten = false;
+    zip.setProgress([&](double done) {
+        if (done <= 0.2 || done >= 0.8 || std::exchange(rewritten, true))
+            return;
+        QFile inPlace(file);
+        ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite));
+        inPlace.write(QByteArray(bytes.size(), 'x'));
+    });
+    try {
+        zip.write();
+        ADD_FAILURE() << "the rewritten file was zipped";
+    } catch (const runtime::Error& error) {
+        EXPECT_TRUE(error.description().contains(file)) << error.description().toStdString();
+    }
+    EXPECT_TRUE(rewritten);
+    EXPECT_TRUE(namesIn(rootPath("ablage")).isEmpty());
+}
+
+// Entry names count as one where Windows takes them for one: each UTF-16 unit by its simple
+// upper case, as the upcase table of NTFS maps it (no mapping outside the basic plane, none
+// that turns one letter into two).
+TEST_F(ZipWriterTest, EntryNamesAreOneExactlyWhereWindowsTakesThemForOne)
+{
+    struct Case {
+        const char16_t* first;
+        const char16_t* second;
+        bool one;
+    };
+    const Case cases[] = {
+        {u"Teil.par", u"TEIL.PAR", true},      {u"Welle_σ.par", u"Welle_ς.par", true},
+        {u"WELLE_Σ.par", u"welle_ς.par", true}, {u"Stift_i.par", u"Stift_ı.par", true},
+        {u"Stift_İ.par", u"Stift_i.par", false}, {u"Fuß.par", u"FUSS.par", false},
+        {u"\U00010400.par", u"\U00010428.par", false},
+    };
+    for (const Case& c : cases) {
+        const QString first = QString::fromUtf16(c.first);
+        const QString second = QString::fromUtf16(c.second);
+        QDir(rootPath("namen")).removeRecursively();
+        putFile(rootPath("namen/") + first, "erste");
+        putFile(rootPath("namen/") + second, "zweite");
+        ZipWriter zip(rootPath("namen.zip"));
+        const auto folder = opened(rootPath("namen"));
+        EXPECT_EQ(zip.addFile(folder, first, first), ZipWriter::Added::Added) << first.toStdString();
+        EXPECT_EQ(zip.addFile(folder, second, second), c.one ? ZipWriter::Added::NameTaken : ZipWriter::Added::Added)
+            << first.toStdString() << " / " << second.toStdString();
     }
 }
 

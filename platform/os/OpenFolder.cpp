@@ -1,5 +1,6 @@
 #include "platform/os/OpenFolder.h"
 
+#include "platform/os/FileCopy.h"
 #include "platform/os/NoReplaceRename.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <linux/openat2.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/file.h>
 #include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -346,62 +348,34 @@ namespace open_folder {
         return result;
     }
 
-    // A new temporary file beside name in folder, created O_EXCL; its name goes to temporary.
+    // The door's temporary files: ".~<name>.<eight hex digits>".
+    const QRegularExpression& temporaryName()
+    {
+        static const QRegularExpression pattern(QStringLiteral("^\\.~.+\\.[0-9a-f]{8}$"));
+        return pattern;
+    }
+
+    // A new temporary file beside name in folder, created O_EXCL and locked (flock) while
+    // its writer works, so that only an ended writer's is taken for a leftover; its name
+    // goes to temporary.
     int createTemporary(int folder, const QString& name, QByteArray& temporary)
     {
         for (int attempt = 0; attempt < 16; ++attempt) {
             temporary = encoded(QStringLiteral(".~%1.%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
             const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0)
+                ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nobody else holds it
             if (fd >= 0 || errno != EEXIST)
                 return fd;
         }
         return -1;
     }
 
-    // Copies the rest of source into fd with the kernel's copy; nothing when the kernel
-    // cannot copy between these two files or copied nothing at all (then nothing was
-    // written, and a plain read tells an empty file from one the kernel will not copy).
-    std::optional<bool> kernelCopy(int fd, int source)
-    {
-        bool first = true;
-        for (;;) {
-            const ssize_t copied = ::copy_file_range(source, nullptr, fd, nullptr, 1 << 30, 0);
-            if (copied < 0 && errno == EINTR)
-                continue;
-            if (first
-                && (copied == 0
-                    || (copied < 0
-                        && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP
-                            || errno == EBADF))))
-                return std::nullopt;
-            if (copied <= 0)
-                return copied == 0;
-            first = false;
-        }
-    }
-
-    // Writes bytes (or, with source open, that file's bytes) into fd; syncs it when asked.
+    // Writes bytes (or, with source open, that file's bytes as they stood throughout the
+    // copy, its holes kept) into fd; syncs it when asked.
     bool fill(int fd, const QByteArray& bytes, int source, Sync sync)
     {
-        bool written = false;
-        if (source < 0) {
-            written = writeAll(fd, bytes);
-        } else if (const std::optional<bool> copied = kernelCopy(fd, source)) {
-            written = *copied;
-        } else {
-            char chunk[64 * 1024];
-            for (;;) {
-                const ssize_t got = ::read(source, chunk, sizeof chunk);
-                if (got < 0 && errno == EINTR)
-                    continue;
-                if (got <= 0) {
-                    written = got == 0;
-                    break;
-                }
-                if (!writeAll(fd, QByteArray::fromRawData(chunk, got)))
-                    break;
-            }
-        }
+        const bool written = source < 0 ? writeAll(fd, bytes) : copyWholeFile(fd, source) == CopyOutcome::Whole;
         return written && (sync == Sync::Later || ::fsync(fd) == 0);
     }
 
@@ -748,6 +722,24 @@ WriteOutcome OpenFolder::rename(const QString& name, const OpenFolder& target, c
         return WriteOutcome::Failed;
     return no_replace_rename::renameAt(fd_, open_folder::encoded(name).constData(), target.fd_,
                                        open_folder::encoded(newName).constData(), ::renameat2);
+}
+
+void OpenFolder::removeLeftovers() const
+{
+    for (const QString& name : list({{QStringLiteral(".~*")}}).files) {
+        if (!open_folder::temporaryName().match(name).hasMatch())
+            continue;
+        const QByteArray file = open_folder::encoded(name);
+        const open_folder::Fd fd(::openat(fd_, file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {};
+        struct stat named {};
+        // Taken only while its lock is free and the name still names the file locked.
+        if (fd.get() >= 0 && ::fstat(fd.get(), &opened) == 0 && S_ISREG(opened.st_mode) && !hasSecondName(opened)
+            && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(fd_, file.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev
+            && named.st_ino == opened.st_ino)
+            ::unlinkat(fd_, file.constData(), 0);
+    }
 }
 
 bool OpenFolder::removeFile(const QString& name) const

@@ -165,6 +165,9 @@ public:
     // replaces: Taken when newName is in use, Missing when name is gone, Unsupported
     // when the file system offers no rename that refuses to replace.
     WriteOutcome rename(const QString& name, const OpenFolder& target, const QString& newName) const;
+    // Deletes the temporary files that writes here left when their process ended during
+    // the write (a kill): those no writer still holds locked.
+    void removeLeftovers() const;
     // Deletes the entry name unless it is a folder (a link as a link); true when no such
     // entry stands there afterwards.
     bool removeFile(const QString& name) const;

@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -90,6 +93,84 @@ TEST_F(OpenFolderTest, AHugeSparseFileIsRefusedWithoutReadingIt)
         GTEST_SKIP() << "this file system keeps no sparse file of 64 GiB";
     EXPECT_EQ(folder.read(QStringLiteral("riesig.txt"), 8 << 20).outcome, os::ReadOutcome::TooLong);
     EXPECT_EQ(os::readRegularFile(in(QStringLiteral("riesig.txt")), 8 << 20).outcome, os::ReadOutcome::TooLong);
+}
+
+// A copy takes only the data a sparse document holds: a hostile file of holes does not
+// fill the folder it is copied into.
+TEST_F(OpenFolderTest, ACopyKeepsTheHolesOfASparseFile)
+{
+    constexpr qint64 kSize = qint64(256) << 20;
+    const QString sparse = rootPath(QStringLiteral("luecken.par"));
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'A'));
+        ASSERT_TRUE(file.seek(kSize / 2));
+        file.write(QByteArray(8192, 'M'));
+        ASSERT_TRUE(file.resize(kSize));
+    }
+    struct stat source {};
+    ASSERT_EQ(::stat(QFile::encodeName(sparse).constData(), &source), 0);
+    if (qint64(source.st_blocks) * 512 > (qint64(1) << 20))
+        GTEST_SKIP() << "this file system keeps no sparse file";
+
+    ASSERT_EQ(folder.copyIn(sparse, QStringLiteral("kopie.par")), os::WriteOutcome::Done);
+    struct stat copy {};
+    ASSERT_EQ(::stat(QFile::encodeName(in(QStringLiteral("kopie.par"))).constData(), &copy), 0);
+    EXPECT_EQ(copy.st_size, kSize);
+    EXPECT_LE(qint64(copy.st_blocks) * 512, qint64(1) << 20);
+    QFile copied(in(QStringLiteral("kopie.par")));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.read(8192), QByteArray(8192, 'A'));
+    ASSERT_TRUE(copied.seek(kSize / 2 - 1));
+    EXPECT_EQ(copied.read(8194), QByteArray(1, '\0') + QByteArray(8192, 'M') + QByteArray(1, '\0'));
+}
+
+// A document truncated and written anew in place while it is copied (as a program that
+// saves over its file does): the copy is the document as it stood at one moment, never
+// parts of two versions or a short piece reported as done; a copy refused leaves no name
+// behind, so the next run copies it again.
+TEST_F(OpenFolderTest, ACopyOfADocumentRewrittenMeanwhileIsWholeOrRefused)
+{
+    constexpr int kChunk = 1 << 20;
+    constexpr int kChunks = 64;
+    const QString document = rootPath(QStringLiteral("gross.par"));
+    write(document, QByteArray(kChunk * kChunks, 'a'));
+    std::atomic<bool> copying{true};
+    std::atomic<bool> rewritten{false};
+    // Once the copy is under way (its temporary file holds a quarter), the document is
+    // truncated and written anew with other bytes.
+    std::thread rewriter([&] {
+        while (copying && !rewritten) {
+            for (const QString& name : QDir(shared).entryList(QDir::Files | QDir::Hidden)) {
+                if (!name.startsWith(QLatin1String(".~kopie.par.")) || QFileInfo(in(name)).size() < kChunk * kChunks / 4)
+                    continue;
+                QFile file(document);
+                if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+                    return;
+                for (int chunk = 0; chunk < kChunks; ++chunk)
+                    file.write(QByteArray(kChunk, 'b'));
+                rewritten = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    const os::WriteOutcome outcome = folder.copyIn(document, QStringLiteral("kopie.par"));
+    copying = false;
+    rewriter.join();
+    if (!rewritten)
+        GTEST_SKIP() << "the copy was done before the document could be written anew";
+    if (outcome != os::WriteOutcome::Done) {
+        EXPECT_EQ(outcome, os::WriteOutcome::Failed);
+        EXPECT_EQ(folder.kind(QStringLiteral("kopie.par")), os::EntryKind::Missing);
+        return;
+    }
+    // The states the document went through: all of the old bytes, or a part of the new.
+    const QByteArray copy = contents(in(QStringLiteral("kopie.par")));
+    const bool old = copy == QByteArray(kChunk * kChunks, 'a');
+    const bool newPart = !copy.contains('a') && copy.count('b') == copy.size();
+    EXPECT_TRUE(old || newPart) << "a copy of " << copy.size() << " bytes, " << copy.count('a') << " of them old";
 }
 
 TEST_F(OpenFolderTest, FoldersAreReachedOnlyWithoutLinks)

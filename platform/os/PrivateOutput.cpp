@@ -48,6 +48,8 @@ PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placemen
     const OpenFolder folder = OpenFolder::openRoot(parts.path());
     if (!folder.isOpen() || name.isEmpty())
         return PlaceOutcome::Failed;
+    // What an earlier placement here left when it was killed goes first.
+    folder.removeLeftovers();
     const EntryKind present = folder.kind(name);
     if (present != EntryKind::Missing && present != EntryKind::File)
         return PlaceOutcome::Refused;

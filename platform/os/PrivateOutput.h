@@ -30,6 +30,7 @@ enum class PlaceOutcome {
 // Copies the regular file at sourcePath (a link in its last step is refused) under target
 // (a full path) without following a link there: a link, a folder or anything but a regular
 // file under target's name is Refused; NotWritten when there is no regular file at sourcePath.
+// The temporary files that ended placements (or other writes) left in target's folder go first.
 PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how);
 
 class PrivateOutput {

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +72,33 @@ TEST_F(PrivateOutputTest, PlacesWhatWasWrittenWithoutFollowingOrReplacingWhatItM
         EXPECT_TRUE(outsideUnchanged());
         EXPECT_TRUE(QFileInfo(in(QStringLiteral("tot.pdf"))).isSymLink());
     }
+}
+
+// A placement killed during its copy leaves its temporary file beside the document, its
+// lock gone with the process; the next placement into that folder removes it, while the
+// temporary file of a writer still at work (locked) and files that only look alike stay.
+TEST_F(PrivateOutputTest, TheNextPlacementRemovesWhatAKilledOneLeftButNotAWriteAtWork)
+{
+    const QStringList ended{QStringLiteral(".~Welle.pdf.0badf00d"), QStringLiteral(".~Welle@300DPI#01.pdf.12345678")};
+    const QStringList kept{QStringLiteral(".~Welle.pdf.abc"), QStringLiteral(".~Welle.pdf.0BADF00D"),
+                           QStringLiteral("~Welle.pdf.0badf00d"), QStringLiteral(".Welle.pdf.tmp0badf00d")};
+    for (const QString& name : ended + kept)
+        write(in(name), "halb");
+    const QString atWork = QStringLiteral(".~Lager.pdf.00c0ffee");
+    const int held = ::open(QFile::encodeName(in(atWork)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    const os::PrivateOutput output(QStringLiteral("Zahnrad.pdf"));
+    write(output.path(), "ausgabe");
+    EXPECT_EQ(output.placeAt(in(QStringLiteral("Zahnrad.pdf")), os::Placement::Exclusive), os::PlaceOutcome::Done);
+    ::close(held);
+    for (const QString& name : ended)
+        EXPECT_FALSE(QFileInfo::exists(in(name))) << name.toStdString();
+    for (const QString& name : kept + QStringList{atWork})
+        EXPECT_TRUE(QFileInfo::exists(in(name))) << name.toStdString();
+    EXPECT_EQ(contents(in(QStringLiteral("Zahnrad.pdf"))), "ausgabe");
+    EXPECT_TRUE(outsideUnchanged());
 }
 
 TEST_F(PrivateOutputTest, AWriterThatLeftNothingIsNotWrittenAndThePrivateCopyGoesWithTheObject)

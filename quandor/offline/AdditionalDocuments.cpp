@@ -32,7 +32,8 @@ EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const QSt
         return notInFile();
     try {
         std::unique_ptr<cad::FileProperties> properties = automation.createFileProperties();
-        properties->open(source, false);
+        // A finder or another Quandor reading the file briefly is waited for.
+        properties->open(source, false, cad::kBriefHoldWait);
         cad::PropertySet& custom = properties->item(QStringLiteral("Custom"));
         for (int i = 0; i < custom.count(); ++i) {
             cad::PropertyItem& item = custom.item(i);

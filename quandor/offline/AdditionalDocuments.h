@@ -17,7 +17,8 @@ struct EntryResult {
 };
 
 // Adds "ZusDoku_nn" (the first free number 00..99) with the additional document's path to
-// the existing CAD file source, unless a "ZusDoku_" property already names it (ignoring case).
+// the existing CAD file source, unless a "ZusDoku_" property already names it (ignoring case);
+// a brief hold of another program on the file is waited out.
 EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const QString& source, const QString& additional);
 
 // Adds the row source -> additional (with its file name) to VerbindungPartZusDoku unless it exists.

@@ -36,8 +36,10 @@ bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request
         reportFault(0, QString(), QString());
         return false;
     }
-    QString failure;
-    return EnterAdditionalDocument(sources.automation, sources.connection, request.AssemblyPath, output, failure);
+    // The entry does not decide the result: the bill is made and stays.
+    QString note;
+    EnterAdditionalDocument(sources.automation, sources.connection, request.AssemblyPath, output, note);
+    return true;
 }
 
 }  // namespace offline

@@ -36,8 +36,11 @@ bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const
         closed = true;
         context.SEApplication.setDisplayAlerts(true);
         context.SEApplication.setInteractive(true);
-        return saved && written &&
-               EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
+        if (!saved || !written)
+            return false;
+        // The entry does not decide the result: the export is made and stays.
+        EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
+        return true;
     } catch (const runtime::Error&) {
         try {
             context.SEApplication.setDisplayAlerts(context.ChMessageSECopy);

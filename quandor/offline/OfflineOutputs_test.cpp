@@ -14,6 +14,7 @@
 #include "common/output/RegistryWriters.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/DocumentFile.h"
+#include "platform/cad/LockedFile.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Connection.h"
@@ -28,6 +29,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -179,6 +184,79 @@ TEST_F(OfflineOutputsTest, TwoNumberedRowsOfOneDrawingMakeTwoFilesWhereverTheyAr
             }
         }
         QFile::remove(orders + QLatin1Char('/') + file);
+    }
+}
+
+// A PDF row of a drawing that another program holds: a reader for the whole row (the CAD
+// system showing it read-only elsewhere), or a writer for a moment (another Quandor's
+// property batch, which keeps a file up to a quarter of a second). The row is done and its
+// PDF stays; the additional document is entered in the file and the database, or, where
+// the file stays held, in neither, and reported.
+TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabaseAgreeOnItsEntry)
+{
+    struct Case {
+        const char* what;
+        cad::LockedFile::Access held;
+        bool brief;
+        int entries;
+    };
+    const Case cases[] = {{"reader", cad::LockedFile::Access::Read, false, 0},
+                          {"brief writer", cad::LockedFile::Access::Write, true, 1}};
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case's order in an order directory of its own.
+        orders = rootPath(QStringLiteral("Freigegeben%1").arg(++number));
+        ASSERT_TRUE(QDir().mkpath(orders));
+        release(QStringLiteral("PDF1KVP261217120000.kvp"),
+                {QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0"),
+                 QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |1 |"),
+                 QStringLiteral("||") + samples.partDrawing, QStringLiteral("||") + samples.folder});
+        std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+        offline::QueueReading reading{*queue};
+        ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
+        ASSERT_EQ(queue->recordCount(), 1);
+
+        RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
+        offline::CurrentOrder order;
+        std::optional<cad::LockedFile> holder = cad::LockedFile::open(samples.partDrawing, c.held, QString());
+        std::thread letGo;
+        // The writer lets go a moment after the row began to open the drawing.
+        const auto opening = [&](const QString& text) {
+            if (c.brief && text.contains(QLatin1String("zur Bearbeitung")) && !letGo.joinable())
+                letGo = std::thread([&holder] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                    holder.reset();
+                });
+        };
+        offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, opening, {}};
+        run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
+        QStringList reports;
+        run.ending.report = [&reports](const QString& text) { reports << text; };
+
+        offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
+        const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
+        const offline::PlotRowFields row = offline::PlotRowFieldsOf(*queue, offline::kDefaultZusDokuSeparator);
+        const QString pdf = QFileInfo(path).absolutePath() + QLatin1Char('/') + row.FormatName;
+        QFile::remove(pdf);
+        const offline::RowOutcome outcome = offline::ExecuteOrderRow(run, path, rowKind);
+        const QString left = queue->recordCount() > 0 ? queue->textAt(0, queue->fieldIndex(offline::kPlotMessageError)) : QString();
+        if (letGo.joinable())
+            letGo.join();
+        holder.reset();
+        EXPECT_EQ(outcome, offline::RowOutcome::Done) << left.toStdString();
+        if (outcome != offline::RowOutcome::Done)
+            continue;
+        EXPECT_EQ(queue->recordCount(), 0);
+        EXPECT_TRUE(QFileInfo(pdf).isFile());
+        EXPECT_EQ(fileEntries(path, pdf), c.entries);
+        EXPECT_EQ(databaseEntries(path, pdf), c.entries);
+        EXPECT_EQ(reports.size(), 1 - c.entries) << reports.join(u'|').toStdString();
+        if (!reports.isEmpty()) {
+            EXPECT_TRUE(reports.front().endsWith(
+                QStringLiteral("/ Das Zusatzdokument konnte nicht in die Datei eingetragen werden.")))
+                << reports.front().toStdString();
+        }
     }
 }
 

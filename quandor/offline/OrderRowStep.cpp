@@ -225,6 +225,10 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
         const QString text = opened ? failurePrefix(kind, run.queue[kPlotDateiname].textOrEmpty()) + failure : failure;
         return MarkRowFailed(run.queue, text) ? RowOutcome::Failed : RowOutcome::Aborted;
     }
+    // A done row's output whose entry as an additional document failed is reported.
+    if (!failure.isEmpty() && run.ending.report)
+        run.ending.report(QStringLiteral("Auftrag %1, %2: Die Ausgabe wurde erstellt %3")
+                              .arg(run.order.CurrentOrderNo, documentName(path), failure));
     if (!RemoveCurrentRow(run.queue))
         return RowOutcome::Aborted;
     if (kind != OrderRowKind::PlotOrPdf)

@@ -27,15 +27,14 @@ bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, boo
            == os::PlaceOutcome::Done;
 }
 
-bool EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,
-                             const QString& source, const QString& output, QString& failure)
+void EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,
+                             const QString& source, const QString& output, QString& note)
 {
-    const EntryResult inFile = AddZusDokuToFile(automation, source, output);
-    const EntryResult inDb = AddZusDokuToDb(connection, source, output);
-    if (inFile.ok && inDb.ok)
-        return true;
-    failure = !inFile.ok ? inFile.reason : inDb.reason;
-    return false;
+    EntryResult entry = AddZusDokuToFile(automation, source, output);
+    if (entry.ok)
+        entry = AddZusDokuToDb(connection, source, output);
+    if (!entry.ok)
+        note = entry.reason;
 }
 
 }  // namespace offline

@@ -45,9 +45,11 @@ QString RowOutputPath(const OutputRowFields& row);
 // file stands under it (never written through).
 bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered);
 
-// Enters output as an additional document of source in the file and in the database;
-// false with the reason when either entry fails.
-bool EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,
-                             const QString& source, const QString& output, QString& failure);
+// Enters output as an additional document of source: in the file, then in the database
+// only when the file holds the entry, so that the two agree when the file is refused
+// (another program holds it). The reason goes to note when an entry failed; the made
+// output stands in either case and its row is done all the same.
+void EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,
+                             const QString& source, const QString& output, QString& note);
 
 }  // namespace offline

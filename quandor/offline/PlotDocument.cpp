@@ -109,9 +109,9 @@ namespace plot_document {
                 failureText = refusal.text;
             }
             closeDrawing();
+            // The entry does not decide the result: the PDF is made and stays.
             if (result_ && pdf_ && !translation_ && storagePlace_ != 2)
-                result_ = EnterAdditionalDocument(context_.automation, context_.connection, path_, outputPath_,
-                                                  failureText);
+                EnterAdditionalDocument(context_.automation, context_.connection, path_, outputPath_, failureText);
             return result_;
         }
 

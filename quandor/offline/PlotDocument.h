@@ -50,7 +50,8 @@ int PdfStoragePlace(const QString& plotOrderNo);
 // or writes it as a PDF file (a row with a FormatName, or PdfTranslation: the drawing's
 // path ending in "pdf"), then closes the drawing on the handed-in application. A PDF of an
 // order row at storage place 1 or 3 is entered as an additional document of the drawing.
-// True when the output was made (and entered); else failureText tells why ("/ ...").
+// True when the output was made, failureText then holding why its entry failed (empty
+// when it did not); else failureText tells why ("/ ...").
 // In translation PdfTranslation is set to the result.
 bool PlotDocument(OutputRowContext& context, const PlotSettings& settings, const PlotRowFields& row,
                   const QString& path, QString& failureText, bool& PdfTranslation);

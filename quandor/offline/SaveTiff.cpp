@@ -100,8 +100,11 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
         if (translation)
             return saved;
         context.CurrentDraftDocument.reset();
-        return saved &&
-               EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
+        if (!saved)
+            return false;
+        // The entry does not decide the result: the image is made and stays.
+        EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
+        return true;
     } catch (const runtime::Error&) {
         return faultEnd(QString());
     }
