@@ -1,7 +1,10 @@
 #include "common/orders/OrderClaims.h"
 
+#include "platform/os/FileLease.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Text.h"
+
+#include <vector>
 
 namespace orders {
 
@@ -23,6 +26,26 @@ QSet<QString> claimedReleasedNames(const QString& orderDirectory)
         if (name.contains(kClaimMark))
             claimed.insert(runtime::upper(releasedNameOf(name)));
     return claimed;
+}
+
+ClaimRemoval RemoveFreeClaims(const QString& orderDirectory, const QString& releasedName)
+{
+    const os::OpenFolder folder = os::OpenFolder::openRoot(orderDirectory);
+    QStringList claims;
+    std::vector<os::FileLease> leases;
+    for (const QString& name : folder.list({{}, false}).files) {
+        if (!name.contains(kClaimMark) || !runtime::equalsNoCase(releasedNameOf(name), releasedName))
+            continue;
+        os::FileLease lease = os::FileLease::take(folder, name);
+        if (!lease.held() && folder.kind(name) != os::EntryKind::Missing)
+            return {false, name.mid(name.indexOf(kClaimMark) + kClaimMark.size()), folder.filePath(name)};
+        claims.append(name);
+        leases.push_back(std::move(lease));
+    }
+    ClaimRemoval removal;
+    for (const QString& name : claims)
+        removal.done = folder.removeFile(name) && removal.done;
+    return removal;
 }
 
 }  // namespace orders

@@ -294,6 +294,9 @@ TEST_F(PlotOrderQueueTest, AClaimIsReadAgainOnceItsHolderHasEndedButNotWhileItsL
     const QStringList lines{QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"), plotLine("(2)", "In Farbe", "300"), welle()};
     write(orders::ClaimedName(QStringLiteral("PDF1KVP060315143022.kvp"), QStringLiteral("PC7")), lines);
     write(orders::ClaimedName(QStringLiteral("PDF1KVP060315143023.kvp"), QStringLiteral("PC8")), lines);
+    // A claim taken up is read with its protocol, which tells what is done.
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/PC12/anna")));
+    write(QStringLiteral("PC12/anna/PDF1KVP060315143022.txt"), lines);
     const os::FileLease running =
         os::FileLease::take(os::OpenFolder::openRoot(folder), orders::ClaimedName(QStringLiteral("PDF1KVP060315143023.kvp"), QStringLiteral("PC8")));
     ASSERT_TRUE(running.held());
