@@ -19,13 +19,29 @@ QString releasedNameOf(const QString& name)
     return claim < 0 ? name : name.left(claim);
 }
 
+namespace order_claims {
+
+    QSet<QString> releasedNames(const QString& orderDirectory, bool runningOnly)
+    {
+        const os::OpenFolder folder = os::OpenFolder::openRoot(orderDirectory);
+        QSet<QString> claimed;
+        for (const QString& name : folder.list({{}, false}).files)
+            if (name.contains(kClaimMark)
+                && (!runningOnly || os::FileLease::stateOf(folder, name) != os::FileLease::State::Free))
+                claimed.insert(runtime::upper(releasedNameOf(name)));
+        return claimed;
+    }
+
+}  // namespace order_claims
+
 QSet<QString> claimedReleasedNames(const QString& orderDirectory)
 {
-    QSet<QString> claimed;
-    for (const QString& name : os::OpenFolder::openRoot(orderDirectory).list({{}, false}).files)
-        if (name.contains(kClaimMark))
-            claimed.insert(runtime::upper(releasedNameOf(name)));
-    return claimed;
+    return order_claims::releasedNames(orderDirectory, false);
+}
+
+QSet<QString> runningReleasedNames(const QString& orderDirectory)
+{
+    return order_claims::releasedNames(orderDirectory, true);
 }
 
 ClaimRemoval RemoveFreeClaims(const QString& orderDirectory, const QString& releasedName)

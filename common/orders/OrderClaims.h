@@ -20,6 +20,9 @@ QString releasedNameOf(const QString& name);
 
 // The released names, upper-cased, of the files in orderDirectory that an executor claimed.
 QSet<QString> claimedReleasedNames(const QString& orderDirectory);
+// Of those, the ones whose executor runs them: a lease is held on the claim (or the file
+// system tells no locks); a claim whose executor ended waits to be taken up.
+QSet<QString> runningReleasedNames(const QString& orderDirectory);
 
 // How a deletion ended the claims of a released order.
 struct ClaimRemoval {

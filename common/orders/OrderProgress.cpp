@@ -28,9 +28,10 @@ namespace order_progress {
         return ok && row > 0 ? row : 0;
     }
 
-    bool readsOpen(const QStringList& lines)
+    bool readsOpen(const os::OpenFolder& folder, const QString& name)
     {
-        return !lines.isEmpty() && lines.first().endsWith(kStatusOpen);
+        const std::optional<QString> header = readFirstLine(folder, name);
+        return header && header->endsWith(kStatusOpen);
     }
 
 }  // namespace order_progress
@@ -57,8 +58,7 @@ OrderProgress ReadOrderProgress(const os::OpenFolder& folder, const QString& nam
 
 bool RecordRowDone(const os::OpenFolder& folder, const QString& name, int row, const QDateTime& when)
 {
-    QStringList lines;
-    if (readBoundedLines(folder, name, lines) != LinesRead::Done || !order_progress::readsOpen(lines))
+    if (!order_progress::readsOpen(folder, name))
         return false;
     // The line on a line of its own after an empty one, however the file ended.
     const QByteArray line = "\r\n" + os::toWindows1252(RowDoneLine(row, when)) + "\r\n";
