@@ -41,6 +41,12 @@ QString RowDoneLine(int row, const QDateTime& when)
     return order_progress::kRowPrefix + QString::number(row) + order_progress::kDoneMark + runtime::dateTimeText(when);
 }
 
+bool ReadsClosed(const os::OpenFolder& folder, const QString& name)
+{
+    const std::optional<QString> header = readFirstLine(folder, name);
+    return header && (header->endsWith(kStatusDone) || header->endsWith(kStatusFaulty));
+}
+
 OrderProgress ReadOrderProgress(const os::OpenFolder& folder, const QString& name)
 {
     OrderProgress progress;
@@ -62,7 +68,9 @@ bool RecordRowDone(const os::OpenFolder& folder, const QString& name, int row, c
         return false;
     // The line on a line of its own after an empty one, however the file ended.
     const QByteArray line = "\r\n" + os::toWindows1252(RowDoneLine(row, when)) + "\r\n";
-    if (folder.append(name, line) == os::WriteOutcome::Done)
+    // Left to the system's own writing: the line outlives a kill of the executor, and a
+    // crash of its computer, which may lose the last lines, only runs their rows again.
+    if (folder.append(name, line, os::Sync::Later) == os::WriteOutcome::Done)
         return true;
     // Another user's file: a copy of our own takes its place, which takes the next lines.
     return RewriteOrderStatus(folder, name, kStatusOpen, {RowDoneLine(row, when)});

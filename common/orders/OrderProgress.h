@@ -24,10 +24,12 @@ struct OrderProgress {
 
 // The progress the protocol name of folder records.
 OrderProgress ReadOrderProgress(const os::OpenFolder& folder, const QString& name);
+// Whether the first line of the protocol name of folder reads done or faulty.
+bool ReadsClosed(const os::OpenFolder& folder, const QString& name);
 
-// Records row done in the protocol name of folder: appended (written to the disk) where this
-// program may write the file, else rewritten through a temporary file with its status as
-// it reads; false when neither could be done or the protocol no longer reads open.
+// Records row done in the protocol name of folder: appended where this program may write
+// the file (not waiting for the disk), else rewritten through a temporary file; false when
+// neither could be done or the protocol no longer reads open.
 bool RecordRowDone(const os::OpenFolder& folder, const QString& name, int row, const QDateTime& when);
 
 }  // namespace orders

@@ -73,7 +73,7 @@ namespace order_stamping {
         if (folder.kind(parts.name) == os::EntryKind::Missing)
             return true;
         // Stamped by an executor that ended before its claim did: the stamp stands.
-        if (orders::ReadOrderProgress(folder, parts.name).closed)
+        if (orders::ReadsClosed(folder, parts.name))
             return true;
         return MarkOrderFileStatus(queue, order, folder, parts.name, done, QString(), now);
     }
