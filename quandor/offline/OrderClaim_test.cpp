@@ -159,4 +159,33 @@ TEST_F(TakenUpOrderTest, AnExecutorThatTakesUpAKilledOnesClaimRunsOnlyWhatIsLeft
     }
 }
 
+// Claims left by executors that ended at other moments: every row recorded but the order
+// not yet stamped, or the protocol gone. Neither runs a row again.
+TEST_F(TakenUpOrderTest, AClaimWithEveryRowRecordedIsStampedAndOneWithoutItsProtocolIsSetAside)
+{
+    release(QStringLiteral("recorded"));
+    const QString protocol = directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt");
+    QFile::rename(directory + QLatin1Char('/') + kOrder + QStringLiteral(".kvp"),
+                  directory + QLatin1Char('/') + orders::ClaimedName(kOrder + QStringLiteral(".kvp"), QStringLiteral("PC8")));
+    {
+        QFile file(protocol);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\r\nAuftragszeile 2 erledigt am: 04.03.26 05:06:07\r\n\r\nAuftragszeile 1 erledigt am: 04.03.26 05:06:08\r\n");
+    }
+    EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+    EXPECT_FALSE(QFile::exists(log));
+    const QByteArray stamped = read(protocol);
+    EXPECT_TRUE(stamped.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));
+    EXPECT_EQ(stamped.count("auf 'Erledigt' am: "), 1);
+    EXPECT_EQ(QDir(directory).entryList(QDir::Files), QStringList());
+
+    release(QStringLiteral("deleted"));
+    QFile::rename(directory + QLatin1Char('/') + kOrder + QStringLiteral(".kvp"),
+                  directory + QLatin1Char('/') + orders::ClaimedName(kOrder + QStringLiteral(".kvp"), QStringLiteral("PC8")));
+    QFile::remove(directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"));
+    EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_EQ(QDir(directory).entryList(QDir::Files), QStringList{kOrder + QStringLiteral(".kvp") + offline::kSetAsideSuffix});
+}
+
 }  // namespace
