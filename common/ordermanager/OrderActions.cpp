@@ -4,6 +4,7 @@
 
 #include "common/ordermanager/OrderManager.h"
 
+#include "common/orders/OrderClaims.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
@@ -304,10 +305,23 @@ bool OrderManager::runSteps(const ActionPlan& plan, const Row& row, bool singleR
         bool failed = false;
         input.path.clear();
         switch (step.item) {
-        case StepItem::OfflineCopy:
+        case StepItem::OfflineCopy: {
             input.path = row.offline;
-            failed = !order_actions::removeFileUnder(context_.OrderDirectory, row.offline);
+            if (row.offline.isEmpty())
+                break;
+            // The claims an executor made of the released file go with it; a held one
+            // keeps the order, whose executor is named.
+            const orders::ClaimRemoval claims =
+                orders::RemoveFreeClaims(context_.OrderDirectory, QFileInfo(row.offline).fileName());
+            if (!claims.heldBy.isEmpty()) {
+                input.path = claims.heldPath;
+                input.computer = claims.heldBy;
+                context_.ui.inform(profile_.claimHeld.title(input), profile_.claimHeld.text(input), ui::Icon::Warning);
+                return step.onFailure != OnFailure::End;
+            }
+            failed = !claims.done || !order_actions::removeFileUnder(context_.OrderDirectory, row.offline);
             break;
+        }
         case StepItem::Protocol:
             input.path = row.protocol;
             failed = !order_actions::existsOnDisk(context_.OrderDirectory, row.protocol)

@@ -1,5 +1,7 @@
 #include "common/ordermanager/OrderManagerFixture.h"
+#include "common/orders/OrderClaims.h"
 #include "platform/os/SharedFolders.h"
+#include "testing/core/ExecutorProcess.h"
 
 namespace ordermanager_test {
 namespace {
@@ -207,6 +209,60 @@ TEST_F(OrderActionsTest, SingleDeletionAsksForTheFolderAndRemovesItsRow)
             EXPECT_TRUE(boxes[2].text.startsWith(QStringLiteral("Zu dem Auftrag VersandM071205100000 ist ein Verzeichnis angelegt!")));
             EXPECT_TRUE(boxes[3].text.startsWith(QStringLiteral("Sind Sie sicher, daß die Datei (und der Offline-Auftrag '.kvp'):")));
             EXPECT_EQ(boxes[4].title, QStringLiteral("Löschen offenen Offline-Auftrag im Verzeichnis"));
+        }
+    }
+}
+
+// An offline order that an executor claimed: while the executor runs, both deletions of
+// both managers refuse it with a box naming the executing computer and keep its protocol;
+// once the executor is killed, they delete its claim with the order, and no executor runs
+// it afterwards.
+TEST_F(OrderActionsTest, ADeletionTakesTheFreeClaimsOfItsOrderAndRefusesAHeldOne)
+{
+    const QString order = QStringLiteral("PDF1KVP071203154512");
+    const QString protocol = QStringLiteral("R1/anna/") + order + QStringLiteral(".txt");
+    const QString log = rootPath(QStringLiteral("plots.log"));
+    for (const Program program : {Program::Brenvik, Program::Tormida}) {
+        for (const char* caption : {"Zeile löschen", "Alle löschen"}) {
+            SCOPED_TRACE(std::string(program == Program::Tormida ? "finder " : "creator ") + caption);
+            os::removeUnder(path(QString()), root());
+            const QString header = QStringLiteral("R1/anna/Kunde A/KVP/Inhaus/0");
+            const QStringList rows{QStringLiteral("||(2)|Plotter A0 |DIN A0 |In Farbe|1 |Querformat|1,0 |2 |1 |"),
+                                   QStringLiteral("||") + writeRootFile(QStringLiteral("Teile/Welle.dft"), "")};
+            write(protocol, header, rows);
+            write(order + QStringLiteral(".kvp"), header, rows);
+            // The boxes of one deletion: its question answered OK, then any other box.
+            const auto remove = [&](int boxes) {
+                open(program);
+                choose(order + QStringLiteral(".txt"));
+                const qsizetype first = ui.boxes().size();
+                for (int i = 0; i < boxes; ++i)
+                    ui.queueAnswer(ui::Answer::Ok);
+                manager->TlbOrders_ButtonClick(QString::fromUtf8(caption));
+                return ui.boxes().mid(first);
+            };
+            ExecutorProcess running(QStringLiteral(KELVANA_CLAIM_HOLDER), orderDirectory, QStringLiteral("PC8"),
+                                    QStringLiteral("hold"), log);
+            ASSERT_EQ(running.waitForStop(), QStringLiteral("läuft"));
+            const QList<ui::Box> refused = remove(2);
+            const QString claim = path(orders::ClaimedName(order + QStringLiteral(".kvp"), QStringLiteral("PC8")));
+            ASSERT_EQ(refused.size(), 2);
+            EXPECT_EQ(refused[1].title, QStringLiteral("Offline-Auftrag in Bearbeitung"));
+            EXPECT_EQ(refused[1].text, claim + QStringLiteral("\r\n\r\nDer Offline-Auftrag wird zur Zeit vom Rechner PC8 "
+                                                              "bearbeitet und kann nicht gelöscht werden!\r\n\r\n"
+                                                              "Empfehlung:\r\n- Löschen Sie den Auftrag, wenn er bearbeitet ist."));
+            EXPECT_TRUE(exists(protocol));
+            EXPECT_TRUE(QFileInfo::exists(claim));
+
+            running.kill();
+            EXPECT_EQ(remove(1).size(), 1);
+            EXPECT_FALSE(exists(protocol));
+            EXPECT_EQ(QDir(orderDirectory).entryList(QDir::Files), QStringList());
+            EXPECT_EQ(ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), orderDirectory, QStringLiteral("PC7"),
+                                      QStringLiteral("run"), log)
+                          .waitForEnd(),
+                      0);
+            EXPECT_FALSE(QFileInfo::exists(log));
         }
     }
 }

@@ -51,7 +51,7 @@ OverviewView OrderManager::overviewView() const
     view.openView = view_.openViewSelected();
     view.ComputerName = context_.ComputerName;
     view.UserName = context_.UserName;
-    view.claimed = orders::claimedReleasedNames(context_.OrderDirectory);
+    view.claimed = orders::runningReleasedNames(context_.OrderDirectory);
     return view;
 }
 

@@ -43,6 +43,13 @@ namespace order_manager_profile {
     {
         p.openMissing = {fixed(QStringLiteral("Kein Eintrag im Verzeichnis")),
                          [](const Input& in) { return startup::missingFileText(in.path); }};
+        p.claimHeld = {fixed(QStringLiteral("Offline-Auftrag in Bearbeitung")), [](const Input& in) -> QString {
+                           return joined({in.path, QString(),
+                                          QStringLiteral("Der Offline-Auftrag wird zur Zeit vom Rechner ") + in.computer
+                                              + QStringLiteral(" bearbeitet und kann nicht gelöscht werden!"),
+                                          QString(), QStringLiteral("Empfehlung:"),
+                                          QStringLiteral("- Löschen Sie den Auftrag, wenn er bearbeitet ist.")});
+                       }};
         const QStringList offline{QStringLiteral("PlotSEP"), QStringLiteral("PlotKVP"), QStringLiteral("PlSeKVP"),
                                   QStringLiteral("PDF_KVP"), QStringLiteral("PDF1KVP"), QStringLiteral("PDF2KVP"),
                                   QStringLiteral("PDF3KVP"), QStringLiteral("TIF_KVT"), QStringLiteral("ExpoKVT")};

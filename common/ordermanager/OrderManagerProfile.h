@@ -38,6 +38,7 @@ struct BoxInput {
     QString count;       // the folder count in decimal
     QString path;        // the file or folder of a failed step, the offline path
     QString target;      // the archive path of a failed move
+    QString computer;    // the computer whose executor holds an offline order
 };
 
 // A box's title and text; without a title the box takes the last confirmation's title.
@@ -94,6 +95,7 @@ struct OrderManagerProfile {
     ActionBox doneFailure;
     ActionBox openMissing;   // the protocol to open is gone
     ActionBox openFailure;   // no application opened it
+    ActionBox claimHeld;     // a deletion meets an offline order that an executor holds; path: its claim
     // Images of buttons 4 and 6 in the open view and in the done view.
     int openAllImage = 0, openRowImage = 0, doneAllImage = 0, doneRowImage = 0;
     ActionPlan deleteAll, deleteRow, archiveAll, archiveRow;

@@ -52,10 +52,10 @@ struct OverviewView {
     bool openView = true;                    // OptOrderStatus(0)
     QString ComputerName;
     QString UserName;
-    QSet<QString> claimed{};  // upper-cased released names an executor claimed (orders::claimedReleasedNames)
+    QSet<QString> claimed{};  // upper-cased released names an executor runs (orders::runningReleasedNames)
 };
 
-// The status text of an open offline order whose released file an executor claimed.
+// The status text of an open offline order whose released file an executor runs.
 inline const QString kRunningStatus = QStringLiteral("In Bearbeitung");
 
 // A new, empty rsOrders with the seven fields of OrderOverviewRow.
@@ -63,7 +63,7 @@ std::unique_ptr<db::Recordset> newOrderOverview();
 
 // Appends a row for each of the first count entries of list that passes the tests, then
 // sorts by "DateNo ASC". Files that cannot be read are left out; an open offline order
-// whose released file is claimed shows kRunningStatus.
+// whose released file an executor runs shows kRunningStatus.
 void fillOrderOverview(db::Recordset& rsOrders, const orders::OrderFileList& list, qsizetype count,
                        const OrderManagerProfile& profile, const OverviewView& view);
 

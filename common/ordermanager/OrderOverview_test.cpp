@@ -1,5 +1,6 @@
 #include "common/ordermanager/OrderManagerFixture.h"
 #include "common/orders/OrderClaims.h"
+#include "platform/os/FileLease.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -186,12 +187,21 @@ TEST_F(OrderManagerTest, DoneMarkingAsksOnlyForOwnOfflineOrdersWhoseCopyIsGone)
     manager->ShowOrderDetail(true);
     EXPECT_TRUE(noFurtherBoxes());
 
-    // Claimed by an executor: shown as running, no question.
+    // Claimed by an executor: shown as running while its lease is held, open once its
+    // executor has ended (another takes it up); no question either way.
     const QString kvp = rootPath(QStringLiteral("O/PlotKVP071203154512.kvp"));
     ASSERT_TRUE(QFile::rename(kvp, orders::ClaimedName(kvp, QStringLiteral("R7"))));
-    manager->ChPlotVersand_Click();
-    EXPECT_EQ(listed(ordermanager::kOrderStatus).at(listed().indexOf(QStringLiteral("PlotKVP071203154512.txt"))),
-              QStringLiteral("In Bearbeitung"));
+    const auto status = [&] {
+        manager->ChPlotVersand_Click();
+        return listed(ordermanager::kOrderStatus).at(listed().indexOf(QStringLiteral("PlotKVP071203154512.txt")));
+    };
+    {
+        const os::FileLease running = os::FileLease::take(os::OpenFolder::openRoot(rootPath(QStringLiteral("O"))),
+                                                          QStringLiteral("PlotKVP071203154512.kvp.in_Arbeit_R7"));
+        ASSERT_TRUE(running.held());
+        EXPECT_EQ(status(), QStringLiteral("In Bearbeitung"));
+    }
+    EXPECT_EQ(status(), QStringLiteral("Offen"));
     choose(QStringLiteral("PlotKVP071203154512.txt"));
     manager->ShowOrderDetail(true);
     EXPECT_TRUE(noFurtherBoxes());

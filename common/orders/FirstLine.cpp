@@ -10,7 +10,12 @@ namespace orders {
 std::optional<QString> readFirstLine(const QString& path)
 {
     const os::PathParts parts = os::splitPath(path);
-    const os::OpenFile opened = os::OpenFolder::openRoot(parts.folder).openFile(parts.name);
+    return readFirstLine(os::OpenFolder::openRoot(parts.folder), parts.name);
+}
+
+std::optional<QString> readFirstLine(const os::OpenFolder& folder, const QString& name)
+{
+    const os::OpenFile opened = folder.openFile(name);
     QFile file;
     if (!opened.isOpen() || !file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;

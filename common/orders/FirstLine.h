@@ -18,6 +18,8 @@ inline constexpr qint64 kMaxFirstLine = 64 * 1024;
 // Line 1 of the file without its line end, from Windows-1252; nothing when the file cannot
 // be read or the line is longer than kMaxFirstLine.
 std::optional<QString> readFirstLine(const QString& path);
+// The same for the file name of an open folder of the door (never through a link).
+std::optional<QString> readFirstLine(const os::OpenFolder& folder, const QString& name);
 
 // The longest protocol or order file a reader takes, in bytes (a long order is a few hundred KiB).
 inline constexpr qint64 kMaxProtocolSize = 8 * 1024 * 1024;

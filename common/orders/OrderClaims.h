@@ -20,5 +20,21 @@ QString releasedNameOf(const QString& name);
 
 // The released names, upper-cased, of the files in orderDirectory that an executor claimed.
 QSet<QString> claimedReleasedNames(const QString& orderDirectory);
+// Of those, the ones whose executor runs them: a lease is held on the claim (or the file
+// system tells no locks); a claim whose executor ended waits to be taken up.
+QSet<QString> runningReleasedNames(const QString& orderDirectory);
+
+// How a deletion ended the claims of a released order.
+struct ClaimRemoval {
+    bool done = true;  // every claim is gone (false: one could not be deleted)
+    QString heldBy;    // the computer whose executor holds a claim: then none was deleted
+    QString heldPath;  // that claim
+};
+
+// Deletes every claim of the released file name of orderDirectory (its name compared
+// ignoring case) whose lease is free, each leased first so that no executor takes it up
+// meanwhile; deletes none when one is held (a file system that tells no locks counts as
+// holding it). The leases end before the answer.
+ClaimRemoval RemoveFreeClaims(const QString& orderDirectory, const QString& releasedName);
 
 }  // namespace orders

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace os {
 
@@ -40,6 +41,16 @@ FileLease FileLease::take(const OpenFolder& folder, const QString& name)
         result = ::fcntl(file.fd(), F_OFD_SETLK, &lock);
     while (result != 0 && errno == EINTR);
     return result == 0 ? FileLease(std::move(file)) : FileLease();
+}
+
+bool FileLease::isOn(const OpenFolder& folder, const QString& name) const
+{
+    if (!held())
+        return false;
+    const OpenFile file = folder.openFile(name);
+    struct stat ours {}, named {};
+    return file.isOpen() && ::fstat(file_.fd(), &ours) == 0 && ::fstat(file.fd(), &named) == 0
+           && ours.st_dev == named.st_dev && ours.st_ino == named.st_ino;
 }
 
 FileLease::State FileLease::stateOf(const OpenFolder& folder, const QString& name)

@@ -31,6 +31,8 @@ public:
 
     // Whether this lease is held.
     bool held() const { return file_.isOpen(); }
+    // Whether this lease is held on the file that name of folder names now.
+    bool isOn(const OpenFolder& folder, const QString& name) const;
 
 private:
     explicit FileLease(OpenFile file) : file_(std::move(file)) {}

@@ -19,6 +19,14 @@ bool ClaimLeases::holds(const QString& releasedPath) const
     return found != leases_.end() && found->second.held();
 }
 
+bool ClaimLeases::covers(const os::OpenFolder& folder, const QString& name) const
+{
+    for (const auto& [path, lease] : leases_)
+        if (lease.isOn(folder, name))
+            return true;
+    return false;
+}
+
 void ClaimLeases::release(const QString& releasedPath)
 {
     leases_.erase(releasedPath);
@@ -29,8 +37,12 @@ void ClaimLeases::clear()
     leases_.clear();
 }
 
-bool ClaimIsFree(const os::OpenFolder& folder, const QString& name, const QString& executor)
+bool ClaimIsFree(const os::OpenFolder& folder, const QString& name, const QString& executor,
+                 const ClaimLeases* leases)
 {
+    // A new descriptor sees this program's own lease as anyone's.
+    if (leases && leases->covers(folder, name))
+        return true;
     switch (os::FileLease::stateOf(folder, name)) {
     case os::FileLease::State::Free:
         return true;
@@ -40,6 +52,14 @@ bool ClaimIsFree(const os::OpenFolder& folder, const QString& name, const QStrin
         break;
     }
     return false;
+}
+
+bool OrderStands(const QString& releasedPath, const QString& executor, const ClaimLeases& leases)
+{
+    const os::PathParts parts = os::splitPath(releasedPath);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
+    return folder.kind(parts.name) == os::EntryKind::File
+           || leases.covers(folder, orders::ClaimedName(parts.name, executor));
 }
 
 Claim ClaimOrder(const CurrentOrder& order, const QString& executor, ClaimLeases* leases)

@@ -23,6 +23,8 @@ public:
     void hold(const QString& releasedPath, os::FileLease lease);
     // Whether a lease is kept for the order of releasedPath.
     bool holds(const QString& releasedPath) const;
+    // Whether one of the leases is held on the file name of folder names now.
+    bool covers(const os::OpenFolder& folder, const QString& name) const;
     // Lets go of the lease of the order of releasedPath (its order has ended here).
     void release(const QString& releasedPath);
     // Lets go of every lease (the queue is emptied).
@@ -44,8 +46,14 @@ enum class Claim { Ours, Gone, Refused };
 // no lease (for one-off callers).
 Claim ClaimOrder(const CurrentOrder& order, const QString& executor, ClaimLeases* leases);
 
-// Whether the claimed file name of folder may be read and taken up by executor: no lease
-// is held on it, or the file system tells no locks and the claim is executor's own.
-bool ClaimIsFree(const os::OpenFolder& folder, const QString& name, const QString& executor);
+// Whether the claimed file name of folder may be read and taken up by executor: the lease
+// on it is one of executor's own leases (none: executor holds none), no lease is held on
+// it, or the file system tells no locks and the claim is executor's own.
+bool ClaimIsFree(const os::OpenFolder& folder, const QString& name, const QString& executor,
+                 const ClaimLeases* leases = nullptr);
+
+// Whether the order of releasedPath is still there for executor: its released file, or
+// its claim standing under executor's claimed name with one of leases on it.
+bool OrderStands(const QString& releasedPath, const QString& executor, const ClaimLeases& leases);
 
 }  // namespace offline

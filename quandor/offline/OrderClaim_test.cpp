@@ -6,6 +6,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/PlotOrderQueue.h"
+#include "testing/core/ExecutorProcess.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
@@ -92,6 +93,99 @@ TEST_F(OrderClaimTest, TheClaimOfAnExecutorThatWasKilledIsTakenUpAndTheOrderRuns
     EXPECT_TRUE(stamped.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));
     EXPECT_EQ(stamped.count("auf 'Erledigt'"), 1);
     EXPECT_FALSE(scan());
+}
+
+// A two-row order whose first executor is killed after its first row or between its done
+// stamp and the end of its claim: a second executor on the same directory runs only what
+// is left, and the protocol is stamped done once.
+class TakenUpOrderTest : public KelvanaTest {
+protected:
+    // The order, released in a directory of its own under name.
+    void release(const QString& name)
+    {
+        directory = rootPath(name);
+        ASSERT_TRUE(QDir().mkpath(directory + QStringLiteral("/PC12/anna")));
+        QByteArray text = "PC12/anna/Kunde A/KVP/Inhaus/0\r\n\r\nP L O T A U F T R A G\r\n";
+        for (const char* name : {"Welle.dft", "Zahnrad.dft"})
+            text += "||(2)|Plotter A0 |DIN A0 |In Farbe|1 |Querformat|1,0 |2 |1 |\r\n||"
+                    + os::toWindows1252(writeRootFile(QStringLiteral("Teile/") + QLatin1String(name), "")) + "\r\n";
+        writeRootFile(name + QLatin1Char('/') + kOrder + QStringLiteral(".kvp"), text);
+        writeRootFile(name + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"), text);
+        log = rootPath(name + QStringLiteral(".log"));
+    }
+
+    ExecutorProcess executor(const char* computer, const char* mode) const
+    {
+        return ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), directory, QLatin1String(computer),
+                               QLatin1String(mode), log);
+    }
+    QByteArray read(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    const QString kOrder = QStringLiteral("PlotKVP071203154512");
+    QString directory, log;
+};
+
+TEST_F(TakenUpOrderTest, AnExecutorThatTakesUpAKilledOnesClaimRunsOnlyWhatIsLeftAndStampsOnce)
+{
+    struct Case {
+        const char* mode;       // where the first executor is killed
+        const char* stop;       // what it prints there
+        QByteArray plots;       // the plots of both executors
+    };
+    const Case cases[] = {
+        {"row", "läuft", "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
+        {"stamp", "gestempelt", "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        release(QLatin1String(c.mode));
+        ExecutorProcess first = executor("PC8", c.mode);
+        ASSERT_EQ(first.waitForStop(), QString::fromUtf8(c.stop));
+        first.kill();
+        EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+        EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.plots));
+        const QByteArray protocol = read(directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"));
+        EXPECT_TRUE(protocol.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));
+        EXPECT_EQ(protocol.count("auf 'Erledigt' am: "), 1);
+        EXPECT_EQ(protocol.count(" erledigt am: "), 2);
+        EXPECT_EQ(QDir(directory).entryList(QDir::Files | QDir::Hidden), QStringList());
+        // A third executor finds nothing to run.
+        EXPECT_EQ(executor("PC9", "run").waitForEnd(), 0);
+        EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.plots));
+    }
+}
+
+// Claims left by executors that ended at other moments: every row recorded but the order
+// not yet stamped, or the protocol gone. Neither runs a row again.
+TEST_F(TakenUpOrderTest, AClaimWithEveryRowRecordedIsStampedAndOneWithoutItsProtocolIsSetAside)
+{
+    release(QStringLiteral("recorded"));
+    const QString protocol = directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt");
+    QFile::rename(directory + QLatin1Char('/') + kOrder + QStringLiteral(".kvp"),
+                  directory + QLatin1Char('/') + orders::ClaimedName(kOrder + QStringLiteral(".kvp"), QStringLiteral("PC8")));
+    {
+        QFile file(protocol);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\r\nAuftragszeile 2 erledigt am: 04.03.26 05:06:07\r\n\r\nAuftragszeile 1 erledigt am: 04.03.26 05:06:08\r\n");
+    }
+    EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+    EXPECT_FALSE(QFile::exists(log));
+    const QByteArray stamped = read(protocol);
+    EXPECT_TRUE(stamped.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));
+    EXPECT_EQ(stamped.count("auf 'Erledigt' am: "), 1);
+    EXPECT_EQ(QDir(directory).entryList(QDir::Files), QStringList());
+
+    release(QStringLiteral("deleted"));
+    QFile::rename(directory + QLatin1Char('/') + kOrder + QStringLiteral(".kvp"),
+                  directory + QLatin1Char('/') + orders::ClaimedName(kOrder + QStringLiteral(".kvp"), QStringLiteral("PC8")));
+    QFile::remove(directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"));
+    EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_EQ(QDir(directory).entryList(QDir::Files), QStringList{kOrder + QStringLiteral(".kvp") + offline::kSetAsideSuffix});
 }
 
 }  // namespace

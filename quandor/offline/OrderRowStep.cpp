@@ -229,11 +229,17 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
     if (!failure.isEmpty() && run.ending.report)
         run.ending.report(QStringLiteral("Auftrag %1, %2: Die Ausgabe wurde erstellt %3")
                               .arg(run.order.CurrentOrderNo, documentName(path), failure));
+    // Recorded before the next row starts; an order whose progress cannot be kept stops here.
+    const QDateTime now = runtime::Clock::now();
+    if (!MarkRowDone(run.queue, run.order, run.orderDirectory, now)) {
+        SetOrderAside(run.queue, run.order, run.orderDirectory, run.ending);
+        return RowOutcome::Done;
+    }
     if (!RemoveCurrentRow(run.queue))
         return RowOutcome::Aborted;
     if (kind != OrderRowKind::PlotOrPdf)
         run.showStatus(QStringLiteral("Auftrag ") + run.order.CurrentOrderNo + QStringLiteral(" wird auf 'Erledigt' gesetzt."));
-    if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, runtime::Clock::now(), run.ending))
+    if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, now, run.ending))
         return RowOutcome::Aborted;
     return RowOutcome::Done;
 }

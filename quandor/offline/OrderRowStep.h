@@ -68,8 +68,9 @@ struct OrderRowRun {
 inline const QString kNotClaimedText = QStringLiteral("Der Auftrag konnte nicht übernommen werden.");
 
 // Executes the row TakeNextOrderRow left current (document at path, of kind), the order
-// claimed for the executor first. Done: the row removed and its order completed, or the
-// order left with its rows to the executor that claimed or finished it; Failed: the row
+// claimed for the executor first. Done: the row recorded done in its order's protocol,
+// removed and its order completed (an order whose protocol cannot record it set aside with
+// its rows), or the order left with its rows to the executor that claimed or finished it; Failed: the row
 // "Fehler" with its text, or every row of an order that cannot be claimed "Gesperrt";
 // Stopped: Escape seen, the row untouched; Aborted: the row's end or its order's
 // completion could not be stored. A done row whose output could not be entered as an

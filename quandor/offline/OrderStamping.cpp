@@ -3,6 +3,7 @@
 #include "common/orders/OrderClaims.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/OrderPaths.h"
+#include "common/orders/OrderProgress.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
@@ -70,6 +71,9 @@ namespace order_stamping {
         const os::PathParts parts = os::splitPath(protocol);
         const os::OpenFolder folder = os::OpenFolder::openUnder(orderDirectory, parts.folder);
         if (folder.kind(parts.name) == os::EntryKind::Missing)
+            return true;
+        // Stamped by an executor that ended before its claim did: the stamp stands.
+        if (orders::ReadsClosed(folder, parts.name))
             return true;
         return MarkOrderFileStatus(queue, order, folder, parts.name, done, QString(), now);
     }
@@ -194,11 +198,58 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
             order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
             return order_stamping::releaseClaim(order, ending);
         }
+        if (ending.stamped)
+            ending.stamped();
         // A file that stays keeps its lease, so that no executor runs the order again.
         return order_stamping::deleteReleasedFile(standing, orderDirectory) && order_stamping::releaseClaim(order, ending);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now)
+{
+    try {
+        const std::optional<qint64> row = queue.integerAt(queue.absolutePosition() - 1, queue.fieldIndex(kOrderRowNo));
+        const QString protocol = orderProtocolPath(orderDirectory, order);
+        if (!row || *row <= 0 || protocol.isEmpty())
+            return true;
+        const os::PathParts parts = os::splitPath(protocol);
+        const os::OpenFolder folder = os::OpenFolder::openUnder(orderDirectory, parts.folder);
+        if (folder.kind(parts.name) == os::EntryKind::Missing)
+            return true;
+        return orders::RecordRowDone(folder, parts.name, int(*row), now);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void SetOrderAside(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
+                   const OrderEnding& ending)
+{
+    try {
+        order_stamping::setAside(order, order_stamping::standingFile(order, ending.executor),
+                                 orderProtocolPath(orderDirectory, order), ending);
+        RemoveOrderRows(queue, order.CurrentOrderNo);
+    } catch (const std::exception&) {
+        // The rows that stay are finished with their order at a later turn.
+    }
+    order_stamping::releaseClaim(order, ending);
+}
+
+void EndTakenUpOrder(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
+                     const QDateTime& now, const OrderEnding& ending, bool protocolRead)
+{
+    ClaimLeases own;
+    OrderEnding taking = ending;
+    if (!taking.leases)
+        taking.leases = &own;
+    if (ClaimOrder(order, taking.executor, taking.leases) != Claim::Ours)
+        return;
+    if (protocolRead)
+        CompleteOrderIfLastRow(queue, order, orderDirectory, now, taking);
+    else
+        SetOrderAside(queue, order, orderDirectory, taking);
 }
 
 bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,

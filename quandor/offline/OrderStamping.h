@@ -53,14 +53,33 @@ struct OrderEnding {
     QString executor;
     StampReport report{};               // none: unreported
     QSet<QString>* heldBack = nullptr;  // upper-cased order numbers; none: nothing held back
-    ClaimLeases* leases = nullptr;      // none: claims hold no lease
+    ClaimLeases* leases = nullptr;      // none: a lease of one's own while the order is ended
+    std::function<void()> stamped{};    // told between a done stamp and the end of the claim (none: nothing)
 };
 
 // Deletes every queued row of orderNo; the queue stands on its first row afterwards.
 void RemoveOrderRows(db::Recordset& queue, const QString& orderNo);
 
+// Records the queue's current row (by its number in the order file) done in the order's
+// protocol, before the next row starts; true also when the order has no protocol, false
+// when the protocol could not take it.
+bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now);
+
+// Takes the order out of the queue for good, its rows with it: its file set aside (held
+// back where no set-aside name is free), reported as a protocol that could not be stamped.
+void SetOrderAside(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
+                   const OrderEnding& ending);
+
+// Ends the order of a claim taken up with no row left to run: claimed for the executor,
+// stamped done unless its protocol reads closed already, then its file deleted; without a
+// readable protocol its progress is unknown, so it is set aside (SetOrderAside) instead.
+// Nothing when another executor holds it.
+void EndTakenUpOrder(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
+                     const QDateTime& now, const OrderEnding& ending, bool protocolRead);
+
 // When no row of the order is queued and its released file still stands: stamps its
-// protocol (when there is one) done, then deletes the released file; a protocol that
+// protocol (when there is one, and unless it reads closed already) done, then deletes the
+// released file; a protocol that
 // cannot be stamped sets the released file aside (reported), so that the order does not
 // run again, and where no set-aside name is free the order is reported and held back.
 // True when the order goes on, was finished, left to another executor, set aside or held

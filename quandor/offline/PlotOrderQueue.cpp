@@ -3,10 +3,13 @@
 #include "common/orders/FirstLine.h"
 #include "common/orders/OrderClaims.h"
 #include "common/orders/OrderPaths.h"
+#include "common/orders/OrderProgress.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
 #include "quandor/offline/OrderClaim.h"
+#include "quandor/offline/OrderStamping.h"
 #include "quandor/offline/PlotDocument.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 
@@ -28,6 +31,7 @@ namespace plot_order_queue {
         QString formatName, printer, paperSize, colorMode, numCopies, orientation, path, pdfFilename, namingOption,
             pdfFolder, state = kStateOpen, message = kNotExecutedText, dateiname;
         int rank = 1;
+        int rowNo = 0;
         std::optional<double> scale;
     };
 
@@ -103,6 +107,7 @@ namespace plot_order_queue {
         queue[kPlotMessageError].setValue(row.message);
         queue[kNamingOption].setValue(row.namingOption);
         queue[kPdfFolder].setValue(row.pdfFolder);
+        queue[kOrderRowNo].setValue(row.rowNo);
         queue.update();
     }
 
@@ -241,6 +246,7 @@ std::unique_ptr<db::Recordset> CreatePlotOrderRecordset()
     queue->appendField(kPlotscale, db::FieldType::Double);
     for (const QString& name : {kPlotFilename, kPDFfilename, kPlotMessageError, kNamingOption, kPdfFolder})
         queue->appendField(name, db::FieldType::Text);
+    queue->appendField(kOrderRowNo, db::FieldType::Integer);
     queue->open();
     return queue;
 }
@@ -264,6 +270,74 @@ bool IsOrderQueued(db::Recordset& queue, const QString& orderNo)
 }
 
 namespace plot_order_queue {
+
+    // The progress of the order orderNo as its protocol in the writer's order folder tells it.
+    orders::OrderProgress progressOf(const os::OpenFolder& folder, const QStringList& header, const QString& orderNo)
+    {
+        return orders::ReadOrderProgress(folder.openFolder(header.value(0) + QLatin1Char('/') + header.value(1)),
+                                         orderNo + QStringLiteral(".txt"));
+    }
+
+    // Appends the rows of the order file's lines (after its header) under orderNo, each
+    // numbered by its place in the file, except the rows done; the number appended.
+    int appendRows(QueueReading& reading, const QStringList& lines, const QStringList& header, const QString& name,
+                   const QString& path, const QString& orderNo, const QSet<int>& done)
+    {
+        const bool mail = name.startsWith(QLatin1String("E-MailM"));
+        const bool plotType = runtime::lower(QFileInfo(name).suffix()) == QLatin1String("kvp");
+        const bool pdfFolderLines = name.startsWith(QLatin1String("PDF2KVP")) || name.startsWith(QLatin1String("PDF3KVP"));
+        int appended = 0;
+        int rowNo = 0;
+        const auto take = [&](RowValues& row) {
+            row.rowNo = ++rowNo;
+            if (done.contains(rowNo))
+                return;
+            append(reading.queue, header, orderNo, path, row);
+            ++appended;
+        };
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QString& line = lines.at(i);
+            if (!line.startsWith(QLatin1String("||")))
+                continue;
+            if (mail) {
+                const QString file = line.mid(2).split(QLatin1Char('<')).first();
+                if (runtime::lower(file).endsWith(QLatin1String("cfg")))
+                    continue;
+                RowValues row;
+                if (!QFileInfo::exists(file)) {
+                    row.state = kStateFailed;
+                    row.message = QStringLiteral("Pfad- u. Dateiname ist im Verzeichnis nicht mehr vorhanden.");
+                }
+                row.formatName = fileNameOf(file);
+                row.printer = QStringLiteral("Versendet als ") + header.value(3);
+                row.path = file;
+                row.rank = 1;
+                row.dateiname = header.value(2);
+                take(row);
+                continue;
+            }
+            if (!line.endsWith(QLatin1Char('|')))
+                continue;
+            const QStringList fields = line.mid(2, line.size() - 3).split(QLatin1Char('|'));
+            if (i + 1 >= lines.size())
+                return appended;
+            const QString documentPath = lines.at(++i).mid(2);
+            QString pdfFolder;
+            if (pdfFolderLines) {
+                if (i + 1 >= lines.size())
+                    return appended;
+                const QString folderLine = lines.at(++i);
+                if (folderLine.startsWith(QLatin1String("||")))
+                    pdfFolder = folderLine.mid(2);
+            }
+            std::optional<RowValues> row =
+                dataRow(orderNo, plotType, fields, documentPath, pdfFolder, reading.ZusDokuSeparator);
+            if (!row)
+                return appended;
+            take(*row);
+        }
+        return appended;
+    }
 
     // Reads the released file name of the open order directory (ReadOfflineOrderFile).
     int readOrderFile(QueueReading& reading, const os::OpenFolder& folder, const QString& fileName, const QString& orderNo)
@@ -291,8 +365,7 @@ namespace plot_order_queue {
         }
         if (result != orders::LinesRead::Done || read.isEmpty())
             return 0;
-        const QStringList* const lines = &read;
-        const QString& headerLine = lines->first();
+        const QString& headerLine = read.first();
         if (!mail && !headerLine.endsWith(QLatin1Char('0')))
             return 0;
         const QStringList header = headerLine.split(QLatin1Char('/'));
@@ -300,52 +373,17 @@ namespace plot_order_queue {
             return 0;
         if (mail)
             reading.mailOrderRead = true;
-        const bool plotType = runtime::lower(QFileInfo(name).suffix()) == QLatin1String("kvp");
-        const bool pdfFolderLines = name.startsWith(QLatin1String("PDF2KVP")) || name.startsWith(QLatin1String("PDF3KVP"));
-        int appended = 0;
-        for (qsizetype i = 1; i < lines->size(); ++i) {
-            const QString& line = lines->at(i);
-            if (!line.startsWith(QLatin1String("||")))
-                continue;
-            if (mail) {
-                const QString file = line.mid(2).split(QLatin1Char('<')).first();
-                if (runtime::lower(file).endsWith(QLatin1String("cfg")))
-                    continue;
-                RowValues row;
-                if (!QFileInfo::exists(file)) {
-                    row.state = kStateFailed;
-                    row.message = QStringLiteral("Pfad- u. Dateiname ist im Verzeichnis nicht mehr vorhanden.");
-                }
-                row.formatName = fileNameOf(file);
-                row.printer = QStringLiteral("Versendet als ") + header.value(3);
-                row.path = file;
-                row.rank = 1;
-                row.dateiname = header.value(2);
-                append(reading.queue, header, orderNo, path, row);
-                ++appended;
-                continue;
-            }
-            if (!line.endsWith(QLatin1Char('|')))
-                continue;
-            const QStringList fields = line.mid(2, line.size() - 3).split(QLatin1Char('|'));
-            if (i + 1 >= lines->size())
-                return appended;
-            const QString documentPath = lines->at(++i).mid(2);
-            QString pdfFolder;
-            if (pdfFolderLines) {
-                if (i + 1 >= lines->size())
-                    return appended;
-                const QString folderLine = lines->at(++i);
-                if (folderLine.startsWith(QLatin1String("||")))
-                    pdfFolder = folderLine.mid(2);
-            }
-            const std::optional<RowValues> row =
-                dataRow(orderNo, plotType, fields, documentPath, pdfFolder, reading.ZusDokuSeparator);
-            if (!row)
-                return appended;
-            append(reading.queue, header, orderNo, path, *row);
-            ++appended;
-        }
+        if (fileName == name)
+            return appendRows(reading, read, header, name, path, orderNo, {});
+        // A claim taken up runs only what its protocol does not record done.
+        const orders::OrderProgress progress = progressOf(folder, header, orderNo);
+        const int appended = progress.readable && !progress.closed
+                                 ? appendRows(reading, read, header, name, path, orderNo, progress.doneRows)
+                                 : 0;
+        if (appended == 0)
+            EndTakenUpOrder(reading.queue, {header.value(0), header.value(1), orderNo, path}, folder.path(),
+                            runtime::Clock::now(), {reading.executor, reading.report, reading.heldBack, reading.leases},
+                            progress.readable);
         return appended;
     }
 
@@ -381,7 +419,7 @@ bool ReadOfflineOrders(QueueReading& reading, const QString& folder)
         if (queued.contains(key) || (reading.heldBack && reading.heldBack->contains(key)))
             continue;
         // A claim is another executor's while its lease is held.
-        if (name != released && !ClaimIsFree(open, name, reading.executor))
+        if (name != released && !ClaimIsFree(open, name, reading.executor, reading.leases))
             continue;
         if (readOrderFile(reading, open, name, orderNo) > 0) {
             added = true;

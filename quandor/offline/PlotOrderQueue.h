@@ -15,6 +15,8 @@ namespace os { class OpenFolder; }
 
 namespace offline {
 
+class ClaimLeases;
+
 // The fields of rsPlotAuftrag (PlotOrderRow), in order.
 inline const QString kPlotRechner = QStringLiteral("PlotRechner");
 inline const QString kPlotAnwender = QStringLiteral("PlotAnwender");
@@ -37,6 +39,9 @@ inline const QString kPlotMessageError = QStringLiteral("PlotMessageError");
 // naming option ("(1)", "(2)") and the PDF folder its order names.
 inline const QString kNamingOption = QStringLiteral("NamingOption");
 inline const QString kPdfFolder = QStringLiteral("PdfFolder");
+// A hidden field: the row's number in its order file (from 1), by which its protocol
+// records it done.
+inline const QString kOrderRowNo = QStringLiteral("OrderRowNo");
 
 // The row states.
 inline const QString kStateOpen = QStringLiteral("Offen");
@@ -64,11 +69,14 @@ struct QueueReading {
     std::function<void(const QString& text)> report{};  // a released file set aside (the event protocol)
     QString executor{};                 // this computer: its own claims are read again also where no lease can be told
     QSet<QString>* heldBack = nullptr;  // upper-cased orders kept out of this run (none: every order read)
+    ClaimLeases* leases = nullptr;  // this executor's claims, its own to read (none: it holds none)
 };
 
 // Reads every released file of folder ("*.kvp;*.kvt", by name ignoring case, and the
-// claimed ones whose holder has ended, ClaimIsFree) whose order is neither queued nor held
-// back, stopping when Escape is pressed before a file. NewOrdersRead: true when this scan added at least one row.
+// claimed ones whose holder has ended or that are this executor's own, ClaimIsFree) whose
+// order is neither queued nor held back, stopping when Escape is pressed before a file. A
+// claim queues only the rows its protocol does not record done; one with no row left is
+// ended there (EndTakenUpOrder). NewOrdersRead: true when this scan added at least one row.
 bool ReadOfflineOrders(QueueReading& reading, const QString& folder);
 
 // Appends the rows of one released file under orderNo; the number of rows appended. A

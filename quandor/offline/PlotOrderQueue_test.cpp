@@ -1,3 +1,4 @@
+#include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
 
 #include "common/orders/OrderClaims.h"
@@ -294,6 +295,9 @@ TEST_F(PlotOrderQueueTest, AClaimIsReadAgainOnceItsHolderHasEndedButNotWhileItsL
     const QStringList lines{QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"), plotLine("(2)", "In Farbe", "300"), welle()};
     write(orders::ClaimedName(QStringLiteral("PDF1KVP060315143022.kvp"), QStringLiteral("PC7")), lines);
     write(orders::ClaimedName(QStringLiteral("PDF1KVP060315143023.kvp"), QStringLiteral("PC8")), lines);
+    // A claim taken up is read with its protocol, which tells what is done.
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/PC12/anna")));
+    write(QStringLiteral("PC12/anna/PDF1KVP060315143022.txt"), lines);
     const os::FileLease running =
         os::FileLease::take(os::OpenFolder::openRoot(folder), orders::ClaimedName(QStringLiteral("PDF1KVP060315143023.kvp"), QStringLiteral("PC8")));
     ASSERT_TRUE(running.held());
@@ -305,6 +309,18 @@ TEST_F(PlotOrderQueueTest, AClaimIsReadAgainOnceItsHolderHasEndedButNotWhileItsL
     EXPECT_EQ(queue->textAt(0, queue->fieldIndex(offline::kPlotOrderFilename)),
               folder + QStringLiteral("/PDF1KVP060315143022.kvp"));
     EXPECT_EQ(queue->textAt(0, queue->fieldIndex(offline::kPlotOrderNo)), QStringLiteral("PDF1KVP060315143022"));
+
+    // This executor's own claim is its own to read, though a new descriptor sees its lease.
+    const QString own = orders::ClaimedName(QStringLiteral("PDF1KVP060315143024.kvp"), QStringLiteral("PC7"));
+    write(own, lines);
+    write(QStringLiteral("PC12/anna/PDF1KVP060315143024.txt"), lines);
+    offline::ClaimLeases leases;
+    leases.hold(folder + QStringLiteral("/PDF1KVP060315143024.kvp"), os::FileLease::take(os::OpenFolder::openRoot(folder), own));
+    EXPECT_FALSE(offline::ReadOfflineOrders(reading, folder));
+    reading.leases = &leases;
+    EXPECT_TRUE(offline::ReadOfflineOrders(reading, folder));
+    ASSERT_EQ(queue->recordCount(), 2);
+    EXPECT_EQ(queue->textAt(1, queue->fieldIndex(offline::kPlotOrderNo)), QStringLiteral("PDF1KVP060315143024"));
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ void frmKVinout::ReadOfflineOrders(const QString& folder)
         reading.report = [this](const QString& text) { reportOfflineEvent(text); };
         reading.executor = state_.ComputerName;
         reading.heldBack = &OfflineRun->HeldBackOrders;
+        reading.leases = &OfflineRun->claims;
         NewOrdersRead = offline::ReadOfflineOrders(reading, folder);
         if (reading.mailOrderRead)
             plotModel_->setColumns(kvinout_offline::queueColumns(true));

@@ -16,6 +16,7 @@
 #include "platform/ui/ToolBar.h"
 #include "quandor/offline/OfflineRunValues.h"
 #include "quandor/offline/PlotOrderQueue.h"
+#include "testing/core/ExecutorProcess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -427,6 +428,49 @@ TEST_F(OrderToolbarTest, RefreshViewAndRemoveWorkOnTheChosenOrder)
     ASSERT_TRUE(protocol.open(QIODevice::ReadOnly));
     EXPECT_TRUE(protocol.readLine().startsWith("PC1/mueller/PC1, mueller/KVP/Inhaus/9"));
     EXPECT_TRUE(protocol.readAll().contains("Auftrag als fehlerhaft entfernt am: "));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// "Stop" after a row, then the toolbar's refresh: the order this Quandor holds keeps its
+// rows, another executor on the same directory leaves it alone, and the next Start runs
+// only the row left.
+TEST_F(OrderToolbarTest, ARefreshAfterStopKeepsTheOrderThisQuandorHolds)
+{
+    const QString orderNo = QStringLiteral("PDF1KVP260304200000");
+    const QStringList drawings = samples.drawings.mid(0, 2);
+    ASSERT_EQ(drawings.size(), 2);
+    release(orderNo, drawings);
+    startOnOffline();
+    ASSERT_EQ(window->rsPlotAuftrag->recordCount(), 2);
+    window->CmStartPlot->click();
+    ASSERT_EQ(window->rsPlotAuftrag->recordCount(), 1);
+    EXPECT_EQ(window->offlineRunState(), OfflineRunState::StopWindow);
+    window->CmStopPlot->click();
+    expectPanel(OfflineRunState::Stopped, QStringLiteral("Programm ist angehalten!"));
+    window->TlbOrders->click(2);
+    ASSERT_EQ(window->rsPlotAuftrag->recordCount(), 1);
+    EXPECT_EQ(field(0, offline::kPlotFilename), drawings[1]);
+    const QString log = rootPath(QStringLiteral("plots.log"));
+    EXPECT_EQ(ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), orderDirectory, QStringLiteral("PC8"),
+                              QStringLiteral("run"), log)
+                  .waitForEnd(),
+              0);
+    EXPECT_FALSE(QFile::exists(log));
+
+    window->CmStartPlot->click();
+    EXPECT_EQ(window->rsPlotAuftrag->recordCount(), 0);
+    for (const QString& drawing : drawings) {
+        const QString pdf = QFileInfo(drawing).path() + QLatin1Char('/') + QFileInfo(drawing).completeBaseName()
+                            + QStringLiteral("@300DPI_Color#0%1.pdf");
+        EXPECT_TRUE(QFile::exists(pdf.arg(1))) << pdf.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf.arg(2))) << pdf.toStdString();
+    }
+    QFile protocol(protocolOf(orderNo));
+    ASSERT_TRUE(protocol.open(QIODevice::ReadOnly));
+    const QByteArray stamped = protocol.readAll();
+    EXPECT_TRUE(stamped.startsWith("PC1/mueller/PC1, mueller/KVP/Inhaus/1\r\n"));
+    EXPECT_EQ(stamped.count("auf 'Erledigt' am: "), 1);
+    EXPECT_EQ(QDir(orderDirectory).entryList(QDir::Files), QStringList());
     EXPECT_TRUE(noFurtherBoxes());
 }
 

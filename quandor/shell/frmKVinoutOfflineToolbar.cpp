@@ -14,6 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "quandor/offline/OfflineRunValues.h"
 #include "quandor/offline/OrderArchiveList.h"
+#include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
@@ -114,8 +115,9 @@ void frmKVinout::refreshOrders(bool archive)
     if (rsPlotAuftrag) {
         db::Recordset& queue = *rsPlotAuftrag;
         const int orderFile = queue.fieldIndex(offline::kPlotOrderFilename);
+        // The rows of an order this program holds stay: its claim took the released name.
         for (int i = queue.recordCount() - 1; i >= 0; --i) {
-            if (QFileInfo::exists(queue.textAt(i, orderFile)))
+            if (offline::OrderStands(queue.textAt(i, orderFile), state_.ComputerName, OfflineRun->claims))
                 continue;
             queue.setAbsolutePosition(i + 1);
             queue.deleteRow();
