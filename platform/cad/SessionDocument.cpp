@@ -30,6 +30,19 @@ bool releasedStatus(int status)
     return status >= 3 && status <= 5;
 }
 
+// Lets the revision manager's copy readers in where the file system allows it. One that
+// refuses to split the held lock (some network file servers) leaves the document held
+// exclusively: its copies are refused until it is closed, but it opens and saves.
+void admitCopiesWherePossible(LockedFile& lock)
+{
+    try {
+        lock.admitCopies();
+    } catch (const runtime::Error& error) {
+        if (error.number() != errors::FileAccess)
+            throw;
+    }
+}
+
 }  // namespace
 
 SessionDocument::SessionDocument(Session& session, DocumentFile file, std::optional<LockedFile> lock,
@@ -71,7 +84,7 @@ std::shared_ptr<SessionDocument> SessionDocument::openFile(Session& session, con
         lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource));
     }
     if (writable)
-        lock->admitCopies();
+        admitCopiesWherePossible(*lock);
     const QString name = QFileInfo(path).fileName();
     return std::shared_ptr<SessionDocument>(
         new SessionDocument(session, std::move(file), std::move(lock), path, name, !writable));
@@ -190,7 +203,7 @@ void SessionDocument::writeFile()
     if (!lock_)
         lock_.emplace(LockedFile::open(fullName_, LockedFile::Access::Write, ApplicationSource));
     file_.saveInto(*lock_);
-    lock_->admitCopies();
+    admitCopiesWherePossible(*lock_);
     session(QString()).notifyChanged();
 }
 
@@ -248,7 +261,7 @@ void SessionDocument::saveProperties()
     // them for its next save.
     if (!readOnly_ && lock_) {
         file_.savePropertiesInto(*lock_);
-        lock_->admitCopies();
+        admitCopiesWherePossible(*lock_);
     }
     session(QString()).notifyChanged();
 }

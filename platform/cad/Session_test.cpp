@@ -1,6 +1,7 @@
 #include "platform/cad/Session.h"
 
 #include "platform/cad/CadError.h"
+#include "platform/cad/CopyMarkRefusal.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/EventHook.h"
@@ -216,6 +217,33 @@ TEST_F(SessionTest, TheRevisionManagerCopiesAnOpenDocumentAsLastSavedWhileOthers
     EXPECT_TRUE(session->open(closed)->readOnly());
     other.open(closed, true);
     EXPECT_TRUE(other.isOpen());
+}
+
+// A file system that refuses the copy readers' admission (a server that does not split a
+// held lock range) still lets the document open for writing and save; the document then
+// stays held exclusively, copies included, until it is closed.
+TEST_F(SessionTest, ADocumentOpensAndSavesWhereTheFileSystemRefusesTheCopyAdmission)
+{
+    const QString path = sample(QStringLiteral("Sicherungsring.par"));
+    const auto title = [&] {
+        FileProperties properties;
+        properties.open(path, true);
+        return properties.item(QString::fromUtf16(sets::Summary)).item(QStringLiteral("Title")).value().toString();
+    };
+    std::shared_ptr<Document> open;
+    {
+        const CopyMarkRefusal refusal;
+        ASSERT_NO_THROW(open = session->open(path));
+        EXPECT_FALSE(open->readOnly());
+        open->properties().item(QString::fromUtf16(sets::Summary)).item(QStringLiteral("Title")).setValue(
+            QStringLiteral("gespeichert"));
+        EXPECT_NO_THROW(open->save());
+        EXPECT_GE(refusal.refusals(), 2);
+    }
+    EXPECT_THROW(LockedFile::open(path, LockedFile::Access::Copy, RevisionManagerSource), runtime::Error);
+    EXPECT_THROW(LockedFile::open(path, LockedFile::Access::Read, RevisionManagerSource), runtime::Error);
+    open->close();
+    EXPECT_EQ(title(), QStringLiteral("gespeichert"));
 }
 
 TEST_F(SessionTest, AssembliesAndDrawingsShowTheirLinks)
