@@ -260,7 +260,15 @@ void SessionDocument::saveProperties()
     // The property sets reach the file now; a read-only or never saved document keeps
     // them for its next save.
     if (!readOnly_ && lock_) {
-        file_.savePropertiesInto(*lock_);
+        try {
+            file_.savePropertiesInto(*lock_);
+        } catch (...) {
+            // The document stays as its file holds it, so that its next save is not
+            // refused for the same changes.
+            file_.dropPropertyChanges();
+            session(QString()).notifyChanged();
+            throw;
+        }
         admitCopiesWherePossible(*lock_);
     }
     session(QString()).notifyChanged();
