@@ -44,18 +44,9 @@ int lockOrRefuse(int fd, int cmd, void* argument)
 // The C library's two names of the call (the second under 64-bit file offsets). Like the C
 // library, the third argument is taken as a pointer whatever the command.
 extern "C" int refusingFcntl(int fd, int cmd, ...) __asm__("fcntl");
-extern "C" int refusingFcntl64(int fd, int cmd, ...) __asm__("fcntl64");
+extern "C" int refusingFcntl64(int fd, int cmd, ...) __asm__("fcntl64") __attribute__((alias("fcntl")));
 
 extern "C" int refusingFcntl(int fd, int cmd, ...)
-{
-    va_list arguments;
-    va_start(arguments, cmd);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    return lockOrRefuse(fd, cmd, argument);
-}
-
-extern "C" int refusingFcntl64(int fd, int cmd, ...)
 {
     va_list arguments;
     va_start(arguments, cmd);
