@@ -1,6 +1,7 @@
 #include "brenvik/revisions/frmExchange.h"
 
 #include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/cad/ApplicationConnector.h"
 #include "platform/cad/LinkedDocument.h"
 #include "platform/cad/LinkedDocuments.h"
 #include "platform/cad/RevisionDocument.h"
@@ -268,6 +269,37 @@ TEST_F(ExchangeRunTest, AReplacementDeletedWhileTheRunWaitsForTheLockGetsNoRows)
         EXPECT_EQ(changed("AssembTabelle"), "");
         EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt SE");
     }
+}
+
+// A replacement whose file goes after the click's first check, while the using document is
+// opened for its links: the check inside the file's write finds it gone, and the assembly
+// keeps its links.
+TEST_F(ExchangeRunTest, AReplacementFileDeletedWhileTheLinksAreReadIsNotLinked)
+{
+    // Another program deletes the file the moment the wizard next asks for the CAD system.
+    struct DeletingConnector : cad::ApplicationConnector {
+        DeletingConnector(cad::ApplicationConnector& inner, const QString& file) : inner(inner), file(file) {}
+        std::shared_ptr<cad::Application> attachRunning() override
+        {
+            QFile::remove(file);
+            return inner.attachRunning();
+        }
+        std::shared_ptr<cad::Application> start() override { return inner.start(); }
+        cad::ApplicationConnector& inner;
+        QString file;
+    } deleting(connector, newPart);
+    const QStringList linksBefore = links(assembly);
+    state.ContainingAssemblies->moveFirst();
+    state.solidEdge = &deleting;
+    ui.queueAnswer(ui::Answer::Ok);
+    wizard->CmExchangePart->click();
+    state.solidEdge = &connector;
+    EXPECT_TRUE(boxShown("Teil ersetzen", "Die Datei des neuen Teils ist nicht mehr vorhanden!\r\n" + newPart
+                                              + "\r\n\r\nDer Austausch wurde nicht durchgeführt."));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(links(assembly), linksBefore);
+    EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Fehler");
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
 }
 
 TEST_F(ExchangeRunTest, FailuresLeaveFileAndRowsAsTheyWere)
