@@ -194,10 +194,15 @@ private:
 
 }  // namespace
 
+bool TakesPropertyWrites(const BrenvikState& state, const records::DocumentRecord& loaded)
+{
+    return !state.CurrentReadOnly && loaded.Status <= 2;
+}
+
 bool SaveFileProperties(BrenvikState& state, const PropertyTarget& target, records::DocumentRecord& loaded,
                         const records::DocumentRecord& edited)
 {
-    if (state.CurrentReadOnly || loaded.Status > 2)
+    if (!TakesPropertyWrites(state, loaded))
         return false;
     try {
         // The fields count as taken over only once the file holds them.

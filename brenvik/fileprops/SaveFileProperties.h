@@ -10,8 +10,12 @@ struct BrenvikState;
 
 namespace fileprops {
 
+// True when SaveFileProperties writes into the document of loaded: CurrentReadOnly is
+// clear and loaded's status is 2 or below.
+bool TakesPropertyWrites(const BrenvikState& state, const records::DocumentRecord& loaded);
+
 // Writes the differing fields of edited into target and saves it; true when saved.
-// False without a message while CurrentReadOnly is set or loaded's status is above 2;
+// False without a message when the document takes no writes (TakesPropertyWrites);
 // false after the "Speichern der Eigenschaften" warning on any other failure, with loaded
 // unchanged, so that the next save writes the same fields again.
 bool SaveFileProperties(BrenvikState& state, const PropertyTarget& target, records::DocumentRecord& loaded,

@@ -50,14 +50,20 @@ bool saveSteps(BrenvikState& state, FormDozezazAZ& workbench)
     if (!fileprops::CollectFormProperties(state))
         return false;
     const bool closedFile = edited.DocumentSource == 1;
-    if (!fileprops::ComparePropertiesInOut(state)) {
+    if (!fileprops::ComparePropertiesInOut(state) && fileprops::TakesPropertyWrites(state, state.CurrentDocument)) {
+        // A write the file refuses has told why; the document stays as it was and nothing
+        // else is written.
+        bool saved = false;
         if (closedFile) {
             const auto file = openForWriting(state, edited.filename);
-            fileprops::SaveFileProperties(state, fileprops::fileTarget(*file), state.CurrentDocument, edited);
+            saved = fileprops::SaveFileProperties(state, fileprops::fileTarget(*file), state.CurrentDocument, edited);
         } else {
             const auto document = activeDocument(state);
-            fileprops::SaveFileProperties(state, fileprops::documentTarget(*document), state.CurrentDocument, edited);
+            saved = fileprops::SaveFileProperties(state, fileprops::documentTarget(*document), state.CurrentDocument,
+                                                  edited);
         }
+        if (!saved)
+            return false;
     }
     if (state.CustomPropsChanged) {
         fileprops::ReadCustomRecordset(state, edited);
@@ -86,30 +92,33 @@ bool SaveBeforeChange(BrenvikState& state, FormDozezazAZ& workbench)
     }
 }
 
-void WriteDataToSolidEdge(BrenvikState& state, FormDozezazAZ& workbench)
+bool WriteDataToSolidEdge(BrenvikState& state, FormDozezazAZ& workbench)
 {
     try {
         const int source = state.CurrentDocument.DocumentSource;
         if (source != 1 && source != 2) {
             state.ui->message({QStringLiteral("Eintrag SE"), QStringLiteral("Es sind keine Daten zur Speicherung vorhanden!"),
                                ui::Icon::Warning, ui::Buttons::Ok, 0});
-            return;
+            return false;
         }
         if (!CheckActiveDocumentMatches(state, workbench))
-            return;
+            return false;
         if (source == 2 && state.EventsActive == 1) {
             // The before-save handler writes the workbench's data into the file and the database.
             const auto document = savebeforechange::activeDocument(state);
             if (!document->readOnly())
                 document->save();
             state.WorkbenchTaskPending = false;
-            return;
+            return true;
         }
-        if (SaveBeforeChange(state, workbench))
-            state.WorkbenchTaskPending = false;
+        if (!SaveBeforeChange(state, workbench))
+            return false;
+        state.WorkbenchTaskPending = false;
+        return true;
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, savebeforechange::kWorkbenchErrorTitle,
                                QStringLiteral("Fehler beim Eintragen der Daten in die Solid Edge-Datei!"), caught);
+        return false;
     }
 }
 

@@ -15,8 +15,9 @@ bool SaveBeforeChange(BrenvikState& state, FormDozezazAZ& workbench);
 
 // "Eintrag SE": with nothing loaded a warning; after the match check, an active document
 // followed by the events is saved in the CAD system (unless read-only), anything else is
-// written by SaveBeforeChange. A write that ran clears WorkbenchTaskPending.
-void WriteDataToSolidEdge(BrenvikState& state, FormDozezazAZ& workbench);
+// written by SaveBeforeChange. A write that ran clears WorkbenchTaskPending. True when the
+// data were written; false after a box that told why not.
+bool WriteDataToSolidEdge(BrenvikState& state, FormDozezazAZ& workbench);
 
 // True when CurrentDocument has a name and a revision; otherwise a warning and false.
 bool CheckDocNameAndRevision(BrenvikState& state, FormDozezazAZ& workbench);

@@ -152,8 +152,10 @@ struct Change {
             return !workflowMode || request();
         if (!confirmWriteProtection())
             return false;
-        // The write protection would keep unsaved edits out for good: store them first.
-        WriteDataToSolidEdge(state, workbench);
+        // The write protection would keep unsaved edits out for good: store them first, and
+        // keep the status when they cannot be stored.
+        if (!WriteDataToSolidEdge(state, workbench))
+            return false;
         if (workflowMode && previous == 2)
             return answer(static_cast<int16_t>(chosen * 10));
         if (workflowMode)

@@ -182,8 +182,9 @@ TEST_F(StoreKeepsPropertiesTest, OnlyTheEditedTitleChangesOnEachStorePathOfEvery
 }
 
 // A store that would write into a set the file could not read is refused with the
-// workbench's failure box, and the file keeps every byte (a closed file's read tells of
-// that set first).
+// workbench's failure box, once, and the file keeps every byte (a closed file's read tells
+// of that set first); Brenvik goes on, and the document open in the CAD system saves
+// afterwards as it stood.
 TEST_F(StoreKeepsPropertiesTest, AStoreIntoAnUnreadableSetIsRefusedOnEachStorePath)
 {
     const QString document = samples.parts.first();
@@ -196,9 +197,9 @@ TEST_F(StoreKeepsPropertiesTest, AStoreIntoAnUnreadableSetIsRefusedOnEachStorePa
         QStringList boxes;  // the boxes after it
     } cases[] = {
         {kStorePaths[0], QStringLiteral("Speichern und Schließen mit Brenvik?"),
-         {refused, QStringLiteral("Alle Anwendungen von Kelvana beenden")}},
+         {refused}},
         {kStorePaths[1], QString(), {refused}},
-        {kStorePaths[2], QStringLiteral("Status auf '4 = Festgeschrieben'?"), {refused, QStringLiteral("Änderung Status")}},
+        {kStorePaths[2], QStringLiteral("Status auf '4 = Festgeschrieben'?"), {refused}},
         {kStorePaths[3], QString(),
          {QStringLiteral("Modul: Fehler"), QStringLiteral("Fehlermeldung"),
           QStringLiteral("DA-Zada: Eigenschaften der Solid Edge-Datei"), QStringLiteral("Kein eintrag in Datenbank"),
@@ -211,16 +212,17 @@ TEST_F(StoreKeepsPropertiesTest, AStoreIntoAnUnreadableSetIsRefusedOnEachStorePa
         const QByteArray before = fileBytes(document);
         const qsizetype shown = ui.boxes().size();
         furtherBoxes = int(c.boxes.size());
+        bool ended = false;
         if ((this->*c.path.load)(document)) {
             workbench->TxtEigenSE[2]->setText(QStringLiteral("Neuer Titel"));
             workbench->TxtMerkA_G5[0]->setText(QStringLiteral("Neues Merkmal"));
             try {
                 (this->*c.path.store)();
             } catch (const ui::ProgramEnded&) {
+                ended = true;
             }
         }
-        while (session().documentCount() > 0)
-            session().activeDocument()->close();
+        EXPECT_FALSE(ended);
 
         QStringList titles;
         for (qsizetype i = shown + (c.question.isEmpty() ? 0 : 1); i < ui.boxes().size(); ++i)
@@ -228,6 +230,12 @@ TEST_F(StoreKeepsPropertiesTest, AStoreIntoAnUnreadableSetIsRefusedOnEachStorePa
         EXPECT_EQ(titles.join(QStringLiteral(" / ")).toStdString(), c.boxes.join(QStringLiteral(" / ")).toStdString());
         EXPECT_EQ(fileBytes(document), before);
         EXPECT_EQ(ui.unusedAnswers(), QStringList());
+        if (session().documentCount() > 0) {
+            EXPECT_EQ(workbench->Txtfilename->text(), document);
+            EXPECT_NO_THROW(session().activeDocument()->save());
+        }
+        while (session().documentCount() > 0)
+            session().activeDocument()->close();
     }
 }
 

@@ -272,6 +272,38 @@ TEST_F(BeforeSaveTest, ARolledBackWriteGivesTheRecordBack)
     EXPECT_EQ(state.EditedDocument.BenutzDef[0].Name, firstName);
 }
 
+// "Schließen" through the events on a document whose user-defined set cannot be read: the
+// refused store is told once and writes no row, Brenvik goes on, and the CAD system's own
+// save and close go through with that set as the file holds it.
+TEST_F(BeforeSaveTest, AStoreThroughTheEventsIntoAnUnreadableSetIsToldOnceAndWritesNoRow)
+{
+    part = sample("Passfeder.par");
+    cadfiles::damageCustomSection(part);
+    addRow("PartTabelle", "KV-10002", "A", part);
+    const cadfiles::StoreRecord before(part);
+    openMain();
+    document = session->open(part);
+    ASSERT_EQ(workbench().Txtfilename->text(), part);
+    workbench().TxtEigenSE[2]->setText("Neuer Titel");
+    workbench().TxtMerkA_G5[0]->setText("Neues Merkmal");
+    ui.expectBoxContaining(QStringLiteral("Speichern und Schließen mit Brenvik?"), QStringLiteral("speichern?"),
+                           ui::Answer::Yes);
+    ui.queueAnswer(ui::Answer::Ok);
+    const qsizetype shown = ui.boxes().size();
+    EXPECT_NO_THROW(loadsave::ToolbarBestandB_ButtonClick(
+        state, workbench(), workbench().ToolbarBestandB->indexOf(QStringLiteral("Schließen"))));
+
+    QStringList titles;
+    for (qsizetype i = shown + 1; i < ui.boxes().size(); ++i)
+        titles << ui.boxes().at(i).title;
+    EXPECT_EQ(titles, QStringList{"Speichern der Eigenschaften"});
+    EXPECT_EQ(rowValue("PartTabelle", "KV-10002", "A", "Titel"), "");
+    EXPECT_EQ(session->documentCount(), 0);
+    EXPECT_EQ(before.streamsChanged(), "SummaryInformation");
+    EXPECT_EQ(before.itemChanges({QStringLiteral("SummaryInformation|Last Save Date")}), "");
+    EXPECT_EQ(ui.unusedAnswers(), QStringList());
+}
+
 TEST_F(BeforeSaveTest, OnlyTheEditedTitleReachesTheFileOfEverySampleThroughTheEvents)
 {
     struct Case {

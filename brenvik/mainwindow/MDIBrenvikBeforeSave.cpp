@@ -174,8 +174,10 @@ void MDIBrenvik::beforeDocumentSaveSteps(cad::Document& document)
     }
     document.saveProperties();
     const fileprops::PropertyTarget target = fileprops::documentTarget(document);
-    if (!fileprops::ComparePropertiesInOut(state_))
-        fileprops::SaveFileProperties(state_, target, state_.CurrentDocument, edited);
+    // A write the file refuses has told why; the row waits for a store the file takes.
+    if (!fileprops::ComparePropertiesInOut(state_) && fileprops::TakesPropertyWrites(state_, state_.CurrentDocument)
+        && !fileprops::SaveFileProperties(state_, target, state_.CurrentDocument, edited))
+        return;
     if (state_.CustomPropsChanged) {
         // The rewrite uses up the list it is given; the row is written from the full one.
         records::DocumentRecord custom = edited;

@@ -6,6 +6,7 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
@@ -142,6 +143,44 @@ namespace dispatch_stamps {
               QStringLiteral("Der Eintrag in der Datenbank wurde nicht gespeichert.")});
     }
 
+    // The warning for a stamp whose row the database did not take after the file was
+    // stamped (fileHolds) or the open document's stamp was taken back.
+    void warnDatabaseRefused(BrenvikState& state, const QString& title, const std::exception& caught, bool fileHolds)
+    {
+        warn(state, title,
+             {QStringLiteral("'Versand an' und 'Versandauftrag' konnten in der Datenbank nicht gespeichert werden!"),
+              QString(), QStringLiteral("Ursache:"), startup::errorOf(caught, state.ui->programName()).description(),
+              QString(),
+              fileHolds ? QStringLiteral("Die Solid Edge-Datei enthält den Eintrag, die Datenbank nicht.")
+                        : QStringLiteral("Die Solid Edge-Datei wurde nicht geändert.")});
+    }
+
+    // The stamp in the open document's "Custom" set, with what it replaced, so that it can
+    // be taken back before the document is saved.
+    class ActiveStamp {
+    public:
+        ActiveStamp(cad::Document& document, const QString& name, const QString& text)
+            : custom_(document.properties().item(QStringLiteral("Custom"))), name_(name)
+        {
+            if (const cad::PropertyItem* item = custom_.find(name))
+                former_ = item->value();
+            custom_.add(name, text);
+        }
+        // The former value back, or no item of the name.
+        void takeBack()
+        {
+            if (former_)
+                custom_.add(name_, *former_);
+            else if (const cad::PropertyItem* item = custom_.find(name_))
+                custom_.remove(*item);
+        }
+
+    private:
+        cad::PropertySet& custom_;
+        QString name_;
+        std::optional<QVariant> former_;
+    };
+
     const QStringList kStampFailure{
         QStringLiteral("Fehler beim Eintrag von 'Versand an' und 'Versandauftrag' bei den"),
         QStringLiteral("benutzerdefinierten Eigenschaften der Datenbank und Solid Edge!"), QString(),
@@ -224,18 +263,33 @@ bool StampDispatchProperties(BrenvikState& state, const QString& path, const QSt
         dispatch_stamps::warn(state, QStringLiteral("Dokument per E-Mail versenden"), dispatch_stamps::kStampFailure);
         return false;
     }
+    std::optional<dispatch_stamps::ActiveStamp> stamp;
+    bool fileStamped = false;
     try {
-        if (intoActive)
-            active->properties().item(QStringLiteral("Custom")).add(name, text);
-        else
+        if (intoActive) {
+            stamp.emplace(*active, name, text);
+        } else {
             dispatch_stamps::stampClosedFile(state, path, name, text);
-        transaction->commit();
+            fileStamped = true;
+        }
     } catch (const std::exception& caught) {
         transaction.reset();
         if (isWorkbenchFile && !intoActive)
             dispatch_stamps::warn(state, QStringLiteral("Dokument per E-Mail versenden"), dispatch_stamps::kStampFailure);
         else
             dispatch_stamps::warnFileRefused(state, caught);
+        return false;
+    }
+    try {
+        transaction->commit();
+    } catch (const std::exception& caught) {
+        transaction.reset();
+        // The open document is saved only after the commit: its stamp goes again. A closed
+        // file keeps the stamp it took, and the box says so.
+        if (stamp)
+            stamp->takeBack();
+        dispatch_stamps::warnDatabaseRefused(state, QStringLiteral("Dokument per E-Mail versenden"), caught,
+                                             fileStamped);
         return false;
     }
     if (!intoActive)
@@ -277,13 +331,19 @@ bool StampDispatchPropertiesOfModels(BrenvikState& state, const QString& fileNam
                                        : model.field(QStringLiteral("Status")).value().toInt()},
                                   name, value);
         dispatch_stamps::stampClosedFile(state, fileName, name, text);
-        transaction->commit();
-        return true;
     } catch (const std::exception&) {
         transaction.reset();
         dispatch_stamps::warn(state, QStringLiteral("Versandauftrag"),
                               {QStringLiteral("Fehler beim Eintrag von 'Versand an' und 'Versandauftrag' bei den"),
                                QStringLiteral("benutzerdefinierten Eigenschaften der Modelle einer Zeichnung!")});
+        return false;
+    }
+    try {
+        transaction->commit();
+        return true;
+    } catch (const std::exception& caught) {
+        transaction.reset();
+        dispatch_stamps::warnDatabaseRefused(state, QStringLiteral("Versandauftrag"), caught, true);
         return false;
     }
 }

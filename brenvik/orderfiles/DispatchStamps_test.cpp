@@ -11,10 +11,13 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/ReadSnapshot.h"
 #include "testing/cadfiles/FinerValues.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -152,6 +155,51 @@ TEST_F(DispatchStampsTest, AStampTheFileRefusesLeavesNoRowAndNamesTheCause)
     EXPECT_EQ(rows(QStringLiteral("PartTabelleBenutzDef")), QStringList());
     EXPECT_EQ(bytes(model), modelBefore);
     EXPECT_FALSE(connection.inTransaction());
+}
+
+// A commit that fails after the stamp went into a closed file is told as it is: the file
+// holds the stamp, the database not. The open document's stamp waits for the commit and is
+// taken back.
+TEST_F(DispatchStampsTest, ACommitThatFailsAfterTheFileTookTheStampSaysSo)
+{
+    const QString drawing = samples.partDrawing;
+    const QString model = samples.parts.at(0);
+    connection.execute(QStringLiteral("INSERT INTO PartTabelle (DokuBez, RevBez, filename, Status) "
+                                      "VALUES ('Welle', 'C', ?, 2)"),
+                       {model});
+    db::ConnectionOptions quick;
+    quick.busyTimeoutMs = 50;
+    state.DbConnection = db::Connection::open(databasePath(), quick);
+    const db::Connection reader = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+    std::optional<db::ReadSnapshot> reading(std::in_place, reader);
+    reader.firstRow(QStringLiteral("SELECT COUNT(*) FROM DraftTabelleBenutzDef"));  // the commit waits for this lock
+
+    const QString holds = QStringLiteral("Die Solid Edge-Datei enthält den Eintrag, die Datenbank nicht.");
+    ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden"), holds);
+    EXPECT_FALSE(orderfiles::StampDispatchProperties(state, drawing, QStringLiteral("Kunde"), QStringLiteral("/o/a.txt")));
+    EXPECT_EQ(fileStamp(drawing, QStringLiteral("Kunde")), QStringLiteral("/o/a.txt"));
+
+    ui.expectBoxContaining(QStringLiteral("Versandauftrag"), holds);
+    EXPECT_FALSE(
+        orderfiles::StampDispatchPropertiesOfModels(state, model, QStringLiteral("Kunde"), QStringLiteral("/o/a.txt")));
+    EXPECT_EQ(fileStamp(model, QStringLiteral("Kunde")), QStringLiteral("/o/a.txt"));
+
+    const QString part = samples.parts.at(1);
+    const QByteArray before = bytes(part);
+    auto session = std::make_shared<cad::Session>();
+    state.ActiveSEDocument = session->open(part);
+    state.SEHasActiveDocument = true;
+    ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden"),
+                           QStringLiteral("Die Solid Edge-Datei wurde nicht geändert."));
+    EXPECT_FALSE(orderfiles::StampDispatchProperties(state, part, QStringLiteral("Kunde"), QStringLiteral("/o/a.txt")));
+    EXPECT_EQ(state.ActiveSEDocument->properties().item(QStringLiteral("Custom")).find(QStringLiteral("Kunde")), nullptr);
+    state.ActiveSEDocument->close();
+    EXPECT_EQ(bytes(part), before);
+
+    reading.reset();
+    EXPECT_EQ(rows(QStringLiteral("DraftTabelleBenutzDef")), QStringList());
+    EXPECT_EQ(rows(QStringLiteral("PartTabelleBenutzDef")), QStringList());
+    EXPECT_FALSE(state.DbConnection.inTransaction());
 }
 
 TEST_F(DispatchStampsTest, ModelsAreStampedFromTheirOwnRows)

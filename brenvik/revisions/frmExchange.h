@@ -62,7 +62,8 @@ public:
     // Points the using document's links to the old part at the replacement part and saves
     // them; true when the file links to the replacement afterwards (also when it did
     // already). The recommended base compares full paths; the special one file names. A
-    // file that cannot be opened is reported and left alone. Shows its own messages.
+    // file that cannot be opened is reported and left alone, and so is one whose
+    // replacement's file is gone when its links are written. Shows its own messages.
     bool ExchangeLinks(const QString& usingPath, const QString& oldPath, const QString& newPath);
     // Either mode option: plain mode shows the selected using document again, new-revision
     // mode its next revision (a drawing named after the replacement part).
@@ -138,9 +139,12 @@ private:
     bool openElsewhereInCad(const QString& usingPath, const QString& word, const QString& fileName);
     void replacePartInUsingDocument(const QString& table);
     bool writeReplacementRows(const QString& table);
-    // True while the replacement part chosen (its name and revision) still has its row in
-    // the document table of its file's ending.
-    bool replacementStands();
+    // Why the replacement part chosen no longer stands, as its box tells it: its row (its
+    // name and revision) is gone from the document table of its file's ending, or its file
+    // (driveFile, the replacement's path in drive form) is gone; empty while both stand.
+    QString replacementGone(const QString& driveFile);
+    // The replacement's path in drive form (a share not mounted shows its boxes).
+    QString replacementDriveFile();
     void setRowState(const ListMembers& members, const QString& rowState);
     void clearWhereUsed();
     void leaveListsWithoutCurrentRow();

@@ -10,11 +10,13 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/AutomationFactory.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/LinkedDocument.h"
 #include "platform/cad/LinkedDocuments.h"
 #include "platform/cad/RevisionDocument.h"
 #include "platform/cad/RevisionManager.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -102,6 +104,9 @@ bool frmExchange::ExchangeLinks(const QString& usingPath, const QString& oldPath
     const QString oldKey = byPath ? drive(oldPath) : records::FileNameOfPath(oldPath).toUpper();
     const QString newKey = byPath ? drive(newPath) : records::FileNameOfPath(newPath).toUpper();
     bool result = false;
+    // The replacement must still stand when the links are written.
+    const QString replacementFile = replacementDriveFile();
+    QString gone;
     try {
         bool replaced = false;
         cad::LinkedDocuments& links = document->linkedDocuments();
@@ -116,11 +121,18 @@ bool frmExchange::ExchangeLinks(const QString& usingPath, const QString& oldPath
             }
         }
         if (replaced) {
-            document->saveAllLinks();
+            document->saveAllLinks([&](const QString&, const QByteArray&, const QByteArray&) {
+                gone = replacementGone(replacementFile);
+                if (!gone.isEmpty())
+                    throw runtime::Error(cad::errors::FileNotFound, kTitle, gone);
+            });
             result = true;
         }
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, this, kTitle, QStringLiteral("Fehler beim Teil ersetzen!"), caught);
+        if (!gone.isEmpty())
+            warn(kTitle, gone);
+        else
+            startup::reportFailure(*state_.ui, this, kTitle, QStringLiteral("Fehler beim Teil ersetzen!"), caught);
     }
     return result;
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/Ui.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -40,6 +41,12 @@ const QString kUpdateRefused = QStringLiteral("Ein Update der Datenbank wurde ni
 const QString kIntoItself = QStringLiteral("Die Baugruppe kann nicht in sich selbst eingebaut werden!");
 const QString kReplacementGone =
     QStringLiteral("Das neue Teil ist nicht mehr in der Datenbank vorhanden!\r\n\r\nDer Austausch wurde nicht durchgeführt.");
+
+QString replacementFileGone(const QString& path)
+{
+    return QStringLiteral("Die Datei des neuen Teils ist nicht mehr vorhanden!\r\n") + path
+           + QStringLiteral("\r\n\r\nDer Austausch wurde nicht durchgeführt.");
+}
 
 QString statusQuestion(const QString& user, const QString& statusLine)
 {
@@ -153,8 +160,8 @@ void frmExchange::replacePartInUsingDocument(const QString& table)
         };
         if (drive(TxtWhereUsedfilename->text()) == drive(TxtfilenameExch->text()))
             return warn(frmexchangerows::kTitle, frmexchangerun::kIntoItself);
-        if (!replacementStands())
-            return warn(frmexchangerows::kTitle, frmexchangerun::kReplacementGone);
+        if (const QString gone = replacementGone(replacementDriveFile()); !gone.isEmpty())
+            return warn(frmexchangerows::kTitle, gone);
         if (!ExchangeLinks(TxtWhereUsedfilename->text(), Txtfilename->text(), TxtfilenameExch->text())) {
             setRowState(members, QStringLiteral("Fehler"));
             clearWhereUsed();
@@ -186,7 +193,7 @@ bool frmExchange::writeReplacementRows(const QString& table)
     const QString dokuBez = TxtWhereUsedDokuBez->text();
     const QString revBez = TxtWhereUsedRevBez->text();
     std::optional<records::WriteFailure> failure;
-    bool replacementGone = false;
+    QString gone;
     try {
         // The link rows' paths are put into drive form first: a share that is not mounted
         // shows its boxes on the way, and no box may show inside the transaction.
@@ -195,16 +202,18 @@ bool frmExchange::writeReplacementRows(const QString& table)
             WhereUsedType == 2 ? fileprops::kDraftLinksFailure : fileprops::kAssemblyLinksFailure;
         const auto prepare = WhereUsedType == 2 ? &fileprops::PrepareReplaceDraftLinks
                                                 : &fileprops::PrepareReplaceAssemblyLinks;
+        QString replacementFile;
         records::runOwnedStep(state_, startup::kModuleErrorTitle, linksFailure, [&] {
             links = prepare(state_, dokuBez, revBez, TxtWhereUsedDateiname->text(), TxtWhereUsedfilename->text(),
                             Txtfilename->text(), TxtfilenameExch->text());
+            replacementFile = replacementDriveFile();
         });
         // The row, the change time and the link rows are written together or not at all,
-        // so that a repeated click after a refusal writes each once; the replacement must
-        // still stand when they are written.
+        // so that a repeated click after a refusal writes each once; the replacement, row
+        // and file, must still stand when they are written.
         db::Transaction transaction(state_.DbConnection);
-        replacementGone = !replacementStands();
-        if (!replacementGone) {
+        gone = replacementGone(replacementFile);
+        if (gone.isEmpty()) {
             if (!records::UpdateRecordAfterReplace(state_, table, dokuBez, revBez))
                 return false;
             startup::WriteChangeTimeRow(state_, int16_t(WhereUsedType));
@@ -219,22 +228,32 @@ bool frmExchange::writeReplacementRows(const QString& table)
         startup::reportFailure(*state_.ui, this, frmexchangerows::kTitle,
                                QStringLiteral("Fehler beim Eintrag Update 'Teil ersetzen' in Datenbank!"), caught);
     }
-    if (replacementGone)
-        warn(frmexchangerows::kTitle, frmexchangerun::kReplacementGone);
+    if (!gone.isEmpty())
+        warn(frmexchangerows::kTitle, gone);
     if (failure)
         failure->report(state_);
     return false;
 }
 
-bool frmExchange::replacementStands()
+QString frmExchange::replacementGone(const QString& driveFile)
 {
     const QString table = records::documentTableOfFile(records::CutMasterSuffix(TxtfilenameExch->text()));
-    return !table.isEmpty()
-           && state_.DbConnection
-                  .firstRow(QStringLiteral("SELECT 1 FROM ") + state_.DbConnection.table(table)
-                                + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
-                            {txtDokuBezExch->text(), TxtRevBezExch->text()})
-                  .has_value();
+    const bool rowStands = !table.isEmpty()
+                           && state_.DbConnection
+                                  .firstRow(QStringLiteral("SELECT 1 FROM ") + state_.DbConnection.table(table)
+                                                + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
+                                            {txtDokuBezExch->text(), TxtRevBezExch->text()})
+                                  .has_value();
+    if (!rowStands)
+        return frmexchangerun::kReplacementGone;
+    if (!QFileInfo(driveFile).isFile())
+        return frmexchangerun::replacementFileGone(TxtfilenameExch->text());
+    return {};
+}
+
+QString frmExchange::replacementDriveFile()
+{
+    return records::UncToDrive(records::CutMasterSuffix(TxtfilenameExch->text()), *state_.ui, this, state_.mounts());
 }
 
 void frmExchange::setRowState(const ListMembers& members, const QString& rowState)

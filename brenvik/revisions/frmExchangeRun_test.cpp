@@ -1,6 +1,7 @@
 #include "brenvik/revisions/frmExchange.h"
 
 #include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/cad/ApplicationConnector.h"
 #include "platform/cad/LinkedDocument.h"
 #include "platform/cad/LinkedDocuments.h"
 #include "platform/cad/RevisionDocument.h"
@@ -105,6 +106,16 @@ protected:
         return values;
     }
     QString changed(const QString& table) { return column("SELECT Bearbeiter FROM " + table).join(','); }
+    // The replacement as chosen in SetUp: its file and its row.
+    void replacementBack()
+    {
+        if (!QFile::exists(newPart))
+            QFile::copy(oldPart, newPart);
+        connection.execute("DELETE FROM PartTabelle WHERE DokuBez = 'Welle' AND RevBez = 'B'");
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                           "VALUES ('Welle', 'B', 'Welle-B.par', ?, 0)",
+                           {newPart});
+    }
     int workRows() { return column("SELECT filenameNutzer FROM CheckInOut").size(); }
 
     QString folder, oldPart, newPart, assembly, drawing;
@@ -144,8 +155,8 @@ TEST_F(ExchangeRunTest, PlainRunRepointsTheFileAndItsRowsOfBothKinds)
 }
 
 // The assembly's link rows follow what stands at the click: a replacement it holds already
-// is not linked twice; a replacement that is the assembly itself, or that was deleted since it
-// was chosen, is refused with a box and neither the file nor a row changes.
+// is not linked twice; a replacement that is the assembly itself, or whose row or file was
+// deleted since it was chosen, is refused with a box and neither the file nor a row changes.
 TEST_F(ExchangeRunTest, TheLinkRowsFollowWhatStandsAtTheClick)
 {
     connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Part) "
@@ -166,6 +177,9 @@ TEST_F(ExchangeRunTest, TheLinkRowsFollowWhatStandsAtTheClick)
         {"deleted since", [] {},
          [&] { connection.execute("DELETE FROM PartTabelle WHERE DokuBez = 'Welle' AND RevBez = 'B'"); },
          "Das neue Teil ist nicht mehr in der Datenbank vorhanden!\r\n\r\nDer Austausch wurde nicht durchgeführt."},
+        {"its file deleted since", [] {}, [&] { QFile::remove(newPart); },
+         "Die Datei des neuen Teils ist nicht mehr vorhanden!\r\n" + newPart
+             + "\r\n\r\nDer Austausch wurde nicht durchgeführt."},
         {"the assembly itself",
          [&] {
              const QString exch[] = {"Antrieb", "A", "Antrieb-A.asm", assembly};
@@ -176,6 +190,7 @@ TEST_F(ExchangeRunTest, TheLinkRowsFollowWhatStandsAtTheClick)
     };
     for (const Refused& r : refusals) {
         SCOPED_TRACE(r.what);
+        replacementBack();
         connection.execute("DELETE FROM ZusBauPart");
         connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, "
                            "Part) VALUES ('Antrieb', 'A', 'Antrieb-A.asm', ?, ?)",
@@ -200,30 +215,91 @@ TEST_F(ExchangeRunTest, TheLinkRowsFollowWhatStandsAtTheClick)
     }
 }
 
-// A replacement deleted by another workstation while the run waits for the write lock: the
-// check inside the write finds it gone, no row is written, and the boxes come after.
+// A replacement deleted by another workstation while the run waits for the write lock, its
+// row or its file: the check inside the write finds it gone, no row is written, and the
+// boxes come after.
 TEST_F(ExchangeRunTest, AReplacementDeletedWhileTheRunWaitsForTheLockGetsNoRows)
 {
+    struct Case {
+        const char* what;
+        std::function<void(const db::Connection&)> deletion;
+        std::function<void()> atCommit;
+        QString box;
+    };
+    const Case cases[] = {
+        {"its row",
+         [](const db::Connection& other) {
+             other.execute("DELETE FROM PartTabelle WHERE DokuBez = 'Welle' AND RevBez = 'B'");
+         },
+         {},
+         "Das neue Teil ist nicht mehr in der Datenbank vorhanden!\r\n\r\nDer Austausch wurde nicht durchgeführt."},
+        {"its file",
+         [&](const db::Connection& other) {
+             other.execute("UPDATE PartTabelle SET Bearbeiter = 'schulz' WHERE DokuBez = 'Welle' AND RevBez = 'B'");
+         },
+         [&] { QFile::remove(newPart); },
+         "Die Datei des neuen Teils ist nicht mehr vorhanden!\r\n" + newPart
+             + "\r\n\r\nDer Austausch wurde nicht durchgeführt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        replacementBack();
+        QFile::remove(assembly);
+        QFile::copy(sample("Antrieb_BG.asm"), assembly);
+        state.ContainingAssemblies =
+            oneRowList({"AssembStatus", "AssembDokuBez", "AssembRevBez", "AssembDateiname", "Assembfilename"},
+                       {"Offen", "Antrieb", "A", "Antrieb-A.asm", assembly});
+        wizard = std::make_unique<frmExchange>(state, *workbench);
+        wizard->load();
+        state.ContainingAssemblies->moveFirst();
+        row_number_taken::whileAnotherWrites(
+            databasePath(), c.deletion,
+            [&](const db::Connection& own) {
+                state.DbConnection = own;
+                ui.queueAnswer(ui::Answer::Ok);
+                ui.queueAnswer(ui::Answer::Ok);
+                wizard->CmExchangePart->click();
+            },
+            c.atCommit);
+        state.DbConnection = connection;
+        EXPECT_TRUE(boxShown("Teil ersetzen", c.box));
+        EXPECT_TRUE(boxShown("Teil ersetzen", "Ein Update der Datenbank wurde nicht durchgeführt!"));
+        EXPECT_TRUE(noFurtherBoxes());
+        EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
+        EXPECT_EQ(changed("AssembTabelle"), "");
+        EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt SE");
+    }
+}
+
+// A replacement whose file goes after the click's first check, while the using document is
+// opened for its links: the check inside the file's write finds it gone, and the assembly
+// keeps its links.
+TEST_F(ExchangeRunTest, AReplacementFileDeletedWhileTheLinksAreReadIsNotLinked)
+{
+    // Another program deletes the file the moment the wizard next asks for the CAD system.
+    struct DeletingConnector : cad::ApplicationConnector {
+        DeletingConnector(cad::ApplicationConnector& inner, const QString& file) : inner(inner), file(file) {}
+        std::shared_ptr<cad::Application> attachRunning() override
+        {
+            QFile::remove(file);
+            return inner.attachRunning();
+        }
+        std::shared_ptr<cad::Application> start() override { return inner.start(); }
+        cad::ApplicationConnector& inner;
+        QString file;
+    } deleting(connector, newPart);
+    const QStringList linksBefore = links(assembly);
     state.ContainingAssemblies->moveFirst();
-    row_number_taken::whileAnotherWrites(
-        databasePath(),
-        [](const db::Connection& other) {
-            other.execute("DELETE FROM PartTabelle WHERE DokuBez = 'Welle' AND RevBez = 'B'");
-        },
-        [&](const db::Connection& own) {
-            state.DbConnection = own;
-            ui.queueAnswer(ui::Answer::Ok);
-            ui.queueAnswer(ui::Answer::Ok);
-            wizard->CmExchangePart->click();
-        });
-    state.DbConnection = connection;
-    EXPECT_TRUE(boxShown("Teil ersetzen", "Das neue Teil ist nicht mehr in der Datenbank vorhanden!\r\n\r\n"
-                                          "Der Austausch wurde nicht durchgeführt."));
-    EXPECT_TRUE(boxShown("Teil ersetzen", "Ein Update der Datenbank wurde nicht durchgeführt!"));
+    state.solidEdge = &deleting;
+    ui.queueAnswer(ui::Answer::Ok);
+    wizard->CmExchangePart->click();
+    state.solidEdge = &connector;
+    EXPECT_TRUE(boxShown("Teil ersetzen", "Die Datei des neuen Teils ist nicht mehr vorhanden!\r\n" + newPart
+                                              + "\r\n\r\nDer Austausch wurde nicht durchgeführt."));
     EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(links(assembly), linksBefore);
+    EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Fehler");
     EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
-    EXPECT_EQ(changed("AssembTabelle"), "");
-    EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt SE");
 }
 
 TEST_F(ExchangeRunTest, FailuresLeaveFileAndRowsAsTheyWere)

@@ -80,6 +80,8 @@ public:
     virtual PropertySets& properties() = 0;
     // Writes the changed property sets into the document's file at once; its other
     // changes stay unsaved. A read-only or never saved document keeps them for its save.
+    // A write that fails drops the sets' unsaved changes (the sets again as the file holds
+    // them; references into them are void) and throws.
     virtual void saveProperties() = 0;
 
     // An assembly's occurrences in the application's order; empty for other kinds.

@@ -88,4 +88,11 @@ void DocumentFile::savePropertiesInto(LockedFile& file)
     storage_->markSaved();
 }
 
+void DocumentFile::dropPropertyChanges()
+{
+    const int firstIndex = storage_->sets().firstIndex();
+    storage_ = original_ ? std::make_unique<PropertyStorage>(*original_, firstIndex)
+                         : std::make_unique<PropertyStorage>(type_, firstIndex);
+}
+
 }  // namespace cad

@@ -42,6 +42,9 @@ public:
     // file's other streams stay as they are, as do this document's other changes. The
     // property sets count as saved afterwards.
     void savePropertiesInto(LockedFile& file);
+    // Drops the property sets' changes not yet saved: the sets again as the file last read
+    // or saved holds them (a new document's empty sets). References into the sets are void.
+    void dropPropertyChanges();
     // The document as compound-file bytes.
     QByteArray toBytes() const;
 

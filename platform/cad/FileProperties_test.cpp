@@ -8,6 +8,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMap>
+#include <QStringEncoder>
+#include <QtEndian>
 
 #include <gsf/gsf-doc-meta-data.h>
 #include <gsf/gsf-infile-msole.h>
@@ -20,6 +23,7 @@
 #include <gsf/gsf-output-stdio.h>
 
 #include <functional>
+#include <map>
 
 namespace cad {
 namespace {
@@ -362,6 +366,232 @@ TEST_F(FilePropertiesTest, ReadsAndWritesACompoundFileOfAnotherWriter)
     properties.open(foreign, true);
     EXPECT_EQ(properties.item(Custom).item(QStringLiteral("Hauptmerkmal A")).value(), QVariant(QStringLiteral("Welle")));
     EXPECT_EQ(properties.item(Summary).item(2).value(), QVariant(QStringLiteral("Jörg Außendienst")));
+}
+
+
+namespace codepages {
+
+void put16(QByteArray& out, quint16 value)
+{
+    out.append(char(value & 0xFF)).append(char(value >> 8));
+}
+
+void put32(QByteArray& out, quint32 value)
+{
+    put16(out, quint16(value & 0xFFFF));
+    put16(out, quint16(value >> 16));
+}
+
+void pad(QByteArray& out)
+{
+    while (out.size() % 4 != 0)
+        out.append('\0');
+}
+
+// An 8-bit text property: VT_LPSTR, its byte count with the NUL, the bytes.
+QByteArray eightBitText(const QByteArray& bytes)
+{
+    QByteArray out;
+    put32(out, 30);
+    put32(out, quint32(bytes.size() + 1));
+    out.append(bytes).append('\0');
+    pad(out);
+    return out;
+}
+
+// A section of (id, stored form) entries, laid out as the format has it.
+QByteArray section(const std::vector<std::pair<quint32, QByteArray>>& entries)
+{
+    const quint32 header = 8 + 8 * quint32(entries.size());
+    QByteArray table;
+    QByteArray values;
+    for (const auto& [id, stored] : entries) {
+        put32(table, id);
+        put32(table, header + quint32(values.size()));
+        values.append(stored);
+    }
+    QByteArray out;
+    put32(out, header + quint32(values.size()));
+    put32(out, quint32(entries.size()));
+    return out + table + values;
+}
+
+// The document-summary stream as another writer leaves it, built byte by byte: the company
+// "Alt" in a 1252 section, and a user-defined section whose code page is the given entry,
+// with the property "Цвет" valued "красный", name and value in code page 1251.
+QByteArray documentSummaryStream(const QByteArray& codePageEntry)
+{
+    QByteArray companyPage;
+    put32(companyPage, 2);
+    put16(companyPage, 1252);
+    pad(companyPage);
+    const QByteArray standard = section({{1, companyPage}, {15, eightBitText("Alt")}});
+
+    QStringEncoder cyrillic("windows-1251");
+    const QByteArray name = QByteArray(cyrillic.encode(QStringLiteral("Цвет"))) + '\0';
+    QByteArray dictionary;
+    put32(dictionary, 1);
+    put32(dictionary, 2);
+    put32(dictionary, quint32(name.size()));
+    dictionary.append(name);
+    pad(dictionary);
+    const QByteArray user = section(
+        {{0, dictionary}, {1, codePageEntry}, {2, eightBitText(cyrillic.encode(QStringLiteral("красный")))}});
+
+    const char standardFormat[] = "\x02\xD5\xCD\xD5\x9C\x2E\x1B\x10\x93\x97\x08\x00\x2B\x2C\xF9\xAE";
+    const char userFormat[] = "\x05\xD5\xCD\xD5\x9C\x2E\x1B\x10\x93\x97\x08\x00\x2B\x2C\xF9\xAE";
+    QByteArray out;
+    put16(out, 0xFFFE);
+    put16(out, 0);
+    put32(out, 0x00020006);
+    out.append(QByteArray(16, '\0'));
+    put32(out, 2);
+    out.append(standardFormat, 16);
+    put32(out, 28 + 2 * 20);
+    out.append(userFormat, 16);
+    put32(out, 28 + 2 * 20 + quint32(standard.size()));
+    return out + standard + user;
+}
+
+QByteArray integerEntry(quint16 type, quint32 value)
+{
+    QByteArray out;
+    put32(out, type);
+    if (type == 2 || type == 18)
+        put16(out, quint16(value));
+    else
+        put32(out, value);
+    pad(out);
+    return out;
+}
+
+// The stored form of the code-page entry of section number index of a stream.
+QByteArray storedCodePageEntry(const QByteArray& stream, int index)
+{
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(stream.constData() + at); };
+    const quint32 start = u32(28 + 20 * index + 16);
+    for (quint32 i = 0; i < u32(start + 4); ++i) {
+        if (u32(start + 8 + 8 * i) == 1)
+            return stream.mid(start + u32(start + 12 + 8 * i), 8);
+    }
+    return {};
+}
+
+// A reading of section number index of a stream of its own, as a reader that honours the
+// code page has it: each 8-bit text under its dictionary name, in the code page of the
+// section's entry (of any integer kind).
+QMap<QString, QString> eightBitTexts(const QByteArray& stream, int index)
+{
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(stream.constData() + at); };
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(stream.constData() + at); };
+    const quint32 start = u32(28 + 20 * index + 16);
+    std::map<quint32, quint32> offsets;  // id, offset in the stream
+    for (quint32 i = 0; i < u32(start + 4); ++i)
+        offsets[u32(start + 8 + 8 * i)] = start + u32(start + 12 + 8 * i);
+    const quint32 entry = offsets.at(1);
+    const quint16 type = u16(entry);
+    const quint32 codePage = type == 2 || type == 18 ? u16(entry + 4) : u32(entry + 4);
+    QStringDecoder decoder(QByteArray("windows-" + QByteArray::number(codePage)).constData());
+    const auto text = [&](quint32 at, quint32 bytes) {
+        return QString(decoder.decode(QByteArrayView(stream.constData() + at, bytes))).section(QChar(0), 0, 0);
+    };
+    QMap<QString, QString> texts;
+    quint32 at = offsets.at(0);
+    const quint32 names = u32(at);
+    at += 4;
+    for (quint32 i = 0; i < names; ++i) {
+        const quint32 id = u32(at);
+        const quint32 length = u32(at + 4);
+        const QString name = text(at + 8, length);
+        at += 8 + length;
+        if (offsets.count(id) != 0 && u16(offsets.at(id)) == 30)
+            texts.insert(name, text(offsets.at(id) + 8, u32(offsets.at(id) + 4)));
+    }
+    return texts;
+}
+
+// What libgsf's own reader finds in a document-summary stream under that name, as a text.
+QString gsfText(const QByteArray& stream, const char* name)
+{
+    GsfInput* input =
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(stream.constData()), stream.size(), FALSE);
+    GsfDocMetaData* meta = gsf_doc_meta_data_new();
+    GError* error = gsf_doc_meta_data_read_from_msole(meta, input);
+    QString text = QStringLiteral("<fehlt>");
+    if (error == nullptr) {
+        GsfDocProp* prop = gsf_doc_meta_data_lookup(meta, name);
+        if (prop != nullptr && G_VALUE_HOLDS_STRING(gsf_doc_prop_get_val(prop)))
+            text = QString::fromUtf8(g_value_get_string(gsf_doc_prop_get_val(prop)));
+    } else {
+        g_error_free(error);
+    }
+    g_object_unref(meta);
+    g_object_unref(input);
+    return text;
+}
+
+}  // namespace codepages
+
+// A user-defined section keeps its code page, stored as its writer stored it, when a write
+// re-encodes its stream for another set; a code page the codec cannot read leaves the
+// stream unreadable, and every write into it is refused.
+TEST_F(FilePropertiesTest, AStreamKeepsItsCodePageEntryOrIsRefusedWhenTheCodePageIsUnknown)
+{
+    using namespace codepages;
+    const QString stream = QStringLiteral("\005DocumentSummaryInformation");
+    struct Case {
+        const char* what;
+        QByteArray entry;
+        bool readable;
+        bool gsfReadsKind;  // libgsf's reader honours a code page of that kind
+    };
+    const Case cases[] = {
+        {"VT_I2 1251", integerEntry(2, 1251), true, true},
+        {"VT_UI2 1251", integerEntry(18, 1251), true, false},
+        {"VT_I4 1251", integerEntry(3, 1251), true, true},
+        {"VT_UI4 1251", integerEntry(19, 1251), true, false},
+        {"VT_UI2 4711", integerEntry(18, 4711), false, false},
+        {"VT_I4 beyond 16 bits", integerEntry(3, 0x10000 + 1251), false, false},
+        {"a text", eightBitText("1251"), false, false},
+    };
+    const QString documentSummary = QStringLiteral("DocumentSummaryInformation");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const CompoundFile sample(fileBytes(part), QString());
+            QFile out(part);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(sample.rewritten({{stream, documentSummaryStream(c.entry)}}));
+        }
+        const QByteArray before = fileBytes(part);
+
+        properties.open(part, false);
+        if (!c.readable) {
+            // Neither set of the stream is there; a write into it is refused.
+            EXPECT_EQ(properties.propertySets().find(documentSummary), nullptr);
+            EXPECT_EQ(properties.item(Custom).count(), 0);
+            properties.item(Custom).add(QStringLiteral("Farbe"), QStringLiteral("rot"));
+            EXPECT_EQ(errorNumber([&] { properties.save(); }), errors::FileAccess);
+            properties.close();
+            EXPECT_EQ(fileBytes(part), before);
+            continue;
+        }
+        PropertyItem* colour = properties.item(Custom).find(QStringLiteral("Цвет"));
+        EXPECT_EQ(colour != nullptr ? colour->value().toString() : QString(), QStringLiteral("красный"));
+        properties.item(documentSummary).item(10).setValue(QStringLiteral("Neu"));
+        EXPECT_EQ(errorNumber([&] { properties.save(); }), 0);
+        properties.close();
+
+        const QByteArray written = CompoundFile(fileBytes(part), QString()).stream(stream).value_or(QByteArray());
+        EXPECT_EQ(gsfText(written, GSF_META_NAME_COMPANY), QStringLiteral("Neu"));
+        EXPECT_EQ(storedCodePageEntry(written, 1), c.entry);
+        const QMap<QString, QString> expected{{QStringLiteral("Цвет"), QStringLiteral("красный")}};
+        EXPECT_EQ(eightBitTexts(written, 1), expected);
+        // libgsf takes a code page only from a signed entry.
+        if (c.gsfReadsKind) {
+            EXPECT_EQ(gsfText(written, "Цвет"), QStringLiteral("красный"));
+        }
+    }
 }
 
 }  // namespace

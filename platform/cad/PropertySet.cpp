@@ -19,6 +19,7 @@ constexpr quint32 FirstSettingId = 0x80000000u;
 
 PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection section, int firstIndex)
     : name_(std::move(name)), schema_(schema), formatId_(section.formatId), codePage_(section.codePage),
+      codePageEntry_(std::move(section.codePageEntry)),
       firstIndex_(firstIndex), stored_(std::move(section.properties))
 {
     // Each position takes the first stored property of its id; the others follow in order.
@@ -161,6 +162,7 @@ PropertySection PropertySet::toSection() const
     PropertySection section;
     section.formatId = formatId_;
     section.codePage = codePage_;
+    section.codePageEntry = codePageEntry_;
     const bool positional = schema_ != nullptr && !schema_->items.empty();
     for (const auto& item : items_) {
         const StoredProperty& stored = item->stored();

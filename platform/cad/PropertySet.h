@@ -74,6 +74,7 @@ private:
     const SetSchema* schema_;
     QUuid formatId_;
     int codePage_;
+    QByteArray codePageEntry_;  // as stored, see PropertySection
     int firstIndex_;
     // The properties as read (the section's own settings among them, kept without
     // showing them) and those of the positions the file does not carry; the items as

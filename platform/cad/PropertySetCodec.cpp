@@ -124,6 +124,24 @@ QString decodeUtf16(const char* data, quint32 characters)
     return cutAtNul(std::move(text));
 }
 
+// The converter of an 8-bit code page; invalid for one Qt does not know.
+template <typename Converter>
+Converter converterFor(int codePage)
+{
+    Converter converter(QByteArray("windows-" + QByteArray::number(codePage)).constData());
+    if (!converter.isValid())
+        converter = Converter(QByteArray("cp" + QByteArray::number(codePage)).constData());
+    return converter;
+}
+
+// True when the codec reads and writes texts of that code page.
+bool understood(int codePage)
+{
+    return codePage == Utf16CodePage || codePage == Utf8CodePage
+           || (codePage > 0 && converterFor<QStringDecoder>(codePage).isValid());
+}
+
+// Decodes text of an understood code page.
 QString decodeCodePage(const char* data, quint32 bytes, int codePage)
 {
     if (codePage == Utf16CodePage)
@@ -131,24 +149,15 @@ QString decodeCodePage(const char* data, quint32 bytes, int codePage)
     const QByteArrayView view(data, qsizetype(bytes));
     if (codePage == Utf8CodePage)
         return cutAtNul(QString::fromUtf8(view));
-    QStringDecoder decoder(QStringLiteral("windows-%1").arg(codePage).toLatin1().constData());
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringLiteral("cp%1").arg(codePage).toLatin1().constData());
-    if (!decoder.isValid())
-        return cutAtNul(QString::fromLatin1(view));
-    return cutAtNul(decoder.decode(view));
+    return cutAtNul(converterFor<QStringDecoder>(codePage).decode(view));
 }
 
+// Encodes text in an understood 8-bit code page.
 QByteArray encodeCodePage(const QString& text, int codePage)
 {
     if (codePage == Utf8CodePage)
         return text.toUtf8();
-    QStringEncoder encoder(QStringLiteral("windows-%1").arg(codePage).toLatin1().constData());
-    if (!encoder.isValid())
-        encoder = QStringEncoder(QStringLiteral("cp%1").arg(codePage).toLatin1().constData());
-    if (!encoder.isValid())
-        return text.toLatin1();
-    return encoder.encode(text);
+    return converterFor<QStringEncoder>(codePage).encode(text);
 }
 
 QDateTime fromFileTime(quint64 fileTime)
@@ -271,6 +280,41 @@ void nameProperties(std::vector<StoredProperty>& properties, const Dictionary& n
     }
 }
 
+struct StoredCodePage {
+    int codePage = 0;  // 0: none the entry can hold
+    QByteArray entry;  // the stored form, padded
+};
+
+// The code page an entry at offset holds in any integer kind (VT_I2 holds those above
+// 32767 as negative numbers), with its stored form; code page 0 for an entry of another
+// kind or a number beyond 16 bits.
+StoredCodePage readCodePage(const Reader& in, quint32 offset)
+{
+    const quint16 type = in.u16(offset);
+    const quint32 data = offset + 4;
+    qint64 value = -1;
+    quint32 length = 0;
+    switch (type) {
+    case VtI1: value = qint8(*in.at(data, 1)); length = 5; break;
+    case VtUi1: value = quint8(*in.at(data, 1)); length = 5; break;
+    case VtI2: value = qint16(in.u16(data)); length = 6; break;
+    case VtUi2: value = in.u16(data); length = 6; break;
+    case VtI4:
+    case VtInt: value = qint32(in.u32(data)); length = 8; break;
+    case VtUi4:
+    case VtUint: value = in.u32(data); length = 8; break;
+    case VtI8: value = qint64(in.u64(data)); length = 12; break;
+    case VtUi8: value = in.u64(data) > 0xFFFFu ? -1 : qint64(in.u64(data)); length = 12; break;
+    default: return {};
+    }
+    const bool negative16 = type != VtUi8 && value < 0 && value >= -0x8000;
+    if (value > 0xFFFF || (value < 0 && !negative16))
+        return {};
+    StoredCodePage stored{int(quint16(value)), QByteArray(in.at(offset, length), qsizetype(length))};
+    padTo4(stored.entry);
+    return stored;
+}
+
 PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 start)
 {
     PropertySection section;
@@ -287,14 +331,18 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
     for (quint32 i = 0; i < count; ++i)
         table.emplace_back(in.u32(start + 8 + 8 * i), in.u32(start + 12 + 8 * i));
 
-    // The code page decides how the dictionary and 8-bit texts read.
-    section.codePage = 0;
+    // The code page decides how the dictionary and 8-bit texts read; a section whose code
+    // page the codec cannot read does not read at all.
+    section.codePage = 1252;
     for (const auto& [id, offset] : table) {
-        if (id == CodePageId && in.u16(start + offset) == VtI2)
-            section.codePage = in.u16(start + offset + 4);
+        if (id != CodePageId)
+            continue;
+        const StoredCodePage stored = readCodePage(in, start + offset);
+        if (!understood(stored.codePage))
+            malformed("Zeichensatz");
+        section.codePage = stored.codePage;
+        section.codePageEntry = stored.entry;
     }
-    if (section.codePage == 0)
-        section.codePage = 1252;
 
     // Where each entry ends, for kinds whose length the codec does not know: at the next
     // entry or the end of the section. Sorted when first needed.
@@ -495,6 +543,38 @@ QByteArray encodeDictionary(const std::vector<const StoredProperty*>& named, int
     return out;
 }
 
+// The code-page entry of a section written in codePage: the entry as read while it holds
+// that code page, else one of the same integer kind (VT_I2 for a new section and for a
+// kind too narrow).
+QByteArray codePageEntry(const PropertySection& section, int codePage)
+{
+    const QByteArray& stored = section.codePageEntry;
+    if (!stored.isEmpty() && readCodePage(Reader(stored), 0).codePage == codePage)
+        return stored;
+    const quint16 type = stored.size() >= 2 ? qFromLittleEndian<quint16>(stored.constData()) : quint16(VtI2);
+    QByteArray out;
+    switch (type) {
+    case VtUi2:
+        putU32(out, type);
+        putU16(out, quint16(codePage));
+        break;
+    case VtI4: case VtInt: case VtUi4: case VtUint:
+        putU32(out, type);
+        putU32(out, quint32(codePage));
+        break;
+    case VtI8: case VtUi8:
+        putU32(out, type);
+        putU64(out, quint64(codePage));
+        break;
+    default:
+        putU32(out, VtI2);
+        putU16(out, quint16(codePage));
+        break;
+    }
+    padTo4(out);
+    return out;
+}
+
 QByteArray encodeSection(const PropertySection& section)
 {
     const int codePageWritten = writtenCodePage(section);
@@ -508,11 +588,7 @@ QByteArray encodeSection(const PropertySection& section)
     std::vector<std::pair<quint32, QByteArray>> entries;  // id, stored form
     if (!named.empty())
         entries.emplace_back(DictionaryId, encodeDictionary(named, codePageWritten));
-    QByteArray codePage;
-    putU32(codePage, VtI2);
-    putU16(codePage, quint16(codePageWritten));
-    padTo4(codePage);
-    entries.emplace_back(CodePageId, codePage);
+    entries.emplace_back(CodePageId, codePageEntry(section, codePageWritten));
     for (const StoredProperty& property : section.properties) {
         QByteArray stored = property.encoded.isEmpty() ? encodeValue(property.value)
                             : converted && storedType(property) == VtLpstr ? utf16Text(property.value.toString())
@@ -552,6 +628,8 @@ bool codePageHolds(int codePage, const QString& text)
 {
     if (codePage == Utf16CodePage || codePage == Utf8CodePage)
         return true;
+    if (!understood(codePage))
+        return false;
     const QByteArray bytes = encodeCodePage(text, codePage);
     return decodeCodePage(bytes.constData(), quint32(bytes.size()), codePage) == text;
 }

@@ -4,7 +4,9 @@
 // times, OLE dates and the dictionary of names; other kinds are kept as stored bytes.
 // Writes new texts as VT_LPWSTR; a new section's code page is 1200 (UTF-16). A section
 // of an 8-bit code page that cannot hold one of its names is written in 1200 instead,
-// its 8-bit texts converted, so that no name loses characters.
+// its 8-bit texts converted, so that no name loses characters. A section's code page is
+// read from its entry of any integer kind (1252 without one) and written back in that
+// entry's kind.
 
 #include "platform/cad/PropertyStream.h"
 #include "platform/runtime/Error.h"
@@ -13,7 +15,8 @@
 
 namespace cad {
 
-// Decodes a property-set stream; throws runtime::Error (FileAccess) when it is malformed.
+// Decodes a property-set stream; throws runtime::Error (FileAccess) when it is malformed
+// or a section's code page is none the codec can read.
 PropertyStream decodePropertyStream(const QByteArray& bytes);
 // Encodes a property-set stream; throws runtime::Error (InvalidCall) when a section's
 // code page cannot hold one of its names and the section cannot be converted to 1200.

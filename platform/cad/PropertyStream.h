@@ -27,6 +27,9 @@ struct PropertySection {
     QUuid formatId;
     // The code page of the section's 8-bit texts and dictionary (1200: UTF-16).
     int codePage = 1200;
+    // The code-page entry as stored (type word and value, padded), so that a section
+    // keeps the kind of integer its writer chose; empty for a section without one.
+    QByteArray codePageEntry;
     // Properties in the order of the section's table; identifiers 0 (dictionary) and
     // 1 (code page) are not among them.
     std::vector<StoredProperty> properties;

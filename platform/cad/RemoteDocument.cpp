@@ -117,7 +117,15 @@ void RemoteDocument::sendPropertyChanges(bool save)
     const QVariantList changes = copy_ ? itemChanges(sessionItems_, now) : QVariantList();
     if (changes.isEmpty() && !save)
         return;
-    const QVariantList counts = call(QStringLiteral("applyProperties"), {QVariant(changes), save}).toList();
+    QVariantList counts;
+    try {
+        counts = call(QStringLiteral("applyProperties"), {QVariant(changes), save}).toList();
+    } catch (...) {
+        // A save that fails drops the changes in the session: the copy goes with them.
+        if (save)
+            copy_.reset();
+        throw;
+    }
     if (!copy_)
         return;
     sessionItems_ = std::move(now);

@@ -1,10 +1,12 @@
 #include "platform/cad/Application.h"
 #include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/CadError.h"
+#include "platform/cad/CompoundFile.h"
 #include "platform/cad/DesktopConnector.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/EventHook.h"
+#include "platform/cad/LockedFile.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/cad/RemoteConnection.h"
@@ -13,6 +15,7 @@
 #include "platform/cad/SessionServer.h"
 #include "platform/cad/SessionSocket.h"
 #include "platform/os/Folders.h"
+#include "testing/cadfiles/FinerValues.h"
 #include "testing/core/KelvanaTest.h"
 #include "testing/pdf/PdfPages.h"
 
@@ -28,6 +31,7 @@
 #include <csignal>
 #include <functional>
 #include <list>
+#include <optional>
 
 namespace cad {
 namespace {
@@ -421,6 +425,25 @@ TEST_F(RemoteSessionTest, TwoConnectionsEditDifferentCustomItemsOfOneDocumentAnd
     EXPECT_EQ(custom.item(QStringLiteral("Prüfer")).value(), QVariant(QStringLiteral("Schulz")));
     EXPECT_EQ(custom.find(QStringLiteral("Hauptmerkmal B")), nullptr);
     EXPECT_EQ(custom.item(QStringLiteral("Hauptmerkmal A")).value(), QVariant(QStringLiteral("Normteil")));
+}
+
+// Through cadhost too, a property save the file refuses drops the changes on both sides.
+TEST_F(RemoteSessionTest, ARefusedPropertySaveLeavesTheDocumentAsItsFileHoldsIt)
+{
+    const QString path = sample(QStringLiteral("Passfeder.par"));
+    cadfiles::damageCustomSection(path);
+    const auto documentSummary = [&] {
+        return CompoundFile(LockedFile::open(path, LockedFile::Access::Read, QString()).readAll(), QString())
+            .stream(QStringLiteral("\005DocumentSummaryInformation"));
+    };
+    const std::optional<QByteArray> before = documentSummary();
+    std::shared_ptr<Document> document = application->open(path);
+    document->properties().item(QString::fromUtf16(sets::Custom)).add(QStringLiteral("Prüfer"), QStringLiteral("Lange"));
+    EXPECT_THROW(document->saveProperties(), runtime::Error);
+    EXPECT_EQ(document->properties().item(QString::fromUtf16(sets::Custom)).find(QStringLiteral("Prüfer")), nullptr);
+    EXPECT_NO_THROW(document->save());
+    document->close();
+    EXPECT_EQ(documentSummary(), before);
 }
 
 // The file-interface events come from the CAD window's commands: here an in-process

@@ -30,6 +30,19 @@ bool releasedStatus(int status)
     return status >= 3 && status <= 5;
 }
 
+// Lets the revision manager's copy readers in where the file system allows it. One that
+// refuses to split the held lock (some network file servers) leaves the document held
+// exclusively: its copies are refused until it is closed, but it opens and saves.
+void admitCopiesWherePossible(LockedFile& lock)
+{
+    try {
+        lock.admitCopies();
+    } catch (const runtime::Error& error) {
+        if (error.number() != errors::FileAccess)
+            throw;
+    }
+}
+
 }  // namespace
 
 SessionDocument::SessionDocument(Session& session, DocumentFile file, std::optional<LockedFile> lock,
@@ -72,7 +85,7 @@ std::shared_ptr<SessionDocument> SessionDocument::openFile(Session& session, con
         lock.emplace(LockedFile::open(path, LockedFile::Access::Read, ApplicationSource, kBriefHoldWait));
     }
     if (writable)
-        lock->admitCopies();
+        admitCopiesWherePossible(*lock);
     const QString name = QFileInfo(path).fileName();
     return std::shared_ptr<SessionDocument>(
         new SessionDocument(session, std::move(file), std::move(lock), path, name, !writable));
@@ -191,7 +204,7 @@ void SessionDocument::writeFile()
     if (!lock_)
         lock_.emplace(LockedFile::open(fullName_, LockedFile::Access::Write, ApplicationSource));
     file_.saveInto(*lock_);
-    lock_->admitCopies();
+    admitCopiesWherePossible(*lock_);
     session(QString()).notifyChanged();
 }
 
@@ -248,8 +261,16 @@ void SessionDocument::saveProperties()
     // The property sets reach the file now; a read-only or never saved document keeps
     // them for its next save.
     if (!readOnly_ && lock_) {
-        file_.savePropertiesInto(*lock_);
-        lock_->admitCopies();
+        try {
+            file_.savePropertiesInto(*lock_);
+        } catch (...) {
+            // The document stays as its file holds it, so that its next save is not
+            // refused for the same changes.
+            file_.dropPropertyChanges();
+            session(QString()).notifyChanged();
+            throw;
+        }
+        admitCopiesWherePossible(*lock_);
     }
     session(QString()).notifyChanged();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A document open in the in-process session: the document file in memory (property
 // sets numbered from 1), held under its file lock (exclusive when writable, admitting only
-// the revision manager's copy readers; shared when read-only) until it is closed. A new
-// document has no file until it is saved.
+// the revision manager's copy readers where the file system lets a held lock be split;
+// shared when read-only) until it is closed. A new document has no file until it is saved.
 
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentFile.h"

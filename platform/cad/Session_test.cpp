@@ -1,6 +1,8 @@
 #include "platform/cad/Session.h"
 
 #include "platform/cad/CadError.h"
+#include "platform/cad/CompoundFile.h"
+#include "platform/cad/CopyMarkRefusal.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/EventHook.h"
@@ -14,12 +16,14 @@
 #include "platform/cad/SessionConnector.h"
 #include "platform/cad/SessionDocument.h"
 #include "platform/os/ReadOnlyAttribute.h"
+#include "testing/cadfiles/FinerValues.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QFile>
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 namespace cad {
 namespace {
@@ -216,6 +220,53 @@ TEST_F(SessionTest, TheRevisionManagerCopiesAnOpenDocumentAsLastSavedWhileOthers
     EXPECT_TRUE(session->open(closed)->readOnly());
     other.open(closed, true);
     EXPECT_TRUE(other.isOpen());
+}
+
+// A file system that refuses the copy readers' admission (a server that does not split a
+// held lock range) still lets the document open for writing and save; the document then
+// stays held exclusively, copies included, until it is closed.
+TEST_F(SessionTest, ADocumentOpensAndSavesWhereTheFileSystemRefusesTheCopyAdmission)
+{
+    const QString path = sample(QStringLiteral("Sicherungsring.par"));
+    const auto title = [&] {
+        FileProperties properties;
+        properties.open(path, true);
+        return properties.item(QString::fromUtf16(sets::Summary)).item(QStringLiteral("Title")).value().toString();
+    };
+    std::shared_ptr<Document> open;
+    {
+        const CopyMarkRefusal refusal;
+        ASSERT_NO_THROW(open = session->open(path));
+        EXPECT_FALSE(open->readOnly());
+        open->properties().item(QString::fromUtf16(sets::Summary)).item(QStringLiteral("Title")).setValue(
+            QStringLiteral("gespeichert"));
+        EXPECT_NO_THROW(open->save());
+        EXPECT_GE(refusal.refusals(), 2);
+    }
+    EXPECT_THROW(LockedFile::open(path, LockedFile::Access::Copy, RevisionManagerSource), runtime::Error);
+    EXPECT_THROW(LockedFile::open(path, LockedFile::Access::Read, RevisionManagerSource), runtime::Error);
+    open->close();
+    EXPECT_EQ(title(), QStringLiteral("gespeichert"));
+}
+
+// A property save the file refuses (a set of a stream it cannot read) drops the changes, so
+// that the document's next save goes through.
+TEST_F(SessionTest, ARefusedPropertySaveLeavesTheDocumentAsItsFileHoldsIt)
+{
+    const QString path = sample(QStringLiteral("Passfeder.par"));
+    cadfiles::damageCustomSection(path);
+    const auto documentSummary = [&] {
+        return CompoundFile(LockedFile::open(path, LockedFile::Access::Read, QString()).readAll(), QString())
+            .stream(QStringLiteral("\005DocumentSummaryInformation"));
+    };
+    const std::optional<QByteArray> before = documentSummary();
+    std::shared_ptr<Document> document = session->open(path);
+    document->properties().item(QString::fromUtf16(sets::Custom)).add(QStringLiteral("Prüfer"), QStringLiteral("Lange"));
+    EXPECT_THROW(document->saveProperties(), runtime::Error);
+    EXPECT_EQ(document->properties().item(QString::fromUtf16(sets::Custom)).find(QStringLiteral("Prüfer")), nullptr);
+    EXPECT_NO_THROW(document->save());
+    document->close();
+    EXPECT_EQ(documentSummary(), before);
 }
 
 TEST_F(SessionTest, AssembliesAndDrawingsShowTheirLinks)

@@ -10,6 +10,9 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Session.h"
 #include "platform/print/FakePrinterDriver.h"
+#include "quandor/import/EventLog.h"
+
+#include <QFileInfo>
 
 #include <memory>
 
@@ -21,6 +24,10 @@ struct RoutineSources {
           settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15},
           sources{connection, automation, ui}
     {
+        // The receivers' journal lies beside the database, and nothing it tells shows a box.
+        events.ui = &ui;
+        events.EventMode = 2;
+        events.PrioDocumentsFolder = QFileInfo(connection.path()).absolutePath();
     }
 
     std::shared_ptr<cad::Session> session = std::make_shared<cad::Session>();
@@ -33,7 +40,9 @@ struct RoutineSources {
     offline::OrderBomSources sources;
     offline::OrderBom bill;
     bom::BomKind kind = bom::BomKind::PerFileAndLevel;
-    offline::RowOutputSources outputs{context, settings, sources, bill, kind, QStringLiteral("anna"), fileProperties};
+    EventLog events;
+    offline::RowOutputSources outputs{context,        settings,      sources, bill, kind, QStringLiteral("anna"),
+                                      fileProperties, events};
 };
 
 }  // namespace offline_test

@@ -32,7 +32,7 @@ RowOutputs StandardRowOutputs(RowOutputSources& sources, db::Recordset& queue)
     outputs.receiver = [&sources](const QString& path, const QString& receiver, const QString& protocol,
                                   QString& failure) {
         const send::ReceiverWriteContext context{sources.output.connection, sources.output.automation,
-                                                 sources.SEFileProperties};
+                                                 sources.SEFileProperties, sources.events};
         return send::WriteReceiverProperty(context, path, receiver, protocol, failure);
     };
     return outputs;

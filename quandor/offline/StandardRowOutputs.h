@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace cad { class FileProperties; }
+struct EventLog;
 
 namespace offline {
 
@@ -24,6 +25,7 @@ struct RowOutputSources {
     bom::BomKind& BomKind;
     QString UserName;
     std::shared_ptr<cad::FileProperties>& SEFileProperties;
+    EventLog& events;  // the journal's folder and protocol of the receivers' file changes
     QString ZusDokuSeparator = kDefaultZusDokuSeparator;
 };
 

@@ -8,6 +8,9 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "quandor/maintenance/JournaledChange.h"
+
+#include <QScopeGuard>
 
 #include <QFileInfo>
 
@@ -86,13 +89,18 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
                              orderFilePath.left(rp::kValueLength));
         settings::writeChangeTime(context.connection, records::typeWordOf(docType).toUpper());
         reasonText = rp::kFileFailed;
+        // Declared after the change, so that a failure lets go of the file before the
+        // change puts it back.
+        maintenance::JournaledChange change(context.log, context.connection);
+        const auto letGo = qScopeGuard([&context] { context.SEFileProperties.reset(); });
         context.SEFileProperties = context.automation.createFileProperties();
         context.SEFileProperties->open(documentPath, false);
         context.SEFileProperties->item(QStringLiteral("Custom")).add(receiver, orderFilePath);
+        context.SEFileProperties->setBeforeWrite(change.beforeWrite());
         context.SEFileProperties->save();
         context.SEFileProperties.reset();
         reasonText = rp::kBothFailed;
-        transaction.commit();
+        change.commit(&transaction);
         reasonText = rp::kFileFailed;
         return true;
     } catch (const std::exception&) {

@@ -12,20 +12,24 @@ class AutomationFactory;
 class FileProperties;
 }  // namespace cad
 namespace db { class Connection; }
+struct EventLog;
 
 namespace send {
 
 // What the writer works with; SEFileProperties is the shared file-properties slot, emptied
-// as the writer leaves it.
+// as the writer leaves it; log keeps the journal of the file change and tells in its
+// protocol what a failed change could not put back.
 struct ReceiverWriteContext {
     const db::Connection& connection;
     const cad::AutomationFactory& automation;
     std::shared_ptr<cad::FileProperties>& SEFileProperties;
+    EventLog& log;
 };
 
 // WriteReceiverProperty: sets or adds the receiver in the file and its database row
 // (name cut to 50, value to 255 characters), the row and the change time committed only
-// after the file was saved. True when both are written or the path is no CAD document;
+// after the file was saved, through the journal: a commit that fails puts the file back.
+// True when both are written or the path is no CAD document;
 // false with reasonText (beginning with a blank) when nothing was written: a missing file,
 // a receiver that is no Kennung of the address table, a document without a row, a
 // database or file failure. Shows nothing.

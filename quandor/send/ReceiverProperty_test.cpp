@@ -4,10 +4,14 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
+#include "platform/db/ReadSnapshot.h"
+#include "quandor/import/EventLog.h"
 #include "testing/cadfiles/FinerValues.h"
 #include "testing/database/IniTest.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -20,6 +24,9 @@ protected:
             addRow("!KV_Ini", "WriteDB", word, "01.01.20 00:00:00");
         connection.execute("INSERT INTO Adresstabelle (Kennung) VALUES ('Kunde A')");
         connection.execute("INSERT INTO Adresstabelle (Kennung) VALUES (?)", {longReceiver});
+        log.ui = &ui;
+        log.EventMode = 2;
+        log.PrioDocumentsFolder = root();
     }
 
     QString document(const QString& name, const QString& table = QStringLiteral("PartTabelle"))
@@ -34,7 +41,7 @@ protected:
     }
     bool write(const QString& path, const QString& receiver, const QString& order = QStringLiteral("/o/VersandS1.txt"))
     {
-        send::ReceiverWriteContext context{connection, automation, SEFileProperties};
+        send::ReceiverWriteContext context{connection, automation, SEFileProperties, log};
         return send::WriteReceiverProperty(context, path, receiver, order, reason);
     }
     QStringList rows()
@@ -65,7 +72,14 @@ protected:
     }
     QString partChangeTime() { return groupRows("WriteDB").filter("PART").join(""); }
 
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     const QString longReceiver = QString(60, QLatin1Char('K'));
+    EventLog log;
     cad::AutomationFactory automation;
     std::shared_ptr<cad::FileProperties> SEFileProperties;
     QString reason;
@@ -161,6 +175,27 @@ TEST_F(ReceiverPropertyTest, AFileWhoseUserDefinedSetCannotBeReadIsLeftAsItIs)
     EXPECT_EQ(reason, " Fehler bei Eintrag in Solid Edge-Datei.");
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(rows(), QStringList());
+    EXPECT_EQ(SEFileProperties, nullptr);
+}
+
+// A commit that fails after the file was saved puts the file back through the journal.
+TEST_F(ReceiverPropertyTest, AFailedCommitPutsTheFileBack)
+{
+    const QString part = document("Welle.par");
+    const QByteArray before = bytes(part);
+    db::ConnectionOptions quick;
+    quick.busyTimeoutMs = 50;
+    const db::Connection writer = db::Connection::open(databasePath(), quick);
+    const db::Connection reader = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+    std::optional<db::ReadSnapshot> reading(std::in_place, reader);
+    reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the commit waits for this lock
+    send::ReceiverWriteContext context{writer, automation, SEFileProperties, log};
+    EXPECT_FALSE(send::WriteReceiverProperty(context, part, "Kunde A", "/o/VersandS1.txt", reason));
+    EXPECT_EQ(reason, " Fehler bei Eintrag in Datenbank und in Solid Edge-Datei.");
+    reading.reset();
+    EXPECT_EQ(bytes(part), before);
+    EXPECT_EQ(rows(), QStringList());
+    EXPECT_FALSE(writer.inTransaction());
     EXPECT_EQ(SEFileProperties, nullptr);
 }
 

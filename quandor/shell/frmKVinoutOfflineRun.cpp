@@ -212,7 +212,8 @@ offline::RowOutcome frmKVinout::executeOfflineRow(const QString& path, offline::
                                      state_.SolidEdgeVersion};
     offline::OrderBomSources bom{state_.DbConnection, *state_.automation, *state_.ui, this};
     offline::RowOutputSources sources{
-        output, plot, bom, run.bill, run.BomKind, state_.UserName, state_.SEFileProperties, state_.ZusDokuSeparator};
+        output, plot, bom, run.bill, run.BomKind, state_.UserName, state_.SEFileProperties, state_.events,
+        state_.ZusDokuSeparator};
     offline::OrderRowRun step{*rsPlotAuftrag,
                               run.order,
                               run.CurrentDraftDocument,

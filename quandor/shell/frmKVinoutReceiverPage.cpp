@@ -106,7 +106,8 @@ bool frmKVinout::writeReceiverGoesOn(const QString& path, const QString& receive
 {
     StatusBarDatei->setPanelText(2, path);
     StatusBarDatei->repaint();
-    const send::ReceiverWriteContext context{state_.DbConnection, *state_.automation, state_.SEFileProperties};
+    const send::ReceiverWriteContext context{state_.DbConnection, *state_.automation, state_.SEFileProperties,
+                                             state_.events};
     QString reason;
     if (send::WriteReceiverProperty(context, path, receiver, protocol, reason))
         return true;

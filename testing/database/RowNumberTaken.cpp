@@ -56,7 +56,8 @@ qint64 replaceLastRow(const db::Connection& other)
 }
 
 void whileAnotherWrites(const QString& databasePath, const std::function<void(const db::Connection& other)>& write,
-                        const std::function<void(const db::Connection& own)>& operation)
+                        const std::function<void(const db::Connection& own)>& operation,
+                        const std::function<void()>& atCommit)
 {
     const db::Connection other =
         db::Connection::open(databasePath, {.busyTimeoutMs = 1000, .standsForAnotherWorkstation = true});
@@ -64,6 +65,8 @@ void whileAnotherWrites(const QString& databasePath, const std::function<void(co
     write(other);
     bool committed = false;
     const db::Connection own = db::Connection::open(databasePath, {.whileWaiting = [&] {
+                                                                       if (!committed && atCommit)
+                                                                           atCommit();
                                                                        if (!committed)
                                                                            other.execute(QStringLiteral("COMMIT"));
                                                                        committed = true;

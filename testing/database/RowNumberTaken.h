@@ -30,9 +30,11 @@ qint64 replaceLastRow(const db::Connection& other);
 
 // Runs the operation with a connection of this workstation of its own while the other
 // workstation holds the file's write lock with its write made; the other commits the moment
-// the operation first waits for the lock. The operation must wait, or the test fails.
+// the operation first waits for the lock, right after atCommit (when given) ran. The
+// operation must wait, or the test fails.
 void whileAnotherWrites(const QString& databasePath, const std::function<void(const db::Connection& other)>& write,
-                        const std::function<void(const db::Connection& own)>& operation);
+                        const std::function<void(const db::Connection& own)>& operation,
+                        const std::function<void()>& atCommit = {});
 
 // whileAnotherWrites() with replaceLastRow() as the other's write.
 void whileTheNumberIsTaken(const QString& databasePath, const std::function<void(const db::Connection& own)>& operation);
