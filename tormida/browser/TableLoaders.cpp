@@ -59,6 +59,9 @@ void FormDAZada::bindGridTo(int tableIndex, db::Recordset* recordset)
     gridBinders_[entry].reset();
     gridModels_[entry]->setRecordset(recordset);
     gridBinders_[entry] = std::make_unique<db::RecordsetBinder>(DataGrid[entry]->selectionModel(), recordset);
+    // A shown list without rows leaves no document behind in the panes beside it.
+    if (SSTabDGDoku->currentIndex() == tableIndex - 1 && (!recordset || (recordset->bof() && recordset->eof())))
+        clearShownDocument(tableIndex);
 }
 
 void FormDAZada::setAccessHeader(const QString& caption)
