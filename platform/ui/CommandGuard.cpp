@@ -9,11 +9,11 @@ namespace ui {
 
 namespace {
 
-// The guard of one button's command, owned by the button.
+// The guard of one button's command, owned by the command's context.
 class ButtonCommand : public QObject {
 public:
-    ButtonCommand(QAbstractButton& button, std::function<void()> command)
-        : QObject(&button), command_(std::move(command))
+    ButtonCommand(QAbstractButton& button, QObject& context, std::function<void()> command)
+        : QObject(&context), command_(std::move(command))
     {
         QObject::connect(&button, &QAbstractButton::clicked, this, [this] { guard_.run(command_); });
     }
@@ -44,9 +44,9 @@ bool CommandGuard::run(const std::function<void()>& command)
     return true;
 }
 
-void connectCommand(QAbstractButton& button, std::function<void()> command)
+void connectCommand(QAbstractButton& button, QObject& context, std::function<void()> command)
 {
-    new ButtonCommand(button, std::move(command));
+    new ButtonCommand(button, context, std::move(command));
 }
 
 void dropWaitingInput()

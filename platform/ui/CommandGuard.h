@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QObject;
 
 namespace ui {
 
@@ -23,8 +24,9 @@ private:
     bool running_ = false;
 };
 
-// Runs command at each click of button through a guard of its own, which the button owns.
-void connectCommand(QAbstractButton& button, std::function<void()> command);
+// Runs command at each click of button through a guard of its own, for as long as context
+// (the owner of what command acts on) lives.
+void connectCommand(QAbstractButton& button, QObject& context, std::function<void()> command);
 
 // Processes the events that wait and drops the user input among them.
 void dropWaitingInput();

@@ -28,7 +28,7 @@ TEST(CommandGuard, ASecondClickDuringTheRunIsNotTaken)
         QPushButton button(QStringLiteral("e-Mail erstellen"));
         button.show();
         int runs = 0;
-        ui::connectCommand(button, [&] {
+        ui::connectCommand(button, button, [&] {
             if (++runs == 1)
                 c.secondClick(button);
         });

@@ -45,7 +45,7 @@ void frmKVinout::connectMailHandlers()
             if (on)
                 showMailAttachmentCount();
         });
-    ui::connectCommand(*CmCreateEmail, [this] { CmCreateEmail_Click(); });
+    ui::connectCommand(*CmCreateEmail, *this, [this] { CmCreateEmail_Click(); });
 }
 
 void frmKVinout::MailPageSetup()

@@ -492,6 +492,9 @@ private:
     void showCountCaption(int tableIndex);
     void bindGrid(int tableIndex);
     void bindGridTo(int tableIndex, db::Recordset* recordset);
+    // Shows a filter's outcome recordset in the table's grid; without rows on the shown tab,
+    // no document stays shown.
+    void showFilteredRows(int tableIndex, db::Recordset* recordset);
 
     TormidaState& state_;
     std::array<db::RecordsetTableModel*, 8> gridModels_{};

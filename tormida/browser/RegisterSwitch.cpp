@@ -151,8 +151,11 @@ void FormDAZada::clearShownDocument(int tableIndex)
     InfoPageMode[entry] = 1;
     FrmInfoDoku[1]->raise();
     state_.SelectedDocument = SelectedDocumentRecord{};
-    StatusBarDatei->setPanelText(2, QString());
-    StatusBarDatei->setPanelText(4, QString());
+    // The file's panels exist once the browser is loaded.
+    if (StatusBarDatei->panelCount() >= 4) {
+        StatusBarDatei->setPanelText(2, QString());
+        StatusBarDatei->setPanelText(4, QString());
+    }
     LblKopfStatus->clear();
     LblKopfStatus->setFrameShape(QFrame::NoFrame);
 }

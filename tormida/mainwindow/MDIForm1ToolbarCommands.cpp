@@ -91,12 +91,10 @@ void MDIForm1::toolbarCommand(const QString& caption)
         return;
     const QString selected = state_.SelectedDocument.filename;
     const bool exists = QFileInfo::exists(selected);
-    const bool documentCommand = caption == u"Bearbeiten" || caption == u"Einfügen Baugr."
-                                 || caption == u"Plazieren Zchn." || caption == u"SmartViewer";
-    // A list without rows leaves no document chosen: its commands have nothing to act on.
-    if (documentCommand && selected.isEmpty())
-        return;
     if (caption == u"Bearbeiten") {
+        // A list without rows leaves no document chosen: there is nothing to open.
+        if (selected.isEmpty())
+            return;
         editUnlessOpen();
     } else if (caption == u"Einfügen Baugr.") {
         if (!exists)

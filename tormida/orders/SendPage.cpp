@@ -119,7 +119,7 @@ void SendPage::createControls()
     }
     QObject::connect(panel_.CBSendType, &QComboBox::activated, panel_.CBSendType, [this](int) { CBSendTypeClick(2); });
     if (controls_.CmSendOrder)
-        ui::connectCommand(*controls_.CmSendOrder, [this] { SendOrderOrDirectMail(); });
+        ui::connectCommand(*controls_.CmSendOrder, *controls_.CmSendOrder, [this] { SendOrderOrDirectMail(); });
 }
 
 orders::OrderContext SendPage::orderContext()
