@@ -248,6 +248,8 @@ void frmReportBOM::createToolbars()
     for (size_t bar = 0; bar < TlbarEndBOM.size(); ++bar) {
         QWidget* page = bar < 3 ? SSTabOffline->widget(int(bar)) : SSTabSendTo->widget(int(bar) - 3);
         TlbarEndBOM[bar] = new ui::ToolBar(page);
+        // Picture and caption side by side: below the frames there is room for one line.
+        TlbarEndBOM[bar]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         TlbarEndBOM[bar]->move(ui::twipsToPixels(7280), ui::twipsToPixels(1500));
         for (int k = 0; k < 3; ++k)
             TlbarEndBOM[bar]->addPlaceholder(120);

@@ -109,8 +109,10 @@ void checkButton(const QAbstractButton& button, const QWidget& root, QStringList
     } else {
         needed = button.sizeHint();
     }
-    // A button's own padding may shrink; its text's line may not.
-    needed.setHeight(std::min(needed.height(), button.fontMetrics().height()));
+    // A button's own padding may shrink; its text's line may not, nor a picture above it.
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    if (!tool || tool->toolButtonStyle() != Qt::ToolButtonTextUnderIcon)
+        needed.setHeight(std::min(needed.height(), button.fontMetrics().height()));
     if (needed.width() > button.width() || needed.height() > button.height()) {
         cut << describe(button, text, needsText(needed, button.size()));
         return;
