@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -89,6 +90,16 @@ void frmReportBOM::createTaskMenus()
         label->setGeometry(ui::twipsRect(120, design.top, 2490, 300));
         return label;
     };
+    // An entry is at least as wide as its picture and caption need, and its menu as wide as
+    // its widest entry.
+    const auto fitEntries = [](QGroupBox* menu, const auto& entries, int designWidth) {
+        int width = ui::twipsToPixels(designWidth);
+        for (QToolButton* label : entries) {
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+            width = std::max(width, label->geometry().right() + ui::twipsToPixels(120));
+        }
+        menu->resize(width, menu->height());
+    };
     FrmSelectDrawing->resize(ui::twipsToPixels(2745), ui::twipsToPixels(3570));
     FrmSelectAssemb->resize(ui::twipsToPixels(2745), ui::twipsToPixels(2130));
     for (size_t index = 0; index < LblSelectDraw.size(); ++index) {
@@ -101,6 +112,8 @@ void frmReportBOM::createTaskMenus()
         connect(LblSelectAssemb[index], &QToolButton::clicked, this,
                 [this, index] { hooks.SelectBomTaskForAssembly(int(index)); });
     }
+    fitEntries(FrmSelectDrawing, LblSelectDraw, 2745);
+    fitEntries(FrmSelectAssemb, LblSelectAssemb, 2745);
 }
 
 void frmReportBOM::showTaskPane()
@@ -130,7 +143,10 @@ void frmReportBOM::createControls()
     QFont bold = LblHeadListenBOM->font();
     bold.setBold(true);
     LblHeadListenBOM->setFont(bold);
-    (new QHBoxLayout(FrmHeadListenBOM))->addWidget(LblHeadListenBOM);
+    // The mode line fills its narrow frame; a layout's default margins would leave it no height.
+    auto* heading = new QHBoxLayout(FrmHeadListenBOM);
+    heading->setContentsMargins(ui::twipsToPixels(60), 0, 0, 0);
+    heading->addWidget(LblHeadListenBOM);
 
     for (size_t index : {0, 1, 2, 16})
         FrmBOM[index] = new QGroupBox(this);
@@ -140,7 +156,11 @@ void frmReportBOM::createControls()
     FrmBOM[2]->setTitle(QStringLiteral("Zeichnung bearbeiten Ja / Nein"));
     FrmBOM[16]->setParent(FrmBOM[0]);
     FrmBOM[16]->setTitle(QStringLiteral("Stückzahl ändern"));
-    auto* editing = new QHBoxLayout(FrmBOM[0]);
+    // The three frames lie one below the other, each as wide as the panel, so that their
+    // titles show whole.
+    auto* editing = new QVBoxLayout(FrmBOM[0]);
+    editing->setContentsMargins(0, 0, 0, 0);
+    editing->setSpacing(2);
     for (size_t index : {1, 2, 16})
         editing->addWidget(FrmBOM[index]);
     FrmBOM[0]->resize(ui::twipsToPixels(3780), ui::twipsToPixels(2600));
@@ -158,11 +178,13 @@ void frmReportBOM::createControls()
     for (auto [frame, toggle, label] : {std::tuple{FrmBOM[1], TggBtRow, LblMsgTggBtRow},
                                         std::tuple{FrmBOM[2], TggBtDraw, LblMsgTggBtDraw}}) {
         auto* layout = new QHBoxLayout(frame);
+        layout->setContentsMargins(6, 0, 6, 2);
         layout->addWidget(toggle);
         layout->addWidget(label);
     }
     FrmBOM[2]->setEnabled(false);
     auto* quantity = new QHBoxLayout(FrmBOM[16]);
+    quantity->setContentsMargins(6, 0, 6, 2);
     quantity->addWidget(new QLabel(QStringLiteral("Stückzahl"), FrmBOM[16]));
     CbStck = new QComboBox(FrmBOM[16]);
     CbStck->setEditable(true);
@@ -226,6 +248,8 @@ void frmReportBOM::createToolbars()
     for (size_t bar = 0; bar < TlbarEndBOM.size(); ++bar) {
         QWidget* page = bar < 3 ? SSTabOffline->widget(int(bar)) : SSTabSendTo->widget(int(bar) - 3);
         TlbarEndBOM[bar] = new ui::ToolBar(page);
+        // Picture and caption side by side: below the frames there is room for one line.
+        TlbarEndBOM[bar]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         TlbarEndBOM[bar]->move(ui::twipsToPixels(7280), ui::twipsToPixels(1500));
         for (int k = 0; k < 3; ++k)
             TlbarEndBOM[bar]->addPlaceholder(120);
@@ -301,6 +325,9 @@ void frmReportBOM::ShowBomStatusBar()
         StatusBarBOMStck->setPanels({{3720, ui::Bevel::None, caption}, {600, ui::Bevel::Inset, QString()}});
         StatusBarBOMStck->setPanelAlignment(2, Qt::AlignRight);
         StatusBarBOMStck->setGeometry(ui::twipsRect(30, 9450, 4320, 300));
+        // The caption with its note is wider than the design's bar.
+        StatusBarBOMStck->resize(std::max(StatusBarBOMStck->width(), StatusBarBOMStck->sizeHint().width()),
+                                 StatusBarBOMStck->height());
     } catch (const std::exception& caught) {
         reportStepFailure(QStringLiteral("DA-Zada: Fehler"),
                           QStringLiteral("Fehler beim Einrichten der Statusbar 'Stückliste'!"), caught);

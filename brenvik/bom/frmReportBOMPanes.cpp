@@ -6,6 +6,8 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappingCheckBox.h"
+#include "platform/ui/WrappingRadioButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +58,7 @@ QCheckBox* landscapeBox(QWidget* parent, int top)
     auto* box = new QCheckBox(QStringLiteral("Protokoll im Querformat"), parent);
     box->setChecked(true);
     box->setToolTip(QStringLiteral("Liste wird im DIN A4-Querformat erstellt"));
-    box->setGeometry(ui::twipsRect(120, top, 2400, 255));
+    box->setGeometry(ui::twipsRect(60, top, 2550, 255));
     return box;
 }
 
@@ -72,7 +74,7 @@ QLabel* header(QWidget* parent, int left, int top)
 // A rank frame: caption, the list and the note on the order of ranks.
 QComboBox* rankFrame(QGroupBox* box, QLabel*& caption, QLabel*& note)
 {
-    caption = label(box, QStringLiteral("Rangfolge"), 120, 240, 900);
+    caption = label(box, QStringLiteral("Rangfolge"), 120, 240, 960);
     QComboBox* rank = comboBox(box, "Rangfolge zur Bearbeitung der Offline-Aufträge.", 1080, 210, 600);
     note = label(box, QString::fromUtf8(kRankNote), 1800, 240, 4000);
     return rank;
@@ -120,7 +122,7 @@ void frmReportBOM::createOfflinePane()
     LblBOM[1] = label(FrmBOM[3], QStringLiteral("Name des Standarddruckers:"), 4200, 750, 2800);
     LblPrinter[0] = label(FrmBOM[3], QStringLiteral("Name des Druckers"), 4200, 1000, 2800);
     LblAnzSendTo[3] = label(FrmBOM[3], QString(), 120, 1300, 900);
-    FrmBOM[5] = frame(plot, QString(), 7280, 0, 2600, 1400);
+    FrmBOM[5] = frame(plot, QString(), 7280, 0, 2640, 1400);
     ChQuerformat[1] = landscapeBox(FrmBOM[5], 240);
     CmPlotauftrag[0] = button(FrmBOM[5], "Plotauftrag erstellen", "Es wird ein Offline Plotauftrag erstellt", 120, 600, 2400);
 
@@ -131,23 +133,25 @@ void frmReportBOM::createOfflinePane()
     LblBOM[4] = label(FrmBOM[8], QStringLiteral("Punkte pro Zoll"), 120, 210, 1700);
     CbPlotDaten[4] = comboBox(FrmBOM[8], "Exportformat wählen.", 120, 450, 1700);
     CbPlotDaten[5] = comboBox(FrmBOM[8], "TIFF-Auflösung wählen.", 120, 450, 1700);
-    FrmBOM[7] = frame(FrmBOM[6], QStringLiteral("Formatname der erzeugten Datei"), 2200, 60, 4900, 900);
-    OpFormatName[0] = new QRadioButton(
+    // The two file-name options take two lines each; the frame reaches down beside the header.
+    FrmBOM[7] = frame(FrmBOM[6], QStringLiteral("Formatname der erzeugten Datei"), 2200, 60, 4900, 1380);
+    OpFormatName[0] = new ui::WrappingRadioButton(
         QStringLiteral("(1) Name wie Ursprungsdatei + Formattyp (vorh. Datei wird überschrieben)"), FrmBOM[7]);
     OpFormatName[0]->setToolTip(QStringLiteral("Name wie Ursprungsdatei + Formattyp"));
-    OpFormatName[1] = new QRadioButton(
+    OpFormatName[1] = new ui::WrappingRadioButton(
         QStringLiteral("(2) Dateiname + Trennzchn.+ Auflösung + Farbmode + lfd.Nr. + Formattyp"), FrmBOM[7]);
     OpFormatName[1]->setToolTip(QStringLiteral("Dateiname + Trennzchn. + Auflösung + Farbmode + lfd.Nr. + Formattyp"));
-    OpFormatName[0]->setGeometry(ui::twipsRect(120, 240, 4700, 255));
-    OpFormatName[1]->setGeometry(ui::twipsRect(120, 540, 4700, 255));
+    OpFormatName[0]->setGeometry(ui::twipsRect(120, 210, 4700, 540));
+    OpFormatName[1]->setGeometry(ui::twipsRect(120, 780, 4700, 540));
     OpFormatName[0]->setChecked(true);
     OpFormatName[1]->setEnabled(false);
     LblKopfBOM[1] = header(FrmBOM[6], 120, 1050);
-    label(FrmBOM[6], QStringLiteral("  Inhaus"), 120, 1300, 3900);
+    LblKopfBOM[1]->resize(ui::twipsToPixels(2000), LblKopfBOM[1]->height());
+    label(FrmBOM[6], QStringLiteral("  Inhaus"), 120, 1250, 2000);
     FrmBOM[9] = frame(FrmBOM[6], QStringLiteral("Rang"), 120, 1500, 6900, 600);
     CbPlotRang[1] = rankFrame(FrmBOM[9], unused, unused);
-    LblAnzSendTo[5] = label(FrmBOM[6], QString(), 4200, 1050, 900);
-    FrmBOM[10] = frame(offline, QString(), 7280, 0, 2600, 1400);
+    LblAnzSendTo[5] = label(FrmBOM[6], QString(), 1500, 1250, 600);
+    FrmBOM[10] = frame(offline, QString(), 7280, 0, 2640, 1400);
     ChQuerformat[2] = landscapeBox(FrmBOM[10], 240);
     LblBOM[12] = label(FrmBOM[10], QStringLiteral("Verfahren:                'Als Bild speichern'"), 120, 1050, 2400);
     QFont bold = LblBOM[12]->font();
@@ -171,7 +175,7 @@ void frmReportBOM::createOfflinePane()
     LblAnzSendTo[1] = label(FrmBOM[11], QString(), 6300, 1020, 700);
     LblBOM[5] = label(FrmBOM[11], QStringLiteral("Name des Standarddruckers:"), 4200, 1400, 2800);
     LblPrinter[1] = label(FrmBOM[11], QStringLiteral("Name des Druckers"), 4200, 1650, 2800);
-    FrmBOM[13] = frame(dispatch, QString(), 7280, 0, 2600, 1400);
+    FrmBOM[13] = frame(dispatch, QString(), 7280, 0, 2640, 1400);
     ChQuerformat[3] = landscapeBox(FrmBOM[13], 240);
     CmPlotauftrag[2] =
         button(FrmBOM[13], "Plot-Versandauftrag", "Es wird ein Plot-Versandauftrag erstellt", 120, 600, 2400);
@@ -208,14 +212,14 @@ void frmReportBOM::createOfflinePane()
     FrmBOM[20] = frame(SSTabOffline->widget(3), QString(), 0, 0, 9900, 2100);
     FrmBOM[14] = frame(FrmBOM[20], QStringLiteral("Drucker"), 120, 60, 4500, 700);
     LblBOM[7] = label(FrmBOM[14], QStringLiteral("Name:"), 120, 300, 600);
-    CbPlotDaten[0] = comboBox(FrmBOM[14], "Plotter/Drucker für aktuelle Zeile wählen.", 720, 270, 2400);
+    CbPlotDaten[0] = comboBox(FrmBOM[14], "Plotter/Drucker für aktuelle Zeile wählen.", 720, 270, 2100);
     CmPlotEigen[0] =
-        button(FrmBOM[14], "Einstellungen...", "Einstellungen für Plotter/drucker ändern.", 3200, 240, 1200);
+        button(FrmBOM[14], "Einstellungen...", "Einstellungen für Plotter/drucker ändern.", 2880, 240, 1560);
     FrmBOM[15] = frame(FrmBOM[20], QStringLiteral("Papier"), 120, 800, 6000, 1250);
     LblBOM[9] = label(FrmBOM[15], QStringLiteral("Größe"), 120, 300, 600);
     CbPlotDaten[2] = comboBox(FrmBOM[15], "Papiergröße für aktuelle Zeile wählen.", 720, 270, 2600);
     LblBOM[10] = label(FrmBOM[15], QStringLiteral("Als Papierquelle wird die Standardeinstellung des Druckers verwendet."),
-                       120, 700, 3300, 480);
+                       120, 600, 3300, 630);
     LblBOM[10]->setWordWrap(true);
     FrmBOM[18] = frame(FrmBOM[15], QStringLiteral("Orientierung"), 3500, 120, 2400, 1050);
     const char* const orientations[][2] = {{"Format ermitteln", "Orientierung für aktuelle Zeile ermitteln."},
@@ -261,13 +265,14 @@ void frmReportBOM::createSendToPane()
     CBSendType->setToolTip(QStringLiteral("Auswahl der Versandart"));
     CBSendType->setGeometry(ui::twipsRect(4200, 1140, 2000, 315));
     LblAnzSendType = label(FrmBOM[19], QString(), 6300, 1170, 700);
-    FrmBOM[21] = frame(dispatch, QString(), 7280, 0, 2600, 1400);
-    OpZusDokuVersand = new QCheckBox(QStringLiteral("Mit zusätzl. Dokumenten [Senden=Ja]"), FrmBOM[21]);
+    FrmBOM[21] = frame(dispatch, QString(), 7280, 0, 2640, 1400);
+    OpZusDokuVersand = new ui::WrappingCheckBox(QStringLiteral("Mit zusätzl. Dokumenten [Senden=Ja]"), FrmBOM[21]);
     OpZusDokuVersand->setToolTip(QStringLiteral("Einschl. der für den Versand markierten zusätzl. Dokumente."));
     OpZusDokuVersand->setChecked(true);
-    OpZusDokuVersand->setGeometry(ui::twipsRect(120, 120, 2400, 255));
-    ChQuerformat[0] = landscapeBox(FrmBOM[21], 420);
-    CmSendOrder[0] = button(FrmBOM[21], "Versandauftrag erstellen", "Es wird ein Versandauftrag erstellt", 120, 800, 2400);
+    // The caption takes two lines.
+    OpZusDokuVersand->setGeometry(ui::twipsRect(60, 90, 2550, 480));
+    ChQuerformat[0] = landscapeBox(FrmBOM[21], 600);
+    CmSendOrder[0] = button(FrmBOM[21], "Versandauftrag erstellen", "Es wird ein Versandauftrag erstellt", 120, 960, 2400);
     CmSendOrder[0]->setEnabled(false);
 
     // Tab 1: tables and the copy order; the three button frames lie on top of each other.
@@ -276,12 +281,12 @@ void frmReportBOM::createSendToPane()
     LblKopfBOM[4] = header(FrmBOM[26], 120, 120);
     label(FrmBOM[26], QStringLiteral("  Inhaus"), 120, 360, 3900);
     LblAnzSendTo[2] = label(FrmBOM[26], QString(), 4200, 120, 900);
-    FrmBOM[27] = frame(tables, QString(), 7280, 720, 2600, 900);
+    FrmBOM[27] = frame(tables, QString(), 7280, 720, 2640, 900);
     ChQuerformat[4] = landscapeBox(FrmBOM[27], 120);
     CmSendOrder[1] = button(FrmBOM[27], "Kopierauftrag", "Es wird ein Kopierauftrag erstellt", 120, 420, 2400);
-    FrmBOM[28] = frame(tables, QString(), 7280, 720, 2600, 600);
+    FrmBOM[28] = frame(tables, QString(), 7280, 720, 2640, 600);
     CmCopyText = button(FrmBOM[28], "Texttabelle erstellen", "Es wird eine Texttabelle vom Auszug erstellt", 120, 120, 2400);
-    FrmBOM[29] = frame(tables, QString(), 7280, 720, 2600, 600);
+    FrmBOM[29] = frame(tables, QString(), 7280, 720, 2640, 600);
     CmCopyExcel =
         button(FrmBOM[29], "Excel-Tabelle erstellen", "Es wird eine Excel-Tabelle vom Auszug erstellt", 120, 120, 2400);
     FrmBOM[23] = frame(SSTabSendTo->widget(3), QString(), 0, 0, 9900, 2100);

@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/mail/MailClient.h"
+#include "platform/ui/CommandGuard.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ void MailTask::connectControls()
     connect(w.ChZip[0], &QCheckBox::toggled, this, [this] { ChZip_Click(0); });
     for (size_t i = 0; i < CmPassword.size(); ++i)
         connect(CmPassword[i], &QPushButton::clicked, this, [this, i] { CmPassword_Click(int(i)); });
-    connect(w.CmSendMail, &QPushButton::clicked, this, &MailTask::SendDocumentByMail);
+    ui::connectCommand(*w.CmSendMail, *this, [this] { SendDocumentByMail(); });
     connect(w.TimerProgress, &QTimer::timeout, this, &MailTask::TimerProgress_Timer);
     connect(w.TimerZip, &QTimer::timeout, this, &MailTask::TimerZip_Timer);
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "testing/archive/SevenZip.h"
+#include "testing/core/QueuedClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -323,6 +326,21 @@ TEST_F(SendTest, UnzippedOnlyFiveFurtherFilesGoAndTheProtocolListsOnlyThose)
         const bool stamped = properties.item(QStringLiteral("Custom")).find(QStringLiteral("Lind")) != nullptr;
         EXPECT_EQ(stamped, model == models.first()) << model.toStdString();
     }
+}
+
+// A double click on "e-Mail erstellen" hands the mail over once: the clicks that reach the
+// button while the send runs start no second send with attachments of its own.
+TEST_F(SendTest, ADoubleClickHandsTheMailOverOnce)
+{
+    answerCheck(true);
+    expectDoneMessage();
+    workbench->show();
+    ASSERT_TRUE(workbench->CmSendMail->isEnabled());
+    // The second click of the double click waits in the queue while the first one's send runs.
+    recorder->setDuringHandOver([this] { queueClick(*workbench->CmSendMail, true); });
+    QTest::mouseClick(workbench->CmSendMail, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder->handedOver().size(), 1);
 }
 
 }  // namespace

@@ -74,9 +74,6 @@ void FormAssistentSE::reserve()
     if (!offeredNamePresent())
         return;
     FormNeuSE* page = LoadedNewDocumentPage ? LoadedNewDocumentPage() : nullptr;
-    if (page)
-        for (QGroupBox* frame : page->FrameSENew)
-            frame->setTitle(QStringLiteral("Reservierung"));
     // The name's origin, not the tab shown now, decides: a name offered on one tab may be
     // reserved from "Speichern unter....".
     const bool drawingOfFirstPart = OfferedProposal == records::NameProposal::FirstPart;
@@ -172,6 +169,10 @@ void FormAssistentSE::followWithCadDefaultFolder()
 
 void FormAssistentSE::PassNameToNewDoc(FormNeuSE& page)
 {
+    // The page's frames tell of the reservation only once it stands and is the page's own
+    // (a refused one, or one for a copy or revision, leaves them as they were).
+    for (QGroupBox* frame : page.FrameSENew)
+        frame->setTitle(QStringLiteral("Reservierung"));
     page.TxtDokuBez->setText(state_.ReservedDokuBez);
     page.TxtDokuBezAssis->setText(state_.ReservedDokuBez);
     page.TxtRevBezAssis->setText(state_.ReservedRevBez);

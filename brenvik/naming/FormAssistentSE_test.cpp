@@ -307,4 +307,24 @@ TEST_F(FormAssistentSETest, ReservingStoresTheRowAndHandsTheNameOverLocked)
     EXPECT_EQ(shown, (QStringList{"N", "N"}));
 }
 
+// A reservation refused because another user took the name meanwhile leaves the page's
+// frames without the reservation's title.
+TEST_F(FormAssistentSETest, ARefusedReservationLeavesThePageUntitled)
+{
+    FormNeuSE page(state);
+    recordNewDocumentHookCalls(page.hooks);
+    state.NewDocPageLoaded = true;
+    state.AssistantAllowed = true;
+    assistant->LoadedNewDocumentPage = [&page] { return &page; };
+    assistant->ShowNewDocumentPage = [] {};
+    assistant->SSTabAssistent->setCurrentIndex(1);
+    assistant->CmLfdNr->click();
+    addRow("PartTabelle", "10000001", "10000001.par");
+    ui.expectBox(QStringLiteral("Modul: Fehler"), QStringLiteral("Dateiname = Dokumentname ist bereits eingetragen!"));
+    assistant->ToolbarAssistentTop_ButtonClick(assistant->ToolbarAssistentTop->indexOf(QStringLiteral("Reservieren")));
+    EXPECT_FALSE(state.AssistantReserved);
+    for (QGroupBox* frame : page.FrameSENew)
+        EXPECT_EQ(frame->title(), QString());
+}
+
 }  // namespace

@@ -104,9 +104,7 @@ void frmManageOrders::createControls()
     DGOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DGOrders->verticalHeader()->hide();
     grid_ = new ordermanager::OrderGrid(this);
-    DGOrders->setModel(grid_->model());
-    for (const auto& [column, twips] : {std::pair{0, 1350}, {1, 2850}, {2, 1500}, {3, 10995}})
-        DGOrders->setColumnWidth(column, ui::twipsToPixels(twips));
+    grid_->showIn(*DGOrders);
     layout->addWidget(DGOrders, 1);
 
     PicSendTo = new QWidget(this);
@@ -236,7 +234,7 @@ void frmManageOrders::selectOpenView(bool open)
 
 void frmManageOrders::bindOrders(db::Recordset* rsOrders)
 {
-    grid_->bind(rsOrders, DGOrders->selectionModel());
+    grid_->bind(rsOrders, *DGOrders);
 }
 
 void frmManageOrders::setHeading(const QString& text)

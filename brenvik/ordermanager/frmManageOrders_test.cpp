@@ -6,6 +6,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +69,17 @@ protected:
     QWidget mainWindow;
     std::unique_ptr<FormDozezazAZ> workbench;
 };
+
+TEST_F(ManageOrdersTest, EveryTextShowsWhole)
+{
+    writeOrder("PlotKVP071203154512.txt", "R1/anna/R/KVP/Inhaus/0");
+    QFile(rootPath("O/PlotKVP071203154512.kvp")).open(QIODevice::WriteOnly);
+    clickTop("Aufträge...");
+    frmManageOrders* w = window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->DGOrders->model()->rowCount(), 1);
+    EXPECT_EQ(testing_layout::cutTextReport(*w), "");
+}
 
 TEST_F(ManageOrdersTest, WithoutAUserFolderNoWindowOpens)
 {

@@ -3,6 +3,9 @@
 #include "common/ordermanager/OrderOverview.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/WholeCaptionHeader.h"
+
+#include <QTableView>
 
 namespace ordermanager {
 
@@ -21,13 +24,22 @@ QAbstractItemModel* OrderGrid::model() const
     return model_;
 }
 
-void OrderGrid::bind(db::Recordset* rsOrders, QItemSelectionModel* selection)
+void OrderGrid::showIn(QTableView& grid)
+{
+    grid.setModel(model_);
+    ui::showColumnsAsDesigned(grid, {1350, 2850, 1500, 10995});
+}
+
+void OrderGrid::bind(db::Recordset* rsOrders, QTableView& grid)
 {
     delete binder_;
     binder_ = nullptr;
     model_->setRecordset(rsOrders);
-    if (rsOrders && selection)
-        binder_ = new db::RecordsetBinder(selection, rsOrders, this);
+    if (rsOrders && grid.selectionModel())
+        binder_ = new db::RecordsetBinder(grid.selectionModel(), rsOrders, this);
+    // Date, name and status show whole; the path has the rest of the row.
+    for (int column = 0; column < 3; ++column)
+        ui::showContentsWhole(grid, column);
 }
 
 }  // namespace ordermanager

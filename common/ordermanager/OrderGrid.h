@@ -5,7 +5,7 @@
 #include <QObject>
 
 class QAbstractItemModel;
-class QItemSelectionModel;
+class QTableView;
 namespace db {
 class Recordset;
 class RecordsetBinder;
@@ -23,8 +23,11 @@ public:
 
     // The model to give the grid: "Datum/Uhrzeit", "Dateiname", "Status", "Pfad- u. Dateiname".
     QAbstractItemModel* model() const;
-    // Shows rsOrders (null: nothing) and binds the grid's selection to its current row.
-    void bind(db::Recordset* rsOrders, QItemSelectionModel* selection);
+    // Gives grid the model with the columns' designed widths, each at least as wide as its caption.
+    void showIn(QTableView& grid);
+    // Shows rsOrders (null: nothing) in grid, binds the grid's selection to its current row
+    // and widens the date, name and status columns to show their values whole.
+    void bind(db::Recordset* rsOrders, QTableView& grid);
 
 private:
     db::RecordsetTableModel* model_;

@@ -25,6 +25,8 @@ QString RecordingMailClient::handOver(const QStringList& arguments, std::shared_
     }
     handedOver_.append(named);
     attachedBytes_.append(bytes);
+    if (duringHandOver_)
+        duringHandOver_();
     return {};
 }
 

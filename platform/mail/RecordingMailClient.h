@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 namespace mail {
 
 class RecordingMailClient : public MailClient {
@@ -16,6 +18,8 @@ public:
     void setClientPresent(bool present) { clientPresent_ = present; }
     // The reason the client refuses every further message; empty (at first) to take them.
     void setRefusal(const QString& reason) { refusal_ = reason; }
+    // Runs during each later hand-over, after it is recorded (a user's click meanwhile).
+    void setDuringHandOver(std::function<void()> during) { duringHandOver_ = std::move(during); }
     // The argument lists of the messages handed over, in order, "--attach" followed by the copy's file name.
     const QList<QStringList>& handedOver() const { return handedOver_; }
     // The bytes of each message's attachments as handed over, in order.
@@ -30,6 +34,7 @@ private:
     QString refusal_;
     QList<QStringList> handedOver_;
     QList<QList<QByteArray>> attachedBytes_;
+    std::function<void()> duringHandOver_;
 };
 
 }  // namespace mail

@@ -3,6 +3,7 @@
 // tabs of the bulk work, the status bar of the file in work. Its load carries out the
 // program's start; closing it ends the program.
 
+#include "platform/ui/CommandGuard.h"
 #include "platform/ui/ImageList.h"
 #include "quandor/offline/OfflineRunState.h"
 #include "quandor/offline/OrderRowStep.h"
@@ -437,6 +438,11 @@ public:
     int OrderFileCount = 0;
     orderoverview::OrderSelection order;
     bool OrderListBusy = false;
+    // The current row of rsOrders is the user's choice: the list was built at the user's
+    // asking or a row chosen in it since. A status change's own rebuild puts a row there that
+    // nobody chose, and the commands on the current order then wait for the user's choice.
+    bool OrderRowChosen = false;
+    ui::CommandGuard StatusCommand;  // the status toolbar's commands, one at a time
     send::MailAttachmentPaths MailAttachmentPaths;
 
     // The mail page "Senden": the order mail's attachments counted, the mail session
@@ -701,7 +707,7 @@ private:
     bool examineOrderFolder(const QString& orderName);
     void clearOrderSelection();
     bool orderFolderDone();
-    void applyStatusChange(bool done, bool folderExisted);
+    void applyStatusChange(const QString& protocol, bool done, bool folderExisted);
     orderoverview::OrderState chosenOrderState() const;
     void collectAndBuild();
     bool archiveChosenWarned();

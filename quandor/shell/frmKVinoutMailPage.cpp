@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/mail/MailClient.h"
 #include "platform/mail/MailError.h"
+#include "platform/ui/CommandGuard.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/orderoverview/OrderOverview.h"
@@ -45,7 +46,7 @@ void frmKVinout::connectMailHandlers()
             if (on)
                 showMailAttachmentCount();
         });
-    connect(CmCreateEmail, &QPushButton::clicked, this, &frmKVinout::CmCreateEmail_Click);
+    ui::connectCommand(*CmCreateEmail, *this, [this] { CmCreateEmail_Click(); });
 }
 
 void frmKVinout::MailPageSetup()

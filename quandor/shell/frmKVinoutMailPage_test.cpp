@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/QueuedClicks.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -164,6 +166,22 @@ TEST_F(MailPageTest, TheOrderMailGoesToTheMailClient)
                                              QFileInfo(path).fileName(), "kunz@example.com"}));
     EXPECT_EQ(window->Label[96]->text(), "E-Mail-Versand wird angezeigt.");
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A double click on "e-Mail erstellen" hands the order mail over once.
+TEST_F(MailPageTest, ADoubleClickHandsTheOrderMailOverOnce)
+{
+    protocol(versand);
+    write(folderOf(versand) + QStringLiteral(".zip"), 2500);
+    startOnOrders();
+    choose(versand);
+    toMailPage();
+    window->show();
+    // The second click of the double click waits in the queue while the first one's hand-over runs.
+    mailClient.setDuringHandOver([this] { queueClick(*window->CmCreateEmail, true); });
+    QTest::mouseClick(window->CmCreateEmail, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mailClient.handedOver().size(), 1);
 }
 
 }  // namespace

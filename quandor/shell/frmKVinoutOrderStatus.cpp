@@ -49,6 +49,10 @@ void frmKVinout::tbrStatusOrder_ButtonClick(const QString& key)
 {
     if (key != QLatin1String("PutOrderZw") && key != QLatin1String("ChangeStatus"))
         return;
+    // A row that a status change's rebuild put there is nobody's choice: the second click of a
+    // double click finds it and does nothing.
+    if (!OrderRowChosen)
+        return;
     if (archiveChosenWarned())
         return;
     if (key == QLatin1String("PutOrderZw"))
@@ -167,16 +171,16 @@ void frmKVinout::ChangeOrderStatus()
                                    + QStringLiteral("Bei Änderung des Status auf 'Erledigt' wird das Verzeichnis gelöscht.")
                                    + kvinout_order_status::kCrLf + kvinout_order_status::kCrLf + QStringLiteral("Möchten Sie fortfahren?")))
             return;
-        applyStatusChange(!reopen, folderExists);
+        applyStatusChange(protocol, !reopen, folderExists);
     } catch (const std::exception& caught) {
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Wechsel Auftragsstatus"),
                              QStringLiteral("Fehler beim Wechsel Auftragsstatus!"), caught);
     }
 }
 
-void frmKVinout::applyStatusChange(bool done, bool folderExisted)
+void frmKVinout::applyStatusChange(const QString& protocol, bool done, bool folderExisted)
 {
-    const orderoverview::StatusRequest request{(*rsOrders)[orderoverview::kOrderfilename].textOrEmpty(),
+    const orderoverview::StatusRequest request{protocol,
                                                done ? 0 : 1,
                                                done,
                                                folderExisted ? order.OrderFolder : QString(),
@@ -208,4 +212,5 @@ void frmKVinout::applyStatusChange(bool done, bool folderExisted)
         break;
     }
     BuildOrderOverview(OrderFileCount);
+    OrderRowChosen = false;
 }

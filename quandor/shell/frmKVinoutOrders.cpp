@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -55,9 +56,17 @@ void frmKVinout::connectOrderHandlers()
     connect(ChStatusReset, &QCheckBox::toggled, this, &frmKVinout::ChStatusReset_Click);
     connect(tbrOrder, &ui::ToolBar::buttonClicked, this,
             [this](int index) { tbrOrder_ButtonClick(kvinout_orders::kOrderKeys.at(size_t(index - 1))); });
-    connect(tbrStatusOrder, &ui::ToolBar::buttonClicked, this,
-            [this](int index) { tbrStatusOrder_ButtonClick(kvinout_orders::kStatusKeys.at(size_t(index - 1))); });
-    connect(DGOrders, &QTableView::clicked, this, &frmKVinout::ShowOrderDetail);
+    connect(tbrStatusOrder, &ui::ToolBar::buttonClicked, this, [this](int index) {
+        StatusCommand.run([this, index] { tbrStatusOrder_ButtonClick(kvinout_orders::kStatusKeys.at(size_t(index - 1))); });
+    });
+    connect(DGOrders, &QTableView::clicked, this, [this] {
+        OrderRowChosen = true;
+        ShowOrderDetail();
+    });
+    connect(DGOrders->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!OrderListBusy)
+            OrderRowChosen = true;
+    });
     connect(DGOrders, &QTableView::doubleClicked, this, &frmKVinout::DGOrders_DblClick);
 }
 
@@ -98,6 +107,7 @@ void frmKVinout::BuildOrderOverview(int count)
         if (rows > 0)
             rsOrders->moveFirst();
         OrderListBusy = false;
+        OrderRowChosen = true;
         Label[90]->setText(QString::number(rows));
         if (rows > 0)
             ShowOrderDetail();

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -219,6 +222,68 @@ TEST_F(OrdersTest, SettingDoneStampsDeletesTheFolderAndReopeningStampsAgain)
     window->tbrStatusOrder->click(1);
     EXPECT_TRUE(boxShown(QStringLiteral("Dokumente im Archiv"),
                          QStringLiteral("Dokumente im Archiv können nicht mehr bearbeitet werden!")));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A double click on "Status auf 'Erledigt'" or "Status auf 'Offen'" changes only the order
+// the user chose: the second click finds the rebuilt list's first row, which nobody chose,
+// and does nothing until the user chooses a row.
+TEST_F(OrdersTest, ADoubleClickOnAStatusChangeChangesOnlyTheChosenOrder)
+{
+    const QStringList paths{protocol(QStringLiteral("PC12/user1/KopieS060315143022.txt"),
+                                     QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0")),
+                            protocol(QStringLiteral("PC12/user1/VersandS060316090000.txt"),
+                                     QStringLiteral("PC12/user1/Kunde Süd/Solid Edge/E-Mail/0"))};
+    startOnOrders();
+    window->show();
+    const auto statusButton = [this](const char* caption) -> QToolButton* {
+        for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
+            if (candidate->text() == QString::fromUtf8(caption))
+                return candidate;
+        return nullptr;
+    };
+    // The status digit of each protocol, in the order of paths.
+    const auto digits = [&] {
+        QString shown;
+        for (const QString& path : paths) {
+            const QByteArray bytes = read(path);
+            shown += QChar::fromLatin1(bytes.at(bytes.indexOf('\r') - 1));
+        }
+        return shown;
+    };
+    const auto firstRowIs = [this](const QString& path) {
+        return window->rsOrders->recordCount() > 0
+               && window->rsOrders->textAt(0, window->rsOrders->fieldIndex(QStringLiteral("Orderfilename"))) == path;
+    };
+    // The two clicks of a double click, the second after the first one's handler ended.
+    const auto doubleClick = [](QWidget& button) {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
+    };
+    const auto chooseFirstRow = [this] {
+        window->DGOrders->selectRow(0);
+        Q_EMIT window->DGOrders->clicked(window->DGOrders->model()->index(0, 0));
+    };
+
+    ASSERT_TRUE(firstRowIs(paths[0]));
+    QToolButton* done = statusButton("Status auf 'Erledigt'");
+    ASSERT_NE(done, nullptr);
+    doubleClick(*done);
+    EXPECT_EQ(digits(), QStringLiteral("10")) << "the second order was set done as well";
+    ASSERT_TRUE(firstRowIs(paths[1]));
+    chooseFirstRow();
+    QTest::mouseClick(done, Qt::LeftButton);
+    EXPECT_EQ(digits(), QStringLiteral("11")) << "a row the user chose is changed";
+
+    window->OptOrderStatus[1]->setChecked(true);
+    window->ChStatusReset->setChecked(true);
+    QToolButton* reopen = statusButton("Status auf 'Offen'");
+    ASSERT_NE(reopen, nullptr);
+    ASSERT_EQ(window->rsOrders->recordCount(), 2);
+    const int firstPath = firstRowIs(paths[0]) ? 0 : 1;
+    doubleClick(*reopen);
+    EXPECT_EQ(digits(), firstPath == 0 ? QStringLiteral("01") : QStringLiteral("10"))
+        << "the second order was opened again as well";
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -46,6 +46,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QToolButton>
 
 namespace {
@@ -315,6 +316,36 @@ TEST_F(FinderWindowsTest, TheChosenDocumentFollowsTheCurrentRowOfTheShownTable)
     documents.GridRowChange(1);
     EXPECT_TRUE(documents.SearchReachedEnd) << "behind the last row: the first";
     EXPECT_EQ(state.SelectedDocument.DokuBez, "W-1");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A search filter that leaves no row leaves no document behind: the panes are empty and
+// "Bearbeiten" opens nothing and checks nothing out.
+TEST_F(FinderWindowsTest, AFilterWithoutRowsLeavesNoDocumentToEdit)
+{
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    const auto filter = [&](const QString& text) {
+        documents.CombSuchStr->setEditText(text);
+        QTest::mouseClick(documents.CmDokuDateiFiltern, Qt::LeftButton);
+    };
+    filter(QStringLiteral("W-1"));
+    ASSERT_EQ(state.TypeRecordset[0]->recordCount(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(state.SelectedDocument.DokuBez, "W-1");
+    filter(QStringLiteral("a'_%"));
+    ASSERT_EQ(state.TypeRecordset[0]->recordCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(state.SelectedDocument.filename.isEmpty());
+    EXPECT_TRUE(documents.BrowserDocumentRecord[0].DokuBez.isEmpty());
+    EXPECT_TRUE(documents.LblInfo[7]->text().isEmpty()) << "the general page keeps the document's name";
+    EXPECT_EQ(documents.TreeView[0]->topLevelItemCount(), 0);
+
+    window.ToolbarMidiFrm->click(window.ToolbarMidiFrm->indexOf(QStringLiteral("Bearbeiten")));
+    window.CmMDIStartSE_Click();
+    EXPECT_TRUE(connection.allRows(QStringLiteral("SELECT * FROM CheckInOut")).isEmpty());
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -204,8 +204,9 @@ void FormDAZada::createGeneralPage()
                                     {35, "Thema", 36},      {0, "Autor", 1},           {10, "Erstellt", 11},
                                     {22, "Manager", 23},    {12, "Firma", 13},         {18, "Kategorie", 19},
                                     {2, "Bearbeiter", 3},   {14, "Geändert", 15}}};
+    // Rows one line of the page's font apart, so that both warnings fit below the usage row.
     constexpr int kTop = 480;
-    constexpr int kRowHeight = 230;
+    constexpr int kRowHeight = 210;
     for (size_t row = 0; row < rows.size(); ++row) {
         const int top = kTop + int(row) * kRowHeight;
         LblInfo[rows[row].caption]->setText(QString::fromUtf8(rows[row].text));

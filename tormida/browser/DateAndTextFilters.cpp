@@ -102,7 +102,7 @@ void FormDAZada::ApplyQuickFilter(int count, const filterengine::QuickFilters& f
         }
         LabelDAZada->setText(state_.TypeCountCaption[entry] + QStringLiteral("; Filteranzahl: ")
                              + QString::number(rows->recordCount()));
-        bindGrid(tab + 1);
+        showFilteredRows(tab + 1, rows);
         state_.TypeMode[entry] = kModeFiltered;
     } catch (const std::exception& caught) {
         state_.ui->focus(this);

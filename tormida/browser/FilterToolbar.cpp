@@ -87,7 +87,7 @@ void FormDAZada::offerLiftingFilter()
 
 void FormDAZada::ShowFilterResult(int tableIndex, db::Recordset* rows)
 {
-    bindGridTo(tableIndex, rows);
+    showFilteredRows(tableIndex, rows);
     if (!(rows->bof() && rows->eof()))
         rows->moveFirst();
     const size_t entry = size_t(tableIndex - 1);

@@ -213,6 +213,9 @@ public:
     // first row when the recordset stands behind its last); ignored while a Filter changes
     // or a take-over runs.
     void GridRowChange(int tableIndex);
+    // Leaves no document of the table shown: its tree, record and chosen document are
+    // emptied, the general page is cleared and in front, the status panels are blank.
+    void clearShownDocument(int tableIndex);
     // The top toolbar ToolbarSEDokTop, told apart by caption: "Neuaufbau" reads the shown
     // table afresh on the document it showed, "Pfad in ZwSp" puts the chosen document's
     // path on the clipboard, "Pfad aus ZwSp" goes to the document of the clipboard's path,
@@ -485,11 +488,13 @@ private:
     void switchToTable(int tableIndex);
     // Shows the drawing toolbar on the drawings' tab and the model toolbar on every other.
     void showTabToolbar();
-    void clearShownDocument(int tableIndex);
     void showDocumentOfTable(int tableIndex);
     void showCountCaption(int tableIndex);
     void bindGrid(int tableIndex);
     void bindGridTo(int tableIndex, db::Recordset* recordset);
+    // Shows a filter's outcome recordset in the table's grid; without rows on the shown tab,
+    // no document stays shown.
+    void showFilteredRows(int tableIndex, db::Recordset* recordset);
 
     TormidaState& state_;
     std::array<db::RecordsetTableModel*, 8> gridModels_{};

@@ -139,11 +139,25 @@ void FormDAZada::switchToTable(int tableIndex)
 
 void FormDAZada::clearShownDocument(int tableIndex)
 {
-    QTreeWidget* tree = TreeView[size_t(tableIndex - 1)];
+    const size_t entry = size_t(tableIndex - 1);
+    QTreeWidget* tree = TreeView[entry];
     tree->clear();
     tree->raise();
+    BrowserDocument& record = BrowserDocumentRecord[entry];
+    const int16_t status = record.Status;
+    record = BrowserDocument();
+    record.Status = status;
     hooks.ClearGeneralPage();
+    InfoPageMode[entry] = 1;
+    FrmInfoDoku[1]->raise();
     state_.SelectedDocument = SelectedDocumentRecord{};
+    // The file's panels exist once the browser is loaded.
+    if (StatusBarDatei->panelCount() >= 4) {
+        StatusBarDatei->setPanelText(2, QString());
+        StatusBarDatei->setPanelText(4, QString());
+    }
+    LblKopfStatus->clear();
+    LblKopfStatus->setFrameShape(QFrame::NoFrame);
 }
 
 void FormDAZada::showDocumentOfTable(int tableIndex)

@@ -61,6 +61,15 @@ void FormDAZada::bindGridTo(int tableIndex, db::Recordset* recordset)
     gridBinders_[entry] = std::make_unique<db::RecordsetBinder>(DataGrid[entry]->selectionModel(), recordset);
 }
 
+void FormDAZada::showFilteredRows(int tableIndex, db::Recordset* recordset)
+{
+    bindGridTo(tableIndex, recordset);
+    // A shown list that a filter leaves without rows leaves no document behind in the
+    // panes beside it; a list with rows shows its current row through the grid's row change.
+    if (SSTabDGDoku->currentIndex() == tableIndex - 1 && (!recordset || (recordset->bof() && recordset->eof())))
+        clearShownDocument(tableIndex);
+}
+
 void FormDAZada::setAccessHeader(const QString& caption)
 {
     const QColor neutral = palette().color(QPalette::Disabled, QPalette::WindowText);

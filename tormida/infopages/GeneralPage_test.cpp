@@ -2,6 +2,7 @@
 
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/ui/Twips.h"
+#include "testing/core/CutTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -94,6 +95,22 @@ TEST_F(GeneralPage, ShowsValuesStatusAndWarnings)
     pages->ClearGeneralPage();
     EXPECT_TRUE(label(7)->text().isEmpty());
     EXPECT_TRUE(label(34)->text().isEmpty());
+}
+
+TEST_F(GeneralPage, EveryTextShowsWholeWithBothWarnings)
+{
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('Welle', 'A', '/cad/Welle.par'), "
+                       "('Welle', 'B', '/cad/Welle-B.par')");
+    browser::BrowserDocument& document = record();
+    document.DocType = 1;
+    document.UsageText1 = QStringLiteral("Ja");
+    document.UsageText2 = QStringLiteral("Nein");
+    document.Titel = QStringLiteral("Antriebswelle");
+    document.Erstellt = QDateTime(QDate(2004, 3, 5), QTime(10, 11, 12));
+    pages->FillGeneralPage(1, "PartTabelle");
+    ASSERT_FALSE(browser->LblNichtVorhanden[0]->isHidden());
+    ASSERT_FALSE(browser->LblAchtungRev->isHidden());
+    EXPECT_EQ(testing_layout::cutTextReport(*browser->FrmInfoDoku[1]), "");
 }
 
 TEST_F(GeneralPage, KeptFilePageComesToTheFront)

@@ -70,6 +70,8 @@ void MDIForm1::CmMDIStartSE_Click()
     if (!hooks.FormDAZadaShown())
         return;
     const QString selected = state_.SelectedDocument.filename;
+    if (selected.isEmpty())
+        return;
     if (!ToolbarMidiFrm->buttonVisible(kEditButton)) {
         showInViewer(selected, StartSEViewerFile);
         return;

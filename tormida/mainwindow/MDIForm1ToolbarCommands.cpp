@@ -92,6 +92,9 @@ void MDIForm1::toolbarCommand(const QString& caption)
     const QString selected = state_.SelectedDocument.filename;
     const bool exists = QFileInfo::exists(selected);
     if (caption == u"Bearbeiten") {
+        // A list without rows leaves no document chosen: there is nothing to open.
+        if (selected.isEmpty())
+            return;
         editUnlessOpen();
     } else if (caption == u"Einfügen Baugr.") {
         if (!exists)

@@ -3,6 +3,7 @@
 #include "common/orders/ZipRun.h"
 #include "platform/runtime/Clock.h"
 #include "testing/archive/SevenZip.h"
+#include "testing/core/QueuedClicks.h"
 #include "tormida/orders/SendPageTest.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include <functional>
 
@@ -279,6 +281,28 @@ TEST(ArchiveSizeText, RangesChooseTheirDecimals)
     };
     for (const Case& c : {Case{9'999'990, "9.999,99"}, Case{10'000'000, "10.000,0"}, Case{100'000'000, "100.000"}})
         EXPECT_EQ(orders::KiloByteText(double(c.bytes) / 1000.0), c.text);
+}
+
+// A double click on "E-Mail erstellen" hands the mail over once and takes no second command
+// of the button (no reset of the list behind it).
+TEST_F(DirectMailTest, ADoubleClickHandsTheMailOverOnce)
+{
+    choose("DirectMail", "Kunde", "DXF");
+    threeDrawings();
+    page->SendOrderOrDirectMail();
+    ASSERT_EQ(sendOrder->text(), "E-Mail erstellen");
+    answerCheck(true);
+    ui.expectBoxContaining("Protokoll zum e-Mail", "wurde mit dem Status 'Erledigt' gespeichert unter:");
+    sendOrder->window()->show();
+    // The second click of the double click waits in the queue while the first one's hand-over runs.
+    mailClient.setDuringHandOver([this] { queueClick(*sendOrder, true); });
+    const QString after = [this] {
+        QTest::mouseClick(sendOrder, Qt::LeftButton);
+        return sendOrder->text();
+    }();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mailClient.handedOver().size(), 1);
+    EXPECT_EQ(sendOrder->text(), after) << "the button took a second command";
 }
 
 }  // namespace

@@ -97,9 +97,7 @@ void OrderManagerPanel::completeControls()
     sendType->addWidget(LblAdress[10]);
 
     grid_ = new ordermanager::OrderGrid(this);
-    b.DGOrders->setModel(grid_->model());
-    for (const auto& [column, twips] : {std::pair{0, 1350}, {1, 2850}, {2, 1500}, {3, 10995}})
-        b.DGOrders->setColumnWidth(column, ui::twipsToPixels(twips));
+    grid_->showIn(*b.DGOrders);
 }
 
 void OrderManagerPanel::connectControls()
@@ -167,7 +165,7 @@ void OrderManagerPanel::selectOpenView(bool open)
 
 void OrderManagerPanel::bindOrders(db::Recordset* rsOrders)
 {
-    grid_->bind(rsOrders, browser_.DGOrders->selectionModel());
+    grid_->bind(rsOrders, *browser_.DGOrders);
     if (rsOrders) {
         browser_.FrmPlotauftrag->hide();
         browser_.FrmOrders->show();

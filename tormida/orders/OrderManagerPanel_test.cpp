@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 #include "tormida/browser/BrowserTest.h"
 
 #include <QCheckBox>
@@ -69,6 +70,16 @@ TEST_F(OrderManagerPanelTest, VerwaltenOpensThePanelWithItsDefaultsAndVerlassenR
     press(b.TlbOrders, "Verlassen");
     EXPECT_TRUE(b.FrmOrders->isHidden());
     EXPECT_FALSE(b.FrmPlotauftrag->isHidden());
+}
+
+// The order list shows its captions, dates, names and states whole.
+TEST_F(OrderManagerPanelTest, TheOrderListShowsItsColumnsWhole)
+{
+    browser::FormDAZada& b = browser();
+    b.FrmPlotauftrag->show();
+    press(b.TlbPlotauftrag, "Verwalten.....");
+    ASSERT_EQ(b.DGOrders->model()->rowCount(), 1);
+    EXPECT_EQ(testing_layout::cutTextReport(*b.DGOrders), "");
 }
 
 TEST_F(OrderManagerPanelTest, FromATaskMenuVerlassenReturnsToTheSingleDocument)

@@ -7,6 +7,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/CommandGuard.h"
 #include "platform/ui/PressWatch.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -118,8 +119,7 @@ void SendPage::createControls()
     }
     QObject::connect(panel_.CBSendType, &QComboBox::activated, panel_.CBSendType, [this](int) { CBSendTypeClick(2); });
     if (controls_.CmSendOrder)
-        QObject::connect(controls_.CmSendOrder, &QPushButton::clicked, controls_.CmSendOrder,
-                         [this] { SendOrderOrDirectMail(); });
+        ui::connectCommand(*controls_.CmSendOrder, *controls_.CmSendOrder, [this] { SendOrderOrDirectMail(); });
 }
 
 orders::OrderContext SendPage::orderContext()

@@ -195,19 +195,7 @@ void StructureView::BuildDocumentTree(int tableIndex, db::Recordset& rows)
 
 void StructureView::clearShownDocument(int tableIndex)
 {
-    const size_t entry = size_t(tableIndex - 1);
-    browser::BrowserDocument& record = browser_.BrowserDocumentRecord[entry];
-    const int16_t status = record.Status;
-    record = browser::BrowserDocument();
-    record.Status = status;
-    pages_.ClearGeneralPage();
-    browser_.InfoPageMode[entry] = 1;
-    browser_.FrmInfoDoku[1]->raise();
-    state_.SelectedDocument = SelectedDocumentRecord();
-    browser_.StatusBarDatei->setPanelText(2, QString());
-    browser_.StatusBarDatei->setPanelText(4, QString());
-    browser_.LblKopfStatus->clear();
-    browser_.LblKopfStatus->setFrameShape(QFrame::NoFrame);
+    browser_.clearShownDocument(tableIndex);
 }
 
 void StructureView::addUsageNodes(int tableIndex, QTreeWidget* tree)

@@ -1,0 +1,34 @@
+#pragma once
+// Keeps a command from being taken again while it runs. A click that reaches the command
+// during its run (through an event loop that a box, a progress poll or a hand-over turns)
+// is refused, and the input that waited while it ran (the second click of a double click,
+// held back by the busy program) is dropped when the run ends, so that it never starts the
+// command a second time.
+
+#include <functional>
+
+class QAbstractButton;
+class QObject;
+
+namespace ui {
+
+class CommandGuard {
+public:
+    // Runs command unless a run of this guard is under way; then drops the input that came
+    // during the run. True when command ran.
+    bool run(const std::function<void()>& command);
+    // True while a run of this guard is under way.
+    bool running() const { return running_; }
+
+private:
+    bool running_ = false;
+};
+
+// Runs command at each click of button through a guard of its own, for as long as context
+// (the owner of what command acts on) lives.
+void connectCommand(QAbstractButton& button, QObject& context, std::function<void()> command);
+
+// Processes the events that wait and drops the user input among them.
+void dropWaitingInput();
+
+}  // namespace ui

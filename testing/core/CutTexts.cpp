@@ -1,0 +1,231 @@
+#include "testing/core/CutTexts.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace testing_layout {
+
+namespace {
+
+constexpr int kCellRowsLooked = 50;
+
+QString sizeText(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString describe(const QWidget& widget, const QString& text, const QString& what)
+{
+    const QString name = widget.objectName().isEmpty() ? QString() : QStringLiteral(" ") + widget.objectName();
+    return QStringLiteral("%1%2 '%3': %4").arg(QString::fromLatin1(widget.metaObject()->className()), name, text, what);
+}
+
+QString needsText(const QSize& needed, const QSize& has)
+{
+    return QStringLiteral("needs ") + sizeText(needed) + QStringLiteral(", has ") + sizeText(has);
+}
+
+// True when rect of widget lies inside what each of its parents up to root shows; the
+// inside of a scroll area scrolls and counts as shown.
+bool shownByParents(const QWidget& widget, QRect rect, const QWidget& root)
+{
+    const QWidget* child = &widget;
+    while (child != &root) {
+        const QWidget* parent = child->parentWidget();
+        if (!parent)
+            return true;
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area && area->viewport() == parent)
+            return true;
+        rect.translate(child->pos());
+        if (!parent->rect().contains(rect))
+            return false;
+        child = parent;
+    }
+    return true;
+}
+
+void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
+{
+    const QString text = label.text();
+    if (text.isEmpty() || !label.pixmap().isNull())
+        return;
+    if (label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return;
+    const int margin = label.margin();
+    const QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics metrics = label.fontMetrics();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QSize needed = label.wordWrap() ? metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text).size()
+                                          : metrics.size(0, text);
+    if (needed.width() > area.width() || needed.height() > area.height()) {
+        cut << describe(label, text, needsText(needed, area.size()));
+        return;
+    }
+    const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment(), needed, area);
+    if (!shownByParents(label, drawn, root))
+        cut << describe(label, text, QStringLiteral("lies outside what its parents show at ") + sizeText(drawn.size())
+                                         + QStringLiteral("+%1+%2").arg(drawn.x()).arg(drawn.y()));
+}
+
+QSize pushButtonNeeds(const QPushButton& button)
+{
+    const QStyle* style = button.style();
+    const QSize textSize = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    int width = textSize.width() + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button)
+                + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    if (!button.icon().isNull())
+        width += button.iconSize().width() + 4;
+    if (button.menu())
+        width += style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &button);
+    return {width, textSize.height()};
+}
+
+void checkButton(const QAbstractButton& button, const QWidget& root, QStringList& cut)
+{
+    const QString text = button.text();
+    if (text.isEmpty())
+        return;
+    QSize needed;
+    if (const auto* tool = qobject_cast<const QToolButton*>(&button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        needed = tool->sizeHint();
+    } else if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+        needed = pushButtonNeeds(*push);
+    } else if (button.hasHeightForWidth()) {
+        needed = QSize(button.minimumSizeHint().width(), button.heightForWidth(button.width()));
+    } else {
+        needed = button.sizeHint();
+    }
+    // A button's own padding may shrink; its text's line may not, nor a picture above it.
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    if (!tool || tool->toolButtonStyle() != Qt::ToolButtonTextUnderIcon)
+        needed.setHeight(std::min(needed.height(), button.fontMetrics().height()));
+    if (needed.width() > button.width() || needed.height() > button.height()) {
+        cut << describe(button, text, needsText(needed, button.size()));
+        return;
+    }
+    if (!shownByParents(button, QRect(QPoint(0, 0), needed), root))
+        cut << describe(button, text, QStringLiteral("lies outside what its parents show at ") + sizeText(needed)
+                                          + QStringLiteral("+%1+%2").arg(button.x()).arg(button.y()));
+}
+
+void checkGroupBox(const QGroupBox& box, QStringList& cut)
+{
+    if (box.title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box.isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    option.lineWidth = 1;
+    const QRect label = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    if (!box.rect().contains(label))
+        cut << describe(box, box.title(), QStringLiteral("title at ") + sizeText(label.size()) + QStringLiteral("+%1+%2")
+                                                                             .arg(label.x())
+                                                                             .arg(label.y())
+                                              + QStringLiteral(", box ") + sizeText(box.size()));
+}
+
+void checkTabs(const QTabBar& bar, QStringList& cut)
+{
+    const int space = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
+    for (int tab = 0; tab < bar.count(); ++tab) {
+        if (!bar.isTabVisible(tab) || bar.tabText(tab).isEmpty())
+            continue;
+        const QRect shown = bar.tabRect(tab);
+        QSize needed = bar.fontMetrics().size(Qt::TextShowMnemonic, bar.tabText(tab));
+        needed.rwidth() += space + (bar.tabIcon(tab).isNull() ? 0 : bar.iconSize().width() + 4);
+        if (shown.width() < needed.width() || !bar.rect().contains(shown))
+            cut << describe(bar, bar.tabText(tab), needsText(needed, shown.size()));
+    }
+}
+
+void checkHeader(const QHeaderView& header, QStringList& cut)
+{
+    const QAbstractItemModel* model = header.model();
+    if (!model || header.orientation() != Qt::Horizontal)
+        return;
+    const int margin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section))
+            continue;
+        const QString caption = model->headerData(section, Qt::Horizontal).toString();
+        const int needed = header.fontMetrics().horizontalAdvance(caption) + margin;
+        if (header.sectionSize(section) < needed)
+            cut << describe(header, caption,
+                            QStringLiteral("needs %1 px, column has %2").arg(needed).arg(header.sectionSize(section)));
+    }
+}
+
+void checkCells(const QTableView& view, QStringList& cut)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return;
+    const int margin = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    const QFontMetrics metrics = view.fontMetrics();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (view.isColumnHidden(column))
+            continue;
+        for (int row = 0; row < std::min(model->rowCount(), kCellRowsLooked); ++row) {
+            const QString value = model->index(row, column).data().toString();
+            const int needed = metrics.horizontalAdvance(value) + margin;
+            if (view.columnWidth(column) < needed) {
+                cut << describe(view, value,
+                                QStringLiteral("needs %1 px, column %2 has %3").arg(needed).arg(column).arg(view.columnWidth(column)));
+                break;
+            }
+        }
+    }
+}
+
+void checkWidget(const QWidget& widget, const QWidget& root, QStringList& cut)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        checkLabel(*label, root, cut);
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        checkButton(*button, root, cut);
+    else if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
+        checkGroupBox(*box, cut);
+    else if (const auto* bar = qobject_cast<const QTabBar*>(&widget))
+        checkTabs(*bar, cut);
+    else if (const auto* header = qobject_cast<const QHeaderView*>(&widget))
+        checkHeader(*header, cut);
+    else if (const auto* view = qobject_cast<const QTableView*>(&widget))
+        checkCells(*view, cut);
+}
+
+}  // namespace
+
+QStringList cutTexts(const QWidget& root)
+{
+    QStringList cut;
+    checkWidget(root, root, cut);
+    for (const QWidget* widget : root.findChildren<QWidget*>())
+        if (widget->isVisibleTo(&root))
+            checkWidget(*widget, root, cut);
+    return cut;
+}
+
+std::string cutTextReport(const QWidget& root)
+{
+    return cutTexts(root).join(u'\n').toStdString();
+}
+
+}  // namespace testing_layout

@@ -1,0 +1,20 @@
+#pragma once
+// Finds the texts of a window that its widgets do not show whole: a label, button, menu
+// entry, frame title, tab or column caption narrower or lower than its text needs in its
+// font, or lying partly outside what its parents show.
+
+#include <QStringList>
+
+#include <string>
+
+class QWidget;
+
+namespace testing_layout {
+
+// One line per text of root and its visible descendants that is cut: the widget's kind,
+// its text, what the text needs and what it gets. Empty when every text shows whole.
+QStringList cutTexts(const QWidget& root);
+// The same, one line each, for a test's report; empty when every text shows whole.
+std::string cutTextReport(const QWidget& root);
+
+}  // namespace testing_layout
