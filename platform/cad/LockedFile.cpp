@@ -133,8 +133,10 @@ bool attributeNames(int fd, QByteArray& names)
 {
     for (;;) {
         const ssize_t size = ::flistxattr(fd, nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP;  // a file system without them: nothing to keep
+        if (size <= 0) {
+            names.clear();
+            return size == 0 || errno == ENOTSUP;  // a file system without them: nothing to keep
+        }
         names.resize(size);
         const ssize_t got = ::flistxattr(fd, names.data(), size_t(names.size()));
         if (got >= 0) {

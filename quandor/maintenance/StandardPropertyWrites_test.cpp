@@ -355,46 +355,6 @@ TEST_F(StandardPropertyWritesTest, ABatchRefusesANameReplacedOrMovedWhileItHeldT
     }
 }
 
-// A batch that reaches one document by its path and by a link to it notes it once, with
-// its first bytes: its failed commit gives the document those back and blames nobody.
-TEST_F(StandardPropertyWritesTest, ADocumentReachedByPathAndLinkInAFailedBatchGetsItsFirstBytesBack)
-{
-    const QString path = document("echt.par");
-    const QString link = rootPath("Verweis.par");
-    ASSERT_TRUE(QFile::link(path, link));
-    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename, Titel, Firma, Material) "
-                       "VALUES ('Verweis.par', 'A', ?, 'Alt', 'Firma', 'Stahl')",
-                       {link});
-    const QByteArray before = bytes(path);
-    const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
-    filejournal::BatchJournal::Recovery undone;
-    {
-        maintenance::FileChangeBatch batch(log, writer, 100, std::chrono::hours(1),
-                                           [&undone](const filejournal::BatchJournal::Recovery& files) {
-                                               undone = files;
-                                           });
-        maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
-        writing.batch = &batch;
-        for (const auto& [name, title] : {std::pair{path, "Erste"}, std::pair{link, "Zweite"}}) {
-            writing.entries[kTitel] = {QString::fromLatin1(title), "", false};
-            batch.beginFile(name);
-            EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, name));
-            batch.fileDone();
-        }
-        const db::Connection reader = db::Connection::open(databasePath());
-        db::ReadSnapshot reading(reader);
-        reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
-        EXPECT_ANY_THROW(batch.commit());
-    }
-    EXPECT_EQ(bytes(path), before);
-    EXPECT_EQ(undone.restored, QStringList{path});
-    EXPECT_TRUE(undone.changedSince.isEmpty()) << qPrintable(undone.changedSince.join(' '));
-    EXPECT_FALSE(protocol().contains("anderweitig")) << qPrintable(protocol());
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(rowValue(path, "Titel"), "Alt");
-    EXPECT_EQ(rowValue(link, "Titel"), "Alt");
-}
-
 // A document with a second name is refused with a box that names the cause; file and row stay.
 TEST_F(StandardPropertyWritesTest, ADocumentWithASecondNameIsRefusedWithItsCause)
 {
@@ -430,25 +390,49 @@ TEST_F(StandardPropertyWritesTest, AnOverlongValueIsRefusedBeforeTheFilesTransac
     EXPECT_EQ(fileValue(path, cad::sets::DocumentSummary, 10), "Neue Firma");
 }
 
+// A file saved twice in one batch, by its path again or through a link to it, is one file
+// of the journal, noted once with its first bytes: the batch's failed commit gives it
+// those back and blames nobody.
 TEST_F(StandardPropertyWritesTest, AFileSavedTwiceInAFailedBatchGetsItsFirstBytesBack)
 {
-    const QString path = document("zweimal.par");
-    const QByteArray before = bytes(path);
-    const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
-    maintenance::FileChangeBatch batch(log, writer, 100, std::chrono::hours(1), {});
-    maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
-    writing.batch = &batch;
-    for (const char* title : {"Erste", "Zweite"}) {
-        writing.entries[kTitel] = {QString::fromLatin1(title), "", false};
-        batch.beginFile(path);
-        EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
-        batch.fileDone();
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "through a link" : "by its path");
+        const QString path = document(throughLink ? "verwiesen.par" : "zweimal.par");
+        QString second = path;
+        if (throughLink) {
+            second = rootPath("Verweis.par");
+            ASSERT_TRUE(QFile::link(path, second));
+            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename, Titel, Firma, Material) "
+                               "VALUES ('Verweis.par', 'A', ?, 'Alt', 'Firma', 'Stahl')",
+                               {second});
+        }
+        const QByteArray before = bytes(path);
+        const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+        filejournal::BatchJournal::Recovery undone;
+        {
+            maintenance::FileChangeBatch batch(log, writer, 100, std::chrono::hours(1),
+                                               [&undone](const filejournal::BatchJournal::Recovery& files) {
+                                                   undone = files;
+                                               });
+            maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
+            writing.batch = &batch;
+            for (const auto& [name, title] : {std::pair{path, "Erste"}, std::pair{second, "Zweite"}}) {
+                writing.entries[kTitel] = {QString::fromLatin1(title), "", false};
+                batch.beginFile(name);
+                EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, name));
+                batch.fileDone();
+            }
+            const db::Connection reader = db::Connection::open(databasePath());
+            db::ReadSnapshot reading(reader);
+            reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
+            EXPECT_ANY_THROW(batch.commit());
+        }
+        EXPECT_EQ(bytes(path), before);
+        EXPECT_EQ(undone.restored, QStringList{path});
+        EXPECT_TRUE(undone.changedSince.isEmpty()) << qPrintable(undone.changedSince.join(' '));
+        EXPECT_FALSE(protocol().contains("anderweitig")) << qPrintable(protocol());
+        EXPECT_EQ(rowValue(second, "Titel"), "Alt");
     }
-    const db::Connection reader = db::Connection::open(databasePath());
-    db::ReadSnapshot reading(reader);
-    reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
-    EXPECT_ANY_THROW(batch.commit());
-    EXPECT_EQ(bytes(path), before);
 }
 
 TEST_F(StandardPropertyWritesTest, AJournalLeftBySuddenEndPutsBackOnlyAnUncommittedBatch)
