@@ -4,6 +4,7 @@
 #include "platform/os/OpenFolder.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <cerrno>

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QList>
 #include <QUuid>
 
 #include <algorithm>
