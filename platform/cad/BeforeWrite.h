@@ -1,6 +1,7 @@
 #pragma once
-// What a writer of document files is told right before it replaces a file: the file's
-// path, its bytes as they stand under its exclusive lock and the bytes about to take
+// What a writer of document files is told right before it replaces a file: the path of
+// the file its lock holds (links resolved, so one file has one path however it was
+// reached), its bytes as they stand under its exclusive lock and the bytes about to take
 // their place, so that a journal can keep what puts the file back. A throw stops the write.
 
 #include <QByteArray>

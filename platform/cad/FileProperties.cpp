@@ -75,7 +75,7 @@ void FileProperties::save()
     const QByteArray before = file_->readAll();
     const QByteArray after = CompoundFile(before, FilePropertiesSource).rewritten(changes);
     if (beforeWrite_)
-        beforeWrite_(file_->path(), before, after);
+        beforeWrite_(file_->target(), before, after);
     if (!takeStaged_) {
         file_->replace(after);
         sets.markSaved();

@@ -4,6 +4,7 @@
 #include "platform/os/OpenFolder.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace cad {
@@ -93,6 +95,12 @@ bool isNameOf(const QByteArray& path, int fd)
            named.st_ino == opened.st_ino;
 }
 
+const QString kSecondName = QStringLiteral(
+    "Die Datei hat einen weiteren Namen (feste Verknüpfung) und wird daher nicht überschrieben: ");
+const QString kNameTaken = QStringLiteral(
+    "Die Datei wurde inzwischen von einem anderen Programm ersetzt oder verschoben und wird daher nicht "
+    "überschrieben: ");
+
 runtime::Error lockedError(const QString& source, const QString& path)
 {
     return runtime::Error(errors::AccessDenied, source,
@@ -141,14 +149,95 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Writes bytes into a new locked file beside target, given mode's permissions; returns its
-// open descriptor and its path in temporaryPath, or -1 (nothing left behind).
-int writeBeside(const QString& target, const QByteArray& bytes, const struct stat& mode, QString& temporaryPath)
+// The names of fd's extended attributes, each ended by a zero byte; false when they cannot be listed.
+bool attributeNames(int fd, QByteArray& names)
+{
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size <= 0) {
+            names.clear();
+            return size == 0 || errno == ENOTSUP;  // a file system without them: nothing to keep
+        }
+        names.resize(size);
+        const ssize_t got = ::flistxattr(fd, names.data(), size_t(names.size()));
+        if (got >= 0) {
+            names.truncate(got);
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+// The value of fd's attribute name; false when it cannot be read (ENODATA: gone meanwhile).
+bool attributeValue(int fd, const char* name, QByteArray& value)
+{
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+        if (size < 0)
+            return false;
+        value.resize(size);
+        const ssize_t got = ::fgetxattr(fd, name, value.data(), size_t(value.size()));
+        if (got >= 0) {
+            value.truncate(got);
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+// Gives to the extended attributes of from (its ACL among them) and drops those it took
+// from its folder (a default ACL) that from lacks; what the system does not let this
+// writer set or remove (EPERM) stays as it is. False on any other failure.
+bool copyAttributes(int from, int to)
+{
+    QByteArray names;
+    QByteArray inherited;
+    if (!attributeNames(from, names) || !attributeNames(to, inherited))
+        return false;
+    const QList<QByteArray> kept = names.split('\0');
+    for (const QByteArray& name : inherited.split('\0'))
+        if (!name.isEmpty() && !kept.contains(name) && ::fremovexattr(to, name.constData()) != 0 &&
+            errno != EPERM && errno != ENODATA)
+            return false;
+    QByteArray value;
+    for (const QByteArray& name : kept) {
+        if (name.isEmpty())
+            continue;
+        if (!attributeValue(from, name.constData(), value)) {
+            if (errno == ENODATA)
+                continue;
+            return false;
+        }
+        if (::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0 && errno != EPERM)
+            return false;
+    }
+    return true;
+}
+
+// Gives to the owner, group, extended attributes and mode of the file open in from, as
+// far as the system lets this writer set owner and group (a user who is not root keeps
+// the file as its own, in the group of from where it is a member of it). The mode goes
+// last: a change of owner clears its set-id bits.
+bool copyProperties(int from, const struct stat& status, int to)
+{
+    if (::fchown(to, status.st_uid, status.st_gid) != 0 &&
+        (errno != EPERM || (::fchown(to, uid_t(-1), status.st_gid) != 0 && errno != EPERM)))
+        return false;
+    return copyAttributes(from, to) && ::fchmod(to, status.st_mode & 07777) == 0;
+}
+
+// Writes bytes into a new locked file beside target, given the owner, group, attributes
+// and mode of from (of status); returns its open descriptor and its path in
+// temporaryPath, or -1 (nothing left behind).
+int writeBeside(const QString& target, const QByteArray& bytes, int from, const struct stat& status,
+                QString& temporaryPath)
 {
     const int fd = createTemporaryBeside(target, temporaryPath);
     if (fd < 0)
         return -1;
-    if (!writeAll(fd, bytes) || ::fchmod(fd, mode.st_mode & 07777) != 0) {
+    if (!writeAll(fd, bytes) || !copyProperties(from, status, fd)) {
         const int saved = errno;
         ::close(fd);
         ::unlink(QFile::encodeName(temporaryPath).constData());
@@ -371,7 +460,10 @@ void LockedFile::stage(const QByteArray& bytes)
     struct stat status {};
     if (::fstat(fd_, &status) != 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
-    stagedFd_ = writeBeside(target_, bytes, status, stagedPath_);
+    // A new file under one name would leave the old content under the others.
+    if (status.st_nlink > 1)
+        throw runtime::Error(errors::FileAccess, source_, kSecondName + path_);
+    stagedFd_ = writeBeside(target_, bytes, fd_, status, stagedPath_);
     if (stagedFd_ < 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
     stagedSize_ = bytes.size();
@@ -388,7 +480,14 @@ void LockedFile::place()
         throw runtime::Error(errors::FileAccess, source_,
                              QStringLiteral("Datei kann nicht geschrieben werden: ") + path_);
     }
-    if (::rename(staged.constData(), QFile::encodeName(target_).constData()) != 0) {
+    // Nor does it replace what took the file's name meanwhile (another program's save by
+    // rename), nor recreate a file moved away: the name must still be the locked file's.
+    const QByteArray target = QFile::encodeName(target_);
+    if (!isNameOf(target, fd_)) {
+        dropStaged();
+        throw runtime::Error(errors::FileAccess, source_, kNameTaken + path_);
+    }
+    if (::rename(staged.constData(), target.constData()) != 0) {
         const runtime::Error error =
             systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
         dropStaged();

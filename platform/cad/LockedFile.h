@@ -52,6 +52,9 @@ public:
 
     // The path the file was opened with.
     const QString& path() const { return path_; }
+    // The file the lock holds, the links on the way to it resolved: where a replacement
+    // goes, and the one name of the file however it was reached.
+    const QString& target() const { return target_; }
     // The whole content of the file as it stands now.
     QByteArray readAll() const;
     // Lets copy readers in while the file stays held for writing; every other reader and
@@ -59,16 +62,20 @@ public:
     // file is held exclusively), so a holder admits again after each.
     void admitCopies();
     // Replaces the content: the bytes go to a temporary file in the folder of the file the
-    // lock holds, locked exclusively and given the old file's mode, which is then renamed
-    // over that file, so a link the path went through stays a link. The lock moves to the
-    // new file. Needs Write access.
+    // lock holds, locked exclusively and given the old file's owner and group (as far as
+    // the system lets this writer), extended attributes (its ACL) and mode, which is then
+    // renamed over that file, so a link the path went through stays a link. The lock
+    // moves to the new file. Needs Write access. Throws FileAccess for a file with a
+    // second name (a hard link), which would keep the old content.
     void replace(const QByteArray& bytes);
     // The first half of replace(): the bytes stand in their temporary file, the file keeps
     // its content and its lock until place(). A replacement staged before is dropped;
     // one never placed is removed when the file is closed.
     void stage(const QByteArray& bytes);
     // The second half of replace(): the staged bytes take the file's place; nothing
-    // happens without any. A failure drops them and throws, the file keeps its content.
+    // happens without any. Refused (FileAccess) when the file's name no longer names the
+    // locked file (replaced or moved by another program). A failure drops the staged
+    // bytes and throws, the file keeps its content.
     void place();
 
     // Which file a name stands for: device and inode; zero for none.

@@ -48,7 +48,7 @@ void RevisionDocument::saveAllLinks(const BeforeWrite& beforeWrite)
         links.replace(oldPath, newPath);
     const QByteArray after = container.rewritten({{DocumentLinks::streamName(), links.encode()}});
     if (beforeWrite)
-        beforeWrite(path_, before, after);
+        beforeWrite(file.target(), before, after);
     file.replace(after);
     replacements_.clear();
 }

@@ -7,10 +7,13 @@
 #include "platform/os/OpenFolder.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QList>
 #include <QUuid>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,7 +32,10 @@ const QString kCopiesFile = QStringLiteral("Kopien.alt");
 const QString kMarkerKey = QStringLiteral("!KV_Journal");
 // The first field of a list line: the size and hash of bytes the run is about to write
 // into the file that follows, at each save after the file's first.
-const QString kWriting = QStringLiteral("=");
+const QByteArray kWriting = QByteArrayLiteral("=");
+// The second line of a journal's name file: the form its files are written in. A journal
+// of another form (one written before names were encoded) is kept and named, never read.
+const QByteArray kForm = QByteArrayLiteral("Form 2");
 // The largest journal files read: the name and list, a record's head line and a copy of a CAD file.
 constexpr qint64 kMaxNameBytes = 64 * 1024;
 constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
@@ -64,6 +70,28 @@ void deleteMarker(const db::Connection& connection, const QString& id)
     connection.execute(QStringLiteral("DELETE FROM Ini WHERE Feld1 = ? AND Feld2 = ?"), {kMarkerKey, id});
 }
 
+// A name as the journal writes it: its bytes percent-encoded, so that no line break or
+// tab in it ends its field and every byte of it reads back.
+QByteArray encodedName(const QString& path)
+{
+    return QFile::encodeName(path).toPercentEncoding("/");
+}
+
+// The name encodedName() wrote as field; nothing for a field it cannot have written.
+std::optional<QString> decodedName(const QByteArray& field)
+{
+    const QByteArray bytes = QByteArray::fromPercentEncoding(field);
+    if (field.isEmpty() || bytes.toPercentEncoding("/") != field)
+        return std::nullopt;
+    return QFile::decodeName(bytes);
+}
+
+// The journal's name file: its name, its form and the path of its run's database.
+QByteArray nameFile(const QString& id, const QString& database)
+{
+    return id.toUtf8() + '\n' + kForm + '\n' + encodedName(database);
+}
+
 // What a file holds, as the journal compares it.
 struct Content {
     qint64 size = 0;
@@ -78,9 +106,35 @@ Content contentOf(const QByteArray& bytes)
     return {bytes.size(), QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex())};
 }
 
-QString writingLine(const QString& path, const Content& content)
+// A save as the journal notes it: the file, and the size and hash of what it writes.
+struct Note {
+    QString path;
+    Content written;
+};
+
+// The fields of a note, tab-separated: size, hash and the file's encoded name.
+QByteArray noteFields(const QString& path, const Content& content)
 {
-    return kWriting + u'\t' + QString::number(content.size) + u'\t' + content.hash + u'\t' + path + u'\n';
+    return QByteArray::number(content.size) + '\t' + content.hash.toLatin1() + '\t' + encodedName(path);
+}
+
+// The note of fields as noteFields() wrote them; nothing for fields it cannot have written.
+std::optional<Note> noteOf(const QList<QByteArray>& fields)
+{
+    if (fields.size() != 3)
+        return std::nullopt;
+    bool sized = false;
+    const qint64 size = fields[0].toLongLong(&sized);
+    const QByteArray& hash = fields[1];
+    const std::optional<QString> path = decodedName(fields[2]);
+    if (!sized || size < 0 || hash.size() != 64 || QByteArray::fromHex(hash).toHex() != hash || !path)
+        return std::nullopt;
+    return Note{*path, {size, QString::fromLatin1(hash)}};
+}
+
+QByteArray writingLine(const QString& path, const Content& content)
+{
+    return kWriting + '\t' + noteFields(path, content) + '\n';
 }
 
 // The record of a file's first save in the copies file: a line with the size of the
@@ -89,8 +143,7 @@ QString writingLine(const QString& path, const Content& content)
 // cut short before that save began.
 QByteArray copyRecord(const QString& path, const QByteArray& former, const Content& written)
 {
-    return (QString::number(former.size()) + u'\t' + writingLine(path, written).mid(kWriting.size() + 1)).toUtf8() +
-           former;
+    return QByteArray::number(former.size()) + '\t' + noteFields(path, written) + '\n' + former;
 }
 
 // One file of a journal: its former bytes, and everything the run was about to write.
@@ -116,55 +169,79 @@ bool readAt(const os::OpenFile& file, qint64 offset, qint64 size, QByteArray& by
     return true;
 }
 
-// The entries of the whole records of copies (of length size); a record cut short ends them.
-std::vector<Entry> entriesOfCopies(const os::OpenFile& copies, qint64 size)
+// The entries of the records of copies (of length size); nothing when one cannot be read.
+// A record cut short at the end, by a sudden end while it was written (before its save
+// began), ends them.
+std::optional<std::vector<Entry>> entriesOfCopies(const os::OpenFile& copies, qint64 size)
 {
     std::vector<Entry> entries;
     QByteArray head;
     for (qint64 at = 0; at < size;) {
-        if (!readAt(copies, at, std::min(kMaxHeadBytes, size - at), head))
-            break;
+        const qint64 length = std::min(kMaxHeadBytes, size - at);
+        if (!readAt(copies, at, length, head))
+            return std::nullopt;
         const qsizetype end = head.indexOf('\n');
+        if (end < 0 && length == size - at)
+            break;
         if (end < 0)
-            break;
-        const QString line = QString::fromUtf8(head.left(end));
+            return std::nullopt;
+        QList<QByteArray> fields = head.left(end).split('\t');
         bool sized = false;
-        const qint64 formerSize = line.section(u'\t', 0, 0).toLongLong(&sized);
+        const qint64 formerSize = fields.takeFirst().toLongLong(&sized);
+        const std::optional<Note> note = noteOf(fields);
+        if (!sized || formerSize < 0 || formerSize > kMaxCopyBytes || !note)
+            return std::nullopt;
         const qint64 former = at + end + 1;
-        if (!sized || formerSize < 0 || formerSize > kMaxCopyBytes || former + formerSize > size)
+        if (former + formerSize > size)
             break;
-        entries.push_back({line.section(u'\t', 3), former, formerSize,
-                           {{line.section(u'\t', 1, 1).toLongLong(), line.section(u'\t', 2, 2)}}});
+        entries.push_back({note->path, former, formerSize, {note->written}});
         at = former + formerSize;
     }
     return entries;
 }
 
-// The journal's entries, read from its copies file, open in copies, and its list.
-std::vector<Entry> entriesOf(const os::OpenFolder& journal, const os::OpenFile& copies)
+// The journal's entries, read from its copies file, open in copies, and its list; nothing
+// when a record or a whole line of the list cannot be read.
+std::optional<std::vector<Entry>> entriesOf(const os::OpenFolder& journal, const os::OpenFile& copies)
 {
-    struct stat status {};
-    if (!copies.isOpen() || ::fstat(copies.fd(), &status) != 0)
-        return {};
-    std::vector<Entry> entries = entriesOfCopies(copies, status.st_size);
-    QList<QByteArray> lines = journal.read(kListFile, kMaxListBytes).bytes.split('\n');
+    std::vector<Entry> entries;
+    if (copies.isOpen()) {
+        struct stat status {};
+        if (::fstat(copies.fd(), &status) != 0)
+            return std::nullopt;
+        std::optional<std::vector<Entry>> records = entriesOfCopies(copies, status.st_size);
+        if (!records)
+            return std::nullopt;
+        entries = std::move(*records);
+    } else if (journal.kind(kCopiesFile) != os::EntryKind::Missing) {
+        return std::nullopt;
+    }
+    const os::FileBytes list = journal.read(kListFile, kMaxListBytes);
+    if (!list.ok() && list.outcome != os::ReadOutcome::Missing)
+        return std::nullopt;
+    QList<QByteArray> lines = list.bytes.split('\n');
     lines.removeLast();  // empty after the last whole line, or a line a sudden end cut short
-    for (const QByteArray& bytes : lines) {
-        const QString line = QString::fromUtf8(bytes);
-        if (line.section(u'\t', 0, 0) != kWriting)
-            continue;
-        const QString path = line.section(u'\t', 3);
-        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.path == path; });
-        if (entry != entries.end())
-            entry->written.push_back({line.section(u'\t', 1, 1).toLongLong(), line.section(u'\t', 2, 2)});
+    for (const QByteArray& line : lines) {
+        QList<QByteArray> fields = line.split('\t');
+        if (fields.takeFirst() != kWriting)
+            return std::nullopt;
+        const std::optional<Note> note = noteOf(fields);
+        if (!note)
+            return std::nullopt;
+        // A later save is noted only after the file's first.
+        const auto entry =
+            std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.path == note->path; });
+        if (entry == entries.end())
+            return std::nullopt;
+        entry->written.push_back(note->written);
     }
     return entries;
 }
 
 // The list lines of the saves after entry's first, which its record in the copies file notes.
-QString listLines(const Entry& entry)
+QByteArray listLines(const Entry& entry)
 {
-    QString lines;
+    QByteArray lines;
     for (auto content = entry.written.begin() + 1; content < entry.written.end(); ++content)
         lines += writingLine(entry.path, *content);
     return lines;
@@ -200,19 +277,24 @@ Outcome putBack(const os::OpenFile& copies, const Entry& entry, QByteArray& befo
 }
 
 // Puts back the files of the journal name in journals into recovery; keeps the entries of
-// the files that could not be put back and removes the rest.
+// the files that could not be put back and removes the rest. A journal with a record that
+// cannot be read puts nothing back and stays whole, named in recovery.
 void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJournal::Recovery& recovery,
                 Leftovers leftovers)
 {
     const os::OpenFolder journal = journals.openFolder(name);
     QByteArray keptCopies;
-    QString kept;
+    QByteArray kept;
     bool unreadCopy = false;  // former bytes that could not be read, of a file not put back
     {
         const os::OpenFile copies = journal.openFile(kCopiesFile);
-        unreadCopy = !copies.isOpen() && journal.kind(kCopiesFile) == os::EntryKind::File;
+        const std::optional<std::vector<Entry>> entries = entriesOf(journal, copies);
+        if (!entries) {
+            recovery.unreadJournals.append(journal.path());
+            return;
+        }
         QByteArray before;
-        for (const Entry& entry : entriesOf(journal, copies)) {
+        for (const Entry& entry : *entries) {
             switch (putBack(copies, entry, before, leftovers)) {
             case Outcome::Restored:
                 recovery.restored.append(entry.path);
@@ -246,7 +328,7 @@ void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJourna
     // Should the shorter files not be written, the former ones stay: putting back again
     // what was put back finds the files holding their former bytes already.
     if (journal.replace(kCopiesFile, keptCopies) == os::WriteOutcome::Done)
-        journal.replace(kListFile, kept.toUtf8());
+        journal.replace(kListFile, kept);
     recovery.keptJournals.append(journal.path());
 }
 
@@ -276,8 +358,8 @@ void BatchJournal::begin()
         // journal, and then the name cannot be written.
         lock_ = std::make_unique<os::InstanceLock>(journal.filePath(kLockFile));
         // The name reaches the disk with the first note: a run that changes no file never waits for it.
-        if (!lock_->isHeld() || journal.create(kNameFile, (id_ + u'\n' + connection_.path()).toUtf8(),
-                                               os::Sync::Later) != os::WriteOutcome::Done)
+        if (!lock_->isHeld() ||
+            journal.create(kNameFile, nameFile(id_, connection_.path()), os::Sync::Later) != os::WriteOutcome::Done)
             journalFailure(journal.path());
         unsyncedName_ = true;
         connection_.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES (?, ?)"), {kMarkerKey, id_});
@@ -304,7 +386,7 @@ void BatchJournal::note(const QString& path, const QByteArray& before, const QBy
     const os::Sync sync = wait ? os::Sync::Now : os::Sync::Later;
     const os::WriteOutcome noted = first
         ? journal.append(kCopiesFile, copyRecord(path, before, contentOf(after)), sync)
-        : journal.append(kListFile, writingLine(path, contentOf(after)).toUtf8(), sync);
+        : journal.append(kListFile, writingLine(path, contentOf(after)), sync);
     if (noted != os::WriteOutcome::Done) {
         broken_ = true;
         journalFailure(journal.filePath(first ? kCopiesFile : kListFile));
@@ -419,19 +501,32 @@ BatchJournal::Recovery BatchJournal::recover(const db::Connection& connection, c
         const os::InstanceLock lock(journal.filePath(kLockFile));
         if (!lock.isHeld())
             continue;
-        const QString kennung = QString::fromUtf8(journal.read(kNameFile, kMaxNameBytes).bytes);
-        const QString id = kennung.section(u'\n', 0, 0);
+        const QByteArray kennung = journal.read(kNameFile, kMaxNameBytes).bytes;
+        const QList<QByteArray> lines = kennung.split('\n');
+        const QString id = QString::fromUtf8(lines.front());
         if (id.isEmpty()) {
             journals.remove(name);
             continue;
         }
+        // A journal of an earlier form names its database raw after its name.
+        const bool current = lines.size() == 3 && lines[1] == kForm;
+        const std::optional<QString> database =
+            current ? decodedName(lines[2]) : QString::fromUtf8(kennung.mid(lines.front().size() + 1));
+        if (!database) {
+            recovery.unreadJournals.append(journal.path());
+            continue;
+        }
         // A journal of another database waits until that database is open again.
-        if (kennung.section(u'\n', 1) != connection.path())
+        if (*database != connection.path())
             continue;
         if (connection.firstRow(QStringLiteral("SELECT 1 FROM Ini WHERE Feld1 = ? AND Feld2 = ?"), {kMarkerKey, id})) {
             journal.removeFile(kNameFile);
             journals.remove(name);
             deleteMarker(connection, id);
+            continue;
+        }
+        if (!current) {
+            recovery.unreadJournals.append(journal.path());
             continue;
         }
         putBackAll(journals, name, recovery, Leftovers::Remove);

@@ -77,6 +77,14 @@ public:
         QStringList changedSince;  // saved by someone else since the run: left as they are
         QStringList unreachable;   // could not be read or written: their entries are kept
         QStringList keptJournals;  // the journal folders that keep those entries
+        // Journals with a record that could not be read (or of an earlier form): nothing
+        // of them put back, each kept whole for the next start.
+        QStringList unreadJournals;
+        // True when the put-back found nothing to tell.
+        bool empty() const
+        {
+            return restored.isEmpty() && changedSince.isEmpty() && unreachable.isEmpty() && unreadJournals.isEmpty();
+        }
     };
     // Puts back the files of the open journal after its run's transaction rolled back,
     // and ends the journal; the entries of files that could not be put back stay for the

@@ -81,7 +81,7 @@ void FileChangeBatch::undo()
         return;
     const filejournal::BatchJournal::Recovery recovery = journal_.undo();
     dbimport::ReportPutBack(log_, recovery);
-    if (undone_ && !(recovery.restored.isEmpty() && recovery.changedSince.isEmpty() && recovery.unreachable.isEmpty()))
+    if (undone_ && !recovery.empty())
         undone_(recovery);
 }
 

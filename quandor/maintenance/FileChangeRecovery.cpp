@@ -17,6 +17,9 @@ const QString kChangedHead = QStringLiteral(
 const QString kUnreachableHead = QStringLiteral(
     "Nach einem Abbruch nicht zurückgesetzte Solid Edge-Dateien (Eigenschaften), Datei oder Verzeichnis nicht "
     "erreichbar:");
+const QString kUnreadHead = QStringLiteral(
+    "Nach einem Abbruch nicht zurückgesetzte Solid Edge-Dateien (Eigenschaften), Journal nicht lesbar; für den "
+    "nächsten Start aufbewahrt:");
 const QString kLetGo = QStringLiteral("Die Einträge der nicht erreichbaren Dateien wurden verworfen.");
 
 QString boxText(const QString& head, const QStringList& paths, const QStringList& tail)
@@ -31,12 +34,13 @@ using namespace file_change_recovery;
 filejournal::BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::Connection& connection)
 {
     filejournal::BatchJournal::Recovery recovery = filejournal::BatchJournal::recover(connection, log.PrioDocumentsFolder);
-    if (recovery.restored.isEmpty() && recovery.changedSince.isEmpty() && recovery.unreachable.isEmpty())
+    if (recovery.empty())
         return recovery;
     if (dbimport::OpenEventProtocol(log, dbimport::ProtocolHead::Short)) {
         dbimport::protocolFiles(log, kRestoredHead, recovery.restored);
         dbimport::protocolFiles(log, kChangedHead, recovery.changedSince);
         dbimport::protocolFiles(log, kUnreachableHead, recovery.unreachable);
+        dbimport::protocolFiles(log, kUnreadHead, recovery.unreadJournals);
     }
     if (!dbimport::ShowsBoxes(log))
         return recovery;
@@ -44,6 +48,11 @@ filejournal::BatchJournal::Recovery RecoverFileChanges(EventLog& log, const db::
         log.ui->message(ui::Box{kBoxTitle,
                                 boxText(kChangedHead, recovery.changedSince,
                                         {QStringLiteral("Die Dateien und ihre Datensätze bleiben, wie sie sind.")}),
+                                ui::Icon::Warning, ui::Buttons::Ok, 0});
+    if (!recovery.unreadJournals.isEmpty())
+        log.ui->message(ui::Box{kBoxTitle,
+                                boxText(kUnreadHead, recovery.unreadJournals,
+                                        {QStringLiteral("Die Journale bleiben, wie sie sind.")}),
                                 ui::Icon::Warning, ui::Buttons::Ok, 0});
     if (!recovery.unreachable.isEmpty() &&
         !log.ui->askYesNo(kBoxTitle, boxText(kUnreachableHead, recovery.unreachable,

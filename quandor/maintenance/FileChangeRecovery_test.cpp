@@ -24,6 +24,19 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // A journal's name file as a run writes it: name, form and the database's encoded path.
+    QByteArray kennung(const QString& id) const { return (id + "\nForm 2\n").toUtf8() + encoded(connection.path()); }
+    static QByteArray encoded(const QString& path) { return QFile::encodeName(path).toPercentEncoding("/"); }
+    static QByteArray hashOf(const QByteArray& content)
+    {
+        return QCryptographicHash::hash(content, QCryptographicHash::Blake2b_256).toHex();
+    }
+    // The record of a file's first save: former bytes, then what the save wrote into path.
+    static QByteArray record(const QString& path, const QByteArray& former, const QByteArray& written)
+    {
+        return QByteArray::number(former.size()) + '\t' + QByteArray::number(written.size()) + '\t' +
+               hashOf(written) + '\t' + encoded(path) + '\n' + former;
+    }
 };
 
 // Journals left by runs that ended suddenly, as someone else might have planted them.
@@ -34,9 +47,8 @@ TEST_F(FileChangeRecoveryTest, AJournalIsReadWithoutWaitingOnAFifoAndNamesNoCopy
     write(path, "neu");
     // A whole record of "von aussen" for the file that now holds "neu", outside the journal,
     // reached from it by a link under the name of the journal's copies.
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash("neu", QCryptographicHash::Blake2b_256).toHex());
-    write(journals + "/aussen.alt", QStringLiteral("10\t3\t%1\t%2\nvon aussen").arg(hash, path).toUtf8());
-    write(journals + "/hinaus/Kennung.txt", ("hinaus\n" + connection.path()).toUtf8());
+    write(journals + "/aussen.alt", record(path, "von aussen", "neu"));
+    write(journals + "/hinaus/Kennung.txt", kennung("hinaus"));
     ASSERT_TRUE(QFile::link(journals + "/aussen.alt", journals + "/hinaus/Kopien.alt"));
     ASSERT_TRUE(QDir().mkpath(journals + "/fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(journals + "/fifo/Kennung.txt").constData(), 0600), 0);
@@ -51,21 +63,62 @@ TEST_F(FileChangeRecoveryTest, AJournalIsReadWithoutWaitingOnAFifoAndNamesNoCopy
 // records before it put back.
 TEST_F(FileChangeRecoveryTest, OnlyWholeRecordsOfCopiesArePutBack)
 {
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash("neu", QCryptographicHash::Blake2b_256).toHex());
     const QString whole = rootPath("ganz.par");
     const QString cut = rootPath("halb.par");
     write(whole, "neu");
     write(cut, "neu");
     const QString journal = root() + "/Stapeljournal/abgebrochen";
-    write(journal + "/Kennung.txt", ("abgebrochen\n" + connection.path()).toUtf8());
-    write(journal + "/Kopien.alt",
-          QStringLiteral("10\t3\t%1\t%2\nvon aussen10\t3\t%1\t%3\nvon au").arg(hash, whole, cut).toUtf8());
+    write(journal + "/Kennung.txt", kennung("abgebrochen"));
+    write(journal + "/Kopien.alt", record(whole, "von aussen", "neu") + record(cut, "von aussen", "neu").chopped(4));
 
     const filejournal::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
     EXPECT_EQ(recovery.restored, QStringList{whole});
     EXPECT_EQ(bytes(whole), "von aussen");
     EXPECT_EQ(bytes(cut), "neu");
     EXPECT_FALSE(QDir(journal).exists());
+}
+
+// A journal whose records this program cannot read, or one written in an earlier form
+// (names raw in its lines), puts nothing back and stays whole, named at each start.
+TEST_F(FileChangeRecoveryTest, AJournalThatCannotBeReadIsKeptWholeAndNamed)
+{
+    const QString first = rootPath("erste.par");
+    const QString second = rootPath("zweite.par");
+    const QByteArray records = record(first, "alt", "neu") + record(second, "alt", "neu");
+    const QByteArray list = "=\t3\t" + hashOf("neu") + '\t' + encoded(first) + '\n';
+    struct Case {
+        const char* what;
+        QByteArray kennung;
+        QByteArray copies;
+        QByteArray list;
+    };
+    const Case cases[] = {
+        {"a record's head broken before another record", kennung("kopf"), "x" + records, {}},
+        {"a list line broken", kennung("liste"), records, list + "=\t3\tkaputt\n"},
+        {"a list line of no record", kennung("fremd"), records, QByteArray(list).replace(encoded(first), encoded(rootPath("x")))},
+        {"the earlier form", ("alt\n" + connection.path()).toUtf8(),
+         QByteArray::number(3) + "\t3\t" + hashOf("neu") + '\t' + first.toUtf8() + "\nalt", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(first, "neu");
+        write(second, "neu");
+        const QString journal = root() + "/Stapeljournal/" + QString::fromLatin1(c.what).section(' ', -1);
+        write(journal + "/Kennung.txt", c.kennung);
+        write(journal + "/Kopien.alt", c.copies);
+        if (!c.list.isEmpty())
+            write(journal + "/Dateien.txt", c.list);
+        for (int start = 0; start < 2; ++start) {
+            const filejournal::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+            EXPECT_TRUE(recovery.restored.isEmpty()) << qPrintable(recovery.restored.join(' '));
+            EXPECT_EQ(recovery.unreadJournals, QStringList{journal});
+            EXPECT_TRUE(protocol().contains("aufbewahrt:\r\n" + journal))
+                << qPrintable(protocol());
+            EXPECT_EQ(bytes(first), "neu");
+            EXPECT_EQ(bytes(journal + "/Kopien.alt"), c.copies);
+        }
+        ASSERT_TRUE(QDir(journal).removeRecursively());
+    }
 }
 
 }  // namespace

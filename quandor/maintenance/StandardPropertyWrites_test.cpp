@@ -15,6 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -286,6 +291,86 @@ TEST_F(StandardPropertyWritesTest, ABatchPlacesItsFilesBeforeItsCommitOrNoneOfTh
     EXPECT_FALSE(connection.inTransaction());
 }
 
+// Another program saves a held document by renaming its new file over the name, or the
+// user moves the document away, while the batch holds it: the placement refuses that name,
+// the batch rolls back and every file it placed gets its bytes back.
+TEST_F(StandardPropertyWritesTest, ABatchRefusesANameReplacedOrMovedWhileItHeldTheFile)
+{
+    QStringList paths;
+    const QString moved = rootPath("verschoben.par");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"save by rename",
+         [&] {
+             cad::LockedFile::create(rootPath("fremd.neu"), "fremd", {});
+             ASSERT_EQ(::rename(QFile::encodeName(rootPath("fremd.neu")).constData(),
+                                QFile::encodeName(paths[1]).constData()),
+                       0);
+         }},
+        {"move", [&] { ASSERT_TRUE(QFile::rename(paths[1], moved)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString prefix = QString::fromLatin1(c.what).left(4);
+        paths = {document(prefix + "1.par"), document(prefix + "2.par"), document(prefix + "3.par")};
+        filejournal::BatchJournal::Recovery undone;
+        QList<QByteArray> before;
+        {
+            maintenance::FileChangeBatch batch(log, connection, 100, std::chrono::hours(1),
+                                               [&undone](const filejournal::BatchJournal::Recovery& files) {
+                                                   undone = files;
+                                               });
+            maintenance::PropertyWriteJob writing{log, connection, properties, {}, false, {}, 0, fileprops::fileTarget};
+            writing.entries[kTitel] = {"Neu", "", false};
+            writing.batch = &batch;
+            for (const QString& path : paths) {
+                before.append(bytes(path));
+                batch.beginFile(path);
+                EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
+                batch.fileDone();
+            }
+            c.act();
+            EXPECT_THROW(batch.commit(), runtime::Error) << "committed over what the name holds now";
+        }
+        for (const qsizetype i : {0, 2}) {
+            EXPECT_EQ(bytes(paths[i]), before[i]) << qPrintable(paths[i]);
+            EXPECT_EQ(rowValue(paths[i], "Titel"), "Alt");
+        }
+        EXPECT_EQ(rowValue(paths[1], "Titel"), "Alt");
+        EXPECT_TRUE(undone.restored.contains(paths[0]));
+        if (QFile::exists(moved)) {
+            EXPECT_FALSE(QFile::exists(paths[1])) << "the moved document was made anew under its old name";
+            EXPECT_EQ(bytes(moved), before[1]);
+            EXPECT_EQ(undone.unreachable, QStringList{paths[1]});
+            ASSERT_TRUE(QFile::rename(moved, paths[1]));
+        } else {
+            EXPECT_EQ(bytes(paths[1]), "fremd") << "the other program's save was replaced";
+            EXPECT_EQ(undone.changedSince, QStringList{paths[1]});
+        }
+        EXPECT_TRUE(QDir(root()).entryList({"*.tmp*"}, QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(connection.inTransaction());
+    }
+}
+
+// A document with a second name is refused with a box that names the cause; file and row stay.
+TEST_F(StandardPropertyWritesTest, ADocumentWithASecondNameIsRefusedWithItsCause)
+{
+    const QString path = document("doppelt.par");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(rootPath("zweiter.par")).constData()), 0);
+    const QByteArray before = bytes(path);
+    maintenance::PropertyWriteJob writing = job();
+    writing.onlyOldValues = false;
+    writing.entries[kTitel] = {"Neu", "", false};
+    EXPECT_FALSE(maintenance::WritePropertiesToFile(writing, path));
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_EQ(bytes(rootPath("zweiter.par")), before);
+    EXPECT_EQ(rowValue(path, "Titel"), "Alt");
+    EXPECT_TRUE(errorBoxes.join('\n').contains("weiteren Namen")) << qPrintable(errorBoxes.join('\n'));
+}
+
 TEST_F(StandardPropertyWritesTest, AnOverlongValueIsRefusedBeforeTheFilesTransaction)
 {
     WriteDuringBoxUi boxes(databasePath());
@@ -305,25 +390,49 @@ TEST_F(StandardPropertyWritesTest, AnOverlongValueIsRefusedBeforeTheFilesTransac
     EXPECT_EQ(fileValue(path, cad::sets::DocumentSummary, 10), "Neue Firma");
 }
 
+// A file saved twice in one batch, by its path again or through a link to it, is one file
+// of the journal, noted once with its first bytes: the batch's failed commit gives it
+// those back and blames nobody.
 TEST_F(StandardPropertyWritesTest, AFileSavedTwiceInAFailedBatchGetsItsFirstBytesBack)
 {
-    const QString path = document("zweimal.par");
-    const QByteArray before = bytes(path);
-    const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
-    maintenance::FileChangeBatch batch(log, writer, 100, std::chrono::hours(1), {});
-    maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
-    writing.batch = &batch;
-    for (const char* title : {"Erste", "Zweite"}) {
-        writing.entries[kTitel] = {QString::fromLatin1(title), "", false};
-        batch.beginFile(path);
-        EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, path));
-        batch.fileDone();
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "through a link" : "by its path");
+        const QString path = document(throughLink ? "verwiesen.par" : "zweimal.par");
+        QString second = path;
+        if (throughLink) {
+            second = rootPath("Verweis.par");
+            ASSERT_TRUE(QFile::link(path, second));
+            connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename, Titel, Firma, Material) "
+                               "VALUES ('Verweis.par', 'A', ?, 'Alt', 'Firma', 'Stahl')",
+                               {second});
+        }
+        const QByteArray before = bytes(path);
+        const db::Connection writer = db::Connection::open(databasePath(), {.busyTimeoutMs = 50});
+        filejournal::BatchJournal::Recovery undone;
+        {
+            maintenance::FileChangeBatch batch(log, writer, 100, std::chrono::hours(1),
+                                               [&undone](const filejournal::BatchJournal::Recovery& files) {
+                                                   undone = files;
+                                               });
+            maintenance::PropertyWriteJob writing{log, writer, properties, {}, false, {}, 0, fileprops::fileTarget};
+            writing.batch = &batch;
+            for (const auto& [name, title] : {std::pair{path, "Erste"}, std::pair{second, "Zweite"}}) {
+                writing.entries[kTitel] = {QString::fromLatin1(title), "", false};
+                batch.beginFile(name);
+                EXPECT_TRUE(maintenance::WritePropertiesToFile(writing, name));
+                batch.fileDone();
+            }
+            const db::Connection reader = db::Connection::open(databasePath());
+            db::ReadSnapshot reading(reader);
+            reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
+            EXPECT_ANY_THROW(batch.commit());
+        }
+        EXPECT_EQ(bytes(path), before);
+        EXPECT_EQ(undone.restored, QStringList{path});
+        EXPECT_TRUE(undone.changedSince.isEmpty()) << qPrintable(undone.changedSince.join(' '));
+        EXPECT_FALSE(protocol().contains("anderweitig")) << qPrintable(protocol());
+        EXPECT_EQ(rowValue(second, "Titel"), "Alt");
     }
-    const db::Connection reader = db::Connection::open(databasePath());
-    db::ReadSnapshot reading(reader);
-    reader.firstRow("SELECT COUNT(*) FROM PartTabelle");  // the batch's commit must wait for this lock
-    EXPECT_ANY_THROW(batch.commit());
-    EXPECT_EQ(bytes(path), before);
 }
 
 TEST_F(StandardPropertyWritesTest, AJournalLeftBySuddenEndPutsBackOnlyAnUncommittedBatch)

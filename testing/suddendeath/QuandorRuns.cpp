@@ -146,7 +146,8 @@ void QuandorRuns::changeProperties(int round)
     batch.commit();
 }
 
-void QuandorRuns::changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& whileWaiting)
+void QuandorRuns::changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& whileWaiting,
+                                             const std::function<void()>& whileStaged)
 {
     bool waited = false;
     const db::Connection writer =
@@ -160,6 +161,8 @@ void QuandorRuns::changePropertiesInOneBatch(int round, int busyMs, const std::f
                                                problems.append(QStringLiteral("kept: ") + undone.unreachable.join(u' '));
                                        });
     changeEveryDocument(root_, log_, writer, batch, round, problems);
+    if (whileStaged)
+        whileStaged();
     batch.commit();
 }
 

@@ -48,8 +48,10 @@ public:
     // Writes the values of round into every document and its row in one batch whose
     // commit waits up to busyMs for other users; whileWaiting is called once, when the
     // commit first waits for another user's lock (every file has its new bytes then).
-    // The files a failed commit kept for the next start go into problems.
-    void changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& whileWaiting);
+    // The files a failed commit kept for the next start go into problems. whileStaged,
+    // when given, is called once every file's new bytes are staged, before any is placed.
+    void changePropertiesInOneBatch(int round, int busyMs, const std::function<void()>& whileWaiting,
+                                    const std::function<void()>& whileStaged = {});
     // Changes the document at path by itself through one of the property runs, its
     // commit waiting for other users as long as it takes: "standard" (Titel written),
     // "user" (the user-defined property "Farbe" given a value), "delete" (Titel deleted)

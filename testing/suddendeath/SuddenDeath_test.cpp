@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -296,22 +297,25 @@ protected:
             const QString id = QString::fromUtf8(kennung.readAll()).section('\n', 0, 0);
             if (driverGone && connection.firstRow("SELECT 1 FROM Ini WHERE Feld1 = '!KV_Journal' AND Feld2 = ?", {id}))
                 continue;
-            // A file's first save is noted in its record among the copies, later ones in the list.
+            // A file's first save is noted in its record among the copies, later ones in the
+            // list; the file's name is the last field, percent-encoded.
             const QDir journal(journals() + '/' + name);
-            QStringList lines;
+            QList<QByteArray> lines;
             QFile copies(journal.filePath(QStringLiteral("Kopien.alt")));
             const QByteArray records = copies.open(QIODevice::ReadOnly) ? copies.readAll() : QByteArray();
             for (qsizetype at = 0, end = 0; (end = records.indexOf('\n', at)) >= 0;) {
-                const QString line = QString::fromUtf8(records.mid(at, end - at));
-                lines.append(QStringLiteral("=\t") + line.section('\t', 1));
-                at = end + 1 + line.section('\t', 0, 0).toLongLong();
+                const QByteArray line = records.mid(at, end - at);
+                lines.append("=\t" + line.mid(line.indexOf('\t') + 1));
+                at = end + 1 + line.left(line.indexOf('\t')).toLongLong();
             }
             QFile list(journal.filePath(QStringLiteral("Dateien.txt")));
             if (list.open(QIODevice::ReadOnly))
-                lines += QString::fromUtf8(list.readAll()).split('\n');
-            for (const QString& line : lines)
-                if (line.startsWith("=\t") && !saved.contains(line.section('\t', 3)))
-                    saved.append(line.section('\t', 3));
+                lines += list.readAll().split('\n');
+            for (const QByteArray& line : lines) {
+                const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(line.split('\t').last()));
+                if (line.startsWith("=\t") && !saved.contains(path))
+                    saved.append(path);
+            }
         }
         return saved;
     }
@@ -385,6 +389,22 @@ protected:
         other.close();
         return readAll(path);
     }
+    // Saves the Titel title into the document at path as a program that takes no lock
+    // may: its new file written elsewhere and renamed over the name. Gives the file's bytes.
+    QByteArray saveByRenameAsAnotherProgram(const QString& path, const QString& title)
+    {
+        const QString copy = root() + "/Fremd.par";
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(path, copy));
+        cad::FileProperties other;
+        other.open(copy, false);
+        const maintenance::StandardProperty& titel = maintenance::kStandardProperties[2];
+        other.item(QString::fromUtf16(titel.set)).item(titel.position).setValue(title);
+        other.save();
+        other.close();
+        EXPECT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()), 0);
+        return readAll(path);
+    }
     // Every document's file and row hold the same round.
     void expectFilesMatchRows()
     {
@@ -395,12 +415,12 @@ protected:
     QString protocol;  // the event protocol of the last start
 
     // Starts the driver's property batch over every document in mode and waits until
-    // every file is saved and the batch is about to commit.
-    void startBatch(QProcess& driver, const char* mode)
+    // every file is saved and the batch is about to commit (it says line then).
+    void startBatch(QProcess& driver, const char* mode, const QByteArray& line = "commit\n")
     {
         driver.start(KELVANA_SUDDEN_DEATH_DRIVER, {QStringLiteral("batch"), root(), QString::fromLatin1(mode)});
         ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
-        while (!driver.canReadLine() || driver.readLine() != "commit\n")
+        while (!driver.canReadLine() || driver.readLine() != line)
             ASSERT_TRUE(driver.waitForReadyRead(120000)) << driver.readAllStandardError().toStdString();
     }
     // The temporary files that writes left beside the documents.
@@ -481,6 +501,93 @@ TEST_F(KilledPropertyBatchTest, APutBackCutShortByAFailingWriteOrItsEndIsFinishe
         expectDocumentsWhole();
         EXPECT_FALSE(startQuandor().restored.isEmpty());
         expectDocumentsWhole();
+        expectFilesMatchRows();
+        EXPECT_TRUE(leftovers().isEmpty()) << qPrintable(leftovers().join(' '));
+        EXPECT_TRUE(QDir(journals()).isEmpty());
+    }
+}
+
+// A document's name may hold any byte a file system takes, a line break among them: a
+// batch over such names killed after its placement while its commit waits, and one whose
+// commit fails, put every file back.
+TEST_F(KilledPropertyBatchTest, EveryFileOfABatchIsPutBackWhateverItsNameHolds)
+{
+    const QString samples = suddendeath::samplesFolder(root());
+    // Drawings, which no other document links; the first sorts before every other name.
+    for (const auto& [from, to] : {std::pair{"Deckel.dft", "A\nDeckel%0A.dft"},
+                                   std::pair{"Getriebe.dft", "Getriebe\tZeile\n2.dft"}})
+        ASSERT_TRUE(QFile::rename(samples + '/' + from, samples + '/' + QString::fromUtf8(to)));
+    {
+        suddendeath::QuandorRuns runs(root());
+        runs.forgetImport();
+        runs.importAll();
+        ASSERT_TRUE(runs.problems.isEmpty()) << runs.problems.join('\n').toStdString();
+    }
+    const QStringList documents = suddendeath::documentsOf(root());
+    for (const char* mode : {"wait", "fail"}) {
+        SCOPED_TRACE(mode);
+        holdReadLock();
+        QProcess driver;
+        startBatch(driver, mode);
+        for (const QString& path : documents)
+            EXPECT_EQ(roundOfFile(path), 1000) << "not placed before the commit: " << qPrintable(path);
+        if (qstrcmp(mode, "wait") == 0) {
+            driver.kill();
+            ASSERT_TRUE(driver.waitForFinished(120000));
+        } else {
+            driver.write("go\n");
+            ASSERT_TRUE(driver.waitForFinished(120000));
+            EXPECT_EQ(driver.exitCode(), 4) << "the commit went through";
+        }
+        reading.reset();
+        const filejournal::BatchJournal::Recovery recovery = startQuandor();
+        EXPECT_EQ(recovery.restored.size(), qstrcmp(mode, "wait") == 0 ? documents.size() : 0);
+        EXPECT_TRUE(recovery.unreachable.isEmpty()) << qPrintable(recovery.unreachable.join(' '));
+        EXPECT_TRUE(recovery.unreadJournals.isEmpty());
+        for (const QString& path : documents)
+            EXPECT_EQ(roundOfFile(path), -1) << "not put back: " << qPrintable(path);
+        expectFilesMatchRows();
+        EXPECT_TRUE(QDir(journals()).isEmpty());
+    }
+}
+
+// Kill points while a batch's files are staged and none is placed yet, another program
+// saving one of them by rename meanwhile: killed there, the next start leaves that save
+// and every other file as it was; going on, the placement refuses the name the other
+// program took, and the batch puts back the files it placed and names the other's save.
+TEST_F(KilledPropertyBatchTest, AnotherProgramsSaveByRenameWhileTheFilesAreStagedIsKept)
+{
+    const QStringList documents = suddendeath::documentsOf(root());
+    // A file in the middle: the placement reaches it after placing others.
+    const QString changed = documents[documents.size() / 2];
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed while staged" : "placing after the other's save");
+        std::map<QString, QByteArray> before;
+        for (const QString& path : documents)
+            before[path] = readAll(path);
+        QProcess driver;
+        startBatch(driver, "staged", "staged\n");
+        EXPECT_FALSE(leftovers().isEmpty()) << "nothing staged";
+        for (const QString& path : documents)
+            EXPECT_EQ(readAll(path), before[path]) << "placed while staged: " << qPrintable(path);
+        const QByteArray othersSave =
+            saveByRenameAsAnotherProgram(changed, killed ? QStringLiteral("Fremd 1") : QStringLiteral("Fremd 2"));
+        if (killed) {
+            driver.kill();
+            ASSERT_TRUE(driver.waitForFinished(120000));
+            ui.expectBoxContaining(QStringLiteral("Zurücksetzen nach Abbruch"), changed);
+            EXPECT_EQ(startQuandor().changedSince, QStringList{changed});
+        } else {
+            driver.write("go\n");
+            ASSERT_TRUE(driver.waitForFinished(120000));
+            EXPECT_EQ(driver.exitCode(), 4) << "the batch committed over another program's save";
+            const QString written = QString::fromLatin1(
+                readAll(suddendeath::localFolder(root()) + "/" + dbimport::kEventProtocolFileName));
+            EXPECT_TRUE(written.contains("anderweitig gespeichert:\r\n" + changed)) << qPrintable(written);
+        }
+        EXPECT_EQ(readAll(changed), othersSave) << "another program's save was replaced";
+        for (const QString& path : documents)
+            EXPECT_EQ(roundOfFile(path), -1) << qPrintable(path);
         expectFilesMatchRows();
         EXPECT_TRUE(leftovers().isEmpty()) << qPrintable(leftovers().join(' '));
         EXPECT_TRUE(QDir(journals()).isEmpty());

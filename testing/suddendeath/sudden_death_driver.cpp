@@ -7,7 +7,8 @@
 // "commit" once every file is saved: "wait" then waits for its commit as long as it
 // takes, "fail" gives up soon, "fail-limited" and "killed-limited" give up soon with a
 // file size limit that the put-back of the files exceeds (the write failing, or the
-// process ended by the kernel's signal). "single" with a run and a document changes that
+// process ended by the kernel's signal); "staged" prints "staged" once every file's new
+// bytes are staged, before any is placed, and goes on at the test's word. "single" with a run and a document changes that
 // document by itself through the run (QuandorRuns::changeOneDocument): the assembly
 // "Lager_BG.asm" for "links", the part "Passfeder.par" for the others.
 
@@ -23,8 +24,9 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <memory>
 #include <exception>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -55,8 +57,21 @@ constexpr rlim_t kWriteLimit = 1024;
 {
     suddendeath::QuandorRuns runs(root);
     announceReady();
+    // Holds the run until the test's word on stdin.
+    const auto awaitWord = [] {
+        char word[8];
+        if (!std::fgets(word, sizeof word, stdin))
+            std::_Exit(kOperationFailed);
+    };
+    std::function<void()> whileStaged;
+    if (mode == QLatin1String("staged"))
+        whileStaged = [&awaitWord] {
+            std::puts("staged");
+            std::fflush(stdout);
+            awaitWord();
+        };
     try {
-        runs.changePropertiesInOneBatch(1000, mode == QLatin1String("wait") ? 600000 : 100, [&mode] {
+        runs.changePropertiesInOneBatch(1000, mode == QLatin1String("fail") || mode.endsWith(QLatin1String("-limited")) ? 100 : 600000, [&mode, &awaitWord] {
             if (mode.endsWith(QLatin1String("-limited"))) {
                 if (mode.startsWith(QLatin1String("fail")))
                     std::signal(SIGXFSZ, SIG_IGN);
@@ -66,12 +81,9 @@ constexpr rlim_t kWriteLimit = 1024;
             std::puts("commit");
             std::fflush(stdout);
             // A mode that gives up holds its commit's wait until the test's word.
-            if (mode != QLatin1String("wait")) {
-                char word[8];
-                if (!std::fgets(word, sizeof word, stdin))
-                    std::_Exit(kOperationFailed);
-            }
-        });
+            if (mode != QLatin1String("wait") && mode != QLatin1String("staged"))
+                awaitWord();
+        }, whileStaged);
     } catch (const std::exception& caught) {
         fail(runs.problems.join(u'\n') + u'\n' + QString::fromLocal8Bit(caught.what()));
     }
