@@ -1,0 +1,46 @@
+#pragma once
+// Internal to platform/db: the turn that the writers of one database file take, one at a
+// time, before they ask for its write lock. SQLite's lock has no queue: a waiting writer
+// only gets it when one of its polls falls into the short gap between two transactions of
+// another, so a process that commits short transactions back to back can keep it from
+// the lock for good. A writer holds the turn from before its first attempt until it holds
+// the lock (or gives up); the other process, about to begin its next transaction, finds
+// the turn taken and waits for it, so the writer that waited goes next.
+//
+// The turn is a lock (flock) on a small file beside the database, its name with "-turn",
+// created at the first write and left for the next writers; the kernel lets go of it
+// when its holder closes the database or ends in any way. A database whose turn file
+// cannot be opened is written without turns: SQLite's lock still keeps the writes apart.
+
+#include <QString>
+
+namespace db {
+
+class WriteTurn {
+public:
+    // The turn of the database at databasePath; nothing is opened yet.
+    explicit WriteTurn(const QString& databasePath);
+    ~WriteTurn();
+    WriteTurn(const WriteTurn&) = delete;
+    WriteTurn& operator=(const WriteTurn&) = delete;
+
+    // Takes the turn when no other writer holds it, without waiting; true when it is held
+    // now (or there is no turn file to take it on).
+    bool tryTake();
+    // Lets go of the turn when it is held; never throws.
+    void release() noexcept;
+    // Whether another writer holds the turn: while this connection holds the write lock,
+    // that writer waits for it.
+    bool anotherWaits();
+
+private:
+    // Opens (or creates) the turn file once; false when there is none to use.
+    bool open();
+
+    QString path_;
+    int fd_ = -1;
+    bool tried_ = false;
+    bool held_ = false;
+};
+
+}  // namespace db
