@@ -8,10 +8,12 @@
 // the turn taken and waits for it, so the writer that waited goes next.
 //
 // The turn is a lock (flock) on a small file beside the database, its name with "-turn",
-// created at the first write and left for the next writers; the kernel lets go of it
-// when its holder closes the database or ends in any way. A database whose turn file
-// cannot be opened is written without turns: SQLite's lock still keeps the writes apart.
+// created at the first write and removed when the database closes and no other writer
+// holds it; the kernel lets go of it when its holder closes the database or ends in any
+// way. A database whose turn file cannot be opened is written without turns: SQLite's
+// lock still keeps the writes apart.
 
+#include <QByteArray>
 #include <QString>
 
 namespace db {
@@ -20,6 +22,7 @@ class WriteTurn {
 public:
     // The turn of the database at databasePath; nothing is opened yet.
     explicit WriteTurn(const QString& databasePath);
+    // Lets go of the turn; removes the turn file when no other writer holds the turn.
     ~WriteTurn();
     WriteTurn(const WriteTurn&) = delete;
     WriteTurn& operator=(const WriteTurn&) = delete;
@@ -36,8 +39,10 @@ public:
 private:
     // Opens (or creates) the turn file once; false when there is none to use.
     bool open();
+    // Closes the turn file; the turns go without it.
+    void forget() noexcept;
 
-    QString path_;
+    QByteArray path_;
     int fd_ = -1;
     bool tried_ = false;
     bool held_ = false;
