@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,14 +11,40 @@ namespace db {
 
 namespace write_turn {
 
-// flock, tried again when a signal cut it short.
-int lockFile(int fd, int operation)
+// The bytes of the turn file that the locks stand on.
+constexpr off_t kTurnByte = 0;
+constexpr off_t kWaitersByte = 1;
+
+// How many naps a writer that finds others waiting lets them go first before it competes
+// for the turn itself: enough for a waiter the machine keeps from running for a while, few
+// enough that a writer never stays behind a stream of waiters for long.
+constexpr int kMostNapsBehindWaiters = 100;
+
+// An open-file-description lock (of this opening, not of the process) on length bytes at
+// start: type F_WRLCK, F_RDLCK or F_UNLCK, without waiting; tried again when a signal cut it short.
+int lockBytes(int fd, short type, off_t start, off_t length)
 {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
     int result = 0;
     do
-        result = ::flock(fd, operation);
+        result = ::fcntl(fd, F_OFD_SETLK, &lock);
     while (result != 0 && errno == EINTR);
     return result;
+}
+
+// Whether another opening holds a lock on any of length bytes at start.
+bool othersLock(int fd, off_t start, off_t length)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    return ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 // Whether path names the file open at fd.
@@ -33,22 +58,25 @@ bool names(const QByteArray& path, int fd)
 
 }  // namespace write_turn
 
-using write_turn::lockFile;
-using write_turn::names;
+using namespace write_turn;
 
-WriteTurn::WriteTurn(const QString& databasePath) : path_(QFile::encodeName(databasePath + QStringLiteral("-turn"))) {}
+WriteTurn::WriteTurn(const QString& databasePath)
+    : databasePath_(QFile::encodeName(databasePath)), path_(databasePath_ + "-turn")
+{
+}
 
 WriteTurn::~WriteTurn()
 {
     if (fd_ < 0)
         return;
     // Nothing stays beside a closed database: the file goes unless another writer holds
-    // the turn (and the next write makes it anew). One that opened it just before takes
-    // the turn on a file that no name leads to any more, sees that and opens the new one.
-    if (held_ || lockFile(fd_, LOCK_EX | LOCK_NB) == 0)
-        if (names(path_, fd_))
-            ::unlink(path_.constData());
-    // Closing the file lets go of the turn.
+    // the turn or waits for it (and the next write makes it anew). One that opened it just
+    // before takes the turn on a file that no name leads to any more, sees that and opens
+    // the new one.
+    release();
+    if (lockBytes(fd_, F_WRLCK, kTurnByte, 2) == 0 && names(path_, fd_))
+        ::unlink(path_.constData());
+    // Closing the file lets go of its locks.
     ::close(fd_);
 }
 
@@ -57,9 +85,14 @@ bool WriteTurn::open()
     if (tried_)
         return fd_ >= 0;
     tried_ = true;
-    // Only read: a lock needs no more, so a user who may not change the file a first
-    // writer made takes turns too. No link is followed, no fifo waited on, nothing written.
-    fd_ = ::open(path_.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // No link is followed, no fifo waited on, nothing written. A new file gets the
+    // database's permissions, so that whoever may write the database may take turns.
+    fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat database {};
+    if (fd_ >= 0 && ::stat(databasePath_.constData(), &database) == 0)
+        ::fchmod(fd_, database.st_mode & 0666);
+    if (fd_ < 0 && errno == EEXIST)
+        fd_ = ::open(path_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
     if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)))
         forget();
@@ -70,6 +103,8 @@ void WriteTurn::forget() noexcept
 {
     ::close(fd_);
     fd_ = -1;
+    held_ = false;
+    announced_ = false;
 }
 
 bool WriteTurn::tryTake()
@@ -79,12 +114,20 @@ bool WriteTurn::tryTake()
     for (int round = 0; round < 4; ++round) {
         if (held_ || !open())
             return true;
-        if (lockFile(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK)
-                return false;
-            // A file system without locks: the writes go without turns.
-            forget();
-            return true;
+        // Those who already wait go first, even when the machine keeps them from running.
+        if (!announced_ && napsBehindWaiters_ < kMostNapsBehindWaiters && othersLock(fd_, kWaitersByte, 1)) {
+            ++napsBehindWaiters_;
+            return false;
+        }
+        if (lockBytes(fd_, F_WRLCK, kTurnByte, 1) != 0) {
+            if (errno != EAGAIN && errno != EACCES) {
+                // A file system without these locks: the writes go without turns.
+                forget();
+                return true;
+            }
+            if (!announced_)
+                announced_ = lockBytes(fd_, F_RDLCK, kWaitersByte, 1) == 0;
+            return false;
         }
         if (names(path_, fd_)) {
             held_ = true;
@@ -98,21 +141,17 @@ bool WriteTurn::tryTake()
 
 void WriteTurn::release() noexcept
 {
-    if (!held_)
+    napsBehindWaiters_ = 0;
+    if (fd_ < 0 || (!held_ && !announced_))
         return;
+    lockBytes(fd_, F_UNLCK, kTurnByte, 2);
     held_ = false;
-    lockFile(fd_, LOCK_UN);
+    announced_ = false;
 }
 
 bool WriteTurn::anotherWaits()
 {
-    if (held_ || !open())
-        return false;
-    if (lockFile(fd_, LOCK_EX | LOCK_NB) == 0) {
-        lockFile(fd_, LOCK_UN);
-        return false;
-    }
-    return errno == EWOULDBLOCK;
+    return open() && othersLock(fd_, kTurnByte, 2);
 }
 
 }  // namespace db

@@ -5,13 +5,17 @@
 // another, so a process that commits short transactions back to back can keep it from
 // the lock for good. A writer holds the turn from before its first attempt until it holds
 // the lock (or gives up); the other process, about to begin its next transaction, finds
-// the turn taken and waits for it, so the writer that waited goes next.
+// the turn taken and waits for it, so the writer that waited goes next. A writer that
+// found the turn taken says so while it waits, and one about to begin lets such waiters
+// go first, so that a waiter the machine keeps from running a while loses its place
+// neither.
 //
-// The turn is a lock (flock) on a small file beside the database, its name with "-turn",
-// created at the first write and removed when the database closes and no other writer
-// holds it; the kernel lets go of it when its holder closes the database or ends in any
-// way. A database whose turn file cannot be opened is written without turns: SQLite's
-// lock still keeps the writes apart.
+// The turn and the waiters' mark are locks of the opening (open file description locks)
+// on two bytes of a small file beside the database, its name with "-turn", created at
+// the first write and removed when the database closes and no other writer holds or
+// waits for the turn; the kernel lets go of them when their holder closes the database
+// or ends in any way. A database whose turn file cannot be opened is written without
+// turns: SQLite's lock still keeps the writes apart.
 
 #include <QByteArray>
 #include <QString>
@@ -27,13 +31,14 @@ public:
     WriteTurn(const WriteTurn&) = delete;
     WriteTurn& operator=(const WriteTurn&) = delete;
 
-    // Takes the turn when no other writer holds it, without waiting; true when it is held
-    // now (or there is no turn file to take it on).
+    // Takes the turn when no other writer holds it or waits for it, without waiting; true
+    // when it is held now (or there is no turn file to take it on). Called again after
+    // each nap of a wait, until it is true.
     bool tryTake();
-    // Lets go of the turn when it is held; never throws.
+    // Lets go of the turn and of the mark of waiting when held; never throws.
     void release() noexcept;
-    // Whether another writer holds the turn: while this connection holds the write lock,
-    // that writer waits for it.
+    // Whether another writer holds the turn or waits for it: while this connection holds
+    // the write lock, that writer waits for it.
     bool anotherWaits();
 
 private:
@@ -42,10 +47,13 @@ private:
     // Closes the turn file; the turns go without it.
     void forget() noexcept;
 
+    QByteArray databasePath_;
     QByteArray path_;
     int fd_ = -1;
     bool tried_ = false;
     bool held_ = false;
+    bool announced_ = false;     // the mark of waiting is held
+    int napsBehindWaiters_ = 0;  // naps of this wait spent letting other waiters go first
 };
 
 }  // namespace db
