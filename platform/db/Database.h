@@ -1,8 +1,8 @@
 #pragma once
 // Internal to platform/db: one open SQLite database file with the layer's settings
-// (rollback journal, busy timeout), the case-blind collation NOCASE_DE, the Like
-// function, the date rule of every write, the catalogue cache, nested transactions and
-// the translation of SQLite's failures into db::Error.
+// (rollback journal, busy timeout, writers in turn), the case-blind collation NOCASE_DE,
+// the Like function, the date rule of every write, the catalogue cache, nested
+// transactions and the translation of SQLite's failures into db::Error.
 
 #include "platform/db/ColumnInfo.h"
 #include "platform/db/Error.h"
@@ -127,7 +127,7 @@ public:
         Database& database_;
     };
     // Whether a writer of another connection waits for the write lock that this
-    // connection holds (it holds the turn).
+    // connection holds (it holds or waits for the turn).
     bool writerWaits();
 
 private:
