@@ -58,7 +58,12 @@ bool names(const QByteArray& path, int fd)
 
 }  // namespace write_turn
 
-using namespace write_turn;
+using write_turn::kMostNapsBehindWaiters;
+using write_turn::kTurnByte;
+using write_turn::kWaitersByte;
+using write_turn::lockBytes;
+using write_turn::names;
+using write_turn::othersLock;
 
 WriteTurn::WriteTurn(const QString& databasePath)
     : databasePath_(QFile::encodeName(databasePath)), path_(databasePath_ + "-turn")

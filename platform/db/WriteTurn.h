@@ -26,7 +26,7 @@ class WriteTurn {
 public:
     // The turn of the database at databasePath; nothing is opened yet.
     explicit WriteTurn(const QString& databasePath);
-    // Lets go of the turn; removes the turn file when no other writer holds the turn.
+    // Lets go of the turn; removes the turn file when no other writer holds or waits for it.
     ~WriteTurn();
     WriteTurn(const WriteTurn&) = delete;
     WriteTurn& operator=(const WriteTurn&) = delete;
