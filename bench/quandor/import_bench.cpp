@@ -4,9 +4,11 @@
 // a raw baseline on the same files: their property sets read through the
 // file-properties object plus a bare insert of the same rows in one transaction. Warm
 // cache: the documents are written and imported once before timing. Prints files per
-// second of both and their ratio at the end.
+// second of both and their ratio at the end, and how long another user's writes waited
+// during imports of the same documents.
 
 #include "bench/RateReporter.h"
+#include "bench/quandor/OtherUserWrites.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/SampleDocuments.h"
@@ -33,6 +35,8 @@
 namespace {
 
 constexpr int kDocumentCount = 1000;
+// The imports during which another user writes.
+constexpr int kImportsBesideOtherUser = 5;
 
 QTemporaryDir& scratch()
 {
@@ -94,6 +98,9 @@ public:
             entered += count;
         return entered;
     }
+
+    // The database of the last prepare().
+    QString databasePath() const { return state_.DbConnection.path(); }
 
     // The rows the last import wrote, table by table.
     std::vector<TableRows> writtenRows() const
@@ -176,10 +183,29 @@ void ReadPropertiesAndInsertRows(benchmark::State& state)
 }
 BENCHMARK(ReadPropertiesAndInsertRows)->Unit(benchmark::kMillisecond);
 
+// The times of another user's writes during imports of the documents into fresh databases.
+QString otherUserWaits()
+{
+    std::vector<double> times;
+    for (int run = 0; run < kImportsBesideOtherUser; ++run) {
+        bench().prepare();
+        benchsupport::OtherUserWrites other(bench().databasePath());
+        if (!other.started())
+            return QStringLiteral("the other user's writer did not start");
+        if (bench().importAll() != kDocumentCount)
+            return QStringLiteral("not every document was entered");
+        const std::vector<double> runTimes = other.stop();
+        times.insert(times.end(), runTimes.begin(), runTimes.end());
+    }
+    return benchsupport::describeWaits(times);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], benchsupport::kOtherUserArgument) == 0)
+        return benchsupport::runOtherUser(QString::fromLocal8Bit(argv[2]));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     runtime::Clock::readZoneOnce();  // as the programs start
     QApplication app(argc, argv);
@@ -193,6 +219,7 @@ int main(int argc, char** argv)
     if (const RateComparison c = reporter.compare("ImportRun", "ReadPropertiesAndInsertRows"); c.ratio > 0)
         std::printf("import: %.0f files/s, raw baseline: %.0f files/s, the import takes %.2f times as long\n", c.rate,
                     c.baselineRate, c.ratio);
+    std::printf("another user's write during the import: %s\n", qPrintable(otherUserWaits()));
     benchmark::Shutdown();
     return 0;
 }

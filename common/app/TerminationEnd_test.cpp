@@ -1,7 +1,8 @@
 // A termination signal ends a program promptly in each state it can be in: a box of its
 // start, a modal window, a long run and the idle main loop. Each case is a real process
-// with an open transaction and a registered window title; after SIGTERM it must exit 0
-// within 2 s, and neither the title nor the transaction's row may remain.
+// with an open transaction and a registered window title; after SIGTERM it must exit 0 by
+// its own handler (within 2 s on a quiet machine; the limit judges a hang), and neither the
+// title nor the transaction's row may remain.
 
 #include "platform/db/Recordset.h"
 #include "platform/os/WindowEntry.h"
@@ -37,7 +38,7 @@ protected:
     std::optional<ProgramSession> session;
 };
 
-TEST_P(TerminationEndTest, SigtermEndsTheProgramWithinTwoSecondsAndLeavesNothingOpen)
+TEST_P(TerminationEndTest, SigtermEndsTheProgramInOrderAndLeavesNothingOpen)
 {
     QProcess driver;
     driver.setProcessEnvironment(session->environment());

@@ -202,6 +202,11 @@ bool Connection::inTransaction() const
     return database().inTransaction();
 }
 
+bool Connection::writerWaits() const
+{
+    return database().writerWaits();
+}
+
 void Connection::rollbackOpenTransaction() const
 {
     if (database_)

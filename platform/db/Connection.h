@@ -96,6 +96,9 @@ public:
 
     // True while a transaction is open on this database.
     bool inTransaction() const;
+    // True when a writer of another connection (another user) waits for the write lock
+    // that this connection's open transaction holds.
+    bool writerWaits() const;
     // Rolls back the open transaction, savepoints included, when there is one: for a
     // program that ends at once in the middle of a write. The guards still open then
     // roll back nothing. Nothing happens without an open database.

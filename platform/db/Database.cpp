@@ -31,19 +31,25 @@ int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
                            QByteArrayView(static_cast<const char*>(b), lengthB));
 }
 
-// Waits for another connection's lock in short naps of 1 to 3 ms, so that a waiting
-// writer finds the lock free in the short gap between another process's transactions
-// (growing naps, as SQLite's own timeout takes, let a busy writer starve it). Gives up
-// when the naps add up to the busy timeout.
-int waitForLock(void* lockWait, int attempt)
+// One nap of a wait for another connection's lock or write turn, attempt counting the
+// naps taken so far: short naps of 1 to 3 ms, so that a waiting writer finds the lock free
+// soon after the other lets go (growing naps, as SQLite's own timeout takes, would let a
+// busy writer starve it). False, without a nap, when the naps add up to the busy timeout.
+bool napForLock(const Database::LockWait& wait, int attempt)
 {
-    const auto& wait = *static_cast<const Database::LockWait*>(lockWait);
     if (2 * attempt >= wait.timeoutMs)
-        return 0;
+        return false;
     if (wait.whileWaiting)
         wait.whileWaiting();
     sqlite3_sleep(1 + attempt % 3);
-    return 1;
+    return true;
+}
+
+// SQLite's wait for another connection's lock, after the naps taken for the write turn.
+int waitForLock(void* lockWait, int attempt)
+{
+    const auto& wait = *static_cast<const Database::LockWait*>(lockWait);
+    return napForLock(wait, wait.turnNaps + attempt) ? 1 : 0;
 }
 
 QString valueText(sqlite3_value* value)
@@ -240,7 +246,7 @@ QString keptSavepointStatement(bool release, int depth)
 }  // namespace
 
 Database::Database(const QString& path, Mode mode, int busyTimeoutMs, bool standsForAnotherWorkstation)
-    : lockWait{busyTimeoutMs, {}}, path_(path), countsHolds_(!standsForAnotherWorkstation)
+    : lockWait{busyTimeoutMs, {}}, path_(path), turn_(path), countsHolds_(!standsForAnotherWorkstation)
 {
     const QFileInfo info(path);
     if (mode == Mode::OpenExisting && !info.exists())
@@ -423,9 +429,36 @@ void Database::runKept(const QString& sql)
     statement.reset();
 }
 
+Database::TurnHeld::TurnHeld(Database& database) : database_(database)
+{
+    LockWait& wait = database_.lockWait;
+    wait.turnNaps = 0;
+    while (!database_.turn_.tryTake()) {
+        if (!napForLock(wait, wait.turnNaps))
+            throw translate(SQLITE_BUSY, {});
+        ++wait.turnNaps;
+    }
+}
+
+Database::TurnHeld::~TurnHeld()
+{
+    database_.turn_.release();
+    database_.lockWait.turnNaps = 0;
+}
+
+bool Database::writerWaits()
+{
+    return turn_.anotherWaits();
+}
+
 void Database::begin()
 {
-    runKept(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : keptSavepointStatement(false, depth_));
+    if (depth_ == 0) {
+        const TurnHeld turn(*this);
+        runKept(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        runKept(keptSavepointStatement(false, depth_));
+    }
     ++depth_;
     noteHold();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Internal to platform/db: one open SQLite database file with the layer's settings
-// (rollback journal, busy timeout), the case-blind collation NOCASE_DE, the Like
-// function, the date rule of every write, the catalogue cache, nested transactions and
-// the translation of SQLite's failures into db::Error.
+// (rollback journal, busy timeout, writers in turn), the case-blind collation NOCASE_DE,
+// the Like function, the date rule of every write, the catalogue cache, nested
+// transactions and the translation of SQLite's failures into db::Error.
 
 #include "platform/db/ColumnInfo.h"
 #include "platform/db/Error.h"
+#include "platform/db/WriteTurn.h"
 
 #include <QList>
 #include <QString>
@@ -104,12 +105,30 @@ public:
     QStringList statementLog;
     bool statementLogOn = false;
     // How a statement waits for another connection's lock: up to timeoutMs, calling
-    // whileWaiting (when set) before each nap.
+    // whileWaiting (when set) before each nap; turnNaps are the naps that the write now
+    // asking for the lock took for its turn, counted into the same timeout.
     struct LockWait {
         int timeoutMs;
         std::function<void()> whileWaiting;
+        int turnNaps = 0;
     };
     LockWait lockWait;
+    // The write turn (see WriteTurn.h), held while it lives: taken before the write that
+    // asks for the write lock next, waiting as for the lock (failing as locked when that
+    // wait runs out).
+    class TurnHeld {
+    public:
+        explicit TurnHeld(Database& database);
+        ~TurnHeld();
+        TurnHeld(const TurnHeld&) = delete;
+        TurnHeld& operator=(const TurnHeld&) = delete;
+
+    private:
+        Database& database_;
+    };
+    // Whether a writer of another connection waits for the write lock that this
+    // connection holds (it holds or waits for the turn).
+    bool writerWaits();
 
 private:
     struct Table {
@@ -120,6 +139,7 @@ private:
     void configure();
 
     QString path_;
+    WriteTurn turn_;
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
     int depth_ = 0;

@@ -4,6 +4,15 @@
 
 namespace db {
 
+namespace group_commit {
+
+// How often an open batch asks whether another user's write waits for it: rarely enough
+// that the question costs nothing beside the items, often enough that the other waits
+// little longer than an item and the commit.
+constexpr std::chrono::milliseconds kLookInterval{10};
+
+}  // namespace group_commit
+
 GroupCommit::GroupCommit(const Connection& connection, int maxItems, std::chrono::milliseconds maxAge)
     : connection_(connection), maxItems_(maxItems), maxAge_(maxAge)
 {
@@ -13,10 +22,12 @@ void GroupCommit::beginItem()
 {
     if (batch_) {
         checkBatchAlive();
+        itemBegun_ = Clock::now();
         return;
     }
     batch_.emplace(connection_);
-    begun_ = std::chrono::steady_clock::now();
+    // The age counts from the moment the batch holds the write lock.
+    begun_ = itemBegun_ = lastLook_ = Clock::now();
     items_ = 0;
 }
 
@@ -25,12 +36,25 @@ bool GroupCommit::itemDone(const std::function<void()>& beforeCommit)
     if (!batch_)
         return false;
     ++items_;
-    if (items_ < maxItems_ && std::chrono::steady_clock::now() - begun_ < maxAge_)
+    const Clock::time_point now = Clock::now();
+    lastItem_ = now - itemBegun_;
+    if (!due(now))
         return false;
     if (beforeCommit)
         beforeCommit();
     commit();
+    lastCommit_ = Clock::now() - now;
     return true;
+}
+
+bool GroupCommit::due(Clock::time_point now)
+{
+    if (items_ >= maxItems_ || now - begun_ + lastItem_ + lastCommit_ >= maxAge_)
+        return true;
+    if (now - lastLook_ < group_commit::kLookInterval)
+        return false;
+    lastLook_ = now;
+    return connection_.writerWaits();
 }
 
 void GroupCommit::commit()
@@ -38,6 +62,7 @@ void GroupCommit::commit()
     if (!batch_)
         return;
     checkBatchAlive();
+    const Clock::time_point started = Clock::now();
     try {
         batch_->commit();
     } catch (...) {
@@ -45,6 +70,7 @@ void GroupCommit::commit()
         throw;
     }
     batch_.reset();
+    lastCommit_ = Clock::now() - started;
 }
 
 void GroupCommit::rollback()

@@ -3,6 +3,10 @@
 #include "platform/db/Error.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <atomic>
+#include <limits>
+#include <thread>
+
 using GroupCommitTest = DatabaseTest;
 using namespace std::chrono_literals;
 
@@ -83,4 +87,42 @@ TEST_F(GroupCommitTest, ABatchTheDatabaseRolledBackIsReportedAsLost)
     connection.rollbackOpenTransaction();
     EXPECT_THROW(batch.commit(), db::Error);
     EXPECT_TRUE(seenByOthers(databasePath()).isEmpty());
+}
+
+// Another user's write that waits for an open batch is let in at the batch's next item
+// end, whatever the batch's size and age would allow.
+TEST_F(GroupCommitTest, ABatchCommitsAtItsNextItemEndWhenAnotherUsersWriteWaits)
+{
+    db::GroupCommit batch(connection, std::numeric_limits<int>::max(), 1h);
+    batch.beginItem();
+    writeItem(connection, "erste");
+    ASSERT_FALSE(batch.itemDone());
+    std::atomic<bool> waiting{false};
+    QString otherFailed;
+    std::thread other([this, &waiting, &otherFailed] {
+        try {
+            const db::Connection writer = db::Connection::open(
+                databasePath(), {.standsForAnotherWorkstation = true, .whileWaiting = [&waiting] { waiting = true; }});
+            db::Transaction write(writer);
+            writer.execute("INSERT INTO Ini (Feld1) VALUES ('anderer Benutzer')");
+            write.commit();
+        } catch (const db::Error& error) {
+            otherFailed = error.description();
+        }
+        waiting = true;
+    });
+    // Far more items than the batch writes while it looks whether someone waits.
+    constexpr int kHang = 2000000;
+    int items = 0;
+    bool committed = false;
+    while (!committed && items < kHang) {
+        batch.beginItem();
+        writeItem(connection, waiting ? "danach" : "davor");
+        committed = batch.itemDone() && waiting;
+        ++items;
+    }
+    other.join();
+    EXPECT_EQ(otherFailed, QString());
+    EXPECT_TRUE(committed) << "the batch did not commit for the waiting write within " << items << " items";
+    EXPECT_EQ(seenByOthers(databasePath()).last(), QStringLiteral("anderer Benutzer"));
 }

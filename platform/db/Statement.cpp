@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 namespace db {
@@ -169,6 +171,10 @@ QVariantList Statement::row() const
 
 bool Statement::step()
 {
+    // A write outside a transaction asks for the write lock at its first step: in turn.
+    std::optional<Database::TurnHeld> turn;
+    if (!sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_) && sqlite3_get_autocommit(database_.handle()))
+        turn.emplace(database_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

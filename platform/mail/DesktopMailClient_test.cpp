@@ -51,6 +51,12 @@ protected:
         return 0;
     }
 
+    // Lets a program that waits with kUntilReleased go on.
+    void release() { writeRootFile("released", {}); }
+
+    // A script's line that waits until the test calls release().
+    const QByteArray kUntilReleased = "while [ ! -e \"$(dirname \"$0\")/released\" ]; do sleep 0.05; done\n";
+
     QString lastDescription;
 };
 
@@ -81,9 +87,12 @@ TEST_F(DesktopMailClientTest, AProgramThatFailsIsARefusalWithItsMessage)
 
 TEST_F(DesktopMailClientTest, AProgramStillRunningAfterTheWaitHoldsTheComposeWindowAndCountsAsHandedOver)
 {
-    mail::DesktopMailClient client(script("mailer", "echo $$ > \"$(dirname \"$0\")/pid\"\nsleep 1\n"), 100ms);
+    // The program runs until the test lets it end, however long the wait took.
+    mail::DesktopMailClient client(
+        script("mailer", "echo $$ > \"$(dirname \"$0\")/pid\"\n" + kUntilReleased), 100ms);
     client.signOn();
     EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("S"), {}, {}}), 0);
+    release();
 
     // When the client ends, the object that held it goes (the sanitizer build reports it
     // as leaked otherwise). The process is reaped as it ends; its end is then delivered.
@@ -108,12 +117,13 @@ TEST_F(DesktopMailClientTest, TheCopiesStayWhileTheProgramStillRunsAndGoWhenItEn
 {
     const QByteArray got = rootPath("got").toUtf8();
     mail::DesktopMailClient client(
-        script("mailer", "while [ \"$1\" != --attach ]; do shift; done\nsleep 1\nprintf '%s' \"$2\" > '" + got
-                             + ".path'\ncat \"$2\" > '" + got + ".tmp'; mv '" + got + ".tmp' '" + got + "'\n"),
+        script("mailer", "while [ \"$1\" != --attach ]; do shift; done\n" + kUntilReleased + "printf '%s' \"$2\" > '"
+                             + got + ".path'\ncat \"$2\" > '" + got + ".tmp'; mv '" + got + ".tmp' '" + got + "'\n"),
         100ms);
     client.signOn();
     const QString drawing = writeRootFile("Welle.dft", "Zeichnung");
     EXPECT_EQ(composeError(client, {QStringLiteral("lind@example.com"), QStringLiteral("S"), {}, {{drawing, 9}}}), 0);
+    release();
 
     QDeadlineTimer deadline(60s);
     while (!QFileInfo::exists(QString::fromUtf8(got)) && !deadline.hasExpired())

@@ -27,7 +27,7 @@ protected:
     // A second process to register windows for; it ends when the test stops it.
     void startOtherProcess()
     {
-        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        other.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
         ASSERT_TRUE(other.waitForStarted());
     }
     void TearDown() override

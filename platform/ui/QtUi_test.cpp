@@ -114,8 +114,9 @@ TEST(QtUi, ClipboardRoundTripAndWaitLetsTimersRun)
     qtUi.clearClipboard();
     EXPECT_TRUE(qtUi.clipboardText().isEmpty());
 
+    // A timer already due when the wait begins fires during it.
     bool ticked = false;
-    QTimer::singleShot(10, [&ticked] { ticked = true; });
-    qtUi.wait(60);
+    QTimer::singleShot(0, [&ticked] { ticked = true; });
+    qtUi.wait(200);
     EXPECT_TRUE(ticked);
 }

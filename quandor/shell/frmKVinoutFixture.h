@@ -87,7 +87,7 @@ protected:
     // A second process that holds a main window of program.
     void otherProgramRuns(const QString& program)
     {
-        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        other.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
         ASSERT_TRUE(other.waitForStarted());
         registrations.push_back(std::make_unique<os::WindowRegistration>(
             program, program + QStringLiteral(" 38%"), other.processId()));

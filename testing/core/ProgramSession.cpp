@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <cstdio>
 
 ProgramSession::ProgramSession(const QString& root) : root_(root), previousRuntime_(qgetenv("XDG_RUNTIME_DIR"))
 {
@@ -47,5 +50,7 @@ QProcessEnvironment ProgramSession::environment() const
         return ::testing::AssertionFailure() << "ended with exit code " << process.exitCode()
                                              << (process.exitStatus() == QProcess::NormalExit ? "" : " by a crash")
                                              << ": " << process.readAllStandardError().toStdString();
+    std::printf("[ figure   ] %s %s ended %lld ms after SIGTERM\n", qPrintable(QFileInfo(process.program()).fileName()),
+                qPrintable(process.arguments().value(0)), sinceSignal.elapsed());
     return ::testing::AssertionSuccess() << "ended in " << sinceSignal.elapsed() << " ms";
 }

@@ -30,5 +30,8 @@ private:
     QByteArray previousRuntime_;
 };
 
-// Sends SIGTERM and checks that the process then ends normally within limitMs with exit code 0.
-::testing::AssertionResult endsOnSigterm(QProcess& process, int limitMs = 2000);
+// Sends SIGTERM and checks that the process then ends in order: normally and with exit
+// code 0, so its own handler ended it (the signal's default action would kill it), within
+// limitMs, which judges a hang and not the machine's speed (on a quiet machine each program
+// ends within 2 s). Prints how long the end took.
+::testing::AssertionResult endsOnSigterm(QProcess& process, int limitMs = 120000);

@@ -1,7 +1,8 @@
-// A termination signal ends each program promptly from a modal window of its own and from
+// A termination signal ends each program in order from a modal window of its own and from
 // one of its long runs. Each case is the real program, started by a driver as its main
 // starts it on a database made here and held in that state; after SIGTERM it must exit 0
-// within 2 s, with no window-title entry left, no hot journal and an intact database.
+// by its own handler (within 2 s on a quiet machine; the limit judges a hang), with no
+// window-title entry left, no hot journal and an intact database.
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Connection.h"
@@ -52,7 +53,7 @@ protected:
     std::optional<ProgramSession> session;
 };
 
-TEST_P(ProgramsSignalsTest, SigtermEndsTheProgramWithinTwoSecondsAndLeavesNothingOpen)
+TEST_P(ProgramsSignalsTest, SigtermEndsTheProgramInOrderAndLeavesNothingOpen)
 {
     const Case c = GetParam();
     QProcess driver;

@@ -90,7 +90,7 @@ TEST_P(ProgramsSmokeTest, StartsShowsItsTitleAndClosesCleanly)
 }
 
 // A database path file naming a file that is no database stops each program's start in a
-// box; SIGTERM ends it there within 2 s with exit code 0 and no window entry left.
+// box; SIGTERM ends it there by its own handler, with exit code 0 and no window entry left.
 TEST_P(ProgramsSmokeTest, SigtermEndsTheProgramInABoxOfItsStart)
 {
     const Program program = GetParam();
