@@ -103,8 +103,8 @@ namespace file_copy {
                 return CopyOutcome::Failed;
             at = hole;
         }
-        // The length, a hole at the end included.
-        if (::ftruncate(target, size) != 0)
+        // The length, where the source ends in a hole (the copied ranges reach it otherwise).
+        if (at < size && ::ftruncate(target, size) != 0)
             return CopyOutcome::Failed;
         struct stat after {};
         if (::fstat(source, &after) != 0)
