@@ -4,10 +4,12 @@
 #include "brenvik/output/PlotChoiceLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/SettingsRows.h"
+#include "common/output/DriverNames.h"
 #include "common/records/SortStrings.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/SuiteWriters.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
 
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace bomoutput {
 
@@ -59,22 +63,12 @@ void warnFindPrinter(BrenvikState& state, const QString& text)
 void findPrinterChosen(BrenvikState& state, frmReportBOM& window, const QString& chosen)
 {
     const QString& task = state.BomDrawingTask;
-    if (task == QStringLiteral("PDF")) {
-        if (state.PdfOfflineWriterName == QStringLiteral("Keine Angabe"))
-            warnFindPrinter(state, QStringLiteral("Der Name des PDFWriters fehlt!\r\n\r\nÜberprüfen Sie die Angaben in "
-                                                  "der Ini-Tabelle.\r\n'Keine Angabe' muss durch den Namen des "
-                                                  "PDFWriters ersetzt werden.\r\n\r\nAchtung:\r\nDer PDFWriter muss auf "
-                                                  "dem gleichen System wie 'Quandor' installiert sein."));
-        state.PdfDefaults.Printer = chosen;
-        window.LblPrinter[0]->setText(chosen);
-    } else if (task == QStringLiteral("TIFF")) {
-        if (state.TiffOfflineDriverName == QStringLiteral("Keine Angabe"))
-            warnFindPrinter(state, QStringLiteral("Der Name des TIFF-Druckertreibers fehlt!\r\n\r\nÜberprüfen Sie die "
-                                                  "Angaben in der Ini-Tabelle.\r\n'Keine Angabe' muss durch den Namen "
-                                                  "des TIFF-Druckertreibers ersetzt werden.\r\n\r\nAchtung:\r\nDer "
-                                                  "TIFF-Druckertreiber muss auf dem gleichen System wie 'Quandor' "
-                                                  "installiert sein."));
-        state.TiffDefaults.Printer = chosen;
+    if (task == QStringLiteral("PDF") || task == QStringLiteral("TIFF")) {
+        const bool pdf = task == QStringLiteral("PDF");
+        const output::Driver driver = pdf ? output::Driver::PdfWriter : output::Driver::TiffDriver;
+        if (output::driverNotNamed(pdf ? state.PdfOfflineWriterName : state.TiffOfflineDriverName))
+            warnFindPrinter(state, output::missingDriverText(driver, orders::Program::Brenvik));
+        (pdf ? state.PdfDefaults : state.TiffDefaults).Printer = chosen;
         window.LblPrinter[0]->setText(chosen);
     } else {
         if (!state.PrinterAssignmentComplete)
@@ -169,6 +163,20 @@ void FillPlotChoiceLists(BrenvikState& state, frmReportBOM& window)
         return;
     }
     window.FillingControls = false;
+}
+
+void OfferSuiteWriter(frmReportBOM& window, bool pdfOrder)
+{
+    // The entry added here is marked, so that an installed printer of the same name stays.
+    const QString mark = QStringLiteral("suite writer");
+    QComboBox& box = *window.CbPlotDaten[0];
+    const QString shown = box.currentText();
+    const int added = box.findData(mark);
+    if (pdfOrder && added < 0 && box.findText(print::pdfWriterName(), Qt::MatchFixedString) < 0)
+        box.insertItem(std::max(0, box.count() - 1), print::pdfWriterName(), mark);
+    else if (!pdfOrder && added >= 0)
+        box.removeItem(added);
+    box.setCurrentText(shown);
 }
 
 void CbPlotDatenChange(BrenvikState& state, frmReportBOM& window, int index)

@@ -15,6 +15,10 @@ void connectPlotData(BrenvikState& state, frmReportBOM& window);
 // top), scales, TIFF resolutions, ranks and the zip settings; a failure is told.
 void FillPlotChoiceLists(BrenvikState& state, frmReportBOM& window);
 
+// The printer box offers the suite's own PDF writer before the special entry while pdfOrder
+// holds, and no longer once it is false; the box keeps its text.
+void OfferSuiteWriter(frmReportBOM& window, bool pdfOrder);
+
 // A change of CbPlotDaten(index) with drawings: writes printer, copies (16-bit), paper or
 // scale (by its value) into the current row; a row without a drawing is refused; the
 // special printer entry also becomes the order kind's default printer.

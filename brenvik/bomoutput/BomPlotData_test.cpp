@@ -98,4 +98,58 @@ TEST_F(BomPlotDataTest, ThePlotDataOfTheSelectedRowAreShownAndEdited)
     window->CbPlotDaten[3]->setCurrentText(QStringLiteral("4,000"));
 }
 
+// The special printer entry of a PDF or TIFF order warns whenever no setting names the
+// writer or driver: an empty name as well as "Keine Angabe"; a named one stays silent. The
+// PDF order's printer list offers the suite's PDF writer, the plot order's does not.
+TEST_F(BomPlotDataTest, TheSpecialEntryOfAPdfOrTiffOrderWarnsWhenNoDriverIsNamed)
+{
+    state.LocalOrdersOn = false;
+    struct Case {
+        const char* task;
+        int entry;
+        const char* name;
+        bool warns;
+    };
+    const Case cases[] = {{"PDF", 3, "", true},          {"PDF", 3, "Keine Angabe", true},
+                          {"PDF", 3, "PDF-Writer", false}, {"TIFF", 4, "", true},
+                          {"TIFF", 4, "Keine Angabe", true}, {"TIFF", 4, "TIFF-Treiber", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 '%2'").arg(QLatin1String(c.task), QString::fromUtf8(c.name)).toStdString());
+        const bool pdf = c.entry == 3;
+        (pdf ? state.PdfOfflineWriterName : state.TiffOfflineDriverName) = QString::fromUtf8(c.name);
+        if (pdf && c.warns)
+            ui.expectBoxContaining(QStringLiteral("Standarddrucker eingetragen?"),
+                                   QStringLiteral("keine Angabe zum PDF-Writer!"), ui::Answer::Yes);
+        pick(true, c.entry);
+        ASSERT_EQ(state.BomDrawingTask, QLatin1String(c.task));
+        window->BomReportRows->setAbsolutePosition(3);
+        window->BomReportRows->setValueAndUpdate(window->BomReportRows->fieldIndex(QStringLiteral("Printer")),
+                                                 QStringLiteral("Laser"));
+        select(3);
+        window->CbPlotDaten[0]->setCurrentText(QStringLiteral("Laser"));  // the TIFF order's display leaves the box
+        if (c.warns)
+            ui.expectBox(QStringLiteral("Plotter/Drucker ermitteln"),
+                         pdf ? QStringLiteral("Der Name des PDFWriters fehlt!\r\n\r\nÜberprüfen Sie die Angaben in der "
+                                              "Ini-Tabelle.\r\n'Keine Angabe' muss durch den Namen des PDFWriters "
+                                              "ersetzt werden.\r\n\r\nAchtung:\r\nDer PDFWriter muss auf dem "
+                                              "gleichen System wie 'Quandor' installiert sein.")
+                             : QStringLiteral("Der Name des TIFF-Druckertreibers fehlt!\r\n\r\nÜberprüfen Sie die "
+                                              "Angaben in der Ini-Tabelle.\r\n'Keine Angabe' muss durch den Namen des "
+                                              "TIFF-Druckertreibers ersetzt werden.\r\n\r\nAchtung:\r\nDer "
+                                              "TIFF-Druckertreiber muss auf dem gleichen System wie 'Quandor' "
+                                              "installiert sein."));
+        window->CbPlotDaten[0]->setCurrentText(QStringLiteral("Plotter/Drucker ermitteln"));
+        EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+        EXPECT_EQ(rowText(3, "Printer"), QStringLiteral("Plotter/Drucker ermitteln"));
+        EXPECT_EQ((pdf ? state.PdfDefaults : state.TiffDefaults).Printer, QStringLiteral("Plotter/Drucker ermitteln"));
+        EXPECT_EQ(window->LblPrinter[0]->text(), QStringLiteral("Plotter/Drucker ermitteln"));
+    }
+
+    pick(true, 3);
+    EXPECT_EQ(entries(*window->CbPlotDaten[0]), (QStringList{"Laser", "Plotter A", "Kelvana PDF", "Plotter/Drucker ermitteln"}));
+    EXPECT_EQ(window->CbPlotDaten[0]->currentText(), QStringLiteral("Plotter/Drucker ermitteln"));
+    pick(true, 2);
+    EXPECT_EQ(entries(*window->CbPlotDaten[0]), (QStringList{"Laser", "Plotter A", "Plotter/Drucker ermitteln"}));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "brenvik/bomoutput/BomTextTable.h"
 #include "brenvik/orderfiles/BrenvikOrderContext.h"
 #include "common/orders/SendLists.h"
+#include "common/output/DriverNames.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/SettingsRows.h"
 #include "common/startup/Failure.h"
@@ -99,8 +100,7 @@ void checkPrinterAssignment(BrenvikState& state, frmReportBOM& window, const QSt
 
 void checkPdfWriter(BrenvikState& state, frmReportBOM& window)
 {
-    const QString& writer = state.PdfOfflineWriterName;
-    if (writer != QStringLiteral("Keine Angabe") && !writer.isEmpty())
+    if (!output::driverNotNamed(state.PdfOfflineWriterName))
         window.CbPlotDaten[0]->setCurrentText(kFindPrinter);
     else
         useDefaultPrinterOrRefuse(
@@ -152,6 +152,7 @@ void plotEntry(BrenvikState& state, frmReportBOM& window)
     window.FrmBOM[16]->hide();
     window.FrmBOM[22]->hide();
     window.LblKopfBOM[0]->setText(senderText(state));
+    OfferSuiteWriter(window, false);
     checkPrinterAssignment(state, window, QStringLiteral("Standarddrucker verwenden?"), *window.LblPrinter[0]);
     presetPlotData(window, PlotKind::Plot);
     window.SSTabOffline->setTabText(3, QStringLiteral("Plotdaten"));
@@ -176,6 +177,7 @@ void pdfEntry(BrenvikState& state, frmReportBOM& window)
 {
     askLocalOrderDirectory(state);
     window.FrmBOM[16]->hide();
+    OfferSuiteWriter(window, true);
     checkPdfWriter(state, window);
     presetPlotData(window, PlotKind::Pdf);
     window.OpFormatName[1]->setEnabled(true);
@@ -290,6 +292,7 @@ void plotDispatchEntry(BrenvikState& state, frmReportBOM& window)
     askLocalOrderDirectory(state);
     fillRecipients(state, window);
     window.FrmBOM[16]->hide();
+    OfferSuiteWriter(window, false);
     checkPrinterAssignment(state, window, QStringLiteral("Standarddrucker eingetragen?"), *window.LblPrinter[1]);
     presetPlotData(window, PlotKind::PlotDispatch);
     window.FrmBOM[22]->hide();

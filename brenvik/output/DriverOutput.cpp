@@ -5,6 +5,7 @@
 #include "brenvik/output/PrinterSwitch.h"
 #include "brenvik/output/TiffDriverRegistry.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/output/DriverNames.h"
 #include "common/output/RegistryWriters.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
@@ -127,7 +128,7 @@ private:
         QString printer = request_.printer;
         if (printer.toUpper() == kFindPrinter.toUpper()) {
             printer = tiff ? state_.TiffOfflineDriverName : state_.PdfOfflineWriterName;
-            if (printer.isEmpty())
+            if (driverNotNamed(printer))
                 refuse(state_, QStringLiteral("Plotter/Drucker ermitteln"),
                        QStringLiteral("Für 'Plotter/Drucker ermitteln' ist keine Angabe vorhanden!"));
         }

@@ -1,6 +1,7 @@
 #include "brenvik/output/PlotChoiceLists.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "common/output/DriverNames.h"
 #include "common/records/SortStrings.h"
 #include "common/startup/Failure.h"
 #include "platform/print/DefaultPrinter.h"
@@ -21,7 +22,6 @@
 namespace output {
 namespace plotchoicelists {
 
-const QString kNotGiven = QStringLiteral("Keine Angabe");
 const QString kFindTitle = QStringLiteral("Plotter/Drucker ermitteln");
 
 const QStringList& paperNames()
@@ -148,21 +148,6 @@ bool shown(const QWidget* page)
     return page && page->isVisible();
 }
 
-// True when the writer or driver that the special entry stands for is named nowhere: its
-// setting is empty, or holds "Keine Angabe" as stored. The output would be refused.
-bool notGiven(const QString& name)
-{
-    return name.isEmpty() || name == kNotGiven;
-}
-
-QString missingDriverText(const QString& what)
-{
-    return QStringLiteral("Der Name des %1 fehlt!\r\n\r\nÜberprüfen Sie die Angaben in der Ini-Tabelle.\r\n"
-                          "'Keine Angabe' muss durch den Namen des %2 ersetzt werden.\r\n\r\nAchtung:\r\n"
-                          "Der %3 muss auf dem gleichen System wie 'Quandor' installiert sein.")
-        .arg(what + QStringLiteral("s"), what + QStringLiteral("s"), what);
-}
-
 }  // namespace plotchoicelists
 
 QStringList InstalledPrinterNames(const BrenvikState& state)
@@ -239,13 +224,14 @@ void CbPlotDatenChange(BrenvikState& state, const PlotChoiceControls& controls, 
             }
             controls.CurrentPrinter->setText(text);
         } else if (index == 1 && shown(controls.PdfPage) && isFindPrinter(text)) {
-            if (notGiven(state.PdfOfflineWriterName))
-                state.ui->inform(kFindTitle, missingDriverText(QStringLiteral("PDFWriter")), ui::Icon::Warning);
+            if (driverNotNamed(state.PdfOfflineWriterName))
+                state.ui->inform(kFindTitle, missingDriverText(Driver::PdfWriter, orders::Program::Brenvik),
+                                 ui::Icon::Warning);
             preset(*controls.CbPlotDaten[6], settings::kAsInSolidEdge);
             controls.OpPDF_TIFFOrient[0]->setChecked(true);
         } else if (index == 10 && shown(controls.TiffPage) && isFindPrinter(text)) {
-            if (notGiven(state.TiffOfflineDriverName))
-                state.ui->inform(kFindTitle, missingDriverText(QStringLiteral("TIFF-Druckertreiber")),
+            if (driverNotNamed(state.TiffOfflineDriverName))
+                state.ui->inform(kFindTitle, missingDriverText(Driver::TiffDriver, orders::Program::Brenvik),
                                  ui::Icon::Warning);
             preset(*controls.CbPlotDaten[11], settings::kAsInSolidEdge);
             controls.OpPDF_TIFFOrient[3]->setChecked(true);

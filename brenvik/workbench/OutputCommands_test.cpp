@@ -189,6 +189,30 @@ TEST_F(OutputCommandsTest, PdfCommandRefusesInOrderBeforeAnythingIsMade)
     EXPECT_EQ(zusDokuRows(), 0);
 }
 
+// "Plotter/Drucker ermitteln" makes no file while no setting names the writer or driver:
+// an empty name and "Keine Angabe" are refused alike, before anything is printed.
+TEST_F(OutputCommandsTest, TheSpecialEntryWithoutANamedDriverIsRefused)
+{
+    show(samples.partDrawing);
+    FormDozezazAZ& w = *workbench;
+    for (const bool tiff : {false, true})
+        for (const char* name : {"", "Keine Angabe"}) {
+            SCOPED_TRACE(QStringLiteral("%1 '%2'").arg(tiff ? "TIFF" : "PDF", QString::fromUtf8(name)).toStdString());
+            QString& driver = tiff ? state.TiffOfflineDriverName : state.PdfOfflineWriterName;
+            driver = QStringLiteral("Benannt");  // named while chosen: the pick itself stays silent
+            prepareFilePage(tiff);
+            choose(w.CbPlotDaten[tiff ? 10 : 1], QStringLiteral("Plotter/Drucker ermitteln"));
+            storeAt(true, false, QString(), tiff);
+            driver = QString::fromUtf8(name);
+            ui.expectBox(QStringLiteral("Plotter/Drucker ermitteln"),
+                         QStringLiteral("Für 'Plotter/Drucker ermitteln' ist keine Angabe vorhanden!"));
+            w.CmCreatePDF_TIFF_Click(tiff);
+            EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+            EXPECT_FALSE(QFile::exists(QDir(samples.folder).filePath(w.TxtSaveImg[tiff ? 2 : 1]->text())));
+            EXPECT_EQ(zusDokuRows(), 0);
+        }
+}
+
 TEST_F(OutputCommandsTest, PdfOfA4LandscapeAtEachPlace)
 {
     show(samples.partDrawing);

@@ -3,6 +3,7 @@
 
 #include "tormida/plotlist/OrderPanel.h"
 
+#include "common/output/DriverNames.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/SuiteWriters.h"
@@ -240,14 +241,8 @@ void OrderPanel::CbPlotDatenChange(int index)
         if (index == 0 && text.compare(kDeterminePrinter, Qt::CaseInsensitive) == 0) {
             const QString title = QStringLiteral("Plotter/Drucker ermitteln");
             if (kind == QStringLiteral("PDF")) {
-                if (state_.PdfWriterName == QStringLiteral("Keine Angabe") && !PrinterWarningGiven) {
-                    state_.ui->inform(title,
-                                      QStringLiteral("Der Name des PDFWriters fehlt!\r\n\r\n"
-                                                     "Überprüfen Sie die Angaben in der Ini-Tabelle.\r\n"
-                                                     "'Keine Angabe' muss durch den Namen des PDFWriters ersetzt werden.\r\n\r\n"
-                                                     "Achtung:\r\n"
-                                                     "Es muss der PDFWriter sein, der auf dem gleichen System wie "
-                                                     "'Quandor' installiert ist."),
+                if (output::driverNotNamed(state_.PdfWriterName) && !PrinterWarningGiven) {
+                    state_.ui->inform(title, output::missingDriverText(output::Driver::PdfWriter, orders::Program::Tormida),
                                       ui::Icon::Warning);
                     PrinterWarningGiven = true;
                 }

@@ -130,6 +130,12 @@ TEST_F(PlotDataTest, DeterminingThePrinterSetsTheDefaultAndWarnsOncePerBegunOrde
     EXPECT_TRUE(boxShownContaining("Plotter/Drucker ermitteln", "Der Name des PDFWriters fehlt!"));
     EXPECT_EQ(state.PdfDefaults.Printer, "Plotter/Drucker ermitteln");
     EXPECT_EQ(field(1, "PaperSize").toString(), "DIN A4, 210 x 297 mm") << "a PDF row keeps its paper";
+    state.PdfWriterName.clear();  // an empty name names no writer either
+    panel->PrinterWarningGiven = false;
+    panel->CbPlotDaten[0]->setCurrentText("PDF");
+    ui.queueAnswer(ui::Answer::Ok);
+    panel->CbPlotDaten[0]->setCurrentText("Plotter/Drucker ermitteln");
+    EXPECT_TRUE(boxShownContaining("Plotter/Drucker ermitteln", "Der Name des PDFWriters fehlt!"));
 
     state.PlotList->moveNext();
     ui.queueAnswer(ui::Answer::Ok);

@@ -7,6 +7,7 @@
 #include "common/orders/OfflineOrder.h"
 #include "common/orders/OrderContext.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/output/DriverNames.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
@@ -104,12 +105,10 @@ bool OrderPanel::checkDrawingOrder(orders::OfflineOrderRequest& request, bool dr
     const QString kind = state_.CurrentOrderKind;
     const bool plot = kind == u"Plot" || kind == u"PlotSendTo";
     if (!PrinterWarningGiven && CbPlotDaten[0]->currentText().toUpper() == u"PLOTTER/DRUCKER ERMITTELN") {
-        if (kind == u"PDF" && state_.PdfWriterName == u"Keine Angabe") {
+        if (kind == u"PDF" && output::driverNotNamed(state_.PdfWriterName)) {
             PrinterWarningGiven = true;
             refuse(state_, QStringLiteral("Plotter/Drucker ermitteln"),
-                   QStringLiteral("Der Name des PDFWriters fehlt!\r\n\r\nÜberprüfen Sie die Angaben in der Ini-Tabelle.\r\n"
-                                  "'Keine Angabe' muss durch den Namen des PDFWriters ersetzt werden.\r\n\r\nAchtung:\r\n"
-                                  "Es muss der PDFWriter sein, der auf dem gleichen System wie 'Quandor' installiert ist."));
+                   output::missingDriverText(output::Driver::PdfWriter, orders::Program::Tormida));
             return false;
         }
         if (plot && !state_.PrinterAssignmentComplete) {
