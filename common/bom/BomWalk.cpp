@@ -40,7 +40,7 @@ void BomWalk::tell(WalkProblem met, const std::exception* caught)
 std::unique_ptr<cad::RevisionDocument> BomWalk::openSubAssembly(const QString& name) const
 {
     try {
-        std::unique_ptr<cad::RevisionDocument> sub = revisions_.open(name);
+        std::unique_ptr<cad::RevisionDocument> sub = revisions_.open(name, rules_.openWait);
         sub->linkedDocuments().count();
         return sub;
     } catch (const std::exception&) {
@@ -147,7 +147,7 @@ void BomWalk::readProperties(int index, const QString& path, int type)
         return;
     }
     try {
-        properties_.open(path, true);
+        properties_.open(path, true, rules_.openWait);
     } catch (const std::exception&) {
         lines_.markMissing(index, path);
         return;
@@ -163,7 +163,8 @@ void BomWalk::readProperties(int index, const QString& path, int type)
     }
 }
 
-SourcesFailure OpenWalkSources(const cad::AutomationFactory& automation, const QString& path, WalkSources& sources)
+SourcesFailure OpenWalkSources(const cad::AutomationFactory& automation, const QString& path, WalkSources& sources,
+                               std::chrono::milliseconds wait)
 {
     try {
         sources.revisions = automation.createRevisionManager();
@@ -171,7 +172,7 @@ SourcesFailure OpenWalkSources(const cad::AutomationFactory& automation, const Q
         return SourcesFailure::NoRevisionManager;
     }
     try {
-        sources.assembly = sources.revisions->open(path);
+        sources.assembly = sources.revisions->open(path, wait);
         if (sources.assembly->linkedDocuments().count() == 0)
             return SourcesFailure::AssemblyEmpty;
     } catch (const std::exception&) {

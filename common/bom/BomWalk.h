@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -45,6 +46,8 @@ struct WalkRules {
     std::function<void(const std::exception& caught)> propertiesUnreadable = [](const std::exception&) {};
     bool cycleStopsWalk = true;  // a cycle sets the stop flag; else it ends only its level
     bool setsRequired = true;    // see PropertyRules
+    // How long each open of a file waits for another program's brief hold of it.
+    std::chrono::milliseconds openWait{};
 };
 
 // One bill's walk over the context's lines.
@@ -86,8 +89,10 @@ struct WalkSources {
 enum class SourcesFailure { None, NoRevisionManager, AssemblyUnreadable, AssemblyEmpty, NoFileProperties };
 
 // Creates the revision manager, opens the assembly at path with its links (it must have
-// some) and creates the file-properties object, in that order; the first failure.
-SourcesFailure OpenWalkSources(const cad::AutomationFactory& automation, const QString& path, WalkSources& sources);
+// some; a brief hold of it waited for as long as wait) and creates the file-properties
+// object, in that order; the first failure.
+SourcesFailure OpenWalkSources(const cad::AutomationFactory& automation, const QString& path, WalkSources& sources,
+                               std::chrono::milliseconds wait = {});
 // The refusal of failure; the file-properties text is two lines joined by lineBreak.
 QString SourcesFailureText(SourcesFailure failure, const QString& lineBreak);
 

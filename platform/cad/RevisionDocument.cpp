@@ -23,9 +23,9 @@ DocumentLinks linksOf(const CompoundFile& file)
 
 }  // namespace
 
-RevisionDocument::RevisionDocument(const QString& path) : path_(path)
+RevisionDocument::RevisionDocument(const QString& path, std::chrono::milliseconds wait) : path_(path)
 {
-    const LockedFile file = LockedFile::open(path, LockedFile::Access::Copy, RevisionManagerSource);
+    const LockedFile file = LockedFile::open(path, LockedFile::Access::Copy, RevisionManagerSource, wait);
     const CompoundFile container(file.readAll(), RevisionManagerSource);
     for (const LinkedFile& linked : linksOf(container).linkedFiles())
         linked_.append(std::make_unique<LinkedDocument>(*this, linked.fileName, linked.count));

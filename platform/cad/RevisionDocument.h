@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,9 @@ namespace cad {
 
 class RevisionDocument {
 public:
-    // Reads the links of the document at path; throws runtime::Error as LockedFile::open
-    // does, FileAccess when it is no document file.
-    explicit RevisionDocument(const QString& path);
+    // Reads the links of the document at path, a writer's hold waited for as long as wait;
+    // throws runtime::Error as LockedFile::open does, FileAccess when it is no document file.
+    explicit RevisionDocument(const QString& path, std::chrono::milliseconds wait = {});
     RevisionDocument(const RevisionDocument&) = delete;
     RevisionDocument& operator=(const RevisionDocument&) = delete;
 

@@ -2,9 +2,9 @@
 
 namespace cad {
 
-std::unique_ptr<RevisionDocument> RevisionManager::open(const QString& path) const
+std::unique_ptr<RevisionDocument> RevisionManager::open(const QString& path, std::chrono::milliseconds wait) const
 {
-    return std::make_unique<RevisionDocument>(path);
+    return std::make_unique<RevisionDocument>(path, wait);
 }
 
 }  // namespace cad

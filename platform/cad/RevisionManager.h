@@ -6,15 +6,16 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace cad {
 
 class RevisionManager {
 public:
-    // Opens the document at path (errors as RevisionDocument's constructor). The
-    // document is released when the returned object goes.
-    std::unique_ptr<RevisionDocument> open(const QString& path) const;
+    // Opens the document at path, a writer's hold waited for as long as wait (errors as
+    // RevisionDocument's constructor). The document is released when the returned object goes.
+    std::unique_ptr<RevisionDocument> open(const QString& path, std::chrono::milliseconds wait = {}) const;
 };
 
 }  // namespace cad

@@ -30,13 +30,68 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 using offline_test::RoutineSources;
+
+// A writer's hold of a file, as another Quandor's property batch keeps one: taken at once,
+// let go a quarter of a second after the thread that made it is seen waiting (asleep in
+// the kernel between its looks at the lock), or when finish() is called.
+class BriefWriterHold {
+public:
+    explicit BriefWriterHold(const QString& path)
+        : file_(cad::LockedFile::open(path, cad::LockedFile::Access::Write, QString())), waiter_(::gettid()),
+          watch_([this] { watch(); })
+    {
+    }
+    ~BriefWriterHold() { finish(); }
+    // Lets go of the file now if it is still held; true when the waiter was seen waiting.
+    bool finish()
+    {
+        ended_ = true;
+        if (watch_.joinable())
+            watch_.join();
+        return seenWaiting_;
+    }
+
+private:
+    // True while the waiting thread sleeps.
+    bool waiterAsleep() const
+    {
+        QFile state(QStringLiteral("/proc/self/task/%1/syscall").arg(waiter_));
+        if (!state.open(QIODevice::ReadOnly))
+            return false;
+        bool number = false;
+        const long call = QString::fromLatin1(state.readLine().split(' ').value(0)).toLong(&number);
+        return number && (call == SYS_clock_nanosleep || call == SYS_nanosleep);
+    }
+    void watch()
+    {
+        using namespace std::chrono;
+        const auto hang = steady_clock::now() + minutes(2);
+        while (!ended_ && !waiterAsleep() && steady_clock::now() < hang)
+            std::this_thread::sleep_for(milliseconds(1));
+        seenWaiting_ = !ended_ && waiterAsleep();
+        const auto letGo = steady_clock::now() + milliseconds(250);
+        while (seenWaiting_ && !ended_ && steady_clock::now() < letGo)
+            std::this_thread::sleep_for(milliseconds(1));
+        file_.reset();
+    }
+
+    std::optional<cad::LockedFile> file_;
+    const pid_t waiter_;
+    std::atomic<bool> ended_{false};
+    std::atomic<bool> seenWaiting_{false};
+    std::thread watch_;
+};
 
 class OfflineOutputsTest : public KelvanaTest {
 protected:
@@ -196,12 +251,10 @@ TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabas
 {
     struct Case {
         const char* what;
-        cad::LockedFile::Access held;
         bool brief;
         int entries;
     };
-    const Case cases[] = {{"reader", cad::LockedFile::Access::Read, false, 0},
-                          {"brief writer", cad::LockedFile::Access::Write, true, 1}};
+    const Case cases[] = {{"reader", false, 0}, {"brief writer", true, 1}};
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,17 +272,7 @@ TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabas
 
         RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
         offline::CurrentOrder order;
-        std::optional<cad::LockedFile> holder = cad::LockedFile::open(samples.partDrawing, c.held, QString());
-        std::thread letGo;
-        // The writer lets go a moment after the row began to open the drawing.
-        const auto opening = [&](const QString& text) {
-            if (c.brief && text.contains(QLatin1String("zur Bearbeitung")) && !letGo.joinable())
-                letGo = std::thread([&holder] {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-                    holder.reset();
-                });
-        };
-        offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, opening, {}};
+        offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
         run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
         QStringList reports;
         run.ending.report = [&reports](const QString& text) { reports << text; };
@@ -239,11 +282,18 @@ TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabas
         const offline::PlotRowFields row = offline::PlotRowFieldsOf(*queue, offline::kDefaultZusDokuSeparator);
         const QString pdf = QFileInfo(path).absolutePath() + QLatin1Char('/') + row.FormatName;
         QFile::remove(pdf);
+        std::optional<cad::LockedFile> reader;
+        std::optional<BriefWriterHold> writer;
+        if (c.brief)
+            writer.emplace(samples.partDrawing);
+        else
+            reader.emplace(cad::LockedFile::open(samples.partDrawing, cad::LockedFile::Access::Read, QString()));
         const offline::RowOutcome outcome = offline::ExecuteOrderRow(run, path, rowKind);
         const QString left = queue->recordCount() > 0 ? queue->textAt(0, queue->fieldIndex(offline::kPlotMessageError)) : QString();
-        if (letGo.joinable())
-            letGo.join();
-        holder.reset();
+        if (writer) {
+            EXPECT_TRUE(writer->finish());
+        }
+        reader.reset();
         EXPECT_EQ(outcome, offline::RowOutcome::Done) << left.toStdString();
         if (outcome != offline::RowOutcome::Done)
             continue;
@@ -257,6 +307,64 @@ TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabas
                 QStringLiteral("/ Das Zusatzdokument konnte nicht in die Datei eingetragen werden.")))
                 << reports.front().toStdString();
         }
+    }
+}
+
+// Unattended rows whose document another program holds for a moment: the bill-of-materials
+// row with its assembly, a sub-assembly or a part of it held, and the mail receiver row with
+// its drawing held. Each waits for the hold to end and is done, its bill whole.
+TEST_F(OfflineOutputsTest, UnattendedRowsWaitOutABriefWriterHoldOfTheirDocuments)
+{
+    const auto sample = [](const QStringList& files, const QString& name) {
+        const auto found = std::find_if(files.begin(), files.end(), [&](const QString& f) { return f.endsWith(name); });
+        return found == files.end() ? QString() : *found;
+    };
+    const QStringList bill{QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0"),
+                           QStringLiteral("||(1) |Auszugsart = Text/Stückliste/01 |1 |"),
+                           QStringLiteral("||") + samples.topAssembly};
+    const QStringList mail{QStringLiteral("PC12/anna/Lieferant Nord/STEP/E-Mail/1"),
+                           QStringLiteral("||") + samples.partDrawing};
+    struct Case {
+        const char* what;
+        QString orderFile;
+        QStringList lines;
+        QString held;
+    };
+    const Case cases[] = {
+        {"bill, assembly held", QStringLiteral("StckLstKVT261217120001.kvt"), bill, samples.topAssembly},
+        {"bill, sub-assembly held", QStringLiteral("StckLstKVT261217120002.kvt"), bill,
+         sample(samples.assemblies, QStringLiteral("/Antrieb_BG.asm"))},
+        {"bill, part held", QStringLiteral("StckLstKVT261217120003.kvt"), bill,
+         sample(samples.parts, QStringLiteral("/Welle.par"))},
+        {"mail receiver, drawing held", QStringLiteral("E-MailM261217120004.kvt"), mail, samples.partDrawing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.held.isEmpty());
+        release(c.orderFile, c.lines);
+        std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+        offline::QueueReading reading{*queue};
+        ASSERT_TRUE(offline::ReadOfflineOrders(reading, orders));
+        ASSERT_EQ(queue->recordCount(), 1);
+
+        RoutineSources routines(connection, ui, QString());
+        offline::CurrentOrder order;
+        offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+        run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
+        offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
+        const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
+        ASSERT_FALSE(path.isEmpty());
+
+        BriefWriterHold hold(c.held);
+        const offline::RowOutcome outcome = offline::ExecuteOrderRow(run, path, rowKind);
+        const bool waited = hold.finish();
+        const QString left =
+            queue->recordCount() > 0 ? queue->textAt(0, queue->fieldIndex(offline::kPlotMessageError)) : QString();
+        EXPECT_EQ(outcome, offline::RowOutcome::Done) << left.toStdString();
+        EXPECT_EQ(queue->recordCount(), 0);
+        EXPECT_TRUE(waited);
+        for (const records::BomItem& item : routines.bill.BomItems)
+            EXPECT_NE(item.DokuBez.toStdString(), "fehlt") << item.Dateiname.toStdString();
     }
 }
 

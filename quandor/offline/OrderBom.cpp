@@ -2,6 +2,7 @@
 
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
+#include "platform/cad/LockedFile.h"
 #include "platform/cad/RevisionDocument.h"
 #include "platform/cad/RevisionManager.h"
 #include "platform/db/Connection.h"
@@ -65,8 +66,10 @@ bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& ass
 {
     bill.BomItems.clear();
     message.clear();
+    // Unattended, each file of the walk is waited for while another program holds it briefly.
     bom::WalkSources walkSources;
-    if (const bom::SourcesFailure failure = bom::OpenWalkSources(sources.automation, assemblyPath, walkSources);
+    if (const bom::SourcesFailure failure =
+            bom::OpenWalkSources(sources.automation, assemblyPath, walkSources, cad::kBriefHoldWait);
         failure != bom::SourcesFailure::None) {
         message = bom::SourcesFailureText(failure, QStringLiteral(" "));
         return false;
@@ -87,6 +90,7 @@ bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& ass
     };
     rules.cycleStopsWalk = false;
     rules.setsRequired = false;
+    rules.openWait = cad::kBriefHoldWait;
     bom::BomWalk walk({bill.BomItems, BomKind, bill.BomAbortFlag, bill.BomUserPropertyNames, sources.ui,
                        sources.mainWindow, {}},
                       *walkSources.revisions, *walkSources.properties, std::move(rules));

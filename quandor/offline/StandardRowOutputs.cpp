@@ -1,5 +1,6 @@
 #include "quandor/offline/StandardRowOutputs.h"
 
+#include "platform/cad/LockedFile.h"
 #include "quandor/offline/ExportDocument.h"
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/SaveTiff.h"
@@ -32,7 +33,7 @@ RowOutputs StandardRowOutputs(RowOutputSources& sources, db::Recordset& queue)
     outputs.receiver = [&sources](const QString& path, const QString& receiver, const QString& protocol,
                                   QString& failure) {
         const send::ReceiverWriteContext context{sources.output.connection, sources.output.automation,
-                                                 sources.SEFileProperties, sources.events};
+                                                 sources.SEFileProperties, sources.events, cad::kBriefHoldWait};
         return send::WriteReceiverProperty(context, path, receiver, protocol, failure);
     };
     return outputs;

@@ -94,7 +94,7 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
         maintenance::JournaledChange change(context.log, context.connection);
         const auto letGo = qScopeGuard([&context] { context.SEFileProperties.reset(); });
         context.SEFileProperties = context.automation.createFileProperties();
-        context.SEFileProperties->open(documentPath, false);
+        context.SEFileProperties->open(documentPath, false, context.openWait);
         context.SEFileProperties->item(QStringLiteral("Custom")).add(receiver, orderFilePath);
         context.SEFileProperties->setBeforeWrite(change.beforeWrite());
         context.SEFileProperties->save();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace cad {
@@ -18,12 +19,14 @@ namespace send {
 
 // What the writer works with; SEFileProperties is the shared file-properties slot, emptied
 // as the writer leaves it; log keeps the journal of the file change and tells in its
-// protocol what a failed change could not put back.
+// protocol what a failed change could not put back; openWait is how long opening the file
+// waits for another program's brief hold (an unattended order waits, a window does not).
 struct ReceiverWriteContext {
     const db::Connection& connection;
     const cad::AutomationFactory& automation;
     std::shared_ptr<cad::FileProperties>& SEFileProperties;
     EventLog& log;
+    std::chrono::milliseconds openWait{};
 };
 
 // WriteReceiverProperty: sets or adds the receiver in the file and its database row
