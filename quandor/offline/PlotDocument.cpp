@@ -1,5 +1,6 @@
 #include "quandor/offline/PlotDocument.h"
 
+#include "common/output/DriverNames.h"
 #include "common/output/FitPrinterPaper.h"
 #include "common/output/RegistryWriters.h"
 #include "common/records/DocumentTypes.h"
@@ -27,7 +28,6 @@ namespace plot_document {
 
     const QString kChoosePrinter = QStringLiteral("PLOTTER/DRUCKER ERMITTELN");
     const QString kAsSheet = QStringLiteral("Wie SE");
-    const QString kNoEntry = QStringLiteral("Keine Angabe");
     const QString kNotMade = QStringLiteral("/ Die Datei '%1' wurde nicht erstellt.");
     const QString kA5Refused = QStringLiteral("/ Die Papiergrösse DIN A5 wird nicht unterstützt!");
 
@@ -157,7 +157,7 @@ namespace plot_document {
         {
             if (translation_ || runtime::upper(printer) == kChoosePrinter) {
                 printer = settings_.PdfWriterName;
-                if (printer.isEmpty() || printer == kNoEntry)
+                if (output::driverNotNamed(printer))
                     throw Refusal{QStringLiteral(
                         "/ Für 'Plotter/Drucker ermitteln' ist keine Angabe vorhanden (siehe Ini-Tabelle).")};
             }
