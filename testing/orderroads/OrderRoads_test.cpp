@@ -12,7 +12,14 @@
 #include "brenvik/mainwindow/StartBrenvik.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/ordermanager/OrderManager.h"
+#include "common/ordermanager/OrderOverview.h"
 #include "common/orders/FrmPlotorder.h"
+#include "platform/cad/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/mail/RecordingMailClient.h"
+#include "quandor/shell/QuandorState.h"
+#include "quandor/shell/frmKVinout.h"
 #include "tormida/app/FinderWindows.h"
 #include "tormida/app/StartTormida.h"
 #include "tormida/browser/FormDAZada.h"
@@ -32,13 +39,16 @@
 #include "platform/ui/ToolBar.h"
 #include "testing/core/ExecutorProcess.h"
 #include "testing/core/KelvanaTest.h"
-#include "testing/pdf/PdfPages.h"
+#include "testing/archive/SevenZip.h"
+#include "testing/spreadsheet/XlsxReader.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -47,9 +57,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 
 #include <QToolButton>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <memory>
@@ -61,11 +74,127 @@ constexpr int kProgramWaitMs = 120000;
 // The computer Quandor runs on; the writers run on this one.
 const QString kServer = QStringLiteral("PC-QUANDOR");
 
-// What one writer's order is expected to come to.
+// One writer's order and what its rows make.
 struct WrittenOrder {
-    QString road;      // the writer and the order, for messages
-    QString protocol;  // its protocol in the user order folder
-    QStringList outputs;  // the files its rows make
+    QString road;          // the writer and the order, for messages
+    QString protocol;      // its protocol in the user order folder
+    QStringList outputs;   // the extensions of the files each of its documents gets
+    QStringList retranslated{};  // the documents whose translation lies beside them (the copy run asks)
+};
+
+// The order's own name: its protocol's file name without ".txt".
+QString orderName(const WrittenOrder& order)
+{
+    return QFileInfo(order.protocol).completeBaseName();
+}
+// A dispatch or copy order: the copy run fills its order folder.
+bool isDispatchOrder(const WrittenOrder& order)
+{
+    return orderName(order).startsWith(QLatin1String("Versand")) || orderName(order).startsWith(QLatin1String("KopieS"));
+}
+// An order with a released copy that Quandor's unattended loop runs.
+bool isOfflineOrder(const WrittenOrder& order)
+{
+    return !isDispatchOrder(order) && !orderName(order).startsWith(QLatin1String("E-MailE"));
+}
+// A plot kind: its rows go to the printer.
+bool isPlotOrder(const WrittenOrder& order)
+{
+    return orderName(order).startsWith(QLatin1String("PlotKVP")) || orderName(order).startsWith(QLatin1String("PlSeKVP"))
+           || orderName(order).startsWith(QLatin1String("TIFF"));
+}
+// Listed by the order managers: their kinds leave the workbench's TIFF orders out.
+bool isManaged(const WrittenOrder& order)
+{
+    return !orderName(order).startsWith(QLatin1String("TIFF"));
+}
+
+// What a protocol says of its order.
+struct Protocol {
+    QString text;
+    QChar status;          // the last character of its first line
+    int stamps = 0;        // its lines that set it done
+    int rows = 0;          // the rows an executor runs
+    int rowsDone = 0;      // the rows recorded done exactly once
+    int progressLines = 0; // every row's done line
+    QStringList documents; // its document lines, in order
+};
+
+Protocol readProtocol(const QString& path, bool offline)
+{
+    Protocol protocol;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return protocol;
+    protocol.text = QString::fromLatin1(file.readAll());
+    const QStringList lines = protocol.text.split(QStringLiteral("\r\n"));
+    protocol.status = lines.value(0).isEmpty() ? QChar() : lines.value(0).back();
+    QMap<int, int> done;
+    static const QRegularExpression progress(QStringLiteral("^Auftragszeile ([0-9]+) erledigt am: "));
+    const bool mail = QFileInfo(path).fileName().startsWith(QLatin1String("E-MailM"));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.startsWith(QString::fromUtf8("Statusänderung auf 'Erledigt' am: "))
+            || line.contains(QStringLiteral("(mit Status 'Erledigt') bereitgestellt am: ")))
+            ++protocol.stamps;
+        if (const QRegularExpressionMatch match = progress.match(line); match.hasMatch()) {
+            ++done[match.captured(1).toInt()];
+            ++protocol.progressLines;
+        }
+        if (!line.startsWith(QLatin1String("||")))
+            continue;
+        if (line.endsWith(u'|')) {
+            ++protocol.rows;
+            continue;
+        }
+        protocol.documents << line.mid(2).section(u'<', 0, 0);
+        if (offline && mail && !line.endsWith(QLatin1String("cfg")))
+            ++protocol.rows;
+    }
+    for (int row = 1; row <= protocol.rows; ++row)
+        protocol.rowsDone += done.value(row) == 1 ? 1 : 0;
+    return protocol;
+}
+
+// Whether a helper program reads the file at path without complaint.
+bool readByTool(const QString& tool, const QString& path)
+{
+    QProcess process;
+    process.start(tool, {path});
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Whether an output reads as what its extension says.
+bool readable(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == u"pdf")
+        return readByTool(QStringLiteral("pdfinfo"), path);
+    if (extension == u"tif")
+        return readByTool(QStringLiteral("tiffinfo"), path);
+    if (extension == u"xlsx")
+        return readXlsx(path).lastRow > 1;
+    return QFileInfo(path).size() > 0;
+}
+
+// The controls of an order manager's window as plain values: which view is chosen.
+class ManagerView : public ordermanager::OrderManagerView {
+public:
+    bool kindTicked(int box) const override { return ticked[size_t(box)]; }
+    void setKindTicked(int box, bool value) override { ticked[size_t(box)] = value; }
+    bool openViewSelected() const override { return openView; }
+    void selectOpenView(bool open) override { openView = open; }
+    void bindOrders(db::Recordset*) override {}
+    void setHeading(const QString&) override {}
+    void setDetailHeading(const QString&) override {}
+    void setAddress(int, const QString&) override {}
+    void setCount(const QString&) override {}
+    void setListButton(int, const QString&, int) override {}
+    void setListButtonsEnabled(bool) override {}
+    void leave() override {}
+
+    std::array<bool, 3> ticked{true, true, false};
+    bool openView = true;
 };
 
 class OrderRoadsTest : public KelvanaTest {
@@ -97,6 +226,7 @@ protected:
     }
     void TearDown() override
     {
+        quandorWindow.reset();
         finder.reset();
         brenvikWindow.reset();
         qunsetenv("KELVANA_MAIL_PROGRAM");
@@ -136,6 +266,12 @@ protected:
         brenvik.CurrentDocument.Folder = QFileInfo(path).absolutePath();
         loadsave::LoadDocumentFromFile(brenvik, *workbench);
         ASSERT_EQ(workbench->Txtfilename->text(), path);
+    }
+    // The file names of the demo's drawings, in the finder's table order.
+    static QStringList drawingNames()
+    {
+        return {QStringLiteral("Welle.dft"), QStringLiteral("Deckel.dft"), QStringLiteral("Getriebe.dft"),
+                QStringLiteral("Grundrahmen.dft")};
     }
     // The sample document of that file name.
     QString sample(const QString& name) const { return samples.folder + QLatin1Char('/') + name; }
@@ -177,14 +313,14 @@ protected:
         return found;
     }
     // The one protocol the writer wrote; one second passes for the next writer's name.
-    void written(const QString& road, const QStringList& outputs = {})
+    void written(const QString& road, const QStringList& outputs = {}, const QStringList& retranslated = {})
     {
         QStringList known;
         for (const WrittenOrder& order : orders)
             known << order.protocol;
         const QStringList found = newProtocols(known);
         ASSERT_EQ(found.size(), 1) << road.toStdString() << ": " << found.join(u' ').toStdString();
-        orders.append({road, found.front(), outputs});
+        orders.append({road, found.front(), outputs, retranslated});
         runtime::Clock::advance(1000);
     }
 
@@ -286,13 +422,15 @@ protected:
             int entry;
             int button;
             const char* road;
+            const char* output;  // the extension of the files it makes; none for plots
         };
-        for (const Offline& order : {Offline{2, 0, "Stückliste Plot"}, Offline{3, 1, "Stückliste PDF"},
-                                     Offline{4, 1, "Stückliste TIFF"}, Offline{5, 1, "Stückliste Export"}}) {
+        for (const Offline& order : {Offline{2, 0, "Stückliste Plot", nullptr}, Offline{3, 1, "Stückliste PDF", "pdf"},
+                                     Offline{4, 1, "Stückliste TIFF", "tif"}, Offline{5, 1, "Stückliste Export", "igs"}}) {
             pickDrawingTask(report, order.entry);
             releaseAtCheck();
             report.CmPlotauftrag[size_t(order.button)]->click();
-            written(QString::fromUtf8(order.road));
+            written(QString::fromUtf8(order.road),
+                    order.output ? QStringList{QString::fromLatin1(order.output)} : QStringList());
         }
         pickDrawingTask(report, 6);
         report.CBPlotSendTo[1]->setEditText(QStringLiteral("Kunde Süd"));
@@ -323,7 +461,7 @@ protected:
         workbench->ChSavePDF_TIFF[2]->setChecked(true);
         releaseAtCheck();
         workbench->CmCreatePDF->click();
-        written(QStringLiteral("Werkbank PDF"));
+        written(QStringLiteral("Werkbank PDF"), {QStringLiteral("pdf")});
     }
 
     // Tormida started as its main starts it, on the demo database.
@@ -358,19 +496,250 @@ protected:
             int task;
             const char* question;  // the kind switch's question; none for the list's own kind
             const char* road;
+            const char* output;    // the extension of the files it makes; none for plots
         };
-        for (const Offline& order :
-             {Offline{0, nullptr, "Suchprogramm Plot"}, Offline{1, "Wechsel zu Offline - PDF-Auftrag", "Suchprogramm PDF"},
-              Offline{2, "Wechsel zu Offline - TIFF-Auftrag", "Suchprogramm TIFF"},
-              Offline{3, nullptr, "Suchprogramm Export"}}) {
+        for (const Offline& order : {Offline{0, nullptr, "Suchprogramm Plot", nullptr},
+                                     Offline{1, "Wechsel zu Offline - PDF-Auftrag", "Suchprogramm PDF", "pdf"},
+                                     Offline{2, "Wechsel zu Offline - TIFF-Auftrag", "Suchprogramm TIFF", "tif"},
+                                     Offline{3, nullptr, "Suchprogramm Export", "igs"}}) {
             if (order.question)
                 ui.expectBoxContaining(QString::fromUtf8(order.question), QStringLiteral("Möchten Sie fortfahren?"),
                                        ui::Answer::Yes);
             panel->LblPlotTaskClick(order.task);
             releaseAtCheck();
             browser->CmPlotAuftrag[0]->click();
-            written(QString::fromUtf8(order.road));
+            written(QString::fromUtf8(order.road),
+                    order.output ? QStringList{QString::fromLatin1(order.output)} : QStringList());
         }
+        ui.expectBoxContaining(QStringLiteral("Wechsel zu Offline - Plot-Versandauftrag"),
+                               QStringLiteral("Möchten Sie fortfahren?"), ui::Answer::Yes);
+        panel->LblPlotTaskClick(4);
+        choose(panel->CBPlotSendTo[1], QStringLiteral("Kunde Süd"));
+        releaseAtCheck();
+        browser->CmPlotAuftrag[1]->click();
+        written(QStringLiteral("Suchprogramm Plot-Versand"));
+
+        ui.expectBoxContaining(QStringLiteral("Wechsel zu Versandauftrag"), QStringLiteral("Möchten Sie fortfahren?"),
+                               ui::Answer::Yes);
+        panel->LblPlotTaskClick(6);
+        choose(panel->CBPlotSendTo[0], QStringLiteral("Lieferant Nord"));
+        choose(panel->CBSendType, QStringLiteral("PDF/E-Mail"));
+        releaseAtCheck();
+        browser->CmSendOrder->click();
+        written(QStringLiteral("Suchprogramm Versand"), {}, drawingNames());
+
+        panel->LblPlotTaskClick(5);
+        choose(panel->CBPlotSendTo[0], QStringLiteral("Lieferant Nord"));
+        choose(panel->CBSendType, QStringLiteral("Solid Edge mit Modell/E-Mail"));
+        releaseAtCheck();
+        ui.expectBoxContaining(QStringLiteral("Protokoll zum e-Mail"),
+                               QStringLiteral("wurde mit dem Status 'Erledigt' gespeichert unter:"));
+        browser->CmSendOrder->click();  // "E-Mail erstellen"
+        written(QStringLiteral("Suchprogramm E-Mail"));
+        browser->ToolbarSEDok3->click(4);  // the drawing list closes
+
+        // The model list of every demo assembly: its extracts, then its translation.
+        browser->SSTabDGDoku->setCurrentIndex(2);
+        browser->ToolbarSEDok4->click(4);
+        panel->LblModellTaskClick(5);
+        ui.expectBoxContaining(QStringLiteral("Versandauftrag"), QStringLiteral("Möchten Sie ALLE Daten übernehmen?"),
+                               ui::Answer::Yes);
+        pressListButton(QStringLiteral("Übernehmen"));
+        browser->OpTabellenBOM[0]->click();  // as spreadsheets
+        releaseAtCheck();
+        browser->CmPlotAuftrag[2]->click();
+        written(QStringLiteral("Suchprogramm Stückliste"), {QStringLiteral("xlsx")});
+        panel->LblModellTaskClick(0);
+        releaseAtCheck();
+        browser->CmPlotAuftrag[0]->click();
+        written(QStringLiteral("Suchprogramm Export Modelle"), {QStringLiteral("x_t")});
+        browser->ToolbarSEDok4->click(4);
+    }
+
+    // Quandor started as its main starts it, on the server, with a CAD session for translations.
+    void openQuandor()
+    {
+        ui.setProgramName(QStringLiteral("Quandor"));
+        quandor.ui = &ui;
+        quandor.automation = &factory;
+        quandor.solidEdge = &quandorCad;
+        quandor.mailClient = &quandorMail;
+        quandor.computerName = [] { return kServer; };
+        quandorCad.setRunning(std::make_shared<cad::Session>());
+        quandorWindow = std::make_unique<frmKVinout>(quandor);
+        quandorWindow->load();
+        ASSERT_TRUE(quandor.DatabaseOpen);
+        quandorWindow->TabMain->setCurrentIndex(4);
+    }
+    // The dispatch or copy order chosen in Quandor's order overview, as a click in its grid chooses it.
+    bool chooseOrder(const QString& name)
+    {
+        db::Recordset& rs = *quandorWindow->rsOrders;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs[QStringLiteral("OrderName")].text() == name) {
+                QTableView& grid = *quandorWindow->DGOrders;
+                Q_EMIT grid.clicked(grid.model()->index(rs.absolutePosition() - 1, 1));
+                return true;
+            }
+        return false;
+    }
+    // Quandor's copy run of a dispatch or copy order, its zip with a password, then the order
+    // set done in the overview; the zip's password.
+    QString copyZipAndFinish(const WrittenOrder& order, const QStringList& retranslated)
+    {
+        const QString name = QFileInfo(order.protocol).completeBaseName();
+        EXPECT_TRUE(chooseOrder(name)) << name.toStdString();
+        quandorWindow->SSTabCopySend->setCurrentIndex(0);
+        for (const QString& document : retranslated)
+            ui.expectBoxContaining(QStringLiteral("Übersetzen der Datei ") + document,
+                                   QStringLiteral("Soll das Dokument vor dem Versand neu übersetzt werden?"), ui::Answer::Yes);
+        quandorWindow->CmCreateSendTo->click();
+        quandorWindow->SSTabCopySend->setCurrentIndex(1);
+        quandorWindow->ChPassword->setChecked(true);
+        quandorWindow->TxtNumberPassword->setText(QStringLiteral("12"));
+        quandorWindow->CmPasswort->click();
+        const QString password = quandorWindow->TxtPassword->text();
+        quandorWindow->CmMakeZip->click();
+        ui.expectBoxContaining(QStringLiteral("Ändern Auftragsstatus"), QStringLiteral("Verzeichnis angelegt"),
+                               ui::Answer::Yes);
+        quandorWindow->tbrStatusOrder->click(2);
+        EXPECT_TRUE(ui.unusedAnswers().isEmpty()) << name.toStdString() << ": " << ui.unusedAnswers().join(u'\n').toStdString();
+        return password;
+    }
+
+    // Every writer's orders, each program started and ended as its user does.
+    void writeEveryOrder()
+    {
+        workbenchPlotOrder();
+        workbenchPlotDispatchOrder();
+        workbenchPdfOrder();
+        workbenchTiffOrder();
+        workbenchDispatchOrder();
+        workbenchMail();
+        reportOrders();
+        brenvikWindow.reset();
+        openTormida();
+        plotListOrders();
+        finder.reset();
+    }
+    // The files below the sample documents' folder.
+    QStringList samplesFolderFiles() const
+    {
+        QStringList files;
+        QDirIterator it(samples.folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+    // The plot rows of every order that print document.
+    int plotRowsOf(const QString& document) const
+    {
+        int rows = 0;
+        for (const WrittenOrder& order : orders)
+            if (isPlotOrder(order))
+                rows += int(readProtocol(order.protocol, true).documents.count(document));
+        return rows;
+    }
+    // Whether an output of document with extension lies beside it.
+    static bool hasOutput(const QStringList& outputs, const QString& document, const QString& extension)
+    {
+        const QFileInfo source(document);
+        for (const QString& output : outputs) {
+            const QFileInfo file(output);
+            if (file.absolutePath() == source.absolutePath() && file.fileName().startsWith(source.completeBaseName())
+                && file.suffix().compare(extension, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+    // The order's zip beside its protocol holds each of its documents as the order's format
+    // wants it, and opens with its password only.
+    void expectZipHolds(const WrittenOrder& order, const Protocol& protocol)
+    {
+        const QString archive = userFolder() + QLatin1Char('/') + orderName(order) + QStringLiteral(".zip");
+        const QString unpacked = rootPath(QStringLiteral("Ausgepackt/") + orderName(order));
+        ASSERT_TRUE(testing_archive::extractArchive(archive, unpacked, zips.value(order.protocol))) << archive.toStdString();
+        EXPECT_FALSE(testing_archive::extractArchive(archive, unpacked + QStringLiteral("-ohne"), QString()));
+        QStringList names;
+        QDirIterator it(unpacked, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QFileInfo(it.next()).fileName();
+        const QString format = protocol.text.section(QStringLiteral("\r\n"), 0, 0).section(u'/', 3, 3);
+        for (const QString& document : protocol.documents) {
+            const QFileInfo source(document);
+            const QString expected = format == u"STEP" ? source.completeBaseName() + QStringLiteral(".stp")
+                                     : format == u"PDF" ? source.completeBaseName() + QStringLiteral(".pdf")
+                                                        : source.fileName();
+            EXPECT_TRUE(names.contains(expected)) << expected.toStdString() << " in " << names.join(u' ').toStdString();
+        }
+    }
+    // A manager of program on the writers' computer, in its view of done orders.
+    std::unique_ptr<ordermanager::OrderManager> doneView(orders::Program program, ManagerView& view)
+    {
+        managerContext = std::make_unique<orders::OrderContext>(orders::OrderContext{
+            ui, nullptr, &managerConnection, program, os::computerName(), os::loginName(), orderDirectory,
+            rootPath(QStringLiteral("Offline_Versand"))});
+        auto manager = std::make_unique<ordermanager::OrderManager>(*managerContext, managerLists, view);
+        EXPECT_TRUE(manager->OpenOrders());
+        view.openView = false;
+        manager->OptOrderStatus_Click();
+        return manager;
+    }
+    // Both order managers list every order they know of as done.
+    void expectManagersShowEveryOrderDone()
+    {
+        managerConnection = db::Connection::open(database);
+        for (const orders::Program program : {orders::Program::Brenvik, orders::Program::Tormida}) {
+            SCOPED_TRACE(program == orders::Program::Brenvik ? "Brenvik" : "Tormida");
+            ManagerView view;
+            const std::unique_ptr<ordermanager::OrderManager> manager = doneView(program, view);
+            QMap<QString, QString> shown;
+            db::Recordset& rs = *manager->rsOrders();
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                shown[rs[QString::fromLatin1(ordermanager::kOrderName)].text()] =
+                    rs[QString::fromLatin1(ordermanager::kOrderStatus)].text();
+            for (const WrittenOrder& order : orders) {
+                if (isManaged(order)) {
+                    EXPECT_EQ(shown.value(QFileInfo(order.protocol).fileName()), QStringLiteral("Erledigt"))
+                        << order.road.toStdString();
+                }
+            }
+        }
+    }
+    // The creator's order manager archives every done order.
+    void archiveEveryOrder()
+    {
+        ManagerView view;
+        const std::unique_ptr<ordermanager::OrderManager> manager = doneView(orders::Program::Brenvik, view);
+        ui.queueAnswer(ui::Answer::Ok);
+        manager->TlbOrders_ButtonClick(QStringLiteral("Alle archiv."));
+        QStringList archived;
+        QDirIterator it(orderDirectory + QStringLiteral("/Auftragsarchiv"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            archived << QFileInfo(it.next()).fileName();
+        for (const WrittenOrder& order : orders) {
+            if (isManaged(order)) {
+                EXPECT_TRUE(archived.contains(QFileInfo(order.protocol).fileName())) << order.road.toStdString();
+            }
+        }
+    }
+    // What the order directory holds outside its archive, but the finder's plot-list work
+    // files and the orders the managers do not list.
+    QStringList leftInOrderDirectory() const
+    {
+        QStringList left;
+        QDirIterator it(orderDirectory, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(orderDirectory).relativeFilePath(path);
+            if (relative.startsWith(QLatin1String("Auftragsarchiv/")) || relative.endsWith(QLatin1String("Part.txt")))
+                continue;
+            if (std::any_of(orders.begin(), orders.end(),
+                            [&](const WrittenOrder& order) { return !isManaged(order) && order.protocol == path; }))
+                continue;
+            left << relative;
+        }
+        return left;
     }
 
     // Runs Quandor's unattended loop on the server until it waits for orders; its log.
@@ -395,31 +764,59 @@ protected:
     std::unique_ptr<app::FinderWindows> finder;
     plotlist::OrderPanel* panel = nullptr;
     browser::FormDAZada* browser = nullptr;
+    cad::SessionConnector quandorCad;
+    mail::RecordingMailClient quandorMail;
+    QuandorState quandor;
+    std::unique_ptr<frmKVinout> quandorWindow;
     QList<WrittenOrder> orders;
+    QMap<QString, QString> zips;  // each dispatch order's zip password, by protocol
+    db::Connection managerConnection;
+    std::unique_ptr<orders::OrderContext> managerContext;
+    ordermanager::OrderLists managerLists;
 };
 
 TEST_F(OrderRoadsTest, EveryOrderOfEveryWriterRunsToItsEndOnce)
 {
-    workbenchPlotOrder();
-    workbenchPlotDispatchOrder();
-    workbenchPdfOrder();
-    workbenchTiffOrder();
-    workbenchDispatchOrder();
-    workbenchMail();
-    reportOrders();
-    brenvikWindow.reset();
-    openTormida();
-    plotListOrders();
-    finder.reset();
+    writeEveryOrder();
+    const QStringList before = samplesFolderFiles();
     const QString log = runExecutor();
-    EXPECT_TRUE(log.isEmpty()) << log.toStdString();
+    openQuandor();
+    for (const WrittenOrder& order : orders)
+        if (isDispatchOrder(order))
+            zips[order.protocol] = copyZipAndFinish(order, order.retranslated);
+
+    QStringList outputs = samplesFolderFiles();
+    for (const QString& file : before)
+        outputs.removeOne(file);
+    int plotRows = 0;
     for (const WrittenOrder& order : orders) {
-        QFile protocol(order.protocol);
-        ASSERT_TRUE(protocol.open(QIODevice::ReadOnly)) << order.road.toStdString();
-        const QByteArray text = protocol.readAll();
-        EXPECT_TRUE(text.startsWith(QByteArray())) << text.toStdString();
-        std::fprintf(stderr, "%s\n", text.constData());
+        SCOPED_TRACE(order.road.toStdString());
+        const Protocol protocol = readProtocol(order.protocol, isOfflineOrder(order));
+        EXPECT_EQ(protocol.status, u'1') << protocol.text.toStdString();
+        EXPECT_EQ(protocol.stamps, 1) << protocol.text.toStdString();
+        if (isOfflineOrder(order)) {
+            EXPECT_EQ(protocol.rowsDone, protocol.rows) << protocol.text.toStdString();
+            EXPECT_EQ(protocol.progressLines, protocol.rows);
+        }
+        if (isDispatchOrder(order))
+            expectZipHolds(order, protocol);
+        if (isPlotOrder(order)) {
+            plotRows += int(protocol.documents.size());
+            for (const QString& document : protocol.documents)
+                EXPECT_EQ(log.count(QStringLiteral("plot Laser ") + document + QLatin1Char('\n')), plotRowsOf(document))
+                    << document.toStdString();
+        }
+        for (const QString& extension : order.outputs)
+            for (const QString& document : protocol.documents)
+                EXPECT_TRUE(hasOutput(outputs, document, extension)) << document.toStdString() << " " << extension.toStdString();
     }
+    EXPECT_EQ(log.count(QStringLiteral("plot Laser ")), plotRows) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("box "))) << log.toStdString();
+    for (const QString& output : outputs)
+        EXPECT_TRUE(readable(output)) << output.toStdString();
+    expectManagersShowEveryOrderDone();
+    archiveEveryOrder();
+    EXPECT_EQ(leftInOrderDirectory().join(u' ').toStdString(), "") << "left in the order directory";
 }
 
 }  // namespace
