@@ -5,7 +5,8 @@
 // with a CAD stand-in session that records its print jobs and the office's printer "Laser". "run" (third) presses Start and
 // steps the run's pauses at once until it waits for orders, then ends. Every print job for
 // a printer goes to the log (fourth) as "plot <printer> <document>", every box as
-// "box <title>: <text>"; a run that stopped by itself ends with exit code 4.
+// "box <title>: <text>"; a run that stopped by itself or waits with rows left ends with
+// exit code 4.
 
 #include "common/app/ProgramFrame.h"
 #include "platform/cad/AutomationFactory.h"
@@ -30,6 +31,8 @@
 namespace {
 
 constexpr int kStoppedByItself = 4;
+// The turns a waiting run takes with rows queued and none of them run before it counts as stuck.
+constexpr int kIdleTurns = 3;
 
 // The log: one line appended for each thing the run did.
 class RunLog {
@@ -121,7 +124,23 @@ int main(int argc, char* argv[])
         return std::make_unique<print::FakePrinterDriver>(QList<print::FakePrinter>{laser});
     };
     window.CmStartPlot->click();
-    while (window.offlineRunState() == offline::OfflineRunState::StopWindow)
-        window.TimerEscape_Timer();
-    return window.offlineRunState() == offline::OfflineRunState::WaitingForOrders ? 0 : kStoppedByItself;
+    // The pause after a row and the interval while the run waits pass at once; a run that
+    // waits with rows queued (an order whose failed rows the next turn finishes) turns again.
+    int idleTurns = 0;
+    for (;;) {
+        const offline::OfflineRunState state = window.offlineRunState();
+        if (state == offline::OfflineRunState::StopWindow) {
+            idleTurns = 0;
+            window.TimerEscape_Timer();
+        } else if (state == offline::OfflineRunState::WaitingForOrders && window.rsPlotAuftrag->recordCount() > 0
+                   && ++idleTurns <= kIdleTurns) {
+            window.TimerOfflinePlot_Timer();
+        } else {
+            break;
+        }
+    }
+    return window.offlineRunState() == offline::OfflineRunState::WaitingForOrders
+                   && window.rsPlotAuftrag->recordCount() == 0
+               ? 0
+               : kStoppedByItself;
 }
