@@ -45,7 +45,10 @@ protected:
         for (const WrittenOrder& order : orders) {
             SCOPED_TRACE(order.road.toStdString());
             const Protocol protocol = roads::readProtocol(order);
-            EXPECT_EQ(protocol.stamps, 1) << protocol.text.toStdString();
+            // Quandor closes each order once, after its mail protocol's writer did.
+            EXPECT_EQ(protocol.stamps, roads::orderName(order).startsWith(QLatin1String("E-MailE")) ? 0 : 1)
+                << protocol.text.toStdString();
+            EXPECT_EQ(protocol.mailStamps, roads::isMailProtocol(order) ? 1 : 0) << protocol.text.toStdString();
             bool faulty = false;
             for (qsizetype row = 0; row < protocol.rowDocuments.size(); ++row) {
                 const QString& document = protocol.rowDocuments[row];

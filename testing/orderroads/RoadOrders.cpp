@@ -53,6 +53,11 @@ bool isManaged(const WrittenOrder& order)
     return !road_orders::startsWith(order, "TIFF");
 }
 
+bool isMailProtocol(const WrittenOrder& order)
+{
+    return road_orders::startsWith(order, "E-Mail");
+}
+
 QString translationExtension(const WrittenOrder& order)
 {
     QFile file(order.protocol);
@@ -78,9 +83,10 @@ Protocol readProtocol(const WrittenOrder& order)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.startsWith(QString::fromUtf8("Statusänderung auf 'Erledigt' am: "))
-            || line.contains(QStringLiteral("(mit Status 'Erledigt') bereitgestellt am: "))
             || line.startsWith(QStringLiteral("Auftrag als fehlerhaft entfernt am: ")))
             ++protocol.stamps;
+        if (line.contains(QStringLiteral("(mit Status 'Erledigt') bereitgestellt am: ")))
+            ++protocol.mailStamps;
         if (line == u"Fehlerhafte Auftragszeilen:")
             protocol.faultyRows = lines.mid(i + 1).join(QStringLiteral("\r\n"));
         if (const QRegularExpressionMatch match = progress.match(line); match.hasMatch())
@@ -104,11 +110,14 @@ QString failureOf(const WrittenOrder& order, const QString& document, const Faul
 {
     using road_orders::startsWith;
     const bool bill = startsWith(order, "StckLst");
+    const bool mail = startsWith(order, "E-MailM");
     const Fault fault = faults.of(document);
+    // A mail row's file is looked for when its order is read, the others' when the row is taken.
     if (fault == Fault::Missing || fault == Fault::Renamed)
-        return QStringLiteral("Datei ist im Verzeichnis nicht vorhanden!");
+        return mail ? QStringLiteral("Pfad- u. Dateiname ist im Verzeichnis nicht mehr vorhanden.")
+                    : QStringLiteral("Datei ist im Verzeichnis nicht vorhanden!");
     if (fault == Fault::Held) {
-        if (startsWith(order, "E-MailM"))
+        if (mail)
             return QString::fromUtf8("Fehler beim Eintrag des Empfängers '");
         if (bill)
             return QStringLiteral("Fehler beim Erstellen der Stückliste!");

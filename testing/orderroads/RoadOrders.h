@@ -26,6 +26,8 @@ bool isOfflineOrder(const WrittenOrder& order);
 bool isPlotOrder(const WrittenOrder& order);
 // Listed by the order managers: their kinds leave the workbench's TIFF orders out.
 bool isManaged(const WrittenOrder& order);
+// A mail protocol: its writer closes it once the mail is made.
+bool isMailProtocol(const WrittenOrder& order);
 // The extension of the translation a dispatch order's format makes of a CAD document; empty
 // for the CAD formats, which are copied as they are.
 QString translationExtension(const WrittenOrder& order);
@@ -34,7 +36,8 @@ QString translationExtension(const WrittenOrder& order);
 struct Protocol {
     QString text;
     QChar status;                // the last character of its first line
-    int stamps = 0;              // its lines that close it: done, mail done, or removed as faulty
+    int stamps = 0;              // the lines that close it: done, or removed as faulty
+    int mailStamps = 0;          // the lines of the mail made, which its writer closes it with
     QStringList rowDocuments;    // the document of each row an executor runs, in row order
     QMap<int, int> progress;     // how often each row (from 1) is recorded done
     QStringList documents;       // its document lines, in order
