@@ -28,7 +28,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -86,15 +85,13 @@ void OrderRoadsTest::showOnWorkbench(const QString& path)
     ASSERT_EQ(workbench->Txtfilename->text(), path);
 }
 
-// A click on the workbench's task menu entry of that caption.
+// The workbench's task menu opened and its entry of that caption clicked.
 void OrderRoadsTest::chooseTask(const QString& caption)
 {
     workbench->ToolbarBestandTop->click(5);
-    for (QLabel* entry : workbench->LblSelectTask)
-        if (entry->text() == caption) {
-            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), entry->mapToGlobal(QPointF(5, 5)),
-                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(entry, &release);
+    for (size_t entry = 0; entry < workbench->LblSelectTask.size(); ++entry)
+        if (workbench->LblSelectTask[entry]->text() == caption) {
+            workbench->LblSelectTask_Click(int(entry));
             return;
         }
     ADD_FAILURE() << "no task " << caption.toStdString();
