@@ -8,6 +8,7 @@
 #include "platform/os/Folders.h"
 #include "platform/os/Identity.h"
 #include "platform/runtime/Clock.h"
+#include "platform/ui/ToolBar.h"
 #include "quandor/shell/frmKVinout.h"
 #include "testing/core/ExecutorProcess.h"
 #include "tormida/app/FinderWindows.h"
@@ -23,15 +24,13 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "platform/ui/ToolBar.h"
-
 #include <algorithm>
 
 namespace order_roads_fixture {
 
 // The bound of a helper program's run: generous, since a loaded machine is slow.
 constexpr int kProgramWaitMs = 120000;
-// The computer Quandor runs on; the writers run on this one.
+// The computer Quandor runs on; the writers run on this one, as the system names it.
 const QString kServer = QStringLiteral("PC-QUANDOR");
 
 }  // namespace order_roads_fixture

@@ -1,12 +1,12 @@
-// Quandor's unattended offline run as a process of its own, for the test of the roads
-// between the programs: the program's frame and window set up as Quandor's start sets
-// them up, every folder below the test's root, on the database the
-// path file below the test's root names (first argument), as the computer named second,
-// with a CAD stand-in session that records its print jobs and the office's printer "Laser". "run" (third) presses Start and
-// steps the run's pauses at once until it waits for orders, then ends. Every print job for
-// a printer goes to the log (fourth) as "plot <printer> <document>", every box as
-// "box <title>: <text>"; a run that stopped by itself or waits with rows left ends with
-// exit code 4.
+// Quandor's unattended offline run as a process of its own, for the road test: the
+// program's frame and window set up as Quandor's start sets them up, every folder below
+// the test's root (first argument), so that its database is the one the path file there
+// names, as the computer named second, with a CAD stand-in session that records its print
+// jobs and the office's one printer "Laser". "run" (third) presses Start and passes the
+// run's pauses and waits at once until it waits for orders with none queued, then ends.
+// Every print job for a printer goes to the log (fourth) as "plot <printer> <document>",
+// every box as "box <title>: <text>". Exit code 3: no database opened; 4: the run stopped by
+// itself or waits with rows left.
 
 #include "common/app/ProgramFrame.h"
 #include "platform/cad/AutomationFactory.h"
@@ -30,6 +30,7 @@
 
 namespace {
 
+constexpr int kNoDatabase = 3;
 constexpr int kStoppedByItself = 4;
 // The turns a waiting run takes with rows queued and none of them run before it counts as stuck.
 constexpr int kIdleTurns = 3;
@@ -112,7 +113,7 @@ int main(int argc, char* argv[])
     frmKVinout window(state);
     window.load();
     if (!state.DatabaseOpen)
-        return 3;
+        return kNoDatabase;
     // The office's printer, with the DIN papers; its jobs are recorded, not printed.
     window.offlinePrinters = [] {
         const auto din = [](double shortEdge, double longEdge) {
@@ -128,11 +129,11 @@ int main(int argc, char* argv[])
     // waits with rows queued (an order whose failed rows the next turn finishes) turns again.
     int idleTurns = 0;
     for (;;) {
-        const offline::OfflineRunState state = window.offlineRunState();
-        if (state == offline::OfflineRunState::StopWindow) {
+        const offline::OfflineRunState now = window.offlineRunState();
+        if (now == offline::OfflineRunState::StopWindow) {
             idleTurns = 0;
             window.TimerEscape_Timer();
-        } else if (state == offline::OfflineRunState::WaitingForOrders && window.rsPlotAuftrag->recordCount() > 0
+        } else if (now == offline::OfflineRunState::WaitingForOrders && window.rsPlotAuftrag->recordCount() > 0
                    && ++idleTurns <= kIdleTurns) {
             window.TimerOfflinePlot_Timer();
         } else {
