@@ -22,7 +22,7 @@ DeleteOutcome DeleteDocumentRecord(BrenvikState& state)
     try {
         found = DeleteDocumentEntry(state.DbConnection,
                                     {state.CurrentTableName, document.DokuBez, document.RevBez, document.filename},
-                                    EntryLookUp::KeyThenPath, state.ForwardOn != 0)
+                                    EntryLookUp::OfFile, state.ForwardOn != 0)
                     .has_value();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,

@@ -2,11 +2,11 @@
 
 #include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/records/DeleteDocumentRecord.h"
-#include "brenvik/records/DocumentRows.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "brenvik/workflow/InUseNotices.h"
+#include "common/records/DeleteDocumentEntry.h"
 #include "common/records/DeleteDocumentFile.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/CheckInOutRows.h"
@@ -56,15 +56,17 @@ ui::Answer ask(BrenvikState& state, const QString& title, const QString& text, u
     return state.ui->message(ui::Box{title, text, ui::Icon::Question, buttons, 0});
 }
 
-// The editor entered in the document's row, or else its author.
+// The editor entered in the row of the document's file (the row its deletion takes), or
+// else its author.
 QString ownerOf(const BrenvikState& state)
 {
     const records::DocumentRecord& document = state.CurrentDocument;
-    const std::optional<QVariantList> row = state.DbConnection.firstRow(
-        QStringLiteral("SELECT Bearbeiter FROM ") + records::documentTableSql(state.CurrentTableName)
-            + QStringLiteral(" WHERE ") + records::kKeyCondition,
-        {document.DokuBez, document.RevBez});
-    const QString editor = row ? row->value(0).toString() : QString();
+    const QString editor =
+        records::DocumentEntryValue(state.DbConnection,
+                                    {state.CurrentTableName, document.DokuBez, document.RevBez, document.filename},
+                                    records::EntryLookUp::OfFile, QStringLiteral("Bearbeiter"))
+            .value_or(QVariant())
+            .toString();
     return editor.isEmpty() ? document.Autor : editor;
 }
 

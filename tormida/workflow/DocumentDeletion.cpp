@@ -84,6 +84,15 @@ bool fileExists(TormidaState& state, browser::FormDAZada& browser, const QString
     return false;
 }
 
+// The chosen file has no row of the chosen key any more (deleted, or given to another file
+// meanwhile): nothing was deleted.
+void tellNotFound(TormidaState& state, browser::FormDAZada& browser)
+{
+    state.ui->focus(&browser);
+    state.ui->inform(QStringLiteral("Fehler Löschen"), QStringLiteral("Dokument wurde in der Datenbank nicht gefunden!"),
+                     ui::Icon::Warning);
+}
+
 bool confirm(TormidaState& state, const SelectedDocumentRecord& document, const QString& path, bool withFile)
 {
     if (!ask(state, QStringLiteral("Datensatz löschen"),
@@ -101,7 +110,7 @@ bool confirm(TormidaState& state, const SelectedDocumentRecord& document, const 
 }
 
 // The entry with its satellite rows and the table's change time in one transaction; true
-// when the row was there.
+// when the row was there: the row of the chosen key that still names the chosen file.
 bool deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, int tab)
 {
     const db::Connection& connection = state.DbConnection;
@@ -109,7 +118,7 @@ bool deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, in
     if (!records::DeleteDocumentEntry(connection,
                                       {browser::tableDesigns()[size_t(tab)].table, document.DokuBez, document.RevBez,
                                        document.filename},
-                                      records::EntryLookUp::Key, state.ForwardOn == 1))
+                                      records::EntryLookUp::KeyAndPath, state.ForwardOn == 1))
         return false;
     // The tabs follow the document tables' order; the special tables keep no change time.
     if (tab >= 0 && tab < int(records::kDocumentKinds.size()) && *records::kDocumentKinds[size_t(tab)].changeTimeWord)
@@ -181,14 +190,18 @@ bool DeleteDocument(TormidaState& state, browser::FormDAZada& browser, bool with
             if (!records::DeleteDocumentFile(*state.ui, &browser, path))
                 return false;
         }
-        if (!deleteEntry(state, document, tab))
-            return false;
-        const Context context = mainwindow::finderContext(state);
-        DeleteInReviewEntry(context, document.filename);
-        DeleteInWorkEntry(context, document.filename);
+        const bool deleted = deleteEntry(state, document, tab);
+        if (deleted) {
+            const Context context = mainwindow::finderContext(state);
+            DeleteInReviewEntry(context, document.filename);
+            DeleteInWorkEntry(context, document.filename);
+        } else {
+            tellNotFound(state, browser);
+        }
+        // The list shows the table as it is now.
         state.TypeMode[size_t(tab)] = kModeNotLoaded;
         browser.loadTable(tab + 1);
-        return true;
+        return deleted;
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, &browser, QStringLiteral("Fehler Löschen"),
                                withFile ? QStringLiteral("Fehler beim Löschen Datei im Verzeichnis und Datensatz aus DB!")

@@ -223,6 +223,36 @@ TEST_F(DocumentDeletionTest, AFileThatCannotGoKeepsItsEntry)
     }
 }
 
+// The list showed the row of a key for one file; meanwhile another workstation entered that
+// key for another file. Neither deletion takes the row of the other file.
+TEST_F(DocumentDeletionTest, ARowOfTheChosenKeyThatNamesAnotherFileStays)
+{
+    using A = ui::Answer;
+    state.StatusDeleteRight[1] = 5;
+    for (const bool withFile : {false}) {
+        SCOPED_TRACE(withFile);
+        const QString shown = addPart("Welle", 1);
+        const QString other = rootPath("cad/Welle-neu.par");
+        QFile(other).open(QIODevice::WriteOnly);
+        choose(0, "Welle", shown, "mueller");
+        connection.execute("UPDATE PartTabelle SET filename = ? WHERE DokuBez = 'Welle'", {other});
+        answer(withFile ? std::initializer_list<A>{A::Ok, A::Ok, A::Ok} : std::initializer_list<A>{A::Ok, A::Ok});
+        if (withFile)
+            deleteFileAndEntry();
+        else
+            deleteEntry();
+        EXPECT_EQ(ui.boxes().last().title, "Fehler Löschen");
+        EXPECT_TRUE(ui.boxes().last().text.startsWith("Dokument wurde in der Datenbank nicht gefunden!"));
+        EXPECT_TRUE(connection.firstRow("SELECT 1 FROM PartTabelle WHERE filename = ?", {other}).has_value());
+        EXPECT_TRUE(QFile::exists(shown)) << "a file without its row stays";
+        EXPECT_TRUE(QFile::exists(other));
+        EXPECT_TRUE(browser().FrmDelete->isHidden());
+        connection.execute("DELETE FROM PartTabelle");
+        QFile::remove(shown);
+        QFile::remove(other);
+    }
+}
+
 TEST_F(DocumentDeletionTest, AFileInWorkIsNotDeletedAndTheEntryCommandNeverTouchesTheFile)
 {
     state.StatusDeleteRight[1] = 5;
