@@ -16,6 +16,7 @@
 #include "common/mainwindow/FixedWindowSize.h"
 #include "common/mainwindow/SideBarControls.h"
 #include "common/records/PathParts.h"
+#include "common/records/SetAsideFiles.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WindowTitle.h"
@@ -205,10 +206,17 @@ void MDIBrenvik::loadSteps()
     setPicture(ImageNeuSE, ImageList1.icon(2));
     setSideBarEventsPicture(state_.EventsActive == 1);
     setPicture(ImageAssistent, ImageList1.icon(4));
+    if (state_.DatabaseOpen)
+        settleLeftWork();
     chooseFirstPage();
     updateCaption();
     startup::CheckAlreadyRunning(state_);
     state_.SuppressClickEvents = false;
+}
+
+void MDIBrenvik::settleLeftWork()
+{
+    records::SettleLeftDeletions(*state_.ui, this, state_.DbConnection, state_.ComputerName);
 }
 
 void MDIBrenvik::startTimers()

@@ -20,4 +20,7 @@ enum class DeleteOutcome {
 // Deletes the entry of state.CurrentDocument from state.CurrentTableName.
 DeleteOutcome DeleteDocumentRecord(BrenvikState& state);
 
+// Tells that the shown document has no row ("Dokument wurde in der Datenbank nicht gefunden!").
+void TellDocumentNotFound(BrenvikState& state);
+
 }  // namespace records

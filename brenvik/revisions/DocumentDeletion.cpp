@@ -7,8 +7,10 @@
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "brenvik/workflow/InUseNotices.h"
 #include "common/records/DeleteDocumentEntry.h"
-#include "common/records/DeleteDocumentFile.h"
+#include "common/records/DeleteDocumentFileAndEntry.h"
+#include "common/records/SetAsideFiles.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -136,6 +138,36 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.hooks.ShowToolbarBestandTop(QStringLiteral("NO"));
 }
 
+// Deletes the file at path with the shown document's entry, both or neither, and tells
+// what stays; a refusal of the database is reported.
+void deleteFileAndEntry(BrenvikState& state, const QString& path)
+{
+    const records::DocumentRecord& document = state.CurrentDocument;
+    records::FileDeletion deletion;
+    try {
+        deletion = records::DeleteDocumentFileAndEntry(
+            state.DbConnection, {{state.CurrentTableName, document.DokuBez, document.RevBez, path},
+                                 records::EntryLookUp::OfFile,
+                                 state.ForwardOn != 0,
+                                 path,
+                                 true,
+                                 records::setAsideNotesFolder(state.ComputerName)});
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
+                               QStringLiteral("Fehler beim Löschen Datensatz aus der Datenbank!"), caught);
+        return;
+    }
+    for (const QString& kept : deletion.kept)
+        records::TellFileStays(*state.ui, state.MainWindow, kept);
+    if (deletion.outcome == records::FileDeletion::Outcome::FileStays)
+        return;
+    if (deletion.outcome == records::FileDeletion::Outcome::NoEntry)
+        records::TellDocumentNotFound(state);
+    state.DocumentInDatabase = false;
+    if (path != state.EditedDocument.filename)
+        workflow::DeleteInWorkEntry(workflow::creatorContext(state), path);
+}
+
 }  // namespace documentdeletion
 
 void connectDocumentDeletion(BrenvikState& state, FormDozezazAZ& workbench)
@@ -168,11 +200,7 @@ void LblDeleteDateiAndDB_Click(BrenvikState& state, FormDozezazAZ& workbench)
     try {
         const QString path = state.CurrentDocument.filename;
         if (fileChosen(state, workbench) && mayDeleteFile(state, path)) {
-            if (records::DeleteDocumentFile(*state.ui, state.MainWindow, path)) {
-                records::DeleteDocumentRecord(state);
-                if (path != state.EditedDocument.filename)
-                    workflow::DeleteInWorkEntry(workflow::creatorContext(state), path);
-            }
+            deleteFileAndEntry(state, path);
             emptyWorkbench(state, workbench);
         }
         closePopup(workbench);

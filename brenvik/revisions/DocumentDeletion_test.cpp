@@ -85,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(DocumentDeletionTest, TheFileGoesFirstAndTheEntryOnlyWithIt)
+TEST_F(DocumentDeletionTest, FileAndEntryGoTogetherAfterTheChecks)
 {
     enum class Setup { None, Missing, ReadOnly, OtherWorks, OwnWorkRow };
     struct Case {
@@ -229,6 +229,25 @@ TEST_F(DocumentDeletionTest, ACopyCarryingAnotherFilesKeyTakesNoRowOfThatFile)
         EXPECT_EQ(QFile::exists(copy), label == workbench->LblDeleteRecordDB);
         EXPECT_TRUE(QFile::exists(original));
     }
+}
+
+// Another workstation holds the write lock longer than the deletion waits: the file and its
+// entry both stay, and the user reads why.
+TEST_F(DocumentDeletionTest, ALockedDatabaseKeepsTheFileWithItsEntry)
+{
+    const QString path = show("Welle.par", "maier", "");
+    state.DbConnection = db::Connection::open(databasePath(), {.busyTimeoutMs = 100});
+    const db::Connection holder = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+    holder.execute("BEGIN IMMEDIATE");
+    ui.expectBoxContaining(kConfirm, "im Verzeichnis gelöscht werden soll?", ui::Answer::Ok);
+    ui.expectBox("Modul: Fehler", "Fehler beim Löschen Datensatz aus der Datenbank!");
+    ui.queueAnswer(ui::Answer::Ok);
+    workbench->LblDeleteDateiAndDB->click();
+    holder.execute("ROLLBACK");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(count("PartTabelle"), 1);
+    EXPECT_TRUE(QDir(rootPath("cad")).entryList({".*geloescht*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(popupClosed());
 }
 
 TEST_F(DocumentDeletionTest, WithoutAFileNothingIsDeleted)

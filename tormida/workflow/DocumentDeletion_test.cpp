@@ -156,7 +156,7 @@ TEST_F(DocumentDeletionTest, ThePathsLinksStayWhileAnotherTableNamesThePath)
     EXPECT_TRUE(connection.firstRow("SELECT 1 FROM VerbindungDraftPart WHERE filenameDraft = ?", {path}).has_value());
 }
 
-TEST_F(DocumentDeletionTest, AnAssemblyGoesWithItsConfigurationFileAndTheEntryLast)
+TEST_F(DocumentDeletionTest, AnAssemblyGoesWithItsConfigurationFileAndItsEntry)
 {
     state.StatusDeleteRight[1] = 5;
     const QString path = addPart("Getriebe", 1, ".ASM", "AssembTabelle");
@@ -229,7 +229,7 @@ TEST_F(DocumentDeletionTest, ARowOfTheChosenKeyThatNamesAnotherFileStays)
 {
     using A = ui::Answer;
     state.StatusDeleteRight[1] = 5;
-    for (const bool withFile : {false}) {
+    for (const bool withFile : {false, true}) {
         SCOPED_TRACE(withFile);
         const QString shown = addPart("Welle", 1);
         const QString other = rootPath("cad/Welle-neu.par");
@@ -251,6 +251,26 @@ TEST_F(DocumentDeletionTest, ARowOfTheChosenKeyThatNamesAnotherFileStays)
         QFile::remove(shown);
         QFile::remove(other);
     }
+}
+
+// Another workstation holds the write lock longer than the deletion waits: the file and its
+// entry both stay, and the user reads why.
+TEST_F(DocumentDeletionTest, ALockedDatabaseKeepsTheFileWithItsEntry)
+{
+    state.StatusDeleteRight[1] = 5;
+    const QString path = addPart("Welle", 1);
+    choose(0, "Welle", path, "mueller");
+    state.DbConnection = db::Connection::open(databasePath(), {.busyTimeoutMs = 100});
+    const db::Connection holder = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+    holder.execute("BEGIN IMMEDIATE");
+    answer({ui::Answer::Ok, ui::Answer::Ok});
+    ui.expectBox("Fehler Löschen", "Fehler beim Löschen Datei im Verzeichnis und Datensatz aus DB!");
+    ui.queueAnswer(ui::Answer::Ok);
+    deleteFileAndEntry();
+    holder.execute("ROLLBACK");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(entryExists("PartTabelle", "Welle"));
+    EXPECT_TRUE(QDir(rootPath("cad")).entryList({".*geloescht*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(DocumentDeletionTest, AFileInWorkIsNotDeletedAndTheEntryCommandNeverTouchesTheFile)
