@@ -6,6 +6,7 @@
 #include "brenvik/mainwindow/PageSwitches.h"
 #include "brenvik/mainwindow/SolidEdgeEventSink.h"
 #include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/records/ReservationNotes.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/CheckAlreadyRunning.h"
 #include "brenvik/startup/SettingsLoader.h"
@@ -217,6 +218,7 @@ void MDIBrenvik::loadSteps()
 void MDIBrenvik::settleLeftWork()
 {
     records::SettleLeftDeletions(*state_.ui, this, state_.DbConnection, state_.ComputerName);
+    records::ReleaseLeftReservations(state_);
 }
 
 void MDIBrenvik::startTimers()

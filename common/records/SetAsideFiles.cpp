@@ -28,29 +28,17 @@ struct Note {
     QString asideName;
 };
 
-// A text as a note writes it: its bytes percent-encoded, so that no line break ends a
-// field early and every byte of a name reads back.
-QByteArray field(const QString& text)
-{
-    return QFile::encodeName(text).toPercentEncoding("/");
-}
-
 QByteArray noteBytes(const Note& note)
 {
-    return kNoteHead + '\n' + field(note.entry.database) + '\n' + field(note.entry.table) + '\n'
-           + field(note.entry.path) + '\n' + field(note.file) + '\n' + field(note.asideName) + '\n';
+    return os::noteText(kNoteHead, {note.entry.database, note.entry.table, note.entry.path, note.file, note.asideName});
 }
 
 std::optional<Note> readNote(const QByteArray& bytes)
 {
-    const QList<QByteArray> lines = bytes.split('\n');
-    if (lines.size() != 7 || lines[0] != kNoteHead || !lines[6].isEmpty())
+    const std::optional<QStringList> texts = os::noteTexts(bytes, kNoteHead, 5);
+    if (!texts || texts->at(3).isEmpty() || !os::isEntryName(texts->at(4)))
         return std::nullopt;
-    const auto text = [&](int line) { return QFile::decodeName(QByteArray::fromPercentEncoding(lines[line])); };
-    Note note{{text(1), text(2), text(3)}, text(4), text(5)};
-    if (note.file.isEmpty() || !os::isEntryName(note.asideName))
-        return std::nullopt;
-    return note;
+    return Note{{texts->at(0), texts->at(1), texts->at(2)}, texts->at(3), texts->at(4)};
 }
 
 // The hidden name a file is set aside under: its own, marked, with a part no other takes.
@@ -67,12 +55,6 @@ bool names(const os::OpenFolder& folder, const QString& name, const cad::LockedF
     const cad::LockedFile::Identity held = lock.identity();
     return ::fstatat(folder.fd(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
            && S_ISREG(status.st_mode) && held == cad::LockedFile::Identity{quint64(status.st_dev), quint64(status.st_ino)};
-}
-
-bool sameDatabase(const QString& noted, const QString& open)
-{
-    const QString notedFile = QFileInfo(noted).canonicalFilePath();
-    return noted == open || (!notedFile.isEmpty() && notedFile == QFileInfo(open).canonicalFilePath());
 }
 
 // Whether a row of the entry's table still stores the entry's path (compared by its bytes).
@@ -164,7 +146,7 @@ LeftDeletions PutRightLeftDeletions(const db::Connection& connection, const QStr
     LeftDeletions done;
     for (os::HeldNote& held : os::HeldNote::takeLeft(notesFolder)) {
         const std::optional<Note> note = readNote(held.bytes());
-        if (!note || !sameDatabase(note->entry.database, connection.path()))
+        if (!note || !connection.isFileAt(note->entry.database))
             continue;
         const os::PathParts parts = os::splitPath(note->file);
         const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);

@@ -4,6 +4,7 @@
 #include "platform/os/InstanceLock.h"
 #include "platform/os/OpenFolder.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <unistd.h>
@@ -23,6 +24,25 @@ QString newId()
 }
 
 }  // namespace held_note
+
+QByteArray noteText(const QByteArray& head, const QStringList& texts)
+{
+    QByteArray note = head + '\n';
+    for (const QString& text : texts)
+        note += QFile::encodeName(text).toPercentEncoding("/") + '\n';
+    return note;
+}
+
+std::optional<QStringList> noteTexts(const QByteArray& note, const QByteArray& head, qsizetype count)
+{
+    const QList<QByteArray> lines = note.split('\n');
+    if (lines.size() != count + 2 || lines.first() != head || !lines.last().isEmpty())
+        return std::nullopt;
+    QStringList texts;
+    for (qsizetype line = 1; line <= count; ++line)
+        texts << QFile::decodeName(QByteArray::fromPercentEncoding(lines[line]));
+    return texts;
+}
 
 HeldNote::HeldNote() = default;
 HeldNote::HeldNote(HeldNote&& other) noexcept = default;

@@ -9,10 +9,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace os {
+
+// A note's bytes: its kind's head line, then one line per text, each text's bytes
+// percent-encoded so that no line break ends it early and every byte of a name reads back.
+QByteArray noteText(const QByteArray& head, const QStringList& texts);
+// The texts of a note written by noteText with that head and count texts; nothing for
+// any other note.
+std::optional<QStringList> noteTexts(const QByteArray& note, const QByteArray& head, qsizetype count);
 
 class InstanceLock;
 
