@@ -7,7 +7,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -92,8 +91,7 @@ SetAsideFiles::Outcome SetAsideFiles::setAside(const QString& path)
 {
     using namespace set_aside_files;
     const os::PathParts parts = os::splitPath(path);
-    if (!QFileInfo::exists(parts.folder))
-        return Outcome::Missing;
+    // A folder out of reach may still hold the file: only an open folder tells it is gone.
     os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
     const os::EntryKind kind = folder.isOpen() ? folder.kind(parts.name) : os::EntryKind::Other;
     if (kind == os::EntryKind::Missing)
