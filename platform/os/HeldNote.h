@@ -1,5 +1,5 @@
 #pragma once
-// A note that a program keeps on the disk while a piece of its work is under way, so that
+// A note that a program keeps on the disk while a task of its own is under way, so that
 // a later start finds the work a program killed in the middle left unfinished. Each note
 // is a file of a private folder with a lock file beside it: its writer holds the lock as
 // long as the note is its own (the kernel lets go when the process ends, killed or not),

@@ -2,8 +2,8 @@
 
 #include "common/records/DeleteDocumentEntry.h"
 #include "common/records/DeleteDocumentFileAndEntry.h"
-#include "common/records/SetAsideFiles.h"
 #include "common/records/DocumentTypes.h"
+#include "common/records/SetAsideFiles.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/CheckInOutRows.h"
