@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <stdexcept>
 
 namespace records {
 
