@@ -35,6 +35,9 @@ const QString kServer = QStringLiteral("PC-QUANDOR");
 
 }  // namespace order_roads_fixture
 
+OrderRoadsTest::OrderRoadsTest() = default;
+OrderRoadsTest::~OrderRoadsTest() = default;
+
 void OrderRoadsTest::SetUp()
 {
     using namespace order_roads_fixture;

@@ -57,6 +57,8 @@ public:
 
 class OrderRoadsTest : public KelvanaTest {
 protected:
+    OrderRoadsTest();
+    ~OrderRoadsTest() override;
     void SetUp() override;
     void TearDown() override;
 
