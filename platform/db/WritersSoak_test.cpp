@@ -67,8 +67,7 @@ TEST_F(WritersSoakTest, SevenWritersOneStoppedOneGivingUpLoseNoWriteAndReportNon
     for (int i = 0; i < kWriters; ++i)
         while (readLog(logs[i]).isEmpty()) {
             ASSERT_FALSE(hang.hasExpired()) << "writer " << i << " wrote nothing";
-            ASSERT_NE(writers[i].state(), QProcess::NotRunning) << writers[i].readAllStandardError().toStdString();
-            QThread::msleep(5);
+            ASSERT_FALSE(writers[i].waitForFinished(5)) << writers[i].readAllStandardError().toStdString();
         }
     // The others' writes while the one stood stopped, for the figures: none when it was
     // stopped holding the write lock.

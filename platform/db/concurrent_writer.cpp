@@ -95,10 +95,25 @@ int serve(const QString& path, const QString& tag, int timeoutMs)
     return 0;
 }
 
+// Opens the database with that busy timeout. Opening reads the catalogue, which a short
+// wait may not get while others commit: tried again until it opens, as this writer's
+// writes are what its waits are about.
+db::Connection openPatiently(const QString& path, int timeoutMs)
+{
+    for (;;) {
+        try {
+            return db::Connection::open(path, {.busyTimeoutMs = timeoutMs});
+        } catch (const db::Error& error) {
+            if (!isLocked(error))
+                throw;
+        }
+    }
+}
+
 // The soak mode: writes until standard input closes, each outcome told.
 int soak(const QString& path, const QString& tag, int timeoutMs)
 {
-    const db::Connection connection = db::Connection::open(path, {.busyTimeoutMs = timeoutMs});
+    const db::Connection connection = openPatiently(path, timeoutMs);
     for (int index = 0; !inputClosed(); ++index) {
         try {
             writeNextRow(connection, tag, index);
