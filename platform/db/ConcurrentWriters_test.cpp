@@ -156,7 +156,8 @@ TEST_F(ConcurrentWritersTest, AWaitForTheTurnThatEndsWithoutItLeavesNoMarkBehind
 
 // A writer stopped (SIGSTOP) while it holds the turn and waits for the write lock keeps
 // no other writer from the lock once it is free: another process's write goes through
-// when the lock's holder commits, and the stopped one writes when it goes on.
+// when the lock's holder commits, further writes follow, and the stopped one writes when
+// it goes on.
 TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItHoldsTheTurnKeepsNobodyFromAFreeLock)
 {
     QProcess stopped;
@@ -171,6 +172,14 @@ TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItHoldsTheTurnKeepsNobodyFromAF
         holding.commit();
     }
     const bool nextEnded = next.waitForFinished(120000);
+    // A connection that has found the stopped holder gone writes too, and hears of no
+    // writer waiting for its lock: a batch commits by its age, not at every item.
+    if (nextEnded) {
+        db::Transaction writing(connection);
+        EXPECT_FALSE(connection.writerWaits());
+        connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld3) VALUES ('W', 2)"));
+        writing.commit();
+    }
     writer_processes::resume(stopped);
     ASSERT_TRUE(nextEnded);
     EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
@@ -178,7 +187,7 @@ TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItHoldsTheTurnKeepsNobodyFromAF
     EXPECT_EQ(stopped.exitCode(), 0) << stopped.readAllStandardError().toStdString();
     const auto written = connection.firstRow(QStringLiteral("SELECT group_concat(Feld1 || Feld3, ' ') "
                                                             "FROM (SELECT * FROM Ini ORDER BY Feld3)"));
-    EXPECT_EQ(written->value(0).toString().toStdString(), "N1 S2");
+    EXPECT_EQ(written->value(0).toString().toStdString(), "N1 W2 S3");
 }
 
 // A write that waits first for the turn and then for the lock waits one busy timeout in

@@ -457,12 +457,15 @@ Database::TurnHeld::TurnHeld(Database& database) : ending_{database}
         // is free; one that leaves it free for longer is stopped or kept from running.
         if (!lockSeenFree && writeLockFree(database.db_))
             lockSeenFree = std::chrono::steady_clock::now();
-        if (lockSeenFree && std::chrono::steady_clock::now() - *lockSeenFree >= kTurnHolderGrace)
+        if (lockSeenFree && std::chrono::steady_clock::now() - *lockSeenFree >= kTurnHolderGrace) {
+            database.turnHolderGone_ = true;
             return;
+        }
         if (!napForLock(wait, wait.turnNaps))
             throw translate(SQLITE_BUSY, {});
         ++wait.turnNaps;
     }
+    database.turnHolderGone_ = false;
 }
 
 Database::TurnHeld::Ending::~Ending()
@@ -473,7 +476,9 @@ Database::TurnHeld::Ending::~Ending()
 
 bool Database::writerWaits()
 {
-    return turn_.anotherWaits();
+    // A gone holder would be told as a waiter for as long as it stands: a batch then
+    // commits by its age, not at every item.
+    return !turnHolderGone_ && turn_.anotherWaits();
 }
 
 void Database::begin()

@@ -23,9 +23,9 @@ constexpr int kShortWaitWriter = 1;
 constexpr int kShortWaitMs = 100;
 // How long the stopped writer stays stopped each time, and how long all run in between:
 // the scenario's own lengths, not waits for a state.
-constexpr unsigned long kStoppedMs = 1500;
-constexpr unsigned long kRunningMs = 1500;
-constexpr int kStops = 3;
+constexpr unsigned long kStoppedMs = 1000;
+constexpr unsigned long kRunningMs = 1000;
+constexpr int kStops = 4;
 
 // The indexes of a writer's whole log lines that begin with word ("done", "failed").
 std::set<qint64> logged(const QByteArray& log, const QByteArray& word)
