@@ -455,7 +455,10 @@ Database::TurnHeld::TurnHeld(Database& database) : ending_{database}
     while (!database.turn_.tryTake()) {
         // A holder that waits for the lock polls it every few ms and takes it as soon as it
         // is free; one that leaves it free for longer is stopped or kept from running.
-        if (!lockSeenFree && writeLockFree(database.db_))
+        // The lock must stay free the whole grace: a holder that took it meanwhile is alive.
+        if (!writeLockFree(database.db_))
+            lockSeenFree.reset();
+        else if (!lockSeenFree)
             lockSeenFree = std::chrono::steady_clock::now();
         if (lockSeenFree && std::chrono::steady_clock::now() - *lockSeenFree >= kTurnHolderGrace) {
             database.turnHolderGone_ = true;
