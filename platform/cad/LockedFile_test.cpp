@@ -2,6 +2,7 @@
 
 #include "platform/cad/CadError.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/OtherUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -447,9 +447,8 @@ TEST_F(LockedFileTest, APlacementRefusesAFileThatGotASecondNameWhileItWasHeld)
     EXPECT_EQ(folder(), QStringList({"Teil.par", "Zweitname.par"}));
 }
 
-// Watches folder for new files, and tries to open each one as the user 65534 while it is
-// there; the thread acts as that user alone (the credentials of one thread, set by the
-// kernel's own calls). Gives each try's errno (0 when it opened).
+// Watches folder for new files on a thread that acts as another user, and tries to open
+// each one as that user while it is there. Gives each try's errno (0 when it opened).
 class StrangerAtTheFolder {
 public:
     explicit StrangerAtTheFolder(const QString& folder)
@@ -483,9 +482,7 @@ public:
 private:
     void run()
     {
-        actedAsStranger_ = ::syscall(SYS_setgroups, 0, nullptr) == 0
-                           && ::syscall(SYS_setresgid, 65534, 65534, 65534) == 0
-                           && ::syscall(SYS_setresuid, 65534, 65534, 65534) == 0;
+        actedAsStranger_ = becomeOtherUser();
         pollfd waits[] = {{watch_, POLLIN, 0}, {stop_, POLLIN, 0}};
         alignas(inotify_event) char events[64 * 1024];
         while (actedAsStranger_) {
