@@ -5,6 +5,11 @@
 
 namespace os {
 
+bool folderIsAbsent(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EINVAL;
+}
+
 runtime::Error folderFailure(const QString& path, int error, const QString& source)
 {
     struct Kind {

@@ -1,6 +1,7 @@
 #include "platform/os/OpenFolder.h"
 
 #include "platform/os/FileCopy.h"
+#include "platform/os/FolderFailure.h"
 #include "platform/os/NoReplaceRename.h"
 
 #include <QDir>
@@ -133,12 +134,6 @@ namespace open_folder {
         return current.release();
     }
 
-    // Whether error, met opening a folder its parent listed, says it went or became something
-    // else (a link, a file) since: no failure to read it.
-    bool wentSinceListed(int error)
-    {
-        return error == ENOENT || error == ENOTDIR || error == ELOOP;
-    }
 
     bool removeEntryAt(int parent, const char* name);
 
@@ -624,7 +619,8 @@ void OpenFolder::walk(const ListOptions& options,
     std::shared_ptr<const OpenFolder> current = start;
     for (;;) {
         const FolderEntries entries = current->list(options);
-        if (current == start || !open_folder::wentSinceListed(entries.error)) {
+        // A subfolder that went, or became a link or a file, since its parent was listed is passed by.
+        if (current == start || !folderIsAbsent(entries.error)) {
             const WalkOn next = visit(*current, entries);
             if (next == WalkOn::Stop)
                 return;
