@@ -252,22 +252,37 @@ TEST_F(LockedFileTest, AReplacementKeepsOwnerGroupModeAclAndAttributes)
 }
 
 // A document with a second name would keep its old content under the other name: its
-// write is refused with the cause, and both names keep the file as it was.
+// write is refused with the cause, whether the name stood there before the write or came
+// while the writer held the file staged, and both names keep the file as it was.
 TEST_F(LockedFileTest, AFileWithASecondNameIsRefusedAndKeepsItsContentUnderBoth)
 {
     const QString second = rootPath(QStringLiteral("Zweitname.par"));
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
-    LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
-    try {
-        file.replace("neu");
-        ADD_FAILURE() << "replaced under one name";
-    } catch (const runtime::Error& error) {
-        EXPECT_EQ(error.number(), errors::FileAccess);
-        EXPECT_TRUE(error.description().contains(QStringLiteral("weiteren Namen"))) << qPrintable(error.description());
+    const auto makeSecondName = [&] {
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    };
+    for (const bool whileHeld : {false, true}) {
+        SCOPED_TRACE(whileHeld ? "made while the file was held staged" : "there before the write");
+        if (!whileHeld)
+            makeSecondName();
+        LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+        try {
+            if (whileHeld) {
+                file.stage("neu");
+                makeSecondName();
+                file.place();
+            } else {
+                file.replace("neu");
+            }
+            ADD_FAILURE() << "written under one of two names";
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), errors::FileAccess);
+            EXPECT_TRUE(error.description().contains(QStringLiteral("weiteren Namen"))) << qPrintable(error.description());
+        }
+        EXPECT_EQ(readPath(), QByteArray("alt"));
+        EXPECT_EQ(LockedFile::identityOf(second), LockedFile::identityOf(path));
+        EXPECT_EQ(folder(), QStringList({"Teil.par", "Zweitname.par"}));
+        ASSERT_TRUE(QFile::remove(second));
     }
-    EXPECT_EQ(readPath(), QByteArray("alt"));
-    EXPECT_EQ(LockedFile::identityOf(second), LockedFile::identityOf(path));
-    EXPECT_EQ(folder(), QStringList({"Teil.par", "Zweitname.par"}));
 }
 
 // A document reached through a link is replaced in its own folder, under the lock on it:
@@ -425,26 +440,6 @@ TEST_F(LockedFileTest, ANewFileGetsThePermissionsOfAnyNewFileThere)
         EXPECT_EQ(got.st_gid, expected.st_gid);
         EXPECT_EQ(attribute(created, "system.posix_acl_access"), attribute(reference, "system.posix_acl_access"));
     }
-}
-
-// A second name made while a writer held the file staged would keep the old bytes while
-// the name took the new ones: the placement refuses, and both names keep the file as it was.
-TEST_F(LockedFileTest, APlacementRefusesAFileThatGotASecondNameWhileItWasHeld)
-{
-    const QString second = rootPath(QStringLiteral("Zweitname.par"));
-    LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
-    file.stage("neu");
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
-    try {
-        file.place();
-        ADD_FAILURE() << "placed under one of two names";
-    } catch (const runtime::Error& error) {
-        EXPECT_EQ(error.number(), errors::FileAccess);
-        EXPECT_TRUE(error.description().contains(QStringLiteral("weiteren Namen"))) << qPrintable(error.description());
-    }
-    EXPECT_EQ(readPath(), QByteArray("alt"));
-    EXPECT_EQ(LockedFile::identityOf(second), LockedFile::identityOf(path));
-    EXPECT_EQ(folder(), QStringList({"Teil.par", "Zweitname.par"}));
 }
 
 // Watches folder for new files on a thread that acts as another user, and tries to open

@@ -81,6 +81,19 @@ protected:
             paths << list.textAt(i, list.fieldIndex(QStringLiteral("ZWfilename")));
         return paths;
     }
+    // Runs act as an ordinary user to whom folder (below the order directory) is closed,
+    // answering the warning and the error box that tell it.
+    void actWithAFolderOfAnotherOwner(const QString& folder, const std::function<void()>& act)
+    {
+        for (const QString& open : {root(), orderDirectory})
+            ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        const FilesAsOtherUser otherUser;
+        ASSERT_TRUE(otherUser.acting());
+        act();
+    }
     const QString dispatch = QStringLiteral("PC12/user1/VersandS060315143022.txt");
     const QStringList dispatchDocuments{QStringLiteral("/Konstr/A/main.asm"), QStringLiteral("/Konstr/A/p1.par"),
                                         QStringLiteral("/Konstr/A/p1.dft")};
@@ -135,16 +148,8 @@ TEST_F(OrdersTest, TheOverviewTellsAnOrderFolderThisUserMayNotRead)
     protocol(QStringLiteral("PC13/user2/VersandS060316090000.txt"), QStringLiteral("PC13/user2/Kunde A/PDF/E-Mail/0"));
     startOnOrders();
     EXPECT_EQ(orderNames().size(), 2);
-    for (const QString& folder : {root(), orderDirectory})
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(orderDirectory + QStringLiteral("/PC13")).constData(), 0700), 0);
-    ui.queueAnswer(ui::Answer::Ok);
-    ui.queueAnswer(ui::Answer::Ok);
-    {
-        const FilesAsOtherUser otherUser;
-        ASSERT_TRUE(otherUser.acting());
-        window->tbrOrder_ButtonClick(QStringLiteral("Refresh"));
-    }
+    actWithAFolderOfAnotherOwner(orderDirectory + QStringLiteral("/PC13"),
+                                 [this] { window->tbrOrder_ButtonClick(QStringLiteral("Refresh")); });
     EXPECT_TRUE(boxShown(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
                          QStringLiteral("Fehler beim Lesen der Auftrags-Dateien aus Verzeichnis \r\n") + orderDirectory
                              + u'!'));
@@ -164,16 +169,7 @@ TEST_F(OrdersTest, AnOrderFolderWithASubfolderThisUserMayNotReadIsToldAndKept)
     QDir().mkpath(orderFolder + QStringLiteral("/Privat"));
     QFile(orderFolder + QStringLiteral("/Privat/p1.par")).open(QIODevice::WriteOnly);
     startOnOrders();
-    for (const QString& folder : {root(), orderDirectory})
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(orderFolder + QStringLiteral("/Privat")).constData(), 0700), 0);
-    ui.queueAnswer(ui::Answer::Ok);
-    ui.queueAnswer(ui::Answer::Ok);
-    {
-        const FilesAsOtherUser otherUser;
-        ASSERT_TRUE(otherUser.acting());
-        window->ShowOrderDetail();
-    }
+    actWithAFolderOfAnotherOwner(orderFolder + QStringLiteral("/Privat"), [this] { window->ShowOrderDetail(); });
     EXPECT_TRUE(boxShown(QStringLiteral("Zählen der Attachments"), QStringLiteral("Fehler beim Zählen der Attachments!")));
     EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
                                    QStringLiteral("Zugriff verweigert: ") + orderFolder + QStringLiteral("/Privat")));
