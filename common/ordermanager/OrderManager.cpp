@@ -4,6 +4,7 @@
 #include "common/orders/AddressTable.h"
 #include "common/orders/OrderClaims.h"
 #include "common/orders/OrderFiles.h"
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"

@@ -1,8 +1,10 @@
 #include "common/orders/OrderFileLists.h"
 
 #include "common/orders/OrderContext.h"
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/StandardDirectory.h"
 #include "common/startup/MissingFileText.h"
+#include "platform/os/FolderFailure.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"

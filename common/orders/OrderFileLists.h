@@ -4,7 +4,8 @@
 // Folders and files are taken in alphabetical order regardless of case. A folder holding
 // a ".txt" file is a leaf of the lists: its subfolders are not visited.
 
-#include "common/orders/OrderFolderFailure.h"
+#include "common/orders/OrderContext.h"
+#include "platform/os/FolderFailure.h"
 
 #include <QList>
 #include <QString>
@@ -15,8 +16,6 @@ class QWidget;
 namespace ui { class Ui; }
 
 namespace orders {
-
-struct OrderContext;
 
 // OrderFileList row: file name, "0", full path.
 struct OrderFileRow {

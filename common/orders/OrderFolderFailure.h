@@ -5,7 +5,6 @@
 
 #include "common/orders/OrderContext.h"
 #include "common/startup/ErrorBox.h"
-#include "platform/os/FolderFailure.h"
 
 #include <QString>
 

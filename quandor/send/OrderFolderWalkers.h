@@ -26,9 +26,9 @@ using MailAttachmentPaths = std::array<QString, 10>;
 // open when it is missing, a link or no folder.
 os::OpenFolder OpenOrderFolder(const QString& orderDirectory, const QString& orderFolder);
 
-// The number of files in folder and in all folders below it; 0 for a folder not open. Each
-// folder of the tree that cannot be opened or listed (folder among them) goes to failed,
-// and the count goes on with the rest.
+// The number of files in folder and in all folders below it. Each folder of the tree that
+// cannot be opened or listed (folder itself among them, when it is not open) goes to
+// failed, and the count goes on with the rest.
 qint64 CountFilesInFolder(const os::OpenFolder& folder, const os::FolderFailure& failed);
 
 // The paths of the files that CountFilesInFolder counts, a folder's own files before its

@@ -4,6 +4,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/orders/OrderFileLists.h"
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
