@@ -415,8 +415,10 @@ public:
     // The order overview and the chosen order.
     // Appends the protocols below folder to OrderFileList and advances count.
     void CollectOrderFiles(const QString& folder, int& count);
-    // Builds rsOrders from the first count collected protocols for the state chosen.
-    void BuildOrderOverview(int count);
+    // Builds rsOrders from the first count collected protocols for the state chosen, its
+    // first row current and shown; with firstRowChosen false (after a status change) no row
+    // is current, none is shown and the commands wait for the user's choice.
+    void BuildOrderOverview(int count, bool firstRowChosen = true);
     // Switches the state shown: collects anew and rebuilds.
     void OptOrderStatus_Click(int option);
     // "Refresh" collects anew and rebuilds; "ViewOrder" opens the current protocol.
@@ -441,10 +443,6 @@ public:
     int OrderFileCount = 0;
     orderoverview::OrderSelection order;
     bool OrderListBusy = false;
-    // The current row of rsOrders is the user's choice: the list was built at the user's
-    // asking or a row chosen in it since. A status change's own rebuild puts a row there that
-    // nobody chose, and the commands on the current order then wait for the user's choice.
-    bool OrderRowChosen = false;
     ui::CommandGuard StatusCommand;  // the status toolbar's commands, one at a time
     send::MailAttachmentPaths MailAttachmentPaths;
 
