@@ -7,8 +7,8 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/QueuedClicks.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +24,12 @@ namespace {
 
 class OrdersTest : public FrmKVinoutTest {
 protected:
+    void SetUp() override
+    {
+        FrmKVinoutTest::SetUp();
+        // The tests' clicks are deliberate ones, however soon they follow each other.
+        clicks.waitOut();
+    }
     void TearDown() override
     {
         runtime::Clock::reset();
@@ -78,6 +84,7 @@ protected:
             paths << list.textAt(i, list.fieldIndex(QStringLiteral("ZWfilename")));
         return paths;
     }
+    ScopedDoubleClickInterval clicks;
     const QString dispatch = QStringLiteral("PC12/user1/VersandS060315143022.txt");
     const QStringList dispatchDocuments{QStringLiteral("/Konstr/A/main.asm"), QStringLiteral("/Konstr/A/p1.par"),
                                         QStringLiteral("/Konstr/A/p1.dft")};
@@ -262,8 +269,6 @@ TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
         const QRect cell = window->DGOrders->visualRect(window->DGOrders->model()->index(0, 1));
         QTest::mouseClick(window->DGOrders->viewport(), Qt::LeftButton, {}, cell.center());
     };
-    // Later than a double click's second half.
-    const auto later = [] { runtime::Clock::advance(QApplication::doubleClickInterval() + 1000); };
 
     ASSERT_EQ(window->LblOrderFrom[1]->text(), QStringLiteral("PC12"));
     ASSERT_EQ(highlighted().size(), 1);
@@ -275,7 +280,6 @@ TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
     EXPECT_EQ(digits(), QStringLiteral("10")) << "the second order was set done as well";
     EXPECT_EQ(window->rsOrders->recordCount(), 1);
     EXPECT_TRUE(nothingChosen()) << "the remaining order is shown as chosen";
-    later();
     QTest::mouseClick(done, Qt::LeftButton);
     EXPECT_EQ(digits(), QStringLiteral("10")) << "a click seconds later set an order done that nobody chose";
     EXPECT_TRUE(nothingChosen());
@@ -283,7 +287,6 @@ TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
     chooseFirstRow();
     EXPECT_EQ(window->LblOrderFrom[1]->text(), QStringLiteral("PC13"));
     EXPECT_EQ(highlighted().size(), 1);
-    later();
     QTest::mouseClick(done, Qt::LeftButton);
     EXPECT_EQ(digits(), QStringLiteral("11")) << "a row the user chose is changed";
 
@@ -294,7 +297,6 @@ TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
     ASSERT_EQ(window->rsOrders->recordCount(), 2);
     EXPECT_EQ(highlighted().size(), 1) << "a list the user asked for shows its first row chosen";
     const int firstPath = window->LblOrderFrom[1]->text() == QStringLiteral("PC12") ? 0 : 1;
-    later();
     QTest::mouseClick(reopen, Qt::LeftButton);
     QTest::mouseClick(reopen, Qt::LeftButton);
     EXPECT_EQ(digits(), firstPath == 0 ? QStringLiteral("01") : QStringLiteral("10"))
