@@ -1,7 +1,10 @@
 #pragma once
 // Finds the texts of a window that its widgets do not show whole: a label, button, menu
 // entry, frame title, tab or column caption narrower or lower than its text needs in its
-// font, or lying partly outside what its parents show.
+// font, lying partly outside what its parents show, or covered in part by another widget
+// painted above it (a sibling's text or surface, a child over a frame's title).
+// Check a window as the user gets it: after its pictures, menus and panes are set, shown
+// and laid out.
 
 #include <QStringList>
 
