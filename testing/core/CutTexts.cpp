@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -126,6 +127,16 @@ void checkButton(const QAbstractButton& button, const QWidget& root, QStringList
     if (!shownByParents(button, QRect(QPoint(0, 0), needed), root))
         cut << describe(button, text, QStringLiteral("lies outside what its parents show at ") + sizeText(needed)
                                           + QStringLiteral("+%1+%2").arg(button.x()).arg(button.y()));
+}
+
+// A field lower than its text's line and frame need cuts the text's lower pixels.
+void checkLineEdit(const QLineEdit& edit, QStringList& cut)
+{
+    if (edit.text().isEmpty())
+        return;
+    const QSize needed(edit.width(), edit.minimumSizeHint().height());
+    if (edit.height() < needed.height())
+        cut << describe(edit, edit.text(), needsText(needed, edit.size()));
 }
 
 void checkGroupBox(const QGroupBox& box, QStringList& cut)
@@ -340,14 +351,15 @@ QString nameOf(const QWidget& widget)
            + (text.isEmpty() ? QString() : QStringLiteral(" '") + text + QStringLiteral("'"));
 }
 
-// The texts among widgets that a widget painted above them covers in part.
-void checkCovered(const QList<const QWidget*>& widgets, const QWidget& root, QStringList& cut)
+// The texts of texts that a widget of widgets painted above them covers in part.
+void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*>& widgets, const QWidget& root,
+                  QStringList& cut)
 {
     QList<std::pair<const QWidget*, QRect>> painted;
     for (const QWidget* widget : widgets)
         if (const QRect area = visiblePart(*widget, paintedArea(*widget), root); !area.isEmpty())
             painted.append({widget, area});
-    for (const QWidget* widget : widgets) {
+    for (const QWidget* widget : texts) {
         const QRect text = visiblePart(*widget, shownText(*widget), root);
         if (text.isEmpty())
             continue;
@@ -360,7 +372,9 @@ void checkCovered(const QList<const QWidget*>& widgets, const QWidget& root, QSt
         // A text wholly behind a surface is not seen at all (a pane a list covers until a
         // task shortens it).
         if (std::any_of(painted.begin(), painted.end(), [&](const auto& entry) {
-                return above(entry.first, entry.second) && (entry.second & text) == text;
+                const QRect hidden = entry.second & text;
+                return above(entry.first, entry.second) && text.width() - hidden.width() < kInkMargin
+                       && text.height() - hidden.height() < kInkMargin;
             }))
             continue;
         for (const auto& [other, area] : painted) {
@@ -384,6 +398,8 @@ void checkWidget(const QWidget& widget, const QWidget& root, QStringList& cut)
         checkButton(*button, root, cut);
     else if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
         checkGroupBox(*box, cut);
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        checkLineEdit(*edit, cut);
     else if (const auto* bar = qobject_cast<const QTabBar*>(&widget))
         checkTabs(*bar, cut);
     else if (const auto* header = qobject_cast<const QHeaderView*>(&widget))
@@ -396,16 +412,32 @@ void checkWidget(const QWidget& widget, const QWidget& root, QStringList& cut)
 
 QStringList cutTexts(const QWidget& root)
 {
+    return cutTexts(root, root);
+}
+
+QStringList cutTexts(const QWidget& root, const QWidget& part)
+{
     QStringList cut;
-    checkWidget(root, root, cut);
     QList<const QWidget*> shown;
+    QList<const QWidget*> texts;
+    if (&part == &root)
+        checkWidget(root, root, cut);
     for (const QWidget* widget : root.findChildren<QWidget*>())
         if (widget->isVisibleTo(&root) && !widget->isWindow()) {
-            checkWidget(*widget, root, cut);
             shown.append(widget);
+            // part itself or inside it
+            if (part.isAncestorOf(widget))
+                texts.append(widget);
         }
-    checkCovered(shown, root, cut);
+    for (const QWidget* widget : texts)
+        checkWidget(*widget, root, cut);
+    checkCovered(texts, shown, root, cut);
     return cut;
+}
+
+std::string cutTextReport(const QWidget& root, const QWidget& part)
+{
+    return cutTexts(root, part).join(u'\n').toStdString();
 }
 
 std::string cutTextReport(const QWidget& root)

@@ -40,6 +40,10 @@ TEST(CutTexts, ReportsEveryKindOfCutTextAndNothingWhole)
          }},
         {"narrow button", [&] { button->setText(text); }},
         {"narrow frame title", [&] { frame->setTitle(text + text); }},
+        {"low field", [&] {
+             auto* field = new QLineEdit(QStringLiteral("Vorlage_Rahmen.dft"), &window);
+             field->setGeometry(0, 150, 390, field->minimumSizeHint().height() - 4);
+         }},
     };
     for (const Case& c : cases) {
         whole->setWordWrap(false);
