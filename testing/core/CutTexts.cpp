@@ -2,6 +2,8 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -132,7 +134,9 @@ void checkButton(const QAbstractButton& button, const QWidget& root, QStringList
 // A field lower than its text's line and frame need cuts the text's lower pixels.
 void checkLineEdit(const QLineEdit& edit, QStringList& cut)
 {
-    if (edit.text().isEmpty())
+    // A combo box's or spin box's own field has the room its box's frame leaves.
+    if (edit.text().isEmpty() || qobject_cast<const QComboBox*>(edit.parentWidget())
+        || qobject_cast<const QAbstractSpinBox*>(edit.parentWidget()))
         return;
     const QSize needed(edit.width(), edit.minimumSizeHint().height());
     if (edit.height() < needed.height())
