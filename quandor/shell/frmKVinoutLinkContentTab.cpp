@@ -299,6 +299,9 @@ void frmKVinout::buildPropertyEditPage(QWidget* page)
         LblEigenMitte[i] = new QLabel(properties);
         DataComboEigen[i] = new QComboBox(properties);
         DataComboEigen[i]->setEditable(true);
+        // A long value of the database scrolls in its list instead of widening the frames.
+        DataComboEigen[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        DataComboEigen[i]->setMinimumContentsLength(8);
         LblAnzEigen[i] = new QLabel(properties);
         grid->addWidget(TxtEigenSE[i], row, kEditNewFrameFirst + 1);
         grid->addWidget(ChEigenDelete[i], row, kEditNewFrameFirst + 2);

@@ -129,6 +129,11 @@ TEST_F(PropertyRunTest, TheDeletionMarkIsFramedAndItsConfirmationNamesTheDeletio
     const auto inside = [](const QWidget* widget, const QGroupBox* box) {
         return box->geometry().contains(widget->geometry()) && widget->parentWidget() == box->parentWidget();
     };
+    // The office's names of the properties, and a long value the database holds.
+    const char* const names[] = {"Projekt", "Material", "Titel", "Thema", "Manager", "Firma", "Kategorie"};
+    for (size_t i = 0; i < 7; ++i)
+        window->LblEigenMitte[i]->setText(QString::fromUtf8(names[i]));
+    window->DataComboEigen[kFirma]->addItem("Kelvana Maschinenbau GmbH");
     window->show();
     window->TabMain->setCurrentIndex(2);
     window->SSTabLinkContent->setCurrentIndex(2);
