@@ -190,6 +190,9 @@ public:
     void SSTabLinkContent_Click(int subPage);
     // Option index of the property table: PropertyTable, its label and the value lists.
     void OpEigenTabelle_Click(int index);
+    // Switches between the work list's files and the database's documents: the special tables
+    // only for the latter.
+    void OpWorkOnFile_Click(int index);
     // Rebuilds the seven value lists of the standard properties from PropertyTable
     // (Material from the table Material).
     void ComboListenEigenschaft();

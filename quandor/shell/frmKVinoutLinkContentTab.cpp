@@ -445,6 +445,11 @@ void frmKVinout::connectLinkContentHandlers()
             if (on)
                 OpEigenTabelle_Click(int(i));
         });
+    for (size_t i = 0; i < OpWorkOnFile.size(); ++i)
+        connect(OpWorkOnFile[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                OpWorkOnFile_Click(int(i));
+        });
     for (size_t i = 0; i < DataComboEigen.size(); ++i)
         connect(DataComboEigen[i], &QComboBox::activated, this, [this, i] { DataComboEigen_Click(int(i), 2); });
     for (size_t i = 0; i < ChEigenDelete.size(); ++i)
