@@ -4,6 +4,7 @@
 #include "common/records/DocumentTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 
 namespace records {
@@ -34,7 +35,7 @@ std::optional<FoundRow> findRow(const db::Connection& connection, const QString&
     if (lookUp != EntryLookUp::Path)
         row = rowWhere(connection, table, QStringLiteral("DokuBez = ? AND RevBez = ?"), {entry.dokuBez, entry.revBez});
     if (!row && lookUp != EntryLookUp::Key && !entry.path.isEmpty())
-        row = rowWhere(connection, table, QStringLiteral("filename = ?"), {entry.path});
+        row = rowWhere(connection, table, db::samePath(QStringLiteral("filename")), {entry.path});
     return row;
 }
 
@@ -42,7 +43,7 @@ void deleteRowsWhere(const db::Connection& connection, const QString& table, con
                      const QString& path)
 {
     connection.execute(QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table) + QStringLiteral(" WHERE ")
-                           + column + QStringLiteral(" = ?"),
+                           + db::samePath(column),
                        {path});
 }
 
@@ -61,7 +62,8 @@ bool anyTableNamesPath(const db::Connection& connection, const QString& path)
 {
     for (const QString& table : documentTables())
         if (connection.firstRow(QStringLiteral("SELECT 1 FROM ") + db::Connection::quoteIdentifier(table)
-                                    + QStringLiteral(" WHERE filename = ? LIMIT 1"),
+                                    + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("filename"))
+                                    + QStringLiteral(" LIMIT 1"),
                                 {path}))
             return true;
     return false;
@@ -88,7 +90,8 @@ std::optional<DeletedEntry> DeleteDocumentEntry(const db::Connection& connection
         if (!anyTableNamesPath(connection, entry.path))
             deletePathSatellites(connection, entry.path);
         if (forwardingRows)
-            connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND filenameNutzer = ?"),
+            connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND ")
+                                   + db::samePath(QStringLiteral("filenameNutzer")),
                                {entry.path});
     }
     transaction.commit();

@@ -70,7 +70,8 @@ TEST_F(DeleteDocumentEntryTest, TheRowIsFoundByKeyOrPath)
         {{"DraftTabelle", "Halter", "B", kDrawing}, EntryLookUp::Key, false},
         {{"DraftTabelle", "Halter", "B", "/cad/Anderer.dft"}, EntryLookUp::KeyThenPath, false},
         {{"DraftTabelle", "Halter", "B", kDrawing}, EntryLookUp::KeyThenPath, true},
-        {{"DraftTabelle", QString(), QString(), kDrawing.toUpper()}, EntryLookUp::Path, true},
+        {{"DraftTabelle", QString(), QString(), kDrawing.toUpper()}, EntryLookUp::Path, false},  // another file
+        {{"DraftTabelle", QString(), QString(), kDrawing}, EntryLookUp::Path, true},
     };
     for (const Case& c : cases) {
         const auto deleted = records::DeleteDocumentEntry(connection, c.entry, c.lookUp, false);
