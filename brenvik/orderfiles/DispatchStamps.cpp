@@ -249,7 +249,7 @@ bool StampDispatchProperties(BrenvikState& state, const QString& path, const QSt
         if (tables.docType == 0)
             throw runtime::Error(5, state.ui->programName(), QStringLiteral("Kein Solid Edge-Dokument: ") + path);
         const QString value = dispatch_stamps::storedValue(state, tables.customTable, text);
-        isWorkbenchFile = active && active->fullName().compare(path, Qt::CaseInsensitive) == 0;
+        isWorkbenchFile = active && active->fullName() == path;
         intoActive = isWorkbenchFile && !active->readOnly();
         const auto& doc = state.CurrentDocument;
         transaction.emplace(state.DbConnection);
