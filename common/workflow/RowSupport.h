@@ -47,6 +47,10 @@ void setRow(db::Recordset& rows, const Row& row);
 // what a later write by the row's number requires it still to hold.
 QList<db::ColumnValue> heldIdentity(db::Recordset& rows);
 
+// The condition of a row's path (filenameNutzer) as the file system tells files apart, by
+// its bytes; it takes one bound value.
+QString pathCondition();
+
 // The row keys of the CheckInOut rows that match the condition, in the table's order.
 QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values);
 
