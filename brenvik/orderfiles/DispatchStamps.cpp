@@ -10,6 +10,7 @@
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -314,7 +315,8 @@ bool StampDispatchPropertiesOfModels(BrenvikState& state, const QString& fileNam
     try {
         db::Recordset model(state.DbConnection,
                             QStringLiteral("SELECT DokuBez, RevBez, Status, Autor, Bearbeiter, Material, Projekt FROM ")
-                                + state.DbConnection.table(tables.documentTable) + QStringLiteral(" WHERE filename = ?"),
+                                + state.DbConnection.table(tables.documentTable) + QStringLiteral(" WHERE ")
+                                + db::samePath(QStringLiteral("filename")),
                             {fileName}, db::LockType::ReadOnly);
         if (model.recordCount() == 0)
             throw runtime::Error(3021, state.ui->programName(), QStringLiteral("Modell nicht eingetragen: ") + fileName);
