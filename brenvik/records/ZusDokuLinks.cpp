@@ -35,18 +35,13 @@ QString linksTable()
 }
 
 // The condition of a document's links: its path, bound first.
-QString ofDocument()
-{
-    return QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("Dokufilename"));
-}
-
+const QString kOfDocument = QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("Dokufilename"));
 // The condition of one additional document of it, in its plain form or its sent form,
 // bound in this order after the document's path.
-QString andAdditional()
-{
-    return QStringLiteral(" AND (") + db::samePath(QStringLiteral("ZusDokufilename")) + QStringLiteral(" OR ")
-           + db::samePath(QStringLiteral("ZusDokufilename"), QStringLiteral("sentForm")) + QStringLiteral(")");
-}
+const QString kAndAdditional = QStringLiteral(" AND (") + db::samePath(QStringLiteral("ZusDokufilename"))
+                               + QStringLiteral(" OR ")
+                               + db::samePath(QStringLiteral("ZusDokufilename"), QStringLiteral("sentForm"))
+                               + QStringLiteral(")");
 
 // The quoted TIFF table when name is it; any other name fails as a missing table.
 QString tiffTableSql(const QString& name)
@@ -76,7 +71,7 @@ QString withoutLastFour(const QString& text)
 void removeLinksNotListed(const db::Connection& connection, const DocumentRecord& record)
 {
     db::Recordset rows(connection,
-                       QStringLiteral("SELECT * FROM ") + linksTable() + ofDocument(),
+                       QStringLiteral("SELECT * FROM ") + linksTable() + kOfDocument,
                        {record.filename});
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const QString stored = fileprops::withoutSendFlag(rows["ZusDokufilename"].textOrEmpty());
@@ -109,7 +104,7 @@ void enterLinks(const db::Connection& connection, const DocumentRecord& record,
     for (const PreparedLink& link : entries) {
         db::Recordset rows(
             connection,
-            QStringLiteral("SELECT * FROM ") + linksTable() + ofDocument() + andAdditional(),
+            QStringLiteral("SELECT * FROM ") + linksTable() + kOfDocument + kAndAdditional,
             {record.filename, link.plain, QString(link.plain + fileprops::kSendFlag)});
         if (rows.eof()) {
             connection.execute(
@@ -185,7 +180,7 @@ void DeleteZusDokuLinkRows(BrenvikState& state, const QString& workbenchPath)
         return;
     runOwnedStep(state, kDeleteLinksTitle, kDeleteLinksFailure, [&] {
         state.DbConnection.execute(
-            QStringLiteral("DELETE FROM ") + linksTable() + ofDocument(), {workbenchPath});
+            QStringLiteral("DELETE FROM ") + linksTable() + kOfDocument, {workbenchPath});
     });
 }
 
@@ -193,7 +188,7 @@ void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QStr
 {
     try {
         const db::Recordset rows(state.DbConnection,
-                                 QStringLiteral("SELECT Dokufilename FROM ") + linksTable() + ofDocument()
+                                 QStringLiteral("SELECT Dokufilename FROM ") + linksTable() + kOfDocument
                                      + QStringLiteral(" AND ") + db::samePath(QStringLiteral("ZusDokufilename")),
                                  {documentPath, additionalPath}, db::LockType::ReadOnly);
         if (!rows.eof())
@@ -212,10 +207,10 @@ void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QStr
 void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const QString& additionalPath)
 {
     try {
-        QString sql = QStringLiteral("DELETE FROM ") + linksTable() + ofDocument();
+        QString sql = QStringLiteral("DELETE FROM ") + linksTable() + kOfDocument;
         QVariantList values{documentPath};
         if (!additionalPath.isEmpty()) {
-            sql += andAdditional();
+            sql += kAndAdditional;
             values << additionalPath << QString(additionalPath + QStringLiteral("/J"));
         }
         state.DbConnection.execute(sql, values);

@@ -5,7 +5,6 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowKey.h"
-#include "platform/db/SamePath.h"
 #include "platform/ui/Ui.h"
 
 namespace workflow {
@@ -60,11 +59,6 @@ QList<db::ColumnValue> heldIdentity(db::Recordset& rows)
     for (const char* column : {"ADNutzer", "AnwenderNutzer", "RechnerNutzer", "filenameNutzer"})
         held.append({QString::fromLatin1(column), rows[QString::fromLatin1(column)].value()});
     return held;
-}
-
-QString pathCondition()
-{
-    return db::samePath(QStringLiteral("filenameNutzer"));
 }
 
 QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values)

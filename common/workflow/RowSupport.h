@@ -4,6 +4,7 @@
 
 #include "common/workflow/Context.h"
 #include "platform/db/HeldRow.h"
+#include "platform/db/SamePath.h"
 
 #include <QDateTime>
 #include <QString>
@@ -28,6 +29,10 @@ struct Row {
     QString kommentar;
 };
 
+// The condition of a row's file (filenameNutzer): its path, compared by its bytes; one
+// bound value.
+inline const QString kRowPath = db::samePath(QStringLiteral("filenameNutzer"));
+
 // The text written for an empty name or revision.
 inline const QString kLeer = QStringLiteral("leer");
 
@@ -46,10 +51,6 @@ void setRow(db::Recordset& rows, const Row& row);
 // Kind, user, computer and path of the current row of a CheckInOut recordset as stored:
 // what a later write by the row's number requires it still to hold.
 QList<db::ColumnValue> heldIdentity(db::Recordset& rows);
-
-// The condition of a row's path (filenameNutzer) as the file system tells files apart, by
-// its bytes; it takes one bound value.
-QString pathCondition();
 
 // The row keys of the CheckInOut rows that match the condition, in the table's order.
 QList<qint64> rowKeysWhere(const db::Connection& connection, const QString& condition, const QVariantList& values);
