@@ -162,7 +162,8 @@ void AttributeRegisters::ChZusDokuSendTo_Click()
         // The document's link rows of this file become one row with the mark, together.
         db::Transaction write(state_.DbConnection);
         db::Recordset links(state_.DbConnection,
-                            QStringLiteral("SELECT rowid AS kelvana_row FROM VerbindungPartZusDoku WHERE %1 AND (%2 OR %3)")
+                            QStringLiteral("SELECT rowid AS kelvana_row FROM VerbindungPartZusDoku "
+                                           "WHERE %1 AND (%2 OR %3)")
                                 .arg(db::samePath(QStringLiteral("Dokufilename")),
                                      db::samePath(QStringLiteral("ZusDokufilename")),
                                      db::samePath(QStringLiteral("ZusDokufilename"), QStringLiteral("marked"))),

@@ -291,9 +291,9 @@ TEST_F(BomWalkTest, EachFileIsOneLineHoweverItsPathIsWritten)
     const QString baum = rootPath(QStringLiteral("Baum/"));
     const QString top = document(
         QStringLiteral("Top.asm"),
-        {placed(baum + QString::fromUtf8("Unter/../Zahnrad Ä 1.par")), placed(baum + QString::fromUtf8("./Zahnrad Ä 1.par")),
-         placed(zahnrad), placed(ritzel), placed(baum + QStringLiteral("Verweis/Ritzel.par")), placed(lower),
-         placed(upper)});
+        {placed(baum + QString::fromUtf8("Unter/../Zahnrad Ä 1.par")),
+         placed(baum + QString::fromUtf8("./Zahnrad Ä 1.par")), placed(zahnrad), placed(ritzel),
+         placed(baum + QStringLiteral("Verweis/Ritzel.par")), placed(lower), placed(upper)});
     for (const int kind : {0, 2}) {
         SCOPED_TRACE(kind);
         for (const bool open : {true, false}) {

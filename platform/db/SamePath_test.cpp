@@ -45,8 +45,25 @@ TEST_F(SamePathTest, PathsCompareByTheirBytesBesideOtherParameters)
                          + db::samePathAs("z.Part", "p.filename") + " ORDER BY p.DokuBez"),
               QStringList({"T-1", "T-2", "T-3"}));
     EXPECT_EQ(connection.allRows("SELECT DISTINCT " + db::pathBytes("filename") + " FROM PartTabelle").size(), 2);
-    EXPECT_EQ(connection.execute("UPDATE ZusBauPart SET Part = ? WHERE " + db::samePath("Part"), {"/neu.par", lower}), 2);
-    EXPECT_EQ(firstColumn(connection, "SELECT Part FROM ZusBauPart ORDER BY rowid"), QStringList({"/neu.par", upper, "/neu.par"}));
+    EXPECT_EQ(connection.execute("UPDATE ZusBauPart SET Part = ? WHERE " + db::samePath("Part"), {"/neu.par", lower}),
+              2);
+    EXPECT_EQ(firstColumn(connection, "SELECT Part FROM ZusBauPart ORDER BY rowid"),
+              QStringList({"/neu.par", upper, "/neu.par"}));
+}
+
+// A recordset opened on a path condition writes its rows back by the values read, the
+// path's one bound value among the others.
+TEST_F(SamePathTest, AnUpdatableRecordsetOnAPathConditionWritesItsRowsBack)
+{
+    for (const char* path : {"/cad/Welle.par", "/cad/WELLE.par"})
+        connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, Part) VALUES ('G', ?)", {QString::fromUtf8(path)});
+    db::Recordset rows(connection, "SELECT * FROM ZusBauPart WHERE AssembDokuBez = ? AND " + db::samePath("Part"),
+                       {"g", "/cad/WELLE.par"});
+    ASSERT_EQ(rows.recordCount(), 1);
+    rows["AssembRevBez"].setValue("B");
+    rows.update();
+    rows.deleteRow();
+    EXPECT_EQ(firstColumn(connection, "SELECT Part FROM ZusBauPart"), QStringList({"/cad/Welle.par"}));
 }
 
 // A look-up by path must not scan a table of 100,000 rows: the case-blind index still finds them.
@@ -68,7 +85,8 @@ TEST_F(SamePathTest, EveryPathColumnIsFoundThroughItsIndex)
              {std::pair<QString, QVariantList>{db::samePath(path), {"/a.par"}},
               {db::samePathIn(path, 2), {"/a.par", "/b.par"}},
               {db::samePath(path) + " OR " + db::samePath(path, "other"), {"/a.par", "/b.par"}}}) {
-            const QString sql = QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE %2").arg(QLatin1String(table), condition);
+            const QString sql =
+                QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE %2").arg(QLatin1String(table), condition);
             QStringList steps;
             for (const QVariantList& step : connection.allRows(sql, parameters))
                 steps.append(step.last().toString());

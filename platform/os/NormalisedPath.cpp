@@ -15,8 +15,8 @@ namespace {
     // The folder as the kernel resolves it; empty when some step cannot be resolved.
     QString resolvedFolder(const QString& folder)
     {
-        const std::unique_ptr<char, decltype(&std::free)> real(::realpath(QFile::encodeName(folder).constData(), nullptr),
-                                                               &std::free);
+        const QByteArray native = QFile::encodeName(folder);
+        const std::unique_ptr<char, decltype(&std::free)> real(::realpath(native.constData(), nullptr), &std::free);
         return real ? QFile::decodeName(real.get()) : QString();
     }
 

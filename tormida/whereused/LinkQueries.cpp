@@ -127,8 +127,8 @@ bool WhereUsedViews::contents(PaneIndex index, const QString& name, const QStrin
                    drawing ? QStringLiteral("SELECT DISTINCT DateinameAssembPart, %1 AS PfadAssembPart FROM "
                                             "VerbindungDraftPart WHERE DokuBezDraft = ? AND RevBezDraft = ?")
                                  .arg(db::pathBytes(QStringLiteral("PfadAssembPart")))
-                           : QStringLiteral("SELECT DISTINCT DateinameAssemb, %1 AS PfadAssemb FROM VerbindungWeldAssemb "
-                                            "WHERE DokuBezWeld = ? AND RevBezWeld = ?")
+                           : QStringLiteral("SELECT DISTINCT DateinameAssemb, %1 AS PfadAssemb FROM "
+                                            "VerbindungWeldAssemb WHERE DokuBezWeld = ? AND RevBezWeld = ?")
                                  .arg(db::pathBytes(QStringLiteral("PfadAssemb"))),
                    {name, revision}, db::LockType::ReadOnly);
         const bool any = rows->recordCount() > 0;
