@@ -113,7 +113,7 @@ void FormDozezazAZ::showTaskFrameSteps(const QString& taskName, const QString& a
     } else if (taskName == u"NeueSE") {
         FrmTask[5]->show();
         ChKopieAktuell->setChecked(true);
-        ChKopieAktuell->setEnabled(activePath.compare(Txtfilename->text(), Qt::CaseInsensitive) == 0);
+        ChKopieAktuell->setEnabled(activePath == Txtfilename->text());
     } else if (taskName == u"SpeichernIn") {
         FrmTask[3]->show();
     } else if (taskName == u"BearbeitenVon") {

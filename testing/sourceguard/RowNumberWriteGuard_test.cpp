@@ -200,6 +200,7 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
         {"constexpr const char kKey[] = \"rowid\";\nc.execute(QStringLiteral(\"DELETE FROM %1 WHERE %2 = ?\").arg(table, kKey));",
          {"2: by row number"}},
         {"c.execute(QStringLiteral(\"DELETE FROM T WHERE %1 = ?\").arg(db::kRowKey), {id});", {byNumber}},
+        {"c.execute(QStringLiteral(\"DELETE FROM T WHERE \") + db::samePath(QStringLiteral(\"rowid\")), {id});", {byNumber}},
         {"QString sql = QStringLiteral(\"DELETE FROM T\");\nsql += QStringLiteral(\" WHERE oid = ?\");\nc.execute(sql, v);",
          {"3: by row number"}},
         {"const QString kDelete(QStringLiteral(\"DELETE FROM T WHERE rowid = ?\"));", {byNumber}},
@@ -221,6 +222,7 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
         {"c.execute(\"UPDATE T SET a = (SELECT b FROM U WHERE rowid = 1) WHERE Feld1 = ?\");", {}},
         {"c.execute(QStringLiteral(\"DELETE FROM \") + tableOf(t) + QStringLiteral(\" WHERE Feld1 = ?\"), {u});", {}},
         {"c.execute(QStringLiteral(\"UPDATE %1 SET Wert = ? WHERE Name = ?\").arg(table), v);", {}},
+        {"c.execute(QStringLiteral(\"DELETE FROM T WHERE a = ? AND \") + db::samePath(QStringLiteral(\"Part\")), v);", {}},
         // Blocks end statements: a case's, a lambda's with its return type.
         {"switch (k) { case 1: { c.execute(\"DELETE FROM T WHERE Feld1 = ?\"); r.open(\"SELECT Feld1 FROM T WHERE rowid = 1\"); } }",
          {}},

@@ -13,12 +13,14 @@ namespace {
 
 using Kind = Token::Kind;
 
-// Names that only wrap a text and leave it as it is.
+// Names that only wrap a text and leave it as it is; the path conditions of platform/db
+// count among them, as they compare the column they are given and name nothing else.
 bool isWrapper(const QString& name)
 {
     static const QSet<QString> wrappers{"QStringLiteral", "QLatin1String", "QLatin1StringView", "QString", "QStringView",
                                         "QByteArrayLiteral", "QByteArray", "QLatin1Char", "QChar", "fromUtf8",
-                                        "fromLatin1", "tr", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"};
+                                        "fromLatin1", "tr", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "samePath",
+                                        "samePathAs", "samePathIn", "pathBytes"};
     return wrappers.contains(name);
 }
 
