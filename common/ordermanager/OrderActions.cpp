@@ -162,9 +162,7 @@ void OrderManager::TlbOrders_ButtonClick(const QString& caption)
 void OrderManager::RebuildOrderList()
 {
     if (view_.kindTicked(2)) {
-        lists_.AllOrderFileList.clear();
-        lists_.AllOrderFileCount = 0;
-        orders::CollectOrderFiles(context_.OrderDirectory, lists_.AllOrderFileList, lists_.AllOrderFileCount);
+        collectAllOrders();
         BuildOrderOverview(lists_.AllOrderFileList, lists_.AllOrderFileCount);
     } else if (listUserFolder()) {
         BuildOrderOverview(lists_.UserOrderFileList, lists_.UserOrderFileList.size());

@@ -93,6 +93,8 @@ private:
     void showListButtons();
     void buildFromLastList();
     bool listUserFolder();
+    // Collects every user's protocols below the order directory anew, telling each folder it cannot read.
+    void collectAllOrders();
     void RebuildOrderList();
     void runBulk(const ActionPlan& plan, Form form);
     void runRow(const ActionPlan& plan, Form form);

@@ -412,6 +412,8 @@ public:
     // The order overview and the chosen order.
     // Appends the protocols below folder to OrderFileList and advances count.
     void CollectOrderFiles(const QString& folder, int& count);
+    // Tells a folder below the order directory that a collection of order files could not read.
+    void reportOrderFolderFailure(const QString& folder, int error);
     // Builds rsOrders from the first count collected protocols for the state chosen.
     void BuildOrderOverview(int count);
     // Switches the state shown: collects anew and rebuilds.
@@ -705,6 +707,9 @@ private:
     void clearAddressLines();
     void showAddress();
     bool examineOrderFolder(const QString& orderName);
+    // The files of the order folder and below it, each folder that cannot be read told as
+    // the counting walker tells it (unread set then); 0 for a folder that is not there.
+    qint64 countOrderFolderFiles(const os::OpenFolder& folder, bool& unread);
     void clearOrderSelection();
     bool orderFolderDone();
     void applyStatusChange(const QString& protocol, bool done, bool folderExisted);

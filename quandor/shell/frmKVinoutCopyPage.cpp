@@ -268,7 +268,9 @@ void frmKVinout::finishCopyRun(bool fromWorkList)
     else
         OpDokuIn[0]->setChecked(true);
     CmCreateSendTo->setEnabled(false);
-    order.OrderFolderFileCount = send::CountFilesInFolder(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder));
+    bool unread = false;
+    order.OrderFolderFileCount =
+        countOrderFolderFiles(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder), unread);
     for (size_t i : {0, 1, 5})
         LblCountFolder[i]->setText(QString::number(order.OrderFolderFileCount));
     LblCountFolder[0]->repaint();

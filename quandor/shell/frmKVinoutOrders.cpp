@@ -3,10 +3,13 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "common/orders/OrderFileLists.h"
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/os/FolderFailure.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -81,8 +84,19 @@ void frmKVinout::CollectOrderFiles(const QString& folder, int& count)
 {
     qsizetype collected = count;
     const bool enterArchive = OptOrderStatus[2]->isChecked() || ChOrderArchive->isChecked();
-    orders::CollectOrderFiles(folder, OrderFileList, collected, enterArchive, FileOrders->pattern());
+    orders::CollectOrderFiles(
+        folder, OrderFileList, collected,
+        [this](const QString& unread, int error) { reportOrderFolderFailure(unread, error); }, enterArchive,
+        FileOrders->pattern());
     count = int(collected);
+}
+
+void frmKVinout::reportOrderFolderFailure(const QString& folder, int error)
+{
+    const orders::OrderFolderWarning warning = orders::orderFolderWarning(
+        orders::Program::Quandor, orders::OrderFileRoutine::Collect, QDir::toNativeSeparators(state_.OrderDirectory));
+    shell::reportFailure(state_, shell::ErrorBoxOwner::Window, warning.title, warning.text,
+                         os::folderFailure(folder, error, state_.ui->programName()));
 }
 
 void frmKVinout::BuildOrderOverview(int count)

@@ -7,6 +7,7 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +19,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +81,19 @@ protected:
             paths << list.textAt(i, list.fieldIndex(QStringLiteral("ZWfilename")));
         return paths;
     }
+    // Runs act as an ordinary user to whom folder (below the order directory) is closed,
+    // answering the warning and the error box that tell it.
+    void actWithAFolderOfAnotherOwner(const QString& folder, const std::function<void()>& act)
+    {
+        for (const QString& open : {root(), orderDirectory})
+            ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        const FilesAsOtherUser otherUser;
+        ASSERT_TRUE(otherUser.acting());
+        act();
+    }
     const QString dispatch = QStringLiteral("PC12/user1/VersandS060315143022.txt");
     const QStringList dispatchDocuments{QStringLiteral("/Konstr/A/main.asm"), QStringLiteral("/Konstr/A/p1.par"),
                                         QStringLiteral("/Konstr/A/p1.dft")};
@@ -119,6 +136,47 @@ TEST_F(OrdersTest, AnOpenDispatchOrderShowsItsDetailFieldForField)
     EXPECT_EQ(window->PrgBarCopy->maximum(), 3);
     EXPECT_EQ(window->PrgBarCopy->value(), 3);
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The order overview gathered by an ordinary user who may not read another user's order
+// folder: the collection tells it in Quandor's words and lists the rest.
+TEST_F(OrdersTest, TheOverviewTellsAnOrderFolderThisUserMayNotRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the tree needs a folder of another owner";
+    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
+    protocol(QStringLiteral("PC13/user2/VersandS060316090000.txt"), QStringLiteral("PC13/user2/Kunde A/PDF/E-Mail/0"));
+    startOnOrders();
+    EXPECT_EQ(orderNames().size(), 2);
+    actWithAFolderOfAnotherOwner(orderDirectory + QStringLiteral("/PC13"),
+                                 [this] { window->tbrOrder_ButtonClick(QStringLiteral("Refresh")); });
+    EXPECT_TRUE(boxShown(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
+                         QStringLiteral("Fehler beim Lesen der Auftrags-Dateien aus Verzeichnis \r\n") + orderDirectory
+                             + u'!'));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
+                                   QStringLiteral("Zugriff verweigert: ") + orderDirectory + QStringLiteral("/PC13")));
+    EXPECT_EQ(orderNames(), QStringList{QStringLiteral("VersandS060315143022")});
+}
+
+// An order folder whose only files lie in a sub-folder this user may not read: the count
+// tells that folder and the order folder is not taken for empty and deleted.
+TEST_F(OrdersTest, AnOrderFolderWithASubfolderThisUserMayNotReadIsToldAndKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the tree needs a folder of another owner";
+    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
+    const QString orderFolder = orderDirectory + QStringLiteral("/PC12/user1/VersandS060315143022");
+    QDir().mkpath(orderFolder + QStringLiteral("/Privat"));
+    QFile(orderFolder + QStringLiteral("/Privat/p1.par")).open(QIODevice::WriteOnly);
+    startOnOrders();
+    actWithAFolderOfAnotherOwner(orderFolder + QStringLiteral("/Privat"), [this] { window->ShowOrderDetail(); });
+    EXPECT_TRUE(boxShown(QStringLiteral("Zählen der Attachments"), QStringLiteral("Fehler beim Zählen der Attachments!")));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
+                                   QStringLiteral("Zugriff verweigert: ") + orderFolder + QStringLiteral("/Privat")));
+    EXPECT_TRUE(QFileInfo::exists(orderFolder + QStringLiteral("/Privat/p1.par")));
+    EXPECT_EQ(window->FrmNameCopy->title(), QStringLiteral("Verzeichnis ist vorhanden"));
+    EXPECT_TRUE(window->CmDeleteFolder->isEnabled());
+    EXPECT_EQ(window->LblCountFolder[0]->text(), QStringLiteral("0"));
 }
 
 TEST_F(OrdersTest, OrderKindsFormatsAndFoldersShapeTheDetail)
