@@ -134,7 +134,7 @@ void frmKVinout::CmCreateSendTo_Click()
                 const send::CommonFolderRequest request{*state_.ui, this, order.OrderMainAssembly, documents, fromWorkList,
                                                         &os::driveOfPath};
                 commonFolder = send::CommonAssemblyPath(request, cancel);
-                Label[88]->setText(commonFolder.compare(records::PathOfFile(order.OrderMainAssembly), Qt::CaseInsensitive) == 0
+                Label[88]->setText(commonFolder == records::PathOfFile(order.OrderMainAssembly)
                                        ? QStringLiteral("Verzeichnis der Baugruppe")
                                        : commonFolder);
                 if (cancel) {

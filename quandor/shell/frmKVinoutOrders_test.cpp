@@ -8,6 +8,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/core/OtherUser.h"
+#include "testing/core/QueuedClicks.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,6 +28,12 @@ namespace {
 
 class OrdersTest : public FrmKVinoutTest {
 protected:
+    void SetUp() override
+    {
+        FrmKVinoutTest::SetUp();
+        // The tests' clicks are deliberate ones, however soon they follow each other.
+        clicks.waitOut();
+    }
     void TearDown() override
     {
         runtime::Clock::reset();
@@ -94,6 +101,7 @@ protected:
         ASSERT_TRUE(otherUser.acting());
         act();
     }
+    ScopedDoubleClickInterval clicks;
     const QString dispatch = QStringLiteral("PC12/user1/VersandS060315143022.txt");
     const QStringList dispatchDocuments{QStringLiteral("/Konstr/A/main.asm"), QStringLiteral("/Konstr/A/p1.par"),
                                         QStringLiteral("/Konstr/A/p1.dft")};
@@ -283,15 +291,15 @@ TEST_F(OrdersTest, SettingDoneStampsDeletesTheFolderAndReopeningStampsAgain)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// A double click on "Status auf 'Erledigt'" or "Status auf 'Offen'" changes only the order
-// the user chose: the second click finds the rebuilt list's first row, which nobody chose,
-// and does nothing until the user chooses a row.
-TEST_F(OrdersTest, ADoubleClickOnAStatusChangeChangesOnlyTheChosenOrder)
+// A status change rebuilds the list with no row chosen: none highlighted, no detail, the
+// copy and send pages closed. The second click of a double click and a click seconds later
+// change nothing until the user chooses a row in the grid.
+TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
 {
     const QStringList paths{protocol(QStringLiteral("PC12/user1/KopieS060315143022.txt"),
                                      QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0")),
-                            protocol(QStringLiteral("PC12/user1/VersandS060316090000.txt"),
-                                     QStringLiteral("PC12/user1/Kunde Süd/Solid Edge/E-Mail/0"))};
+                            protocol(QStringLiteral("PC13/user2/VersandS060316090000.txt"),
+                                     QStringLiteral("PC13/user2/Kunde Süd/Solid Edge/E-Mail/0"))};
     startOnOrders();
     window->show();
     const auto statusButton = [this](const char* caption) -> QToolButton* {
@@ -309,27 +317,34 @@ TEST_F(OrdersTest, ADoubleClickOnAStatusChangeChangesOnlyTheChosenOrder)
         }
         return shown;
     };
-    const auto firstRowIs = [this](const QString& path) {
-        return window->rsOrders->recordCount() > 0
-               && window->rsOrders->textAt(0, window->rsOrders->fieldIndex(QStringLiteral("Orderfilename"))) == path;
-    };
-    // The two clicks of a double click, the second after the first one's handler ended.
-    const auto doubleClick = [](QWidget& button) {
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QTest::mouseClick(&button, Qt::LeftButton);
+    const auto highlighted = [this] { return window->DGOrders->selectionModel()->selectedRows(); };
+    const auto nothingChosen = [&] {
+        return highlighted().isEmpty() && window->LblOrderFrom[1]->text().isEmpty()
+               && window->LblKopfOrders[1]->text().isEmpty() && window->Label[83]->text().isEmpty()
+               && window->order.SelectedOrderFile.isEmpty() && !window->SSTabCopySend->isEnabled();
     };
     const auto chooseFirstRow = [this] {
-        window->DGOrders->selectRow(0);
-        Q_EMIT window->DGOrders->clicked(window->DGOrders->model()->index(0, 0));
+        const QRect cell = window->DGOrders->visualRect(window->DGOrders->model()->index(0, 1));
+        QTest::mouseClick(window->DGOrders->viewport(), Qt::LeftButton, {}, cell.center());
     };
 
-    ASSERT_TRUE(firstRowIs(paths[0]));
+    ASSERT_EQ(window->LblOrderFrom[1]->text(), QStringLiteral("PC12"));
+    ASSERT_EQ(highlighted().size(), 1);
     QToolButton* done = statusButton("Status auf 'Erledigt'");
     ASSERT_NE(done, nullptr);
-    doubleClick(*done);
+    // The two clicks of a double click, the second after the first one's run ended.
+    QTest::mouseClick(done, Qt::LeftButton);
+    QTest::mouseClick(done, Qt::LeftButton);
     EXPECT_EQ(digits(), QStringLiteral("10")) << "the second order was set done as well";
-    ASSERT_TRUE(firstRowIs(paths[1]));
+    EXPECT_EQ(window->rsOrders->recordCount(), 1);
+    EXPECT_TRUE(nothingChosen()) << "the remaining order is shown as chosen";
+    QTest::mouseClick(done, Qt::LeftButton);
+    EXPECT_EQ(digits(), QStringLiteral("10")) << "a click seconds later set an order done that nobody chose";
+    EXPECT_TRUE(nothingChosen());
+
     chooseFirstRow();
+    EXPECT_EQ(window->LblOrderFrom[1]->text(), QStringLiteral("PC13"));
+    EXPECT_EQ(highlighted().size(), 1);
     QTest::mouseClick(done, Qt::LeftButton);
     EXPECT_EQ(digits(), QStringLiteral("11")) << "a row the user chose is changed";
 
@@ -338,10 +353,13 @@ TEST_F(OrdersTest, ADoubleClickOnAStatusChangeChangesOnlyTheChosenOrder)
     QToolButton* reopen = statusButton("Status auf 'Offen'");
     ASSERT_NE(reopen, nullptr);
     ASSERT_EQ(window->rsOrders->recordCount(), 2);
-    const int firstPath = firstRowIs(paths[0]) ? 0 : 1;
-    doubleClick(*reopen);
+    EXPECT_EQ(highlighted().size(), 1) << "a list the user asked for shows its first row chosen";
+    const int firstPath = window->LblOrderFrom[1]->text() == QStringLiteral("PC12") ? 0 : 1;
+    QTest::mouseClick(reopen, Qt::LeftButton);
+    QTest::mouseClick(reopen, Qt::LeftButton);
     EXPECT_EQ(digits(), firstPath == 0 ? QStringLiteral("01") : QStringLiteral("10"))
         << "the second order was opened again as well";
+    EXPECT_TRUE(nothingChosen());
     EXPECT_TRUE(noFurtherBoxes());
 }
 
