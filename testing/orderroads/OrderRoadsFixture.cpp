@@ -13,6 +13,7 @@
 #include "testing/core/ExecutorProcess.h"
 #include "tormida/app/FinderWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
@@ -77,10 +78,12 @@ void OrderRoadsTest::TearDown()
     KelvanaTest::TearDown();
 }
 
-// The office's one printer "Laser" for every DIN sheet, in colour and black.
+// The office's one printer "Laser" for every DIN sheet, in colour and black, in place of
+// the demo's assignment.
 void OrderRoadsTest::assignPrinters()
 {
     db::Connection connection = db::Connection::open(database);
+    connection.execute(QStringLiteral("DELETE FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Plot' AND Feld3 = 'Printer'"));
     for (int slot = 0; slot < 10; ++slot)
         connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) "
                                           "VALUES ('!KV_Ini', 'Plot', 'Printer', ?, 'Laser')"),
@@ -177,6 +180,8 @@ QString OrderRoadsTest::copyZipAndFinish(const roads::WrittenOrder& order, const
     quandorWindow->CmMakeZip->click();
     ui.expectBoxContaining(QStringLiteral("Ändern Auftragsstatus"), QStringLiteral("Verzeichnis angelegt"),
                            ui::Answer::Yes);
+    // Later than the second half of a double click on the status button.
+    runtime::Clock::advance(QApplication::doubleClickInterval() + 1000);
     quandorWindow->tbrStatusOrder->click(2);
     EXPECT_TRUE(ui.unusedAnswers().isEmpty()) << name.toStdString() << ": "
                                               << ui.unusedAnswers().join(u'\n').toStdString();
