@@ -240,7 +240,7 @@ bool DeleteOrderProtocol(OrderContext& context, const QString& protocolPath)
 
 QStringList DoneStatusLines(const QDateTime& when)
 {
-    return {QStringLiteral("Statusänderung auf 'Erledigt' am: ") + runtime::dateTimeText(when)};
+    return {kDoneStatusText + runtime::dateTimeText(when)};
 }
 
 QStringList OpenStatusLines(const QDateTime& when)
@@ -290,7 +290,8 @@ bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar
         first.chop(1);
     if (first.isEmpty())
         return false;
-    first.back() = os::toWindows1252(QString(digit)).at(0);
+    if (!digit.isNull())
+        first.back() = os::toWindows1252(QString(digit)).at(0);
     QByteArray bytes = first + "\r\n" + rest;
     if (!rest.isEmpty() && !rest.endsWith('\n'))
         bytes += "\r\n";

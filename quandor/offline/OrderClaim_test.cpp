@@ -159,6 +159,39 @@ TEST_F(TakenUpOrderTest, AnExecutorThatTakesUpAKilledOnesClaimRunsOnlyWhatIsLeft
     }
 }
 
+// An executor that queued the order from its released file before another one claimed
+// it, ran a row or the whole order and was killed: when the first then takes up that
+// claim, it runs only what the protocol does not record, and the order is stamped once.
+TEST_F(TakenUpOrderTest, AnOrderQueuedBeforeAnotherExecutorClaimedItRunsOnlyWhatThatOneLeft)
+{
+    struct Case {
+        const char* mode;  // where the claiming executor is killed
+        const char* stop;  // what it prints there
+        QByteArray plots;  // the plots of both executors
+    };
+    const Case cases[] = {
+        {"row", "läuft", "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
+        {"stamp", "gestempelt", "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        release(QLatin1String(c.mode));
+        ExecutorProcess queued = executor("PC7", "queued");
+        ASSERT_EQ(queued.waitForStop(), QStringLiteral("gelesen"));
+        ExecutorProcess claiming = executor("PC8", c.mode);
+        ASSERT_EQ(claiming.waitForStop(), QString::fromUtf8(c.stop));
+        claiming.kill();
+        queued.proceed();
+        EXPECT_EQ(queued.waitForEnd(), 0);
+        EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.plots));
+        const QByteArray protocol = read(directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"));
+        EXPECT_TRUE(protocol.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));
+        EXPECT_EQ(protocol.count("auf 'Erledigt' am: "), 1);
+        EXPECT_EQ(protocol.count(" erledigt am: "), 2);
+        EXPECT_EQ(QDir(directory).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
 // Claims left by executors that ended at other moments: every row recorded but the order
 // not yet stamped, or the protocol gone. Neither runs a row again.
 TEST_F(TakenUpOrderTest, AClaimWithEveryRowRecordedIsStampedAndOneWithoutItsProtocolIsSetAside)
