@@ -1,5 +1,6 @@
 #include "common/orders/OrderFiles.h"
 
+#include "common/orders/DocumentLine.h"
 #include "common/orders/FirstLine.h"
 #include "common/orders/OrderContext.h"
 #include "common/orders/StandardDirectory.h"
@@ -144,9 +145,9 @@ QString ZipFileNameOfOrder(OrderContext& context, const QString& path)
         return {};
     }
     for (const QString& line : *lines) {
-        if (line.startsWith(QLatin1String("||"))) {
-            const QString rest = line.mid(2);
-            return rest.mid(rest.lastIndexOf(QLatin1Char('\\')) + 1);
+        if (isDocumentLine(line)) {
+            const QString path = readDocumentLine(line).path;
+            return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
         }
     }
     return {};
