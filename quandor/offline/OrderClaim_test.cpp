@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <optional>
+
 namespace {
 
 // Two executors on one order directory: one in its own process, which is killed while it
@@ -129,24 +131,39 @@ protected:
     QString directory, log;
 };
 
+// The second executor starts after the kill, or had queued the order from its released
+// file before the first one claimed it and goes on after the kill.
 TEST_F(TakenUpOrderTest, AnExecutorThatTakesUpAKilledOnesClaimRunsOnlyWhatIsLeftAndStampsOnce)
 {
     struct Case {
         const char* mode;       // where the first executor is killed
         const char* stop;       // what it prints there
+        bool queuedBefore;      // the second one read the order before the first claimed it
         QByteArray plots;       // the plots of both executors
     };
     const Case cases[] = {
-        {"row", "läuft", "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
-        {"stamp", "gestempelt", "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
+        {"row", "läuft", false, "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
+        {"stamp", "gestempelt", false, "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
+        {"row", "läuft", true, "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
+        {"stamp", "gestempelt", true, "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        release(QLatin1String(c.mode));
+        SCOPED_TRACE(std::string(c.mode) + (c.queuedBefore ? ", queued before" : ""));
+        release(QLatin1String(c.mode) + (c.queuedBefore ? QStringLiteral("_vorher") : QString()));
+        std::optional<ExecutorProcess> queued;
+        if (c.queuedBefore) {
+            queued.emplace(QStringLiteral(KELVANA_CLAIM_HOLDER), directory, QStringLiteral("PC7"), QStringLiteral("queued"), log);
+            ASSERT_EQ(queued->waitForStop(), QStringLiteral("gelesen"));
+        }
         ExecutorProcess first = executor("PC8", c.mode);
         ASSERT_EQ(first.waitForStop(), QString::fromUtf8(c.stop));
         first.kill();
-        EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+        if (queued) {
+            queued->proceed();
+            EXPECT_EQ(queued->waitForEnd(), 0);
+        } else {
+            EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+        }
         EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.plots));
         const QByteArray protocol = read(directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"));
         EXPECT_TRUE(protocol.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));
@@ -156,39 +173,6 @@ TEST_F(TakenUpOrderTest, AnExecutorThatTakesUpAKilledOnesClaimRunsOnlyWhatIsLeft
         // A third executor finds nothing to run.
         EXPECT_EQ(executor("PC9", "run").waitForEnd(), 0);
         EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.plots));
-    }
-}
-
-// An executor that queued the order from its released file before another one claimed
-// it, ran a row or the whole order and was killed: when the first then takes up that
-// claim, it runs only what the protocol does not record, and the order is stamped once.
-TEST_F(TakenUpOrderTest, AnOrderQueuedBeforeAnotherExecutorClaimedItRunsOnlyWhatThatOneLeft)
-{
-    struct Case {
-        const char* mode;  // where the claiming executor is killed
-        const char* stop;  // what it prints there
-        QByteArray plots;  // the plots of both executors
-    };
-    const Case cases[] = {
-        {"row", "läuft", "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
-        {"stamp", "gestempelt", "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        release(QLatin1String(c.mode));
-        ExecutorProcess queued = executor("PC7", "queued");
-        ASSERT_EQ(queued.waitForStop(), QStringLiteral("gelesen"));
-        ExecutorProcess claiming = executor("PC8", c.mode);
-        ASSERT_EQ(claiming.waitForStop(), QString::fromUtf8(c.stop));
-        claiming.kill();
-        queued.proceed();
-        EXPECT_EQ(queued.waitForEnd(), 0);
-        EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.plots));
-        const QByteArray protocol = read(directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"));
-        EXPECT_TRUE(protocol.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));
-        EXPECT_EQ(protocol.count("auf 'Erledigt' am: "), 1);
-        EXPECT_EQ(protocol.count(" erledigt am: "), 2);
-        EXPECT_EQ(QDir(directory).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 }
 
