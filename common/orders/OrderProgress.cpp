@@ -37,9 +37,25 @@ namespace order_progress {
         return header.endsWith(kStatusDone) || header.endsWith(kStatusFaulty);
     }
 
+    // Whether the lines of the protocol name (its order number and ".txt") tell that its
+    // order has ended, by the status its writer gives it.
+    bool orderEnded(const QString& name, const QStringList& lines)
+    {
+        if (lines.isEmpty())
+            return false;
+        if (!isMailOrder(name))
+            return headerEnds(lines.first());
+        if (lines.first().endsWith(kStatusFaulty))
+            return true;
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            if (lines[i].startsWith(kDoneStatusText))
+                return true;
+        return false;
+    }
+
     ProtocolStanding standingOf(const QString& name, const QStringList& lines)
     {
-        return OrderEnded(name, lines) ? ProtocolStanding::Ended : ProtocolStanding::Open;
+        return orderEnded(name, lines) ? ProtocolStanding::Ended : ProtocolStanding::Open;
     }
 
     // Appends the line of row to the protocol name of folder where this program may write
@@ -66,20 +82,6 @@ QString RowDoneLine(int row, const QDateTime& when)
     return order_progress::kRowPrefix + QString::number(row) + order_progress::kDoneMark + runtime::dateTimeText(when);
 }
 
-bool OrderEnded(const QString& name, const QStringList& lines)
-{
-    if (lines.isEmpty())
-        return false;
-    if (!order_progress::isMailOrder(name))
-        return order_progress::headerEnds(lines.first());
-    if (lines.first().endsWith(kStatusFaulty))
-        return true;
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        if (lines[i].startsWith(kDoneStatusText))
-            return true;
-    return false;
-}
-
 bool ReadsClosed(const os::OpenFolder& folder, const QString& name)
 {
     return JudgeProtocol(folder, name) == ProtocolStanding::Ended;
@@ -92,7 +94,7 @@ OrderProgress ReadOrderProgress(const os::OpenFolder& folder, const QString& nam
     if (readBoundedLines(folder, name, lines) != LinesRead::Done || lines.isEmpty())
         return progress;
     progress.readable = true;
-    progress.closed = OrderEnded(name, lines);
+    progress.closed = order_progress::orderEnded(name, lines);
     for (qsizetype i = 1; i < lines.size(); ++i)
         if (const int row = order_progress::rowOfLine(lines[i]))
             progress.doneRows.insert(row);

@@ -22,14 +22,10 @@ namespace orders {
 // The line that records row (counted from 1 in the order file) done at when.
 QString RowDoneLine(int row, const QDateTime& when);
 
-// Whether the lines of the protocol name (its order number and ".txt") tell that its
-// order has ended, by the status its writer gives it (see above).
-bool OrderEnded(const QString& name, const QStringList& lines);
-
 // What a protocol tells of its order's progress.
 struct OrderProgress {
     bool readable = false;  // the protocol was there and could be read
-    bool closed = false;    // its order has ended (OrderEnded)
+    bool closed = false;    // its order has ended, by the status its writer gives it (see above)
     QSet<int> doneRows;     // the rows recorded done
 };
 
