@@ -163,48 +163,58 @@ struct Change {
         return true;
     }
 
-    // Step 6: writes the status into the active document; the status it keeps, and whether it failed.
+    // Sets status on the document and saves it: the status the document keeps after the
+    // save. A save that does not take puts the document back on held, the status its file
+    // holds, and throws.
+    static int saveStatus(cad::Document& document, int status, int held)
+    {
+        document.setStatus(status);
+        try {
+            document.save();
+        } catch (const std::exception&) {
+            try {
+                document.setStatus(held);
+            } catch (const std::exception&) {
+                // A document that has gone holds nothing to put back.
+            }
+            throw;
+        }
+        return document.status();
+    }
+
+    // Step 6: writes the status into the active document; the status its file holds
+    // afterwards, and whether a write failed.
     int write(bool& failed)
     {
         state.StatusWriteInProgress = true;
         const int docType = state.CurrentDocument.DocType;
         std::shared_ptr<cad::Document> document;
         bool savedAtZero = false;
-        int kept = previous;
+        int held = previous;
         try {
             document = state.SEApplication->activeDocument();
-            if (document->status() != chosen && (docType == 2 || docType == 3) && chosen >= 3 && previous != 0) {
+            held = document->status();
+            if (held != chosen && (docType == 2 || docType == 3) && chosen >= 3 && previous != 0) {
                 try {
-                    document->setStatus(0);
-                    document->save();
+                    held = saveStatus(*document, 0, held);
                     savedAtZero = true;
                 } catch (const std::exception&) {
                     // The CAD system may refuse the way over 0; the real write follows.
                 }
             }
-            document->setStatus(chosen);
-            document->save();
-            kept = document->status();
+            held = saveStatus(*document, chosen, held);
         } catch (const std::exception&) {
             failed = true;
-            try {
-                if (document)
-                    kept = document->status();
-            } catch (const std::exception&) {
-                kept = previous;
-            }
         }
-        if (savedAtZero && (failed || kept != chosen)) {
+        if (savedAtZero && held != chosen) {
             // Left at 0 on the way: the previous status back.
             try {
-                document->setStatus(previous);
-                document->save();
-                kept = document->status();
+                held = saveStatus(*document, previous, held);
             } catch (const std::exception&) {
-                kept = 0;
+                // The file keeps the status it holds.
             }
         }
-        return kept;
+        return held;
     }
 
     void refuse()
@@ -266,6 +276,12 @@ struct Change {
         }
         if (failed || kept != chosen)
             refuse();
+        if (kept == previous && kept != chosen) {
+            // The file kept its status: the records, the label, the write protection and
+            // the mark of unsaved entries stay as they were.
+            state.StatusWriteInProgress = false;
+            return;
+        }
         state.EditedDocument.Status = kept;
         state.StatusWriteInProgress = false;
         workbench.LblKopfStatus[0]->setFrameShape(QFrame::Box);

@@ -11,6 +11,8 @@ namespace loadsave {
 // the review request or answer, the status is written into the active CAD document and
 // saved, and the option, records, label and write protection show the status the CAD
 // system keeps. A refusal puts the option back on the previous status and writes nothing;
+// a save that does not take leaves the document on the status its file holds and, when
+// that is the previous one, changes nothing else but the option's return and its one box;
 // a document from a closed file, a status chosen by code or the document's own status
 // changes nothing.
 void OpStatusBestand_Click(BrenvikState& state, FormDozezazAZ& workbench, int index);

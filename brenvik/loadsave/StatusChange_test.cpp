@@ -17,10 +17,14 @@
 #include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,22 @@ public:
 
 private:
     int status_;
+};
+
+// A backup snapshot that gives the document a second name the moment its status is to be
+// saved: the writer then refuses the file, which keeps what it held.
+class SecondNameAtStatus : public cad::ApplicationEvents {
+public:
+    SecondNameAtStatus(int status, QString secondName) : status_(status), secondName_(std::move(secondName)) {}
+    void beforeDocumentSave(const std::shared_ptr<cad::Document>& document) override
+    {
+        if (document->status() == status_ && !QFileInfo::exists(secondName_))
+            ::link(QFile::encodeName(document->fullName()).constData(), QFile::encodeName(secondName_).constData());
+    }
+
+private:
+    int status_;
+    QString secondName_;
 };
 
 class StatusChangeTest : public LoadSaveTest {
@@ -143,6 +163,41 @@ TEST_F(StatusChangeTest, OutsideTheWorkflowConfirmationsDecide)
         EXPECT_EQ(chosenOption(), c.expected);
         EXPECT_EQ(workbench->hooks.calls.contains("ShowToolbarBestandB(NO)"), c.expected > 2 && c.expected != c.from);
         EXPECT_TRUE(reviewRows().isEmpty());
+    }
+}
+
+TEST_F(StatusChangeTest, AStatusTheFileRefusedIsTakenByNothing)
+{
+    loadsave::connectStatusOptions(state, *workbench);
+    for (const int chosen : {2, 3}) {
+        SCOPED_TRACE(chosen);
+        if (session().documentCount() > 0)
+            session().activeDocument()->close();
+        load(QStringLiteral("Passfeder.par"), 1);
+        const QString secondName = path + QStringLiteral(".snapshot");
+        QFile::remove(secondName);
+        SecondNameAtStatus snapshot(chosen, secondName);
+        const auto hook = session().hookApplicationEvents(snapshot);
+        state.EditedDocument.Status = 1;
+        state.EntriesChanged = false;
+        if (chosen == 3)
+            ui.expectBoxContaining(QStringLiteral("Status auf '3 = Freigegeben'?"), QStringLiteral("schreibgeschützt"),
+                                   ui::Answer::Yes);
+        ui.expectBoxContaining(QStringLiteral("Änderung Status"), QStringLiteral("Zwischenlösung:"));
+        workbench->OpStatusBestand[static_cast<size_t>(chosen)]->click();
+
+        EXPECT_TRUE(QFileInfo::exists(secondName)) << "the save met the second name";
+        EXPECT_EQ(session().activeDocument()->status(), 1) << "the document holds what its file holds";
+        EXPECT_EQ(state.CurrentDocument.Status, 1);
+        EXPECT_EQ(state.EditedDocument.Status, 1);
+        EXPECT_EQ(chosenOption(), 1);
+        EXPECT_FALSE(workbench->TxtStich->isReadOnly());
+        EXPECT_FALSE(workbench->hooks.calls.contains("ShowToolbarBestandB(NO)"));
+        EXPECT_FALSE(state.EntriesChanged);
+        EXPECT_FALSE(state.StatusWriteInProgress);
+        session().activeDocument()->close();
+        EXPECT_EQ(property(path, QStringLiteral("ExtendedSummaryInformation"), QStringLiteral("Status")).toInt(), 1);
+        QFile::remove(secondName);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "brenvik/mainwindow/PageSwitches.h"
 #include "brenvik/mainwindow/SolidEdgeEventSink.h"
 #include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/records/ReservationNotes.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/CheckAlreadyRunning.h"
 #include "brenvik/startup/SettingsLoader.h"
@@ -16,6 +17,7 @@
 #include "common/mainwindow/FixedWindowSize.h"
 #include "common/mainwindow/SideBarControls.h"
 #include "common/records/PathParts.h"
+#include "common/records/SetAsideFiles.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WindowTitle.h"
@@ -205,10 +207,18 @@ void MDIBrenvik::loadSteps()
     setPicture(ImageNeuSE, ImageList1.icon(2));
     setSideBarEventsPicture(state_.EventsActive == 1);
     setPicture(ImageAssistent, ImageList1.icon(4));
+    if (state_.DatabaseOpen)
+        settleLeftWork();
     chooseFirstPage();
     updateCaption();
     startup::CheckAlreadyRunning(state_);
     state_.SuppressClickEvents = false;
+}
+
+void MDIBrenvik::settleLeftWork()
+{
+    records::SettleLeftDeletions(*state_.ui, this, state_.DbConnection, state_.ComputerName);
+    records::ReleaseLeftReservations(state_);
 }
 
 void MDIBrenvik::startTimers()

@@ -149,6 +149,9 @@ private:
     void buildSideBar();
     void connectSideBar();
     void loadSteps();
+    // Puts right what this user's work on this computer left unfinished when its program
+    // ended in the middle: deletions whose files were set aside, reservations no document took.
+    void settleLeftWork();
     void startTimers();
     void chooseFirstPage();
     void loadActiveDocumentPage();

@@ -1,10 +1,12 @@
 // The main window's close: the start page's settings, the user's working folders, this
-// computer's check-outs, then the connection and the CAD objects are released.
+// computer's check-outs, the reservations no document took, then the connection and the
+// CAD objects are released.
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/newdocument/FormNeuSE.h"
+#include "brenvik/records/ReservationNotes.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
@@ -63,6 +65,8 @@ void MDIBrenvik::unloadSteps()
     SaveWorkingFolder(6, QStringLiteral("Weld"), QStringLiteral("Schweißteile"));
     if (state_.SERunning)
         hooks.ReconcileCheckOuts(QStringLiteral("OUT"));
+    // A name reserved in this run that no document took is free again.
+    records::ReleaseOwnReservations(state_);
     state_.DbConnection.close();
 }
 

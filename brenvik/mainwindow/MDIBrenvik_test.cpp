@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -47,7 +48,17 @@ TEST_F(MDIBrenvikTest, WithADatabaseAndNoActiveDocumentItOpensOnTheNewDocumentPa
 {
     withDatabase();
     state.CheckInOutOn = 1;
+    // Review rows of every user on this computer go, another computer's and work rows stay.
+    for (const auto& [kind, user, computer] : {std::tuple{3, "mueller", "PC7"}, std::tuple{3, "schulz", "PC7"},
+                                               std::tuple{3, "schulz", "PC9"}, std::tuple{1, "schulz", "PC7"}})
+        connection.execute("INSERT INTO CheckInOut (ADNutzer, AnwenderNutzer, RechnerNutzer, filenameNutzer) "
+                           "VALUES (?, ?, ?, '/cad/Welle.par')",
+                           {kind, QString::fromUtf8(user), QString::fromUtf8(computer)});
     MDIBrenvik& main = open();
+    QStringList left;
+    for (const QVariantList& row : connection.allRows("SELECT ADNutzer, AnwenderNutzer, RechnerNutzer FROM CheckInOut"))
+        left << row[0].toString() + u' ' + row[1].toString() + u' ' + row[2].toString();
+    EXPECT_EQ(left, (QStringList{"3 schulz PC9", "1 schulz PC7"}));
     EXPECT_TRUE(main.newDocPageShown());
     EXPECT_FALSE(main.startPageShown());
     EXPECT_EQ(main.windowTitle(), startup::mainWindowTitle(databasePath(), "Brenvik"));

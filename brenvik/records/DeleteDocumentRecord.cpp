@@ -22,7 +22,7 @@ DeleteOutcome DeleteDocumentRecord(BrenvikState& state)
     try {
         found = DeleteDocumentEntry(state.DbConnection,
                                     {state.CurrentTableName, document.DokuBez, document.RevBez, document.filename},
-                                    EntryLookUp::KeyThenPath, state.ForwardOn != 0)
+                                    EntryLookUp::OfFile, state.ForwardOn != 0)
                     .has_value();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
@@ -30,18 +30,23 @@ DeleteOutcome DeleteDocumentRecord(BrenvikState& state)
         return DeleteOutcome::Failed;
     }
     if (!found) {
-        state.ui->focus(state.MainWindow);
-        state.ui->inform(QStringLiteral("DozezazAZ: Fehler"),
-                         QStringLiteral("Dokument wurde in der Datenbank nicht gefunden!") + kLineBreak + kLineBreak
-                             + QStringLiteral("Hinweis:") + kLineBreak
-                             + QStringLiteral("Sofern der Dokumentname und Revision als Eingabefeld zu") + kLineBreak
-                             + QStringLiteral("sehen sind, wurde der Eintrag in der Datenbank bereits gelöscht.")
-                             + kLineBreak + kLineBreak + QStringLiteral("Der Dokumentname und Revision kann editiert werden."),
-                         ui::Icon::Warning);
+        TellDocumentNotFound(state);
         return DeleteOutcome::NotFound;
     }
     state.DocumentInDatabase = false;
     return DeleteOutcome::Deleted;
+}
+
+void TellDocumentNotFound(BrenvikState& state)
+{
+    state.ui->focus(state.MainWindow);
+    state.ui->inform(QStringLiteral("DozezazAZ: Fehler"),
+                     QStringLiteral("Dokument wurde in der Datenbank nicht gefunden!") + kLineBreak + kLineBreak
+                         + QStringLiteral("Hinweis:") + kLineBreak
+                         + QStringLiteral("Sofern der Dokumentname und Revision als Eingabefeld zu") + kLineBreak
+                         + QStringLiteral("sehen sind, wurde der Eintrag in der Datenbank bereits gelöscht.")
+                         + kLineBreak + kLineBreak + QStringLiteral("Der Dokumentname und Revision kann editiert werden."),
+                     ui::Icon::Warning);
 }
 
 }  // namespace records

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(DeleteDocumentRecordTest, DeletesTheRowAndItsSatellitesByKey)
 {
-    plantSaved("AssembTabelle", "Getriebe", "A", "/mnt/alt/Getriebe-A.asm");
+    plantSaved("AssembTabelle", "Getriebe", "A", kDeletedPath);
     state.ForwardOn = 1;
     EXPECT_EQ(records::DeleteDocumentRecord(state), records::DeleteOutcome::Deleted);
     EXPECT_EQ(rowCount("AssembTabelle"), 0);
@@ -55,10 +55,14 @@ TEST_F(DeleteDocumentRecordTest, FallsBackToTheFullPathNeverTheFileName)
     EXPECT_EQ(satellites(), (QList<int>{1, 0, 1, 2}));  // workflow rows stay while forwarding is off
 }
 
+// The row of the document's key names another file (the shown one is a copy of it): that
+// file's row and properties stay.
 TEST_F(DeleteDocumentRecordTest, ADocumentWithoutRowIsReportedAndNothingGoes)
 {
+    plantSaved("AssembTabelle", "Getriebe", "A", "/mnt/alt/Getriebe-A.asm");
     ui.expectBoxContaining("DozezazAZ: Fehler", "Dokument wurde in der Datenbank nicht gefunden!");
     EXPECT_EQ(records::DeleteDocumentRecord(state), records::DeleteOutcome::NotFound);
+    EXPECT_EQ(rowCount("AssembTabelle"), 1);
     EXPECT_EQ(satellites(), (QList<int>{1, 1, 2, 2}));
     EXPECT_TRUE(state.DocumentInDatabase);
 }

@@ -1,6 +1,7 @@
 #include "brenvik/records/ReserveDocumentRecord.h"
 
 #include "brenvik/records/FieldLengths.h"
+#include "brenvik/records/ReservationNotes.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/ReserveName.h"
@@ -56,7 +57,15 @@ ReservationReport ReserveDocumentName(BrenvikState& state, const NameRequest& re
         report.refusal = Refusal::OverlongKey;
         return report;
     }
+    // Noted before the row is written: a run that ends before its document lets it go.
+    const NotedReservation noted{request.table, request.dokuBez, request.revBez, localPath,
+                                 state.UserName.left(kAutorLimit)};
+    os::HeldNote note = NoteReservation(state, noted);
     const ReservedName reserved = ReserveName(state.DbConnection, request, reservationColumns(state, localPath));
+    if (reserved.added())
+        KeepReservation(state, noted, std::move(note));
+    else
+        note.remove();
     report.check = reserved.check;
     if (reserved.check.answer == NameAnswer::Failed) {
         report.refusal = Refusal::CheckFailed;

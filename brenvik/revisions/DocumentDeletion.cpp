@@ -2,13 +2,15 @@
 
 #include "brenvik/loadsave/EmptyWorkbench.h"
 #include "brenvik/records/DeleteDocumentRecord.h"
-#include "brenvik/records/DocumentRows.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "brenvik/workflow/InUseNotices.h"
-#include "common/records/DeleteDocumentFile.h"
+#include "common/records/DeleteDocumentEntry.h"
+#include "common/records/DeleteDocumentFileAndEntry.h"
+#include "common/records/SetAsideFiles.h"
 #include "common/startup/Failure.h"
+#include "common/startup/WarningTitles.h"
 #include "common/workflow/CheckInOutRows.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
@@ -56,15 +58,17 @@ ui::Answer ask(BrenvikState& state, const QString& title, const QString& text, u
     return state.ui->message(ui::Box{title, text, ui::Icon::Question, buttons, 0});
 }
 
-// The editor entered in the document's row, or else its author.
+// The editor entered in the row of the document's file (the row its deletion takes), or
+// else its author.
 QString ownerOf(const BrenvikState& state)
 {
     const records::DocumentRecord& document = state.CurrentDocument;
-    const std::optional<QVariantList> row = state.DbConnection.firstRow(
-        QStringLiteral("SELECT Bearbeiter FROM ") + records::documentTableSql(state.CurrentTableName)
-            + QStringLiteral(" WHERE ") + records::kKeyCondition,
-        {document.DokuBez, document.RevBez});
-    const QString editor = row ? row->value(0).toString() : QString();
+    const QString editor =
+        records::DocumentEntryValue(state.DbConnection,
+                                    {state.CurrentTableName, document.DokuBez, document.RevBez, document.filename},
+                                    records::EntryLookUp::OfFile, QStringLiteral("Bearbeiter"))
+            .value_or(QVariant())
+            .toString();
     return editor.isEmpty() ? document.Autor : editor;
 }
 
@@ -134,6 +138,36 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.hooks.ShowToolbarBestandTop(QStringLiteral("NO"));
 }
 
+// Deletes the file at path with the shown document's entry, both or neither, and tells
+// what stays; a refusal of the database is reported.
+void deleteFileAndEntry(BrenvikState& state, const QString& path)
+{
+    const records::DocumentRecord& document = state.CurrentDocument;
+    records::FileDeletion deletion;
+    try {
+        deletion = records::DeleteDocumentFileAndEntry(
+            state.DbConnection, {{state.CurrentTableName, document.DokuBez, document.RevBez, path},
+                                 records::EntryLookUp::OfFile,
+                                 state.ForwardOn != 0,
+                                 path,
+                                 true,
+                                 records::setAsideNotesFolder(state.ComputerName)});
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
+                               QStringLiteral("Fehler beim Löschen Datensatz aus der Datenbank!"), caught);
+        return;
+    }
+    for (const QString& kept : deletion.kept)
+        records::TellFileStays(*state.ui, state.MainWindow, kept);
+    if (deletion.outcome == records::FileDeletion::Outcome::FileStays)
+        return;
+    if (deletion.outcome == records::FileDeletion::Outcome::NoEntry)
+        records::TellDocumentNotFound(state);
+    state.DocumentInDatabase = false;
+    if (path != state.EditedDocument.filename)
+        workflow::DeleteInWorkEntry(workflow::creatorContext(state), path);
+}
+
 }  // namespace documentdeletion
 
 void connectDocumentDeletion(BrenvikState& state, FormDozezazAZ& workbench)
@@ -166,11 +200,7 @@ void LblDeleteDateiAndDB_Click(BrenvikState& state, FormDozezazAZ& workbench)
     try {
         const QString path = state.CurrentDocument.filename;
         if (fileChosen(state, workbench) && mayDeleteFile(state, path)) {
-            if (records::DeleteDocumentFile(*state.ui, state.MainWindow, path)) {
-                records::DeleteDocumentRecord(state);
-                if (path != state.EditedDocument.filename)
-                    workflow::DeleteInWorkEntry(workflow::creatorContext(state), path);
-            }
+            deleteFileAndEntry(state, path);
             emptyWorkbench(state, workbench);
         }
         closePopup(workbench);

@@ -1,6 +1,13 @@
 #include "brenvik/revisions/DocumentDeletion.h"
 
+#include "brenvik/loadsave/LoadDocumentFromFile.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
+#include "common/fileprops/PropertyNames.h"
+#include "common/records/PathParts.h"
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertyItem.h"
+#include "platform/cad/PropertySchema.h"
+#include "platform/cad/PropertySet.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/ui/ToolBar.h"
 
@@ -78,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(DocumentDeletionTest, TheFileGoesFirstAndTheEntryOnlyWithIt)
+TEST_F(DocumentDeletionTest, FileAndEntryGoTogetherAfterTheChecks)
 {
     enum class Setup { None, Missing, ReadOnly, OtherWorks, OwnWorkRow };
     struct Case {
@@ -167,6 +174,80 @@ TEST_F(DocumentDeletionTest, TheEntryAloneKeepsTheFile)
     workbench->LblDeleteRecordDB->click();
     EXPECT_TRUE(boxShownContaining("DozezazAZ: Fehler", "Dokument wurde in der Datenbank nicht gefunden!"));
     EXPECT_TRUE(QFile::exists(path));
+}
+
+// A copy made outside the suite carries the key of the file it was copied from and has no
+// row of its own: neither deletion takes the row, and the properties, of the other file.
+TEST_F(DocumentDeletionTest, ACopyCarryingAnotherFilesKeyTakesNoRowOfThatFile)
+{
+    const QString original = sample("Passfeder.par");
+    cad::FileProperties properties;
+    properties.open(original, true);
+    cad::PropertySet& project = properties.item(QString::fromUtf16(cad::sets::Project));
+    const QString number = project.item(fileprops::kDocumentNumberItem).value().toString();
+    const QString revision = project.item(fileprops::kRevisionItem).value().toString();
+    properties.close();
+    ASSERT_FALSE(number.isEmpty());
+    const auto otherFilesRows = [&] {
+        return QList<bool>{connection.firstRow("SELECT 1 FROM PartTabelle WHERE filename = ?", {original}).has_value(),
+                           connection.firstRow("SELECT 1 FROM PartTabelleBenutzDef").has_value()};
+    };
+
+    for (QToolButton* label : {workbench->LblDeleteRecordDB, workbench->LblDeleteDateiAndDB}) {
+        SCOPED_TRACE(label->text().toStdString());
+        connection.execute("DELETE FROM PartTabelle");
+        connection.execute("DELETE FROM PartTabelleBenutzDef");
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Bearbeiter) "
+                           "VALUES (?, ?, 'Passfeder.par', ?, 'maier')",
+                           {number, revision, original});
+        connection.execute("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert) "
+                           "VALUES (?, ?, 'Farbe', 'rot')",
+                           {number, revision});
+        const QString copy = rootPath("cad/Passfeder Kopie.par");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(original, copy));
+        records::ClearDocumentRecord(state.CurrentDocument);
+        records::ClearDocumentRecord(state.EditedDocument);
+        state.CurrentDocument.filename = copy;
+        state.CurrentDocument.Folder = records::PathOfFile(copy);
+        state.CurrentDocument.DocumentSource = 1;
+        state.EditedDocument.DocumentSource = 1;
+        ui.expectBoxContaining("Konflikt zwischen Solid Edge und der Datenbank", "Passfeder Kopie.par");
+        loadsave::LoadDocumentFromFile(state, *workbench);
+        ASSERT_FALSE(state.DocumentInDatabase) << "the load shows the copy as a new entry";
+        ASSERT_EQ(state.CurrentDocument.DokuBez, number);
+
+        if (label == workbench->LblDeleteDateiAndDB) {
+            // The copy's owner is its author; the other file's editor is no one's concern here.
+            ui.expectBoxContaining(kOwner, "mueller", ui::Answer::Yes);
+            ui.expectBoxContaining(kConfirm, "im Verzeichnis gelöscht werden soll?", ui::Answer::Ok);
+        }
+        ui.expectBoxContaining("DozezazAZ: Fehler", "Dokument wurde in der Datenbank nicht gefunden!");
+        workbench->ToolbarBestandTop->click(11);  // "Extras"
+        label->click();
+        EXPECT_EQ(otherFilesRows(), (QList<bool>{true, true}));
+        EXPECT_EQ(QFile::exists(copy), label == workbench->LblDeleteRecordDB);
+        EXPECT_TRUE(QFile::exists(original));
+    }
+}
+
+// Another workstation holds the write lock longer than the deletion waits: the file and its
+// entry both stay, and the user reads why.
+TEST_F(DocumentDeletionTest, ALockedDatabaseKeepsTheFileWithItsEntry)
+{
+    const QString path = show("Welle.par", "maier", "");
+    state.DbConnection = db::Connection::open(databasePath(), {.busyTimeoutMs = 100});
+    const db::Connection holder = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+    holder.execute("BEGIN IMMEDIATE");
+    ui.expectBoxContaining(kConfirm, "im Verzeichnis gelöscht werden soll?", ui::Answer::Ok);
+    ui.expectBox("Modul: Fehler", "Fehler beim Löschen Datensatz aus der Datenbank!");
+    ui.queueAnswer(ui::Answer::Ok);
+    workbench->LblDeleteDateiAndDB->click();
+    holder.execute("ROLLBACK");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(count("PartTabelle"), 1);
+    EXPECT_TRUE(QDir(rootPath("cad")).entryList({".*geloescht*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(popupClosed());
 }
 
 TEST_F(DocumentDeletionTest, WithoutAFileNothingIsDeleted)

@@ -32,6 +32,7 @@ namespace cad { class Application; class ApplicationConnector; class AutomationF
 namespace cad { class RevisionManager; }
 namespace db { class Recordset; }
 namespace print { class PrinterDriver; }
+namespace records { struct HeldReservations; }
 namespace ui { class Ui; }
 
 // The part of the state a database brings: the connection and the settings and rights
@@ -220,6 +221,7 @@ struct BrenvikState : DatabaseSettings {
     bool HeldByOtherUser = false;        // the document is "In Arbeit" by another user
     bool PropertiesOpenFailed = false;   // the file-properties object could not open the file at its load
     bool AssistantReserved = false;      // the naming assistant's reservation row waits for its document
+    std::shared_ptr<records::HeldReservations> Reservations;  // this run's reservations, let go at its close
     bool AssistantDrawingName = false;   // the assistant handed over a complete drawing name
     bool NameFromModel = false;          // the new drawing's names come from its first model
     QString NewFilePath;                 // full path of the file to be created

@@ -39,12 +39,11 @@ TEST_F(CreatorWorkflowTest, TheStartMatchesADocumentOpenUnderItsNetworkNameWithI
     workflow::ReconcileCheckOuts(state, "IN");
     workflow::DeleteInReviewEntriesOfMachine(state);
     EXPECT_EQ(rows(), (QStringList{"1 mueller PC7 " + samples.folder + "/Passfeder.par ",
-                                   "3 schulz PC7 /cad/gesehen.par ",
                                    "1 mueller PC7 " + samples.folder + "/Sicherungsring.par "}));
 
     session->document(2)->close();
     workflow::ReconcileCheckOuts(state, "OUT");
-    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(rows().size(), 1);
 }
 
 TEST_F(CreatorWorkflowTest, TwoRequestsPutTheStatusOptionsBackUnderTheGuard)

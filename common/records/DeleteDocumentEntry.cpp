@@ -13,37 +13,60 @@ namespace delete_document_entry {
 struct FoundRow {
     QVariant rowid;
     DeletedEntry key;
+    QVariant value;  // of the column asked for
 };
 
-std::optional<FoundRow> rowWhere(const db::Connection& connection, const QString& table, const QString& condition,
-                                 const QVariantList& values)
+std::optional<FoundRow> rowWhere(const db::Connection& connection, const QString& table, const QString& column,
+                                 const QString& condition, const QVariantList& values)
 {
-    const auto row = connection.firstRow(QStringLiteral("SELECT rowid, DokuBez, RevBez FROM ")
-                                             + db::Connection::quoteIdentifier(table) + QStringLiteral(" WHERE ")
-                                             + condition + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+    const auto row = connection.firstRow(QStringLiteral("SELECT rowid, DokuBez, RevBez, ") + column
+                                             + QStringLiteral(" FROM ") + db::Connection::quoteIdentifier(table)
+                                             + QStringLiteral(" WHERE ") + condition
+                                             + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                                          values);
     if (!row)
         return std::nullopt;
-    return FoundRow{row->at(0), {row->at(1).toString(), row->at(2).toString()}};
+    return FoundRow{row->at(0), {row->at(1).toString(), row->at(2).toString()}, row->at(3)};
 }
 
+// The condition that column holds path: the case-blind index finds the rows, the bytes decide.
+QString samePath(const QString& column)
+{
+    return column + QStringLiteral(" = ? AND ") + column + QStringLiteral(" = ? COLLATE BINARY");
+}
+
+// The row lookUp finds for entry in table (one of the eight), with the value of column.
 std::optional<FoundRow> findRow(const db::Connection& connection, const QString& table, const DocumentEntry& entry,
-                                EntryLookUp lookUp)
+                                EntryLookUp lookUp, const QString& column = QStringLiteral("NULL"))
 {
     std::optional<FoundRow> row;
     if (lookUp != EntryLookUp::Path)
-        row = rowWhere(connection, table, QStringLiteral("DokuBez = ? AND RevBez = ?"), {entry.dokuBez, entry.revBez});
-    if (!row && lookUp != EntryLookUp::Key && !entry.path.isEmpty())
-        row = rowWhere(connection, table, QStringLiteral("filename = ?"), {entry.path});
+        row = entry.path.isEmpty()
+                  ? rowWhere(connection, table, column,
+                             QStringLiteral("DokuBez = ? AND RevBez = ? AND (filename IS NULL OR filename = '')"),
+                             {entry.dokuBez, entry.revBez})
+                  : rowWhere(connection, table, column,
+                             QStringLiteral("DokuBez = ? AND RevBez = ? AND ") + samePath(QStringLiteral("filename")),
+                             {entry.dokuBez, entry.revBez, entry.path, entry.path});
+    if (!row && lookUp != EntryLookUp::KeyAndPath && !entry.path.isEmpty())
+        row = rowWhere(connection, table, column, samePath(QStringLiteral("filename")), {entry.path, entry.path});
     return row;
+}
+
+QString tableOf(const DocumentEntry& entry)
+{
+    const QString table = knownDocumentTable(entry.table);
+    if (table.isEmpty())
+        throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Unbekannte Tabelle: ") + entry.table);
+    return table;
 }
 
 void deleteRowsWhere(const db::Connection& connection, const QString& table, const QString& column,
                      const QString& path)
 {
     connection.execute(QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table) + QStringLiteral(" WHERE ")
-                           + column + QStringLiteral(" = ?"),
-                       {path});
+                           + samePath(column),
+                       {path, path});
 }
 
 // The additional-document links of path and the links it holds as assembly, drawing or
@@ -61,21 +84,31 @@ bool anyTableNamesPath(const db::Connection& connection, const QString& path)
 {
     for (const QString& table : documentTables())
         if (connection.firstRow(QStringLiteral("SELECT 1 FROM ") + db::Connection::quoteIdentifier(table)
-                                    + QStringLiteral(" WHERE filename = ? LIMIT 1"),
-                                {path}))
+                                    + QStringLiteral(" WHERE ") + samePath(QStringLiteral("filename"))
+                                    + QStringLiteral(" LIMIT 1"),
+                                {path, path}))
             return true;
     return false;
 }
 
 }  // namespace delete_document_entry
 
+std::optional<QVariant> DocumentEntryValue(const db::Connection& connection, const DocumentEntry& entry,
+                                           EntryLookUp lookUp, const QString& column)
+{
+    using namespace delete_document_entry;
+    const QString table = tableOf(entry);
+    const std::optional<FoundRow> row = findRow(connection, table, entry, lookUp, connection.column(table, column));
+    if (!row)
+        return std::nullopt;
+    return row->value;
+}
+
 std::optional<DeletedEntry> DeleteDocumentEntry(const db::Connection& connection, const DocumentEntry& entry,
                                                 EntryLookUp lookUp, bool forwardingRows)
 {
     using namespace delete_document_entry;
-    const QString table = knownDocumentTable(entry.table);
-    if (table.isEmpty())
-        throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Unbekannte Tabelle: ") + entry.table);
+    const QString table = tableOf(entry);
     db::Transaction transaction(connection);
     const std::optional<FoundRow> row = findRow(connection, table, entry, lookUp);
     if (!row)
@@ -88,8 +121,9 @@ std::optional<DeletedEntry> DeleteDocumentEntry(const db::Connection& connection
         if (!anyTableNamesPath(connection, entry.path))
             deletePathSatellites(connection, entry.path);
         if (forwardingRows)
-            connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND filenameNutzer = ?"),
-                               {entry.path});
+            connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND ")
+                                   + samePath(QStringLiteral("filenameNutzer")),
+                               {entry.path, entry.path});
     }
     transaction.commit();
     return row->key;

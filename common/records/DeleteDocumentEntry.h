@@ -4,9 +4,12 @@
 // forwarding rows of its path; the rows that hang on the path (additional-document links,
 // the assembly, drawing and weldment links) go only when no row of the eight document
 // tables names the path any more. All in one transaction, which a caller's outer
-// transaction can extend by further writes.
+// transaction can extend by further writes. A row is the entry's only when its stored
+// path is the entry's file: paths compare by their bytes, as the file system does, so a
+// file whose properties carry another file's key never takes that file's row.
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -16,9 +19,9 @@ namespace records {
 
 // How the entry's row is found in its table.
 enum class EntryLookUp {
-    Key,          // by DokuBez and RevBez
-    KeyThenPath,  // by the key; when no row has it, the first row of the path
-    Path,         // the first row of the path
+    KeyAndPath,  // the row of the key whose stored path is the entry's (an empty path: none stored)
+    OfFile,      // the row of the key and path; when there is none, the first row of the path
+    Path,        // the first row of the path
 };
 
 // The entry to delete: its table (one of the eight), its key and its full path.
@@ -34,6 +37,11 @@ struct DeletedEntry {
     QString dokuBez;
     QString revBez;
 };
+
+// The value of column (one of the document tables') in the row lookUp finds for entry:
+// the row DeleteDocumentEntry would delete. Nothing when there is none. Throws db::Error.
+std::optional<QVariant> DocumentEntryValue(const db::Connection& connection, const DocumentEntry& entry,
+                                           EntryLookUp lookUp, const QString& column);
 
 // Deletes the row found by lookUp with its satellite rows as above (the path's rows by
 // entry.path); with forwardingRows also the rows of entry.path in CheckInOut whose

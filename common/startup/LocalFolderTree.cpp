@@ -19,11 +19,23 @@ QString ensureFolder(const QString& path)
     return path;
 }
 
+QString baseFolder()
+{
+    return os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana");
+}
+
 }  // namespace
+
+QString workNotesFolder(const QString& computerName, const QString& work)
+{
+    QString computer = computerName;
+    computer.replace(u'/', u'_');
+    return baseFolder() + QStringLiteral("/Offene_Vorgaenge/") + computer + u'/' + work;
+}
 
 LocalFolderTree createLocalFolderTree(const QString& prioFolderName)
 {
-    const QString base = ensureFolder(os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana"));
+    const QString base = ensureFolder(baseFolder());
     LocalFolderTree tree;
     tree.SEDocumentsFolder = ensureFolder(base + QStringLiteral("/SolidEdge_Dokumente"));
     tree.PrioDocumentsFolder = ensureFolder(base + u'/' + prioFolderName);

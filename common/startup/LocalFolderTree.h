@@ -18,6 +18,11 @@ struct LocalFolderTree {
     QString OfflineDispatchFolder;
 };
 
+// The folder of the notes that this user's programs keep on this computer of their work
+// under way, below the base folder ("Offene_Vorgaenge/<computer>/<work>"); made, private,
+// by the first note written there.
+QString workNotesFolder(const QString& computerName, const QString& work);
+
 // Builds the tree under the home folder with the program's priority folder and creates
 // each missing folder in order, leaving existing ones untouched. Throws
 // std::runtime_error naming the folder that cannot be created.

@@ -183,8 +183,8 @@ bool DeleteInReviewEntriesOfMachine(const Context& context)
     try {
         db::Transaction transaction(context.connection);
         context.connection.execute(
-            QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND RechnerNutzer = ? AND AnwenderNutzer = ?"),
-            {context.reviewKind(), context.computerName, context.userName});
+            QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND RechnerNutzer = ?"),
+            {context.reviewKind(), context.computerName});
         transaction.commit();
         return true;
     } catch (const std::exception& caught) {

@@ -30,8 +30,9 @@ bool DeleteInWorkEntry(const Context& context, const QString& filename);
 // The same for the review row of the program's viewer.
 bool DeleteInReviewEntry(const Context& context, const QString& filename);
 
-// The clean-up at start: deletes this user's review rows of the program's viewer on this
-// computer. A lock is skipped silently; false after another, reported failure.
+// The clean-up at start: deletes the review rows of the program's viewer on this computer,
+// whatever user they name (a viewer that ended here shows nothing any more). A lock is
+// skipped silently; false after another, reported failure.
 bool DeleteInReviewEntriesOfMachine(const Context& context);
 
 // Deletes every row of the kind for the file, whoever it names; false after a reported failure.

@@ -88,7 +88,9 @@ TEST_F(CheckInOutRowsTest, ReviewRowsOfEachProgramsViewer)
     }
 }
 
-TEST_F(CheckInOutRowsTest, DeletionsTakeTheUsersOwnRowsOnly)
+// A file's work row goes only for its user on this computer; the clean-up at start takes
+// the review rows of the program's kind of every user on this computer.
+TEST_F(CheckInOutRowsTest, AWorkRowGoesForItsUserAndTheStartTakesThisComputersReviewRows)
 {
     addRow(ownRow(1, "/cad/a.par"));
     addRow(ownRow(1, "/cad/a.par"));
@@ -98,6 +100,8 @@ TEST_F(CheckInOutRowsTest, DeletionsTakeTheUsersOwnRowsOnly)
     addRow(ownRow(3, "/cad/b.par"));
     addRow(ownRow(3, "/cad/c.par", "mueller", "PC9"));
     addRow(ownRow(2, "/cad/a.par"));
+    addRow(ownRow(2, "/cad/d.par", "schulz"));
+    addRow(ownRow(2, "/cad/d.par", "schulz", "PC9"));
     const Context creator = context(Program::Creator);
     EXPECT_TRUE(workflow::DeleteInWorkEntry(creator, "/cad/a.par"));
     EXPECT_TRUE(workflow::DeleteInWorkEntry(creator, ""));
@@ -105,11 +109,16 @@ TEST_F(CheckInOutRowsTest, DeletionsTakeTheUsersOwnRowsOnly)
     EXPECT_EQ(rows(), (QStringList{"1 mueller PC7 W1 A /cad/a.par 01.03.05 08:30:00 ",
                                    "1 schulz PC7 W1 A /cad/a.par 01.03.05 08:30:00 ",
                                    "1 mueller PC9 W1 A /cad/a.par 01.03.05 08:30:00 ",
-                                   "3 schulz PC7 W1 A /cad/a.par 01.03.05 08:30:00 ",
                                    "3 mueller PC9 W1 A /cad/c.par 01.03.05 08:30:00 ",
-                                   "2 mueller PC7 W1 A /cad/a.par 01.03.05 08:30:00 "}));
+                                   "2 mueller PC7 W1 A /cad/a.par 01.03.05 08:30:00 ",
+                                   "2 schulz PC7 W1 A /cad/d.par 01.03.05 08:30:00 ",
+                                   "2 schulz PC9 W1 A /cad/d.par 01.03.05 08:30:00 "}));
     EXPECT_TRUE(workflow::DeleteInReviewEntriesOfMachine(context(Program::Finder)));
-    EXPECT_EQ(rows().size(), 5);
+    EXPECT_EQ(rows(), (QStringList{"1 mueller PC7 W1 A /cad/a.par 01.03.05 08:30:00 ",
+                                   "1 schulz PC7 W1 A /cad/a.par 01.03.05 08:30:00 ",
+                                   "1 mueller PC9 W1 A /cad/a.par 01.03.05 08:30:00 ",
+                                   "3 mueller PC9 W1 A /cad/c.par 01.03.05 08:30:00 ",
+                                   "2 schulz PC9 W1 A /cad/d.par 01.03.05 08:30:00 "}));
 }
 
 TEST_F(CheckInOutRowsTest, ARowLockedByAnotherConnectionStays)

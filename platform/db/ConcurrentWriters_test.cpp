@@ -1,7 +1,9 @@
 // Two processes write into one database file at the same time.
 
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/WriterProcesses.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QElapsedTimer>
@@ -10,24 +12,11 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <string>
 
-namespace {
-
-// A writer process of the test helper in one of its modes; started, not yet waited for.
-void startWriter(QProcess& process, const QString& database, const QString& mode, const QString& tag)
-{
-    process.start(QStringLiteral(KELVANA_DB_WRITER), {database, mode, tag});
-}
-
-// Waits for the next line of the writer (far longer than it takes) and gives it trimmed.
-QByteArray nextLine(QProcess& process)
-{
-    while (!process.canReadLine() && process.waitForReadyRead(120000)) {
-    }
-    return process.readLine().trimmed();
-}
-
-}  // namespace
+using writer_processes::nextLine;
+using writer_processes::nextReply;
+using writer_processes::startWriter;
 
 using ConcurrentWritersTest = DatabaseTest;
 
@@ -113,4 +102,113 @@ TEST_F(ConcurrentWritersTest, AWriterKilledWhileItWaitsLeavesTheTurnFree)
     next.execute(QStringLiteral("INSERT INTO Ini (Feld1) VALUES ('after')"));
     writing.commit();
     EXPECT_EQ(next.firstRow(QStringLiteral("SELECT count(*) FROM Ini"))->value(0).toInt(), 1);
+}
+
+// A wait for the turn that ends without it, run out or cut short by an exception, leaves
+// no mark behind: once the turn's holder has written, the next writer begins without a
+// nap and hears of no other writer waiting, and the connection whose wait ended waits for
+// another user's brief lock at its next read as usual.
+TEST_F(ConcurrentWritersTest, AWaitForTheTurnThatEndsWithoutItLeavesNoMarkBehind)
+{
+    struct Case {
+        const char* command;
+        const char* reply;
+    };
+    const Case cases[] = {{"write", "locked"}, {"abort-write", "aborted"}};
+    for (const Case& ending : cases) {
+        SCOPED_TRACE(ending.command);
+        QProcess served;
+        startWriter(served, databasePath(), QStringLiteral("serve"), QStringLiteral("F"), 2000);
+        ASSERT_EQ(nextLine(served), "ready") << served.readAllStandardError().toStdString();
+        {
+            db::Transaction holding(connection);
+            QProcess holder;
+            startWriter(holder, databasePath(), QStringLiteral("wait"), QStringLiteral("H"));
+            ASSERT_EQ(nextLine(holder), "waiting") << holder.readAllStandardError().toStdString();
+            served.write(QByteArray(ending.command) + '\n');
+            ASSERT_EQ(nextReply(served).toStdString(), ending.reply);
+            holding.commit();
+            ASSERT_TRUE(holder.waitForFinished(120000));
+            EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
+        }
+
+        int naps = 0;
+        const db::Connection next = db::Connection::open(databasePath(), {.whileWaiting = [&naps] { ++naps; }});
+        {
+            const db::Transaction writing(next);
+            EXPECT_EQ(naps, 0);
+            EXPECT_FALSE(next.writerWaits());
+        }
+
+        connection.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        served.write("read\n");
+        const QByteArray metLock = nextLine(served);
+        connection.execute(QStringLiteral("COMMIT"));
+        EXPECT_EQ(metLock.toStdString(), "waiting");
+        if (metLock == "waiting") {
+            EXPECT_TRUE(nextReply(served).startsWith("read ")) << served.readAllStandardError().toStdString();
+        }
+        served.closeWriteChannel();
+        ASSERT_TRUE(served.waitForFinished(120000));
+        EXPECT_EQ(served.exitCode(), 0) << served.readAllStandardError().toStdString();
+    }
+}
+
+// A writer stopped (SIGSTOP) while it holds the turn and waits for the write lock keeps
+// no other writer from the lock once it is free: another process's write goes through
+// when the lock's holder commits, further writes follow, and the stopped one writes when
+// it goes on.
+TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItHoldsTheTurnKeepsNobodyFromAFreeLock)
+{
+    QProcess stopped;
+    QProcess next;
+    {
+        db::Transaction holding(connection);
+        startWriter(stopped, databasePath(), QStringLiteral("wait"), QStringLiteral("S"));
+        ASSERT_EQ(nextLine(stopped), "waiting") << stopped.readAllStandardError().toStdString();
+        ASSERT_TRUE(writer_processes::stop(stopped));
+        startWriter(next, databasePath(), QStringLiteral("wait"), QStringLiteral("N"));
+        ASSERT_EQ(nextLine(next), "waiting") << next.readAllStandardError().toStdString();
+        holding.commit();
+    }
+    const bool nextEnded = next.waitForFinished(120000);
+    // A connection that has found the stopped holder gone writes too, and hears of no
+    // writer waiting for its lock: a batch commits by its age, not at every item.
+    if (nextEnded) {
+        db::Transaction writing(connection);
+        EXPECT_FALSE(connection.writerWaits());
+        connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld3) VALUES ('W', 2)"));
+        writing.commit();
+    }
+    writer_processes::resume(stopped);
+    ASSERT_TRUE(nextEnded);
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    ASSERT_TRUE(stopped.waitForFinished(120000));
+    EXPECT_EQ(stopped.exitCode(), 0) << stopped.readAllStandardError().toStdString();
+    const auto written = connection.firstRow(QStringLiteral("SELECT group_concat(Feld1 || Feld3, ' ') "
+                                                            "FROM (SELECT * FROM Ini ORDER BY Feld3)"));
+    EXPECT_EQ(written->value(0).toString().toStdString(), "N1 W2 S3");
+}
+
+// A write that waits first for the turn and then for the lock waits one busy timeout in
+// all (counted in naps): the turn's holder is killed during the wait, another user holds
+// the lock throughout.
+TEST_F(ConcurrentWritersTest, AWriteWaitingForTheTurnAndThenForTheLockWaitsOneBusyTimeoutInAll)
+{
+    constexpr int kTimeoutMs = 400;
+    constexpr int kNapsInTimeout = kTimeoutMs / 2;
+    db::Transaction holding(connection);
+    QProcess holder;
+    startWriter(holder, databasePath(), QStringLiteral("wait"), QStringLiteral("H"));
+    ASSERT_EQ(nextLine(holder), "waiting") << holder.readAllStandardError().toStdString();
+    int naps = 0;
+    const db::Connection writer =
+        db::Connection::open(databasePath(), {.busyTimeoutMs = kTimeoutMs, .whileWaiting = [&naps, &holder] {
+                                                  if (++naps == kNapsInTimeout / 4)
+                                                      ::kill(pid_t(holder.processId()), SIGKILL);
+                                              }});
+    EXPECT_THROW(db::Transaction{writer}, db::Error);
+    EXPECT_GT(naps, kNapsInTimeout / 4);
+    EXPECT_LE(naps, kNapsInTimeout);
+    ASSERT_TRUE(holder.waitForFinished(120000));
 }

@@ -4,7 +4,10 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Values.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
@@ -60,6 +63,15 @@ Connection Connection::createEmpty(const QString& path, const ConnectionOptions&
 QString Connection::path() const
 {
     return database_ ? database_->path() : QString();
+}
+
+bool Connection::isFileAt(const QString& path) const
+{
+    struct stat open {};
+    struct stat named {};
+    return database_ && ::stat(QFile::encodeName(database_->path()).constData(), &open) == 0
+           && ::stat(QFile::encodeName(path).constData(), &named) == 0 && open.st_dev == named.st_dev
+           && open.st_ino == named.st_ino;
 }
 
 void Connection::setStatementLog(bool on) const

@@ -52,6 +52,8 @@ public:
     bool isOpen() const { return database_ != nullptr; }
     // The database file's path (empty when not open).
     QString path() const;
+    // Whether path names this connection's database file, however it is reached.
+    bool isFileAt(const QString& path) const;
     // Releases this handle; the file closes when no other handle or recordset uses it.
     void close() { database_.reset(); }
 

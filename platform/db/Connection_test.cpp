@@ -59,6 +59,17 @@ TEST_F(ConnectionTest, OpeningFailsClearlyAndCreatesNothing)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+TEST_F(ConnectionTest, KnowsItsFileUnderEveryName)
+{
+    ASSERT_TRUE(QFile::link(databasePath(), rootPath("Verweis.kvdb")));
+    ASSERT_TRUE(QFile::copy(databasePath(), rootPath("Kopie.kvdb")));
+    EXPECT_TRUE(connection.isFileAt(databasePath()));
+    EXPECT_TRUE(connection.isFileAt(rootPath("Verweis.kvdb")));
+    EXPECT_FALSE(connection.isFileAt(rootPath("Kopie.kvdb")));
+    EXPECT_FALSE(connection.isFileAt(rootPath("fehlt.kvdb")));
+    EXPECT_FALSE(db::Connection().isFileAt(databasePath()));
+}
+
 TEST_F(ConnectionTest, LockedFileFailsAsLocked)
 {
     const db::Connection holder = db::Connection::open(databasePath());

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,23 @@ bool napForLock(const Database::LockWait& wait, int attempt)
         wait.whileWaiting();
     sqlite3_sleep(1 + attempt % 3);
     return true;
+}
+
+// How long the holder of the write turn may leave the write lock free before a waiter
+// asks for the lock without the turn: far beyond the few ms a running holder takes to
+// notice, short beside the busy timeout.
+constexpr std::chrono::milliseconds kTurnHolderGrace{250};
+
+// Whether no connection holds the database's write lock now, as SQLite's own lock tells
+// without taking it; true when the file cannot tell (the turn then never keeps a writer
+// from the lock longer than kTurnHolderGrace).
+bool writeLockFree(sqlite3* db)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return true;
+    int reserved = 0;
+    return file->pMethods->xCheckReservedLock(file, &reserved) != SQLITE_OK || reserved == 0;
 }
 
 // SQLite's wait for another connection's lock, after the naps taken for the write turn.
@@ -429,36 +447,47 @@ void Database::runKept(const QString& sql)
     statement.reset();
 }
 
-Database::TurnHeld::TurnHeld(Database& database) : database_(database)
+Database::TurnHeld::TurnHeld(Database& database) : ending_{database}
 {
-    LockWait& wait = database_.lockWait;
+    LockWait& wait = database.lockWait;
     wait.turnNaps = 0;
-    while (!database_.turn_.tryTake()) {
+    std::optional<std::chrono::steady_clock::time_point> lockSeenFree;
+    while (!database.turn_.tryTake()) {
+        // A holder that waits for the lock polls it every few ms and takes it as soon as it
+        // is free; one that leaves it free for longer is stopped or kept from running.
+        // The lock must stay free the whole grace: a holder that took it meanwhile is alive.
+        if (!writeLockFree(database.db_))
+            lockSeenFree.reset();
+        else if (!lockSeenFree)
+            lockSeenFree = std::chrono::steady_clock::now();
+        if (lockSeenFree && std::chrono::steady_clock::now() - *lockSeenFree >= kTurnHolderGrace) {
+            database.turnHolderGone_ = true;
+            return;
+        }
         if (!napForLock(wait, wait.turnNaps))
             throw translate(SQLITE_BUSY, {});
         ++wait.turnNaps;
     }
+    database.turnHolderGone_ = false;
 }
 
-Database::TurnHeld::~TurnHeld()
+Database::TurnHeld::Ending::~Ending()
 {
-    database_.turn_.release();
-    database_.lockWait.turnNaps = 0;
+    database.turn_.release();
+    database.lockWait.turnNaps = 0;
 }
 
 bool Database::writerWaits()
 {
-    return turn_.anotherWaits();
+    // A gone holder would be told as a waiter for as long as it stands: a batch then
+    // commits by its age, not at every item.
+    return !turnHolderGone_ && turn_.anotherWaits();
 }
 
 void Database::begin()
 {
-    if (depth_ == 0) {
-        const TurnHeld turn(*this);
-        runKept(QStringLiteral("BEGIN IMMEDIATE"));
-    } else {
-        runKept(keptSavepointStatement(false, depth_));
-    }
+    // BEGIN IMMEDIATE asks for the write lock outside a transaction: its step takes the turn.
+    runKept(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : keptSavepointStatement(false, depth_));
     ++depth_;
     noteHold();
 }

@@ -115,19 +115,28 @@ public:
     LockWait lockWait;
     // The write turn (see WriteTurn.h), held while it lives: taken before the write that
     // asks for the write lock next, waiting as for the lock (failing as locked when that
-    // wait runs out).
+    // wait runs out). A holder of the turn that has not taken the write lock a while
+    // after it was seen free counts as gone (stopped, or kept from running): the write
+    // then asks for the lock without the turn, and SQLite's lock alone decides. Each
+    // write waits so again: a holder that is only slow to run still gets its lock.
     class TurnHeld {
     public:
         explicit TurnHeld(Database& database);
-        ~TurnHeld();
         TurnHeld(const TurnHeld&) = delete;
         TurnHeld& operator=(const TurnHeld&) = delete;
 
     private:
-        Database& database_;
+        // Lets go of the turn, the mark of waiting and the naps counted when it ends; made
+        // before the wait, so also when the wait runs out or a throw cuts it short.
+        struct Ending {
+            Database& database;
+            ~Ending();
+        };
+        Ending ending_;
     };
     // Whether a writer of another connection waits for the write lock that this
-    // connection holds (it holds or waits for the turn).
+    // connection holds (it holds or waits for the turn); false after a wait for the turn
+    // that found its holder gone, until this connection takes the turn again.
     bool writerWaits();
 
 private:
@@ -140,6 +149,7 @@ private:
 
     QString path_;
     WriteTurn turn_;
+    bool turnHolderGone_ = false;  // the last wait for the turn judged its holder gone
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
     int depth_ = 0;

@@ -171,7 +171,8 @@ QVariantList Statement::row() const
 
 bool Statement::step()
 {
-    // A write outside a transaction asks for the write lock at its first step: in turn.
+    // A write outside a transaction (BEGIN IMMEDIATE among them) asks for the write lock at
+    // its first step: in turn.
     std::optional<Database::TurnHeld> turn;
     if (!sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_) && sqlite3_get_autocommit(database_.handle()))
         turn.emplace(database_);

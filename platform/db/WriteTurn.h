@@ -8,7 +8,8 @@
 // the turn taken and waits for it, so the writer that waited goes next. A writer that
 // found the turn taken says so while it waits, and one about to begin lets such waiters
 // go first, so that a waiter the machine keeps from running a while loses its place
-// neither.
+// neither. The turn only orders the writers, it never keeps one from a free lock: a
+// holder that has left the lock free for a while counts as gone (see Database::TurnHeld).
 //
 // The turn and the waiters' mark are locks of the opening (open file description locks)
 // on two bytes of a small file beside the database, its name with "-turn", created at

@@ -7,12 +7,22 @@
 // "streaming" after the first, until its standard input closes; then prints how many.
 // concurrent_writer DATABASE wait TAG: begins one write and prints "waiting" each time it
 // finds the file locked (the test holds the lock and ends the process there).
+// concurrent_writer DATABASE serve TAG TIMEOUT_MS: with that busy timeout, prints "ready",
+// then runs one command per line of its standard input until it closes: "write" (one
+// such transaction; "written" or "locked"), "abort-write" (the same, its wait cut short
+// by an exception at its first nap: "aborted"), "read" (counts the rows: "read N" or
+// "locked"). Prints "waiting" each time it finds the file locked.
+// concurrent_writer DATABASE soak TAG TIMEOUT_MS: with that busy timeout, writes such
+// transactions until its standard input closes, printing "done I" after the commit of
+// write I and "failed I" when it found the file locked too long.
 
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
 #include <poll.h>
 #include <unistd.h>
@@ -46,18 +56,95 @@ void writeNextRow(const db::Connection& connection, const QString& tag, int inde
     transaction.commit();
 }
 
+bool isLocked(const db::Error& error)
+{
+    return error.kind() == db::Error::Kind::Locked;
+}
+
+// The serve mode: commands from standard input, one reply each.
+int serve(const QString& path, const QString& tag, int timeoutMs)
+{
+    bool abortAtNap = false;
+    const db::Connection connection = db::Connection::open(path, {.busyTimeoutMs = timeoutMs, .whileWaiting = [&] {
+        say("waiting");
+        if (abortAtNap)
+            throw std::runtime_error("aborted");
+    }});
+    say("ready");
+    char line[64];
+    for (int index = 0; std::fgets(line, sizeof line, stdin); ++index) {
+        const QByteArray command = QByteArray(line).trimmed();
+        abortAtNap = command == "abort-write";
+        try {
+            if (command == "read") {
+                const qint64 rows = connection.firstRow(QStringLiteral("SELECT count(*) FROM Ini"))->value(0).toLongLong();
+                std::printf("read %lld\n", rows);
+                std::fflush(stdout);
+                continue;
+            }
+            writeNextRow(connection, tag, index);
+            say("written");
+        } catch (const db::Error& error) {
+            if (!isLocked(error))
+                throw;
+            say("locked");
+        } catch (const std::runtime_error&) {
+            say("aborted");
+        }
+    }
+    return 0;
+}
+
+// Opens the database with that busy timeout. Opening reads the catalogue, which a short
+// wait may not get while others commit: tried again until it opens, as this writer's
+// writes are what its waits are about.
+db::Connection openPatiently(const QString& path, int timeoutMs)
+{
+    for (;;) {
+        try {
+            return db::Connection::open(path, {.busyTimeoutMs = timeoutMs});
+        } catch (const db::Error& error) {
+            if (!isLocked(error))
+                throw;
+        }
+    }
+}
+
+// The soak mode: writes until standard input closes, each outcome told.
+int soak(const QString& path, const QString& tag, int timeoutMs)
+{
+    const db::Connection connection = openPatiently(path, timeoutMs);
+    for (int index = 0; !inputClosed(); ++index) {
+        try {
+            writeNextRow(connection, tag, index);
+            std::printf("done %d\n", index);
+        } catch (const db::Error& error) {
+            if (!isLocked(error))
+                throw;
+            std::printf("failed %d\n", index);
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: concurrent_writer DATABASE COUNT|stream|wait TAG\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: concurrent_writer DATABASE COUNT|stream|wait|serve|soak TAG [TIMEOUT_MS]\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     const QString mode = QString::fromLocal8Bit(argv[2]);
     const QString tag = QString::fromLocal8Bit(argv[3]);
+    const int timeoutMs = argc == 5 ? std::atoi(argv[4]) : db::ConnectionOptions{}.busyTimeoutMs;
     try {
+        if (mode == QLatin1String("serve"))
+            return serve(path, tag, timeoutMs);
+        if (mode == QLatin1String("soak"))
+            return soak(path, tag, timeoutMs);
         if (mode == QLatin1String("wait")) {
             const db::Connection connection =
                 db::Connection::open(path, {.whileWaiting = [] { say("waiting"); }});

@@ -80,7 +80,7 @@ void DeleteDocRowByFileProperties(RowDeletion& deletion, const QString& path, co
         if (!storedPath.isEmpty() && QFileInfo::exists(storedPath))
             return;
         if (records::DeleteDocumentEntry(deletion.connection, {table, number, revision, storedPath},
-                                         records::EntryLookUp::Key, false))
+                                         records::EntryLookUp::KeyAndPath, false))
             dbimport::countFileType(deletion.flags, deletion.entered);
     } catch (const std::exception& caught) {
         reportDeletionFailure(log, QStringLiteral("Löschen über Dokumentname und Revision"),

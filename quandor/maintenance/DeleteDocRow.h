@@ -25,11 +25,11 @@ struct RowDeletion {
     cad::FileProperties& properties;  // opens the file for the fallback
 };
 
-// Deletes the first row of path's table whose filename is path, without opening the
-// file. When there is none, reads the file's document number and revision and deletes
-// the row of that key, but only when both are set and the row's own file is gone. A
-// file that cannot be opened is event 60. Failures are reported (box unless log-only,
-// protocol, error box) and delete nothing.
+// Deletes the first row of path's table whose filename is path (compared by its bytes),
+// without opening the file. When there is none, reads the file's document number and
+// revision and deletes the row of that key, but only when both are set, the row's own
+// file is gone and the row still names it. A file that cannot be opened is event 60.
+// Failures are reported (box unless log-only, protocol, error box) and delete nothing.
 void DeleteDocRowByPath(RowDeletion& deletion, const QString& path);
 
 }  // namespace maintenance

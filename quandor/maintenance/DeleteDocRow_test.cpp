@@ -98,6 +98,18 @@ TEST_F(DeleteDocRowTest, NothingGoesForEmptyValuesOrACopyWhoseOriginalExists)
     EXPECT_EQ(entered[0], 0);
 }
 
+// Two files whose names differ in letter case are two files: the one without a row takes
+// nothing of the other's.
+TEST_F(DeleteDocRowTest, ARowOfAPathThatDiffersInLetterCaseStays)
+{
+    const QString other = part("WELLE.par", "4711", "A");
+    row("4711", "A", other);
+    remove(part("welle.par", "4712", "A"));
+    EXPECT_EQ(count("PartTabelle"), 1);
+    EXPECT_EQ(count("VerbindungPartZusDoku"), 1);
+    EXPECT_EQ(entered[0], 0);
+}
+
 TEST_F(DeleteDocRowTest, FileThatCannotBeReadIsEvent60)
 {
     row("4711", "A", "/alt/a.par");

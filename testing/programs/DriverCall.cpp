@@ -13,6 +13,11 @@ std::optional<DriverCall> readDriverCall(int argc, char** argv)
     return DriverCall{QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
 }
 
+QString deletedDocument(const QString& root)
+{
+    return root + QStringLiteral("/cad/Welle.par");
+}
+
 void leaveState()
 {
     std::_Exit(kStateLeft);

@@ -1,7 +1,8 @@
 // Tormida started as its main starts it, on the database the test made, and then held in
 // one state until the session's signal ends it: "modal" (the notice to a recipient, a
-// modal window of its own) or "longrun" (the parts table loaded afresh over many rows). It
-// prints "ready" when the state is reached. The finder's runs have no Escape poll: a
+// modal window of its own), "longrun" (the parts table loaded afresh over many rows) or
+// "started" (its main window, once the start is through). It prints "ready" when the
+// state is reached. The finder's runs have no Escape poll: a
 // signal that comes during the load is served when the load is done, by the main loop.
 
 #include "common/app/ProgramFrame.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     if (!app::StartTormida(state, windows) || !windows || !state.DatabaseOpen)
         return 1;
     QTimer::singleShot(0, &windows->mainWindow(), [&] {
+        if (call->is("started"))
+            return signaldriver::announceReady();
         if (!call->longRun()) {
             workflow::NoticeForRecipient(state, QStringLiteral("mueller"));
             signaldriver::leaveState();

@@ -4,6 +4,7 @@
 #include "common/mainwindow/FixedWindowSize.h"
 #include "common/mainwindow/PanelFit.h"
 #include "common/mainwindow/SideBarControls.h"
+#include "common/records/SetAsideFiles.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WindowTitle.h"
 #include "common/workflow/CheckInOutRows.h"
@@ -136,6 +137,9 @@ void MDIForm1::load()
         } else {
             hideFormDB();
             skipFailures = true;
+            // Deletions this user's programs left half-way on this computer are put right
+            // before the browser lists their documents.
+            records::SettleLeftDeletions(*state_.ui, this, state_.DbConnection, state_.ComputerName);
             hooks.ShowFormDAZada();
         }
         step([this] { updateCaption(); });

@@ -196,7 +196,7 @@ TEST_F(MDIForm1Test, TheCadLinkIsAttachedNeverStartedAndDroppedWhenTheApplicatio
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-TEST_F(MDIForm1Test, TheLoadReconcilesOnlyWithoutBrenvikAndDeletesOnlyThisUsersReviewRows)
+TEST_F(MDIForm1Test, TheLoadReconcilesOnlyWithoutBrenvikAndDeletesTheReviewRowsOfEveryUserOfThisComputer)
 {
     for (const bool creatorRunning : {true, false}) {
         SCOPED_TRACE(creatorRunning);
@@ -206,6 +206,7 @@ TEST_F(MDIForm1Test, TheLoadReconcilesOnlyWithoutBrenvikAndDeletesOnlyThisUsersR
         addCheckInOut(1, "mueller", "KONSTRUKTION-07", "/daten/welle.par");
         addCheckInOut(2, "mueller", "KONSTRUKTION-07", "/daten/welle.par");
         addCheckInOut(2, "schulz", "KONSTRUKTION-07", "/daten/welle.par");
+        addCheckInOut(2, "schulz", "KONSTRUKTION-09", "/daten/welle.par");
         connector.setRunning(std::make_shared<cad::Session>());
         std::unique_ptr<os::WindowRegistration> creator;
         if (creatorRunning)
@@ -214,8 +215,9 @@ TEST_F(MDIForm1Test, TheLoadReconcilesOnlyWithoutBrenvikAndDeletesOnlyThisUsersR
         recordHookCalls(window.hooks);
         window.show();
         window.load();
-        const QStringList expected = creatorRunning ? QStringList({"1|mueller|KONSTRUKTION-07", "2|schulz|KONSTRUKTION-07"})
-                                                    : QStringList({"2|schulz|KONSTRUKTION-07"});
+        // Another user's viewer that ended on this computer leaves no review row.
+        const QStringList expected = creatorRunning ? QStringList({"1|mueller|KONSTRUKTION-07", "2|schulz|KONSTRUKTION-09"})
+                                                    : QStringList({"2|schulz|KONSTRUKTION-09"});
         EXPECT_EQ(checkInOutRows(), expected);
         EXPECT_FALSE(state.SERunning);
     }

@@ -1,8 +1,9 @@
 #include "tormida/workflow/DocumentDeletion.h"
 
-#include "common/records/DeleteDocumentFile.h"
 #include "common/records/DeleteDocumentEntry.h"
+#include "common/records/DeleteDocumentFileAndEntry.h"
 #include "common/records/DocumentTypes.h"
+#include "common/records/SetAsideFiles.h"
 #include "common/settings/ChangeTimeSignal.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/CheckInOutRows.h"
@@ -84,6 +85,15 @@ bool fileExists(TormidaState& state, browser::FormDAZada& browser, const QString
     return false;
 }
 
+// The chosen file has no row of the chosen key any more (deleted, or given to another file
+// meanwhile): nothing was deleted.
+void tellNotFound(TormidaState& state, browser::FormDAZada& browser)
+{
+    state.ui->focus(&browser);
+    state.ui->inform(QStringLiteral("Fehler Löschen"), QStringLiteral("Dokument wurde in der Datenbank nicht gefunden!"),
+                     ui::Icon::Warning);
+}
+
 bool confirm(TormidaState& state, const SelectedDocumentRecord& document, const QString& path, bool withFile)
 {
     if (!ask(state, QStringLiteral("Datensatz löschen"),
@@ -100,22 +110,49 @@ bool confirm(TormidaState& state, const SelectedDocumentRecord& document, const 
                   ui::Icon::Warning, ui::Buttons::OkCancel);
 }
 
-// The entry with its satellite rows and the table's change time in one transaction; true
-// when the row was there.
-bool deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, int tab)
+// The change time of the tab's table, inside the deletion's transaction. The tabs follow
+// the document tables' order; the special tables keep no change time.
+void writeChangeTimeOf(TormidaState& state, int tab)
+{
+    if (tab >= 0 && tab < int(records::kDocumentKinds.size()) && *records::kDocumentKinds[size_t(tab)].changeTimeWord)
+        settings::writeChangeTime(state.DbConnection,
+                                  QString::fromUtf16(records::kDocumentKinds[size_t(tab)].changeTimeWord));
+}
+
+records::DocumentEntry entryOf(const SelectedDocumentRecord& document, int tab)
+{
+    return {browser::tableDesigns()[size_t(tab)].table, document.DokuBez, document.RevBez, document.filename};
+}
+
+using Outcome = records::FileDeletion::Outcome;
+
+// The entry with its satellite rows and the table's change time in one transaction:
+// Deleted when the row was there, the row of the chosen key that still names the chosen
+// file; NoEntry otherwise.
+Outcome deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, int tab)
 {
     const db::Connection& connection = state.DbConnection;
     db::Transaction transaction(connection);
-    if (!records::DeleteDocumentEntry(connection,
-                                      {browser::tableDesigns()[size_t(tab)].table, document.DokuBez, document.RevBez,
-                                       document.filename},
-                                      records::EntryLookUp::Key, state.ForwardOn == 1))
-        return false;
-    // The tabs follow the document tables' order; the special tables keep no change time.
-    if (tab >= 0 && tab < int(records::kDocumentKinds.size()) && *records::kDocumentKinds[size_t(tab)].changeTimeWord)
-        settings::writeChangeTime(connection, QString::fromUtf16(records::kDocumentKinds[size_t(tab)].changeTimeWord));
+    if (!records::DeleteDocumentEntry(connection, entryOf(document, tab), records::EntryLookUp::KeyAndPath,
+                                      state.ForwardOn == 1))
+        return Outcome::NoEntry;
+    writeChangeTimeOf(state, tab);
     transaction.commit();
-    return true;
+    return Outcome::Deleted;
+}
+
+// The file at path with the entry, as deleteEntry finds it: both or neither. A file that
+// stays is told.
+Outcome deleteFileAndEntry(TormidaState& state, browser::FormDAZada& browser, const SelectedDocumentRecord& document,
+                           int tab, const QString& path)
+{
+    const records::FileDeletion deletion = records::DeleteDocumentFileAndEntry(
+        state.DbConnection, {entryOf(document, tab), records::EntryLookUp::KeyAndPath, state.ForwardOn == 1, path,
+                             false, records::setAsideNotesFolder(state.ComputerName),
+                             [&state, tab] { writeChangeTimeOf(state, tab); }});
+    for (const QString& kept : deletion.kept)
+        records::TellFileStays(*state.ui, &browser, kept);
+    return deletion.outcome;
 }
 
 }  // namespace documentdeletion
@@ -176,19 +213,22 @@ bool DeleteDocument(TormidaState& state, browser::FormDAZada& browser, bool with
             return false;
         if (!confirm(state, document, path, withFile))
             return false;
-        if (withFile) {
+        if (withFile)
             browser.hooks.DetachViewers();
-            if (!records::DeleteDocumentFile(*state.ui, &browser, path))
-                return false;
+        const Outcome outcome =
+            withFile ? deleteFileAndEntry(state, browser, document, tab, path) : deleteEntry(state, document, tab);
+        const bool deleted = outcome == Outcome::Deleted;
+        if (deleted) {
+            const Context context = mainwindow::finderContext(state);
+            DeleteInReviewEntry(context, document.filename);
+            DeleteInWorkEntry(context, document.filename);
+        } else if (outcome == Outcome::NoEntry) {
+            tellNotFound(state, browser);
         }
-        if (!deleteEntry(state, document, tab))
-            return false;
-        const Context context = mainwindow::finderContext(state);
-        DeleteInReviewEntry(context, document.filename);
-        DeleteInWorkEntry(context, document.filename);
+        // The list shows the table as it is now.
         state.TypeMode[size_t(tab)] = kModeNotLoaded;
         browser.loadTable(tab + 1);
-        return true;
+        return deleted;
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, &browser, QStringLiteral("Fehler Löschen"),
                                withFile ? QStringLiteral("Fehler beim Löschen Datei im Verzeichnis und Datensatz aus DB!")

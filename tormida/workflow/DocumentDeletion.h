@@ -19,10 +19,11 @@ bool HasDeleteRight(TormidaState& state, int16_t status, int16_t code, int16_t f
 // to 5 is denied. A refusal is told in its box.
 bool HasDeleteRightForAll(TormidaState& state, int16_t status, int16_t code);
 
-// Deletes the entry of SelectedDocument from the table of the shown tab, with its
-// property, link and workflow rows in one transaction, and reloads that table. With
-// withFile the document's file goes first (only a regular CAD file) and the entry only
-// once the file is gone. True when the entry was deleted. A failure is reported.
+// Deletes the entry of SelectedDocument (the row of its key that still names its file)
+// from the table of the shown tab, with its property, link and workflow rows in one
+// transaction, and reloads that table; without such a row nothing goes and the user is
+// told. With withFile the document's file goes with the entry, both or neither (only a
+// regular CAD file). True when the entry was deleted. A failure is reported.
 bool DeleteDocument(TormidaState& state, browser::FormDAZada& browser, bool withFile);
 
 }  // namespace workflow

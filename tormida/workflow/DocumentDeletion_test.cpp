@@ -156,7 +156,7 @@ TEST_F(DocumentDeletionTest, ThePathsLinksStayWhileAnotherTableNamesThePath)
     EXPECT_TRUE(connection.firstRow("SELECT 1 FROM VerbindungDraftPart WHERE filenameDraft = ?", {path}).has_value());
 }
 
-TEST_F(DocumentDeletionTest, AnAssemblyGoesWithItsConfigurationFileAndTheEntryLast)
+TEST_F(DocumentDeletionTest, AnAssemblyGoesWithItsConfigurationFileAndItsEntry)
 {
     state.StatusDeleteRight[1] = 5;
     const QString path = addPart("Getriebe", 1, ".ASM", "AssembTabelle");
@@ -221,6 +221,56 @@ TEST_F(DocumentDeletionTest, AFileThatCannotGoKeepsItsEntry)
         QDir().rmdir(path);
         connection.execute("DELETE FROM PartTabelle");
     }
+}
+
+// The list showed the row of a key for one file; meanwhile another workstation entered that
+// key for another file. Neither deletion takes the row of the other file.
+TEST_F(DocumentDeletionTest, ARowOfTheChosenKeyThatNamesAnotherFileStays)
+{
+    using A = ui::Answer;
+    state.StatusDeleteRight[1] = 5;
+    for (const bool withFile : {false, true}) {
+        SCOPED_TRACE(withFile);
+        const QString shown = addPart("Welle", 1);
+        const QString other = rootPath("cad/Welle-neu.par");
+        QFile(other).open(QIODevice::WriteOnly);
+        choose(0, "Welle", shown, "mueller");
+        connection.execute("UPDATE PartTabelle SET filename = ? WHERE DokuBez = 'Welle'", {other});
+        answer(withFile ? std::initializer_list<A>{A::Ok, A::Ok, A::Ok} : std::initializer_list<A>{A::Ok, A::Ok});
+        if (withFile)
+            deleteFileAndEntry();
+        else
+            deleteEntry();
+        EXPECT_EQ(ui.boxes().last().title, "Fehler Löschen");
+        EXPECT_TRUE(ui.boxes().last().text.startsWith("Dokument wurde in der Datenbank nicht gefunden!"));
+        EXPECT_TRUE(connection.firstRow("SELECT 1 FROM PartTabelle WHERE filename = ?", {other}).has_value());
+        EXPECT_TRUE(QFile::exists(shown)) << "a file without its row stays";
+        EXPECT_TRUE(QFile::exists(other));
+        EXPECT_TRUE(browser().FrmDelete->isHidden());
+        connection.execute("DELETE FROM PartTabelle");
+        QFile::remove(shown);
+        QFile::remove(other);
+    }
+}
+
+// Another workstation holds the write lock longer than the deletion waits: the file and its
+// entry both stay, and the user reads why.
+TEST_F(DocumentDeletionTest, ALockedDatabaseKeepsTheFileWithItsEntry)
+{
+    state.StatusDeleteRight[1] = 5;
+    const QString path = addPart("Welle", 1);
+    choose(0, "Welle", path, "mueller");
+    state.DbConnection = db::Connection::open(databasePath(), {.busyTimeoutMs = 100});
+    const db::Connection holder = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+    holder.execute("BEGIN IMMEDIATE");
+    answer({ui::Answer::Ok, ui::Answer::Ok});
+    ui.expectBox("Fehler Löschen", "Fehler beim Löschen Datei im Verzeichnis und Datensatz aus DB!");
+    ui.queueAnswer(ui::Answer::Ok);
+    deleteFileAndEntry();
+    holder.execute("ROLLBACK");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(entryExists("PartTabelle", "Welle"));
+    EXPECT_TRUE(QDir(rootPath("cad")).entryList({".*geloescht*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(DocumentDeletionTest, AFileInWorkIsNotDeletedAndTheEntryCommandNeverTouchesTheFile)

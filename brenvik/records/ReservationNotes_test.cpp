@@ -1,0 +1,78 @@
+#include "brenvik/records/ReservationNotes.h"
+
+#include "brenvik/records/RecordsTest.h"
+#include "brenvik/records/ReserveDocumentRecord.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class ReservationNotesTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        state.ComputerName = QStringLiteral("PC7");
+        QDir().mkpath(rootPath("cad"));
+    }
+    // Reserves the key W-<n>/0 for the file n.par under cad.
+    QString reserve(const QString& n)
+    {
+        const QString path = rootPath("cad/" + n + ".par");
+        EXPECT_TRUE(records::ReserveDocumentRecord(
+            state, {"PartTabelle", "W-" + n, "0", n + ".par", records::NameProposal::GivenKey, QString()}, path));
+        return path;
+    }
+    bool reserved(const QString& n) { return stored("PartTabelle", "W-" + n, "0", "DokuBez").isValid(); }
+};
+
+// A reservation goes at the close only while no file took it over and it is still the
+// reservation as written.
+TEST_F(ReservationNotesTest, TheCloseLetsGoOfTheRunsReservationsThatNoFileTookOver)
+{
+    reserve("ohne");
+    QFile(reserve("erstellt")).open(QIODevice::WriteOnly);
+    reserve("gespeichert");
+    connection.execute("UPDATE PartTabelle SET Geaendert = '2024-03-05 14:07:09' WHERE DokuBez = 'W-gespeichert'");
+    reserve("verschoben");
+    connection.execute("UPDATE PartTabelle SET filename = '/anderswo/verschoben.par' WHERE DokuBez = 'W-verschoben'");
+    for (const char* key : {"PART", "DRAFT", "ASSEMB", "SHEETM", "WELD"})
+        connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'WriteDB', ?, 'alt')",
+                           {QString::fromLatin1(key)});
+
+    records::ReleaseOwnReservations(state);
+    EXPECT_FALSE(reserved("ohne"));
+    EXPECT_TRUE(reserved("erstellt"));
+    EXPECT_TRUE(reserved("gespeichert"));
+    EXPECT_TRUE(reserved("verschoben"));
+    EXPECT_TRUE(connection.firstRow("SELECT 1 FROM Ini WHERE Feld3 = 'PART' AND Feld4 <> 'alt'").has_value())
+        << "the other programs learn of the change";
+    records::ReleaseLeftReservations(state);
+    EXPECT_EQ(rowCount("PartTabelle"), 3) << "no note is left for the next start";
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A run that ended without its close (its notes let go unremoved, as a kill lets go)
+// leaves its reservations to the next start on the same database.
+TEST_F(ReservationNotesTest, TheNextStartLetsGoOfWhatAnEndedRunLeft)
+{
+    reserve("ohne");
+    QFile(reserve("erstellt")).open(QIODevice::WriteOnly);
+    state.Reservations.reset();
+
+    BrenvikState elsewhere = state;
+    QFile::copy(databasePath(), rootPath("Andere.kvdb"));
+    elsewhere.DbConnection = db::Connection::open(rootPath("Andere.kvdb"));
+    records::ReleaseLeftReservations(elsewhere);
+    EXPECT_TRUE(elsewhere.DbConnection.firstRow("SELECT 1 FROM PartTabelle WHERE DokuBez = 'W-ohne'").has_value())
+        << "another database keeps what its own notes name";
+
+    BrenvikState next = state;
+    records::ReleaseLeftReservations(next);
+    EXPECT_FALSE(reserved("ohne"));
+    EXPECT_TRUE(reserved("erstellt"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "common/records/DeleteDocumentFileAndEntry.h"
+
+#include "common/records/SetAsideFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Ui.h"
+
+namespace records {
+
+namespace delete_document_file_and_entry {
+
+bool endsInOneOf(const QString& path, const QStringList& endings)
+{
+    for (const QString& ending : endings)
+        if (path.endsWith(ending, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The configuration file of an assembly: the path with "cfg" for its last three characters.
+QString configurationOf(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".asm"), Qt::CaseInsensitive) ? path.left(path.size() - 3) + QStringLiteral("cfg")
+                                                                       : QString();
+}
+
+}  // namespace delete_document_file_and_entry
+
+FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const FileDeletionRequest& request)
+{
+    using namespace delete_document_file_and_entry;
+    using Outcome = FileDeletion::Outcome;
+    const QStringList documentEndings{QStringLiteral(".par"), QStringLiteral(".psm"), QStringLiteral(".asm"),
+                                      QStringLiteral(".dft"), QStringLiteral(".pwd")};
+    FileDeletion deletion;
+    db::Transaction transaction(connection);
+    const bool found = DeleteDocumentEntry(connection, request.entry, request.lookUp, request.forwardingRows).has_value();
+    if (!found && !request.fileWithoutEntry)
+        return {Outcome::NoEntry, {}};
+    if (found && request.furtherWrites)
+        request.furtherWrites();
+    SetAsideFiles files(request.notesFolder, {connection.path(), request.entry.table, request.entry.path});
+    if (!endsInOneOf(request.filePath, documentEndings)
+        || files.setAside(request.filePath) == SetAsideFiles::Outcome::Refused)
+        return {Outcome::FileStays, {request.filePath}};
+    const QString configuration = configurationOf(request.filePath);
+    if (!configuration.isEmpty() && files.setAside(configuration) == SetAsideFiles::Outcome::Refused)
+        deletion.kept << configuration;
+    transaction.commit();
+    files.remove();
+    deletion.outcome = found ? Outcome::Deleted : Outcome::NoEntry;
+    return deletion;
+}
+
+void TellFileStays(ui::Ui& ui, QWidget* window, const QString& path)
+{
+    ui.focus(window);
+    ui.message(ui::Box{QStringLiteral("Fehler: Löschen Datei"),
+                       path + QStringLiteral("\r\n\r\nDie Datei konnte nicht gelöscht werden!\r\n\r\n"
+                                             "Mögliche Ursache:\r\n- Datei ist in Bearbeitung."),
+                       ui::Icon::Warning, ui::Buttons::Ok, 0});
+}
+
+}  // namespace records

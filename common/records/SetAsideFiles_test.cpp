@@ -1,0 +1,99 @@
+#include "common/records/SetAsideFiles.h"
+
+#include "testing/database/DatabaseTest.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A deletion killed with its file set aside: the next start settles the file by its row.
+class SetAsideFilesTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        QDir().mkpath(rootPath(QStringLiteral("cad")));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("Welle");
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('W1', 'A', ?)", {path});
+    }
+
+    // Sets the file aside in a process that then ends at once, as a kill ends it.
+    void setAsideAndDie(const QString& database)
+    {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            records::SetAsideFiles files(notes, {database, QStringLiteral("PartTabelle"), path});
+            ::_exit(files.setAside(path) == records::SetAsideFiles::Outcome::Done ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_FALSE(QFile::exists(path));
+    }
+    QStringList aside() const
+    {
+        return QDir(rootPath(QStringLiteral("cad"))).entryList({QStringLiteral(".Welle.par.geloescht-*")},
+                                                                QDir::Files | QDir::Hidden);
+    }
+
+    const QString path = rootPath(QStringLiteral("cad/Welle.par"));
+    const QString notes = rootPath(QStringLiteral("Notizen"));
+};
+
+TEST_F(SetAsideFilesTest, AFileWhoseRowStandsIsPutBackAndOneWhoseRowWentIsRemoved)
+{
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed);
+        setAsideAndDie(databasePath());
+        ASSERT_EQ(aside().size(), 1);
+        if (committed)
+            connection.execute("DELETE FROM PartTabelle");
+        const records::LeftDeletions done = records::PutRightLeftDeletions(connection, notes);
+        EXPECT_EQ(done.putBack, committed ? QStringList() : QStringList{path});
+        EXPECT_EQ(done.removed, committed ? QStringList{path} : QStringList());
+        EXPECT_TRUE(done.unsettled.isEmpty());
+        EXPECT_EQ(QFile::exists(path), !committed);
+        EXPECT_TRUE(aside().isEmpty());
+        const records::LeftDeletions again = records::PutRightLeftDeletions(connection, notes);
+        EXPECT_TRUE(again.putBack.isEmpty() && again.removed.isEmpty() && again.unsettled.isEmpty());
+    }
+}
+
+// A row naming the file in other letters is another file's: the set-aside file goes.
+TEST_F(SetAsideFilesTest, ARowOfTheSamePathInOtherLettersIsNotTheFilesRow)
+{
+    setAsideAndDie(databasePath());
+    connection.execute("UPDATE PartTabelle SET filename = ?", {path.toUpper()});
+    EXPECT_EQ(records::PutRightLeftDeletions(connection, notes).removed, QStringList{path});
+}
+
+TEST_F(SetAsideFilesTest, WhatCannotBeSettledNowWaitsForALaterStart)
+{
+    // Another database's deletion waits for a start on it.
+    setAsideAndDie(rootPath(QStringLiteral("Andere.kvdb")));
+    EXPECT_TRUE(records::PutRightLeftDeletions(connection, notes).putBack.isEmpty());
+    EXPECT_EQ(aside().size(), 1);
+    QFile::copy(databasePath(), rootPath(QStringLiteral("Andere.kvdb")));
+    const db::Connection otherDatabase = db::Connection::open(rootPath(QStringLiteral("Andere.kvdb")));
+    // A new file under the name keeps the set-aside one aside, and its note.
+    QFile newcomer(path);
+    newcomer.open(QIODevice::WriteOnly);
+    newcomer.write("Neu");
+    newcomer.close();
+    EXPECT_EQ(records::PutRightLeftDeletions(otherDatabase, notes).unsettled, QStringList{path});
+    EXPECT_EQ(aside().size(), 1);
+    QFile::remove(path);
+    EXPECT_EQ(records::PutRightLeftDeletions(otherDatabase, notes).putBack, QStringList{path});
+    QFile back(path);
+    back.open(QIODevice::ReadOnly);
+    EXPECT_EQ(back.readAll(), "Welle");
+}
+
+}  // namespace
