@@ -59,7 +59,7 @@ void AllUsersOverview(benchmark::State& state)
     for (auto _ : state) {
         orders::OrderFileList list;
         qsizetype count = 0;
-        orders::CollectOrderFiles(root, list, count);
+        orders::CollectOrderFiles(root, list, count, [](const QString&, int) {});
         std::unique_ptr<db::Recordset> rsOrders = ordermanager::newOrderOverview();
         ordermanager::fillOrderOverview(*rsOrders, list, count, profile, view);
         if (rsOrders->recordCount() != kProtocols / 2)

@@ -43,7 +43,7 @@ void CollectOrderFiles(benchmark::State& state)
     for (auto _ : state) {
         orders::OrderFileList list;
         qsizetype count = 0;
-        orders::CollectOrderFiles(root, list, count);
+        orders::CollectOrderFiles(root, list, count, [](const QString&, int) {});
         benchmark::DoNotOptimize(list);
         if (count != kUsers * kProtocolsPerUser)
             state.SkipWithError("wrong count");

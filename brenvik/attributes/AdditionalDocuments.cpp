@@ -17,6 +17,7 @@
 #include "platform/cad/RevisionManager.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 
@@ -161,8 +162,11 @@ void AttributeRegisters::ChZusDokuSendTo_Click()
         // The document's link rows of this file become one row with the mark, together.
         db::Transaction write(state_.DbConnection);
         db::Recordset links(state_.DbConnection,
-                            QStringLiteral("SELECT rowid AS kelvana_row FROM VerbindungPartZusDoku WHERE Dokufilename = ? "
-                                           "AND (ZusDokufilename = ? OR ZusDokufilename = ?)"),
+                            QStringLiteral("SELECT rowid AS kelvana_row FROM VerbindungPartZusDoku "
+                                           "WHERE %1 AND (%2 OR %3)")
+                                .arg(db::samePath(QStringLiteral("Dokufilename")),
+                                     db::samePath(QStringLiteral("ZusDokufilename")),
+                                     db::samePath(QStringLiteral("ZusDokufilename"), QStringLiteral("marked"))),
                             {document, path, marked}, db::LockType::ReadOnly);
         if (links.recordCount() == 0) {
             state_.DbConnection.execute(QStringLiteral("INSERT INTO VerbindungPartZusDoku (Dokufilename, "

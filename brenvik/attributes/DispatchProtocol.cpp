@@ -42,7 +42,8 @@ void AttributeRegisters::CmViewOrder_Click()
             return;
         }
         if (const std::optional<QString> archived = orders::SearchOrderArchive(
-                *state_.ui, QStringLiteral("Im Archiv nach der Datei suchen?"), path, state_.OrderDirectory))
+                *state_.ui, QStringLiteral("Im Archiv nach der Datei suchen?"), path, state_.OrderDirectory,
+                orders::Program::Brenvik, &form_))
             StartAssociatedApplication(*archived);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, &form_, QStringLiteral("Versandauftrag / Protokoll"),

@@ -31,7 +31,7 @@ public:
         if (lines_.stopRequested())
             return;
         try {
-            path_.append(document.fullName().toCaseFolded());
+            path_.append(lines_.fileKey(document.fullName()));
             for (const cad::Occurrence& occurrence : document.occurrences()) {
                 if (!occurrence.inBom)
                     continue;
@@ -39,7 +39,7 @@ public:
                 if (state_.BomKind != kBomFirstLevel && occurrence.subassembly) {
                     // A file already open on the way down keeps its line but is not walked
                     // again: a file linking itself would never end.
-                    if (path_.contains(occurrence.fileName.toCaseFolded()))
+                    if (path_.contains(lines_.fileKey(occurrence.fileName)))
                         continue;
                     try {
                         const std::shared_ptr<cad::Document> sub = document.occurrenceDocument(occurrence);
@@ -107,7 +107,7 @@ private:
 
     BrenvikState& state_;
     BomLines lines_;
-    QStringList path_;  // the documents from the top down to the one being walked
+    QStringList path_;  // the keys of the documents from the top down to the one being walked
 };
 
 }  // namespace bomfromopenassembly
@@ -126,7 +126,8 @@ bool BomFromOpenAssembly(BrenvikState& state)
     try {
         state.BomAssemblyName = records::CutMasterSuffix(active->name());
         const QString shown = state.CurrentDocument.Dateiname;
-        if (state.BomAssemblyName.compare(shown, Qt::CaseInsensitive) != 0)
+        // Names that differ in letter case are two files.
+        if (state.BomAssemblyName != shown)
             return refuseBom(state, QStringLiteral("Die aktive SE-Datei:\r\n") + state.BomAssemblyName
                                         + QStringLiteral("\r\n\r\nist unterschiedlich zur angezeigten Datei:\r\n")
                                         + shown);

@@ -3,8 +3,10 @@
 #include "brenvik/bom/BomWalks.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "platform/cad/Document.h"
+#include "platform/os/NormalisedPath.h"
 #include "platform/ui/PanelStatusBar.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -141,7 +143,11 @@ TEST_F(BomWalkTest, TheOpenWalkRefusesWhatIsNoOpenAssemblyOfTheWorkbench)
     const QString part = document(QStringLiteral("Einzel.par"));
     session().open(part);
     startup::AttachSolidEdge(state);
-    state.CurrentDocument.Dateiname = QStringLiteral("EINZEL.par");
+    state.CurrentDocument.Dateiname = QStringLiteral("EINZEL.par");  // another file
+    ui.expectBox(QStringLiteral("Stückliste"), QStringLiteral("Die aktive SE-Datei:\r\nEinzel.par\r\n\r\nist "
+                                                              "unterschiedlich zur angezeigten Datei:\r\nEINZEL.par"));
+    EXPECT_FALSE(bom::BomFromOpenAssembly(state));
+    state.CurrentDocument.Dateiname = QStringLiteral("Einzel.par");
     ui.expectBox(QStringLiteral("Stückliste"), noAssembly);
     EXPECT_FALSE(bom::BomFromOpenAssembly(state));
 
@@ -270,6 +276,37 @@ TEST_F(BomWalkTest, TheClosedWalkRefusesWithoutItsObjectsOrLinks)
     ui.expectBox(QStringLiteral("Stückliste"), QStringLiteral("Der Zusammenbau kann nicht gelesen werden!"));
     EXPECT_FALSE(closedWalk(rootPath(QStringLiteral("Baum/Nichts.asm")), 0));
     EXPECT_TRUE(state.BomItems.empty());
+}
+
+// A line is one file: paths through "." or "..", or through a folder reached by a link,
+// that name one file give one line; two names that differ in letter case are two files.
+TEST_F(BomWalkTest, EachFileIsOneLineHoweverItsPathIsWritten)
+{
+    QDir().mkpath(rootPath(QStringLiteral("Baum/Unter")));
+    ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("Baum/Unter")), rootPath(QStringLiteral("Baum/Verweis"))));
+    const QString zahnrad = document(QString::fromUtf8("Zahnrad Ä 1.par"));
+    const QString ritzel = document(QStringLiteral("Unter/Ritzel.par"));
+    const QString lower = document(QStringLiteral("welle.par"));
+    const QString upper = document(QStringLiteral("WELLE.par"));
+    const QString baum = rootPath(QStringLiteral("Baum/"));
+    const QString top = document(
+        QStringLiteral("Top.asm"),
+        {placed(baum + QString::fromUtf8("Unter/../Zahnrad Ä 1.par")),
+         placed(baum + QString::fromUtf8("./Zahnrad Ä 1.par")), placed(zahnrad), placed(ritzel),
+         placed(baum + QStringLiteral("Verweis/Ritzel.par")), placed(lower), placed(upper)});
+    for (const int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        for (const bool open : {true, false}) {
+            SCOPED_TRACE(open);
+            ASSERT_TRUE(open ? openWalk(top, kind) : closedWalk(top, kind));
+            QStringList found;
+            for (const records::BomItem& item : state.BomItems)
+                found.append(QStringLiteral("%1|%2").arg(os::normalisedPath(item.filename)).arg(item.StckZahl));
+            const QStringList expected{os::normalisedPath(zahnrad) + "|3", os::normalisedPath(ritzel) + "|2",
+                                       os::normalisedPath(lower) + "|1", os::normalisedPath(upper) + "|1"};
+            EXPECT_EQ(found.join('\n').toStdString(), expected.join('\n').toStdString());
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
@@ -109,8 +110,8 @@ QList<LinkedDrawing> drawingsOf(const db::Connection& connection, const QString&
     QList<LinkedDrawing> drawings;
     const QList<QVariantList> rows = connection.allRows(
         QStringLiteral("SELECT DokuBezDraft, RevBezDraft, DateinameDraft, filenameDraft FROM VerbindungDraftPart "
-                       "WHERE PfadAssembPart = ? GROUP BY DokuBezDraft, RevBezDraft, DateinameDraft, filenameDraft "
-                       "ORDER BY MIN(rowid)"),
+                       "WHERE %1 GROUP BY DokuBezDraft, RevBezDraft, DateinameDraft, %2 ORDER BY MIN(rowid)")
+            .arg(db::samePath(QStringLiteral("PfadAssembPart")), db::pathBytes(QStringLiteral("filenameDraft"))),
         {path});
     for (const QVariantList& row : rows)
         drawings.append({row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString(), QVariant()});
@@ -203,39 +204,27 @@ public:
         for (qsizetype start = 0; start < paths.size(); start += kPathsPerQuery) {
             const QStringList chunk = paths.mid(start, kPathsPerQuery);
             QHash<QString, QList<LinkedDrawing>> found;
-            QSet<QString> asked;
-            for (const QString& path : chunk)
-                asked.insert(path.toCaseFolded());
-            QString marks = QStringLiteral("?");
-            for (qsizetype i = 1; i < chunk.size(); ++i)
-                marks += QStringLiteral(", ?");
             // Each drawing's status comes along as its own look-up would find it.
             QList<QVariantList> rows;
             try {
                 rows = state_.DbConnection.allRows(
                     QStringLiteral("SELECT v.PfadAssembPart, v.DokuBezDraft, v.RevBezDraft, v.DateinameDraft, "
-                                   "v.filenameDraft, (SELECT d.Status FROM ")
-                        + records::documentTableOf(records::kDocTypeDraft)
-                        + QStringLiteral(" d WHERE d.DokuBez = v.DokuBezDraft AND d.RevBez = v.RevBezDraft) "
-                                         "FROM VerbindungDraftPart v WHERE v.PfadAssembPart IN (")
-                        + marks
-                        + QStringLiteral(") GROUP BY v.PfadAssembPart, v.DokuBezDraft, v.RevBezDraft, v.DateinameDraft, "
-                                         "v.filenameDraft ORDER BY MIN(v.rowid)"),
+                                   "v.filenameDraft, (SELECT d.Status FROM %1 d WHERE d.DokuBez = v.DokuBezDraft AND "
+                                   "d.RevBez = v.RevBezDraft) FROM VerbindungDraftPart v WHERE %2 GROUP BY %3, "
+                                   "v.DokuBezDraft, v.RevBezDraft, v.DateinameDraft, %4 ORDER BY MIN(v.rowid)")
+                        .arg(records::documentTableOf(records::kDocTypeDraft),
+                             db::samePathIn(QStringLiteral("v.PfadAssembPart"), int(chunk.size())),
+                             db::pathBytes(QStringLiteral("v.PfadAssembPart")),
+                             db::pathBytes(QStringLiteral("v.filenameDraft"))),
                     QVariantList(chunk.begin(), chunk.end()));
             } catch (const std::exception&) {
                 continue;  // the chunk's models are read alone, which tells a failure
             }
-            bool allAsked = true;
-            for (const QVariantList& row : rows) {
-                const QString key = row[0].toString().toCaseFolded();
-                allAsked = allAsked && asked.contains(key);
-                found[key].append({row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString(), row[5]});
-            }
-            // A path the database matched in a spelling of its own leaves the chunk to single look-ups.
-            if (!allAsked)
-                continue;
-            for (const QString& key : asked)
-                drawingsByModel_.insert(key, found.value(key));
+            for (const QVariantList& row : rows)
+                found[row[0].toString()].append(
+                    {row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString(), row[5]});
+            for (const QString& path : chunk)
+                drawingsByModel_.insert(path, found.value(path));
         }
     }
 
@@ -343,14 +332,10 @@ private:
     // The drawings of a model, read once per build: a file placed again repeats no query.
     const QList<LinkedDrawing>& drawingsOfModel(const QString& path)
     {
-        // A path met before is found as written; a new one by its case-folded form.
-        if (auto exact = drawingsByPath_.constFind(path); exact != drawingsByPath_.constEnd())
-            return *exact;
-        const QString key = path.toCaseFolded();
-        auto found = drawingsByModel_.find(key);
+        auto found = drawingsByModel_.find(path);
         if (found == drawingsByModel_.end())
-            found = drawingsByModel_.insert(key, drawingsOf(state_.DbConnection, path));
-        return *drawingsByPath_.insert(path, *found);
+            found = drawingsByModel_.insert(path, drawingsOf(state_.DbConnection, path));
+        return *found;
     }
 
     // The status of a drawing (0 without its row), read once per build.
@@ -406,8 +391,7 @@ private:
     int dateinameDraft_ = -1;
     int filenameDraft_ = -1;
     int statusDraft_ = -1;
-    QHash<QString, QList<LinkedDrawing>> drawingsByModel_;  // case-folded model path -> its drawings
-    QHash<QString, QList<LinkedDrawing>> drawingsByPath_;   // model path as written -> its drawings
+    QHash<QString, QList<LinkedDrawing>> drawingsByModel_;  // model path -> its drawings
     QHash<QString, int> statusByDrawing_;                    // number and revision -> status
     QHash<QString, QString> localPaths_;                     // a line's file -> its path with a drive
 };

@@ -26,7 +26,7 @@ protected:
         layoutRow(1, "Zeichnung", "Zeichnung", -1, "DokuBezDraft");
         layoutRow(2, "Zeichnung", "Status", -1, "StatusDraft");
         layoutRow(3, "Zeichnung", "Pfad", -1, "filenameDraft");
-        const auto link = [this](const QString& model, const QString& drawing) {
+        link = [this](const QString& model, const QString& drawing) {
             const QString file = drawing + QStringLiteral(".dft");
             connection.execute(QStringLiteral("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, "
                                               "DateinameDraft, filenameDraft) VALUES (?, 'A', ?, ?, ?)"),
@@ -94,6 +94,7 @@ protected:
     }
 
     std::unique_ptr<frmReportBOM> window;
+    std::function<void(const QString& model, const QString& drawing)> link;  // a drawing of the model
 };
 
 // With drawings and the newest revision: the marker row, the assembly's row, an item with two
@@ -140,6 +141,24 @@ TEST_F(BuildBomRecordsetTest, KindsTwoAndThreeHaveNoLevelAndNoRowGivesAFailure)
     ui.expectBox(QStringLiteral("Stückliste"), QStringLiteral("In Stückliste01 sind keine Spalten 'Modell' markiert!"));
     EXPECT_FALSE(build(0, false, false));
     EXPECT_TRUE(state.BomAbortFlag);
+}
+
+// Two models whose paths differ only in letter case are two files: each row shows its own drawing.
+TEST_F(BuildBomRecordsetTest, EachModelShowsTheDrawingsOfItsOwnPath)
+{
+    link("/mnt/cad/Welle.par", "Z-Welle");
+    link("/mnt/cad/WELLE.par", "Z-2-Welle");
+    records::BomItem lower = state.BomItems.front();
+    lower.filename = QStringLiteral("/mnt/cad/Welle.par");
+    records::BomItem upper = lower;
+    upper.filename = QStringLiteral("/mnt/cad/WELLE.par");
+    records::BomItem without = lower;
+    without.filename = QStringLiteral("/mnt/cad/welle.par");
+    state.BomItems = {lower, upper, without};
+    ASSERT_TRUE(build(0, true, false));
+    ASSERT_EQ(window->BomReportRows->recordCount(), 5);
+    for (const auto& [number, drawing] : {std::pair{3, "Z-Welle"}, std::pair{4, "Z-2-Welle"}, std::pair{5, ""}})
+        EXPECT_EQ(row(number, {"DokuBezDraft"}), QStringList{drawing}) << number;
 }
 
 }  // namespace

@@ -36,6 +36,8 @@
 namespace frmreportbom {
 
 constexpr int kGridHeightList = 8880;  // twips: the grid covers the lower panels
+constexpr int kGridTop = 360;          // twips
+constexpr int kModeLineTop = 6285;     // twips
 
 // The style's standard pictures, looked up once for every window of the program.
 QIcon standardIcon(const QStyle& style, QStyle::StandardPixmap picture)
@@ -90,16 +92,6 @@ void frmReportBOM::createTaskMenus()
         label->setGeometry(ui::twipsRect(120, design.top, 2490, 300));
         return label;
     };
-    // An entry is at least as wide as its picture and caption need, and its menu as wide as
-    // its widest entry.
-    const auto fitEntries = [](QGroupBox* menu, const auto& entries, int designWidth) {
-        int width = ui::twipsToPixels(designWidth);
-        for (QToolButton* label : entries) {
-            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-            width = std::max(width, label->geometry().right() + ui::twipsToPixels(120));
-        }
-        menu->resize(width, menu->height());
-    };
     FrmSelectDrawing->resize(ui::twipsToPixels(2745), ui::twipsToPixels(3570));
     FrmSelectAssemb->resize(ui::twipsToPixels(2745), ui::twipsToPixels(2130));
     for (size_t index = 0; index < LblSelectDraw.size(); ++index) {
@@ -112,13 +104,28 @@ void frmReportBOM::createTaskMenus()
         connect(LblSelectAssemb[index], &QToolButton::clicked, this,
                 [this, index] { hooks.SelectBomTaskForAssembly(int(index)); });
     }
-    fitEntries(FrmSelectDrawing, LblSelectDraw, 2745);
-    fitEntries(FrmSelectAssemb, LblSelectAssemb, 2745);
+}
+
+void frmReportBOM::fitTaskMenus()
+{
+    // An entry is at least as wide as its picture and caption need, and its menu as wide as
+    // its widest entry; the pictures come with the outputs, so this follows them.
+    const auto fit = [](QGroupBox* menu, const auto& entries) {
+        int width = ui::twipsToPixels(2745);
+        for (QToolButton* label : entries) {
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+            width = std::max(width, label->geometry().right() + ui::twipsToPixels(120));
+        }
+        menu->resize(width, menu->height());
+    };
+    fit(FrmSelectDrawing, LblSelectDraw);
+    fit(FrmSelectAssemb, LblSelectAssemb);
 }
 
 void frmReportBOM::showTaskPane()
 {
-    DataGridBOM->resize(DataGridBOM->width(), ui::twipsToPixels(6015));
+    // The grid ends where the mode line begins, so that it covers none of it.
+    DataGridBOM->resize(DataGridBOM->width(), ui::twipsToPixels(frmreportbom::kModeLineTop - frmreportbom::kGridTop));
 }
 
 frmReportBOM::~frmReportBOM() = default;
@@ -281,11 +288,11 @@ void frmReportBOM::Form_Load()
         setFixedSize(ui::twipsToPixels(14085), ui::twipsToPixels(10110 + state_.XpLayoutOffset));
         if (const QScreen* screen = QApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
-        DataGridBOM->setGeometry(ui::twipsRect(0, 360, 13935, kGridHeightList));
+        DataGridBOM->setGeometry(ui::twipsRect(0, kGridTop, 13935, kGridHeightList));
         DataGridBOM->raise();
         ToolbarReportBOM->move(ui::twipsToPixels(2100), 0);
         ToolbarReportBOM->resize(ui::twipsToPixels(11800), ui::twipsToPixels(360));
-        FrmHeadListenBOM->setGeometry(ui::twipsRect(0, 6285, 13935, 300));
+        FrmHeadListenBOM->setGeometry(ui::twipsRect(0, kModeLineTop, 13935, 300));
         LblHeadListenBOM->setText(drawings ? QStringLiteral("Es werden Zeichnungen (und die Modelle der Solid "
                                                             "Edge-Zeichungen) bearbeitet!")
                                            : QStringLiteral("Es werden Solid Edge-Modelle (keine Zeichnungen) bearbeitet!"));
@@ -302,6 +309,7 @@ void frmReportBOM::Form_Load()
         LblModell->setText(QStringLiteral("Keine Auswahl"));
         LblModell->setProperty("picture", QStringLiteral("none"));
         SetUpBomIcons();
+        fitTaskMenus();
         ShowBomStatusBar();
         SetUpBomViewers();
         hooks.FillPlotChoiceLists();

@@ -41,7 +41,7 @@ class frmReportBOM : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the grid 6015 twips high, so that the task pane below it shows.
+    // Shortens the grid to end above the mode line, so that the task pane below it shows.
     void showTaskPane();
     // The positions of the main toolbar's buttons (odd positions are spacers).
     enum ToolbarPosition { SelectTask = 2, ModelToClipBoard = 4, ModelView = 6, DrawToClipBoard = 8, DrawingView = 10,
@@ -170,6 +170,7 @@ private:
     void createSendToPane();
     void createToolbars();
     void createTaskMenus();
+    void fitTaskMenus();
     void ShowBomStatusBar();
     void SetUpBomViewers();
     void SetUpBomIcons();

@@ -130,9 +130,9 @@ void frmReportBOM::createOfflinePane()
     QWidget* offline = SSTabOffline->widget(1);
     FrmBOM[6] = frame(offline, QString(), 0, 0, 7200, 2100);
     FrmBOM[8] = frame(FrmBOM[6], QStringLiteral("TIFF-Auflösung"), 120, 60, 2000, 900);
-    LblBOM[4] = label(FrmBOM[8], QStringLiteral("Punkte pro Zoll"), 120, 210, 1700);
-    CbPlotDaten[4] = comboBox(FrmBOM[8], "Exportformat wählen.", 120, 450, 1700);
-    CbPlotDaten[5] = comboBox(FrmBOM[8], "TIFF-Auflösung wählen.", 120, 450, 1700);
+    LblBOM[4] = label(FrmBOM[8], QStringLiteral("Punkte pro Zoll"), 120, 270, 1700);
+    CbPlotDaten[4] = comboBox(FrmBOM[8], "Exportformat wählen.", 120, 510, 1700);
+    CbPlotDaten[5] = comboBox(FrmBOM[8], "TIFF-Auflösung wählen.", 120, 510, 1700);
     // The two file-name options take two lines each; the frame reaches down beside the header.
     FrmBOM[7] = frame(FrmBOM[6], QStringLiteral("Formatname der erzeugten Datei"), 2200, 60, 4900, 1380);
     OpFormatName[0] = new ui::WrappingRadioButton(
@@ -151,14 +151,16 @@ void frmReportBOM::createOfflinePane()
     FrmBOM[9] = frame(FrmBOM[6], QStringLiteral("Rang"), 120, 1500, 6900, 600);
     CbPlotRang[1] = rankFrame(FrmBOM[9], unused, unused);
     LblAnzSendTo[5] = label(FrmBOM[6], QString(), 1500, 1250, 600);
-    FrmBOM[10] = frame(offline, QString(), 7280, 0, 2640, 1400);
+    // The order frame reaches the pane's right edge; the method's note wraps onto two lines.
+    FrmBOM[10] = frame(offline, QString(), 7280, 0, 2700, 1460);
     ChQuerformat[2] = landscapeBox(FrmBOM[10], 240);
-    LblBOM[12] = label(FrmBOM[10], QStringLiteral("Verfahren:                'Als Bild speichern'"), 120, 1050, 2400);
+    LblBOM[12] = label(FrmBOM[10], QStringLiteral("Verfahren:                'Als Bild speichern'"), 120, 1000, 2400, 440);
+    LblBOM[12]->setWordWrap(true);
     QFont bold = LblBOM[12]->font();
     bold.setBold(true);
     LblBOM[12]->setFont(bold);
     LblBOM[12]->hide();
-    CmPlotauftrag[1] = button(FrmBOM[10], "PDF-Auftrag", "Es wird ein Offline-Auftrag erstellt", 120, 600, 2400);
+    CmPlotauftrag[1] = button(FrmBOM[10], "PDF-Auftrag", "Es wird ein Offline-Auftrag erstellt", 60, 600, 2580);
 
     // Tab 2: the plot-dispatch order and, on top of it, the PDF storage place.
     QWidget* dispatch = SSTabOffline->widget(2);

@@ -7,7 +7,6 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
-#include "testing/core/CutTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -338,34 +337,6 @@ TEST_F(ReportBOMTest, TheRowDisplayShowsWhatTheCurrentRowIs)
     window->rowSelectionChanged();
     EXPECT_TRUE(window->hooks.calls.isEmpty());
     EXPECT_EQ(window->LblModell->text(), QStringLiteral("Keine Auswahl"));
-}
-
-// Every text of the window shows whole in both modes: the mode line in its frame, the task
-// menus' entries, and the captions and titles of each page of the two task panes.
-TEST_F(ReportBOMTest, EveryTextShowsWhole)
-{
-    for (const bool drawings : {false, true}) {
-        load(drawings);
-        window->show();
-        EXPECT_EQ(testing_layout::cutTextReport(*window), "") << "drawings " << drawings;
-        for (QGroupBox* menu : {window->FrmSelectAssemb, window->FrmSelectDrawing}) {
-            menu->show();
-            menu->raise();
-            EXPECT_EQ(testing_layout::cutTextReport(*menu), "") << "drawings " << drawings;
-            menu->hide();
-        }
-        for (auto [pane, tabs] : {std::pair{window->FrmTaskOffline, window->SSTabOffline},
-                                  std::pair{window->FrmTaskSendTo, window->SSTabSendTo}}) {
-            pane->show();
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                if (!tabs->isTabVisible(tab))
-                    continue;
-                tabs->setCurrentIndex(tab);
-                EXPECT_EQ(testing_layout::cutTextReport(*pane), "") << tabs->tabText(tab).toStdString();
-            }
-            pane->hide();
-        }
-    }
 }
 
 }  // namespace

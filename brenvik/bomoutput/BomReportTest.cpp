@@ -42,7 +42,7 @@ void BomReportTest::SetUp()
     state.PlotDefaults = {QStringLiteral("Laser"), QStringLiteral("Wie in Solid Edge"), QStringLiteral("Schwarz"), 1,
                           QStringLiteral("Ermitteln"), 1.0};
     layoutRow(1, "Modell", "Nummer", -1, "DokuBez", 900, 6);
-    layoutRow(2, "Zeichnung", "Zeichnung", -1, "filenameDraft", 900, 30);
+    layoutRow(2, "Zeichnung", "Zeichnung", -1, "filenameDraft", 6000, 30);
     records::BomItem item;
     item.DokuBez = QStringLiteral("N-Teil");
     item.filename = part;

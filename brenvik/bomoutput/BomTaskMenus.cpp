@@ -240,7 +240,7 @@ void prepareTranslation(BrenvikState& state, frmReportBOM& window, const QString
     format.addItems(formats);
     format.setCurrentText(formats.first());
     window.CbPlotDaten[5]->hide();
-    format.move(ui::twipsToPixels(120), ui::twipsToPixels(450));
+    format.move(ui::twipsToPixels(120), ui::twipsToPixels(510));
     format.show();
     const QIcon translation = entryIcon(window, 5);
     window.CmPlotauftrag[1]->setText(QStringLiteral("Ubersetzungsauftrag"));

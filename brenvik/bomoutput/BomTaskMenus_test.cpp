@@ -3,6 +3,7 @@
 #include "brenvik/bomoutput/BomReportTest.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "testing/core/CutTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,12 +70,45 @@ TEST_F(BomTaskMenuTest, EveryEntryPreparesItsPaneAndTaskWords)
         EXPECT_EQ(tabs.currentIndex(), c.currentTab);
         EXPECT_EQ(state.BomDrawingTask, c.drawingTask);
         EXPECT_EQ(state.BomAssemblyTask, c.assemblyTask);
-        EXPECT_EQ(window->DataGridBOM->height(), ui::twipsToPixels(6015));
+        EXPECT_EQ(window->DataGridBOM->geometry().bottom() + 1, window->FrmHeadListenBOM->y());
         EXPECT_TRUE(menuClosed());
         EXPECT_FALSE(window->FillingControls);
     }
     EXPECT_TRUE(ui.unusedAnswers().isEmpty());
     EXPECT_EQ(window->LblKopfBOM[4]->text(), QStringLiteral("  PC7 / mia"));
+}
+
+// Every text of the window shows whole as the user gets it, in both modes: the list, the
+// task menu open over it with its entries' pictures, and each entry's pane with each of its
+// tabs, the mode line above the pane.
+TEST_F(BomTaskMenuTest, EveryTextShowsWholeAsTheUserGetsTheWindow)
+{
+    for (const bool drawings : {true, false}) {
+        SCOPED_TRACE(drawings ? "drawings" : "models");
+        workbench->ChDrafts->setChecked(drawings);
+        loadWindow();
+        window->show();
+        EXPECT_EQ(testing_layout::cutTextReport(*window), "");
+        window->ToolbarReportBOM->clickArrow(frmReportBOM::SelectTask);
+        EXPECT_EQ(testing_layout::cutTextReport(*window), "") << "the task menu";
+        window->ToolbarReportBOM->clickArrow(frmReportBOM::SelectTask);
+        const int entries = int(drawings ? window->LblSelectDraw.size() : window->LblSelectAssemb.size());
+        for (int entry = 0; entry < entries; ++entry) {
+            // The entries from the third on ask about the local order folder.
+            if (entry >= 2)
+                ui.queueAnswer(ui::Answer::Yes);
+            pick(drawings, entry);
+            QTabWidget* tabs = window->FrmTaskOffline->isHidden() ? window->SSTabSendTo : window->SSTabOffline;
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (!tabs->isTabVisible(tab))
+                    continue;
+                tabs->setCurrentIndex(tab);
+                EXPECT_EQ(testing_layout::cutTextReport(*window), "")
+                    << "entry " << entry << ", tab " << tabs->tabText(tab).toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
 }
 
 // "Nein" to the local question closes the menu and changes neither pane nor task word;

@@ -141,8 +141,7 @@ void WriteAssemblyLinks(BrenvikState& state, const records::DocumentRecord& reco
     bool active = false;
     if (state.SEHasActiveDocument) {
         try {
-            active = runtime::equalsNoCase(storedLinkPath(state, state.SEApplication->activeDocument()->fullName()),
-                                           record.filename);
+            active = storedLinkPath(state, state.SEApplication->activeDocument()->fullName()) == record.filename;
         } catch (const std::exception&) {
         }
     }

@@ -10,7 +10,6 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Transaction.h"
-#include "platform/runtime/Text.h"
 
 #include <exception>
 #include <optional>
@@ -54,7 +53,7 @@ std::optional<QStringList> modelLinksOfOpen(BrenvikState& state, const QString& 
         for (int i = 1; i <= application.documentCount(); ++i)
             candidates.push_back(application.document(i));
         for (const std::shared_ptr<cad::Document>& document : candidates) {
-            if (runtime::equalsNoCase(storedLinkPath(state, document->fullName()), path))
+            if (storedLinkPath(state, document->fullName()) == path)
                 return document->modelLinks();
         }
         return std::nullopt;

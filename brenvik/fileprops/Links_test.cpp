@@ -77,11 +77,11 @@ TEST_F(LinksTest, ActiveAssemblyIsReadFromItsOccurrencesAndRowsFollowIt)
     connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part, Assembfilename) VALUES "
                        "('KV-20002', 'A', ?, '/alt/Antrieb_BG.asm'), ('KV-20002', 'A', ?, '/alt'), "
                        "('KV-20002', 'A', ?, '/alt')",
-                       {sample("WELLE.par"), sample("Entfernt.par"), sample("Welle.par")});
+                       {sample("Welle.par"), sample("Entfernt.par"), sample("WELLE.par")});
     session().open(sample("Antrieb_BG.asm"));
     fileprops::WriteAssemblyLinks(state, record("Antrieb_BG.asm", "KV-20002"));
     EXPECT_EQ(rows("ZusBauPart", {"Part", "Assembfilename"}),
-              QStringList({"~/Passfeder.par|~/Antrieb_BG.asm", "~/WELLE.par|/alt/Antrieb_BG.asm"}));
+              QStringList({"~/Passfeder.par|~/Antrieb_BG.asm", "~/Welle.par|/alt/Antrieb_BG.asm"}));
     EXPECT_EQ(rows("ZusBauSubAss", {"Subassembly"}), QStringList({"~/Lager_BG.asm"}));
 }
 
@@ -134,13 +134,13 @@ TEST_F(LinksTest, UnreadableOrEmptyAssemblyLeavesTheRows)
 TEST_F(LinksTest, DrawingRowsNameItsModels)
 {
     connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, filenameDraft) VALUES "
-                       "('KV-20000', 'A', ?, '/alt'), ('KV-20000', 'A', ?, '/alt')",
-                       {sample("gehaeuse.PAR"), sample("Deckel.psm")});
+                       "('KV-20000', 'A', ?, '/alt'), ('KV-20000', 'A', ?, '/alt'), ('KV-20000', 'A', ?, '/alt')",
+                       {sample("Gehaeuse.par"), sample("Deckel.psm"), sample("gehaeuse.PAR")});
     fileprops::WriteDraftLinks(state, record("Getriebe.dft", "KV-20000"), false);
     EXPECT_EQ(rows("VerbindungDraftPart",
                    {"PfadAssembPart", "DateinameAssembPart", "DokuBezDraft", "DateinameDraft", "filenameDraft"}),
-              QStringList({"~/Getriebe.asm|Getriebe.asm|KV-20000|Getriebe.dft|~/Getriebe.dft",
-                           "~/gehaeuse.PAR||KV-20000||/alt"}));
+              QStringList({"~/Gehaeuse.par||KV-20000||/alt",
+                           "~/Getriebe.asm|Getriebe.asm|KV-20000|Getriebe.dft|~/Getriebe.dft"}));
 }
 
 TEST_F(LinksTest, UnreadableDrawingKeepsItsRows)
@@ -185,7 +185,7 @@ TEST_F(LinksTest, RowsAfterAPartReplacement)
     connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart) VALUES "
                        "('Z', 'A', '/d/alt.par'), ('Z', 'A', '/d/alt.par')");
 
-    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/D/Alt.par", "/d/neu.par"));
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/alt.par", "/d/neu.par"));
     EXPECT_EQ(rows("ZusBauPart", {"Part", "AssembDateiname", "Assembfilename"}),
               QStringList({"/d/ALT.par||", "/d/neu.par|G.asm|/d/G.asm"}));
     EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/sub.asm", "/d/neu.asm"));
@@ -207,7 +207,7 @@ TEST_F(LinksTest, ReplacementTurnsStoredRowsButNotTheOldPathIntoDriveForm)
                        {sample("Deckel.psm")});
     const QStringList columns{"PfadAssembPart", "DateinameAssembPart", "filenameDraft"};
 
-    EXPECT_TRUE(fileprops::WriteReplaceDraftLinks(state, "Z", "A", "Z.dft", "//srv/cad/Z.dft", sample("welle.par"),
+    EXPECT_TRUE(fileprops::WriteReplaceDraftLinks(state, "Z", "A", "Z.dft", "//srv/cad/Z.dft", sample("Welle.par"),
                                                   "//srv/cad/Neu.par"));
     EXPECT_EQ(rows("VerbindungDraftPart", columns), QStringList({"~/Deckel.psm||", "~/Neu.par|Neu.par|~/Z.dft"}));
 
@@ -242,7 +242,7 @@ TEST_F(LinksTest, ReplacementOnAnUnmountedShareShowsItsBoxesBeforeTheWriteBegins
 TEST_F(LinksTest, ANewRowIsAddedOnceAndARefusalIsReported)
 {
     connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, Part) VALUES ('G', 'A', '/d/neu.par')");
-    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/alt.par", "/D/Neu.par"));
+    EXPECT_TRUE(fileprops::WriteReplaceAssemblyLinks(state, "G", "A", "G.asm", "/d/G.asm", "/d/alt.par", "/d/neu.par"));
     EXPECT_EQ(rows("ZusBauPart", {"Part"}), QStringList({"/d/neu.par"})) << "no second row of the replacement";
 
     connection.execute("CREATE TRIGGER Verweigert BEFORE INSERT ON ZusBauPart BEGIN SELECT RAISE(ABORT, 'nein'); END");

@@ -13,7 +13,6 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/PropertySchema.h"
-#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QStringList>
@@ -42,7 +41,7 @@ cad::PropertySets* openModelSets(BrenvikState& state, const QString& model, std:
     for (int i = 1; i <= application.documentCount(); ++i) {
         std::shared_ptr<cad::Document> document = application.document(i);
         const QString name = records::CutMasterSuffix(document->fullName());
-        if (!runtime::equalsNoCase(name, active) && runtime::equalsNoCase(name, model)) {
+        if (name != active && name == model) {
             warnLinks(state, QStringLiteral("Geöffnetes Dokument"),
                       QStringLiteral("Die Solid Edge-Datei") + kLineBreak + model + kLineBreak
                           + QStringLiteral("ist eines der geöffneten Dokumente!"));

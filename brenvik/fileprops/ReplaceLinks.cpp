@@ -11,7 +11,6 @@
 #include "common/startup/WarningTitles.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "platform/runtime/Text.h"
 
 #include <QHash>
 
@@ -57,7 +56,7 @@ void deleteOldRows(BrenvikState& state, const LinkTable& table, const QString& d
     db::Recordset rows(state.DbConnection, QStringLiteral("SELECT *") + ownerCondition(table), {dokuBez, revBez});
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const QString stored = rows[table.linkedPath].textOrEmpty();
-        if (runtime::equalsNoCase(driveForms.value(stored, stored), oldPath)) {
+        if (driveForms.value(stored, stored) == oldPath) {
             rows.deleteRow();
             if (firstOnly)
                 return;
@@ -74,7 +73,7 @@ void addNewRow(BrenvikState& state, const LinkTable& table, const LinkOwner& own
                        {owner.DokuBez, owner.RevBez}, db::LockType::ReadOnly);
     for (; !rows.eof(); rows.moveNext()) {
         const QString stored = rows[table.linkedPath].textOrEmpty();
-        if (runtime::equalsNoCase(driveForms.value(stored, stored), newPath))
+        if (driveForms.value(stored, stored) == newPath)
             return;
     }
     QString sql = QStringLiteral("INSERT INTO ") + table.table + QStringLiteral(" (") + table.dokuBez

@@ -198,7 +198,7 @@ void AddZusDokuToFile(BrenvikState& state, const QString& filePath, const QStrin
         for (int number = 0; number < custom.count(); ++number) {
             const cad::PropertyItem& item = custom.item(number);
             if (item.name().startsWith(kZusDokuPrefix)
-                && runtime::equalsNoCase(withoutSendFlag(valueText(item.value())), wanted))
+                && withoutSendFlag(valueText(item.value())) == wanted)
                 return;
         }
     } catch (const std::exception& caught) {

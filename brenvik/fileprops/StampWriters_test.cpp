@@ -148,14 +148,16 @@ TEST_F(StampWritersTest, CreatorStampIsSetOrAdded)
 TEST_F(StampWritersTest, AdditionalDocumentIsAddedOnceUnderTheFirstFreeNumber)
 {
     const QString report = sample("Pruefbericht_Welle.pdf");
-    fileprops::AddZusDokuToFile(state, welle, report.toUpper());
+    fileprops::AddZusDokuToFile(state, welle, report);
     EXPECT_FALSE(customValue(welle, "ZusDoku_01").isValid());
 
     setCustom(welle, {{"ZusDoku_01", "/d/eins.pdf"}, {"ZusDoku_03", "/d/drei.pdf"}});
     fileprops::AddZusDokuToFile(state, welle, "/d/neu.pdf");
     EXPECT_EQ(customValue(welle, "ZusDoku_02").toString(), "/d/neu.pdf");
-    fileprops::AddZusDokuToFile(state, welle, "/D/NEU.pdf");
+    fileprops::AddZusDokuToFile(state, welle, "/d/neu.pdf");
     EXPECT_FALSE(customValue(welle, "ZusDoku_04").isValid());
+    fileprops::AddZusDokuToFile(state, welle, "/D/NEU.pdf");  // another file
+    EXPECT_EQ(customValue(welle, "ZusDoku_04").toString(), "/D/NEU.pdf");
 }
 
 }  // namespace

@@ -50,9 +50,8 @@ void AddLastUsedDocument(BrenvikState& state, FormDozezazAZ& workbench, const QS
     workbench.ToolbarBestandA->setButtonVisible(kListButton, true);
     workbench.ToolbarBestandA->setButtonVisible(kListSeparator, true);
     std::array<QString, 10>& list = state.LastUsedList;
-    const QString upper = path.toUpper();
     for (const QString& entry : list)
-        if (entry.toUpper() == upper)
+        if (entry == path)
             return;
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i].isEmpty())

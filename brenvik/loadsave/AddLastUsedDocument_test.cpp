@@ -23,13 +23,13 @@ TEST_F(AddLastUsedDocumentTest, AnEmptyPathChangesNothing)
     EXPECT_TRUE(state.LastUsedList[0].isEmpty());
 }
 
-TEST_F(AddLastUsedDocumentTest, FillsPlacesInOrderAndIgnoresAPathInOtherCase)
+TEST_F(AddLastUsedDocumentTest, FillsPlacesInOrderAndIgnoresAPathListedAlready)
 {
     add(QStringLiteral("/cad/Welle.par"));
     EXPECT_TRUE(workbench->ToolbarBestandA->buttonVisible(10));
     EXPECT_TRUE(workbench->ToolbarBestandA->buttonVisible(11));
     EXPECT_EQ(workbench->FrmArray[16]->height(), ui::twipsToPixels(615));
-    add(QStringLiteral("/CAD/welle.PAR"));
+    add(QStringLiteral("/cad/Welle.par"));
     add(QStringLiteral("/cad/Welle.dft"));
     EXPECT_EQ(state.LastUsedList[0], QStringLiteral("/cad/Welle.par"));
     EXPECT_EQ(state.LastUsedList[1], QStringLiteral("/cad/Welle.dft"));

@@ -36,7 +36,7 @@ QString joined(const QStringList& lines)
 
 bool samePath(const QString& a, const QString& b)
 {
-    return records::CutMasterSuffix(a).toUpper() == b.toUpper();
+    return records::CutMasterSuffix(a) == b;
 }
 
 // The last author stored in the document's summary set; empty when it holds none.

@@ -33,7 +33,7 @@ TEST_F(OpenInSolidEdgeTest, TheActiveDocumentIsRefusedAndAnOpenOneActivatedWitho
     const QString drawing = sample(QStringLiteral("Welle.dft"));
     session().open(part);
     ui.expectBoxContaining(QStringLiteral("Aktives Dokument"), QStringLiteral("ist das aktive Dokument!"));
-    open(part.toUpper());
+    open(part);
     EXPECT_EQ(session().documentCount(), 1);
 
     session().open(drawing);

@@ -32,8 +32,7 @@ void SwitchTaskFrame(FormDozezazAZ& workbench, const QString& taskName)
         workbench.FrmTask[task.frame]->show();
         if (task.frame == 5) {
             workbench.ChKopieAktuell->setChecked(true);
-            workbench.ChKopieAktuell->setEnabled(
-                workbench.activeDocumentPath().compare(workbench.Txtfilename->text(), Qt::CaseInsensitive) == 0);
+            workbench.ChKopieAktuell->setEnabled(workbench.activeDocumentPath() == workbench.Txtfilename->text());
         }
         return;
     }

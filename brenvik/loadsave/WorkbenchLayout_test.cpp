@@ -68,7 +68,7 @@ TEST_F(WorkbenchLayoutTest, NewCopyFrameEnablesTheCurrentFileBoxOnlyForTheActive
     };
     const Case cases[] = {{false, samples.partDrawing, false},
                           {true, samples.partDrawing, true},
-                          {true, samples.partDrawing.toUpper(), true},
+                          {true, samples.partDrawing.toUpper(), false},  // another file
                           {true, samples.topAssembly, false}};
     auto session = std::make_shared<cad::Session>();
     session->open(samples.topAssembly);

@@ -70,7 +70,7 @@ bool CheckActiveDocumentMatches(BrenvikState& state, FormDozezazAZ& workbench)
         startup::AttachSolidEdge(state);
         if (state.SEHasActiveDocument) {
             const QString active = workbench::activeDocumentPath(state);
-            if (active.toUpper() == workbench.Txtfilename->text().toUpper())
+            if (active == workbench.Txtfilename->text())
                 return true;
             state.ui->focus(state.MainWindow);
             state.ui->message({QStringLiteral("Keine Übereinstimmung der Dokumente"),

@@ -80,7 +80,7 @@ TEST_F(WriteProtectionTest, TheActiveDocumentMustBeTheShownOne)
     };
     const Case cases[] = {
         {"same path", part, 2, true, nullptr},
-        {"other case", part.toUpper(), 2, true, nullptr},
+        {"another file in other case", part.toUpper(), 2, false, "Keine Übereinstimmung der Dokumente"},
         {"another document", sample(QStringLiteral("Welle.par")), 1, false, "Keine Übereinstimmung der Dokumente"},
         {"nothing shown", QString(), 0, false, "Keine Übereinstimmung der Dokumente"},
     };

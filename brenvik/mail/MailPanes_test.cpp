@@ -3,6 +3,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,34 @@ TEST_F(MailPanesTest, TheRecipientsAddressFillsTheMailPaneAndItsSendTypesTheList
     chooseRecipient(0, QStringLiteral("Ohne"));
     EXPECT_EQ(line(2), QStringLiteral("  Ohne"));  // the blanks stand also for empty fields
     EXPECT_EQ(line(4), QStringLiteral(" "));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The send frame opened again starts clean: no recipient, send type, address or ticks of
+// the last attempt, and the status at its start.
+TEST_F(MailPanesTest, TheSendFrameOpenedAgainStartsClean)
+{
+    connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma, \"E-Mail\", Zeichnung_Art1) "
+                                      "VALUES ('Lind', 'Lind AG', 'eva@lind.de', 'DXF/E-Mail')"));
+    setEmailMode(true);
+    workbench->TxtDateiName->setText(QStringLiteral("A100.dft"));
+    workbench->ShowTaskFrame(QStringLiteral("Versenden"));
+    chooseRecipient(0, QStringLiteral("Lind"));
+    chooseSendType(QStringLiteral("DXF/E-Mail"));
+    for (QCheckBox* tick : {workbench->ChZip[0], workbench->ChZip[1], workbench->ChZusDoku[1]})
+        tick->setChecked(true);
+    workbench->StatBarSendto[0]->setPanelText(1, QStringLiteral("ID = 7"));
+    ASSERT_EQ(line(0), QStringLiteral("Lind AG"));
+
+    workbench->ShowTaskFrame(QStringLiteral("Versenden"));
+    EXPECT_EQ(workbench->CBPlotSendTo[0]->currentIndex(), -1);
+    EXPECT_EQ(workbench->CBSendType->currentIndex(), -1);
+    for (size_t index : {0, 2, 8, 10})
+        EXPECT_EQ(line(index), QString()) << index;
+    for (QCheckBox* tick : {workbench->ChZip[0], workbench->ChZip[1], workbench->ChZusDoku[0], workbench->ChZusDoku[1]})
+        EXPECT_FALSE(tick->isChecked()) << tick->text().toStdString();
+    EXPECT_EQ(workbench->StatBarSendto[0]->panelText(1), QStringLiteral("Versandangaben"));
+    EXPECT_FALSE(workbench->CmSendMail->isEnabled());
     EXPECT_TRUE(noFurtherBoxes());
 }
 

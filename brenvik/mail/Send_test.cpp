@@ -343,4 +343,17 @@ TEST_F(SendTest, ADoubleClickHandsTheMailOverOnce)
     EXPECT_EQ(recorder->handedOver().size(), 1);
 }
 
+// The same when the mail client returns at once: the double click's second click comes
+// after the send ended, and is not taken either.
+TEST_F(SendTest, ADoubleClickAfterAHandOverThatReturnedAtOnceHandsTheMailOverOnce)
+{
+    answerCheck(true);
+    expectDoneMessage();
+    workbench->show();
+    const ScopedDoubleClickInterval interval;
+    QTest::mouseClick(workbench->CmSendMail, Qt::LeftButton);
+    QTest::mouseClick(workbench->CmSendMail, Qt::LeftButton);
+    EXPECT_EQ(recorder->handedOver().size(), 1);
+}
+
 }  // namespace

@@ -65,7 +65,7 @@ void MDIBrenvik::beforeDocumentSaveSteps(cad::Document& document)
     if (!formDozezazAZ_ || fullName.isEmpty())
         return;
     const QString saved = records::CutMasterSuffix(records::UncToDrive(fullName, *state_.ui, this, state_.mounts()));
-    if (differs(saved, formDozezazAZ_->Txtfilename->text()))
+    if (saved != formDozezazAZ_->Txtfilename->text())
         return;
     FormDozezazAZ& workbench = *formDozezazAZ_;
     state_.SaveEventSeen = true;

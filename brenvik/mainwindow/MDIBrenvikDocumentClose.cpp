@@ -68,7 +68,7 @@ void MDIBrenvik::beforeDocumentCloseSteps(const std::shared_ptr<cad::Document>& 
         hooks.ClearNewDocumentEntries();
         return;
     }
-    if (!formDozezazAZ_ || closing.compare(formDozezazAZ_->Txtfilename->text(), Qt::CaseInsensitive) != 0)
+    if (!formDozezazAZ_ || closing != formDozezazAZ_->Txtfilename->text())
         return;
     if (state_.EntriesChanged) {
         state_.ui->focus(this);

@@ -1,6 +1,7 @@
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/ui/DriveListBox.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -27,13 +28,19 @@ QSize neededSize(const QWidget& page)
     return need;
 }
 
+// A network drive mounted deep, as some machines have: the drive lists hold it beside
+// the machine's own drives.
+const QString kLongDrive = QStringLiteral("/media/mueller/Projektablage [//fs01/konstruktion]");
+
 // Every task frame and every data tab shows its content whole in the workbench's fixed
-// size, also with the groups its work shows later; only the pages named at the end scroll,
-// and those upright only.
+// size, also with the groups its work shows later and whatever drives the machine has;
+// only the pages named at the end scroll, and those upright only.
 TEST_F(WorkbenchFitTest, EveryTaskFrameAndTabPageFitsTheWorkbench)
 {
     withDatabase();
     FormDozezazAZ& w = open().formDozezazAZ();
+    for (ui::DriveListBox* drives : w.findChildren<ui::DriveListBox*>())
+        drives->addItem(kLongDrive, kLongDrive);
     w.show();
     QStringList scrolled;
     const auto fits = [&scrolled](QWidget* page, const QString& caption) {

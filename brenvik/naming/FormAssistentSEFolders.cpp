@@ -15,6 +15,8 @@
 #include "platform/db/RecordsetListModel.h"
 #include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/FolderFailure.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -119,6 +121,15 @@ void FormAssistentSE::enterFolder(const QString& path)
                             QStringLiteral("Soll das ausgewählte Verzeichnis\r\n\r\n") + path
                                 + QStringLiteral("\r\ndas aktuelle Arbeitsverzeichnis werden?\r\n\r\n")))
         applyWorkingFolder(path);
+    // The sub folders are listed before anything is written: a folder that cannot be read
+    // is a failure, never a folder without sub folders.
+    QStringList subfolders;
+    if (ChUnterVerz->isChecked()) {
+        const os::FolderEntries entries = os::listFolder(path, {{}, false});
+        if (entries.error != 0)
+            throw os::folderFailure(path, entries.error, state_.ui->programName());
+        subfolders = entries.folders;
+    }
     const db::Connection& connection = state_.DbConnection;
     bool entered = false;
     {
@@ -128,9 +139,8 @@ void FormAssistentSE::enterFolder(const QString& path)
                 .isEmpty()) {
             const QString insert = QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES (?, ?, ?, ?, ?)");
             connection.execute(insert, {state_.UserName, kSection, name, kMainEntry, path});
-            if (ChUnterVerz->isChecked())
-                for (const QString& sub : QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase))
-                    connection.execute(insert, {state_.UserName, kSection, name, sub, QString(path + u'/' + sub)});
+            for (const QString& sub : subfolders)
+                connection.execute(insert, {state_.UserName, kSection, name, sub, QString(path + u'/' + sub)});
             transaction.commit();
             entered = true;
         }

@@ -5,12 +5,16 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,6 +101,30 @@ TEST_F(FoldersTest, EnteringAFolderWritesItsRowAndItsImmediateSubFolders)
     ui.expectBox(QStringLiteral("Brenvik"), QStringLiteral("Hauptverzeichnis ist ein Laufwerk!"));
     assistant->CmPutVerz_Click();
     EXPECT_EQ(rows().size(), 5);
+}
+
+// An ordinary user enters with its sub folders a folder only its owner may read: the
+// entry fails with the page's warning and error box, and no row is written.
+TEST_F(FoldersTest, AFolderWhoseSubFoldersThisUserMayNotListIsNotEntered)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folder needs another owner";
+    for (const QString& folder : {root(), rootPath("Kunde")})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(projects).constData(), 0700), 0);
+    assistant->DirCurrent->setPath(projects);
+    ui.expectBoxContaining(QStringLiteral("Auswahl Arbeitsverzeichnis?"), projects, ui::Answer::No);
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    {
+        const FilesAsOtherUser otherUser;
+        ASSERT_TRUE(otherUser.acting());
+        assistant->CmPutVerz_Click();
+    }
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Auswahl Arbeitsverzeichnis?"), projects));
+    EXPECT_TRUE(boxShown(QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Eintragen Verzeichnisse in Liste!")));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Zugriff verweigert: ") + projects));
+    EXPECT_TRUE(rows().isEmpty()) << qPrintable(rows().join(' '));
 }
 
 TEST_F(FoldersTest, ChoosingMainAndSubFolders)

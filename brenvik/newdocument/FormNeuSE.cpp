@@ -57,6 +57,9 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     FrameSENew[1] = new QGroupBox(this);
     FrameSENew[1]->hide();
     StatusBarNeuSE->addPanels(3);
+    // The create button shows its caption beside the type's picture.
+    CmErstellenNeu->setText(QStringLiteral("Erstellen"));
+    CmErstellenNeu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     // The five types stand in one row: the page must leave room for its create button and
     // status bar within the main window's fixed height.

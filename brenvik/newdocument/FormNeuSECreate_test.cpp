@@ -9,6 +9,7 @@
 #include "platform/cad/PropertySets.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
+#include "testing/core/CutTexts.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionConnector.h"
@@ -241,6 +242,15 @@ TEST_F(FormNeuSECreateTest, AReservedNameIsMadeWhereItsRowSays)
     EXPECT_EQ(connection.allRows("SELECT filename FROM PartTabelle WHERE DokuBez = '4712'").value(0).value(0).toString(),
               reservedFolder + "/4712.par");
     EXPECT_EQ(rows("PartTabelle", "4712").size(), 1);
+}
+
+// The create button shows its caption whole, beside the picture it gets.
+TEST_F(FormNeuSECreateTest, TheCreateButtonShowsItsCaption)
+{
+    page->show();
+    EXPECT_EQ(page->CmErstellenNeu->text(), QStringLiteral("Erstellen"));
+    EXPECT_EQ(page->CmErstellenNeu->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(testing_layout::cutTextReport(*page->CmErstellenNeu), "");
 }
 
 TEST_F(FormNeuSECreateTest, CreateButtonLaysTheWorkbenchOutOrHandsAnInPlacePartToTheClipboard)

@@ -10,6 +10,7 @@
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -249,7 +250,7 @@ bool StampDispatchProperties(BrenvikState& state, const QString& path, const QSt
         if (tables.docType == 0)
             throw runtime::Error(5, state.ui->programName(), QStringLiteral("Kein Solid Edge-Dokument: ") + path);
         const QString value = dispatch_stamps::storedValue(state, tables.customTable, text);
-        isWorkbenchFile = active && active->fullName().compare(path, Qt::CaseInsensitive) == 0;
+        isWorkbenchFile = active && active->fullName() == path;
         intoActive = isWorkbenchFile && !active->readOnly();
         const auto& doc = state.CurrentDocument;
         transaction.emplace(state.DbConnection);
@@ -314,7 +315,8 @@ bool StampDispatchPropertiesOfModels(BrenvikState& state, const QString& fileNam
     try {
         db::Recordset model(state.DbConnection,
                             QStringLiteral("SELECT DokuBez, RevBez, Status, Autor, Bearbeiter, Material, Projekt FROM ")
-                                + state.DbConnection.table(tables.documentTable) + QStringLiteral(" WHERE filename = ?"),
+                                + state.DbConnection.table(tables.documentTable) + QStringLiteral(" WHERE ")
+                                + db::samePath(QStringLiteral("filename")),
                             {fileName}, db::LockType::ReadOnly);
         if (model.recordCount() == 0)
             throw runtime::Error(3021, state.ui->programName(), QStringLiteral("Modell nicht eingetragen: ") + fileName);

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <memory>
 
@@ -79,6 +80,40 @@ TEST_F(ManageOrdersTest, EveryTextShowsWhole)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->DGOrders->model()->rowCount(), 1);
     EXPECT_EQ(testing_layout::cutTextReport(*w), "");
+}
+
+// After a row's deletion the rows left are nobody's choice: no row highlighted, no detail,
+// and a second click on "Zeile löschen" asks and deletes nothing until the user clicks a row.
+TEST_F(ManageOrdersTest, AfterARowIsDeletedNoRowIsChosenUntilTheUserClicksOne)
+{
+    writeOrder("VersandM071205100000.txt", "R1/anna/Kunde/PDF/Versand/0");
+    writeOrder("VersandM071206100000.txt", "R1/anna/Kunde/PDF/Versand/0");
+    clickTop("Aufträge...");
+    frmManageOrders* w = window();
+    ASSERT_NE(w, nullptr);
+    const auto highlighted = [w] { return w->DGOrders->selectionModel()->selectedRows().size(); };
+    const auto clickRow = [w](int row) {
+        const QRect cell = w->DGOrders->visualRect(w->DGOrders->model()->index(row, 1));
+        QTest::mouseClick(w->DGOrders->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    const int deleteRow = w->TlbOrders->indexOf("Zeile löschen");
+    ASSERT_EQ(w->DGOrders->model()->rowCount(), 2);
+    clickRow(1);
+    ASSERT_FALSE(w->LblKopfOrders[1]->text().isEmpty());
+    ui.queueAnswer(ui::Answer::Ok);
+    w->TlbOrders->click(deleteRow);
+    EXPECT_EQ(w->DGOrders->model()->rowCount(), 1);
+    EXPECT_EQ(highlighted(), 0);
+    EXPECT_EQ(w->LblKopfOrders[1]->text(), "");
+    const qsizetype asked = ui.boxes().size();
+    w->TlbOrders->click(deleteRow);
+    EXPECT_EQ(ui.boxes().size(), asked);
+    EXPECT_EQ(w->DGOrders->model()->rowCount(), 1);
+
+    clickRow(0);
+    EXPECT_EQ(highlighted(), 1);
+    EXPECT_EQ(w->LblKopfOrders[1]->text(), "Kunde vom 05.12.07  10:00:00");
+    EXPECT_TRUE(w->close());
 }
 
 TEST_F(ManageOrdersTest, WithoutAUserFolderNoWindowOpens)

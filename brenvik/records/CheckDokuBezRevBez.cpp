@@ -59,7 +59,7 @@ std::optional<bool> CheckDokuBezRevBez(BrenvikState& state, const QString& table
         const QString localPath = UncToDrive(path, *state.ui, state.MainWindow, state.mounts());
         const QString storedPath = rows["filename"].text();
         const QString editor = rows["Bearbeiter"].text();
-        if (runtime::upper(storedPath) == runtime::upper(localPath))
+        if (storedPath == localPath)
             return true;
         const QStringList middle =
             documentAndEntryLines(dokuBez, revBez, FileNameOfPath(localPath), localPath, storedPath);

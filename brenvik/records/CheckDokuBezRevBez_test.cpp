@@ -31,7 +31,10 @@ TEST_F(CheckDokuBezRevBezTest, AnswersWhetherTheKeyIsTakenAndTheFileMatches)
     plantSaved("PartTabelle", "Welle", "A", kStored);
     EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "B", ""), false);
     EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "WELLE", "a", ""), true);
-    EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "A", "/MNT/CAD/welle-a.PAR"), true);
+    EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "A", kStored), true);
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "A", kStored.toUpper()), false);
+    EXPECT_TRUE(boxShownContaining("Konflikt zwischen Solid Edge und der Datenbank", "/MNT/CAD/WELLE-A.PAR"));
     EXPECT_EQ(records::CheckDokuBezRevBez(state, "PartTabelle", "Welle", "B", "/mnt/anders/Welle-A.par"), false);
     EXPECT_TRUE(noFurtherBoxes());
 }

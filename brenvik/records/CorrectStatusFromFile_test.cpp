@@ -35,7 +35,7 @@ TEST_F(CorrectStatusFromFileTest, TheFilesStatusWins)
     for (const Case& c : cases) {
         plant(c.table, {{"DokuBez", "D"}, {"RevBez", "A"}, {"filename", QString::fromUtf8(c.path)}, {"Status", c.stored}});
         ui.queueAnswer(ui::Answer::Ok);
-        correct(c.file, QString::fromUtf8(c.path).toLower());
+        correct(c.file, QString::fromUtf8(c.path));
         EXPECT_EQ(stored(c.table, "D", "A", "Status").toInt(), c.file) << c.path;
         EXPECT_TRUE(boxShown("Korrektur Status in Datenbank bei schreibgeschütztem Dokument",
                              "Der in der Datenbank eingetragene Status\r\n" + QString::fromUtf8(c.storedText)
@@ -51,6 +51,7 @@ TEST_F(CorrectStatusFromFileTest, NoRowOrTheSameStatusDoesNothing)
     plant("PartTabelle", {{"DokuBez", "D"}, {"RevBez", "A"}, {"filename", "/mnt/cad/Welle.par"}, {"Status", 3}});
     correct(3, "/mnt/cad/Welle.par");
     correct(4, "/mnt/cad/Fehlt.par");
+    correct(4, "/mnt/cad/WELLE.par");  // another file, without a row
     EXPECT_EQ(stored("PartTabelle", "D", "A", "Status").toInt(), 3);
     EXPECT_TRUE(changeTimes.isEmpty());
     EXPECT_TRUE(noFurtherBoxes());

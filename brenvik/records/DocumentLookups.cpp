@@ -26,10 +26,10 @@ auto lookUp(BrenvikState& state, const QString& warningText, Query query,
     }
 }
 
-bool anyRow(BrenvikState& state, const QString& column, const QString& table, const QString& value)
+bool anyRowAtPath(BrenvikState& state, const QString& table, const QString& path)
 {
     db::Recordset rows;
-    selectRows(rows, state.DbConnection, column, table, column + QStringLiteral(" = ?"), {value},
+    selectRows(rows, state.DbConnection, QStringLiteral("filename"), table, kPathCondition, {path},
                db::LockType::ReadOnly);
     return !rows.eof();
 }
@@ -142,7 +142,7 @@ std::optional<bool> IsInSpecialTable(BrenvikState& state, const QString& path, Q
         [&] {
             for (qsizetype i = 0; i < specialTables().size(); ++i) {
                 tableName = state.SpecialTableNames[size_t(i)];
-                if (anyRow(state, QStringLiteral("filename"), specialTables().at(i), path))
+                if (anyRowAtPath(state, specialTables().at(i), path))
                     return true;
             }
             return false;

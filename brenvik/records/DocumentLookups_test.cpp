@@ -58,7 +58,9 @@ TEST_F(DocumentLookupsTest, TheKeyOfAModelFileIsFoundInItsTypesTable)
     plantSaved("SheetMTabelle", "Blech", "0", "/mnt/cad/Blech.psm");
     QString dokuBez = "vorher";
     QString revBez = "vorher";
-    EXPECT_EQ(records::FindDokuBezByFileName(state, "/MNT/CAD/O'NEIL-A.PAR", dokuBez, revBez), true);
+    EXPECT_EQ(records::FindDokuBezByFileName(state, "/MNT/CAD/O'NEIL-A.PAR", dokuBez, revBez), false);  // another file
+    EXPECT_EQ(dokuBez, "vorher");
+    EXPECT_EQ(records::FindDokuBezByFileName(state, "/mnt/cad/O'Neil-A.par", dokuBez, revBez), true);
     EXPECT_EQ(dokuBez, "O'Neil");
     EXPECT_EQ(revBez, "A");
     EXPECT_EQ(records::FindDokuBezByFileName(state, "/mnt/cad/Blech.psm", dokuBez, revBez), true);
@@ -91,6 +93,8 @@ TEST_F(DocumentLookupsTest, ThePathOfADocumentAndTheDocumentOfAPath)
     QString revBez = "vorher";
     QString dateiname = "vorher";
     EXPECT_EQ(records::FindDocumentByFileName(state, "PartTabelle", "/mnt/CAD/welle-b.par", dokuBez, revBez, dateiname),
+              false);  // another file
+    EXPECT_EQ(records::FindDocumentByFileName(state, "PartTabelle", "/mnt/cad/Welle-B.par", dokuBez, revBez, dateiname),
               true);
     EXPECT_EQ(QStringList({dokuBez, revBez, dateiname}), QStringList({"Welle", "B", "Welle-B.par"}));
     EXPECT_EQ(records::FindDocumentByFileName(state, "PartTabelle", "/mnt/cad/ohne.par", dokuBez, revBez, dateiname),
@@ -108,7 +112,8 @@ TEST_F(DocumentLookupsTest, SpecialTablesAreSearchedInOrder)
     plantSaved("STbl3Tabelle", "Schraube", "0", "/mnt/norm/Schraube.par");
     plantSaved("STbl2Tabelle", "Motor", "0", "/mnt/kauf/Motor.asm");
     QString name;
-    EXPECT_EQ(records::IsInSpecialTable(state, "/MNT/norm/schraube.par", name), true);
+    EXPECT_EQ(records::IsInSpecialTable(state, "/MNT/norm/schraube.par", name), false);  // another file
+    EXPECT_EQ(records::IsInSpecialTable(state, "/mnt/norm/Schraube.par", name), true);
     EXPECT_EQ(name, "Normteile");
     EXPECT_EQ(records::IsInSpecialTable(state, "/mnt/kauf/Motor.asm", name), true);
     EXPECT_EQ(name, "Kaufteile");

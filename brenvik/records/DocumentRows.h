@@ -3,6 +3,7 @@
 // document tables, every value a bound parameter.
 
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 
 #include <QString>
 #include <QVariantList>
@@ -33,7 +34,7 @@ std::optional<StoredDocument> documentAtPath(const db::Connection& connection, c
 
 // The condition of a document key.
 inline const QString kKeyCondition = QStringLiteral("DokuBez = ? AND RevBez = ?");
-// The condition of a full path.
-inline const QString kPathCondition = QStringLiteral("filename = ?");
+// The condition of a full path, compared by its bytes.
+inline const QString kPathCondition = db::samePath(QStringLiteral("filename"));
 
 }  // namespace records

@@ -35,7 +35,7 @@ std::optional<RecordConflict> findRecordConflict(db::Recordset& row, const db::C
         const QString storedPath = row["filename"].textOrEmpty();
         if (runtime::upper(storedDateiname) != runtime::upper(record.Dateiname))
             return RecordConflict{RecordConflict::Kind::FileName, storedDateiname, storedPath, {}};
-        if (runtime::upper(storedPath) != runtime::upper(localPath))
+        if (storedPath != localPath)
             return RecordConflict{RecordConflict::Kind::Path, storedDateiname, storedPath, {}};
         return std::nullopt;
     }

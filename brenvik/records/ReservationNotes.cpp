@@ -8,6 +8,7 @@
 #include "common/startup/LocalFolderTree.h"
 #include "common/startup/WarningTitles.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/DateText.h"
 
@@ -58,9 +59,9 @@ bool letGo(BrenvikState& state, const NotedReservation& reservation)
         db::Transaction transaction(connection);
         const qint64 deleted = connection.execute(
             QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table)
-                + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ? AND filename = ? AND filename = ? COLLATE BINARY "
-                                 "AND Autor = ? AND Geaendert = ?"),
-            {reservation.dokuBez, reservation.revBez, reservation.path, reservation.path, reservation.autor,
+                + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ? AND ") + db::samePath(QStringLiteral("filename"))
+                + QStringLiteral(" AND Autor = ? AND Geaendert = ?"),
+            {reservation.dokuBez, reservation.revBez, reservation.path, reservation.autor,
              runtime::isoDateTimeText(runtime::zeroDate())});
         const QString word = changeTimeWordOfTable(table);
         if (deleted > 0 && !word.isEmpty())

@@ -37,7 +37,8 @@ TEST_F(WhereUsedTest, ListsEachContainingAssemblyOnce)
 {
     for (int placement = 0; placement < 3; ++placement)
         plantAssemblyLink("ZusBauPart", "Part", "Getriebe", kPart);
-    plantAssemblyLink("ZusBauPart", "Part", "Motor", "/MNT/CAD/o'neil.par");
+    plantAssemblyLink("ZusBauPart", "Part", "Motor", kPart);
+    plantAssemblyLink("ZusBauPart", "Part", "Zweit", "/MNT/CAD/o'neil.par");  // another file
     plantAssemblyLink("ZusBauPart", "Part", "Fremd", "/mnt/cad/Welle.par");
     plantAssemblyLink("ZusBauSubAss", "Subassembly", "Anlage", kPart);
 

@@ -3,6 +3,7 @@
 #include "brenvik/records/RecordsTest.h"
 #include "brenvik/records/WriteSteps.h"
 #include "common/records/DocumentRecord.h"
+#include "common/records/PathParts.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/os/FileTimes.h"
@@ -111,7 +112,7 @@ TEST_F(WriteDocumentRecordTest, UpdatesTheRowOfTheKeyIgnoringLetterCase)
     plant("PartTabelle", {{"DokuBez", "WELLE"},
                           {"RevBez", "a"},
                           {"Dateiname", "WELLE-A.PAR"},
-                          {"filename", record.filename.toUpper()},
+                          {"filename", record.filename},
                           {"Autor", "schulz"},
                           {"Erstellt", QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))},
                           {"Bearbeiter", ""},
@@ -124,7 +125,6 @@ TEST_F(WriteDocumentRecordTest, UpdatesTheRowOfTheKeyIgnoringLetterCase)
     EXPECT_EQ(rowCount("PartTabelle"), 1);
     EXPECT_EQ(column("Welle", "A", "DokuBez").toString(), "WELLE");  // the stored key and file name stay
     EXPECT_EQ(column("Welle", "A", "Dateiname").toString(), "WELLE-A.PAR");
-    EXPECT_EQ(column("Welle", "A", "filename").toString(), record.filename);  // the path takes the record's case
     EXPECT_EQ(column("Welle", "A", "Autor").toString(), "schulz");
     EXPECT_EQ(column("Welle", "A", "Erstellt").toDateTime(), QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
     EXPECT_EQ(column("Welle", "A", "Projekt").toString(), "P8");
@@ -216,35 +216,39 @@ TEST_F(WriteDocumentRecordTest, TheStoredFileNameMustMatch)
 TEST_F(WriteDocumentRecordTest, TheStoredPathMustMatch)
 {
     records::DocumentRecord record = recordOf("Welle", "A", "Welle-A.par");
-    const QString other = rootPath("alt/Welle-A.par");
-    plantSaved("PartTabelle", "Welle", "A", other);
-    ui.queueAnswer(ui::Answer::Ok);
+    // A path that differs only in letter case names another file too.
+    for (const QString& other : {rootPath("alt/Welle-A.par"), record.filename.toUpper()}) {
+        connection.execute("DELETE FROM PartTabelle");
+        plantSaved("PartTabelle", "Welle", "A", other);
+        ui.queueAnswer(ui::Answer::Ok);
 
-    EXPECT_FALSE(records::WriteDocumentRecord(state, "PartTabelle", record, false));
+        EXPECT_FALSE(records::WriteDocumentRecord(state, "PartTabelle", record, false));
 
-    EXPECT_TRUE(boxShown("Modul: Eintrag Datenbank",
-                         "Es gibt einen Konflikt zwischen den Eigenschaften des Solid Edge-Dokuments\r\n"
-                         "und dem Eintrag in der Datenbank!\r\n\r\nSolid Edge-Dokument\r\n"
-                         "Dokumentnummer: Welle\r\nRevisionsnummer:  A\r\nDateiname:             Welle-A.par\r\n"
-                             + record.filename
-                             + "\r\n\r\nEintrag in der Datenbank\r\nDokumentname:       Welle\r\n"
-                               "Revision:                  A\r\nDateiname:               Welle-A.par\r\n"
-                             + other + "\r\n\r\nDas Dokument kann nicht in die Datenbank eingetragen werden!"));
-    EXPECT_TRUE(ui.focusCalls().isEmpty());  // the focus switch is off
-    EXPECT_EQ(column("Welle", "A", "filename").toString(), other);
+        EXPECT_TRUE(boxShown("Modul: Eintrag Datenbank",
+                             "Es gibt einen Konflikt zwischen den Eigenschaften des Solid Edge-Dokuments\r\n"
+                             "und dem Eintrag in der Datenbank!\r\n\r\nSolid Edge-Dokument\r\n"
+                             "Dokumentnummer: Welle\r\nRevisionsnummer:  A\r\nDateiname:             Welle-A.par\r\n"
+                                 + record.filename
+                                 + "\r\n\r\nEintrag in der Datenbank\r\nDokumentname:       Welle\r\n"
+                                   "Revision:                  A\r\nDateiname:               "
+                                 + records::FileNameOfPath(other) + "\r\n" + other
+                                 + "\r\n\r\nDas Dokument kann nicht in die Datenbank eingetragen werden!"));
+        EXPECT_TRUE(ui.focusCalls().isEmpty());  // the focus switch is off
+        EXPECT_EQ(column("Welle", "A", "filename").toString(), other);
+    }
 }
 
 TEST_F(WriteDocumentRecordTest, ANewRowMustNotRepeatAPathOfAnotherKey)
 {
     records::DocumentRecord record = recordOf("Welle", "B", "Welle-A.par");
-    plantSaved("PartTabelle", "O'Neil", "A", record.filename.toUpper());
+    plantSaved("PartTabelle", "O'Neil", "A", record.filename);
     ui.queueAnswer(ui::Answer::Ok);
 
     EXPECT_FALSE(records::WriteDocumentRecord(state, "PartTabelle", record, true));
 
     EXPECT_TRUE(boxShown("Modul: Fehler",
                          "Vorhanden in Datenbank:\r\nDoku-Bez:     O'Neil\r\nRevision:      A\r\n"
-                         "Dateiname:   WELLE-A.PAR\r\n\r\n"
+                         "Dateiname:   Welle-A.par\r\n\r\n"
                          "Vorhanden in Dokument:\r\nDoku-Bez:     Welle\r\nRevision:      B\r\n"
                          "Dateiname:   Welle-A.par\r\n\r\nDer Pfad-u. Dateiname:\r\n"
                              + record.filename

@@ -12,6 +12,7 @@
 #include "common/startup/WarningTitles.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -32,6 +33,15 @@ QString linksTable()
 {
     return db::Connection::quoteIdentifier(kVerbindungPartZusDoku);
 }
+
+// The condition of a document's links: its path, bound first.
+const QString kOfDocument = QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("Dokufilename"));
+// The condition of one additional document of it, in its plain form or its sent form,
+// bound in this order after the document's path.
+const QString kAndAdditional = QStringLiteral(" AND (") + db::samePath(QStringLiteral("ZusDokufilename"))
+                               + QStringLiteral(" OR ")
+                               + db::samePath(QStringLiteral("ZusDokufilename"), QStringLiteral("sentForm"))
+                               + QStringLiteral(")");
 
 // The quoted TIFF table when name is it; any other name fails as a missing table.
 QString tiffTableSql(const QString& name)
@@ -61,13 +71,13 @@ QString withoutLastFour(const QString& text)
 void removeLinksNotListed(const db::Connection& connection, const DocumentRecord& record)
 {
     db::Recordset rows(connection,
-                       QStringLiteral("SELECT * FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"),
+                       QStringLiteral("SELECT * FROM ") + linksTable() + kOfDocument,
                        {record.filename});
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const QString stored = fileprops::withoutSendFlag(rows["ZusDokufilename"].textOrEmpty());
         bool listed = false;
         for (const QString& entry : record.ZusDoku)
-            listed = listed || runtime::equalsNoCase(fileprops::withoutSendFlag(entry), stored);
+            listed = listed || fileprops::withoutSendFlag(entry) == stored;
         if (!listed)
             rows.deleteRow();
     }
@@ -94,8 +104,7 @@ void enterLinks(const db::Connection& connection, const DocumentRecord& record,
     for (const PreparedLink& link : entries) {
         db::Recordset rows(
             connection,
-            QStringLiteral("SELECT * FROM ") + linksTable()
-                + QStringLiteral(" WHERE Dokufilename = ? AND (ZusDokufilename = ? OR ZusDokufilename = ?)"),
+            QStringLiteral("SELECT * FROM ") + linksTable() + kOfDocument + kAndAdditional,
             {record.filename, link.plain, QString(link.plain + fileprops::kSendFlag)});
         if (rows.eof()) {
             connection.execute(
@@ -171,7 +180,7 @@ void DeleteZusDokuLinkRows(BrenvikState& state, const QString& workbenchPath)
         return;
     runOwnedStep(state, kDeleteLinksTitle, kDeleteLinksFailure, [&] {
         state.DbConnection.execute(
-            QStringLiteral("DELETE FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?"), {workbenchPath});
+            QStringLiteral("DELETE FROM ") + linksTable() + kOfDocument, {workbenchPath});
     });
 }
 
@@ -179,8 +188,8 @@ void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QStr
 {
     try {
         const db::Recordset rows(state.DbConnection,
-                                 QStringLiteral("SELECT Dokufilename FROM ") + linksTable()
-                                     + QStringLiteral(" WHERE Dokufilename = ? AND ZusDokufilename = ?"),
+                                 QStringLiteral("SELECT Dokufilename FROM ") + linksTable() + kOfDocument
+                                     + QStringLiteral(" AND ") + db::samePath(QStringLiteral("ZusDokufilename")),
                                  {documentPath, additionalPath}, db::LockType::ReadOnly);
         if (!rows.eof())
             return;
@@ -198,10 +207,10 @@ void AddZusDokuToDb(BrenvikState& state, const QString& documentPath, const QStr
 void DeleteZusDokuLink(BrenvikState& state, const QString& documentPath, const QString& additionalPath)
 {
     try {
-        QString sql = QStringLiteral("DELETE FROM ") + linksTable() + QStringLiteral(" WHERE Dokufilename = ?");
+        QString sql = QStringLiteral("DELETE FROM ") + linksTable() + kOfDocument;
         QVariantList values{documentPath};
         if (!additionalPath.isEmpty()) {
-            sql += QStringLiteral(" AND (ZusDokufilename = ? OR ZusDokufilename = ?)");
+            sql += kAndAdditional;
             values << additionalPath << QString(additionalPath + QStringLiteral("/J"));
         }
         state.DbConnection.execute(sql, values);

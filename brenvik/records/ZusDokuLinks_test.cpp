@@ -98,7 +98,9 @@ TEST_F(ZusDokuLinksTest, AnEmptyListKeepsTheStoredLinks)
 
     records::DeleteZusDokuLinks(state, "");
     EXPECT_EQ(links().size(), 1);
-    records::DeleteZusDokuLinks(state, "/MNT/CAD/a100.dft");
+    records::DeleteZusDokuLinks(state, "/MNT/CAD/a100.dft");  // another file
+    EXPECT_EQ(links().size(), 1);
+    records::DeleteZusDokuLinks(state, kDocument);
     EXPECT_TRUE(links().isEmpty());
 }
 
@@ -113,7 +115,9 @@ TEST_F(ZusDokuLinksTest, SingleLinksAreAddedOnceAndDeletedByFullPath)
     EXPECT_EQ(links(), (QStringList{"//srv/cad/A100.pdf | A100.pdf", "/mnt/cad/O'Neil.txt/J | O'Neil.txt",
                                     "/mnt/alt/O'Neil.txt | O'Neil.txt"}));
 
-    records::DeleteZusDokuLink(state, kDocument, "/mnt/cad/o'neil.txt");  // the send mark's row too
+    records::DeleteZusDokuLink(state, kDocument, "/mnt/cad/o'neil.txt");  // another file
+    EXPECT_EQ(links().size(), 3);
+    records::DeleteZusDokuLink(state, kDocument, "/mnt/cad/O'Neil.txt");  // the send mark's row too
     EXPECT_EQ(links(), (QStringList{"//srv/cad/A100.pdf | A100.pdf", "/mnt/alt/O'Neil.txt | O'Neil.txt"}));
     records::DeleteZusDokuLink(state, kDocument, "//srv/cad/A100.pdf");
     EXPECT_EQ(links().size(), 1);

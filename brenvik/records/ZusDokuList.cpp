@@ -7,7 +7,6 @@
 #include "common/startup/WarningTitles.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
@@ -55,7 +54,7 @@ bool AddZusDokuRow(BrenvikState& state, const QString& path, bool fileJustMade, 
         db::Recordset& list = *state.ZusDokuRecordset;
         std::array<bool, kZusDokuListLimit> taken{};
         for (list.moveFirst(); !list.eof(); list.moveNext()) {
-            if (runtime::equalsNoCase(list["filename"].textOrEmpty(), path)) {
+            if (list["filename"].textOrEmpty() == path) {
                 list["Datum"].setValue(dateOf(path, fileJustMade));
                 list.update();
                 list.moveFirst();

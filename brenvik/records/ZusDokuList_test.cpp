@@ -61,20 +61,21 @@ TEST_F(ZusDokuListTest, AKnownPathOnlyGetsItsDateRefreshed)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString listed = rootPath("welle.pdf");
-    addRow("0", listed, "Ja");
+    addRow("0", path, "Ja");
     EXPECT_TRUE(records::AddZusDokuRow(state, path, false, false));
     EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 1);
-    EXPECT_EQ(rowOf(listed), "0|" + records::FileDateText(path) + "|welle.pdf|Ja|" + listed);
+    EXPECT_EQ(rowOf(path), "0|" + records::FileDateText(path) + "|Welle.PDF|Ja|" + path);
 }
 
 TEST_F(ZusDokuListTest, AFullListRefusesNewFilesButRefreshesListedOnes)
 {
     for (int nr = 0; nr < 100; ++nr)
         addRow(QString::number(nr), QStringLiteral("/mnt/cad/%1.pdf").arg(nr));
-    EXPECT_TRUE(records::AddZusDokuRow(state, "/mnt/cad/42.PDF", false, false));
-    ui.expectBox("Modul: Fehler", "Es sind Maximal 100 Einträge zulässig!");
-    EXPECT_FALSE(records::AddZusDokuRow(state, "/mnt/cad/neu.pdf", false, false));
+    EXPECT_TRUE(records::AddZusDokuRow(state, "/mnt/cad/42.pdf", false, false));
+    for (const char* other : {"/mnt/cad/neu.pdf", "/mnt/cad/42.PDF"}) {  // letter case: another file
+        ui.expectBox("Modul: Fehler", "Es sind Maximal 100 Einträge zulässig!");
+        EXPECT_FALSE(records::AddZusDokuRow(state, other, false, false));
+    }
     EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 100);
     EXPECT_FALSE(state.ZusDokuListBusy);
 }

@@ -25,6 +25,7 @@
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/RevisionManager.h"
+#include "platform/os/NormalisedPath.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/FileListBox.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -59,7 +59,7 @@ bool isReservedKey(const BrenvikState& state, const NewDocumentKey& key)
     const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
     return same(key.table, state.ReservedTable) && same(key.dokuBez, state.ReservedDokuBez) &&
            same(key.revBez, state.ReservedRevBez) && same(key.dateiname, state.ReservedFileName) &&
-           same(QDir::cleanPath(key.path), QDir::cleanPath(state.ReservedFullPath));
+           os::normalisedPath(key.path) == os::normalisedPath(state.ReservedFullPath);
 }
 
 // The duplicate and length checks, before any file is made.
@@ -240,7 +240,7 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
     std::shared_ptr<cad::Document> active;
     const QString activePath = activeDocumentPath(state, active);
     Way way = Way::SaveAs;
-    if (activePath.compare(workbench.Txtfilename->text(), Qt::CaseInsensitive) != 0)
+    if (activePath != workbench.Txtfilename->text())
         way = Way::RevisionManager;
     else if (!state.CurrentDocument.NewIsRevision && !workbench.FrmTask[5]->isHidden() &&
              !workbench.ChKopieAktuell->isChecked())

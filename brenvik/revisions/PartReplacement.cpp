@@ -125,7 +125,7 @@ bool exchangeAllowed(BrenvikState& state, FormDozezazAZ& w)
             return false;
     const QString replacement = w.TxtExch[3]->text();
     const QString shown = w.Txtfilename->text();
-    if (replacement.compare(shown, Qt::CaseInsensitive) == 0) {
+    if (replacement == shown) {
         warn(state, kTitle, QStringLiteral("Das zu ersetzende Teil ist gleich dem vorhandenen Teil!"));
         return false;
     }

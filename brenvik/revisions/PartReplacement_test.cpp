@@ -103,7 +103,7 @@ TEST_F(PartReplacementTest, AFileNamesTheReplacementOrIsRefused)
 TEST_F(PartReplacementTest, TheExchangeRefusesOrAsksInItsOrder)
 {
     const QString title = "Teil ersetzen";
-    name(sample("Welle.par").toUpper());
+    name(sample("Welle.par"));
     ui.expectBox(title, "Das zu ersetzende Teil ist gleich dem vorhandenen Teil!");
     revisions::CmExchange_Click(state, *workbench);
 

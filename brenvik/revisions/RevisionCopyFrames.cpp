@@ -287,7 +287,7 @@ void DirSpeichernIn_Change(BrenvikState& state, FormDozezazAZ& workbench)
         return;
     // The CAD system's standard folder follows; a failure here changes nothing else.
     try {
-        if (state.SEApplication->defaultFilePath().compare(working, Qt::CaseInsensitive) != 0)
+        if (state.SEApplication->defaultFilePath() != working)
             state.SEApplication->setDefaultFilePath(working);
     } catch (const runtime::Error&) {
     }

@@ -17,7 +17,6 @@
 #include "platform/cad/RevisionDocument.h"
 #include "platform/cad/RevisionManager.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QRadioButton>
@@ -55,7 +54,7 @@ bool frmExchange::openElsewhereInCad(const QString& usingPath, const QString& wo
             return true;
         for (int number = 1; number <= count; ++number) {
             const QString open = records::CutMasterSuffix(state_.SEApplication->document(number)->fullName());
-            if (runtime::equalsNoCase(open, active) || !runtime::equalsNoCase(open, usingPath))
+            if (open == active || open != usingPath)
                 continue;
             warn(word + fileName + QStringLiteral(" ist geöffnet."),
                  QStringLiteral("Die ") + word + fileName

@@ -40,7 +40,7 @@ const QList<db::RecordsetTableModel::Column> kRevisionColumns = {{QStringLiteral
 std::shared_ptr<cad::Document> openDocumentOf(cad::Application& application, const QString& path)
 {
     const auto same = [&path](const std::shared_ptr<cad::Document>& document) {
-        return records::CutMasterSuffix(document->fullName()).compare(path, Qt::CaseInsensitive) == 0;
+        return records::CutMasterSuffix(document->fullName()) == path;
     };
     const std::shared_ptr<cad::Document> active = application.activeDocument();
     if (same(active))
@@ -50,7 +50,7 @@ std::shared_ptr<cad::Document> openDocumentOf(cad::Application& application, con
         return nullptr;
     for (int index = 1; index <= application.documentCount(); ++index) {
         const std::shared_ptr<cad::Document> document = application.document(index);
-        if (records::CutMasterSuffix(document->fullName()).compare(activeName, Qt::CaseInsensitive) == 0)
+        if (records::CutMasterSuffix(document->fullName()) == activeName)
             continue;
         if (same(document))
             return document;

@@ -161,11 +161,11 @@ TEST_F(ExchangeRunTest, TheLinkRowsFollowWhatStandsAtTheClick)
 {
     connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Part) "
                        "VALUES ('Antrieb', 'A', 'Antrieb-A.asm', ?, ?)",
-                       {assembly, newPart.toUpper()});
+                       {assembly, newPart});
     state.ContainingAssemblies->moveFirst();
     wizard->CmExchangePart->click();
     EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt");
-    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{newPart.toUpper()}) << "held once";
+    EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{newPart}) << "held once";
 
     struct Refused {
         const char* what;

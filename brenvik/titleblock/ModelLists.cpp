@@ -88,7 +88,7 @@ void ModelLists::addDocument(const QString& name, const QString& value)
     bool listed = false;
     if (list.recordCount() > 0)
         for (list.moveFirst(); !list.eof() && !listed; list.moveNext())
-            listed = list["filename"].textOrEmpty().toUpper() == path.toUpper();
+            listed = list["filename"].textOrEmpty() == path;
     if (!listed)
         fileprops::addZusDokuRow(list, number, path);
     state_.ZusDokuListBusy = false;

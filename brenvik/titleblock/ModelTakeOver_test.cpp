@@ -338,9 +338,6 @@ TEST_F(ModelTakeOverTest, AdditionalDocumentsAreAddedOnce)
     showDrawing({writeModel("Modell.par", {{"ZusDoku_00", QString(report + "/J")}, {"ZusDoku_01", missing}, {"ZusDoku_xy", "/x"}})});
     presetWorkbench();
     ASSERT_TRUE(take(9));
-    state.ZusDokuRecordset->moveFirst();
-    state.ZusDokuRecordset->field("filename").setValue(report.toUpper());
-    state.ZusDokuRecordset->update();
     ASSERT_TRUE(take(9));
     EXPECT_EQ(column(*state.ZusDokuRecordset, "Nr"), (QStringList{"00", "01"}));
     EXPECT_EQ(column(*state.ZusDokuRecordset, "SendWithOrder"), (QStringList{"Nein", "Nein"}));

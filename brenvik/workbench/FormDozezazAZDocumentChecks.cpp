@@ -51,7 +51,7 @@ bool FormDozezazAZ::CheckPlotSendDocument()
         startup::AttachSolidEdge(state_);
         if (state_.SEHasActiveDocument) {
             const QString active = workbench::activeDocumentPath(state_);
-            if (active.toUpper() == Txtfilename->text().toUpper())
+            if (active == Txtfilename->text())
                 return true;
             dialogs.focus(state_.MainWindow);
             return refuse(QStringLiteral("Keine Übereinstimmung der Dokumente beim Versenden per E-Mail"),
@@ -81,7 +81,7 @@ void FormDozezazAZ::openShownFile()
     ui::Ui& dialogs = *state_.ui;
     const QString path = Txtfilename->text();
     startup::AttachSolidEdge(state_);
-    if (state_.SEHasActiveDocument && workbench::activeDocumentPath(state_).toUpper() == path.toUpper()) {
+    if (state_.SEHasActiveDocument && workbench::activeDocumentPath(state_) == path) {
         dialogs.focus(this);
         dialogs.message({QStringLiteral("Aktives Dokument"),
                     QStringList{QStringLiteral("Die Solid Edge-Datei"), path, QStringLiteral("ist das aktive Dokument!")}

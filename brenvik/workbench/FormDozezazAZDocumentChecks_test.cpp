@@ -84,7 +84,9 @@ TEST_F(DocumentChecksTest, TheActiveDocumentMustBeTheLoadedOne)
         const char* title;   // null: true without a box
     };
     const Case cases[] = {
-        {"same file in other case", "Welle.par", sample("Welle.par").toUpper(), 2, nullptr},
+        {"same file", "Welle.par", sample("Welle.par"), 2, nullptr},
+        {"another file in other case", "Welle.par", sample("Welle.par").toUpper(), 2,
+         "Keine Übereinstimmung der Dokumente beim Versenden per E-Mail"},
         {"another document", "Deckel.psm", sample("Welle.par"), 2, "Keine Übereinstimmung der Dokumente beim Versenden per E-Mail"},
         {"closed file without CAD", nullptr, sample("Welle.par"), 1, nullptr},
         {"active data gone", nullptr, sample("Welle.par"), 2,
@@ -124,7 +126,7 @@ TEST_F(DocumentChecksTest, LeavingTheFileBrowserReturnsToTheFrameItWasOpenedFor)
 TEST_F(DocumentChecksTest, ADoubleClickOpensTheNamedFileUnlessItIsActiveOrMissing)
 {
     run(sample("Welle.par"));
-    workbench->Txtfilename->setText(sample("welle.PAR"));
+    workbench->Txtfilename->setText(sample("Welle.par"));
     ui.expectBoxContaining(QStringLiteral("Aktives Dokument"), QStringLiteral("ist das aktive Dokument!"));
     workbench->Txtfilename_DblClick();
 

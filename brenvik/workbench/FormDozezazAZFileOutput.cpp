@@ -150,7 +150,7 @@ void FormDozezazAZ::createFileSteps(bool tiff)
     if (beside)
         enterMadeFile(state_.OutputFilePath);
 
-    if (beside && inFolder && folderCopy.compare(state_.OutputFilePath, Qt::CaseInsensitive) != 0)
+    if (beside && inFolder && folderCopy != state_.OutputFilePath)
         copyOver(state_.OutputFilePath, folderCopy);
     if (inFolder)
         enterMadeFile(folderCopy);

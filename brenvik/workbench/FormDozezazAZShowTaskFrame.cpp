@@ -14,6 +14,7 @@
 #include "platform/cad/Document.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/ChoiceList.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -112,7 +113,7 @@ void FormDozezazAZ::showTaskFrameSteps(const QString& taskName, const QString& a
     } else if (taskName == u"NeueSE") {
         FrmTask[5]->show();
         ChKopieAktuell->setChecked(true);
-        ChKopieAktuell->setEnabled(activePath.compare(Txtfilename->text(), Qt::CaseInsensitive) == 0);
+        ChKopieAktuell->setEnabled(activePath == Txtfilename->text());
     } else if (taskName == u"SpeichernIn") {
         FrmTask[3]->show();
     } else if (taskName == u"BearbeitenVon") {
@@ -203,6 +204,13 @@ void FormDozezazAZ::prepareDispatchTask()
     LblKopfOrders[1]->setText(QStringLiteral("  Versenden an:"));
     for (size_t line : {0, 2, 3, 4, 8, 10})
         LblAdress[line]->clear();
+    // A frame opened again starts clean: no recipient or send type of the last attempt, its
+    // ticks cleared and the status back at its start.
+    CBPlotSendTo[0]->setCurrentIndex(-1);
+    CBSendType->setCurrentIndex(-1);
+    for (QCheckBox* tick : {ChZip[0], ChZip[1], ChZusDoku[0], ChZusDoku[1]})
+        tick->setChecked(false);
+    StatBarSendto[0]->setPanelText(1, QStringLiteral("Versandangaben"));
     CBSendType->setEnabled(true);
     CmSendMail->setEnabled(false);
     CmSendOrder->setEnabled(false);

@@ -70,7 +70,7 @@ TEST_F(TopToolbarTest, ARunningTaskIsLeftOnlyOnYes)
 TEST_F(TopToolbarTest, EditOpensTheShownFileUnlessActiveEmptyOrMissing)
 {
     session().open(sample("Welle.par"));
-    workbench->Txtfilename->setText(sample("WELLE.par"));
+    workbench->Txtfilename->setText(sample("Welle.par"));
     ui.expectBoxContaining(QStringLiteral("Aktives Dokument"), QStringLiteral("ist das aktive Dokument!"));
     click("Bearbeiten");
     EXPECT_FALSE(workbench->hooks.calls.contains("SwitchTaskFrame(InfoBestand)"));

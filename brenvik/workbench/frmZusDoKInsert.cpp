@@ -108,7 +108,7 @@ void frmZusDoKInsert::load()
 
 bool frmZusDoKInsert::bolArrayCheck(const QString& path) const
 {
-    return chosen_.contains(path, Qt::CaseInsensitive);
+    return chosen_.contains(path);
 }
 
 void frmZusDoKInsert::CmAddToList_Click()

@@ -54,7 +54,8 @@ TEST_F(ZusDokuPickerTest, ChosenFilesAreEnteredOnceWhenThePickerCloses)
     EXPECT_FALSE(picker->CmEnde->isEnabled());
     picker->FileCurrent->item(1)->setSelected(true);
     picker->CmAddToList_Click();
-    EXPECT_TRUE(picker->bolArrayCheck(folder.toUpper() + "/BLATT1.XLS"));
+    EXPECT_TRUE(picker->bolArrayCheck(folder + "/Blatt1.xls"));
+    EXPECT_FALSE(picker->bolArrayCheck(folder + "/BLATT1.XLS"));  // another file
     picker->CmAddToList_Click();  // the same path again: one entry
     EXPECT_EQ(picker->LblAnzZusDoc->text(), "1");
     EXPECT_TRUE(picker->CmEnde->isEnabled());

@@ -146,7 +146,7 @@ TEST_F(FavouritesTest, AWorkflowDocumentIsAddedByItsPathAndAnUnknownPathIsWarned
     addPart("W1", "A", "/cad/Welle.par");
     workflow::ZuFavoritenWorkflow(state, "/cad/Welle.doc");
     EXPECT_EQ(favouriteRows(), 0);
-    workflow::ZuFavoritenWorkflow(state, "/CAD/welle.PAR");
+    workflow::ZuFavoritenWorkflow(state, "/cad/Welle.par");
     EXPECT_EQ(favouriteRows(), 1);
     ui.expectBox("Favoriten", "/cad/fehlt.par\r\n\r\nDer Eintrag bei Favoriten konnte\r\nnicht erfolgreich durchgeführt "
                               "werden!\r\n\r\nMögliche Ursache:\r\n- Datei ist in der Tabelle nicht vorhanden.\r\n"

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace attributes {
 
@@ -31,6 +32,9 @@ void AuswahlListeEigen(QComboBox* list, QLabel* count, std::unique_ptr<db::Recor
     if (last.isEmpty() && rows == 1)
         count->setText(QStringLiteral("0"));
     list->setEditText(last);
+    // A value longer than its box shows its beginning, as the user reads it.
+    if (QLineEdit* edit = list->lineEdit())
+        edit->setCursorPosition(0);
 }
 
 }  // namespace attributes

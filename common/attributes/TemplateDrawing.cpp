@@ -1,6 +1,7 @@
 #include "common/attributes/TemplateDrawing.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SamePath.h"
 
 #include <QVariantList>
 
@@ -35,7 +36,8 @@ QString LookUpTemplateDrawing(const db::Connection& connection, const QStringLis
         for (int deeper = level; deeper < lastEmpty; ++deeper)
             step += QStringLiteral(" AND ") + kLevelColumns[deeper] + QStringLiteral(" = ''");
         const QList<QVariantList> rows = connection.allRows(
-            QStringLiteral("SELECT DISTINCT filename FROM DraftTabelle WHERE ") + step + QStringLiteral(" ORDER BY filename"),
+            QStringLiteral("SELECT DISTINCT %1 FROM DraftTabelle WHERE %2 ORDER BY filename")
+                .arg(db::pathBytes(QStringLiteral("filename")), step),
             values);
         if (!rows.isEmpty()) {
             count = int(rows.size());

@@ -1,6 +1,7 @@
 #include "common/bom/BomLines.h"
 
 #include "common/records/MarkFileMissing.h"
+#include "platform/os/NormalisedPath.h"
 #include "platform/ui/Ui.h"
 
 #include <limits>
@@ -10,14 +11,9 @@ namespace bom {
 
 namespace bom_lines {
 
-    QString pathKey(const QString& path)
+    QString levelKey(const QString& fileKey, int level)
     {
-        return path.toCaseFolded();
-    }
-
-    QString levelKey(const QString& path, int level)
-    {
-        return pathKey(path) + QLatin1Char('|') + QString::number(level);
+        return fileKey + QChar(0) + QString::number(level);
     }
 
 }  // namespace bom_lines
@@ -36,14 +32,22 @@ bool BomLines::stopRequested()
     return context_.abortFlag;
 }
 
-int BomLines::findRepeat(const QString& path, int level) const
+QString BomLines::fileKey(const QString& path)
+{
+    auto found = keys_.constFind(path);
+    if (found == keys_.constEnd())
+        found = keys_.insert(path, os::normalisedPath(path));
+    return *found;
+}
+
+int BomLines::findRepeat(const QString& path, int level)
 {
     switch (context_.kind) {
     case BomKind::PerFileAndLevel:
     case BomKind::FirstLevel:
-        return firstByPathLevel_.value(bom_lines::levelKey(path, level), -1);
+        return firstByPathLevel_.value(bom_lines::levelKey(fileKey(path), level), -1);
     case BomKind::PerFileAllLevels:
-        return firstByPath_.value(bom_lines::pathKey(path), -1);
+        return firstByPath_.value(fileKey(path), -1);
     case BomKind::PerOccurrence:
         break;
     }
@@ -67,8 +71,9 @@ int BomLines::addItem(const QString& path, const QString& name, int level, int q
     line.StckZahl = PlacementQuantity(quantity);
     context_.items.push_back(std::move(line));
     const int index = int(context_.items.size()) - 1;
-    firstByPath_.insert(bom_lines::pathKey(path), index);
-    firstByPathLevel_.insert(bom_lines::levelKey(path, level), index);
+    const QString key = fileKey(path);
+    firstByPath_.insert(key, index);
+    firstByPathLevel_.insert(bom_lines::levelKey(key, level), index);
     if (context_.progress)
         context_.progress(index + 1);
     return index;

@@ -55,8 +55,8 @@ public:
     // Polls Escape; a press sets the stop flag. True while the stop flag is set.
     bool stopRequested();
     // The line that a placement of path on level adds to under the kind's rule (the first
-    // such line; kinds 0 and 3 by path and level, kind 2 by path, kind 1 none); -1 for none.
-    int findRepeat(const QString& path, int level) const;
+    // such line; kinds 0 and 3 by file and level, kind 2 by file, kind 1 none); -1 for none.
+    int findRepeat(const QString& path, int level);
     // Adds what a placement of quantity counts to the line; a sum past the 32-bit range
     // leaves the line unchanged.
     void addQuantity(int index, int quantity);
@@ -65,6 +65,9 @@ public:
     int addItem(const QString& path, const QString& name, int level, int quantity);
     // Marks the line "fehlt", telling the user first when no file exists at path.
     void markMissing(int index, const QString& path);
+    // What tells the file at path from others: the path normalised (steps and folder links
+    // resolved, compared by its bytes), worked out once per path text of the bill.
+    QString fileKey(const QString& path);
 
     const BomWalkContext& context() const { return context_; }
     BomKind kind() const { return context_.kind; }
@@ -73,8 +76,9 @@ public:
 
 private:
     BomWalkContext context_;
-    QHash<QString, int> firstByPath_;       // case-folded path -> first line
-    QHash<QString, int> firstByPathLevel_;  // case-folded path and level -> first line
+    QHash<QString, QString> keys_;          // path as placed -> its file's key
+    QHash<QString, int> firstByPath_;       // file key -> first line
+    QHash<QString, int> firstByPathLevel_;  // file key and level -> first line
 };
 
 }  // namespace bom

@@ -134,7 +134,7 @@ void BomWalk::record(const QString& path, int type, int level)
 
 void BomWalk::readProperties(int index, const QString& path, int type)
 {
-    const QString key = path.toCaseFolded();
+    const QString key = lines_.fileKey(path);
     if (const auto read = readLines_.constFind(key); read != readLines_.constEnd()) {
         // A file placed again (kind 1, or on another level) is read only once per walk.
         records::BomItem& target = lines_.item(index);

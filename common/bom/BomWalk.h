@@ -75,7 +75,7 @@ private:
     const cad::RevisionManager& revisions_;
     cad::FileProperties& properties_;
     WalkRules rules_;
-    QHash<QString, int> readLines_;  // case-folded path -> a line whose file's properties were read
+    QHash<QString, int> readLines_;  // file key -> a line whose file's properties were read
 };
 
 // The objects a walk of a closed assembly needs.

@@ -1,7 +1,6 @@
 #include "common/fileprops/LinkRows.h"
 
 #include "common/records/PathParts.h"
-#include "platform/runtime/Text.h"
 
 namespace fileprops {
 
@@ -25,11 +24,11 @@ QString componentKind(const QString& name)
     return isModelFile(name) ? kKindPart : QString();
 }
 
-void removeDuplicateLinks(LinkList& entries, Qt::CaseSensitivity sensitivity)
+void removeDuplicateLinks(LinkList& entries)
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            if (!entries[j].path.isEmpty() && entries[j].path.compare(entries[i].path, sensitivity) == 0)
+            if (!entries[j].path.isEmpty() && entries[j].path == entries[i].path)
                 entries[j].path.clear();
         }
     }
@@ -47,7 +46,7 @@ void rewriteLinkRows(const db::Connection& connection, const LinkTable& table, c
         const QString path = row.at(1).toString();
         bool linked = false;
         for (LinkEntry& entry : entries) {
-            if (!entry.path.isEmpty() && runtime::equalsNoCase(entry.path, path)) {
+            if (!entry.path.isEmpty() && entry.path == path) {
                 entry.path.clear();
                 linked = true;
                 break;

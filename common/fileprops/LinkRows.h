@@ -66,12 +66,11 @@ bool isModelFile(const QString& name);
 // The kind of an assembly's component: "Part" for ".par", ".psm", ".pwd", "Assemb" for
 // ".asm", empty for any other file.
 QString componentKind(const QString& name);
-// Empties the path of every entry that repeats the path of an earlier one (exact
-// comparison, or without regard to letter case when asked).
-void removeDuplicateLinks(LinkList& entries, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
+// Empties the path of every entry that repeats the path of an earlier one, byte for byte.
+void removeDuplicateLinks(LinkList& entries);
 
-// Deletes the owner's stored rows whose linked path no entry holds (paths compared
-// without regard to case; a kept row empties the first entry that holds its path) and
+// Deletes the owner's stored rows whose linked path no entry holds (paths compared by
+// their bytes; a kept row empties the first entry that holds its path) and
 // adds a row for every entry left whose kind is kind. Runs inside the caller's
 // transaction; throws db::Error.
 void rewriteLinkRows(const db::Connection& connection, const LinkTable& table, const LinkOwner& owner,

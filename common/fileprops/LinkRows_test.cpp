@@ -28,19 +28,20 @@ protected:
 
 TEST_F(LinkRowsTest, StoredRowsFollowTheListAndKeepWhatTheyCarried)
 {
-    plantPart("G", "/d/welle.PAR");
+    plantPart("G", "/d/welle.par");
+    plantPart("G", "/d/WELLE.par");  // another file: no entry holds it
     plantPart("G", "/d/alt.par");
     plantPart("G", "/d/doppelt.par");
     plantPart("G", "/d/doppelt.par");
     plantPart("H", "/d/fremd.par");
-    fileprops::LinkList entries{{"/d/Welle.par", "Part"},
+    fileprops::LinkList entries{{"/d/welle.par", "Part"},
                                 {"/d/doppelt.par", "Part"},
                                 {"/d/neu.psm", "Part"},
                                 {"/d/Unter.asm", "Assemb"},
                                 {"", ""}};
     fileprops::rewriteLinkRows(connection, fileprops::kZusBauPart, {"G", "A", "G.asm", "/neu/G.asm"}, entries, "Part");
 
-    EXPECT_EQ(parts("G"), QStringList({"/d/doppelt.par|/alt/G.asm", "/d/neu.psm|/neu/G.asm", "/d/welle.PAR|/alt/G.asm"}));
+    EXPECT_EQ(parts("G"), QStringList({"/d/doppelt.par|/alt/G.asm", "/d/neu.psm|/neu/G.asm", "/d/welle.par|/alt/G.asm"}));
     EXPECT_EQ(parts("H"), QStringList({"/d/fremd.par|/alt/G.asm"}));
     EXPECT_TRUE(entries[0].path.isEmpty());
     EXPECT_EQ(entries[3].path, "/d/Unter.asm");
@@ -75,9 +76,6 @@ TEST(LinkKinds, ByExtension)
     fileprops::removeDuplicateLinks(entries);
     EXPECT_EQ(entries[1].path, "/A.par");
     EXPECT_TRUE(entries[2].path.isEmpty());
-    fileprops::removeDuplicateLinks(entries, Qt::CaseInsensitive);
-    EXPECT_EQ(entries[0].path, "/a.par");
-    EXPECT_TRUE(entries[1].path.isEmpty());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QList>
@@ -79,7 +78,7 @@ void checkWatchLists(ui::Ui& ui, QWidget* window, const db::Connection& connecti
         if (slot[FullPath].isEmpty())
             continue;
         const bool held = std::any_of(working.begin(), working.end(), [&](const Holder& holder) {
-            return runtime::equalsNoCase(holder.path, slot[FullPath]);
+            return holder.path == slot[FullPath];
         });
         if (!held) {
             notify(ui, window, slot, texts.inWorkLabels, QStringLiteral("Ende Bearbeitung"),
@@ -92,7 +91,7 @@ void checkWatchLists(ui::Ui& ui, QWidget* window, const db::Connection& connecti
         if (slot[FullPath].isEmpty())
             continue;
         const bool held = std::any_of(reviewing.begin(), reviewing.end(), [&](const Holder& holder) {
-            return runtime::equalsNoCase(holder.path, slot[FullPath]) && holder.user == slot[Anwender] &&
+            return holder.path == slot[FullPath] && holder.user == slot[Anwender] &&
                    holder.computer == slot[Rechner];
         });
         if (!held) {

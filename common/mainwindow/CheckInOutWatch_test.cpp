@@ -54,13 +54,18 @@ TEST_F(CheckInOutWatchTest, DeletedInWorkRowGivesOneNoticeAndFreesTheSlot)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-TEST_F(CheckInOutWatchTest, InWorkRowsKeepDocumentsWhoeverHoldsThemAndWhateverTheCase)
+// A row names its file by the path's bytes: another letter case is another file.
+TEST_F(CheckInOutWatchTest, InWorkRowsKeepDocumentsWhoeverHoldsThem)
 {
-    addRow(1, "/Data/W1.PAR", "schulz", "PC9");
+    addRow(1, "/data/w1.par", "schulz", "PC9");
     watch(inWork, 0, "/data/w1.par");
+    watch(inWork, 1, "/DATA/W1.PAR");
+    ui.queueAnswer(ui::Answer::Ok);
     tick();
+    EXPECT_TRUE(boxShownContaining("Ende Bearbeitung", "/DATA/W1.PAR"));
     EXPECT_TRUE(noFurtherBoxes());
     EXPECT_FALSE(inWork[0][5].isEmpty());
+    EXPECT_TRUE(inWork[1][5].isEmpty());
 }
 
 TEST_F(CheckInOutWatchTest, LastRowGoneReportsEveryWatchedDocumentInSlotOrder)

@@ -162,9 +162,7 @@ void OrderManager::TlbOrders_ButtonClick(const QString& caption)
 void OrderManager::RebuildOrderList()
 {
     if (view_.kindTicked(2)) {
-        lists_.AllOrderFileList.clear();
-        lists_.AllOrderFileCount = 0;
-        orders::CollectOrderFiles(context_.OrderDirectory, lists_.AllOrderFileList, lists_.AllOrderFileCount);
+        collectAllOrders();
         BuildOrderOverview(lists_.AllOrderFileList, lists_.AllOrderFileCount);
     } else if (listUserFolder()) {
         BuildOrderOverview(lists_.UserOrderFileList, lists_.UserOrderFileList.size());
@@ -202,14 +200,23 @@ void OrderManager::ShowEmptyOrderList()
     view_.setCount(QStringLiteral("0"));
 }
 
+void OrderManager::leaveNoRowChosen()
+{
+    if (rsOrders_ && rsOrders_->recordCount() > 0) {
+        OrderListBusy = true;
+        rsOrders_->moveFirst();
+        rsOrders_->movePrevious();
+        OrderListBusy = false;
+    }
+    clearDetail();
+}
+
 void OrderManager::RefreshOrderHeader(Form form)
 {
-    if (rsOrders_->recordCount() > 0)
-        rsOrders_->moveFirst();
+    leaveNoRowChosen();
     OrderRowRemoving = false;
     view_.setCount(QString::number(rsOrders_->recordCount()));
     view_.setHeading(headingByView(form));
-    clearDetail();
 }
 
 void OrderManager::runBulk(const ActionPlan& plan, Form form)
@@ -245,7 +252,7 @@ void OrderManager::runBulk(const ActionPlan& plan, Form form)
     ShowEmptyOrderList();
     buildFromLastList();
     view_.setHeading(headingByView(form));
-    clearDetail();
+    leaveNoRowChosen();
 }
 
 void OrderManager::runRow(const ActionPlan& plan, Form form)

@@ -166,11 +166,11 @@ TEST_F(OrderActionsTest, SingleDeletionAsksForTheFolderAndRemovesItsRow)
         os::removeUnder(path(QString()), root());
         writeOpenOrders();
         open(program);
-        // Cancel at the first question: nothing deleted, the first row current, the detail empty.
+        // Cancel at the first question: nothing deleted, no row chosen, the detail empty.
         choose(QStringLiteral("VersandM071205100000.txt"));
         ui.queueAnswer(ui::Answer::Cancel);
         manager->TlbOrders_ButtonClick(QStringLiteral("Zeile löschen"));
-        EXPECT_EQ(manager->rsOrders()->currentIndex(), 0);
+        EXPECT_EQ(manager->rsOrders()->currentIndex(), -1);
         EXPECT_EQ(view.address[10], QString());
         EXPECT_TRUE(exists(QStringLiteral("R1/anna/VersandM071205100000.txt")));
 
@@ -183,6 +183,13 @@ TEST_F(OrderActionsTest, SingleDeletionAsksForTheFolderAndRemovesItsRow)
         EXPECT_EQ(view.count, QStringLiteral("3"));
         EXPECT_EQ(view.heading, QStringLiteral("    Offene Aufträge R1/anna"));
         EXPECT_FALSE(manager->OrderRowRemoving);
+        // The rows left are nobody's choice: a second click deletes nothing and asks nothing.
+        EXPECT_EQ(manager->rsOrders()->currentIndex(), -1);
+        EXPECT_EQ(view.detailHeading, QString());
+        const qsizetype asked = ui.boxes().size();
+        manager->TlbOrders_ButtonClick(QStringLiteral("Zeile löschen"));
+        EXPECT_EQ(ui.boxes().size(), asked);
+        EXPECT_EQ(manager->rsOrders()->recordCount(), 3);
 
         // An offline copy that cannot be deleted keeps the order and its row.
         choose(QStringLiteral("PDF_KVP071208100000.txt"));

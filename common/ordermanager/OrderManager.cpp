@@ -4,6 +4,7 @@
 #include "common/orders/AddressTable.h"
 #include "common/orders/OrderClaims.h"
 #include "common/orders/OrderFiles.h"
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
@@ -86,6 +87,19 @@ void OrderManager::showListButtons()
     }
 }
 
+void OrderManager::collectAllOrders()
+{
+    lists_.AllOrderFileList.clear();
+    lists_.AllOrderFileCount = 0;
+    orders::CollectOrderFiles(context_.OrderDirectory, lists_.AllOrderFileList, lists_.AllOrderFileCount,
+                              [this](const QString& folder, int error) {
+                                  orders::ReportOrderFolderFailure(context_.ui, context_.focusWindow, context_.program,
+                                                                   orders::OrderFileRoutine::Collect,
+                                                                   QDir::toNativeSeparators(context_.OrderDirectory),
+                                                                   folder, error);
+                              });
+}
+
 bool OrderManager::listUserFolder()
 {
     lists_.UserOrderFileList.clear();
@@ -162,9 +176,7 @@ void OrderManager::ChPlotVersand_Click()
         view_.setHeading(headingByView());
         clearDetail();
         if (view_.kindTicked(2)) {
-            lists_.AllOrderFileList.clear();
-            lists_.AllOrderFileCount = 0;
-            orders::CollectOrderFiles(context_.OrderDirectory, lists_.AllOrderFileList, lists_.AllOrderFileCount);
+            collectAllOrders();
             BuildOrderOverview(lists_.AllOrderFileList, lists_.AllOrderFileCount);
         } else {
             if (!listUserFolder())

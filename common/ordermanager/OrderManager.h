@@ -93,6 +93,8 @@ private:
     void showListButtons();
     void buildFromLastList();
     bool listUserFolder();
+    // Collects every user's protocols below the order directory anew, telling each folder it cannot read.
+    void collectAllOrders();
     void RebuildOrderList();
     void runBulk(const ActionPlan& plan, Form form);
     void runRow(const ActionPlan& plan, Form form);
@@ -104,6 +106,9 @@ private:
     const ActionPlan& planByStatusNow(const ActionPlan& deletion, const ActionPlan& archive, const Row& row) const;
     int CountOrderFolders();
     void ShowEmptyOrderList();
+    // After an action on rows: no row current, so none is highlighted, the detail is empty
+    // and the row commands wait for the user's choice.
+    void leaveNoRowChosen();
     void RefreshOrderHeader(Form form);
     void bind(std::unique_ptr<db::Recordset> orders);
     Row rowOf(db::Recordset& rs) const;

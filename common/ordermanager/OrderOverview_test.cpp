@@ -3,6 +3,10 @@
 #include "platform/os/FileLease.h"
 
 #include "platform/runtime/Clock.h"
+#include "testing/core/OtherUser.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ordermanager_test {
 namespace {
@@ -66,6 +70,34 @@ TEST_F(OrderManagerTest, OverviewListsByKindOwnerAndStatusInBothPrograms)
                                 : c.openView ? QStringLiteral("    Offene Aufträge R1/anna")
                                              : QStringLiteral("    Erledigte Aufträge R1/anna"));
         EXPECT_EQ(view.buttonsEnabled, !c.ticked[2]);
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// All users' orders, gathered by an ordinary user who may not read another user's folder:
+// the collection tells it in the creator's and the finder's words, and lists the rest.
+TEST_F(OrderManagerTest, AllUsersOrdersTellAFolderThisUserMayNotRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the tree needs a folder of another owner";
+    writeTree();
+    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(rootPath(QStringLiteral("O/R2"))).constData(), 0700), 0);
+    for (const Program program : {Program::Brenvik, Program::Tormida}) {
+        SCOPED_TRACE(program == Program::Brenvik ? "creator" : "finder");
+        open(program);
+        view.ticked = {true, true, true};
+        view.openView = false;
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        ASSERT_TRUE(runAsOtherUser([&] { manager->ChPlotVersand_Click(); }));
+        EXPECT_TRUE(boxShown(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
+                             QStringLiteral("Fehler beim Lesen aller Auftrags-Dateien aus Verzeichnis\r\n")
+                                 + orderDirectory + u'!'));
+        EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
+                                       QStringLiteral("Zugriff verweigert: ") + rootPath(QStringLiteral("O/R2"))));
+        EXPECT_FALSE(listed().contains(QStringLiteral("KopieS071202100000.txt")));
+        EXPECT_TRUE(listed().contains(QStringLiteral("KopieS071207100000.txt")));
     }
     EXPECT_TRUE(noFurtherBoxes());
 }

@@ -4,6 +4,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/ui/Ui.h"
 
 namespace orders {
@@ -20,8 +21,9 @@ bool ModelsOfDrawing(OrderContext& context, const QString& name, const QString& 
     bool found = false;
     try {
         db::Recordset rows(*context.connection,
-                           QStringLiteral("SELECT DISTINCT DateinameAssembPart, PfadAssembPart FROM VerbindungDraftPart "
-                                          "WHERE DokuBezDraft = ? AND RevBezDraft = ?"),
+                           QStringLiteral("SELECT DISTINCT DateinameAssembPart, %1 FROM VerbindungDraftPart "
+                                          "WHERE DokuBezDraft = ? AND RevBezDraft = ?")
+                               .arg(db::pathBytes(QStringLiteral("PfadAssembPart"))),
                            {name, revision}, db::LockType::ReadOnly);
         if (rows.recordCount() == 0)
             return false;

@@ -1,8 +1,10 @@
 #include "common/orders/OrderFileLists.h"
 
 #include "common/orders/OrderContext.h"
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/StandardDirectory.h"
 #include "common/startup/MissingFileText.h"
+#include "platform/os/FolderFailure.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"
@@ -16,6 +18,17 @@
 namespace orders {
 
 namespace order_file_lists {
+
+    // Whether the folder a walk starting at start visited with entries failed: told to
+    // failed unless it is the start folder that is not there.
+    bool failedAt(const QString& start, const QString& path, const os::FolderEntries& entries, const os::FolderFailure& failed)
+    {
+        if (entries.error == 0)
+            return false;
+        if (path != start || !os::folderIsAbsent(entries.error))
+            failed(path, entries.error);
+        return true;
+    }
 
     void appendRows(const QDir& dir, const QStringList& files, OrderFileList& list, qsizetype& count)
     {
@@ -39,7 +52,7 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
     const QDir folder(QDir(context.OrderDirectory).filePath(context.ComputerName + QLatin1Char('/') + context.UserName));
     // The user's folder is listed only as a real folder below the order directory.
     const os::OpenFolder open = os::OpenFolder::openUnder(context.OrderDirectory, folder.path());
-    if (!open.isOpen()) {
+    if (!open.isOpen() && os::folderIsAbsent(open.error())) {
         context.ui.focus(context.focusWindow);
         context.ui.inform(QStringLiteral("Liste der Aufträge"),
                           QStringLiteral("Für ") + context.ComputerName + QLatin1Char('/') + context.UserName
@@ -47,7 +60,13 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
                           ui::Icon::Warning);
         return false;
     }
-    const QStringList files = open.list({{QStringLiteral("*.txt")}}).files;
+    const os::FolderEntries entries = open.list({{QStringLiteral("*.txt")}});
+    if (entries.error != 0) {
+        ReportOrderFolderFailure(context.ui, context.focusWindow, context.program, OrderFileRoutine::List,
+                                 QDir::toNativeSeparators(folder.path()), folder.path(), entries.error);
+        return false;
+    }
+    const QStringList& files = entries.files;
     if (files.isEmpty()) {
         context.ui.focus(context.focusWindow);
         context.ui.inform(QStringLiteral("Liste der Aufträge"),
@@ -63,11 +82,14 @@ bool ListOrderFiles(OrderContext& context, OrderFileList& userList)
 
 namespace order_file_lists {
 
-    // The visitor of a walk that collects order files (CollectOrderFiles).
+    // The visitor of a walk from start that collects order files (CollectOrderFiles).
     std::function<os::WalkOn(const QString&, const os::FolderEntries&)> collector(OrderFileList& list, qsizetype& count,
-                                                                                  bool enterArchive)
+                                                                                  bool enterArchive, const QString& start,
+                                                                                  const os::FolderFailure& failed)
     {
-        return [&list, &count, enterArchive](const QString& path, const os::FolderEntries& entries) {
+        return [&list, &count, enterArchive, start, &failed](const QString& path, const os::FolderEntries& entries) {
+            if (failedAt(start, path, entries, failed))
+                return os::WalkOn::Skip;
             const QDir dir(path);
             if (!enterArchive && dir.dirName().compare(QStringLiteral("Auftragsarchiv"), Qt::CaseInsensitive) == 0)
                 return os::WalkOn::Skip;
@@ -80,28 +102,35 @@ namespace order_file_lists {
 
 }  // namespace order_file_lists
 
-void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, bool enterArchive,
-                       const QString& pattern)
+void CollectOrderFiles(const QString& folder, OrderFileList& list, qsizetype& count, const os::FolderFailure& failed,
+                       bool enterArchive, const QString& pattern)
 {
     if (folder.isEmpty())
         return;
-    os::walkFolders(folder, {pattern.split(QLatin1Char(';'))}, order_file_lists::collector(list, count, enterArchive));
+    os::walkFolders(folder, {pattern.split(QLatin1Char(';'))},
+                    order_file_lists::collector(list, count, enterArchive, folder, failed));
 }
 
 void CollectOrderFilesUnder(const QString& root, const QString& folder, OrderFileList& list, qsizetype& count,
-                            bool enterArchive)
+                            bool enterArchive, const os::FolderFailure& failed)
 {
     if (folder.isEmpty())
         return;
-    os::walkFoldersUnder(root, folder, {{QStringLiteral("*.txt")}}, order_file_lists::collector(list, count, enterArchive));
+    os::walkFoldersUnder(root, folder, {{QStringLiteral("*.txt")}},
+                         order_file_lists::collector(list, count, enterArchive, folder, failed));
 }
 
 namespace order_file_lists {
 
-    // The visitor of a walk that looks for the file name (case-blind) and keeps its path in result.
-    std::function<os::WalkOn(const QString&, const os::FolderEntries&)> finder(const QString& name, QString& result)
+    // The visitor of a walk from start that looks for the file name (case-blind) and keeps
+    // its path in result.
+    std::function<os::WalkOn(const QString&, const os::FolderEntries&)> finder(const QString& name, QString& result,
+                                                                               const QString& start,
+                                                                               const os::FolderFailure& failed)
     {
-        return [&name, &result](const QString& path, const os::FolderEntries& entries) {
+        return [&name, &result, start, &failed](const QString& path, const os::FolderEntries& entries) {
+            if (failedAt(start, path, entries, failed))
+                return os::WalkOn::Skip;
             for (const QString& file : entries.files) {
                 if (file.compare(name, Qt::CaseInsensitive) == 0) {
                     result = QDir(path).filePath(file);
@@ -114,13 +143,13 @@ namespace order_file_lists {
 
 }  // namespace order_file_lists
 
-void FindOrderFile(const QString& folder, const QString& name, QString& result)
+void FindOrderFile(const QString& folder, const QString& name, QString& result, const os::FolderFailure& failed)
 {
-    os::walkFolders(folder, {{QStringLiteral("*.txt")}}, order_file_lists::finder(name, result));
+    os::walkFolders(folder, {{QStringLiteral("*.txt")}}, order_file_lists::finder(name, result, folder, failed));
 }
 
 std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, const QString& path,
-                                          const QString& orderRoot)
+                                          const QString& orderRoot, Program program, QWidget* focusWindow)
 {
     const ui::Answer search = ui.message(ui::Box{
         title,
@@ -138,7 +167,12 @@ std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, cons
         return QString();
     const QString name = QFileInfo(QString(path).replace(u'\\', u'/')).fileName();
     QString found;
-    os::walkFoldersUnder(orderRoot, archive, {{QStringLiteral("*.txt")}}, order_file_lists::finder(name, found));
+    const os::FolderFailure failed = [&](const QString& folder, int error) {
+        ReportOrderFolderFailure(ui, focusWindow, program, OrderFileRoutine::Find, QDir::toNativeSeparators(folder),
+                                 folder, error);
+    };
+    os::walkFoldersUnder(orderRoot, archive, {{QStringLiteral("*.txt")}},
+                         order_file_lists::finder(name, found, archive, failed));
     if (!found.isEmpty())
         return found;
     ui.inform(QStringLiteral("Im Archiv nicht vorhanden"),

@@ -2,9 +2,13 @@
 
 #include "common/orders/OrderContext.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/OtherUser.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,11 @@ protected:
                                     QStringLiteral("anna"), orderDirectory, rootPath(QStringLiteral("lokal"))};
     }
     QString orderDirectory;
+    // The folders a walk could not read, each with its errno.
+    QStringList unread;
+    const os::FolderFailure told = [this](const QString& folder, int error) {
+        unread.append(QDir(root()).relativeFilePath(folder) + ' ' + QString::number(error));
+    };
 };
 
 TEST_F(OrderFileListsTest, CollectKeepsTheLeafRuleAndSkipsEveryArchive)
@@ -45,7 +54,7 @@ TEST_F(OrderFileListsTest, CollectKeepsTheLeafRuleAndSkipsEveryArchive)
     touch(QStringLiteral("O/R3/carl/c.txt"));
     orders::OrderFileList list{{QStringLiteral("vorher"), QStringLiteral("0"), QString()}};
     qsizetype count = 1;
-    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), list, count);
+    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), list, count, told);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(namesOf(list), (QStringList{QStringLiteral("vorher"), QStringLiteral("A.txt"), QStringLiteral("b.txt"),
                                           QStringLiteral("eigen.txt"), QStringLiteral("c.txt")}));
@@ -53,13 +62,14 @@ TEST_F(OrderFileListsTest, CollectKeepsTheLeafRuleAndSkipsEveryArchive)
     EXPECT_EQ(list[1].zero, QStringLiteral("0"));
     qsizetype archived = 0;
     orders::OrderFileList withArchive;
-    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), withArchive, archived, true);
+    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), withArchive, archived, told, true);
     EXPECT_EQ(archived, 6);
     qsizetype none = 0;
     orders::OrderFileList missing;
-    orders::CollectOrderFiles(rootPath(QStringLiteral("fehlt")), missing, none, true);
+    orders::CollectOrderFiles(rootPath(QStringLiteral("fehlt")), missing, none, told, true);
     EXPECT_EQ(none, 0);
-    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), missing, none, false, QStringLiteral("*.KVP"));
+    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), missing, none, told, false, QStringLiteral("*.KVP"));
+    EXPECT_TRUE(unread.isEmpty()) << qPrintable(unread.join(' '));
     EXPECT_EQ(namesOf(missing), QStringList{QStringLiteral("PlotKVP1.kvp")});
 }
 
@@ -69,10 +79,10 @@ TEST_F(OrderFileListsTest, FindSearchesBelowStrayFilesAndTakesTheLaterMatch)
     touch(QStringLiteral("Archiv/2602/K1/VersandE1.txt"));
     touch(QStringLiteral("Archiv/2603/K2/versande1.TXT"));
     QString result;
-    orders::FindOrderFile(rootPath(QStringLiteral("Archiv")), QStringLiteral("VERSANDE1.txt"), result);
+    orders::FindOrderFile(rootPath(QStringLiteral("Archiv")), QStringLiteral("VERSANDE1.txt"), result, told);
     EXPECT_EQ(result, rootPath(QStringLiteral("Archiv/2603/K2/versande1.TXT")));
     result = QStringLiteral("unverändert");
-    orders::FindOrderFile(rootPath(QStringLiteral("Archiv")), QStringLiteral("fehlt.txt"), result);
+    orders::FindOrderFile(rootPath(QStringLiteral("Archiv")), QStringLiteral("fehlt.txt"), result, told);
     EXPECT_EQ(result, QStringLiteral("unverändert"));
 }
 
@@ -89,17 +99,17 @@ TEST_F(OrderFileListsTest, LinksInTheOrderDirectoryAreNeitherEnteredNorListed)
     QFile::link(rootPath(QStringLiteral("fehlt.txt")), rootPath(QStringLiteral("O/R1/anna/tot.txt")));
     orders::OrderFileList list;
     qsizetype count = 0;
-    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), list, count, true);
+    orders::CollectOrderFiles(rootPath(QStringLiteral("O")), list, count, told, true);
     EXPECT_EQ(namesOf(list), QStringList{QStringLiteral("A.txt")});
 
     QString found;
-    orders::FindOrderFile(rootPath(QStringLiteral("O")), QStringLiteral("fremd.txt"), found);
+    orders::FindOrderFile(rootPath(QStringLiteral("O")), QStringLiteral("fremd.txt"), found, told);
     EXPECT_TRUE(found.isEmpty()) << found.toStdString();
     // An archive folder that is a link is no archive.
     QFile::link(rootPath(QStringLiteral("draussen/Auftragsarchiv")), rootPath(QStringLiteral("O/Auftragsarchiv")));
     ui.expectBoxContaining(QStringLiteral("Suche"), QStringLiteral("Soll im Archiv"), ui::Answer::Yes);
     EXPECT_EQ(orders::SearchOrderArchive(ui, QStringLiteral("Suche"), QStringLiteral("fremd.txt"),
-                                         rootPath(QStringLiteral("O"))),
+                                         rootPath(QStringLiteral("O")), orders::Program::Brenvik, nullptr),
               std::optional<QString>(QString()));
 }
 
@@ -140,6 +150,71 @@ TEST_F(OrderFileListsTest, UserListWithoutOrderDirectoryAsksAndCancelEmptiesIt)
                            QStringLiteral("Es wird der Pfadname zum Standardverzeichnis verwendet:"), ui::Answer::Cancel);
     EXPECT_FALSE(orders::ListOrderFiles(ctx, list));
     EXPECT_EQ(orderDirectory, QString());
+}
+
+// An ordinary user's walks over the order directory meet folders only their owners may
+// read: each is told (by the listing and the archive search as the program's routine
+// tells it), and the rest is taken.
+TEST_F(OrderFileListsTest, AFolderThisUserMayNotReadIsToldAndTheRestIsTaken)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the tree needs folders of another owner";
+    for (const char* file : {"O/R1/anna/A.txt", "O/R2/bert/B.txt", "O/R3/carl/C.txt",
+                             "O/Auftragsarchiv/2603/K1/gesucht.txt", "O/Auftragsarchiv/2603/K2/gesucht.txt"})
+        touch(QString::fromLatin1(file));
+    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
+    const auto makePrivate = [this](const char* folder) {
+        return ::chmod(QFile::encodeName(rootPath(QString::fromLatin1(folder))).constData(), 0700) == 0;
+    };
+    ASSERT_TRUE(makePrivate("O/R2") && makePrivate("O/Auftragsarchiv/2603/K2"));
+    const QString anna = rootPath(QStringLiteral("O/R1/anna"));
+    const QString k2 = rootPath(QStringLiteral("O/Auftragsarchiv/2603/K2"));
+    const QString denied = QString::number(EACCES);
+
+    orders::OrderFileList list;
+    qsizetype count = 0;
+    QString found;
+    ASSERT_TRUE(runAsOtherUser([&] {
+        orders::CollectOrderFiles(rootPath(QStringLiteral("O")), list, count, told);
+        orders::FindOrderFile(rootPath(QStringLiteral("O/Auftragsarchiv")), QStringLiteral("gesucht.txt"), found, told);
+    }));
+    EXPECT_EQ(namesOf(list), (QStringList{QStringLiteral("A.txt"), QStringLiteral("C.txt")}));
+    EXPECT_EQ(found, rootPath(QStringLiteral("O/Auftragsarchiv/2603/K1/gesucht.txt")));
+    EXPECT_EQ(unread, (QStringList{"O/R2 " + denied, "O/Auftragsarchiv/2603/K2 " + denied}));
+
+    ui.expectBoxContaining(QStringLiteral("Suche"), QStringLiteral("Soll im Archiv"), ui::Answer::Yes);
+    ui.expectBox(QStringLiteral("Lesen der Auftragsdatei aus Archiv"),
+                 QStringLiteral("Fehler beim Lesen der Auftrags-Datei aus dem Archiv:\r\n") + k2 + u'!');
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Zugriff verweigert: ") + k2);
+    std::optional<QString> searched;
+    ASSERT_TRUE(runAsOtherUser([&] {
+        searched = orders::SearchOrderArchive(ui, QStringLiteral("Suche"), QStringLiteral("gesucht.txt"),
+                                              rootPath(QStringLiteral("O")), orders::Program::Brenvik, nullptr);
+    }));
+    EXPECT_EQ(searched, std::optional<QString>(found));
+
+    ASSERT_TRUE(makePrivate("O/R1/anna"));
+    orderDirectory = rootPath(QStringLiteral("O"));
+    for (const orders::Program program : {orders::Program::Brenvik, orders::Program::Tormida}) {
+        const bool finder = program == orders::Program::Tormida;
+        SCOPED_TRACE(finder ? "finder" : "creator");
+        auto ctx = context();
+        ctx.program = program;
+        if (finder) {
+            ui.expectBox(QStringLiteral("Lesen der Auftragsdateien des Anwenders aus Verzeichnissen"),
+                         QStringLiteral("Fehler beim Lesen der Auftrags-Dateien des Anwenders aus Verzeichnis\r\n") + anna
+                             + u'!');
+            ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Zugriff verweigert: ") + anna);
+        } else {
+            ui.expectBox(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
+                         QStringLiteral("Fehler beim Lesen der Auftrags-Dateien aus Verzeichnis \r\n") + anna + u'!');
+        }
+        orders::OrderFileList own{{QStringLiteral("alt"), QStringLiteral("0"), QString()}};
+        bool listed = true;
+        ASSERT_TRUE(runAsOtherUser([&] { listed = orders::ListOrderFiles(ctx, own); }));
+        EXPECT_FALSE(listed);
+        EXPECT_EQ(namesOf(own), QStringList{QStringLiteral("alt")});
+    }
 }
 
 }  // namespace

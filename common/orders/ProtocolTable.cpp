@@ -5,6 +5,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -254,46 +255,34 @@ void ProtocolTable::LoadZusDokuFromDb(const QStringList& paths)
     constexpr qsizetype kPathsPerQuery = 500;
     if (context_.connection == nullptr)
         return;
-    // Paths compare without regard to case in the database, so they are kept case-folded.
+    // Paths compare by their bytes, in the database as here.
     QHash<QString, QStringList> read;
-    QStringList folded;
-    folded.reserve(paths.size());
     try {
         for (qsizetype first = 0; first < paths.size(); first += kPathsPerQuery) {
             const QStringList chunk = paths.mid(first, kPathsPerQuery);
-            QStringList marks;
-            QVariantList parameters;
-            for (const QString& path : chunk) {
-                marks << QStringLiteral("?");
-                parameters << path;
-                folded << path.toCaseFolded();
-                read.insert(folded.back(), {});
-            }
+            for (const QString& path : chunk)
+                read.insert(path, {});
             const QList<QVariantList> rows = context_.connection->allRows(
-                QStringLiteral("SELECT Dokufilename, ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename IN (")
-                    + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                parameters);
+                QStringLiteral("SELECT Dokufilename, ZusDokufilename FROM VerbindungPartZusDoku WHERE ")
+                    + db::samePathIn(QStringLiteral("Dokufilename"), int(chunk.size())),
+                QVariantList(chunk.begin(), chunk.end()));
             for (const QVariantList& row : rows) {
-                QStringList& values = read[row.value(0).toString().toCaseFolded()];
+                QStringList& values = read[row.value(0).toString()];
                 const QString value = row.value(1).toString();
-                if (!values.contains(value, Qt::CaseInsensitive))
+                if (!values.contains(value))
                     values << value;
             }
         }
     } catch (const std::exception&) {
         return;
     }
-    for (qsizetype i = 0; i < paths.size(); ++i)
-        zusDokuByPath_.insert(paths[i], read.value(folded[i]));
     zusDoku_.insert(read);
 }
 
 const QStringList* ProtocolTable::zusDokuReadAhead(const QString& path) const
 {
-    if (const auto asGiven = zusDokuByPath_.constFind(path); asGiven != zusDokuByPath_.constEnd())
-        return &*asGiven;
-    const auto folded = zusDoku_.constFind(path.toCaseFolded());
-    return folded != zusDoku_.constEnd() ? &*folded : nullptr;
+    const auto found = zusDoku_.constFind(path);
+    return found != zusDoku_.constEnd() ? &*found : nullptr;
 }
 
 void ProtocolTable::PrintZusDokuLinesFromDb(const QString& path, bool& missing)
@@ -304,7 +293,9 @@ void ProtocolTable::PrintZusDokuLinesFromDb(const QString& path, bool& missing)
             values = *known;
         } else {
             for (const QVariantList& row : context_.connection->allRows(
-                     QStringLiteral("SELECT DISTINCT ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename = ?"),
+                     QStringLiteral("SELECT DISTINCT %1 FROM VerbindungPartZusDoku WHERE %2")
+                         .arg(db::pathBytes(QStringLiteral("ZusDokufilename")),
+                              db::samePath(QStringLiteral("Dokufilename"))),
                      {path}))
                 values << row.value(0).toString();
         }

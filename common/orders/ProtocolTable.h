@@ -116,10 +116,8 @@ private:
     bool gathering_ = false;
     QString gathered_;  // the lines put since beginEntry, each but the last ended by CR LF
     int gatheredLines_ = 0;
-    // Additional documents read ahead, by case-folded document path, in the order stored.
+    // Additional documents read ahead, by document path, in the order stored.
     QHash<QString, QStringList> zusDoku_;
-    // The same for the paths read ahead as they were given, found without case-folding.
-    QHash<QString, QStringList> zusDokuByPath_;
 };
 
 }  // namespace orders

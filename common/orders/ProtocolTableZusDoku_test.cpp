@@ -45,10 +45,11 @@ TEST_F(ProtocolTableZusDokuTest, ReadingAheadWritesWhatAskingOneByOneWrites)
     link(QStringLiteral("C:/Teile/Welle.par"), sent);
     link(QStringLiteral("C:/Teile/Welle.par"), QStringLiteral("C:/Doku/Intern.pdf/N"));
     link(QStringLiteral("C:/Teile/Welle.par"), sent);
-    link(QStringLiteral("c:/teile/welle.PAR"), QStringLiteral("C:/Doku/Fehlt.pdf/J"));
+    link(QStringLiteral("C:/Teile/Welle.par"), QStringLiteral("C:/Doku/Fehlt.pdf/J"));
+    link(QStringLiteral("c:/teile/welle.PAR"), QStringLiteral("C:/Doku/Fremd.pdf/J"));  // another file's
     link(QStringLiteral("C:/Teile/Lager.par"), QStringLiteral("C:/Doku/Lager.pdf/N"));
-    // Asked in another case than stored, a document without links and one never read ahead.
-    const QStringList paths{QStringLiteral("C:/TEILE/Welle.par"), QStringLiteral("C:/Teile/Lager.par"),
+    // A document with links, one without and one never read ahead.
+    const QStringList paths{QStringLiteral("C:/Teile/Welle.par"), QStringLiteral("C:/Teile/Lager.par"),
                             QStringLiteral("C:/Teile/Ohne.par")};
     bool missingOneByOne = false;
     const QStringList oneByOne = linesFor(paths, false, missingOneByOne);
@@ -57,6 +58,7 @@ TEST_F(ProtocolTableZusDokuTest, ReadingAheadWritesWhatAskingOneByOneWrites)
     EXPECT_EQ(oneByOne.size(), 4);
     EXPECT_TRUE(oneByOne.contains(QStringLiteral("||") + rootPath(QStringLiteral("Blatt.pdf"))));
     EXPECT_TRUE(oneByOne.contains(QStringLiteral("||C:/Doku/Fehlt.pdf")));
+    EXPECT_FALSE(oneByOne.contains(QStringLiteral("||C:/Doku/Fremd.pdf")));
     EXPECT_TRUE(missingOneByOne);
     EXPECT_EQ(ahead, oneByOne);
     EXPECT_TRUE(missingAhead);

@@ -2,6 +2,7 @@
 
 #include "common/records/DocumentTables.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SamePath.h"
 
 namespace records {
 
@@ -31,8 +32,8 @@ ContainingQuery containingQuery(ContainerKind kind, int docType)
         break;
     }
     query.sql = QStringLiteral("SELECT DISTINCT ") + query.keyColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                + db::Connection::quoteIdentifier(query.table) + QStringLiteral(" WHERE ") + query.pathColumn
-                + QStringLiteral(" = ?");
+                + db::Connection::quoteIdentifier(query.table) + QStringLiteral(" WHERE ")
+                + db::samePath(query.pathColumn);
     query.completeSql = query.sql;
     for (const QString& column : query.keyColumns)
         query.completeSql += QStringLiteral(" AND ") + column + QStringLiteral(" IS NOT NULL");

@@ -15,7 +15,7 @@ struct ContainingQuery {
     QString table;          // the link table
     QString pathColumn;     // the column compared with the file's path
     QStringList keyColumns;  // the containing document's name, revision, file name and path
-    QString sql;            // SELECT DISTINCT keyColumns FROM table WHERE pathColumn = ?
+    QString sql;            // SELECT DISTINCT keyColumns FROM table WHERE pathColumn holds the path (its bytes)
     QString completeSql;    // the same, only over the rows that hold every key column
 };
 

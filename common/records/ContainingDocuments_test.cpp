@@ -1,4 +1,5 @@
 #include "common/records/ContainingDocuments.h"
+#include "platform/db/SamePath.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(ContainingDocuments, TheKindAndTypeChooseTheLinkTable)
         EXPECT_EQ(query.pathColumn, c.column) << c.docType;
         EXPECT_EQ(query.keyColumns.size(), 4);
         EXPECT_TRUE(query.sql.startsWith("SELECT DISTINCT " + query.keyColumns.join(", ")));
-        EXPECT_TRUE(query.sql.endsWith(QString(" WHERE ") + c.column + " = ?"));
+        EXPECT_TRUE(query.sql.endsWith(" WHERE " + db::samePath(c.column)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/records/DocumentTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 
 namespace records {
@@ -29,12 +30,6 @@ std::optional<FoundRow> rowWhere(const db::Connection& connection, const QString
     return FoundRow{row->at(0), {row->at(1).toString(), row->at(2).toString()}, row->at(3)};
 }
 
-// The condition that column holds path: the case-blind index finds the rows, the bytes decide.
-QString samePath(const QString& column)
-{
-    return column + QStringLiteral(" = ? AND ") + column + QStringLiteral(" = ? COLLATE BINARY");
-}
-
 // The row lookUp finds for entry in table (one of the eight), with the value of column.
 std::optional<FoundRow> findRow(const db::Connection& connection, const QString& table, const DocumentEntry& entry,
                                 EntryLookUp lookUp, const QString& column = QStringLiteral("NULL"))
@@ -46,10 +41,11 @@ std::optional<FoundRow> findRow(const db::Connection& connection, const QString&
                              QStringLiteral("DokuBez = ? AND RevBez = ? AND (filename IS NULL OR filename = '')"),
                              {entry.dokuBez, entry.revBez})
                   : rowWhere(connection, table, column,
-                             QStringLiteral("DokuBez = ? AND RevBez = ? AND ") + samePath(QStringLiteral("filename")),
-                             {entry.dokuBez, entry.revBez, entry.path, entry.path});
+                             QStringLiteral("DokuBez = ? AND RevBez = ? AND ")
+                                 + db::samePath(QStringLiteral("filename")),
+                             {entry.dokuBez, entry.revBez, entry.path});
     if (!row && lookUp != EntryLookUp::KeyAndPath && !entry.path.isEmpty())
-        row = rowWhere(connection, table, column, samePath(QStringLiteral("filename")), {entry.path, entry.path});
+        row = rowWhere(connection, table, column, db::samePath(QStringLiteral("filename")), {entry.path});
     return row;
 }
 
@@ -65,8 +61,8 @@ void deleteRowsWhere(const db::Connection& connection, const QString& table, con
                      const QString& path)
 {
     connection.execute(QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table) + QStringLiteral(" WHERE ")
-                           + samePath(column),
-                       {path, path});
+                           + db::samePath(column),
+                       {path});
 }
 
 // The additional-document links of path and the links it holds as assembly, drawing or
@@ -84,9 +80,9 @@ bool anyTableNamesPath(const db::Connection& connection, const QString& path)
 {
     for (const QString& table : documentTables())
         if (connection.firstRow(QStringLiteral("SELECT 1 FROM ") + db::Connection::quoteIdentifier(table)
-                                    + QStringLiteral(" WHERE ") + samePath(QStringLiteral("filename"))
+                                    + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("filename"))
                                     + QStringLiteral(" LIMIT 1"),
-                                {path, path}))
+                                {path}))
             return true;
     return false;
 }
@@ -122,8 +118,8 @@ std::optional<DeletedEntry> DeleteDocumentEntry(const db::Connection& connection
             deletePathSatellites(connection, entry.path);
         if (forwardingRows)
             connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND ")
-                                   + samePath(QStringLiteral("filenameNutzer")),
-                               {entry.path, entry.path});
+                                   + db::samePath(QStringLiteral("filenameNutzer")),
+                               {entry.path});
     }
     transaction.commit();
     return row->key;

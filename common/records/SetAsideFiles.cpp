@@ -3,6 +3,7 @@
 #include "common/records/DocumentTables.h"
 #include "common/startup/LocalFolderTree.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SamePath.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/ui/Ui.h"
 
@@ -66,8 +67,9 @@ bool rowStands(const db::Connection& connection, const SetAsideEntry& entry)
     return !entry.path.isEmpty()
            && connection
                   .firstRow(QStringLiteral("SELECT 1 FROM ") + db::Connection::quoteIdentifier(table)
-                                + QStringLiteral(" WHERE filename = ? AND filename = ? COLLATE BINARY LIMIT 1"),
-                            {entry.path, entry.path})
+                                + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("filename"))
+                                + QStringLiteral(" LIMIT 1"),
+                            {entry.path})
                   .has_value();
 }
 

@@ -31,18 +31,6 @@ namespace plot_rows {
                (slot < 5 ? QStringLiteral("/Color") : QStringLiteral("/Mono"));
     }
 
-    // The ten placeholder rows, unless another program has written printer rows meanwhile.
-    void insertPrinterRows(const db::Connection& connection, size_t count)
-    {
-        db::Transaction transaction(connection);
-        db::Recordset present;
-        openIniRows(present, connection, QStringLiteral("Feld1"), {kSuiteMarker, kPlotGroup, kPrinterKey},
-                    db::LockType::ReadOnly);
-        if (present.recordCount() == 0)
-            for (size_t slot = 0; slot < count; ++slot)
-                insertIniRow(connection, {kSuiteMarker, kPlotGroup, kPrinterKey, sheetWord(slot), kKeineAngabe});
-        transaction.commit();
-    }
 
 }  // namespace plot_rows
 
@@ -100,7 +88,7 @@ void readAssignedPrinters(const db::Connection& connection, ui::Ui& ui, PrinterS
     openIniRows(rows, connection, QStringLiteral("*"), {kSuiteMarker, plot_rows::kPlotGroup, plot_rows::kPrinterKey});
     const int count = rows.recordCount();
     if (count == 0) {
-        plot_rows::insertPrinterRows(connection, printers.size());
+        insertPrinterRows(connection, plot_rows::kKeineAngabe);
         complete = false;
         return;
     }
@@ -124,6 +112,19 @@ void readAssignedPrinters(const db::Connection& connection, ui::Ui& ui, PrinterS
             break;
         }
     }
+}
+
+void insertPrinterRows(const db::Connection& connection, const QString& printer)
+{
+    db::Transaction transaction(connection);
+    db::Recordset present;
+    openIniRows(present, connection, QStringLiteral("Feld1"), {kSuiteMarker, plot_rows::kPlotGroup, plot_rows::kPrinterKey},
+                db::LockType::ReadOnly);
+    if (present.recordCount() == 0)
+        for (size_t slot = 0; slot < PrinterSlots().size(); ++slot)
+            insertIniRow(connection,
+                         {kSuiteMarker, plot_rows::kPlotGroup, plot_rows::kPrinterKey, plot_rows::sheetWord(slot), printer});
+    transaction.commit();
 }
 
 QString readPdfWriterName(const db::Connection& connection)

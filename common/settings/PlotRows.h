@@ -30,6 +30,9 @@ void readOfflinePlotProgram(const db::Connection& connection, QString& program);
 // "Keine Angabe" in any case. No row: the ten rows inserted with "Keine Angabe", not
 // complete. Another count: the warning box, slots empty, complete kept.
 void readAssignedPrinters(const db::Connection& connection, ui::Ui& ui, PrinterSlots& printers, bool& complete);
+// The ten printer rows, each sheet and colour naming printer, unless printer rows are
+// present (another program wrote them meanwhile).
+void insertPrinterRows(const db::Connection& connection, const QString& printer);
 // The printer of the first 'PDF'/'A0-A4/Color' row; a missing row is inserted with
 // "Keine Angabe" and the name is empty.
 QString readPdfWriterName(const db::Connection& connection);

@@ -14,7 +14,7 @@ namespace workflow {
 namespace {
 
 const QString kOwnRowCondition =
-    QStringLiteral("ADNutzer = ? AND AnwenderNutzer = ? AND RechnerNutzer = ? AND filenameNutzer = ?");
+    QStringLiteral("ADNutzer = ? AND AnwenderNutzer = ? AND RechnerNutzer = ? AND ") + kRowPath;
 
 // The table a work row's name is looked up in: its file type's, the drawings' for any other file.
 QString lookUpTableOf(const QString& path)
@@ -197,13 +197,13 @@ bool DeleteInReviewEntriesOfMachine(const Context& context)
 
 bool DeleteEntriesOfKind(const Context& context, int16_t kind, const QString& filename)
 {
-    return deleteRowsBy(context, QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND filenameNutzer = ?"),
+    return deleteRowsBy(context, QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND ") + kRowPath,
                         {kind, filename});
 }
 
 bool DeleteWorkflowEntries(const Context& context, const QString& filename)
 {
-    return deleteRowsBy(context, QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND filenameNutzer = ?"),
+    return deleteRowsBy(context, QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND ") + kRowPath,
                         {filename});
 }
 

@@ -1,5 +1,6 @@
 #include "common/workflow/MessageList.h"
 
+#include "common/workflow/RowSupport.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
@@ -132,7 +133,7 @@ void markMessagesRead(const db::Connection& connection, const QString& user, con
                                                        : QStringLiteral("(6, 11, 31, 41, 91)");
     db::Transaction transaction(connection);
     connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ADNutzer + 1 WHERE ADNutzer IN ") + unread
-                           + QStringLiteral(" AND RechnerNutzer = ? AND filenameNutzer = ?"),
+                           + QStringLiteral(" AND RechnerNutzer = ? AND ") + kRowPath,
                        {user, filename});
     transaction.commit();
 }
@@ -157,7 +158,7 @@ void deleteMessages(const db::Connection& connection, const QString& user, const
         const int read = unread.contains(message.kind) ? message.kind + 1 : message.kind;
         db::Recordset rows(connection,
                            QStringLiteral("SELECT * FROM CheckInOut WHERE ADNutzer IN (?, ?) AND AnwenderNutzer = ? "
-                                          "AND RechnerNutzer = ? AND filenameNutzer = ?"),
+                                          "AND RechnerNutzer = ? AND ") + kRowPath,
                            {message.kind, read, message.sender, user, message.filename});
         for (; !rows.eof(); rows.moveNext())
             if (shownTexts(shownValues(rows, withComment)) == message.shown)

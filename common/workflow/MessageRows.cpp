@@ -16,7 +16,7 @@ namespace {
 
 // The rows of one forwarding: from the sender to the recipient about the file.
 const QString kForwardingCondition = QStringLiteral(
-    "ADNutzer IN (90, 91, 92) AND AnwenderNutzer = ? AND RechnerNutzer = ? AND filenameNutzer = ?");
+    "ADNutzer IN (90, 91, 92) AND AnwenderNutzer = ? AND RechnerNutzer = ? AND ") + kRowPath;
 
 // The finder's question before a delivered message is overwritten; true on Yes.
 bool mayOverwrite(const Context& context, const QString& recipient, const QString& filename)
@@ -85,7 +85,7 @@ void DeleteMessage(const Context& context, int16_t kind, const QString& sender, 
     try {
         db::Transaction transaction(context.connection);
         context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = ? AND AnwenderNutzer = ? "
-                                                  "AND RechnerNutzer = ? AND filenameNutzer = ?"),
+                                                  "AND RechnerNutzer = ? AND ") + kRowPath,
                                    {kind, sender, context.userName, filename});
         transaction.commit();
     } catch (const std::exception& caught) {
@@ -97,7 +97,7 @@ QString ReadComments(const Context& context, int16_t kind, const QString& filena
 {
     QString comment;
     try {
-        QString condition = QStringLiteral("ADNutzer > ? AND filenameNutzer = ?");
+        QString condition = QStringLiteral("ADNutzer > ? AND ") + kRowPath;
         QVariantList values{kind, filename};
         if (context.program == Program::Finder) {
             condition += QStringLiteral(" AND RechnerNutzer = ?");

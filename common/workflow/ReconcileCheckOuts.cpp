@@ -11,7 +11,6 @@
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/os/UncPath.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Text.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -89,7 +88,7 @@ void ReconcileCheckOuts(const Context& context, cad::Application* application, c
         QList<QString> openSlots = openDocumentSlots(context, application, atStart);
         for (const QString& rowPath : workRowPathsOfComputer(context)) {
             const auto match = std::find_if(openSlots.begin(), openSlots.end(), [&](const QString& slot) {
-                return !slot.isEmpty() && runtime::upper(slot) == runtime::upper(rowPath);
+                return !slot.isEmpty() && slot == rowPath;
             });
             if (match != openSlots.end())
                 match->clear();

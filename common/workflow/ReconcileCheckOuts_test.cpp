@@ -69,7 +69,7 @@ TEST_F(ReconcileCheckOutsTest, AtTheStartOpenWritableDocumentsAreRegisteredAndOt
     session->open(sample("Passfeder.par"));       // writable, in its table, no row
     session->open(sample("Schraube_M8.par"));     // writable, no document row, no row
     session->open(sample("Sicherungsring.par"));  // writable, two rows of the user
-    session->open(sample("Deckel.psm"));          // writable, its row in other letter case
+    session->open(sample("Deckel.psm"));          // writable, a row of another file in other letter case
     session->open(sample("Welle.par"));           // status 3: open read-only
     session->open(sample("Kugellager.par"), true);
     session->open(sample("Rahmenprofil.par"));    // the file becomes read-only
@@ -83,10 +83,10 @@ TEST_F(ReconcileCheckOutsTest, AtTheStartOpenWritableDocumentsAreRegisteredAndOt
     addWorkRow(sample("Welle.par"), "schulz");
     reconcile(Program::Creator, "IN");
     EXPECT_EQ(workRows(), (QStringList{"mueller PC7 W1 A " + sample("Sicherungsring.par"),
-                                       "mueller PC7 W1 A " + sample("Deckel.psm").toUpper(),
                                        "schulz PC7 W1 A " + sample("Welle.par"),
                                        "mueller PC7 KV-10002 B " + sample("Passfeder.par"),
-                                       "mueller PC7 leer leer " + sample("Schraube_M8.par")}));
+                                       "mueller PC7 leer leer " + sample("Schraube_M8.par"),
+                                       "mueller PC7 leer leer " + sample("Deckel.psm")}));
     os::setReadOnly(sample("Rahmenprofil.par"), false);
 }
 

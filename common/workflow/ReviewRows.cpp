@@ -18,7 +18,7 @@ namespace {
 const QString kWorkflowStopped = QStringLiteral("Workflow wird abgebrochen");
 const QString kNoNotice =
     QStringLiteral("Eine Benachrichtigung innerhalb des Workflows\r\nkann nicht erfolgen.");
-const QString kRequestCondition = QStringLiteral("ADNutzer IN (5, 6, 7) AND filenameNutzer = ?");
+const QString kRequestCondition = QStringLiteral("ADNutzer IN (5, 6, 7) AND ") + kRowPath;
 
 // Gives the row of the number kind, sender, addressee and comment "to" only while it still
 // holds "from": a row changed meanwhile, or another that took its number, is left alone.
@@ -49,8 +49,8 @@ bool SetReviewEntry(const Context& context, const QString& dokuBez, const QStrin
     const auto messagesToEditor = [&](db::LockType lock) {
         return db::Recordset(context.connection,
                              QStringLiteral("SELECT * FROM CheckInOut WHERE ADNutzer > 2 AND ADNutzer < 90 "
-                                            "AND RechnerNutzer = ? AND filenameNutzer = ? ORDER BY ")
-                                 + db::kRowKey,
+                                            "AND RechnerNutzer = ? AND ")
+                                 + kRowPath + QStringLiteral(" ORDER BY ") + db::kRowKey,
                              {context.userName, filename}, lock);
     };
     const auto renewable = [](db::Recordset& rows) {
@@ -136,7 +136,7 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
                                QStringLiteral("SELECT ") + db::kRowKey
                                    + QStringLiteral(" AS RowKey, ADNutzer, AnwenderNutzer, RechnerNutzer, KommentarNutzer "
                                                     "FROM CheckInOut WHERE ADNutzer IN (5, 6, 7) AND RechnerNutzer = ? "
-                                                    "AND filenameNutzer = ? ORDER BY ")
+                                                    "AND ") + kRowPath + QStringLiteral(" ORDER BY ")
                                    + db::kRowKey,
                                {context.userName, filename}, db::LockType::ReadOnly);
             for (; !rows.eof(); rows.moveNext()) {
@@ -160,8 +160,8 @@ bool ChangeReviewKind(const Context& context, int16_t answerKind, const QString&
         bool lastWritten = false;
         db::Transaction transaction(context.connection);
         if (anyPrepared)
-            context.connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = 5 AND filenameNutzer = ?"),
-                                       {filename});
+            context.connection.execute(
+                QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer = 5 AND ") + kRowPath, {filename});
         // The warning above may have shown a while: each request read becomes the answer
         // only while it still holds what was read. Sender and addressee swap places.
         for (ChangedRequest& request : delivered) {
@@ -199,7 +199,7 @@ void ReleasePreparedMessages(const Context& context, const QString& filename)
     try {
         db::Transaction transaction(context.connection);
         context.connection.execute(QStringLiteral("UPDATE CheckInOut SET ADNutzer = ADNutzer + 1 "
-                                                  "WHERE ADNutzer IN (5, 10, 30, 40, 50, 90) AND filenameNutzer = ?"),
+                                                  "WHERE ADNutzer IN (5, 10, 30, 40, 50, 90) AND ") + kRowPath,
                                    {filename});
         transaction.commit();
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 
 #include "common/workflow/Context.h"
 #include "platform/db/HeldRow.h"
+#include "platform/db/SamePath.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,6 +28,10 @@ struct Row {
     QString filename;
     QString kommentar;
 };
+
+// The condition of a row's file (filenameNutzer): its path, compared by its bytes; one
+// bound value.
+inline const QString kRowPath = db::samePath(QStringLiteral("filenameNutzer"));
 
 // The text written for an empty name or revision.
 inline const QString kLeer = QStringLiteral("leer");

@@ -17,7 +17,7 @@ QList<UseRow> useRows(const db::Connection& connection, int kind, const QString&
     db::Recordset rows(connection,
                        QStringLiteral("SELECT ") + db::kRowKey
                            + QStringLiteral(" AS RowKey, * FROM CheckInOut WHERE ADNutzer = ? "
-                                            "AND filenameNutzer = ? ORDER BY ")
+                                            "AND ") + kRowPath + QStringLiteral(" ORDER BY ")
                            + db::kRowKey,
                        {kind, filename}, db::LockType::ReadOnly);
     QList<UseRow> result;

@@ -3,9 +3,11 @@
 #include "platform/cad/CadError.h"
 #include "platform/os/OpenFolder.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -95,6 +97,13 @@ bool isNameOf(const QByteArray& path, int fd)
            named.st_ino == opened.st_ino;
 }
 
+// Whether the file open in fd has a second name (a hard link); true when that cannot be told.
+bool hasSecondName(int fd)
+{
+    struct stat status {};
+    return ::fstat(fd, &status) != 0 || os::hasSecondName(status);
+}
+
 const QString kSecondName = QStringLiteral(
     "Die Datei hat einen weiteren Namen (feste Verknüpfung) und wird daher nicht überschrieben: ");
 const QString kNameTaken = QStringLiteral(
@@ -107,21 +116,39 @@ runtime::Error lockedError(const QString& source, const QString& path)
                           QStringLiteral("Die Datei ist von einem anderen Programm geöffnet: ") + path);
 }
 
-// The start of the names of the temporary files written beside the file named fileName.
+// The temporary files written beside the file named fileName: ".kv-", eight hex digits
+// that stand for that name, eight of chance and ".tmp". Their length does not depend on
+// the name, so a document whose name is as long as the system allows can be written, and
+// the leftovers of one document are told from those of the others in its folder.
 QString temporaryPrefix(const QString& fileName)
 {
-    return u'.' + fileName + QStringLiteral(".tmp");
+    const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(fileName), QCryptographicHash::Blake2b_256);
+    return QStringLiteral(".kv-") + QString::fromLatin1(digest.left(4).toHex());
 }
 
-// Creates a new file beside target under a name nobody else uses, locked exclusively.
-int createTemporaryBeside(const QString& target, QString& temporaryPath)
+// Whether name is one of the temporary files written beside the file named fileName, in
+// this form or in that of earlier versions (".<name>.tmp<hex digits>").
+bool isTemporaryOf(const QString& name, const QString& fileName)
+{
+    static const QRegularExpression chance(QStringLiteral("^[0-9a-f]{8}\\.tmp$"));
+    static const QRegularExpression earlier(QStringLiteral("^[0-9a-f]+$"));
+    const QString prefix = temporaryPrefix(fileName);
+    const QString earlierPrefix = u'.' + fileName + QStringLiteral(".tmp");
+    return (name.startsWith(prefix) && chance.match(QStringView(name).mid(prefix.size())).hasMatch())
+           || (name.startsWith(earlierPrefix) && earlier.match(QStringView(name).mid(earlierPrefix.size())).hasMatch());
+}
+
+// Creates a new file beside target under a name nobody else uses, locked exclusively. With
+// the default mode it is readable by this writer alone (0600; under a folder's default ACL
+// its mask then grants nobody else anything) until the caller gives it its permissions.
+int createTemporaryBeside(const QString& target, QString& temporaryPath, mode_t mode = 0600)
 {
     const QFileInfo info(target);
+    const QString prefix = info.absolutePath() + u'/' + temporaryPrefix(info.fileName());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = info.absolutePath() + u'/' + temporaryPrefix(info.fileName())
-            + QString::number(QRandomGenerator::global()->generate(), 16);
+        temporaryPath = prefix + QStringLiteral("%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const int fd = ::open(QFile::encodeName(temporaryPath).constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             lockFile(fd, LockedFile::Access::Write);
             return fd;
@@ -262,6 +289,29 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
     return true;
 }
 
+// Gives the file open in fd the owner, group, attributes and mode that a file this writer
+// makes beside target gets (the umask, the folder's default ACL and set-group-id bit): an
+// empty file made there for the purpose shows them, and goes again.
+bool giveNewFilePermissions(const QString& target, int fd)
+{
+    // Unnamed where the file system allows, so that nobody else can open it.
+    QString probePath;
+    int probe = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                       0666);
+    if (probe < 0)
+        probe = createTemporaryBeside(target, probePath, 0666);
+    if (probe < 0)
+        return false;
+    struct stat status {};
+    const bool given = ::fstat(probe, &status) == 0 && copyProperties(probe, status, fd);
+    const int saved = errno;
+    if (!probePath.isEmpty())
+        ::unlink(QFile::encodeName(probePath).constData());
+    ::close(probe);
+    errno = saved;
+    return given;
+}
+
 // Writes bytes as a new file at path; false when path exists. Throws FileAccess when the
 // file cannot be written.
 bool createNew(const QString& path, const QByteArray& bytes, const QString& source)
@@ -271,7 +321,7 @@ bool createNew(const QString& path, const QByteArray& bytes, const QString& sour
     if (fd < 0)
         throw systemError(errors::FileAccess, source, QStringLiteral("Datei kann nicht geschrieben werden"), path);
     const QByteArray temporaryName = QFile::encodeName(temporaryPath);
-    const bool written = writeAll(fd, bytes);
+    const bool written = writeAll(fd, bytes) && giveNewFilePermissions(path, fd);
     const bool moved = written && moveWithoutReplacing(temporaryName, QFile::encodeName(path));
     const int saved = errno;
     if (!moved)
@@ -355,9 +405,8 @@ void LockedFile::removeLeftovers(const QString& path)
     const QString target = QFileInfo(path).canonicalFilePath();
     const QFileInfo info(target.isEmpty() ? path : target);
     const os::OpenFolder folder = os::OpenFolder::openRoot(info.absolutePath());
-    const QString prefix = temporaryPrefix(info.fileName());
     for (const QString& name : folder.list().files) {
-        if (!name.startsWith(prefix))
+        if (!isTemporaryOf(name, info.fileName()))
             continue;
         const QByteArray encoded = QFile::encodeName(name);
         const int fd = ::openat(folder.fd(), encoded.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -461,7 +510,7 @@ void LockedFile::stage(const QByteArray& bytes)
     if (::fstat(fd_, &status) != 0)
         throw systemError(errors::FileAccess, source_, QStringLiteral("Datei nicht lesbar"), path_);
     // A new file under one name would leave the old content under the others.
-    if (status.st_nlink > 1)
+    if (os::hasSecondName(status))
         throw runtime::Error(errors::FileAccess, source_, kSecondName + path_);
     stagedFd_ = writeBeside(target_, bytes, fd_, status, stagedPath_);
     if (stagedFd_ < 0)
@@ -481,11 +530,16 @@ void LockedFile::place()
                              QStringLiteral("Datei kann nicht geschrieben werden: ") + path_);
     }
     // Nor does it replace what took the file's name meanwhile (another program's save by
-    // rename), nor recreate a file moved away: the name must still be the locked file's.
+    // rename), nor recreate a file moved away: the name must still be the locked file's,
+    // and its only one (a second name made while the file was held would keep the old bytes).
     const QByteArray target = QFile::encodeName(target_);
     if (!isNameOf(target, fd_)) {
         dropStaged();
         throw runtime::Error(errors::FileAccess, source_, kNameTaken + path_);
+    }
+    if (hasSecondName(fd_)) {
+        dropStaged();
+        throw runtime::Error(errors::FileAccess, source_, kSecondName + path_);
     }
     if (::rename(staged.constData(), target.constData()) != 0) {
         const runtime::Error error =

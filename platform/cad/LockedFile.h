@@ -33,8 +33,9 @@ public:
     static LockedFile open(const QString& path, Access access, const QString& source,
                            std::chrono::milliseconds wait = {});
 
-    // Writes bytes as the file at path: a new file, or an existing one replaced the way
-    // replace() does (which needs the exclusive lock and a writable file).
+    // Writes bytes as the file at path: a new file (readable by this writer alone until it
+    // is whole, then given what a file made there gets), or an existing one replaced the
+    // way replace() does (which needs the exclusive lock and a writable file).
     static void write(const QString& path, const QByteArray& bytes, const QString& source);
     // Writes bytes as a new file at path, complete before it appears there; never replaces
     // a file. Throws runtime::Error: FileExists when path exists, FileAccess otherwise.
@@ -62,11 +63,12 @@ public:
     // file is held exclusively), so a holder admits again after each.
     void admitCopies();
     // Replaces the content: the bytes go to a temporary file in the folder of the file the
-    // lock holds, locked exclusively and given the old file's owner and group (as far as
-    // the system lets this writer), extended attributes (its ACL) and mode, which is then
-    // renamed over that file, so a link the path went through stays a link. The lock
-    // moves to the new file. Needs Write access. Throws FileAccess for a file with a
-    // second name (a hard link), which would keep the old content.
+    // lock holds, locked exclusively and readable by this writer alone while they are
+    // written, then given the old file's owner and group (as far as the system lets this
+    // writer), extended attributes (its ACL) and mode, and renamed over that file, so a
+    // link the path went through stays a link. The lock moves to the new file. Needs
+    // Write access. Throws FileAccess for a file with a second name (a hard link), which
+    // would keep the old content.
     void replace(const QByteArray& bytes);
     // The first half of replace(): the bytes stand in their temporary file, the file keeps
     // its content and its lock until place(). A replacement staged before is dropped;
@@ -74,8 +76,8 @@ public:
     void stage(const QByteArray& bytes);
     // The second half of replace(): the staged bytes take the file's place; nothing
     // happens without any. Refused (FileAccess) when the file's name no longer names the
-    // locked file (replaced or moved by another program). A failure drops the staged
-    // bytes and throws, the file keeps its content.
+    // locked file (replaced or moved by another program) or the file got a second name
+    // meanwhile. A failure drops the staged bytes and throws, the file keeps its content.
     void place();
 
     // Which file a name stands for: device and inode; zero for none.

@@ -2,11 +2,16 @@
 
 #include "platform/cad/CadError.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/OtherUser.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -247,22 +252,37 @@ TEST_F(LockedFileTest, AReplacementKeepsOwnerGroupModeAclAndAttributes)
 }
 
 // A document with a second name would keep its old content under the other name: its
-// write is refused with the cause, and both names keep the file as it was.
+// write is refused with the cause, whether the name stood there before the write or came
+// while the writer held the file staged, and both names keep the file as it was.
 TEST_F(LockedFileTest, AFileWithASecondNameIsRefusedAndKeepsItsContentUnderBoth)
 {
     const QString second = rootPath(QStringLiteral("Zweitname.par"));
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
-    LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
-    try {
-        file.replace("neu");
-        ADD_FAILURE() << "replaced under one name";
-    } catch (const runtime::Error& error) {
-        EXPECT_EQ(error.number(), errors::FileAccess);
-        EXPECT_TRUE(error.description().contains(QStringLiteral("weiteren Namen"))) << qPrintable(error.description());
+    const auto makeSecondName = [&] {
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    };
+    for (const bool whileHeld : {false, true}) {
+        SCOPED_TRACE(whileHeld ? "made while the file was held staged" : "there before the write");
+        if (!whileHeld)
+            makeSecondName();
+        LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+        try {
+            if (whileHeld) {
+                file.stage("neu");
+                makeSecondName();
+                file.place();
+            } else {
+                file.replace("neu");
+            }
+            ADD_FAILURE() << "written under one of two names";
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), errors::FileAccess);
+            EXPECT_TRUE(error.description().contains(QStringLiteral("weiteren Namen"))) << qPrintable(error.description());
+        }
+        EXPECT_EQ(readPath(), QByteArray("alt"));
+        EXPECT_EQ(LockedFile::identityOf(second), LockedFile::identityOf(path));
+        EXPECT_EQ(folder(), QStringList({"Teil.par", "Zweitname.par"}));
+        ASSERT_TRUE(QFile::remove(second));
     }
-    EXPECT_EQ(readPath(), QByteArray("alt"));
-    EXPECT_EQ(LockedFile::identityOf(second), LockedFile::identityOf(path));
-    EXPECT_EQ(folder(), QStringList({"Teil.par", "Zweitname.par"}));
 }
 
 // A document reached through a link is replaced in its own folder, under the lock on it:
@@ -344,17 +364,173 @@ TEST_F(LockedFileTest, CreateNeverReplacesAFile)
 
 TEST_F(LockedFileTest, LeftoversOfEndedWritesGoAndAWriteStillAtWorkKeepsItsFile)
 {
-    // Temporary files of a write that ended with its process, of one still at work (its
-    // file locked, as a writer's own is) and of another document.
-    const QString ended = rootPath(QStringLiteral(".Teil.par.tmp1a2b"));
-    const QString atWork = rootPath(QStringLiteral(".Teil.par.tmp3c4d"));
-    const QString other = rootPath(QStringLiteral(".Welle.par.tmp5e6f"));
-    for (const QString& name : {ended, atWork, other})
-        LockedFile::write(name, "halb", QString());
-    const LockedFile writer = LockedFile::open(atWork, LockedFile::Access::Write, QString());
+    // A write still at work on each of two documents: its temporary file stays locked.
+    const QString welle = rootPath(QStringLiteral("Welle.par"));
+    LockedFile::write(welle, "alt", QString());
+    LockedFile teilWriter = LockedFile::open(path, LockedFile::Access::Write, QString());
+    teilWriter.stage("neu");
+    const QStringList teilAtWork = folder().filter(QStringLiteral(".kv-"));
+    ASSERT_EQ(teilAtWork.size(), 1);
+    LockedFile welleWriter = LockedFile::open(welle, LockedFile::Access::Write, QString());
+    welleWriter.stage("neu");
+    QStringList atWork = folder().filter(QStringLiteral(".kv-"));
+    atWork.removeOne(teilAtWork.first());
+    ASSERT_EQ(atWork.size(), 1);
+    const QString welleAtWork = atWork.first();
+    // Temporary files of writes that ended with their process: of this document in this
+    // form and in that of earlier versions, and of the other document.
+    const QString ended = teilAtWork.first().left(12) + QStringLiteral("0123abcd.tmp");
+    const QString endedEarlier = QStringLiteral(".Teil.par.tmp1a2b");
+    const QString otherEnded = welleAtWork.left(12) + QStringLiteral("0123abcd.tmp");
+    for (const QString& name : {ended, endedEarlier, otherEnded})
+        writeRootFile(name, "halb");
+
     LockedFile::removeLeftovers(path);
-    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({".Teil.par.tmp3c4d", ".Welle.par.tmp5e6f", "Teil.par"}));
+    QStringList expected{teilAtWork.first(), welleAtWork, otherEnded, QStringLiteral("Teil.par"), QStringLiteral("Welle.par")};
+    expected.sort();
+    QStringList left = folder();
+    left.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// A temporary file's name is as long whatever the document's: a document whose name is as
+// long as the system allows is made, replaced, staged and placed like any other.
+TEST_F(LockedFileTest, ADocumentWithTheLongestNameIsWritten)
+{
+    for (const int length : {243, 255}) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length - 4, u'l') + QStringLiteral(".par");
+        const QString document = rootPath(name);
+        LockedFile::create(document, "erster", QString());
+        LockedFile::write(document, "zweiter", QString());
+        {
+            LockedFile file = LockedFile::open(document, LockedFile::Access::Write, QString());
+            file.stage("dritter");
+            file.place();
+        }
+        EXPECT_EQ(LockedFile::open(document, LockedFile::Access::Read, QString()).readAll(), QByteArray("dritter"));
+        LockedFile::removeLeftovers(document);
+        EXPECT_EQ(folder().filter(name).size(), 1);
+        EXPECT_EQ(folder().size(), 2);
+        QFile::remove(document);
+    }
+}
+
+// A new file gets what any file made in its folder gets: the mode the umask leaves and,
+// under a folder's default ACL, the ACL a new file takes from it.
+TEST_F(LockedFileTest, ANewFileGetsThePermissionsOfAnyNewFileThere)
+{
+    for (const bool defaultAcl : {false, true}) {
+        SCOPED_TRACE(defaultAcl ? "default ACL" : "umask");
+        if (defaultAcl) {
+            ASSERT_TRUE(setAttribute(root(), "system.posix_acl_default", accessAcl())) << std::strerror(errno);
+        }
+        const QString reference = rootPath(defaultAcl ? QStringLiteral("Vergleich2") : QStringLiteral("Vergleich1"));
+        const int fd = ::open(QFile::encodeName(reference).constData(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        const QString created = rootPath(defaultAcl ? QStringLiteral("Neu2.par") : QStringLiteral("Neu1.par"));
+        LockedFile::create(created, "neu", QString());
+        struct stat expected {};
+        struct stat got {};
+        ASSERT_EQ(::stat(QFile::encodeName(reference).constData(), &expected), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(created).constData(), &got), 0);
+        EXPECT_EQ(got.st_mode, expected.st_mode);
+        EXPECT_EQ(got.st_uid, expected.st_uid);
+        EXPECT_EQ(got.st_gid, expected.st_gid);
+        EXPECT_EQ(attribute(created, "system.posix_acl_access"), attribute(reference, "system.posix_acl_access"));
+    }
+}
+
+// Watches folder for new files on a thread that acts as another user, and tries to open
+// each one as that user while it is there. Gives each try's errno (0 when it opened).
+class StrangerAtTheFolder {
+public:
+    explicit StrangerAtTheFolder(const QString& folder)
+        : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), stop_(::eventfd(0, EFD_CLOEXEC))
+    {
+        ready_ = watch_ >= 0 && stop_ >= 0
+                 && ::inotify_add_watch(watch_, QFile::encodeName(folder).constData(), IN_CREATE) >= 0;
+        folder_ = QFile::encodeName(folder);
+        if (ready_)
+            thread_ = std::thread([this] { run(); });
+    }
+    ~StrangerAtTheFolder()
+    {
+        finish();
+        ::close(watch_);
+        ::close(stop_);
+    }
+    bool ready() const { return ready_; }
+    // Ends the watch; the tries made.
+    const std::vector<int>& finish()
+    {
+        if (thread_.joinable()) {
+            const quint64 one = 1;
+            EXPECT_EQ(::write(stop_, &one, sizeof one), ssize_t(sizeof one));
+            thread_.join();
+        }
+        return tries_;
+    }
+    bool actedAsStranger() const { return actedAsStranger_; }
+
+private:
+    void run()
+    {
+        actedAsStranger_ = becomeOtherUser();
+        pollfd waits[] = {{watch_, POLLIN, 0}, {stop_, POLLIN, 0}};
+        alignas(inotify_event) char events[64 * 1024];
+        while (actedAsStranger_) {
+            if (::poll(waits, 2, -1) < 0 && errno != EINTR)
+                return;
+            const ssize_t got = ::read(watch_, events, sizeof events);
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                const QByteArray created = QByteArray(folder_).append('/').append(event->name);
+                const int fd = ::open(created.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                tries_.push_back(fd >= 0 ? 0 : errno);
+                if (fd >= 0)
+                    ::close(fd);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+            if (got <= 0 && (waits[1].revents & POLLIN))
+                return;
+        }
+    }
+
+    int watch_;
+    int stop_;
+    bool ready_ = false;
+    bool actedAsStranger_ = false;
+    QByteArray folder_;
+    std::vector<int> tries_;
+    std::thread thread_;
+};
+
+// Another user who may search a private document's folder tries to open every file that
+// appears beside it while it is written: none opens, so the new content is never theirs.
+TEST_F(LockedFileTest, AnotherUserCannotOpenAReplacementWhileItIsWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const QByteArray content(32 * 1024 * 1024, 'n');
+    StrangerAtTheFolder stranger(root());
+    ASSERT_TRUE(stranger.ready()) << std::strerror(errno);
+    LockedFile::open(path, LockedFile::Access::Write, QString()).replace(content);
+    LockedFile::write(rootPath(QStringLiteral("Neu.par")), content, QString());
+    {
+        LockedFile file = LockedFile::open(path, LockedFile::Access::Write, QString());
+        file.stage(content);
+        file.place();
+    }
+    const std::vector<int> tries = stranger.finish();
+    ASSERT_TRUE(stranger.actedAsStranger());
+    EXPECT_GE(tries.size(), 3u);
+    for (const int error : tries)
+        EXPECT_EQ(error, EACCES) << (error == 0 ? "opened" : std::strerror(error));
+    EXPECT_EQ(readPath(), content);
 }
 
 }  // namespace

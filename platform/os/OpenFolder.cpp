@@ -1,6 +1,7 @@
 #include "platform/os/OpenFolder.h"
 
 #include "platform/os/FileCopy.h"
+#include "platform/os/FolderFailure.h"
 #include "platform/os/NoReplaceRename.h"
 
 #include <QDir>
@@ -118,17 +119,21 @@ namespace open_folder {
         return std::nullopt;
     }
 
-    // Opens the steps below folder one by one, each O_NOFOLLOW; -1 when one fails.
+    // Opens the steps below folder one by one, each O_NOFOLLOW; -1 (errno telling why) when one fails.
     int openSteps(int folder, const QStringList& steps)
     {
         Fd current(::openat(folder, ".", kFolderFlags));
         for (const QString& step : steps) {
             if (current.get() < 0)
                 return -1;
-            current = Fd(::openat(current.get(), encoded(step).constData(), kFolderFlags));
+            const int next = ::openat(current.get(), encoded(step).constData(), kFolderFlags);
+            const int error = errno;
+            current = Fd(next);
+            errno = error;
         }
         return current.release();
     }
+
 
     bool removeEntryAt(int parent, const char* name);
 
@@ -428,7 +433,7 @@ OpenFile::~OpenFile()
 }
 
 OpenFolder::OpenFolder(OpenFolder&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), error_(std::exchange(other.error_, EBADF))
 {
 }
 
@@ -439,8 +444,16 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept
             ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
+        error_ = std::exchange(other.error_, EBADF);
     }
     return *this;
+}
+
+OpenFolder OpenFolder::notOpened(QString path, int error)
+{
+    OpenFolder folder(-1, std::move(path));
+    folder.error_ = error != 0 ? error : EBADF;
+    return folder;
 }
 
 OpenFolder::~OpenFolder()
@@ -452,16 +465,16 @@ OpenFolder::~OpenFolder()
 OpenFolder OpenFolder::openRoot(const QString& path)
 {
     if (path.isEmpty())
-        return {};
+        return notOpened(path, ENOENT);
     const int fd = ::open(open_folder::encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd < 0 ? OpenFolder() : OpenFolder(fd, path);
+    return fd < 0 ? notOpened(path, errno) : OpenFolder(fd, path);
 }
 
 OpenFolder OpenFolder::openUnder(const QString& root, const QString& path)
 {
     const std::optional<QString> relative = open_folder::relativeUnder(root, path);
     if (!relative)
-        return {};
+        return notOpened(path, EINVAL);
     OpenFolder folder = openRoot(root).openFolder(*relative);
     folder.path_ = path;
     return folder;
@@ -479,33 +492,41 @@ QString OpenFolder::filePath(const QString& relative) const
 OpenFolder OpenFolder::openFolder(const QString& relative) const
 {
     const std::optional<QStringList> steps = open_folder::stepsOf(relative);
-    if (fd_ < 0 || !steps)
-        return {};
-    if (steps->isEmpty())
-        return OpenFolder(open_folder::openSteps(fd_, {}), path_);
+    if (!steps)
+        return notOpened(filePath(relative), EINVAL);
+    if (fd_ < 0)
+        return notOpened(filePath(relative), error_);
     int fd = -1;
-    if (const std::optional<int> beneath = open_folder::openBeneath(fd_, open_folder::encoded(steps->join(QLatin1Char('/')))))
+    if (steps->isEmpty())
+        fd = open_folder::openSteps(fd_, {});
+    else if (const std::optional<int> beneath =
+                 open_folder::openBeneath(fd_, open_folder::encoded(steps->join(QLatin1Char('/')))))
         fd = *beneath;
     else
         fd = open_folder::openSteps(fd_, *steps);
-    return fd < 0 ? OpenFolder() : OpenFolder(fd, filePath(relative));
+    return fd < 0 ? notOpened(filePath(relative), errno) : OpenFolder(fd, filePath(relative));
 }
 
 OpenFolder OpenFolder::makeFolder(const QString& relative) const
 {
     const std::optional<QStringList> steps = open_folder::stepsOf(relative);
-    if (fd_ < 0 || !steps)
-        return {};
+    if (!steps)
+        return notOpened(filePath(relative), EINVAL);
+    if (fd_ < 0)
+        return notOpened(filePath(relative), error_);
     open_folder::Fd current(::openat(fd_, ".", open_folder::kFolderFlags));
     for (const QString& step : *steps) {
         if (current.get() < 0)
-            return {};
+            return notOpened(filePath(relative), errno);
         const QByteArray name = open_folder::encoded(step);
         if (::mkdirat(current.get(), name.constData(), 0777) != 0 && errno != EEXIST)
-            return {};
-        current = open_folder::Fd(::openat(current.get(), name.constData(), open_folder::kFolderFlags));
+            return notOpened(filePath(relative), errno);
+        const int next = ::openat(current.get(), name.constData(), open_folder::kFolderFlags);
+        const int error = errno;
+        current = open_folder::Fd(next);
+        errno = error;
     }
-    return current.get() < 0 ? OpenFolder() : OpenFolder(current.release(), filePath(relative));
+    return current.get() < 0 ? notOpened(filePath(relative), errno) : OpenFolder(current.release(), filePath(relative));
 }
 
 EntryKind OpenFolder::kind(const QString& name) const
@@ -524,14 +545,19 @@ EntryKind OpenFolder::kind(const QString& name) const
 FolderEntries OpenFolder::list(const ListOptions& options) const
 {
     FolderEntries entries;
-    if (fd_ < 0)
+    if (fd_ < 0) {
+        entries.error = error_;
         return entries;
+    }
     // A descriptor of its own, so that its reading position is not this folder's.
     const int own = ::openat(fd_, ".", open_folder::kFolderFlags);
-    if (own < 0)
+    if (own < 0) {
+        entries.error = errno;
         return entries;
+    }
     DIR* dir = ::fdopendir(own);
     if (dir == nullptr) {
+        entries.error = errno;
         ::close(own);
         return entries;
     }
@@ -541,7 +567,14 @@ FolderEntries OpenFolder::list(const ListOptions& options) const
     struct stat folder {};
     const bool listedInodes =
         options.identities && ::fstat(own, &folder) == 0 && open_folder::listedInodesAreTrue(own);
-    while (const dirent* entry = ::readdir(dir)) {
+    for (;;) {
+        // The end of the folder and a failure to read on both give no entry: errno tells them apart.
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            entries.error = errno;
+            break;
+        }
         const char* raw = entry->d_name;
         if ((raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) || (!options.hidden && raw[0] == '.'))
             continue;
@@ -575,8 +608,6 @@ FolderEntries OpenFolder::list(const ListOptions& options) const
 void OpenFolder::walk(const ListOptions& options,
                       const std::function<WalkOn(const OpenFolder& folder, const FolderEntries& entries)>& visit) const
 {
-    if (fd_ < 0)
-        return;
     // Folders still to visit, the next one last, each as its open parent and its name:
     // a folder is opened only when its turn comes, so a wide tree holds few descriptors.
     struct Pending {
@@ -587,8 +618,9 @@ void OpenFolder::walk(const ListOptions& options,
     std::vector<Pending> pending;
     std::shared_ptr<const OpenFolder> current = start;
     for (;;) {
-        if (current->isOpen()) {
-            const FolderEntries entries = current->list(options);
+        const FolderEntries entries = current->list(options);
+        // A subfolder that went, or became a link or a file, since its parent was listed is passed by.
+        if (current == start || !folderIsAbsent(entries.error)) {
             const WalkOn next = visit(*current, entries);
             if (next == WalkOn::Stop)
                 return;
@@ -600,7 +632,6 @@ void OpenFolder::walk(const ListOptions& options,
             return;
         Pending step = std::move(pending.back());
         pending.pop_back();
-        // A folder that became a link or went since its parent was listed is passed by.
         current = std::make_shared<const OpenFolder>(step.parent->openFolder(step.name));
     }
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <compare>
 #include <functional>
 #include <utility>
@@ -35,6 +36,9 @@ struct FolderEntries {
     QStringList files;    // regular files
     QStringList folders;  // real folders
     std::vector<FileIdentity> identities{};  // with ListOptions::identities: each file's, in the order of files
+    // Why the folder could not be opened or listed whole (an errno; the entries read before
+    // the failure stay); 0 when it was listed whole.
+    int error = 0;
 };
 
 struct ListOptions {
@@ -111,6 +115,8 @@ public:
 
     // Whether the folder is open.
     bool isOpen() const { return fd_ >= 0; }
+    // Why the folder is not open (an errno; EBADF for one never opened); 0 when it is.
+    int error() const { return fd_ >= 0 ? 0 : error_; }
     // The descriptor, for the door's own helpers; -1 when not open.
     int fd() const { return fd_; }
     // The path text the folder was reached by (for messages and for the caller's own path texts).
@@ -119,7 +125,8 @@ public:
     QString filePath(const QString& relative) const;
 
     // Opens the real folder relative below this one ("a/b", no "..", no link on the way);
-    // an empty relative opens this folder again. Not open when any step fails.
+    // an empty relative opens this folder again. Not open when any step fails: then it
+    // keeps its path and why (error()), and lists as a failure.
     OpenFolder openFolder(const QString& relative) const;
     // As openFolder, creating every missing step (mode 0777 less the umask) first.
     OpenFolder makeFolder(const QString& relative) const;
@@ -127,11 +134,15 @@ public:
     // What stands under name here, without following a link.
     EntryKind kind(const QString& name) const;
     // The regular files and real folders directly in this folder; links, fifos, sockets
-    // and devices are never listed.
+    // and devices are never listed. A folder not open, or one that cannot be read to its
+    // end, gives the failure in FolderEntries::error.
     FolderEntries list(const ListOptions& options = {}) const;
     // Visits this folder, then the real folders below it depth first (each one's
     // subfolders in list order), each opened from its parent without following a link;
-    // visit says whether to enter a folder's subfolders, pass them by, or end the walk.
+    // visit says whether to enter a folder's subfolders, pass them by, or end the walk. A
+    // folder that cannot be opened or listed (this one included) is visited with the
+    // failure in its entries' error; a subfolder that went or became a link since its
+    // parent was listed is passed by.
     void walk(const ListOptions& options,
               const std::function<WalkOn(const OpenFolder& folder, const FolderEntries& entries)>& visit) const;
 
@@ -182,9 +193,12 @@ public:
 
 private:
     OpenFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+    // A folder at path that could not be opened for error (an errno).
+    static OpenFolder notOpened(QString path, int error);
 
     int fd_ = -1;
     QString path_;
+    int error_ = EBADF;
 };
 
 // The folder and the name of a path split at its last "/" or "\" ("." for a bare name).

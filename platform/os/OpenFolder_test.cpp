@@ -3,6 +3,7 @@
 #include "platform/os/NoReplaceRename.h"
 
 #include "platform/os/SharedFolderFixture.h"
+#include "testing/core/OtherUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -362,6 +363,35 @@ TEST_F(OpenFolderTest, AWalkPassesByAFolderSwappedForALinkWhileItRuns)
         return os::WalkOn::Descend;
     });
     EXPECT_EQ(visited, (QStringList{"ordner", "ordner/c"}));
+}
+
+// A folder that cannot be opened or read is a failure with its cause, never an empty
+// folder: in a listing, and in a walk, which visits it with the failure and goes on.
+TEST_F(OpenFolderTest, AFolderThatCannotBeOpenedListsAsAFailureAndAWalkVisitsIt)
+{
+    EXPECT_EQ(os::OpenFolder().list().error, EBADF);
+    EXPECT_EQ(os::OpenFolder::openRoot(in(QStringLiteral("fehlt"))).list().error, ENOENT);
+    EXPECT_EQ(folder.openFolder(QStringLiteral("fehlt/tiefer")).list().error, ENOENT);
+    EXPECT_NE(folder.openFolder(QStringLiteral("ordner-link")).error(), 0);
+    EXPECT_EQ(folder.openFolder(QStringLiteral("fehlt")).path(), in(QStringLiteral("fehlt")));
+    EXPECT_EQ(folder.list().error, 0);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the rest needs a folder of another owner";
+    for (const char* name : {"ordner/a/privat", "ordner/b"})
+        QDir().mkpath(in(QString::fromLatin1(name)));
+    write(in(QStringLiteral("ordner/b/b.txt")), "b");
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(in(QStringLiteral("ordner/a/privat"))).constData(), 0700), 0);
+    QStringList visited;
+    ASSERT_TRUE(runAsOtherUser([&] {
+        folder.openFolder(QStringLiteral("ordner")).walk({}, [&](const os::OpenFolder& open, const os::FolderEntries& entries) {
+            visited.append(QDir(shared).relativeFilePath(open.path()) + ' ' + QString::number(entries.error)
+                           + ' ' + entries.files.join(u','));
+            return os::WalkOn::Descend;
+        });
+    }));
+    EXPECT_EQ(visited, (QStringList{"ordner 0 ", "ordner/a 0 ", "ordner/a/privat " + QString::number(EACCES) + ' ',
+                                    "ordner/b 0 b.txt"}));
 }
 
 TEST_F(OpenFolderTest, RemovalDeletesLinksAsLinks)

@@ -12,13 +12,15 @@ class QFile;
 namespace os {
 
 // The regular files and real folders directly in folder; links, fifos, sockets and devices
-// are never listed. Empty when the folder cannot be read.
+// are never listed. A folder that cannot be read gives its failure in FolderEntries::error.
 FolderEntries listFolder(const QString& folder, const ListOptions& options = {});
 
 // Visits folder (which may itself be a link the caller trusts), then the real folders below
 // it depth first (each folder's subfolders in the order listFolder gives), each opened
 // from its parent's descriptor and never a link; visit gets each folder's path and entries
-// and says whether to enter its subfolders, pass them by, or end the walk.
+// and says whether to enter its subfolders, pass them by, or end the walk. A folder that
+// cannot be opened or listed (folder itself among them) is visited with its failure in
+// FolderEntries::error, as OpenFolder::walk does.
 void walkFolders(const QString& folder, const ListOptions& options,
                  const std::function<WalkOn(const QString& path, const FolderEntries& entries)>& visit);
 

@@ -1,7 +1,5 @@
 #include "platform/runtime/Text.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 
 namespace runtime {
@@ -147,15 +145,6 @@ int compareNoCase(const QString& a, const QString& b)
 bool equalsNoCase(const QString& a, const QString& b)
 {
     return compareNoCase(a, b) == 0;
-}
-
-size_t qHash(const NoCaseText& key, size_t seed) noexcept
-{
-    // Qt's case-insensitive comparison folds each character alone: the hash is the folded
-    // text's, folded on the stack for the usual lengths.
-    QVarLengthArray<char16_t, 256> foldedText(key.text.size());
-    mapCharacters(key.text, foldedText.data(), folded);
-    return qHash(QStringView(foldedText.data(), foldedText.size()), seed);
 }
 
 bool likeMatch(const QString& text, const QString& pattern, LikeForm form, Qt::CaseSensitivity cs)

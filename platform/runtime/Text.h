@@ -14,15 +14,6 @@ QString lower(const QString& text);
 int compareNoCase(const QString& a, const QString& b);
 // True when equal ignoring letter case.
 bool equalsNoCase(const QString& a, const QString& b);
-// A text as the key of a hash set or map in which texts that compareNoCase finds equal are
-// one key (QSet<NoCaseText>).
-struct NoCaseText {
-    QString text;
-
-    friend bool operator==(const NoCaseText& a, const NoCaseText& b) { return equalsNoCase(a.text, b.text); }
-    friend size_t qHash(const NoCaseText& key, size_t seed) noexcept;
-};
-
 // Which wildcards a Like pattern uses.
 enum class LikeForm {
     Programs,  // "*" any run, "?" one character, "#" one digit, "[abc]", "[a-z]", "[!a-z]"

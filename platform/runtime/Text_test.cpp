@@ -46,22 +46,6 @@ TEST(Text, ComparesIgnoringCase)
     }
 }
 
-TEST(Text, TextsEqualIgnoringCaseAreOneHashKey)
-{
-    // Kelvin sign and long s fold to ASCII letters; Deseret letters lie beyond the BMP.
-    const char* texts[] = {"Welle.PAR", "welle.par", "WELLE.PAR", "Welle.pa", "Ärmel", "ärmel", "Straße",
-                           "STRASSE",   "strasse",   "K",         "\u212A",   "k",     "s",     "\u017F",
-                           "\U00010400", "\U00010428", "i",      "\u0130",   "\u0131", ""};
-    for (const char* a : texts) {
-        for (const char* b : texts) {
-            const QString x = QString::fromUtf8(a), y = QString::fromUtf8(b);
-            const runtime::NoCaseText keyX{x}, keyY{y};
-            EXPECT_EQ(keyX == keyY, runtime::equalsNoCase(x, y)) << a << " / " << b;
-            EXPECT_TRUE(keyX != keyY || qHash(keyX, 7) == qHash(keyY, 7)) << a << " / " << b;
-        }
-    }
-}
-
 TEST(Text, LikeMatching)
 {
     using runtime::LikeForm;

@@ -1,9 +1,10 @@
 #include "platform/ui/CommandGuard.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/ui/EscapeKeyFilter.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace ui {
 
@@ -29,17 +30,20 @@ bool CommandGuard::run(const std::function<void()>& command)
 {
     if (running_)
         return false;
+    if (endedAtMs_ && runtime::Clock::monotonicMs() - *endedAtMs_ < QApplication::doubleClickInterval())
+        return false;
     running_ = true;
     struct Lower {
-        bool& flag;
+        CommandGuard& guard;
         ~Lower()
         {
             // The input that waited is dropped while the guard still stands, so that none of
             // it reaches the command again.
             dropWaitingInput();
-            flag = false;
+            guard.endedAtMs_ = runtime::Clock::monotonicMs();
+            guard.running_ = false;
         }
-    } lower{running_};
+    } lower{*this};
     command();
     return true;
 }

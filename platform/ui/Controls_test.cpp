@@ -2,6 +2,7 @@
 
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/DirListBox.h"
+#include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -87,6 +90,26 @@ TEST(DirListBox, OpensFoldersAndKnowsTheParentUpToTheDrivesRoot)
 
     folders.setPath(QStringLiteral("/"));
     EXPECT_TRUE(folders.parentPath().isEmpty());
+}
+
+// The machine's drives never widen a window: a drive list asks for its short names whole,
+// a long name takes room only where the window has it.
+TEST(DriveListBox, ALongDriveNameTakesRoomOnlyWhereTheWindowHasIt)
+{
+    const QString deep = QStringLiteral("/media/mueller/Projektablage [//fs01/konstruktion]");
+    const auto listOf = [](const QStringList& names) {
+        auto drives = std::make_unique<ui::DriveListBox>();
+        drives->clear();
+        for (const QString& name : names)
+            drives->addItem(name, name);
+        return drives;
+    };
+    const auto root = listOf({QStringLiteral("/")});
+    const auto withDeep = listOf({QStringLiteral("/"), deep});
+    EXPECT_GT(root->minimumSizeHint().width(), root->fontMetrics().horizontalAdvance(u'/')) << "the root shows whole";
+    EXPECT_EQ(withDeep->minimumSizeHint().height(), root->minimumSizeHint().height());
+    EXPECT_LT(withDeep->minimumSizeHint().width(), withDeep->fontMetrics().horizontalAdvance(deep) / 2);
+    EXPECT_GT(withDeep->sizeHint().width(), withDeep->fontMetrics().horizontalAdvance(deep)) << "whole where there is room";
 }
 
 TEST(ToolBar, ButtonsByIndexWithStyleAndPressedState)

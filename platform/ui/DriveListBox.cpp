@@ -2,12 +2,34 @@
 
 #include "platform/os/Drives.h"
 
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+
+// The characters a drive list shows at its narrowest: a short mount point whole.
+constexpr int kFewestShown = 6;
+
+}  // namespace
 
 DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent)
 {
     refresh();
     connect(this, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT changed(); });
+}
+
+QSize DriveListBox::minimumSizeHint() const
+{
+    QSize hint = QComboBox::minimumSizeHint();
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize few(fontMetrics().horizontalAdvance(QString(kFewestShown, u'x')), hint.height());
+    hint.setWidth(std::min(hint.width(), style()->sizeFromContents(QStyle::CT_ComboBox, &option, few, this).width()));
+    return hint;
 }
 
 QString DriveListBox::drive() const

@@ -19,6 +19,9 @@ public:
     void setDrive(const QString& path);
     // Reads the drives again, keeping the chosen one when it is still there.
     void refresh();
+    // What the names need, but never more than a few characters: a long mount point
+    // takes room only where the window has it, so no window grows by the machine's drives.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     // The chosen drive changed, by the user or by setDrive().

@@ -4,6 +4,7 @@
 #include "common/records/DocumentTables.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SamePath.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/DocumentRowWrite.h"
@@ -75,11 +76,12 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
     };
     try {
         const QString table = db::Connection::quoteIdentifier(records::knownDocumentTable(target.table));
+        const QString byPath = db::samePath(QStringLiteral("filename"));
         const QString byNameRevision =
             QStringLiteral("SELECT filename, Gespeichert FROM %1 WHERE DokuBez = ? AND RevBez = ? LIMIT 1").arg(table);
         const QString findRevision = QStringLiteral("Fehler beim Prüfen auf gleichen Dokumentnamen und Revision!");
         const bool pathStored =
-            lookUp(log, connection, QStringLiteral("SELECT 1 FROM %1 WHERE filename = ? LIMIT 1").arg(table), {path},
+            lookUp(log, connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, byPath), {path},
                    QStringLiteral("Fehler beim Prüfen auf gleichen Pfadnamen!"))
                 .has_value();
         noteEmptyRevision(log, record);
@@ -92,7 +94,7 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
             return refuse(event43(keyRow->at(0).toString()), "43");
         }
         if (!lookUp(log, connection,
-                    QStringLiteral("SELECT RevBez FROM %1 WHERE DokuBez = ? AND filename = ? LIMIT 1").arg(table),
+                    QStringLiteral("SELECT RevBez FROM %1 WHERE DokuBez = ? AND %2 LIMIT 1").arg(table, byPath),
                     {record.DokuBez, path}, QStringLiteral("Fehler beim Prüfen auf gleiche Doku.-Bez.!")))
             return refuse(QStringList{QStringLiteral("Eine Datei ist mit diesem Pfad- u. Dateinamen"),
                                       QStringLiteral("unter einer anderen Dokumenten-Bezeichnung"),
@@ -109,8 +111,8 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
         noteEmptyRevision(log, record);
         const auto ownRow = lookUp(
             log, connection,
-            QStringLiteral("SELECT Gespeichert FROM %1 WHERE DokuBez = ? AND RevBez = ? AND filename = ? LIMIT 1")
-                .arg(table),
+            QStringLiteral("SELECT Gespeichert FROM %1 WHERE DokuBez = ? AND RevBez = ? AND %2 LIMIT 1")
+                .arg(table, byPath),
             {record.DokuBez, record.RevBez, path}, findRevision);
         if (!ownRow)
             return refuse(event43(keyRow->at(0).toString()), "43");

@@ -100,7 +100,7 @@ TEST_F(CheckFileBeforeEntryTest, AnExistingDrawingIsUpdatedInPlace)
 {
     log.CurrentFullName = "/cad/Blatt.dft";
     target.table = "DraftTabelle";
-    row("DraftTabelle", "x", "a", "/CAD/blatt.dft");
+    row("DraftTabelle", "x", "a", "/cad/Blatt.dft");
     EXPECT_TRUE(check(0, false).isEmpty());
     EXPECT_FALSE(log.FileEntryOk);
     EXPECT_TRUE(target.flags.IsDraft);

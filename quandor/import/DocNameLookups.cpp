@@ -6,6 +6,7 @@
 #include "common/records/NameIsFree.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SamePath.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
@@ -98,8 +99,8 @@ bool GetDocNameRevByPath(DocNaming& naming, const QString& path, QString& dokuBe
 {
     try {
         const auto row = naming.connection.firstRow(
-            QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE filename = ? LIMIT 1")
-                .arg(targetTable(path, naming.settings.saveTable)),
+            QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE %2 LIMIT 1")
+                .arg(targetTable(path, naming.settings.saveTable), db::samePath(QStringLiteral("filename"))),
             {path});
         if (!row)
             return false;

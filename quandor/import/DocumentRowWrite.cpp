@@ -6,6 +6,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
@@ -159,8 +160,8 @@ bool UpdateDocumentRecord(EventLog& log, records::DocumentRecord& record, const 
         values << record.DokuBez << record.RevBez << log.CurrentFullName;
         const qint64 changed = target.connection.execute(
             QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 WHERE DokuBez = ? AND RevBez = ? "
-                           "AND filename = ? ORDER BY rowid LIMIT 1)")
-                .arg(table, assignments.join(QStringLiteral(", "))),
+                           "AND %3 ORDER BY rowid LIMIT 1)")
+                .arg(table, assignments.join(QStringLiteral(", ")), db::samePath(QStringLiteral("filename"))),
             values);
         rowGone = changed == 0;
         if (!rowGone && SyncUserPropsAndZusDoku(log, target.connection, record, target.table,

@@ -64,7 +64,7 @@ TEST_F(DocumentRowWriteTest, RefusalsWriteNothingCutsAreWritten)
 TEST_F(DocumentRowWriteTest, AnUpdateKeepsTheOtherColumnsAndWritesTheUserProperties)
 {
     connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename, Dateiname, Titel, InfoIntern, Aenderung, "
-                       "Verweis_fehlt) VALUES ('4711', 'a', '/CAD/welle.par', 'alt.par', 'alt', 'intern', 'alt', 1)");
+                       "Verweis_fehlt) VALUES ('4711', 'a', '/cad/Welle.par', 'alt.par', 'alt', 'intern', 'alt', 1)");
     record.BenutzDef[0] = {"Farbe", "rot", "Text"};
     log.EventMode = 2;
     dbimport::UpdateDocumentRecord(log, record, target);

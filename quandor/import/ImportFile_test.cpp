@@ -181,14 +181,17 @@ TEST_F(ImportFileTest, NetworkLinkIsStoredByItsLocalPath)
     EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart"), QStringList({"/mnt/cad/Teile/w.par"}));
 }
 
-TEST_F(ImportFileTest, PartLinkedUnderThreeSpellingsWithAndWithoutTheDuplicateCheck)
+// The duplicate check drops a link that names the same path (here once as a network
+// path); another letter case is another file.
+TEST_F(ImportFileTest, PartLinkedTwiceAndInAnotherLetterCaseWithAndWithoutTheDuplicateCheck)
 {
-    const std::vector<cad::Occurrence> occurrences = {{"/cad/Teil.par"}, {"/cad/TEIL.par"}, {"/cad/teil.PAR"}};
+    const std::vector<cad::Occurrence> occurrences = {{"/mnt/cad/Teil.par"}, {"/mnt/cad/TEIL.par"},
+                                                      {"//srv/cad/Teil.par"}};
     for (const bool check : {false, true}) {
         settings.CheckDuplicateLinks = check;
         const QString assembly = document(check ? "mit.asm" : "ohne.asm", {}, occurrences);
         import(assembly);
-        EXPECT_EQ(count("ZusBauPart", "Assembfilename = ?", {assembly}), check ? 1 : 3);
+        EXPECT_EQ(count("ZusBauPart", "Assembfilename = ?", {assembly}), check ? 2 : 3);
     }
 }
 

@@ -133,7 +133,7 @@ void CollectAssemblyLinks(EventLog& log, const LinkSources& sources, FileLinks& 
             links.LinkList[size_t(k - 1)] = {sources.UncToDrive(lastLink), kind};
         }
         if (sources.CheckDuplicateLinks)
-            fileprops::removeDuplicateLinks(links.LinkList, Qt::CaseInsensitive);
+            fileprops::removeDuplicateLinks(links.LinkList);
     } catch (const std::exception& caught) {
         reportCollectorFailure(log, QStringLiteral("Links für Zusammenbau"),
                                QStringList{QStringLiteral("Zusammenbau:"), log.CurrentFullName,

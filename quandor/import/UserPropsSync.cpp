@@ -6,6 +6,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
@@ -150,13 +151,13 @@ bool SyncUserPropsAndZusDoku(EventLog& log, const db::Connection& connection, re
     try {
         if (standardTables && HasZusDoku(record)) {
             const auto links = connection.allRows(
-                QStringLiteral("SELECT rowid, ZusDokufilename FROM VerbindungPartZusDoku WHERE Dokufilename = ? "
-                               "ORDER BY rowid"),
+                QStringLiteral("SELECT rowid, ZusDokufilename FROM VerbindungPartZusDoku WHERE ")
+                    + db::samePath(QStringLiteral("Dokufilename")) + QStringLiteral(" ORDER BY rowid"),
                 {path});
             for (const QVariantList& link : links) {
                 const QString stored = link.at(1).toString();
                 auto found = std::find_if(record.ZusDoku.begin(), record.ZusDoku.end(), [&](const QString& entry) {
-                    return !entry.isEmpty() && entry.compare(stored, Qt::CaseInsensitive) == 0;
+                    return !entry.isEmpty() && entry == stored;
                 });
                 if (found != record.ZusDoku.end())
                     found->clear();

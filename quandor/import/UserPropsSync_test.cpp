@@ -101,7 +101,7 @@ TEST_F(UserPropsSyncTest, AdditionalDocumentsLinkedOnceWithTiffRowsAndTheJMark)
     connection.execute("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename) VALUES ('/cad/Welle.par', "
                        "'/doc/A.pdf'), ('/cad/Welle.par', '/doc/weg.pdf')");
     connection.execute("INSERT INTO TIFFTabelle (Dateiname, filename) VALUES ('alt.tif', '/doc/alt.tif')");
-    record.ZusDoku[0] = "/doc/a.PDF";
+    record.ZusDoku[0] = "/doc/A.pdf";  // linked already
     record.ZusDoku[1] = "/doc/Plan.TIF";
     record.ZusDoku[2] = "/doc/alt.tif";  // its TIFF row exists already
     record.ZusDoku[3] = "/doc/Blatt.tif/J";

@@ -34,8 +34,12 @@ const QString kMarkerKey = QStringLiteral("!KV_Journal");
 // into the file that follows, at each save after the file's first.
 const QByteArray kWriting = QByteArrayLiteral("=");
 // The second line of a journal's name file: the form its files are written in. A journal
-// of another form (one written before names were encoded) is kept and named, never read.
+// without it is of the earlier form, left by a run of a version that wrote names raw.
 const QByteArray kForm = QByteArrayLiteral("Form 2");
+
+// How a journal's files write names: encoded (the current form), or raw in UTF-8 as the
+// last field of a line (the earlier form, whose name file has no form line).
+enum class Form { Earlier, Current };
 // The largest journal files read: the name and list, a record's head line and a copy of a CAD file.
 constexpr qint64 kMaxNameBytes = 64 * 1024;
 constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
@@ -77,9 +81,15 @@ QByteArray encodedName(const QString& path)
     return QFile::encodeName(path).toPercentEncoding("/");
 }
 
-// The name encodedName() wrote as field; nothing for a field it cannot have written.
-std::optional<QString> decodedName(const QByteArray& field)
+// The name a journal of form wrote as field; nothing for a field it cannot have written.
+std::optional<QString> decodedName(const QByteArray& field, Form form = Form::Current)
 {
+    if (form == Form::Earlier) {
+        const QString name = QString::fromUtf8(field);
+        if (field.isEmpty() || name.toUtf8() != field)
+            return std::nullopt;
+        return name;
+    }
     const QByteArray bytes = QByteArray::fromPercentEncoding(field);
     if (field.isEmpty() || bytes.toPercentEncoding("/") != field)
         return std::nullopt;
@@ -118,15 +128,16 @@ QByteArray noteFields(const QString& path, const Content& content)
     return QByteArray::number(content.size) + '\t' + content.hash.toLatin1() + '\t' + encodedName(path);
 }
 
-// The note of fields as noteFields() wrote them; nothing for fields it cannot have written.
-std::optional<Note> noteOf(const QList<QByteArray>& fields)
+// The note of fields as noteFields() wrote them (in the earlier form the name, raw, takes
+// the rest of the line, tabs and all); nothing for fields it cannot have written.
+std::optional<Note> noteOf(const QList<QByteArray>& fields, Form form)
 {
-    if (fields.size() != 3)
+    if (form == Form::Current ? fields.size() != 3 : fields.size() < 3)
         return std::nullopt;
     bool sized = false;
     const qint64 size = fields[0].toLongLong(&sized);
     const QByteArray& hash = fields[1];
-    const std::optional<QString> path = decodedName(fields[2]);
+    const std::optional<QString> path = decodedName(fields.mid(2).join('\t'), form);
     if (!sized || size < 0 || hash.size() != 64 || QByteArray::fromHex(hash).toHex() != hash || !path)
         return std::nullopt;
     return Note{*path, {size, QString::fromLatin1(hash)}};
@@ -172,7 +183,7 @@ bool readAt(const os::OpenFile& file, qint64 offset, qint64 size, QByteArray& by
 // The entries of the records of copies (of length size); nothing when one cannot be read.
 // A record cut short at the end, by a sudden end while it was written (before its save
 // began), ends them.
-std::optional<std::vector<Entry>> entriesOfCopies(const os::OpenFile& copies, qint64 size)
+std::optional<std::vector<Entry>> entriesOfCopies(const os::OpenFile& copies, qint64 size, Form form)
 {
     std::vector<Entry> entries;
     QByteArray head;
@@ -188,7 +199,7 @@ std::optional<std::vector<Entry>> entriesOfCopies(const os::OpenFile& copies, qi
         QList<QByteArray> fields = head.left(end).split('\t');
         bool sized = false;
         const qint64 formerSize = fields.takeFirst().toLongLong(&sized);
-        const std::optional<Note> note = noteOf(fields);
+        const std::optional<Note> note = noteOf(fields, form);
         if (!sized || formerSize < 0 || formerSize > kMaxCopyBytes || !note)
             return std::nullopt;
         const qint64 former = at + end + 1;
@@ -200,16 +211,16 @@ std::optional<std::vector<Entry>> entriesOfCopies(const os::OpenFile& copies, qi
     return entries;
 }
 
-// The journal's entries, read from its copies file, open in copies, and its list; nothing
-// when a record or a whole line of the list cannot be read.
-std::optional<std::vector<Entry>> entriesOf(const os::OpenFolder& journal, const os::OpenFile& copies)
+// The journal's entries, read from its copies file, open in copies, and its list, both of
+// form; nothing when a record or a whole line of the list cannot be read.
+std::optional<std::vector<Entry>> entriesOf(const os::OpenFolder& journal, const os::OpenFile& copies, Form form)
 {
     std::vector<Entry> entries;
     if (copies.isOpen()) {
         struct stat status {};
         if (::fstat(copies.fd(), &status) != 0)
             return std::nullopt;
-        std::optional<std::vector<Entry>> records = entriesOfCopies(copies, status.st_size);
+        std::optional<std::vector<Entry>> records = entriesOfCopies(copies, status.st_size, form);
         if (!records)
             return std::nullopt;
         entries = std::move(*records);
@@ -225,7 +236,7 @@ std::optional<std::vector<Entry>> entriesOf(const os::OpenFolder& journal, const
         QList<QByteArray> fields = line.split('\t');
         if (fields.takeFirst() != kWriting)
             return std::nullopt;
-        const std::optional<Note> note = noteOf(fields);
+        const std::optional<Note> note = noteOf(fields, form);
         if (!note)
             return std::nullopt;
         // A later save is noted only after the file's first.
@@ -276,11 +287,18 @@ Outcome putBack(const os::OpenFile& copies, const Entry& entry, QByteArray& befo
     }
 }
 
+// A journal's form, and the name file that it gets when it is kept in the current form.
+struct JournalForm {
+    Form form = Form::Current;
+    QByteArray currentNameFile;  // for a journal of the earlier form
+};
+
 // Puts back the files of the journal name in journals into recovery; keeps the entries of
-// the files that could not be put back and removes the rest. A journal with a record that
-// cannot be read puts nothing back and stays whole, named in recovery.
+// the files that could not be put back (in the current form) and removes the rest. A
+// journal with a record that cannot be read puts nothing back and stays whole, named in
+// recovery.
 void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJournal::Recovery& recovery,
-                Leftovers leftovers)
+                Leftovers leftovers, const JournalForm& written = {})
 {
     const os::OpenFolder journal = journals.openFolder(name);
     QByteArray keptCopies;
@@ -288,7 +306,7 @@ void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJourna
     bool unreadCopy = false;  // former bytes that could not be read, of a file not put back
     {
         const os::OpenFile copies = journal.openFile(kCopiesFile);
-        const std::optional<std::vector<Entry>> entries = entriesOf(journal, copies);
+        const std::optional<std::vector<Entry>> entries = entriesOf(journal, copies, written.form);
         if (!entries) {
             recovery.unreadJournals.append(journal.path());
             return;
@@ -326,9 +344,11 @@ void putBackAll(const os::OpenFolder& journals, const QString& name, BatchJourna
         return;
     }
     // Should the shorter files not be written, the former ones stay: putting back again
-    // what was put back finds the files holding their former bytes already.
-    if (journal.replace(kCopiesFile, keptCopies) == os::WriteOutcome::Done)
-        journal.replace(kListFile, kept);
+    // what was put back finds the files holding their former bytes already. A journal of
+    // the earlier form says last that its files are of the current one now.
+    if (journal.replace(kCopiesFile, keptCopies) == os::WriteOutcome::Done
+        && journal.replace(kListFile, kept) == os::WriteOutcome::Done && written.form == Form::Earlier)
+        journal.replace(kNameFile, written.currentNameFile);
     recovery.keptJournals.append(journal.path());
 }
 
@@ -508,10 +528,10 @@ BatchJournal::Recovery BatchJournal::recover(const db::Connection& connection, c
             journals.remove(name);
             continue;
         }
-        // A journal of an earlier form names its database raw after its name.
+        // A journal of the earlier form names its database raw after its name.
         const bool current = lines.size() == 3 && lines[1] == kForm;
         const std::optional<QString> database =
-            current ? decodedName(lines[2]) : QString::fromUtf8(kennung.mid(lines.front().size() + 1));
+            current ? decodedName(lines[2]) : decodedName(kennung.mid(lines.front().size() + 1), Form::Earlier);
         if (!database) {
             recovery.unreadJournals.append(journal.path());
             continue;
@@ -525,11 +545,8 @@ BatchJournal::Recovery BatchJournal::recover(const db::Connection& connection, c
             deleteMarker(connection, id);
             continue;
         }
-        if (!current) {
-            recovery.unreadJournals.append(journal.path());
-            continue;
-        }
-        putBackAll(journals, name, recovery, Leftovers::Remove);
+        putBackAll(journals, name, recovery, Leftovers::Remove,
+                   current ? JournalForm{} : JournalForm{Form::Earlier, nameFile(id, *database)});
     }
     return recovery;
 }

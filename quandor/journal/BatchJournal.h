@@ -77,8 +77,8 @@ public:
         QStringList changedSince;  // saved by someone else since the run: left as they are
         QStringList unreachable;   // could not be read or written: their entries are kept
         QStringList keptJournals;  // the journal folders that keep those entries
-        // Journals with a record that could not be read (or of an earlier form): nothing
-        // of them put back, each kept whole for the next start.
+        // Journals with a record that could not be read: nothing of them put back, each
+        // kept whole for the next start.
         QStringList unreadJournals;
         // True when the put-back found nothing to tell.
         bool empty() const
@@ -93,6 +93,7 @@ public:
     // Puts back the files of the journals in folder that nobody holds, left by runs on
     // connection's database that never committed, and removes those journals, except for
     // the entries of files that could not be put back. Journals of other databases stay.
+    // A journal left by a version that wrote names raw is read and put back the same way.
     static Recovery recover(const db::Connection& connection, const QString& folder);
     // Removes the journals a recovery kept, once the user has let their files go.
     static void letGo(const Recovery& recovery);

@@ -78,8 +78,8 @@ TEST_F(FileChangeRecoveryTest, OnlyWholeRecordsOfCopiesArePutBack)
     EXPECT_FALSE(QDir(journal).exists());
 }
 
-// A journal whose records this program cannot read, or one written in an earlier form
-// (names raw in its lines), puts nothing back and stays whole, named at each start.
+// A journal whose records this program cannot read puts nothing back and stays whole,
+// named at each start.
 TEST_F(FileChangeRecoveryTest, AJournalThatCannotBeReadIsKeptWholeAndNamed)
 {
     const QString first = rootPath("erste.par");
@@ -96,8 +96,8 @@ TEST_F(FileChangeRecoveryTest, AJournalThatCannotBeReadIsKeptWholeAndNamed)
         {"a record's head broken before another record", kennung("kopf"), "x" + records, {}},
         {"a list line broken", kennung("liste"), records, list + "=\t3\tkaputt\n"},
         {"a list line of no record", kennung("fremd"), records, QByteArray(list).replace(encoded(first), encoded(rootPath("x")))},
-        {"the earlier form", ("alt\n" + connection.path()).toUtf8(),
-         QByteArray::number(3) + "\t3\t" + hashOf("neu") + '\t' + first.toUtf8() + "\nalt", {}},
+        {"a name not written in the earlier form", ("roh\n" + connection.path()).toUtf8(),
+         QByteArray::number(3) + "\t3\t" + hashOf("neu") + '\t' + QByteArray("\xff\xfe") + "\nalt", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,6 +119,44 @@ TEST_F(FileChangeRecoveryTest, AJournalThatCannotBeReadIsKeptWholeAndNamed)
         }
         ASSERT_TRUE(QDir(journal).removeRecursively());
     }
+}
+
+// A run of a version that wrote names raw into its journal was killed before the program
+// was updated: its journal is read as that version wrote it, each file that holds what the
+// run wrote gets its former bytes back, and the entry of a file out of reach is kept in
+// the current form, to be put back at a later start.
+TEST_F(FileChangeRecoveryTest, AJournalOfTheEarlierFormIsPutBack)
+{
+    const QString once = rootPath("einmal.par");
+    const QString twice = rootPath("zwei\tmal.par");
+    const QString away = rootPath("weg/fort.par");
+    write(once, "neu");
+    write(twice, "zweite");
+    // The earlier form: the database raw after the name, names raw at the end of each line.
+    const auto earlierRecord = [](const QString& path, const QByteArray& former, const QByteArray& written) -> QByteArray {
+        return QByteArray::number(former.size()) + '\t' + QByteArray::number(written.size()) + '\t' + hashOf(written)
+               + '\t' + path.toUtf8() + '\n' + former;
+    };
+    const QString journal = root() + "/Stapeljournal/frueher";
+    write(journal + "/Kennung.txt", ("frueher\n" + connection.path()).toUtf8());
+    write(journal + "/Kopien.alt", earlierRecord(once, "alt1", "neu") + earlierRecord(twice, "alt2", "erste")
+                                       + earlierRecord(away, "alt3", "neu3"));
+    write(journal + "/Dateien.txt", "=\t6\t" + hashOf("zweite") + '\t' + twice.toUtf8() + '\n');
+
+    filejournal::BatchJournal::Recovery recovery = maintenance::RecoverFileChanges(log, connection);
+    EXPECT_EQ(recovery.restored, QStringList({once, twice}));
+    EXPECT_EQ(recovery.unreachable, QStringList{away});
+    EXPECT_TRUE(recovery.unreadJournals.isEmpty());
+    EXPECT_EQ(bytes(once), "alt1");
+    EXPECT_EQ(bytes(twice), "alt2");
+    EXPECT_FALSE(protocol().contains("Journal nicht lesbar")) << qPrintable(protocol());
+
+    write(away, "neu3");
+    recovery = maintenance::RecoverFileChanges(log, connection);
+    EXPECT_EQ(recovery.restored, QStringList{away});
+    EXPECT_TRUE(recovery.unreadJournals.isEmpty());
+    EXPECT_EQ(bytes(away), "alt3");
+    EXPECT_FALSE(QDir(journal).exists());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
@@ -29,10 +30,11 @@ void reportRepairFailure(EventLog& log, const QString& title, const QString& tex
         log.ShowModuleErrorBox(startup::errorOf(caught, log.ui->programName()));
 }
 
-// A link's path as the repair compares it.
+// A link's path as the repair compares it: its local form without a "!" suffix, whose
+// bytes name the file.
 QString comparable(const LinkRepair& repair, const QString& fullName)
 {
-    return repair.UncToDrive(records::CutMasterSuffix(fullName)).toUpper();
+    return repair.UncToDrive(records::CutMasterSuffix(fullName));
 }
 
 // Corrects every link row of the changed file that holds oldPath; false when none did.
@@ -43,15 +45,19 @@ bool correctLinkRows(const db::Connection& connection, const QString& fileName, 
     qint64 changed = 0;
     if (fileName.right(3).toLower() == QLatin1String("dft"))
         changed = connection.execute(QStringLiteral("UPDATE VerbindungDraftPart SET PfadAssembPart = ?, "
-                                                    "DateinameAssembPart = ? WHERE filenameDraft = ? AND "
-                                                    "PfadAssembPart = ?"),
+                                                    "DateinameAssembPart = ? WHERE ")
+                                         + db::samePath(QStringLiteral("filenameDraft")) + QStringLiteral(" AND ")
+                                         + db::samePath(QStringLiteral("PfadAssembPart")),
                                      {newPath, records::FileNameOfPath(newPath), fileName, oldPath});
     else if (oldPath.right(3).toLower() == QLatin1String("asm"))
-        changed = connection.execute(
-            QStringLiteral("UPDATE ZusBauSubAss SET Subassembly = ? WHERE Assembfilename = ? AND Subassembly = ?"),
-            {newPath, fileName, oldPath});
+        changed = connection.execute(QStringLiteral("UPDATE ZusBauSubAss SET Subassembly = ? WHERE ")
+                                         + db::samePath(QStringLiteral("Assembfilename")) + QStringLiteral(" AND ")
+                                         + db::samePath(QStringLiteral("Subassembly")),
+                                     {newPath, fileName, oldPath});
     else
-        changed = connection.execute(QStringLiteral("UPDATE ZusBauPart SET Part = ? WHERE Assembfilename = ? AND Part = ?"),
+        changed = connection.execute(QStringLiteral("UPDATE ZusBauPart SET Part = ? WHERE ")
+                                         + db::samePath(QStringLiteral("Assembfilename")) + QStringLiteral(" AND ")
+                                         + db::samePath(QStringLiteral("Part")),
                                      {newPath, fileName, oldPath});
     correcting.commit();
     return changed > 0;
@@ -111,7 +117,6 @@ bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& o
         return false;
     }
     const QString oldKey = comparable(repair, oldPath);
-    const QString newKey = newPath.toUpper();
     const QString oldName = records::FileNameOfPath(oldKey);
     for (const bool byName : {false, true}) {
         if (byName && (result || !repair.byNameToo))
@@ -128,11 +133,12 @@ bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& o
             for (int i = 1; i <= linked.count(); ++i) {
                 cad::LinkedDocument& link = linked.item(i);
                 const QString key = comparable(repair, link.fullName());
-                if (byName ? records::FileNameOfPath(key) == oldName : key == oldKey) {
+                // By name only a link whose file is missing is taken: a present link is no repair.
+                if (byName ? records::FileNameOfPath(key) == oldName && !QFileInfo::exists(key) : key == oldKey) {
                     link.replace(newPath);
                     replaced = true;
                     result = true;
-                } else if (!byName && key == newKey) {
+                } else if (!byName && key == newPath) {
                     result = true;
                 }
             }

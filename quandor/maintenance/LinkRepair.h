@@ -33,10 +33,10 @@ struct LinkRepair {
     std::function<void(int replaced)> replacedCounted;  // LabelAnz(3)
 };
 
-// Points every link of fileName to oldPath (its local form, a "!" suffix cut, letter case
-// ignored) at newPath and saves the file through change; with byNameToo, when none
-// matched, every link with oldPath's file name. True when a link was replaced or already
-// points at newPath. A failure after the file was opened undoes change, is reported and
+// Points every link of fileName to oldPath (its local form, a "!" suffix cut, compared by
+// its bytes) at newPath and saves the file through change; with byNameToo, when none
+// matched, every link with oldPath's file name whose file is missing. True when a link was
+// replaced or already points at newPath. A failure after the file was opened undoes change, is reported and
 // gives false.
 bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& oldPath, const QString& newPath,
                    JournaledChange& change);

@@ -165,4 +165,40 @@ TEST_F(LinkRepairTest, RefusalsEndTheRunBeforeTheFileIsTouched)
     EXPECT_EQ(links(assembly), QStringList({oldPart}));
 }
 
+// zeich.dft and ZEICH.dft are two drawings: the missing link is listed under the one that
+// holds it, and the name mode rewrites only that drawing, never a link whose file is there.
+TEST_F(LinkRepairTest, DrawingsDifferingInLetterCaseAreCheckedAndRepairedApart)
+{
+    const QString present = document("fremd/Bolzen.par");
+    const QString missing = rootPath("alt2/Bolzen.par");
+    const QString moved = rootPath("alt3/Bolzen.par");  // the file's own link, not the stored one
+    const QString replacement = document("neu/Bolzen.par");
+    const QString lower = document("z/zeich.dft", {present});
+    const QString upper = document("z/ZEICH.dft", {present, moved});
+    for (const auto& [drawing, model] : {std::pair{lower, present}, std::pair{upper, missing}}) {
+        connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES (?, 'A', ?, ?)",
+                           {drawing == lower ? "Z-1" : "Z-2", drawing.section('/', -1), drawing});
+        connection.execute("INSERT INTO VerbindungDraftPart (PfadAssembPart, filenameDraft) VALUES (?, ?)",
+                           {model, drawing});
+    }
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES ('B', 'A', ?, ?)",
+                       {"Bolzen.par", replacement});
+    maintenance::MissingCheck check{log, connection, *list, {"S1", "S2", "S3"}, [] { return false; },
+                                    [](int) {}, [] {}, [](int) {}, [](int) {}};
+    maintenance::CheckMissingLinks(check, false, true);
+    QStringList listed;
+    for (list->moveFirst(); !list->eof(); list->moveNext())
+        listed.append((*list)["ZWfilename"].textOrEmpty() + " " + (*list)["ZWfilenamePart"].textOrEmpty() + " "
+                      + (*list)["ZWReplacePart"].textOrEmpty());
+    EXPECT_EQ(listed, QStringList({upper + " " + missing + " " + replacement}));
+
+    byName = true;
+    repair();
+    EXPECT_EQ(statuses(), QStringList({"OK"}));
+    EXPECT_EQ(links(lower), QStringList({present}));
+    EXPECT_EQ(links(upper), QStringList({present, replacement}));
+    EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart ORDER BY rowid"),
+              QStringList({present, replacement}));
+}
+
 }  // namespace

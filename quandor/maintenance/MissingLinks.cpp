@@ -5,6 +5,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/worklist/WorkListTable.h"
@@ -28,10 +29,21 @@ void reportMissingFilesFailure(EventLog& log, const std::exception& caught)
                        QStringLiteral("Fehler bei 'Datei im Verzeichnis vorhanden?'!"), caught);
 }
 
+// The name and path of each document file of table; two paths are two files unless
+// their bytes are the same.
 QList<QVariantList> distinctDocuments(const db::Connection& connection, const QString& table)
 {
-    return connection.allRows(QStringLiteral("SELECT DISTINCT Dateiname, filename FROM ") +
-                              db::Connection::quoteIdentifier(records::knownDocumentTable(table)));
+    return connection.allRows(QStringLiteral("SELECT DISTINCT Dateiname, %1 FROM %2")
+                                  .arg(db::pathBytes(QStringLiteral("filename")),
+                                       db::Connection::quoteIdentifier(records::knownDocumentTable(table))));
+}
+
+// The statement of the distinct targets in column of the links that table holds for one
+// linking file in byColumn.
+QString linkTargets(const QString& table, const QString& column, const QString& byColumn)
+{
+    return QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3")
+        .arg(db::pathBytes(column), table, db::samePath(byColumn));
 }
 
 bool fileExists(const QString& path)
@@ -114,11 +126,13 @@ void CheckMissingLinks(MissingCheck& check, bool assemblies, bool searchFile)
         if (documents.isEmpty())
             return;
         check.tableStarted(int(documents.size()));
+        const QString byAssembly = QStringLiteral("Assembfilename");
         const QStringList statements =
-            assemblies ? QStringList{QStringLiteral("SELECT DISTINCT Subassembly FROM ZusBauSubAss WHERE Assembfilename = ?"),
-                                     QStringLiteral("SELECT DISTINCT Part FROM ZusBauPart WHERE Assembfilename = ?")}
-                       : QStringList{QStringLiteral(
-                             "SELECT DISTINCT PfadAssembPart FROM VerbindungDraftPart WHERE filenameDraft = ?")};
+            assemblies ? QStringList{linkTargets(QStringLiteral("ZusBauSubAss"), QStringLiteral("Subassembly"),
+                                                 byAssembly),
+                                     linkTargets(QStringLiteral("ZusBauPart"), QStringLiteral("Part"), byAssembly)}
+                       : QStringList{linkTargets(QStringLiteral("VerbindungDraftPart"),
+                                                 QStringLiteral("PfadAssembPart"), QStringLiteral("filenameDraft"))};
         int found = 0;
         int missing = 0;
         for (const QVariantList& document : documents) {
@@ -174,13 +188,14 @@ QString FindReplacementByFileName(MissingCheck& check, const QString& missingPat
     QString firstTable;
     try {
         const auto rowsOf = [&](const QString& table) {
-            return check.connection.allRows(QStringLiteral("SELECT DISTINCT Dateiname, filename FROM ") +
+            return check.connection.allRows(QStringLiteral("SELECT DISTINCT Dateiname, ") +
+                                                db::pathBytes(QStringLiteral("filename")) + QStringLiteral(" FROM ") +
                                                 db::Connection::quoteIdentifier(table) +
                                                 QStringLiteral(" WHERE Dateiname = ?"),
                                             {name});
         };
         const auto other = [&](const QVariantList& row) {
-            return row.at(1).toString().compare(missingPath, Qt::CaseInsensitive) != 0;
+            return row.at(1).toString() != missingPath;
         };
         const QList<QVariantList> typeRows = rowsOf(*typeTables[type].second);
         if (typeRows.size() > 1)

@@ -122,8 +122,10 @@ TEST_F(MissingLinksTest, ReplacementIsTheOneDocumentOfTheNameElsewhere)
     };
     const QList<Case> cases = {
         {{{"PartTabelle", "/neu/T.par"}}, "/weg/T.par", "/neu/T.par", false},
-        {{{"PartTabelle", "/WEG/t.par"}}, "/weg/T.par", "", false},
-        {{{"PartTabelle", "/WEG/t.par"}, {"STbl1Tabelle", "/s1/T.par"}}, "/weg/T.par", "/s1/T.par", false},
+        {{{"PartTabelle", "/weg/T.par"}}, "/weg/T.par", "", false},
+        // The name is looked up blind to letter case; a path that differs in it is another file.
+        {{{"PartTabelle", "/WEG/t.par"}}, "/weg/T.par", "/WEG/t.par", false},
+        {{{"PartTabelle", "/weg/T.par"}, {"STbl1Tabelle", "/s1/T.par"}}, "/weg/T.par", "/s1/T.par", false},
         {{{"PartTabelle", "/a/T.par"}, {"PartTabelle", "/b/T.par"}}, "/weg/T.par", "", false},
         {{{"PartTabelle", "/neu/T.par"}, {"STbl1Tabelle", "/s1/T.par"}}, "/weg/T.par", "", true},
         {{{"STbl1Tabelle", "/s1/T.par"}, {"STbl2Tabelle", "/s2/T.par"}}, "/weg/T.par", "", true},

@@ -6,6 +6,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/SamePath.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
@@ -57,9 +58,10 @@ bool SetDocColumnByPath(EventLog& log, const db::Connection& connection, const Q
         if (!isPropertyColumn(column))
             throw db::Error(db::Error::Kind::NoSuchField, QStringLiteral("Unbekanntes Feld: ") + column);
         const QString quoted = db::Connection::quoteIdentifier(records::knownDocumentTable(table));
-        connection.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 WHERE filename = ? "
+        connection.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 WHERE %3 "
                                           "ORDER BY rowid LIMIT 1)")
-                               .arg(quoted, db::Connection::quoteIdentifier(column)),
+                               .arg(quoted, db::Connection::quoteIdentifier(column),
+                                    db::samePath(QStringLiteral("filename"))),
                            {value, path});
         return true;
     } catch (const std::exception& caught) {
@@ -75,9 +77,10 @@ bool DeleteUserPropRowsByPath(EventLog& log, const db::Connection& connection, c
     if (table.isEmpty())
         return true;
     try {
-        const auto row = connection.firstRow(QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE filename = ? ORDER BY "
+        const auto row = connection.firstRow(QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE %2 ORDER BY "
                                                             "rowid LIMIT 1")
-                                                 .arg(db::Connection::quoteIdentifier(table)),
+                                                 .arg(db::Connection::quoteIdentifier(table),
+                                                      db::samePath(QStringLiteral("filename"))),
                                              {path});
         if (row)
             records::deleteUserPropertyRows(connection, table, row->at(0).toString(), row->at(1).toString());
@@ -92,8 +95,9 @@ bool DeleteUserPropRowsByPath(EventLog& log, const db::Connection& connection, c
 bool DeleteZusDokuLinks(EventLog& log, const db::Connection& connection, const QString& path)
 {
     try {
-        connection.execute(QStringLiteral("DELETE FROM %1 WHERE Dokufilename = ?")
-                               .arg(db::Connection::quoteIdentifier(records::kVerbindungPartZusDoku)),
+        connection.execute(QStringLiteral("DELETE FROM %1 WHERE %2")
+                               .arg(db::Connection::quoteIdentifier(records::kVerbindungPartZusDoku),
+                                    db::samePath(QStringLiteral("Dokufilename"))),
                            {path});
         return true;
     } catch (const std::exception& caught) {

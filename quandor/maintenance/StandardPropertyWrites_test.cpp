@@ -278,8 +278,8 @@ TEST_F(StandardPropertyWritesTest, ABatchPlacesItsFilesBeforeItsCommitOrNoneOfTh
     }
 
     const QList<QByteArray> before = writeAll("Zweite");
-    const QStringList staged = QDir(root()).entryList({".h2.par.tmp*"}, QDir::Files | QDir::Hidden);
-    ASSERT_EQ(staged.size(), 1);
+    const QStringList staged = QDir(root()).entryList({".kv-*.tmp"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(staged.size(), paths.size());
     QFile::remove(rootPath(staged.first()));
     EXPECT_THROW(batch.commit(), runtime::Error);
     EXPECT_EQ(undone, paths);
@@ -291,16 +291,21 @@ TEST_F(StandardPropertyWritesTest, ABatchPlacesItsFilesBeforeItsCommitOrNoneOfTh
     EXPECT_FALSE(connection.inTransaction());
 }
 
-// Another program saves a held document by renaming its new file over the name, or the
-// user moves the document away, while the batch holds it: the placement refuses that name,
-// the batch rolls back and every file it placed gets its bytes back.
+// Another program saves a held document by renaming its new file over the name, the user
+// moves the document away, or gives it a second name, while the batch holds it: the
+// placement refuses that name, the batch rolls back and every file it placed gets its
+// bytes back.
 TEST_F(StandardPropertyWritesTest, ABatchRefusesANameReplacedOrMovedWhileItHeldTheFile)
 {
     QStringList paths;
+    QList<QByteArray> before;
+    filejournal::BatchJournal::Recovery undone;
     const QString moved = rootPath("verschoben.par");
+    const QString second = rootPath("zweitname.par");
     struct Case {
         const char* what;
         std::function<void()> act;
+        std::function<void()> check;  // what became of the second file
     };
     const Case cases[] = {
         {"save by rename",
@@ -309,15 +314,35 @@ TEST_F(StandardPropertyWritesTest, ABatchRefusesANameReplacedOrMovedWhileItHeldT
              ASSERT_EQ(::rename(QFile::encodeName(rootPath("fremd.neu")).constData(),
                                 QFile::encodeName(paths[1]).constData()),
                        0);
+         },
+         [&] {
+             EXPECT_EQ(bytes(paths[1]), "fremd") << "the other program's save was replaced";
+             EXPECT_EQ(undone.changedSince, QStringList{paths[1]});
          }},
-        {"move", [&] { ASSERT_TRUE(QFile::rename(paths[1], moved)); }},
+        {"move", [&] { ASSERT_TRUE(QFile::rename(paths[1], moved)); },
+         [&] {
+             EXPECT_FALSE(QFile::exists(paths[1])) << "the moved document was made anew under its old name";
+             EXPECT_EQ(bytes(moved), before[1]);
+             EXPECT_EQ(undone.unreachable, QStringList{paths[1]});
+             ASSERT_TRUE(QFile::rename(moved, paths[1]));
+         }},
+        {"hard link",
+         [&] {
+             ASSERT_EQ(::link(QFile::encodeName(paths[1]).constData(), QFile::encodeName(second).constData()), 0);
+         },
+         [&] {
+             EXPECT_EQ(bytes(paths[1]), before[1]);
+             EXPECT_EQ(bytes(second), before[1]);
+             EXPECT_TRUE(undone.changedSince.isEmpty() && undone.unreachable.isEmpty());
+             ASSERT_TRUE(QFile::remove(second));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString prefix = QString::fromLatin1(c.what).left(4);
         paths = {document(prefix + "1.par"), document(prefix + "2.par"), document(prefix + "3.par")};
-        filejournal::BatchJournal::Recovery undone;
-        QList<QByteArray> before;
+        undone = {};
+        before.clear();
         {
             maintenance::FileChangeBatch batch(log, connection, 100, std::chrono::hours(1),
                                                [&undone](const filejournal::BatchJournal::Recovery& files) {
@@ -341,15 +366,7 @@ TEST_F(StandardPropertyWritesTest, ABatchRefusesANameReplacedOrMovedWhileItHeldT
         }
         EXPECT_EQ(rowValue(paths[1], "Titel"), "Alt");
         EXPECT_TRUE(undone.restored.contains(paths[0]));
-        if (QFile::exists(moved)) {
-            EXPECT_FALSE(QFile::exists(paths[1])) << "the moved document was made anew under its old name";
-            EXPECT_EQ(bytes(moved), before[1]);
-            EXPECT_EQ(undone.unreachable, QStringList{paths[1]});
-            ASSERT_TRUE(QFile::rename(moved, paths[1]));
-        } else {
-            EXPECT_EQ(bytes(paths[1]), "fremd") << "the other program's save was replaced";
-            EXPECT_EQ(undone.changedSince, QStringList{paths[1]});
-        }
+        c.check();
         EXPECT_TRUE(QDir(root()).entryList({"*.tmp*"}, QDir::Files | QDir::Hidden).isEmpty());
         EXPECT_FALSE(connection.inTransaction());
     }

@@ -7,6 +7,7 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -49,8 +50,8 @@ std::optional<UserRows> userRowsOf(const UserPropertyJob& job, const QString& pa
     if (documentTable.isEmpty())
         return std::nullopt;
     const auto row = job.connection.firstRow(
-        QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE filename = ? ORDER BY rowid LIMIT 1")
-            .arg(db::Connection::quoteIdentifier(documentTable)),
+        QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE %2 ORDER BY rowid LIMIT 1")
+            .arg(db::Connection::quoteIdentifier(documentTable), db::samePath(QStringLiteral("filename"))),
         {path});
     if (!row) {
         noRow = true;

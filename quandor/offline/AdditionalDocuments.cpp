@@ -8,7 +8,7 @@
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/db/Connection.h"
-#include "platform/runtime/Text.h"
+#include "platform/db/SamePath.h"
 
 #include <QFileInfo>
 
@@ -37,7 +37,7 @@ EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const QSt
         cad::PropertySet& custom = properties->item(QStringLiteral("Custom"));
         for (int i = 0; i < custom.count(); ++i) {
             cad::PropertyItem& item = custom.item(i);
-            if (item.name().startsWith(kPrefix) && runtime::equalsNoCase(item.value().toString(), additional))
+            if (item.name().startsWith(kPrefix) && item.value().toString() == additional)
                 return {};
         }
         for (int n = 0; n <= 99; ++n) {
@@ -59,7 +59,8 @@ EntryResult AddZusDokuToDb(const db::Connection& connection, const QString& sour
     try {
         const QString table = records::kVerbindungPartZusDoku;
         if (connection.firstRow(QStringLiteral("SELECT Dokufilename FROM ") + table
-                                    + QStringLiteral(" WHERE Dokufilename = ? AND ZusDokufilename = ?"),
+                                    + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("Dokufilename"))
+                                    + QStringLiteral(" AND ") + db::samePath(QStringLiteral("ZusDokufilename")),
                                 {source, additional}))
             return {};
         connection.execute(QStringLiteral("INSERT INTO ") + table

@@ -66,11 +66,14 @@ TEST_F(AdditionalDocumentsTest, TheFirstGapTakesTheEntryAndARepeatAddsNothing)
     EXPECT_EQ(rows(), QStringList{source + QLatin1Char('|') + pdf + QStringLiteral("|Welle.pdf")});
 }
 
-TEST_F(AdditionalDocumentsTest, AnEntryInOtherCaseCountsAndTheRowIsStillAdded)
+// An entry names its file by the path's bytes: another letter case is another file.
+TEST_F(AdditionalDocumentsTest, AnEntryCountsInItsOwnLetterCaseAndTheRowIsStillAdded)
 {
     addProperty(QStringLiteral("ZusDoku_03"), QStringLiteral("/TEILE/WELLE.PDF"));
-    EXPECT_TRUE(offline::AddZusDokuToFile(automation, source, QStringLiteral("/Teile/Welle.pdf")).ok);
-    EXPECT_EQ(entries().size(), 1);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_TRUE(offline::AddZusDokuToFile(automation, source, QStringLiteral("/Teile/Welle.pdf")).ok);
+        EXPECT_EQ(entries().size(), 2);
+    }
     EXPECT_TRUE(offline::AddZusDokuToDb(connection, source, QStringLiteral("Welle.pdf")).ok);
     EXPECT_EQ(rows(), QStringList{source + QStringLiteral("|Welle.pdf|Welle.pdf")});
 }

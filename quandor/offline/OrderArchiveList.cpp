@@ -34,13 +34,14 @@ std::unique_ptr<db::Recordset> newOrderArchive()
     return archive;
 }
 
-void BuildOrderArchiveList(db::Recordset& archive, const QString& orderDirectory, orders::OrderFileList& files)
+void BuildOrderArchiveList(db::Recordset& archive, const QString& orderDirectory, orders::OrderFileList& files,
+                           const os::FolderFailure& failed)
 {
     if (orderDirectory.isEmpty())
         return;
     const QString archiveFolder = QDir(orderDirectory).filePath(kArchiveFolderName);
     qsizetype count = 0;
-    orders::CollectOrderFilesUnder(orderDirectory, archiveFolder, files, count, true);
+    orders::CollectOrderFilesUnder(orderDirectory, archiveFolder, files, count, true, failed);
     for (qsizetype i = 0; i < count; ++i) {
         const orders::OrderFileRow& file = files[i];
         const QString upper = runtime::upper(file.fileName);

@@ -25,7 +25,9 @@ std::unique_ptr<db::Recordset> newOrderArchive();
 
 // Collects the protocols below <orderDirectory>/Auftragsarchiv and adds a row for each that
 // lies two folders deep, is no copy or dispatch order and ends in a stamp of a valid day;
-// sorted "YM ASC", the first row current. The list of files collected is returned in files.
-void BuildOrderArchiveList(db::Recordset& archive, const QString& orderDirectory, orders::OrderFileList& files);
+// sorted "YM ASC", the first row current. The list of files collected is returned in files;
+// each folder of the archive that cannot be read goes to failed.
+void BuildOrderArchiveList(db::Recordset& archive, const QString& orderDirectory, orders::OrderFileList& files,
+                           const os::FolderFailure& failed);
 
 }  // namespace offline

@@ -20,7 +20,8 @@ protected:
     {
         auto archive = offline::newOrderArchive();
         orders::OrderFileList files;
-        offline::BuildOrderArchiveList(*archive, rootPath(QStringLiteral("O")), files);
+        offline::BuildOrderArchiveList(*archive, rootPath(QStringLiteral("O")), files,
+                                       [](const QString& folder, int) { ADD_FAILURE() << qPrintable(folder); });
         QStringList rows;
         for (archive->moveFirst(); !archive->eof(); archive->moveNext())
             rows << (*archive)[offline::kYM].dateTime().date().toString(Qt::ISODate) + QLatin1Char('|')

@@ -27,7 +27,8 @@ protected:
         orders::OrderFileList list;
         qsizetype count = 0;
         orders::CollectOrderFiles(rootPath(archive ? QStringLiteral("O/Auftragsarchiv") : QStringLiteral("O")), list,
-                                  count, archive);
+                                  count, [](const QString& folder, int) { ADD_FAILURE() << qPrintable(folder); },
+                                  archive);
         return list;
     }
     // The rows as "OrderName|Status|Rechner|Anwender|SendTo|IN|On|date".

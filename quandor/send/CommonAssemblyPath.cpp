@@ -44,15 +44,14 @@ QString CommonAssemblyPath(const CommonFolderRequest& request, bool& cancel)
         mainPieces.removeLast();  // the file name is no folder
     if (mainPieces.size() > cap::kLevels)
         mainPieces = mainPieces.mid(0, cap::kLevels);
-    QStringList mainFolders;
-    for (const QString& piece : mainPieces)
-        mainFolders.append(piece.toUpper());
+    // Folder names compare by their bytes: two that differ in letter case are two folders.
+    QStringList mainFolders = mainPieces;
     std::array<qsizetype, cap::kLevels> counters{};
     for (const QString& path : request.documents) {
         if (path == request.mainAssembly)
             continue;
         const QString otherDrive = request.driveOf(path);
-        if (otherDrive.toUpper() != drive.toUpper()) {
+        if (otherDrive != drive) {
             request.ui.focus(request.mainWindow);
             const QString title = QStringLiteral("Kein gemeinsamer Pfadname");
             const QString text = cap::otherDriveText(path, request.fromWorkList);
@@ -76,7 +75,7 @@ QString CommonAssemblyPath(const CommonFolderRequest& request, bool& cancel)
                 counters[size_t(level)] = -1;
                 break;
             }
-            if (level < mainFolders.size() && pieces[level].toUpper() == mainFolders[level])
+            if (level < mainFolders.size() && pieces[level] == mainFolders[level])
                 ++counters[size_t(level)];
         }
     }

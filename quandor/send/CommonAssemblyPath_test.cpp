@@ -31,7 +31,9 @@ TEST_F(CommonAssemblyPathTest, DeepestFolderSharedByAllDocuments)
     const QString main = "/mnt/c/Konstr/Proj/A/main.asm";
     for (const Case& c : {
              Case{main, {"/mnt/c/Konstr/Proj/A/p1.par", "/mnt/c/Konstr/Proj/B/p2.par"}, "/mnt/c/Konstr/Proj"},
-             Case{main, {"/mnt/c/Konstr/Proj/A/p1.par", "/mnt/c/KONSTR/proj/a/p2.par"}, "/mnt/c/Konstr/Proj/A"},
+             // Folders whose names differ in letter case are two folders.
+             Case{main, {"/mnt/c/Konstr/Proj/A/p1.par", "/mnt/c/KONSTR/proj/a/p2.par"}, "/mnt/c"},
+             Case{main, {"/mnt/c/Konstr/Proj/A/p1.par", "/mnt/c/Konstr/Proj/a/p2.par"}, "/mnt/c/Konstr/Proj"},
              Case{main, {"/mnt/c/Konstr/Proj/A/X/Y/p1.par"}, "/mnt/c/Konstr/Proj/A"},
              Case{main, {"/mnt/c/Konstr/p1.par"}, "/mnt/c/Konstr"},
              Case{main, {"/mnt/c/Andere/p1.par"}, "/mnt/c"},

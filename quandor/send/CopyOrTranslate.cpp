@@ -69,7 +69,7 @@ CopyFolder copyFolder(const CopyContext& context, const os::OpenFolder& orderFol
     if (context.OrderMainAssembly.isEmpty() || commonFolder.isEmpty())
         return copy;
     const QString sourceFolder = records::PathOfFile(fullPath);
-    if (!sourceFolder.startsWith(commonFolder, Qt::CaseInsensitive))
+    if (!sourceFolder.startsWith(commonFolder))
         return copy;
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     const QStringList parts = sourceFolder.mid(commonFolder.size()).split(separators, Qt::SkipEmptyParts);

@@ -4,12 +4,17 @@
 // attaches. Folders and files are listed directly, sorted ignoring case; hidden files are
 // left out and links are never followed, the order folder itself included.
 
+#include "platform/os/FolderFailure.h"
 #include "platform/os/OpenFolder.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
+
+class QWidget;
+namespace ui { class Ui; }
 
 namespace send {
 
@@ -21,16 +26,29 @@ using MailAttachmentPaths = std::array<QString, 10>;
 // open when it is missing, a link or no folder.
 os::OpenFolder OpenOrderFolder(const QString& orderDirectory, const QString& orderFolder);
 
-// The number of files in folder and in all folders below it; 0 for a folder not open.
-qint64 CountFilesInFolder(const os::OpenFolder& folder);
+// The number of files in folder and in all folders below it. Each folder of the tree that
+// cannot be opened or listed (folder itself among them, when it is not open) goes to
+// failed, and the count goes on with the rest.
+qint64 CountFilesInFolder(const os::OpenFolder& folder, const os::FolderFailure& failed);
 
-// The paths of the files that CountFilesInFolder counts, a folder's own files before its sub-folders'.
-QStringList FilesInFolder(const os::OpenFolder& folder);
+// The paths of the files that CountFilesInFolder counts, a folder's own files before its
+// sub-folders'; each folder that cannot be read goes to failed as there.
+QStringList FilesInFolder(const os::OpenFolder& folder, const os::FolderFailure& failed);
 
 // Fills the slots from counter on with the files of the first folders of the tree that
 // hold files (a folder with files hides its sub-folders), advancing counter; slots it
 // does not reach keep their text. The files it leaves out, those beyond the tenth and
-// those below a folder with files, go to leftOut.
-void CollectMailAttachments(const os::OpenFolder& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut);
+// those below a folder with files, go to leftOut. Each folder that cannot be read goes
+// to failed; the slots filled stay.
+void CollectMailAttachments(const os::OpenFolder& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut,
+                            const os::FolderFailure& failed);
+
+// The walkers, as the user hears of a folder they cannot read.
+enum class FolderWalker { Counting, Attaching };
+// The failure handling of walker: focusWindow takes the focus, the walker's warning
+// ("Fehler beim Zählen der Attachments!", "Fehler beim Lesen der Dateianlagen für
+// E-Mail!"), then errorBox with the failure.
+os::FolderFailure tellingFailure(FolderWalker walker, ui::Ui& ui, QWidget* focusWindow,
+                                 std::function<void(const runtime::Error& error)> errorBox);
 
 }  // namespace send

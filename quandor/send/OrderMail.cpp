@@ -53,7 +53,11 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
         refuse(context, QStringLiteral("Das Auftragsverzeichnis zum Versenden ist nicht angelegt!"));
         return false;
     }
-    const qint64 count = CountFilesInFolder(folder);
+    const auto errorBox = [&context](const runtime::Error& error) {
+        if (context.ShowErrorBox)
+            context.ShowErrorBox(error);
+    };
+    const qint64 count = CountFilesInFolder(folder, tellingFailure(FolderWalker::Counting, context.ui, nullptr, errorBox));
     if (count <= 0) {
         refuse(context, QStringLiteral("Das Auftragsverzeichnis zum Versenden ist leer!"));
         return false;
@@ -69,7 +73,8 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
     slots.fill(QString());
     int counter = 0;
     QStringList leftOut;
-    CollectMailAttachments(folder, slots, counter, leftOut);
+    CollectMailAttachments(folder, slots, counter, leftOut,
+                           tellingFailure(FolderWalker::Attaching, context.ui, nullptr, errorBox));
     // Files in sub-folders beside files cannot be attached: the mail would lack them.
     if (!leftOut.isEmpty()) {
         refuse(context, QStringLiteral("Diese Dateien des Auftragsverzeichnisses können nicht als Dateianlage "

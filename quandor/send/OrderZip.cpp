@@ -15,7 +15,13 @@ OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders)
     const QString prefix = os::splitPath(orderFolder.path()).name + QLatin1Char('/');
     // The folder's path with its separator, with which every file's path begins.
     const QString below = orderFolder.filePath(QStringLiteral("x")).chopped(1);
-    for (const QString& file : FilesInFolder(orderFolder)) {
+    // A folder left out would leave its files out of the archive; an order folder that is
+    // not there has none.
+    const os::FolderFailure refuse = [&orderFolder](const QString& folder, int error) {
+        if (folder != orderFolder.path() || !os::folderIsAbsent(error))
+            throw os::folderFailure(folder, error, QStringLiteral("Quandor"));
+    };
+    for (const QString& file : FilesInFolder(orderFolder, refuse)) {
         const QString relative = file.mid(below.size());
         if (keepFolders)
             plan.entries.append({relative, prefix + relative});

@@ -24,7 +24,8 @@ struct ZipEntry {
 // The files of the open order folder (the files CountFilesInFolder counts) as archive
 // entries: with keepFolders named "<folder's name>/<path below it>", else by their file
 // name. Without keepFolders, files in sub-folders are not taken but listed in inSubfolders.
-// Nothing for a folder not open.
+// Nothing for an order folder that is not there (or is a link). Throws runtime::Error for
+// a folder of the tree that cannot be opened or listed: the archive would lack its files.
 struct OrderZipPlan {
     QList<ZipEntry> entries;
     QStringList inSubfolders;

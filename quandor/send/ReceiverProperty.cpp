@@ -7,6 +7,7 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
 #include "quandor/maintenance/JournaledChange.h"
 
@@ -76,9 +77,8 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
             return false;
         const QString documentTable = records::documentTableOf(docType);
         const std::optional<QVariantList> document = context.connection.firstRow(
-            QStringLiteral("SELECT DokuBez, RevBez, Status, Projekt, Autor, Bearbeiter, Material FROM %1 "
-                           "WHERE filename = ?")
-                .arg(documentTable),
+            QStringLiteral("SELECT DokuBez, RevBez, Status, Projekt, Autor, Bearbeiter, Material FROM %1 WHERE %2")
+                .arg(documentTable, db::samePath(QStringLiteral("filename"))),
             {documentPath});
         if (!document) {
             reasonText = rp::kNoRow;

@@ -191,11 +191,17 @@ public:
     void SSTabLinkContent_Click(int subPage);
     // Option index of the property table: PropertyTable, its label and the value lists.
     void OpEigenTabelle_Click(int index);
+    // Switches between the work list's files and the database's documents: the special tables
+    // only for the latter.
+    void OpWorkOnFile_Click(int index);
     // Rebuilds the seven value lists of the standard properties from PropertyTable
     // (Material from the table Material).
     void ComboListenEigenschaft();
     // A value chosen in list index (area 0 the drop-down button) goes into its text box.
     void DataComboEigen_Click(int index, int area);
+    // The deletion mark of property index: refused (and cleared) without a value in its
+    // box, else the box is locked in dark red until the mark is cleared.
+    void ChEigenDelete_Click(int index);
     // CmMissingFolder(index): 0 lists the documents whose file is missing, 1 the links
     // whose target is missing, 2 empties the work list.
     void FindMissingFiles(int index);
@@ -413,8 +419,12 @@ public:
     // The order overview and the chosen order.
     // Appends the protocols below folder to OrderFileList and advances count.
     void CollectOrderFiles(const QString& folder, int& count);
-    // Builds rsOrders from the first count collected protocols for the state chosen.
-    void BuildOrderOverview(int count);
+    // Tells a folder below the order directory that a collection of order files could not read.
+    void reportOrderFolderFailure(const QString& folder, int error);
+    // Builds rsOrders from the first count collected protocols for the state chosen, its
+    // first row current and shown; with firstRowChosen false (after a status change) no row
+    // is current, none is shown and the commands wait for the user's choice.
+    void BuildOrderOverview(int count, bool firstRowChosen = true);
     // Switches the state shown: collects anew and rebuilds.
     void OptOrderStatus_Click(int option);
     // "Refresh" collects anew and rebuilds; "ViewOrder" opens the current protocol.
@@ -439,10 +449,6 @@ public:
     int OrderFileCount = 0;
     orderoverview::OrderSelection order;
     bool OrderListBusy = false;
-    // The current row of rsOrders is the user's choice: the list was built at the user's
-    // asking or a row chosen in it since. A status change's own rebuild puts a row there that
-    // nobody chose, and the commands on the current order then wait for the user's choice.
-    bool OrderRowChosen = false;
     ui::CommandGuard StatusCommand;  // the status toolbar's commands, one at a time
     send::MailAttachmentPaths MailAttachmentPaths;
 
@@ -617,6 +623,8 @@ private:
     // Database mode of the property run: the work list emptied (after a Yes) and filled
     // with the documents that hold an old value; false when the user stops.
     bool collectPropertyDocuments();
+    // The display names of the properties the run will write empty: ticked, with a value.
+    QStringList propertiesMarkedForDeletion() const;
     // The end of the property run after handled rows: displays, change times, value
     // lists, entries cleared.
     void finishPropertyRun(int handled);
@@ -694,8 +702,9 @@ private:
     bool orderDirectoryConfirmed(const QString& title);
     void showOnlyFrame(int tab);
     int workListRows() const;
-    // Asks whether to go on with the work list's documents of the table named tableWord.
-    bool confirmAffectedDocuments(const QString& tableWord);
+    // Asks whether to go on with the work list's documents of the table named tableWord;
+    // notice, when not empty, stands between the count and the question.
+    bool confirmAffectedDocuments(const QString& tableWord, const QString& notice = QString());
     // True when the work list is empty, or the user agreed to its clearing and it is cleared.
     bool workListClearedOrEmpty();
     // Tells the user that a run found nothing to work on, in files (fileMode) or documents.
@@ -706,6 +715,9 @@ private:
     void clearAddressLines();
     void showAddress();
     bool examineOrderFolder(const QString& orderName);
+    // The files of the order folder and below it, each folder that cannot be read told as
+    // the counting walker tells it (unread set then); 0 for a folder that is not there.
+    qint64 countOrderFolderFiles(const os::OpenFolder& folder, bool& unread);
     void clearOrderSelection();
     bool orderFolderDone();
     void applyStatusChange(const QString& protocol, bool done, bool folderExisted);

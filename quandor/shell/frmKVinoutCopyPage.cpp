@@ -138,7 +138,7 @@ void frmKVinout::CmCreateSendTo_Click()
                 const send::CommonFolderRequest request{*state_.ui, this, order.OrderMainAssembly, paths, fromWorkList,
                                                         &os::driveOfPath};
                 commonFolder = send::CommonAssemblyPath(request, cancel);
-                Label[88]->setText(commonFolder.compare(records::PathOfFile(order.OrderMainAssembly), Qt::CaseInsensitive) == 0
+                Label[88]->setText(commonFolder == records::PathOfFile(order.OrderMainAssembly)
                                        ? QStringLiteral("Verzeichnis der Baugruppe")
                                        : commonFolder);
                 if (cancel) {
@@ -273,7 +273,9 @@ void frmKVinout::finishCopyRun(bool fromWorkList)
     else
         OpDokuIn[0]->setChecked(true);
     CmCreateSendTo->setEnabled(false);
-    order.OrderFolderFileCount = send::CountFilesInFolder(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder));
+    bool unread = false;
+    order.OrderFolderFileCount =
+        countOrderFolderFiles(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder), unread);
     for (size_t i : {0, 1, 5})
         LblCountFolder[i]->setText(QString::number(order.OrderFolderFileCount));
     LblCountFolder[0]->repaint();

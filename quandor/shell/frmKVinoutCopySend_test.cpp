@@ -97,7 +97,7 @@ protected:
     static QStringList filesBelow(const QString& folder)
     {
         QStringList files;
-        for (const QString& file : send::FilesInFolder(os::OpenFolder::openRoot(folder)))
+        for (const QString& file : send::FilesInFolder(os::OpenFolder::openRoot(folder), [](const QString& unread, int) { ADD_FAILURE() << qPrintable(unread); }))
             files << QDir(folder).relativeFilePath(file);
         return files;
     }

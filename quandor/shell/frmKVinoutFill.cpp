@@ -107,7 +107,7 @@ void frmKVinout::countChosenFiles()
                                       ++total;
                                       ZeitAngabe();
                                   },
-                                  [this](const std::exception& caught) {
+                                  [this](const QString&, const std::exception& caught) {
                                       reportWorkListFailure(QStringLiteral("Zählen der Dateien"),
                                                             QStringLiteral("Fehler beim Zählen der Dateien!"), caught);
                                   }});
@@ -187,17 +187,21 @@ void frmKVinout::enterChosenFiles(int& entered)
             enterFile(folder, FileCurrent->item(entry)->text(), entered);
         }
     } else if (optAllFiles->isChecked()) {
+        // The file in work and its folder: a failure names the file only in its own folder.
         QString current;
+        QString currentFolder;
         worklist::walkFolderTree(
             folder, {FileCurrent->pattern(), [this] { return state_.ui->escapePressed(); },
-                     [this, &entered, &current](const QString& in, const QString& name) {
+                     [this, &entered, &current, &currentFolder](const QString& in, const QString& name) {
+                         currentFolder = in;
                          current = worklist::FixDriveBackslash(in, name);
                          enterFile(in, name, entered);
                      },
-                     [this, &current](const std::exception& caught) {
+                     [this, &current, &currentFolder](const QString& failedFolder, const std::exception& caught) {
                          reportWorkListFailure(QStringLiteral("Lesen der Dateien aus Verzeichnissen"),
-                                               current + QStringLiteral("\r\n\r\nFehler beim Lesen der Dateien aus "
-                                                                        "Verzeichnissen!"),
+                                               (failedFolder == currentFolder ? current : QString())
+                                                   + QStringLiteral("\r\n\r\nFehler beim Lesen der Dateien aus "
+                                                                    "Verzeichnissen!"),
                                                caught);
                      }});
     }

@@ -3,11 +3,13 @@
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/DirListBox.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -185,6 +187,48 @@ TEST_F(ImportRunTest, CheckListSourcesRefuseToStart)
     ui.expectBox("Modelle ohne Zeichnung", "Es wurden die Modelle ohne Zeichnung eingelesen!");
     window->CmEintragDB_Click();
     EXPECT_EQ(rows("PartTabelle"), 0);
+}
+
+// Two names that differ in letter case are two files: each is listed, gets its own row
+// and keeps its own number, also when the other is registered already.
+TEST_F(ImportRunTest, NamesDifferingInLetterCaseAreTwoDocuments)
+{
+    QDir().mkpath(rootPath("Teile"));
+    const auto part = [this](const QString& name, const QString& number) {
+        const QString path = rootPath("Teile/" + name);
+        cad::DocumentFile file(cad::documentTypeOfPath(path));
+        cad::PropertySet& project = file.properties().item(QString::fromUtf16(cad::sets::Project));
+        project.item(0).setValue(number);
+        project.item(1).setValue("A");
+        file.save(path);
+        return path;
+    };
+    const auto numberIn = [](const QString& path) {
+        return cad::DocumentFile::load(path).properties().item(QString::fromUtf16(cad::sets::Project)).item(0).value();
+    };
+    const auto stored = [this] {
+        QStringList pairs;
+        for (const QVariantList& row : connection.allRows("SELECT DokuBez, filename FROM PartTabelle ORDER BY DokuBez"))
+            pairs.append(row.at(0).toString() + " " + row.at(1).toString().section('/', -1));
+        return pairs;
+    };
+    const QString lower = part("welle.par", "W-1");
+    list({lower});
+    run();
+    ASSERT_EQ(stored(), QStringList({"W-1 welle.par"}));
+
+    const QString upper = part("WELLE.par", "W-2");
+    window->DirCurrent->setPath(rootPath("Teile"));
+    window->optAllInDirectory->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->FillIntermediateTable();
+    QStringList both = listed();
+    both.sort();
+    EXPECT_EQ(both, QStringList({upper, lower}));
+    run();
+    EXPECT_EQ(stored(), QStringList({"W-1 welle.par", "W-2 WELLE.par"}));
+    EXPECT_EQ(numberIn(lower), "W-1");
+    EXPECT_EQ(numberIn(upper), "W-2");
 }
 
 }  // namespace

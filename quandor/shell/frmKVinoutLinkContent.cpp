@@ -106,6 +106,30 @@ void frmKVinout::OpEigenTabelle_Click(int index)
     }
 }
 
+void frmKVinout::OpWorkOnFile_Click(int)
+{
+    const auto enableSpecialTables = [this](bool enabled) {
+        for (size_t i = 5; i < OpEigenTabelle.size(); ++i)
+            OpEigenTabelle[i]->setEnabled(enabled);
+    };
+    if (!OpWorkOnFile[0]->isChecked()) {
+        enableSpecialTables(true);
+        Label[29]->setText(QStringLiteral("Achtung: Vorgang gilt für die Dokumente der ") + PropertyTableLabel +
+                           u'!');
+        return;
+    }
+    // A file of the work list finds its row in the table of its type: no special table.
+    if (OpEigenTabelle[5]->isChecked() || OpEigenTabelle[6]->isChecked() || OpEigenTabelle[7]->isChecked()) {
+        state_.ui->inform(QStringLiteral("Keine Bearbeitung der Sondertabellen"),
+                          QStringLiteral("Bei 'Dateien in der Zwischentabelle' können die Sondertabellen\r\n"
+                                         "nicht bearbeitet werden! Es wird auf 'Bauteile' umgestellt."),
+                          ui::Icon::Warning);
+        OpEigenTabelle[0]->setChecked(true);
+    }
+    enableSpecialTables(false);
+    Label[29]->setText(QStringLiteral("Achtung: Vorgang gilt für alle Dateitypen gleich!"));
+}
+
 void frmKVinout::ComboListenEigenschaft()
 {
     if (!state_.DatabaseOpen)

@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +50,13 @@ void closeLinkRows(QLayout* layout)
     layout->setContentsMargins(6, 2, 6, 2);
     layout->setSpacing(2);
 }
+
+// The first grid columns of the two frames of the property rows, each a margin column,
+// three columns (entries, marks and names; lists, counts and the Material note) and a
+// margin column.
+constexpr int kEditNewFrameFirst = 0;
+constexpr int kEditOldFrameFirst = 5;
+constexpr int kEditFrameColumns = 5;
 
 const QStringList kTableCaptions{QStringLiteral("Bauteile"),    QStringLiteral("Blechteile"),
                                  QStringLiteral("Baugruppen"),  QStringLiteral("Zeichnungen"),
@@ -220,11 +229,14 @@ void frmKVinout::buildPropertyEditPage(QWidget* page)
     // with their counters on the right.
     auto* column = new QVBoxLayout(page);
     closeLinkRows(column);
+    // Both frames of the property rows need the width of their titles.
+    column->setContentsMargins(2, 2, 2, 2);
     Label[29] = new QLabel(page);
     PrgBarWrite = shell::newProgressBar(page);
     column->addWidget(Label[29]);
     column->addWidget(PrgBarWrite);
     auto* sides = new QHBoxLayout;
+    sides->setSpacing(2);
     column->addLayout(sides);
     column->addStretch();
     auto* options = new QVBoxLayout;
@@ -243,28 +255,70 @@ void frmKVinout::buildPropertyEditPage(QWidget* page)
     sides->addLayout(writing, 1);
     auto* properties =
         new QGroupBox(QStringLiteral("Geänderte oder neue Eigenschaften in Solid Edge-Datei und Datenbank schreiben"), page);
-    auto* grid = new QGridLayout(properties);
-    closeLinkRows(grid);
-    grid->addWidget(new QLabel(QStringLiteral("Linke Spalte*"), properties), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Rechte Spalte"), properties), 0, 3);
+    auto* rows = new QVBoxLayout(properties);
+    closeLinkRows(rows);
+    rows->setContentsMargins(2, 2, 2, 2);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(2);
+    rows->addLayout(grid);
+    // The two frames lie behind the rows, so that each row keeps one line across both; the
+    // window's fixed width gives the names no column of their own between the frames.
+    auto* newValues = new QGroupBox(QStringLiteral("Neue Eigenschaften / löschen markierte Eigenschaften"), properties);
+    auto* oldValues = new QGroupBox(QStringLiteral("In der Datenbank vorhandene Eigenschaften:"), properties);
+    const int lastRow = 2 + int(TxtEigenSE.size());
+    grid->addWidget(newValues, 0, kEditNewFrameFirst, lastRow + 1, kEditFrameColumns);
+    grid->addWidget(oldValues, 0, kEditOldFrameFirst, lastRow + 1, kEditFrameColumns);
+    // Each frame is exactly as wide as its title needs; the style's own minimum adds more
+    // than the fixed window leaves.
+    int titleHeight = 0;
+    for (QGroupBox* box : {newValues, oldValues}) {
+        QStyleOptionGroupBox titled;
+        titled.initFrom(box);
+        titled.rect.setWidth(1 << 14);
+        titled.text = box->title();
+        titled.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &titled, QStyle::SC_GroupBoxLabel, box);
+        box->setMinimumWidth(title.right() + 1 + std::max(0, title.left()));
+        titleHeight = std::max(titleHeight, title.bottom() + 1);
+    }
+    grid->setRowMinimumHeight(0, titleHeight);
+    grid->setRowMinimumHeight(lastRow, 2);
+    for (int first : {kEditNewFrameFirst, kEditOldFrameFirst}) {
+        grid->setColumnMinimumWidth(first, 2);
+        grid->setColumnMinimumWidth(first + kEditFrameColumns - 1, 2);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Linke Spalte*"), properties), 1, kEditNewFrameFirst + 1);
+    grid->addWidget(new QLabel(QStringLiteral("Rechte Spalte"), properties), 1, kEditOldFrameFirst + 1);
     for (size_t i = 0; i < TxtEigenSE.size(); ++i) {
-        const int row = int(i) + 1;
+        const int row = int(i) + 2;
         TxtEigenSE[i] = new QLineEdit(properties);
         ChEigenDelete[i] = new QCheckBox(properties);
+        ChEigenDelete[i]->setToolTip(QStringLiteral("Eigenschaft löschen"));
         LblEigenMitte[i] = new QLabel(properties);
         DataComboEigen[i] = new QComboBox(properties);
         DataComboEigen[i]->setEditable(true);
+        // A long value of the database scrolls in its list instead of widening the frames.
+        DataComboEigen[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        DataComboEigen[i]->setMinimumContentsLength(8);
         LblAnzEigen[i] = new QLabel(properties);
-        grid->addWidget(TxtEigenSE[i], row, 0);
-        grid->addWidget(ChEigenDelete[i], row, 1);
-        grid->addWidget(LblEigenMitte[i], row, 2);
-        grid->addWidget(DataComboEigen[i], row, 3);
-        grid->addWidget(LblAnzEigen[i], row, 4);
+        grid->addWidget(TxtEigenSE[i], row, kEditNewFrameFirst + 1);
+        grid->addWidget(ChEigenDelete[i], row, kEditNewFrameFirst + 2);
+        grid->addWidget(LblEigenMitte[i], row, kEditNewFrameFirst + 3);
+        grid->addWidget(DataComboEigen[i], row, kEditOldFrameFirst + 1);
+        grid->addWidget(LblAnzEigen[i], row, kEditOldFrameFirst + 2);
     }
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(kEditNewFrameFirst + 1, 1);
+    grid->setColumnStretch(kEditOldFrameFirst + 1, 1);
     Label[72] = new QLabel(QStringLiteral("(aus Tabelle 'Material')"), properties);
-    grid->addWidget(Label[72], 2, 5);
+    grid->addWidget(Label[72], 3, kEditOldFrameFirst + 3);
+    Label[28] = new QLabel(QStringLiteral("Für die in der Zwischentabelle stehenden Solid Edge-Dateien werden die "
+                                          "vorhandenen Eigenschaften mit den in den Textfeldern eingetragenen Werten "
+                                          "überschrieben. Gleichzeitig werden die Einträge in der DB korrigiert."),
+                           properties);
+    Label[28]->setWordWrap(true);
+    rows->addWidget(Label[28]);
     writing->addWidget(properties);
     auto* counts = new QFormLayout;
     counts->setVerticalSpacing(0);
@@ -391,8 +445,15 @@ void frmKVinout::connectLinkContentHandlers()
             if (on)
                 OpEigenTabelle_Click(int(i));
         });
+    for (size_t i = 0; i < OpWorkOnFile.size(); ++i)
+        connect(OpWorkOnFile[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                OpWorkOnFile_Click(int(i));
+        });
     for (size_t i = 0; i < DataComboEigen.size(); ++i)
         connect(DataComboEigen[i], &QComboBox::activated, this, [this, i] { DataComboEigen_Click(int(i), 2); });
+    for (size_t i = 0; i < ChEigenDelete.size(); ++i)
+        connect(ChEigenDelete[i], &QCheckBox::toggled, this, [this, i] { ChEigenDelete_Click(int(i)); });
     for (size_t i = 0; i < CmMissingFolder.size(); ++i)
         connect(CmMissingFolder[i], &QPushButton::clicked, this, [this, i] { FindMissingFiles(int(i)); });
     for (QRadioButton* option : OpFolder)

@@ -77,6 +77,29 @@ TEST_F(LinkContentTest, SubPagesPrepareTheirBarsButtonsAndValueLists)
     EXPECT_TRUE(window->CmEditBenutzDef->isEnabled());
 }
 
+TEST_F(LinkContentTest, TheWorkListsFilesLeaveTheSpecialTablesToTheDatabasesDocuments)
+{
+    window->SSTabLinkContent->setCurrentIndex(2);
+    for (size_t i = 5; i < 8; ++i)
+        EXPECT_FALSE(window->OpEigenTabelle[i]->isEnabled()) << i;
+
+    window->OpWorkOnFile[1]->setChecked(true);
+    EXPECT_TRUE(window->OpEigenTabelle[6]->isEnabled());
+    EXPECT_EQ(window->Label[29]->text(), "Achtung: Vorgang gilt für die Dokumente der Bauteile!");
+    window->OpEigenTabelle[6]->setChecked(true);
+    EXPECT_EQ(window->PropertyTable, "STbl2Tabelle");
+
+    ui.expectBox("Keine Bearbeitung der Sondertabellen",
+                 "Bei 'Dateien in der Zwischentabelle' können die Sondertabellen\r\n"
+                 "nicht bearbeitet werden! Es wird auf 'Bauteile' umgestellt.");
+    window->OpWorkOnFile[0]->setChecked(true);
+    EXPECT_TRUE(window->OpEigenTabelle[0]->isChecked());
+    EXPECT_EQ(window->PropertyTable, "PartTabelle");
+    for (size_t i = 5; i < 8; ++i)
+        EXPECT_FALSE(window->OpEigenTabelle[i]->isEnabled()) << i;
+    EXPECT_EQ(window->Label[29]->text(), "Achtung: Vorgang gilt für alle Dateitypen gleich!");
+}
+
 TEST_F(LinkContentTest, AValueThatCannotBeTakenIsWarnedAboutWithoutTheErrorBox)
 {
     ui.expectBox("DA-Zada: Fehler", "Fehler beiAuswahl der Eigenschaft!");

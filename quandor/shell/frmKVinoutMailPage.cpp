@@ -66,7 +66,8 @@ void frmKVinout::MailPageSetup()
     if (ShownZipSize >= 0)
         ZipAttachmentCount = 1;
     ChZipFile->setText(send::ZipChoiceCaption(ShownZipSize));
-    FolderAttachmentCount = send::CountFilesInFolder(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder));
+    bool unread = false;
+    FolderAttachmentCount = countOrderFolderFiles(send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder), unread);
     LblCountFolder[2]->setText(QString::number(FolderAttachmentCount));
     if (QFileInfo(order.SelectedOrderFile).isFile())
         OrderTextAttachmentCount = 1;

@@ -168,7 +168,8 @@ TEST_F(MailPageTest, TheOrderMailGoesToTheMailClient)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// A double click on "e-Mail erstellen" hands the order mail over once.
+// A double click on "e-Mail erstellen" hands the order mail over once, whether the mail
+// client returns at once or the second click waits while the hand-over runs.
 TEST_F(MailPageTest, ADoubleClickHandsTheOrderMailOverOnce)
 {
     protocol(versand);
@@ -177,11 +178,16 @@ TEST_F(MailPageTest, ADoubleClickHandsTheOrderMailOverOnce)
     choose(versand);
     toMailPage();
     window->show();
-    // The second click of the double click waits in the queue while the first one's hand-over runs.
+    const ScopedDoubleClickInterval interval;
+    QTest::mouseClick(window->CmCreateEmail, Qt::LeftButton);
+    QTest::mouseClick(window->CmCreateEmail, Qt::LeftButton);
+    EXPECT_EQ(mailClient.handedOver().size(), 1) << "the client returned at once";
+
+    interval.waitOut();
     mailClient.setDuringHandOver([this] { queueClick(*window->CmCreateEmail, true); });
     QTest::mouseClick(window->CmCreateEmail, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(mailClient.handedOver().size(), 1);
+    EXPECT_EQ(mailClient.handedOver().size(), 2) << "the second click waited during the hand-over";
 }
 
 }  // namespace

@@ -167,7 +167,9 @@ void frmKVinout::BuildOrderArchiveList()
     std::unique_ptr<db::Recordset> built = offline::newOrderArchive();
     try {
         orders::OrderFileList files;
-        offline::BuildOrderArchiveList(*built, state_.OrderDirectory, files);
+        offline::BuildOrderArchiveList(*built, state_.OrderDirectory, files, [this](const QString& folder, int error) {
+            reportOrderFolderFailure(folder, error);
+        });
     } catch (const std::exception& caught) {
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Offline-Aufträge im Archiv"),
                              QStringLiteral("Fehler beim Zusammenstellen der Offline-Aufträge im Archiv!"), caught);

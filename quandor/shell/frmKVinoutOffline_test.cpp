@@ -1,5 +1,7 @@
 #include "quandor/shell/frmKVinout.h"
 #include "quandor/shell/frmKVinoutFixture.h"
+#include "platform/ui/PanelStatusBar.h"
+#include "testing/core/CutTexts.h"
 
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
@@ -118,6 +120,19 @@ TEST_F(OfflineTest, AttachingTakesTheRunningApplicationOrWarnsOnce)
                                         "Starten Sie Solid Edge über den Progammaufruf.")));
     EXPECT_EQ(window->Label[109]->text(), QStringLiteral("Kein Aufruf Solid Edge"));
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The page's status bar shows each of its statuses whole, the longest included.
+TEST_F(OfflineTest, TheStatusBarShowsEveryStatusWhole)
+{
+    startOnOffline();
+    window->show();
+    for (const char* status : {"Programm wartet in einer Schleife auf den Eingang von Aufträgen.",
+                               "Auftrag wurde bearbeite! Das Programm kann bei Bedarf angehalten werden.",
+                               "Die Offline-Bearbeitung kann nicht durchgeführt werden, wenn 'Brenvik' geöffnet ist!"}) {
+        window->StatBarOfflinePlot->setPanelText(1, QString::fromUtf8(status));
+        EXPECT_EQ(testing_layout::cutTextReport(*window->StatBarOfflinePlot), "") << status;
+    }
 }
 
 }  // namespace

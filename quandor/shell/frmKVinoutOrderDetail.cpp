@@ -93,14 +93,16 @@ bool frmKVinout::examineOrderFolder(const QString& orderName)
     SSTabCopySend->setEnabled(true);
     order.OrderFolder = records::PathOfFile(order.SelectedOrderFile) + QLatin1Char('/') + orderName;
     const os::OpenFolder folder = send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder);
-    bool missing = !folder.isOpen();
+    bool missing = !folder.isOpen() && os::folderIsAbsent(folder.error());
     if (!missing) {
         FrmNameCopy->setTitle(QStringLiteral("Verzeichnis ist vorhanden"));
         Label[99]->setStyleSheet(QStringLiteral("color: #000000"));
-        order.OrderFolderFileCount = send::CountFilesInFolder(folder);
+        bool unread = false;
+        order.OrderFolderFileCount = countOrderFolderFiles(folder, unread);
         for (size_t i : {0, 1, 5})
             LblCountFolder[i]->setText(QString::number(order.OrderFolderFileCount));
-        if (order.OrderFolderFileCount > 0) {
+        // A folder with a part that could not be read is not taken for empty and deleted.
+        if (order.OrderFolderFileCount > 0 || unread) {
             CmCreateSendTo->setEnabled(false);
             CmDeleteFolder->setEnabled(true);
         } else if (os::removeUnder(order.OrderFolder, state_.OrderDirectory)) {
@@ -133,6 +135,21 @@ bool frmKVinout::examineOrderFolder(const QString& orderName)
     StatusBarDatei->setPanelText(1, QStringLiteral("Auswahl Versandauftrag"));
     StatusBarDatei->setPanelText(2, QString());
     return true;
+}
+
+qint64 frmKVinout::countOrderFolderFiles(const os::OpenFolder& folder, bool& unread)
+{
+    unread = false;
+    if (!folder.isOpen() && os::folderIsAbsent(folder.error()))
+        return 0;
+    const os::FolderFailure tell = send::tellingFailure(send::FolderWalker::Counting, *state_.ui, this,
+                                                        [this](const runtime::Error& error) {
+                                                            shell::ShowErrorBox(state_, shell::ErrorBoxOwner::Window, error);
+                                                        });
+    return send::CountFilesInFolder(folder, [&](const QString& unreadFolder, int error) {
+        unread = true;
+        tell(unreadFolder, error);
+    });
 }
 
 void frmKVinout::ShowOrderDetail()

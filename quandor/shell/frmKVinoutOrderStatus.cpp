@@ -49,10 +49,6 @@ void frmKVinout::tbrStatusOrder_ButtonClick(const QString& key)
 {
     if (key != QLatin1String("PutOrderZw") && key != QLatin1String("ChangeStatus"))
         return;
-    // A row that a status change's rebuild put there is nobody's choice: the second click of a
-    // double click finds it and does nothing.
-    if (!OrderRowChosen)
-        return;
     if (archiveChosenWarned())
         return;
     if (key == QLatin1String("PutOrderZw"))
@@ -211,6 +207,6 @@ void frmKVinout::applyStatusChange(const QString& protocol, bool done, bool fold
     case orderoverview::StatusChange::ChangedMeanwhile:
         break;
     }
-    BuildOrderOverview(OrderFileCount);
-    OrderRowChosen = false;
+    // The rows left are nobody's choice: a further click waits for the user to choose one.
+    BuildOrderOverview(OrderFileCount, false);
 }

@@ -3,10 +3,13 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "common/orders/OrderFileLists.h"
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/os/FolderFailure.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -59,14 +62,7 @@ void frmKVinout::connectOrderHandlers()
     connect(tbrStatusOrder, &ui::ToolBar::buttonClicked, this, [this](int index) {
         StatusCommand.run([this, index] { tbrStatusOrder_ButtonClick(kvinout_orders::kStatusKeys.at(size_t(index - 1))); });
     });
-    connect(DGOrders, &QTableView::clicked, this, [this] {
-        OrderRowChosen = true;
-        ShowOrderDetail();
-    });
-    connect(DGOrders->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!OrderListBusy)
-            OrderRowChosen = true;
-    });
+    connect(DGOrders, &QTableView::clicked, this, [this] { ShowOrderDetail(); });
     connect(DGOrders, &QTableView::doubleClicked, this, &frmKVinout::DGOrders_DblClick);
 }
 
@@ -81,11 +77,22 @@ void frmKVinout::CollectOrderFiles(const QString& folder, int& count)
 {
     qsizetype collected = count;
     const bool enterArchive = OptOrderStatus[2]->isChecked() || ChOrderArchive->isChecked();
-    orders::CollectOrderFiles(folder, OrderFileList, collected, enterArchive, FileOrders->pattern());
+    orders::CollectOrderFiles(
+        folder, OrderFileList, collected,
+        [this](const QString& unread, int error) { reportOrderFolderFailure(unread, error); }, enterArchive,
+        FileOrders->pattern());
     count = int(collected);
 }
 
-void frmKVinout::BuildOrderOverview(int count)
+void frmKVinout::reportOrderFolderFailure(const QString& folder, int error)
+{
+    const orders::OrderFolderWarning warning = orders::orderFolderWarning(
+        orders::Program::Quandor, orders::OrderFileRoutine::Collect, QDir::toNativeSeparators(state_.OrderDirectory));
+    shell::reportFailure(state_, shell::ErrorBoxOwner::Window, warning.title, warning.text,
+                         os::folderFailure(folder, error, state_.ui->programName()));
+}
+
+void frmKVinout::BuildOrderOverview(int count, bool firstRowChosen)
 {
     try {
         resetOrderPanels();
@@ -104,13 +111,20 @@ void frmKVinout::BuildOrderOverview(int count)
         ordersModel_->setRecordset(rsOrders.get());
         ordersBinder_ = new db::RecordsetBinder(DGOrders->selectionModel(), rsOrders.get(), this);
         const int rows = rsOrders->recordCount();
-        if (rows > 0)
+        if (rows > 0) {
             rsOrders->moveFirst();
+            if (!firstRowChosen)
+                rsOrders->movePrevious();
+        }
         OrderListBusy = false;
-        OrderRowChosen = true;
         Label[90]->setText(QString::number(rows));
-        if (rows > 0)
+        if (rows > 0 && firstRowChosen) {
             ShowOrderDetail();
+        } else {
+            // Nothing chosen: no order is what the copy, zip, mail and receiver pages act on.
+            order = {};
+            Label[83]->clear();
+        }
     } catch (const std::exception& caught) {
         OrderListBusy = false;
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Auftragsübersicht"),

@@ -7,6 +7,8 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/OtherUser.h"
+#include "testing/core/QueuedClicks.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,10 +21,19 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class OrdersTest : public FrmKVinoutTest {
 protected:
+    void SetUp() override
+    {
+        FrmKVinoutTest::SetUp();
+        // The tests' clicks are deliberate ones, however soon they follow each other.
+        clicks.waitOut();
+    }
     void TearDown() override
     {
         runtime::Clock::reset();
@@ -77,6 +88,20 @@ protected:
             paths << list.textAt(i, list.fieldIndex(QStringLiteral("ZWfilename")));
         return paths;
     }
+    // Runs act as an ordinary user to whom folder (below the order directory) is closed,
+    // answering the warning and the error box that tell it.
+    void actWithAFolderOfAnotherOwner(const QString& folder, const std::function<void()>& act)
+    {
+        for (const QString& open : {root(), orderDirectory})
+            ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Ok);
+        const FilesAsOtherUser otherUser;
+        ASSERT_TRUE(otherUser.acting());
+        act();
+    }
+    ScopedDoubleClickInterval clicks;
     const QString dispatch = QStringLiteral("PC12/user1/VersandS060315143022.txt");
     const QStringList dispatchDocuments{QStringLiteral("/Konstr/A/main.asm"), QStringLiteral("/Konstr/A/p1.par"),
                                         QStringLiteral("/Konstr/A/p1.dft")};
@@ -119,6 +144,47 @@ TEST_F(OrdersTest, AnOpenDispatchOrderShowsItsDetailFieldForField)
     EXPECT_EQ(window->PrgBarCopy->maximum(), 3);
     EXPECT_EQ(window->PrgBarCopy->value(), 3);
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The order overview gathered by an ordinary user who may not read another user's order
+// folder: the collection tells it in Quandor's words and lists the rest.
+TEST_F(OrdersTest, TheOverviewTellsAnOrderFolderThisUserMayNotRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the tree needs a folder of another owner";
+    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
+    protocol(QStringLiteral("PC13/user2/VersandS060316090000.txt"), QStringLiteral("PC13/user2/Kunde A/PDF/E-Mail/0"));
+    startOnOrders();
+    EXPECT_EQ(orderNames().size(), 2);
+    actWithAFolderOfAnotherOwner(orderDirectory + QStringLiteral("/PC13"),
+                                 [this] { window->tbrOrder_ButtonClick(QStringLiteral("Refresh")); });
+    EXPECT_TRUE(boxShown(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
+                         QStringLiteral("Fehler beim Lesen der Auftrags-Dateien aus Verzeichnis \r\n") + orderDirectory
+                             + u'!'));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
+                                   QStringLiteral("Zugriff verweigert: ") + orderDirectory + QStringLiteral("/PC13")));
+    EXPECT_EQ(orderNames(), QStringList{QStringLiteral("VersandS060315143022")});
+}
+
+// An order folder whose only files lie in a sub-folder this user may not read: the count
+// tells that folder and the order folder is not taken for empty and deleted.
+TEST_F(OrdersTest, AnOrderFolderWithASubfolderThisUserMayNotReadIsToldAndKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the tree needs a folder of another owner";
+    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
+    const QString orderFolder = orderDirectory + QStringLiteral("/PC12/user1/VersandS060315143022");
+    QDir().mkpath(orderFolder + QStringLiteral("/Privat"));
+    QFile(orderFolder + QStringLiteral("/Privat/p1.par")).open(QIODevice::WriteOnly);
+    startOnOrders();
+    actWithAFolderOfAnotherOwner(orderFolder + QStringLiteral("/Privat"), [this] { window->ShowOrderDetail(); });
+    EXPECT_TRUE(boxShown(QStringLiteral("Zählen der Attachments"), QStringLiteral("Fehler beim Zählen der Attachments!")));
+    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
+                                   QStringLiteral("Zugriff verweigert: ") + orderFolder + QStringLiteral("/Privat")));
+    EXPECT_TRUE(QFileInfo::exists(orderFolder + QStringLiteral("/Privat/p1.par")));
+    EXPECT_EQ(window->FrmNameCopy->title(), QStringLiteral("Verzeichnis ist vorhanden"));
+    EXPECT_TRUE(window->CmDeleteFolder->isEnabled());
+    EXPECT_EQ(window->LblCountFolder[0]->text(), QStringLiteral("0"));
 }
 
 TEST_F(OrdersTest, OrderKindsFormatsAndFoldersShapeTheDetail)
@@ -225,15 +291,15 @@ TEST_F(OrdersTest, SettingDoneStampsDeletesTheFolderAndReopeningStampsAgain)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// A double click on "Status auf 'Erledigt'" or "Status auf 'Offen'" changes only the order
-// the user chose: the second click finds the rebuilt list's first row, which nobody chose,
-// and does nothing until the user chooses a row.
-TEST_F(OrdersTest, ADoubleClickOnAStatusChangeChangesOnlyTheChosenOrder)
+// A status change rebuilds the list with no row chosen: none highlighted, no detail, the
+// copy and send pages closed. The second click of a double click and a click seconds later
+// change nothing until the user chooses a row in the grid.
+TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
 {
     const QStringList paths{protocol(QStringLiteral("PC12/user1/KopieS060315143022.txt"),
                                      QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0")),
-                            protocol(QStringLiteral("PC12/user1/VersandS060316090000.txt"),
-                                     QStringLiteral("PC12/user1/Kunde Süd/Solid Edge/E-Mail/0"))};
+                            protocol(QStringLiteral("PC13/user2/VersandS060316090000.txt"),
+                                     QStringLiteral("PC13/user2/Kunde Süd/Solid Edge/E-Mail/0"))};
     startOnOrders();
     window->show();
     const auto statusButton = [this](const char* caption) -> QToolButton* {
@@ -251,27 +317,34 @@ TEST_F(OrdersTest, ADoubleClickOnAStatusChangeChangesOnlyTheChosenOrder)
         }
         return shown;
     };
-    const auto firstRowIs = [this](const QString& path) {
-        return window->rsOrders->recordCount() > 0
-               && window->rsOrders->textAt(0, window->rsOrders->fieldIndex(QStringLiteral("Orderfilename"))) == path;
-    };
-    // The two clicks of a double click, the second after the first one's handler ended.
-    const auto doubleClick = [](QWidget& button) {
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QTest::mouseClick(&button, Qt::LeftButton);
+    const auto highlighted = [this] { return window->DGOrders->selectionModel()->selectedRows(); };
+    const auto nothingChosen = [&] {
+        return highlighted().isEmpty() && window->LblOrderFrom[1]->text().isEmpty()
+               && window->LblKopfOrders[1]->text().isEmpty() && window->Label[83]->text().isEmpty()
+               && window->order.SelectedOrderFile.isEmpty() && !window->SSTabCopySend->isEnabled();
     };
     const auto chooseFirstRow = [this] {
-        window->DGOrders->selectRow(0);
-        Q_EMIT window->DGOrders->clicked(window->DGOrders->model()->index(0, 0));
+        const QRect cell = window->DGOrders->visualRect(window->DGOrders->model()->index(0, 1));
+        QTest::mouseClick(window->DGOrders->viewport(), Qt::LeftButton, {}, cell.center());
     };
 
-    ASSERT_TRUE(firstRowIs(paths[0]));
+    ASSERT_EQ(window->LblOrderFrom[1]->text(), QStringLiteral("PC12"));
+    ASSERT_EQ(highlighted().size(), 1);
     QToolButton* done = statusButton("Status auf 'Erledigt'");
     ASSERT_NE(done, nullptr);
-    doubleClick(*done);
+    // The two clicks of a double click, the second after the first one's run ended.
+    QTest::mouseClick(done, Qt::LeftButton);
+    QTest::mouseClick(done, Qt::LeftButton);
     EXPECT_EQ(digits(), QStringLiteral("10")) << "the second order was set done as well";
-    ASSERT_TRUE(firstRowIs(paths[1]));
+    EXPECT_EQ(window->rsOrders->recordCount(), 1);
+    EXPECT_TRUE(nothingChosen()) << "the remaining order is shown as chosen";
+    QTest::mouseClick(done, Qt::LeftButton);
+    EXPECT_EQ(digits(), QStringLiteral("10")) << "a click seconds later set an order done that nobody chose";
+    EXPECT_TRUE(nothingChosen());
+
     chooseFirstRow();
+    EXPECT_EQ(window->LblOrderFrom[1]->text(), QStringLiteral("PC13"));
+    EXPECT_EQ(highlighted().size(), 1);
     QTest::mouseClick(done, Qt::LeftButton);
     EXPECT_EQ(digits(), QStringLiteral("11")) << "a row the user chose is changed";
 
@@ -280,10 +353,13 @@ TEST_F(OrdersTest, ADoubleClickOnAStatusChangeChangesOnlyTheChosenOrder)
     QToolButton* reopen = statusButton("Status auf 'Offen'");
     ASSERT_NE(reopen, nullptr);
     ASSERT_EQ(window->rsOrders->recordCount(), 2);
-    const int firstPath = firstRowIs(paths[0]) ? 0 : 1;
-    doubleClick(*reopen);
+    EXPECT_EQ(highlighted().size(), 1) << "a list the user asked for shows its first row chosen";
+    const int firstPath = window->LblOrderFrom[1]->text() == QStringLiteral("PC12") ? 0 : 1;
+    QTest::mouseClick(reopen, Qt::LeftButton);
+    QTest::mouseClick(reopen, Qt::LeftButton);
     EXPECT_EQ(digits(), firstPath == 0 ? QStringLiteral("01") : QStringLiteral("10"))
         << "the second order was opened again as well";
+    EXPECT_TRUE(nothingChosen());
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -12,6 +12,7 @@
 #include "quandor/import/RunReports.h"
 #include "quandor/maintenance/FileChangeBatch.h"
 #include "quandor/maintenance/StandardPropertyWrites.h"
+#include "quandor/shell/DeletionMark.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/worklist/WorkListTable.h"
@@ -41,7 +42,26 @@ bool anyEntryTooLong(const maintenance::PropertyWriteJob& job)
     });
 }
 
-QString confirmationText(bool fileMode, bool onlyOldValues, const QString& tableLabel)
+// The lines naming what the run writes empty instead of overwriting: the marked properties
+// and where; empty without marks.
+QString deletionNotice(const QStringList& names, const QString& where, bool onlyOldValues)
+{
+    if (names.isEmpty())
+        return QString();
+    const bool one = names.size() == 1;
+    return QStringLiteral("A C H T U N G !  Zum Löschen markiert: ") + names.join(QStringLiteral(", ")) + kPropertyRunCrLf
+           + (one ? QStringLiteral("Diese Eigenschaft wird nicht überschrieben, sondern ")
+                  : QStringLiteral("Diese Eigenschaften werden nicht überschrieben, sondern "))
+           + where + QStringLiteral(" gelöscht")
+           + (onlyOldValues ? QStringLiteral(" (nur wo die Datei den Wert der rechten Spalte hat).") : QStringLiteral("."));
+}
+
+QString filesText(int files)
+{
+    return files == 1 ? QStringLiteral("der 1 Datei") : QStringLiteral("den %1 Dateien").arg(files);
+}
+
+QString confirmationText(bool fileMode, bool onlyOldValues, const QString& tableLabel, const QString& notice)
 {
     QStringList lines;
     if (fileMode && onlyOldValues)
@@ -58,7 +78,10 @@ QString confirmationText(bool fileMode, bool onlyOldValues, const QString& table
                      QStringLiteral(" die Eigenschaften in den Textfeldern")
               << QStringLiteral("der rechten Spalte, mit den Eigenschaften in den Textfeldern der linken Spalte, "
                                 "überschrieben werden sollen?");
-    lines << QString() << QStringLiteral("OK =                Eigenschaften überschreiben")
+    lines << QString();
+    if (!notice.isEmpty())
+        lines << notice << QString();
+    lines << QStringLiteral("OK =                Eigenschaften überschreiben")
           << QStringLiteral("Abbrechen =    Vorgang abbrechen");
     return lines.join(kPropertyRunCrLf);
 }
@@ -86,6 +109,28 @@ bool frmKVinout::materialMayBeWritten()
             .join(kPropertyRunCrLf));
 }
 
+QStringList frmKVinout::propertiesMarkedForDeletion() const
+{
+    QStringList names;
+    for (size_t i = 0; i < TxtEigenSE.size(); ++i)
+        if (ChEigenDelete[i]->isChecked() && !TxtEigenSE[i]->text().isEmpty())
+            names << LblEigenMitte[i]->text();
+    return names;
+}
+
+void frmKVinout::ChEigenDelete_Click(int index)
+{
+    QCheckBox* mark = ChEigenDelete.at(size_t(index));
+    QLineEdit* box = TxtEigenSE.at(size_t(index));
+    if (mark->isChecked() && box->text().isEmpty()) {
+        state_.ui->inform(QStringLiteral("Eigenschaft löschen"),
+                          QStringLiteral("Es ist keine Eigenschaft zum Löschen ausgewählt!"), ui::Icon::Warning);
+        mark->setChecked(false);
+        return;
+    }
+    shell::showDeletionMark(*box, mark->isChecked());
+}
+
 bool frmKVinout::collectPropertyDocuments()
 {
     if (!workListClearedOrEmpty())
@@ -108,7 +153,11 @@ bool frmKVinout::collectPropertyDocuments()
         }
     }
     ui.setBusy(false);
-    return confirmAffectedDocuments(PropertyTableLabel);
+    return confirmAffectedDocuments(
+        PropertyTableLabel,
+        deletionNotice(propertiesMarkedForDeletion(),
+                       QStringLiteral("in den %1 Dokumenten und in ihren Dateien").arg(workListRows()),
+                       OpReplaceRow[0]->isChecked()));
 }
 
 void frmKVinout::CmWriteProperty_Click()
@@ -122,8 +171,14 @@ void frmKVinout::CmWriteProperty_Click()
                                              QStringLiteral("und in die Datenbank")});
         const bool fileMode = OpWorkOnFile[0]->isChecked();
         const bool onlyOldValues = OpReplaceRow[0]->isChecked();
+        // The marked properties are named with their scope before anything is written.
+        const QString where = fileMode ? QStringLiteral("in ") + filesText(workListRows())
+                                             + QStringLiteral(" der Zwischentabelle und in ihren Einträgen in der DB")
+                                       : QStringLiteral("in den gefundenen Dokumenten der Tabelle ") + PropertyTableLabel
+                                             + QStringLiteral(" und in ihren Dateien");
+        const QString notice = deletionNotice(propertiesMarkedForDeletion(), where, onlyOldValues);
         if (!askToGoOn(QStringLiteral("Eigenschaften überschreiben."),
-                       confirmationText(fileMode, onlyOldValues, PropertyTableLabel)))
+                       confirmationText(fileMode, onlyOldValues, PropertyTableLabel, notice)))
             return;
         if (!materialMayBeWritten())
             return;

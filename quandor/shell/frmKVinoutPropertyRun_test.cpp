@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/CutTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
+constexpr int kProjekt = 0;
 constexpr int kMaterial = 1;
 constexpr int kTitel = 2;
 constexpr int kFirma = 5;
@@ -106,6 +110,82 @@ TEST_F(PropertyRunTest, FileModeWritesTheWorkListsFilesAndAFailingFileKeepsItsBy
     EXPECT_TRUE(window->OpReplaceRow[0]->isChecked());
 }
 
+// The page says what a tick does: the left column is framed as the new values and the
+// deletion marks, the right as the values the database holds, the explanation under the
+// rows. A tick needs a value and locks it; the confirmation names what will be deleted in
+// how many files before anything is written.
+TEST_F(PropertyRunTest, TheDeletionMarkIsFramedAndItsConfirmationNamesTheDeletion)
+{
+    QWidget* page = window->SSTabLinkContent->widget(2);
+    const auto frame = [page](const QString& title) -> QGroupBox* {
+        for (QGroupBox* box : page->findChildren<QGroupBox*>())
+            if (box->title() == title)
+                return box;
+        return nullptr;
+    };
+    QGroupBox* newValues = frame("Neue Eigenschaften / löschen markierte Eigenschaften");
+    QGroupBox* oldValues = frame("In der Datenbank vorhandene Eigenschaften:");
+    ASSERT_TRUE(newValues && oldValues);
+    const auto inside = [](const QWidget* widget, const QGroupBox* box) {
+        return box->geometry().contains(widget->geometry()) && widget->parentWidget() == box->parentWidget();
+    };
+    // The office's names of the properties, and a long value the database holds.
+    const char* const names[] = {"Projekt", "Material", "Titel", "Thema", "Manager", "Firma", "Kategorie"};
+    for (size_t i = 0; i < 7; ++i)
+        window->LblEigenMitte[i]->setText(QString::fromUtf8(names[i]));
+    window->DataComboEigen[kFirma]->addItem("Kelvana Maschinenbau GmbH");
+    window->show();
+    window->TabMain->setCurrentIndex(2);
+    window->SSTabLinkContent->setCurrentIndex(2);
+    EXPECT_EQ(testing_layout::cutTextReport(*page), "");
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_TRUE(inside(window->TxtEigenSE[i], newValues) && inside(window->ChEigenDelete[i], newValues)) << i;
+        EXPECT_TRUE(inside(window->DataComboEigen[i], oldValues)) << i;
+    }
+    const QStringList texts = [page] {
+        QStringList shown;
+        for (QLabel* label : page->findChildren<QLabel*>())
+            shown << label->text();
+        return shown;
+    }();
+    EXPECT_TRUE(texts.contains("Für die in der Zwischentabelle stehenden Solid Edge-Dateien werden die vorhandenen "
+                               "Eigenschaften mit den in den Textfeldern eingetragenen Werten überschrieben. "
+                               "Gleichzeitig werden die Einträge in der DB korrigiert."));
+
+    QStringList paths;
+    for (const char* name : {"a.par", "b.par", "c.par", "d.dft"})
+        paths << document(name);
+    for (const QString& path : paths)
+        connection.execute("UPDATE " + QString(path.endsWith(".dft") ? "DraftTabelle" : "PartTabelle")
+                               + " SET Projekt = 'Getriebe GT-200' WHERE filename = ?",
+                           {path});
+    list(paths);
+    ui.expectBox("Eigenschaft löschen", "Es ist keine Eigenschaft zum Löschen ausgewählt!");
+    window->ChEigenDelete[kProjekt]->click();
+    EXPECT_FALSE(window->ChEigenDelete[kProjekt]->isChecked());
+
+    window->OpReplaceRow[1]->setChecked(true);
+    enter(kProjekt, "Getriebe GT-300");
+    window->ChEigenDelete[kProjekt]->click();
+    EXPECT_TRUE(window->TxtEigenSE[kProjekt]->isReadOnly());
+    const QString name = window->LblEigenMitte[kProjekt]->text();
+    ASSERT_FALSE(name.isEmpty());
+    ui.expectBoxContaining("Eigenschaften überschreiben.",
+                           "Zum Löschen markiert: " + name + "\r\nDiese Eigenschaft wird nicht überschrieben, sondern "
+                               "in den 4 Dateien der Zwischentabelle und in ihren Einträgen in der DB gelöscht.",
+                           ui::Answer::Cancel);
+    window->CmWriteProperty->click();
+    EXPECT_EQ(listed(), paths);
+    EXPECT_EQ(rowValue(paths[0], "Projekt"), "Getriebe GT-200");
+
+    confirm();
+    window->CmWriteProperty->click();
+    for (const QString& path : paths)
+        EXPECT_EQ(rowValue(path, "Projekt"), "") << path.toStdString();
+    EXPECT_FALSE(window->ChEigenDelete[kProjekt]->isChecked());
+    EXPECT_FALSE(window->TxtEigenSE[kProjekt]->isReadOnly());
+}
+
 TEST_F(PropertyRunTest, CancelAnUnknownMaterialOrAnEmptyListWriteNothing)
 {
     const QString part = document("a.par");
@@ -142,14 +222,19 @@ TEST_F(PropertyRunTest, DatabaseModeCollectsEachMatchingDocumentOnceAndOnlyOldVa
     window->OpWorkOnFile[1]->setChecked(true);
     enter(kTitel, "Neu", "Alt");
     enter(kFirma, "Kelvana", "Firma");
+    window->ChEigenDelete[kFirma]->click();
     confirm();
     ui.expectBoxContaining("Inhalt der Zwischentabelle löschen", "mit 1 Datensätzen wird gelöscht!", ui::Answer::Yes);
-    ui.expectBoxContaining("Dokumente der Tabelle Bauteile", "Von der Änderung sind 2 Dokumente betroffen!",
+    ui.expectBoxContaining("Dokumente der Tabelle Bauteile",
+                           "Von der Änderung sind 2 Dokumente betroffen!\r\n\r\nA C H T U N G !  Zum Löschen markiert: "
+                               + window->LblEigenMitte[kFirma]->text() + "\r\nDiese Eigenschaft wird nicht überschrieben, "
+                               "sondern in den 2 Dokumenten und in ihren Dateien gelöscht (nur wo die Datei den Wert der "
+                               "rechten Spalte hat).",
                            ui::Answer::Yes);
     window->CmWriteProperty_Click();
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(rowValue(both, "Titel"), "Neu");
-    EXPECT_EQ(rowValue(both, "Firma"), "Kelvana");
+    EXPECT_EQ(rowValue(both, "Firma"), "");
     EXPECT_EQ(rowValue(titleOnly, "Titel"), "Neu");
     EXPECT_EQ(title(titleOnly), "Neu");
     EXPECT_EQ(rowValue(other, "Titel"), "Anders");

@@ -96,9 +96,10 @@ void frmKVinout::buildSettingsTab()
     for (QCheckBox* box : {CheckPar0, CheckDft0, CheckAsm0, CheckPsm0, CheckPwd0})
         types->addWidget(box);
     frame->addWidget(FrameSE0, 0, 1);
-    LblEreigProtokoll[0] = new QLabel(QStringLiteral("Ereignisprotokoll: Dokumente_Prio\\Quandor_Protokoll.txt"),
+    // The files' places with this platform's folder separator.
+    LblEreigProtokoll[0] = new QLabel(QStringLiteral("Ereignisprotokoll: Dokumente_Prio/Quandor_Protokoll.txt"),
                                       FrameBasis[5]);
-    LblEreigProtokoll[1] = new QLabel(QStringLiteral("Liste der Zwischentabelle: Dokumente_Prio\\Prio_Zw-Tabelle.xlsx"),
+    LblEreigProtokoll[1] = new QLabel(QStringLiteral("Liste der Zwischentabelle: Dokumente_Prio/Prio_Zw-Tabelle.xlsx"),
                                       FrameBasis[5]);
     auto* files = new QVBoxLayout;
     files->setSpacing(0);

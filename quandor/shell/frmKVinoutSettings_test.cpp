@@ -161,4 +161,15 @@ TEST_F(SettingsTabTest, ViewerListsTheTablesAndShowsOneReadOnly)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+// The tab names the files' places with this platform's folder separator.
+TEST_F(SettingsTabTest, ThePathsShowThePlatformsSeparator)
+{
+    prepareDatabase();
+    start();
+    window->TabMain->setCurrentIndex(5);
+    for (QLabel* label : window->FrameBasis[5]->findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(u'\\')) << label->text().toStdString();
+    EXPECT_EQ(window->LblEreigProtokoll[0]->text(), "Ereignisprotokoll: Dokumente_Prio/Quandor_Protokoll.txt");
+}
+
 }  // namespace

@@ -63,11 +63,14 @@ void frmKVinout::showOnlyFrame(int tab)
         FrameBasis[size_t(tab)]->repaint();
 }
 
-bool frmKVinout::confirmAffectedDocuments(const QString& tableWord)
+bool frmKVinout::confirmAffectedDocuments(const QString& tableWord, const QString& notice)
 {
+    const QString crLf = QStringLiteral("\r\n");
     return state_.ui->askYesNo(QStringLiteral("Dokumente der Tabelle ") + tableWord,
                                QStringLiteral("Von der Änderung sind ") + QString::number(workListRows())
-                                   + QStringLiteral(" Dokumente betroffen!\r\n\r\nMöchten Sie fortfahren?"));
+                                   + QStringLiteral(" Dokumente betroffen!") + crLf + crLf
+                                   + (notice.isEmpty() ? QString() : notice + crLf + crLf)
+                                   + QStringLiteral("Möchten Sie fortfahren?"));
 }
 
 bool frmKVinout::workListClearedOrEmpty()

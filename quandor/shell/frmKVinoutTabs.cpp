@@ -25,6 +25,9 @@
 
 namespace kvinout_tabs {
 
+// Twips: the offline page's status panel, wide enough for its longest status.
+constexpr int kOfflineStatusTwips = 12000;
+
 // The close rows of a counter box on the store page, which must fit the window's height.
 QFormLayout* counterRows(QGroupBox* box)
 {
@@ -249,6 +252,8 @@ void frmKVinout::buildOfflineTab()
     controls->addRow(run);
     frame->addLayout(controls);
     StatBarOfflinePlot = new ui::PanelStatusBar(FrameBasis[3]);
+    // One panel of simple text across the bar, so that every status shows whole.
+    StatBarOfflinePlot->setPanelWidth(1, kOfflineStatusTwips);
     page->addWidget(StatBarOfflinePlot);
     TimerOfflinePlot = new QTimer(this);
     TimerEscape = new QTimer(this);

@@ -10,12 +10,12 @@
 #include "common/records/PathParts.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
+#include "quandor/shell/DeletionMark.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,15 +36,6 @@ void setTextBoxOpen(QLineEdit* box, bool open, const QString& text)
     colours.setColor(QPalette::Base, QApplication::palette().color(open ? QPalette::Base : QPalette::Button));
     box->setPalette(colours);
     box->setText(text);
-}
-
-// A ticked deletion locks its box in dark red; a cleared one unlocks it in the window text.
-void setTextBoxMarked(QLineEdit* box, bool marked)
-{
-    box->setReadOnly(marked);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Text, marked ? QColor(0xC0, 0, 0) : QApplication::palette().color(QPalette::Text));
-    box->setPalette(colours);
 }
 
 // Empty, missing or one blank: a value the value list leaves out.
@@ -185,7 +176,7 @@ void frmKVinout::ChDeletBenutzDef_Click(int index)
     QCheckBox* tick = ChDeletBenutzDef[size_t(index)];
     QLineEdit* box = index == 0 ? TxtBenutzDefName : TxtBenutzDefWert;
     if (!tick->isChecked()) {
-        setTextBoxMarked(box, false);
+        shell::showDeletionMark(*box, false);
         return;
     }
     const QString chosen = index == 0 ? DCBenutzDefName->currentText() : DCBenutzDefWert->currentText();
@@ -202,7 +193,7 @@ void frmKVinout::ChDeletBenutzDef_Click(int index)
         tick->setChecked(false);
         return;
     }
-    setTextBoxMarked(box, true);
+    shell::showDeletionMark(*box, true);
     if (index == 1)
         tick->setFocus();
 }

@@ -8,6 +8,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +16,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +98,43 @@ TEST_F(WorkListTest, FolderTreeFillsDepthFirstAfterTheQuestion)
     EXPECT_TRUE(written.contains(QByteArray(frame + "\r\nEintragen der Dateinamen in Zwischentabelle\r\n" + frame +
                                             "\r\n\r\nEs wurden\r\n6\r\n")));
     EXPECT_TRUE(written.endsWith("Abbrechen =    Vorgang abbrechen\r\nAntwort war 'OK'\r\n\r\n"));
+}
+
+// An ordinary user fills the work list from a tree with a folder only its owner may read:
+// the count and the entering each tell that folder (box, protocol, error box) and take in
+// the rest; the question names the files counted.
+TEST_F(WorkListTest, AFolderTheUserMayNotReadIsToldWhileCountingAndWhileEntering)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the tree needs a folder of another owner";
+    browse(rootPath("Baum"), {"a.par", "Privat/p.par", "Zweig/z.par"});
+    window->optAllFiles->setChecked(true);
+    state.events.EventMode = 1;
+    dbimport::OpenEventProtocol(state.events, dbimport::ProtocolHead::Short);
+    dbimport::CloseEventProtocol(state.events);
+    ASSERT_EQ(::chmod(QFile::encodeName(state.events.EventProtocolPath).constData(), 0666), 0);
+    for (const QString& folder : {root(), rootPath("Baum")})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(rootPath("Baum/Privat")).constData(), 0700), 0);
+    for (int box = 0; box < 4; ++box)
+        ui.queueAnswer(ui::Answer::Ok);  // the warnings and error boxes; fill() adds the question's
+    {
+        const FilesAsOtherUser otherUser;
+        ASSERT_TRUE(otherUser.acting());
+        fill();
+    }
+    const QString privat = rootPath("Baum/Privat");
+    EXPECT_TRUE(boxShown("Zählen der Dateien", "Fehler beim Zählen der Dateien!"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Zugriff verweigert: " + privat));
+    EXPECT_TRUE(boxShownContaining("Anzahl Dateien", "Es wurden\r\n2\r\nDateien"));
+    EXPECT_TRUE(boxShown("Lesen der Dateien aus Verzeichnissen",
+                         "\r\n\r\nFehler beim Lesen der Dateien aus Verzeichnissen!"));
+    EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Zugriff verweigert: " + privat));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(workListPaths(), QStringList({"Baum/a.par", "Baum/Zweig/z.par"}));
+    const QString written = QString::fromLatin1(protocol());
+    EXPECT_TRUE(written.contains("Fehler beim Zählen der Dateien!\r\n\r\n")) << qPrintable(written);
+    EXPECT_TRUE(written.contains("\r\n\r\nFehler beim Lesen der Dateien aus Verzeichnissen!\r\n\r\n"));
 }
 
 TEST_F(WorkListTest, CancelChangesNothingAndEscapeHeldEntersNothing)

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QSet>
@@ -29,10 +30,10 @@ bool isNetworkPath(const QString& path)
     return path.startsWith(QLatin1String("//")) || path.startsWith(QLatin1String("\\\\"));
 }
 
-// A query that tells whether one row of table has column equal to the value.
+// A query that tells whether one row of table holds the path in column.
 QString existsSql(const QString& table, const QString& column)
 {
-    return QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(quoted(table), quoted(column));
+    return QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(table), db::samePath(quoted(column)));
 }
 
 }  // namespace database_sources
@@ -163,7 +164,10 @@ int DatabaseSources::unusedPaths(const QStringList& tables, bool parts)
 {
     const int before = workList_.recordCount();
     for (const QString& table : tables) {
-        db::Recordset rows(connection_, QStringLiteral("SELECT DISTINCT filename FROM %1").arg(quoted(table)), {},
+        db::Recordset rows(connection_,
+                           QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(db::pathBytes(QStringLiteral("filename")),
+                                                                            quoted(table)),
+                           {},
                            db::LockType::ReadOnly);
         const bool ticking = table == tables.first();
         for (; !rows.eof(); rows.moveNext()) {
@@ -203,24 +207,26 @@ void DatabaseSources::FindDuplicateFileNames(int& count, const QString& table)
 {
     // The rows whose name stands under another path too (the look-up of each row folded
     // into the reading query); rows without name or path come along, as reading them fails.
+    // Names compare blind to letter case, paths by their bytes.
+    const QString paths = db::pathBytes(QStringLiteral("filename"));
     const QString candidates =
         QStringLiteral("SELECT Dateiname, filename FROM %1 WHERE Dateiname IS NULL OR filename IS NULL OR Dateiname IN "
-                       "(SELECT Dateiname FROM %1 GROUP BY Dateiname HAVING COUNT(DISTINCT filename) > 1) "
+                       "(SELECT Dateiname FROM %1 GROUP BY Dateiname HAVING COUNT(DISTINCT %2) > 1) "
                        "ORDER BY rowid")
-            .arg(quoted(table));
+            .arg(quoted(table), paths);
     const QString pairsSql =
-        QStringLiteral("SELECT DISTINCT Dateiname, filename FROM %1 WHERE Dateiname = ?").arg(quoted(table));
+        QStringLiteral("SELECT DISTINCT Dateiname, %1 FROM %2 WHERE Dateiname = ?").arg(paths, quoted(table));
     try {
         if (listedPaths_.isEmpty())
             for (int row = 0; row < workList_.recordCount(); ++row)
-                listedPaths_.insert(workList_.textAt(row, workList_.fieldIndex(kPathField)).toCaseFolded());
+                listedPaths_.insert(workList_.textAt(row, workList_.fieldIndex(kPathField)));
         db::Recordset rows(connection_, candidates, {}, db::LockType::ReadOnly);
         for (; !rows.eof(); rows.moveNext()) {
             if (hooks_.escapePressed())
                 break;
             const QString name = rows.field(0).text();
             const QString path = rows.field(1).text();
-            if (!listedPaths_.contains(path.toCaseFolded())) {
+            if (!listedPaths_.contains(path)) {
                 bool first = true;
                 for (const QVariantList& pair : connection_.allRows(pairsSql, {name})) {
                     enterRow(first ? pair.at(0).toString() : QString(), pair.at(1).toString());
@@ -289,7 +295,7 @@ void DatabaseSources::enter(const QString& path)
 void DatabaseSources::enterRow(const QString& name, const QString& path)
 {
     appendWorkListRow(workList_, name, path);
-    listedPaths_.insert(path.toCaseFolded());
+    listedPaths_.insert(path);
     if (preview_ && preview_->recordCount() < kPreviewRows)
         appendWorkListRow(*preview_, name, path);
 }

@@ -92,7 +92,7 @@ private:
     DatabaseSourceHooks hooks_;
     std::optional<db::ReadSnapshot> snapshot_;  // the snapshot of the running source
     int rowsInSnapshot_ = 0;
-    QSet<QString> listedPaths_;  // the work list's paths, case-folded, while duplicates are searched
+    QSet<QString> listedPaths_;  // the work list's paths while duplicates are searched
 };
 
 }  // namespace worklist

@@ -79,12 +79,12 @@ TEST_F(DatabaseSourcesTest, UsedButUnregisteredPartsByPassWithNetworkPathsConver
     use("ZusBauPart", "Part", "/cad/Liste.txt");
     document("STbl2Tabelle", "/cad/Sonder.par");
     document("PartTabelle", "/mnt/cad/Nabe.par");
-    document("SheetMTabelle", "/cad/blech.PSM");
+    document("SheetMTabelle", "/cad/blech.PSM");  // another file: names differ in letter case
 
-    EXPECT_EQ(run(worklist::DatabaseSource::OpZusBauPart), 4);
-    EXPECT_EQ(rows(), QStringList({"Welle.par|/cad/Welle.par", "Welle.par|/cad/Welle.par",
-                                   "NORM.PAR|/cad/NORM.PAR", "Rahmen.pwd|/cad/Rahmen.pwd"}));
-    EXPECT_EQ(rowsEntered, 4);
+    EXPECT_EQ(run(worklist::DatabaseSource::OpZusBauPart), 5);
+    EXPECT_EQ(rows(), QStringList({"Welle.par|/cad/Welle.par", "Welle.par|/cad/Welle.par", "NORM.PAR|/cad/NORM.PAR",
+                                   "Blech.psm|/cad/Blech.psm", "Rahmen.pwd|/cad/Rahmen.pwd"}));
+    EXPECT_EQ(rowsEntered, 5);
     EXPECT_TRUE(reports.isEmpty());
 }
 
@@ -93,7 +93,8 @@ TEST_F(DatabaseSourcesTest, UsedButUnregisteredAssembliesTakeAnyExtension)
     use("ZusBauSubAss", "Subassembly", "/cad/Motor.asm");
     use("ZusBauSubAss", "Subassembly", "/cad/Getriebe.ASM");
     use("ZusBauSubAss", "Subassembly", "//srv/cad/Achse.xyz");
-    document("AssembTabelle", "/cad/getriebe.asm");
+    document("AssembTabelle", "/cad/Getriebe.ASM");
+    document("AssembTabelle", "/cad/motor.asm");
 
     run(worklist::DatabaseSource::OpZusBauSubAss);
     EXPECT_EQ(rows(), QStringList({"Motor.asm|/cad/Motor.asm", "Achse.xyz|/mnt/cad/Achse.xyz"}));
@@ -104,14 +105,17 @@ TEST_F(DatabaseSourcesTest, UnusedPartsAndAssembliesCompareThePathsAsStored)
     document("PartTabelle", "/mnt/cad/Welle.par");
     use("ZusBauPart", "Part", "//srv/cad/Welle.par");  // the same file, stored as a network path
     document("PartTabelle", "/cad/Bolzen.par");
-    use("ZusBauPart", "Part", "/CAD/bolzen.par");
+    use("ZusBauPart", "Part", "/cad/Bolzen.par");
+    document("PartTabelle", "/cad/Stift.par");
+    use("ZusBauPart", "Part", "/CAD/stift.par");  // another file
     document("WeldTabelle", "/cad/Rahmen.pwd");
     document("AssembTabelle", "/cad/Motor.asm");
     document("AssembTabelle", "/cad/Getriebe.asm");
     use("ZusBauSubAss", "Subassembly", "/cad/Getriebe.asm");
 
     run(worklist::DatabaseSource::OpNoUsePart);
-    EXPECT_EQ(rows(), QStringList({"Welle.par|/mnt/cad/Welle.par", "Rahmen.pwd|/cad/Rahmen.pwd"}));
+    EXPECT_EQ(rows(), QStringList({"Stift.par|/cad/Stift.par", "Welle.par|/mnt/cad/Welle.par",
+                                   "Rahmen.pwd|/cad/Rahmen.pwd"}));
     workList = worklist::newWorkList();
     run(worklist::DatabaseSource::OpNoUseAssemb);
     EXPECT_EQ(rows(), QStringList({"Motor.asm|/cad/Motor.asm"}));
@@ -122,11 +126,12 @@ TEST_F(DatabaseSourcesTest, ModelsWithoutDrawingRepeatsIncluded)
     document("PartTabelle", "/cad/Welle.par");
     document("PartTabelle", "/cad/Welle.par");
     document("PartTabelle", "/cad/Nabe.par");
-    use("VerbindungDraftPart", "PfadAssembPart", "/cad/NABE.par");
+    use("VerbindungDraftPart", "PfadAssembPart", "/cad/Nabe.par");
+    document("PartTabelle", "/cad/NABE.par");  // another file, without a drawing
     document("AssembTabelle", "/cad/Motor.asm");
 
-    EXPECT_EQ(run(worklist::DatabaseSource::OpNoUseDrawing), 3);
-    EXPECT_EQ(rows(), QStringList({"Welle.par|/cad/Welle.par", "Welle.par|/cad/Welle.par",
+    EXPECT_EQ(run(worklist::DatabaseSource::OpNoUseDrawing), 4);
+    EXPECT_EQ(rows(), QStringList({"Welle.par|/cad/Welle.par", "Welle.par|/cad/Welle.par", "NABE.par|/cad/NABE.par",
                                    "Motor.asm|/cad/Motor.asm"}));
 }
 
@@ -138,16 +143,18 @@ TEST_F(DatabaseSourcesTest, DuplicateFileNamesFormGroupsWithSeparatorAndCount)
     document("PartTabelle", "/a/y.par");
     document("PartTabelle", "/a/z.par");
     document("PartTabelle", "/a/z.par");  // one path twice: no group
+    document("PartTabelle", "/a/W.par");
+    document("PartTabelle", "/a/w.par");  // two files whose names differ in letter case
     document("STbl1Tabelle", "/c/y.par");  // special tables are not searched
     document("AssembTabelle", "/a/m.asm");
     document("AssembTabelle", "/b/m.asm");
     document("AssembTabelle", "/c/m.asm");
 
-    EXPECT_EQ(run(worklist::DatabaseSource::OpDoubleFileName), 2);
-    EXPECT_EQ(shownGroups, 2);
-    EXPECT_EQ(rows(), QStringList({"x.par|/a/x.par", "|/b/x.par", "|", "m.asm|/a/m.asm", "|/b/m.asm", "|/c/m.asm",
-                                   "|"}));
-    EXPECT_EQ(preview->recordCount(), 7);
+    EXPECT_EQ(run(worklist::DatabaseSource::OpDoubleFileName), 3);
+    EXPECT_EQ(shownGroups, 3);
+    EXPECT_EQ(rows(), QStringList({"x.par|/a/x.par", "|/b/x.par", "|", "W.par|/a/W.par", "|/a/w.par", "|",
+                                   "m.asm|/a/m.asm", "|/b/m.asm", "|/c/m.asm", "|"}));
+    EXPECT_EQ(preview->recordCount(), 10);
     EXPECT_EQ(rowsEntered, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "quandor/worklist/FolderWalk.h"
 
+#include "platform/os/FolderFailure.h"
 #include "platform/os/OpenFolder.h"
 
 #include <set>
@@ -22,6 +23,10 @@ namespace folder_walk {
             // under another path, a link to a folder could lead the walk round in a circle.
             // A hard link or a second path to a file visited already is passed by as well.
             const os::FolderEntries entries = folder.list(walk.options);
+            // A folder that cannot be opened (no right to read it, no descriptor left in a
+            // deep tree) or read to its end is a failure, never an empty folder.
+            if (entries.error != 0)
+                throw os::folderFailure(folder.path(), entries.error, QStringLiteral("Quandor"));
             subfolders = entries.folders;
             for (qsizetype i = 0; i < entries.files.size(); ++i) {
                 if (walk.visit.escapePressed())
@@ -30,7 +35,7 @@ namespace folder_walk {
                     walk.visit.file(folder.path(), entries.files[i]);
             }
         } catch (const std::exception& caught) {
-            walk.visit.failed(caught);
+            walk.visit.failed(folder.path(), caught);
             return;
         }
         for (const QString& sub : subfolders) {

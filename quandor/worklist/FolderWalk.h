@@ -16,8 +16,9 @@ struct FolderVisit {
     std::function<bool()> escapePressed;
     // Called for each admitted file; an exception ends that folder's visit.
     std::function<void(const QString& folder, const QString& name)> file;
-    // Called when a folder's visit ended by a failure; the walk goes on above it.
-    std::function<void(const std::exception& caught)> failed;
+    // Called with the folder whose visit ended by a failure (among them a folder that
+    // cannot be opened or listed); the walk goes on above it.
+    std::function<void(const QString& folder, const std::exception& caught)> failed;
 };
 
 // Walks folder and every folder below it. Esc among a folder's files ends its files,

@@ -1,5 +1,8 @@
 #include "quandor/worklist/FolderWalk.h"
 
+#include "platform/runtime/Error.h"
+#include "testing/core/OtherUser.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -9,6 +12,8 @@
 
 #include <stdexcept>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,7 +39,7 @@ protected:
                                               [&](const QString& folder, const QString& name) {
                                                   seen.append(QDir(dir.path()).relativeFilePath(folder + '/' + name));
                                               },
-                                              [](const std::exception&) { FAIL(); }});
+                                              [](const QString&, const std::exception&) { FAIL(); }});
         return seen;
     }
 
@@ -72,7 +77,7 @@ TEST_F(FolderWalkTest, AFailureEndsOnlyThatFoldersVisit)
                                                   throw std::runtime_error("unreadable");
                                               seen.append(name);
                                           },
-                                          [&](const std::exception&) { ++failures; }});
+                                          [&](const QString&, const std::exception&) { ++failures; }});
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(seen, (QStringList{"a.par", "B.PAR", "z.txt", "f.psm", "e.asm"}));
 }
@@ -95,6 +100,66 @@ TEST_F(FolderWalkTest, AFileUnderASecondNameIsVisitedOnceAtItsFirstPlace)
                   0);
     }
     EXPECT_EQ(walk(QStringLiteral("*.par")), (QStringList{"a.par", "a2.par", "B.PAR"}));
+}
+
+// What a walk that meets failures saw: the files, and the number and description of each failure.
+struct FailedWalk {
+    QStringList seen;
+    QList<QPair<int, QString>> failures;
+};
+
+FailedWalk walkWithFailures(const QString& root)
+{
+    FailedWalk walk;
+    worklist::walkFolderTree(root, {QStringLiteral("*.*"), [] { return false; },
+                                    [&](const QString& folder, const QString& name) {
+                                        walk.seen.append(QDir(root).relativeFilePath(folder + '/' + name));
+                                    },
+                                    [&](const QString&, const std::exception& caught) {
+                                        const auto* error = dynamic_cast<const runtime::Error*>(&caught);
+                                        walk.failures.append({error ? error->number() : 0,
+                                                              error ? error->description() : QString()});
+                                    }});
+    return walk;
+}
+
+// An ordinary user walks a tree with a folder only its owner may read: that folder is
+// told as a failure that names it, never taken for an empty one, and the walk goes on.
+TEST_F(FolderWalkTest, AFolderThisUserMayNotReadIsToldAndTheWalkGoesOn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the tree needs a folder of another owner";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("sub1")).constData(), 0700), 0);
+    FailedWalk walk;
+    ASSERT_TRUE(runAsOtherUser([&] { walk = walkWithFailures(dir.path()); }));
+    EXPECT_EQ(walk.seen, (QStringList{"a.par", "B.PAR", "z.txt", "empty/x/f.psm", "sub2/e.asm"}));
+    ASSERT_EQ(walk.failures.size(), 1);
+    EXPECT_EQ(walk.failures[0].first, 70);
+    EXPECT_TRUE(walk.failures[0].second.contains(dir.filePath("sub1"))) << qPrintable(walk.failures[0].second);
+}
+
+// A tree deeper than the descriptors the process may hold: the folder that cannot be
+// opened for want of one is told, what lies above it is walked.
+TEST_F(FolderWalkTest, AFolderBeyondTheLastDescriptorIsTold)
+{
+    QString deep = QStringLiteral("tief");
+    for (int level = 0; level < 40; ++level) {
+        touch(deep + QStringLiteral("/f%1.par").arg(level));
+        deep += QStringLiteral("/t");
+    }
+    const int open = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit few = before;
+    few.rlim_cur = rlim_t(open + 12);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    const FailedWalk walk = walkWithFailures(dir.filePath("tief"));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    EXPECT_GE(walk.seen.size(), 3);
+    EXPECT_LT(walk.seen.size(), 40);
+    ASSERT_EQ(walk.failures.size(), 1);
+    EXPECT_EQ(walk.failures[0].first, 67);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ bool SeekPfadNameZWT(db::Recordset& table, const QString& path, bool checkDouble
         return false;
     const int pathField = table.fieldIndex(kPathField);
     for (table.moveFirst(); !table.eof(); table.moveNext())
-        if (table.text(pathField).compare(path, Qt::CaseInsensitive) == 0)
+        if (table.text(pathField) == path)
             return true;
     return false;
 }

@@ -21,8 +21,8 @@ constexpr int kDuplicateSearchLimit = 50;
 
 // A new, empty, open work list in the plain layout.
 std::shared_ptr<db::Recordset> newWorkList();
-// True when a row's path equals path regardless of letter case (the table then stands
-// on it). Without checkDouble a table of more than 50 rows is not searched: false.
+// True when a row's path is path, byte for byte (the table then stands on it): names
+// that differ in letter case are two files. Without checkDouble a table of more than 50 rows is not searched: false.
 bool SeekPfadNameZWT(db::Recordset& table, const QString& path, bool checkDouble);
 // Appends a row with the file name and its full path.
 void appendWorkListRow(db::Recordset& table, const QString& name, const QString& path);

@@ -31,10 +31,11 @@ TEST(WorkListTable, SearchesUpToFiftyRowsUnlessForced)
     }
 }
 
-TEST(WorkListTable, ComparesPathsBlindToCaseButAsWritten)
+TEST(WorkListTable, ComparesPathsByTheirBytesAsWritten)
 {
     auto table = listOf(3);
-    EXPECT_TRUE(worklist::SeekPfadNameZWT(*table, QStringLiteral("/D/F2.PAR"), false));
+    EXPECT_TRUE(worklist::SeekPfadNameZWT(*table, QStringLiteral("/d/f2.par"), false));
+    EXPECT_FALSE(worklist::SeekPfadNameZWT(*table, QStringLiteral("/D/F2.PAR"), false));
     EXPECT_FALSE(worklist::SeekPfadNameZWT(*table, QStringLiteral("/d//f2.par"), false));
     EXPECT_TRUE(table->eof());
 }

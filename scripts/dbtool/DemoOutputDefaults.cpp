@@ -53,8 +53,10 @@ void writeDemoOutputDefaults(const db::Connection& connection, const QString& us
         insertOutputGroup(connection, userName, group, writer, colour, resolution);
         insertOutputRow(connection, userName, group, QStringLiteral("Pfadname"), QStringLiteral("1"), documentsFolder);
     }
-    // The machine's PDF writer is the suite's own: "Plotter/Drucker ermitteln" finds it.
+    // The machine's PDF writer is the suite's own: "Plotter/Drucker ermitteln" finds it, for
+    // a PDF file and for a plot of every sheet and colour.
     settings::insertPdfWriterRow(connection, print::pdfWriterName());
+    settings::insertPrinterRows(connection, print::pdfWriterName());
 }
 
 }  // namespace tools

@@ -101,8 +101,15 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     for (const char* table : {"PartMerkmalA", "PartMerkmalB", "PartStrukturMerkmale"})
         EXPECT_GT(db::Recordset(connection, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))).recordCount(), 1);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Dimension'").recordCount(), 4);
-    // "Plotter/Drucker ermitteln" finds the suite's own PDF writer.
+    // "Plotter/Drucker ermitteln" finds the suite's own PDF writer, for a PDF file and for
+    // every sheet and colour of a plot: the assignment is complete, no order warns of it.
     EXPECT_EQ(settings::readPdfWriterName(connection), "Kelvana PDF");
+    settings::PrinterSlots printers;
+    bool complete = false;
+    settings::readAssignedPrinters(connection, ui, printers, complete);
+    EXPECT_TRUE(complete);
+    for (const QString& printer : printers)
+        EXPECT_EQ(printer, "Kelvana PDF");
     // Welle.par is classified Welle / Antrieb, and the template of every "Welle" is found for it one level up.
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM PartTabelle WHERE Hauptmerkmal_C = 'Welle' AND Hauptmerkmal_D = 'Antrieb'"
                                         " AND Dateiname = 'Welle.par'").recordCount(),

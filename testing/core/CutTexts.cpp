@@ -2,13 +2,19 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -19,6 +25,9 @@ namespace testing_layout {
 namespace {
 
 constexpr int kCellRowsLooked = 50;
+// Pixels at the edge of a text's line box that hold no ink: an overlap thinner than this
+// cuts nothing.
+constexpr int kInkMargin = 3;
 
 QString sizeText(const QSize& size)
 {
@@ -122,6 +131,18 @@ void checkButton(const QAbstractButton& button, const QWidget& root, QStringList
                                           + QStringLiteral("+%1+%2").arg(button.x()).arg(button.y()));
 }
 
+// A field lower than its text's line and frame need cuts the text's lower pixels.
+void checkLineEdit(const QLineEdit& edit, QStringList& cut)
+{
+    // A combo box's or spin box's own field has the room its box's frame leaves.
+    if (edit.text().isEmpty() || qobject_cast<const QComboBox*>(edit.parentWidget())
+        || qobject_cast<const QAbstractSpinBox*>(edit.parentWidget()))
+        return;
+    const QSize needed(edit.width(), edit.minimumSizeHint().height());
+    if (edit.height() < needed.height())
+        cut << describe(edit, edit.text(), needsText(needed, edit.size()));
+}
+
 void checkGroupBox(const QGroupBox& box, QStringList& cut)
 {
     if (box.title().isEmpty())
@@ -195,6 +216,184 @@ void checkCells(const QTableView& view, QStringList& cut)
     }
 }
 
+// Where a label draws its text (or picture) inside itself; empty without either.
+QRect labelDrawing(const QLabel& label)
+{
+    const int margin = label.margin();
+    const QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    QSize needed;
+    if (!label.pixmap().isNull())
+        needed = label.pixmap().deviceIndependentSize().toSize();
+    else if (!label.text().isEmpty())
+        needed = label.wordWrap()
+                     ? label.fontMetrics()
+                           .boundingRect(QRect(0, 0, area.width(), 1 << 20),
+                                         int(label.alignment()) | Qt::TextWordWrap, label.text())
+                           .size()
+                     : label.fontMetrics().size(0, label.text());
+    if (needed.isEmpty())
+        return {};
+    return QStyle::alignedRect(label.layoutDirection(), label.alignment(), needed, area) & area;
+}
+
+QRect groupTitle(const QGroupBox& box)
+{
+    if (box.title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+}
+
+// Where a button draws its caption: a push or tool button in its middle, a check box or an
+// option button from its left.
+QRect buttonCaption(const QAbstractButton& button)
+{
+    if (button.text().isEmpty())
+        return {};
+    QSize needed = button.sizeHint().boundedTo(button.size());
+    if (qobject_cast<const QPushButton*>(&button) || qobject_cast<const QToolButton*>(&button))
+        return QStyle::alignedRect(button.layoutDirection(), Qt::AlignCenter, needed, button.rect());
+    return QStyle::alignedRect(button.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, needed, button.rect());
+}
+
+// The text of a widget that other widgets must leave visible, in its own coordinates.
+QRect shownText(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text().isEmpty() ? QRect() : labelDrawing(*label);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return buttonCaption(*button);
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
+        return groupTitle(*box);
+    return {};
+}
+
+// What a widget paints over what lies below it, in its own coordinates: a widget that
+// fills its background, or draws a surface (a field, a list, a button's bevel, a bar)
+// paints its whole rectangle; a label, a frame title or a flat tool button only its
+// drawing; a bare container nothing of its own.
+QRect paintedArea(const QWidget& widget)
+{
+    if (widget.autoFillBackground())
+        return widget.rect();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return labelDrawing(*label);
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
+        return groupTitle(*box);
+    if (const auto* tool = qobject_cast<const QToolButton*>(&widget); tool && tool->autoRaise())
+        return QStyle::alignedRect(tool->layoutDirection(), Qt::AlignCenter, tool->sizeHint().boundedTo(tool->size()),
+                                   tool->rect());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+        button && !qobject_cast<const QPushButton*>(button) && !qobject_cast<const QToolButton*>(button))
+        return QStyle::alignedRect(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                   button->sizeHint().boundedTo(button->size()), button->rect());
+    const QMetaObject* kind = widget.metaObject();
+    if (kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject
+        || qobject_cast<const QStackedWidget*>(&widget) || qobject_cast<const QTabWidget*>(&widget))
+        return {};
+    return widget.rect();
+}
+
+// rect of widget in root's coordinates, cut to what widget's parents up to root show.
+QRect visiblePart(const QWidget& widget, QRect rect, const QWidget& root)
+{
+    const QWidget* child = &widget;
+    while (child != &root && !rect.isEmpty()) {
+        const QWidget* parent = child->parentWidget();
+        if (!parent)
+            break;
+        rect.translate(child->pos());
+        rect &= parent->rect();
+        child = parent;
+    }
+    return rect;
+}
+
+// True when upper is painted after lower: a child after its parent, and of two siblings (or
+// the branches that hold them) the one later in their parent's list of children.
+bool paintedAbove(const QWidget& upper, const QWidget& lower)
+{
+    if (lower.isAncestorOf(&upper))
+        return true;
+    if (upper.isAncestorOf(&lower))
+        return false;
+    const QWidget* branchOfUpper = &upper;
+    while (branchOfUpper->parentWidget() && !branchOfUpper->parentWidget()->isAncestorOf(&lower))
+        branchOfUpper = branchOfUpper->parentWidget();
+    const QWidget* parent = branchOfUpper->parentWidget();
+    if (!parent)
+        return false;
+    const QWidget* branchOfLower = &lower;
+    while (branchOfLower->parentWidget() != parent)
+        branchOfLower = branchOfLower->parentWidget();
+    const QObjectList& children = parent->children();
+    return children.indexOf(branchOfUpper) > children.indexOf(branchOfLower);
+}
+
+// The text a label, button or frame shows; empty for other widgets.
+QString textOf(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
+        return box->title();
+    return {};
+}
+
+QString nameOf(const QWidget& widget)
+{
+    const QString text = textOf(widget);
+    const QString name = widget.objectName().isEmpty() ? QString() : QStringLiteral(" ") + widget.objectName();
+    return QString::fromLatin1(widget.metaObject()->className()) + name
+           + (text.isEmpty() ? QString() : QStringLiteral(" '") + text + QStringLiteral("'"));
+}
+
+// The texts of texts that a widget of widgets painted above them covers in part.
+void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*>& widgets, const QWidget& root,
+                  QStringList& cut)
+{
+    QList<std::pair<const QWidget*, QRect>> painted;
+    for (const QWidget* widget : widgets)
+        if (const QRect area = visiblePart(*widget, paintedArea(*widget), root); !area.isEmpty())
+            painted.append({widget, area});
+    for (const QWidget* widget : texts) {
+        const QRect text = visiblePart(*widget, shownText(*widget), root);
+        if (text.isEmpty())
+            continue;
+        const auto above = [&](const QWidget* other, const QRect& area) {
+            return other != widget && !other->isAncestorOf(widget) && area.intersects(text)
+                   && paintedAbove(*other, *widget)
+                   // A frame's own contents lie inside it: only a child over its title counts.
+                   && (!widget->isAncestorOf(other) || qobject_cast<const QGroupBox*>(widget));
+        };
+        // A text wholly behind a surface is not seen at all (a pane a list covers until a
+        // task shortens it).
+        if (std::any_of(painted.begin(), painted.end(), [&](const auto& entry) {
+                const QRect hidden = entry.second & text;
+                return above(entry.first, entry.second) && text.width() - hidden.width() < kInkMargin
+                       && text.height() - hidden.height() < kInkMargin;
+            }))
+            continue;
+        for (const auto& [other, area] : painted) {
+            const QRect overlap = area & text;
+            // The edge of a line's box is no ink.
+            if (!above(other, area) || overlap.width() < kInkMargin || overlap.height() < kInkMargin)
+                continue;
+            cut << describe(*widget, textOf(*widget),
+                            QStringLiteral("covered by ") + nameOf(*other) + QStringLiteral(" at ") + sizeText(overlap.size())
+                                + QStringLiteral("+%1+%2").arg(overlap.x()).arg(overlap.y()));
+            break;
+        }
+    }
+}
+
 void checkWidget(const QWidget& widget, const QWidget& root, QStringList& cut)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
@@ -203,6 +402,8 @@ void checkWidget(const QWidget& widget, const QWidget& root, QStringList& cut)
         checkButton(*button, root, cut);
     else if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
         checkGroupBox(*box, cut);
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        checkLineEdit(*edit, cut);
     else if (const auto* bar = qobject_cast<const QTabBar*>(&widget))
         checkTabs(*bar, cut);
     else if (const auto* header = qobject_cast<const QHeaderView*>(&widget))
@@ -215,12 +416,32 @@ void checkWidget(const QWidget& widget, const QWidget& root, QStringList& cut)
 
 QStringList cutTexts(const QWidget& root)
 {
+    return cutTexts(root, root);
+}
+
+QStringList cutTexts(const QWidget& root, const QWidget& part)
+{
     QStringList cut;
-    checkWidget(root, root, cut);
+    QList<const QWidget*> shown;
+    QList<const QWidget*> texts;
+    if (&part == &root)
+        checkWidget(root, root, cut);
     for (const QWidget* widget : root.findChildren<QWidget*>())
-        if (widget->isVisibleTo(&root))
-            checkWidget(*widget, root, cut);
+        if (widget->isVisibleTo(&root) && !widget->isWindow()) {
+            shown.append(widget);
+            // part itself or inside it
+            if (part.isAncestorOf(widget))
+                texts.append(widget);
+        }
+    for (const QWidget* widget : texts)
+        checkWidget(*widget, root, cut);
+    checkCovered(texts, shown, root, cut);
     return cut;
+}
+
+std::string cutTextReport(const QWidget& root, const QWidget& part)
+{
+    return cutTexts(root, part).join(u'\n').toStdString();
 }
 
 std::string cutTextReport(const QWidget& root)

@@ -1,7 +1,10 @@
 #pragma once
 // Finds the texts of a window that its widgets do not show whole: a label, button, menu
 // entry, frame title, tab or column caption narrower or lower than its text needs in its
-// font, or lying partly outside what its parents show.
+// font, a field lower than its text, lying partly outside what its parents show, or covered in part by another widget
+// painted above it (a sibling's text or surface, a child over a frame's title).
+// Check a window as the user gets it: after its pictures, menus and panes are set, shown
+// and laid out.
 
 #include <QStringList>
 
@@ -16,5 +19,9 @@ namespace testing_layout {
 QStringList cutTexts(const QWidget& root);
 // The same, one line each, for a test's report; empty when every text shows whole.
 std::string cutTextReport(const QWidget& root);
+// The texts of part (a panel, a page) that are cut or covered as root shows them, covered
+// also by widgets of root outside part (a toolbar over a panel's title).
+QStringList cutTexts(const QWidget& root, const QWidget& part);
+std::string cutTextReport(const QWidget& root, const QWidget& part);
 
 }  // namespace testing_layout

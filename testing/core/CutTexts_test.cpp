@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -39,6 +40,10 @@ TEST(CutTexts, ReportsEveryKindOfCutTextAndNothingWhole)
          }},
         {"narrow button", [&] { button->setText(text); }},
         {"narrow frame title", [&] { frame->setTitle(text + text); }},
+        {"low field", [&] {
+             auto* field = new QLineEdit(QStringLiteral("Vorlage_Rahmen.dft"), &window);
+             field->setGeometry(0, 150, 390, field->minimumSizeHint().height() - 4);
+         }},
     };
     for (const Case& c : cases) {
         whole->setWordWrap(false);
@@ -63,4 +68,62 @@ TEST(CutTexts, ReportsAnElidedTab)
     tabs.tabBar()->setElideMode(Qt::ElideRight);
     tabs.tabBar()->setUsesScrollButtons(false);
     EXPECT_FALSE(testing_layout::cutTexts(tabs).isEmpty());
+}
+
+// A text covered by a widget painted above it is reported: another label's text, a
+// button, a field over a frame's title. Widgets that paint nothing there (a bare container,
+// a label whose own text lies elsewhere, a widget painted below) cover nothing.
+TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QWidget&)> build;
+        bool covered;
+    };
+    const auto label = [](QWidget& parent, const char* text, QRect place, Qt::Alignment alignment = Qt::AlignLeft) {
+        auto* made = new QLabel(QString::fromUtf8(text), &parent);
+        made->setGeometry(place);
+        made->setAlignment(alignment | Qt::AlignVCenter);
+        return made;
+    };
+    const Case cases[] = {
+        {"a label's text over another's", [&](QWidget& w) {
+             label(w, "Format: A3-Rahmen quer", {0, 0, 200, 20});
+             label(w, "Modell:", {60, 0, 100, 20});
+         }, true},
+        {"a right-aligned label beside the text", [&](QWidget& w) {
+             label(w, "Format:", {0, 0, 200, 20});
+             label(w, "Modell:", {60, 0, 140, 20}, Qt::AlignRight);
+         }, false},
+        {"a button over a label", [&](QWidget& w) {
+             label(w, "Mein Dokument geöffnet von", {0, 0, 200, 20});
+             (new QPushButton(QStringLiteral("Benutzer"), &w))->setGeometry(120, 0, 80, 24);
+         }, true},
+        {"a button below a label in the stacking order", [&](QWidget& w) {
+             (new QPushButton(QStringLiteral("Benutzer"), &w))->setGeometry(120, 0, 80, 24);
+             label(w, "Mein Dokument", {0, 30, 200, 20});
+         }, false},
+        {"a field over a frame's title", [&](QWidget& w) {
+             (new QGroupBox(QStringLiteral("Benutzer"), &w))->setGeometry(0, 0, 200, 100);
+             (new QLineEdit(&w))->setGeometry(0, 0, 200, 10);
+         }, true},
+        {"a bare container over a label", [&](QWidget& w) {
+             label(w, "Mein Dokument geöffnet von", {0, 0, 200, 20});
+             (new QWidget(&w))->setGeometry(0, 0, 200, 100);
+         }, false},
+        {"a filled container's child over a label below it", [&](QWidget& w) {
+             label(w, "Modell:", {0, 0, 200, 20});
+             auto* panel = new QWidget(&w);
+             panel->setGeometry(0, 10, 200, 100);
+             (new QLineEdit(panel))->setGeometry(0, 0, 200, 20);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(300, 200);
+        c.build(window);
+        window.show();
+        EXPECT_EQ(!testing_layout::cutTexts(window).isEmpty(), c.covered)
+            << c.what << ": " << testing_layout::cutTextReport(window);
+    }
 }

@@ -2,6 +2,7 @@
 // Clicks as the window system queues them for a busy program: posted, and delivered only
 // when the program next processes its events.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -23,3 +24,23 @@ inline void queueClick(QWidget& widget, bool doubleClick = false)
     post(QEvent::MouseButtonDblClick);
     post(QEvent::MouseButtonRelease);
 }
+
+// A double-click interval that no busy machine outlasts between two clicks of a test, so
+// that a click right after another counts as the second half of a double click; the
+// desktop's interval comes back at the end.
+class ScopedDoubleClickInterval {
+public:
+    ScopedDoubleClickInterval() : saved_(QApplication::doubleClickInterval())
+    {
+        QApplication::setDoubleClickInterval(60000);
+    }
+    ~ScopedDoubleClickInterval() { QApplication::setDoubleClickInterval(saved_); }
+    ScopedDoubleClickInterval(const ScopedDoubleClickInterval&) = delete;
+    ScopedDoubleClickInterval& operator=(const ScopedDoubleClickInterval&) = delete;
+
+    // From now on a click comes later than any double click's second half.
+    void waitOut() const { QApplication::setDoubleClickInterval(0); }
+
+private:
+    int saved_;
+};

@@ -311,6 +311,9 @@ private:
 
 class OrderTreeMutationTest : public OrderManagerTest {
 protected:
+    // A folder a walk could not read while the tree changed under it: told, and the walk goes on.
+    static inline const os::FolderFailure kTold = [](const QString&, int) {};
+
     void SetUp() override
     {
         OrderManagerTest::SetUp();
@@ -350,12 +353,13 @@ protected:
                                                    + QStringLiteral(".kvp"));
         orders::OrderFileList list;
         qsizetype count = 0;
-        orders::CollectOrderFiles(orderDirectory, list, count, true);
+        orders::CollectOrderFiles(orderDirectory, list, count, kTold, true);
         orders::OrderContext listing{agreeing, nullptr, &connection, orders::Program::Brenvik, QStringLiteral("R1"),
                                      QStringLiteral("anna"), orderDirectory, rootPath(QStringLiteral("lokal"))};
         orders::OrderFileList own;
         orders::ListOrderFiles(listing, own);
-        orders::SearchOrderArchive(agreeing, QStringLiteral("Suche"), QStringLiteral("KopieS071211100000.txt"), orderDirectory);
+        orders::SearchOrderArchive(agreeing, QStringLiteral("Suche"), QStringLiteral("KopieS071211100000.txt"), orderDirectory,
+                                   orders::Program::Brenvik, nullptr);
 
         for (const orders::Program program : {orders::Program::Brenvik, orders::Program::Tormida}) {
             ordermanager::OrderLists managerLists;
@@ -388,7 +392,7 @@ protected:
 
         orders::OrderFileList protocols;
         qsizetype protocolCount = 0;
-        orders::CollectOrderFiles(orderDirectory, protocols, protocolCount, false);
+        orders::CollectOrderFiles(orderDirectory, protocols, protocolCount, kTold, false);
         for (const auto state : {orderoverview::OrderState::Open, orderoverview::OrderState::Done}) {
             const std::unique_ptr<db::Recordset> overview = orderoverview::newOrderOverview();
             orderoverview::fillOrderOverview(*overview, protocols, protocolCount, state, {});
@@ -396,11 +400,11 @@ protected:
         for (const orders::OrderFileRow& row : protocols) {
             const QString folder = row.path.chopped(4);
             const os::OpenFolder opened = send::OpenOrderFolder(orderDirectory, folder);
-            send::FilesInFolder(opened);
+            send::FilesInFolder(opened, kTold);
             send::MailAttachmentPaths slots;
             int counter = 0;
             QStringList leftOut;
-            send::CollectMailAttachments(opened, slots, counter, leftOut);
+            send::CollectMailAttachments(opened, slots, counter, leftOut, kTold);
             orderoverview::ChangeProtocolStatus({row.path, 0, true, folder, orderDirectory, QDateTime({2026, 1, 2}, {3, 4, 5})});
         }
 
@@ -650,7 +654,7 @@ protected:
         }
 
         const os::OpenFolder order = send::OpenOrderFolder(orderDirectory, orderFolder());
-        send::FilesInFolder(order);
+        send::FilesInFolder(order, kTold);
         const auto swap = [this] {
             const QString first = orderFolder() + QStringLiteral("/a.stp");
             if (!QFileInfo(first).isSymLink() && QFile::remove(first))

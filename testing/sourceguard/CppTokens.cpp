@@ -130,9 +130,10 @@ private:
 
     void emit(Token token)
     {
-        // Adjacent string literals are one, as the compiler joins them.
+        // Adjacent string literals are one, as the compiler joins them; a directive's line
+        // ends its literals.
         if (token.kind == Token::Kind::String && !tokens_.isEmpty() && tokens_.last().kind == Token::Kind::String
-            && joinable_) {
+            && joinable_ && tokens_.last().directive == token.directive) {
             tokens_.last().text += token.text;
         } else {
             tokens_.append(token);

@@ -97,10 +97,91 @@ QList<SqlToken> sqlTokens(const QString& sql)
 
 enum class Write { None, ByRowNumber, Unreadable };
 
+// SQLite's names of the row number, and CheckInOut's Nr, which stands for it.
+bool namesRowNumber(const SqlToken& token)
+{
+    static const QStringList names{"rowid", "_rowid_", "oid", "nr"};
+    return token.kind == SqlToken::Kind::Word && names.contains(token.text);
+}
+
+// The graver of two findings: by row number before not readable before none.
+Write graver(Write a, Write b)
+{
+    return a == Write::ByRowNumber || b == Write::ByRowNumber ? Write::ByRowNumber
+           : a == Write::Unreadable || b == Write::Unreadable ? Write::Unreadable
+                                                              : Write::None;
+}
+
+// How an insert at i ("insert" or "replace") that may overwrite a row, a replace or an
+// upsert (ON CONFLICT … DO UPDATE), picks the row it overwrites: by its number (its column
+// list or the conflict's target names the row number), in a way the code does not spell (a
+// hole there, or after a target the code does not spell), or neither. A plain insert
+// overwrites nothing.
+Write overwriteOf(const QList<SqlToken>& tokens, qsizetype i)
+{
+    const auto is = [&](qsizetype k, SqlToken::Kind kind, const char* text) {
+        return k >= 0 && k < tokens.size() && tokens[k].kind == kind && tokens[k].text == QLatin1String(text);
+    };
+    const auto word = [&](qsizetype k, const char* text) { return is(k, SqlToken::Kind::Word, text); };
+    const auto punct = [&](qsizetype k, const char* text) { return is(k, SqlToken::Kind::Punct, text); };
+    const auto hole = [&](qsizetype k) { return k >= 0 && k < tokens.size() && tokens[k].kind == SqlToken::Kind::Hole; };
+    // What the bracketed list at k names, with k moved past it.
+    const auto readList = [&](qsizetype& k) {
+        Write list = Write::None;
+        for (int depth = 0; k < tokens.size(); ++k) {
+            depth += punct(k, "(") ? 1 : punct(k, ")") ? -1 : 0;
+            if (depth == 0)
+                break;
+            if (depth == 1 && namesRowNumber(tokens[k]))
+                list = Write::ByRowNumber;
+            else if (hole(k))
+                list = graver(list, Write::Unreadable);
+        }
+        ++k;
+        return list;
+    };
+    bool replacing = word(i, "replace");
+    qsizetype k = i + 1;
+    if (word(k, "or")) {
+        replacing = word(k + 1, "replace");
+        k += 2;
+    }
+    if (!word(k, "into"))
+        return Write::None;
+    // The target (a name, a schema's name or a hole), its alias, its columns.
+    bool targetHole = hole(++k);
+    for (++k; punct(k, ".") && k + 1 < tokens.size(); k += 2)
+        targetHole = targetHole || hole(k + 1);
+    if (word(k, "as"))
+        k += 2;
+    Write found = Write::None;
+    if (punct(k, "("))
+        found = readList(k);
+    else if (hole(k) || (targetHole && (k >= tokens.size() || punct(k, ";"))))
+        found = Write::Unreadable;
+    // An upsert's conflict targets, to the end of the statement.
+    bool upsert = false;
+    for (int depth = 0; k < tokens.size() && !(depth == 0 && punct(k, ";")); ++k) {
+        depth += punct(k, "(") ? 1 : punct(k, ")") ? -1 : 0;
+        if (depth != 0 || !word(k, "on") || !word(k + 1, "conflict"))
+            continue;
+        qsizetype after = k + 2;
+        const Write target = punct(after, "(") ? readList(after) : Write::None;
+        for (; after < tokens.size() && !word(after, "on") && !punct(after, ";"); ++after)
+            if (word(after, "do") && word(after + 1, "update")) {
+                upsert = true;
+                found = graver(found, target);
+                break;
+            }
+    }
+    return replacing || upsert ? found : Write::None;
+}
+
 // How the statement text changes or deletes rows: by their number (a condition that names
-// the row number under any of SQLite's names, or CheckInOut's Nr, which stands for it), in
-// a way the code does not spell (a hole in the condition, or one after the target where no
-// condition is written), or neither.
+// the row number under any of SQLite's names, or CheckInOut's Nr, which stands for it, or a
+// replace or upsert whose columns or conflict target name it), in a way the code does not
+// spell (a hole in the condition, or one after the target where no condition is written),
+// or neither.
 Write writeOf(const QString& sql)
 {
     const QList<SqlToken> tokens = sqlTokens(sql);
@@ -110,6 +191,12 @@ Write writeOf(const QString& sql)
     const auto hole = [&](qsizetype i) { return i < tokens.size() && tokens[i].kind == SqlToken::Kind::Hole; };
     Write found = Write::None;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (word(i, "insert") || (word(i, "replace") && word(i + 1, "into") && !(i > 0 && word(i - 1, "or")))) {
+            found = graver(found, overwriteOf(tokens, i));
+            if (found == Write::ByRowNumber)
+                return found;
+            continue;
+        }
         qsizetype body = -1;  // where the write's assignments or condition begin
         if (word(i, "update")) {
             qsizetype target = word(i + 1, "or") ? i + 3 : i + 1;
@@ -143,7 +230,7 @@ Write writeOf(const QString& sql)
                 holes = true;
             else if (depth == 0 && t.text == u"where" && !inCondition)
                 inCondition = true, holes = false;
-            else if (inCondition && QStringList{"rowid", "_rowid_", "oid", "nr"}.contains(t.text))
+            else if (inCondition && namesRowNumber(t))
                 return Write::ByRowNumber;
         }
         if (holes)
@@ -200,12 +287,32 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
         {"constexpr const char kKey[] = \"rowid\";\nc.execute(QStringLiteral(\"DELETE FROM %1 WHERE %2 = ?\").arg(table, kKey));",
          {"2: by row number"}},
         {"c.execute(QStringLiteral(\"DELETE FROM T WHERE %1 = ?\").arg(db::kRowKey), {id});", {byNumber}},
+        {"c.execute(QStringLiteral(\"DELETE FROM T WHERE \") + db::samePath(QStringLiteral(\"rowid\")), {id});", {byNumber}},
         {"QString sql = QStringLiteral(\"DELETE FROM T\");\nsql += QStringLiteral(\" WHERE oid = ?\");\nc.execute(sql, v);",
          {"3: by row number"}},
         {"const QString kDelete(QStringLiteral(\"DELETE FROM T WHERE rowid = ?\"));", {byNumber}},
         {"QString sql = QStringLiteral(\"DELETE FROM T WHERE Feld1 = ?\");\nsql += condition;\nc.execute(sql, v);",
          {"3: not readable"}},
+        // Inserts that overwrite the row of a number: a replace, an upsert on the number.
+        {"c.execute(\"REPLACE INTO T (rowid, Feld1) VALUES (?, ?)\", v);", {byNumber}},
+        {"c.execute(\"INSERT OR REPLACE INTO main.T AS t (Feld1, _rowid_) VALUES (?, ?)\", v);", {byNumber}},
+        {"c.execute(\"INSERT INTO T (rowid, a) VALUES (?, ?) ON CONFLICT(rowid) DO UPDATE SET a = excluded.a\", v);",
+         {byNumber}},
+        {"c.execute(\"INSERT INTO CheckInOut (Nr, ADNutzer) VALUES (?, ?) ON CONFLICT DO UPDATE SET ADNutzer = 1\", v);",
+         {byNumber}},
+        {"c.execute(\"INSERT INTO T (a) SELECT a FROM U WHERE true ON CONFLICT (oid) DO UPDATE SET a = excluded.a\");",
+         {byNumber}},
+        // A macro's text joined to a literal, as the compiler joins it.
+        {"#define WHERE_ROW \" WHERE rowid = ?\"\nc.execute(\"DELETE FROM T\" WHERE_ROW, {id});", {"2: by row number"}},
+        {"#define KEY \"row\" \"id\"\nc.execute(QStringLiteral(\"UPDATE T SET a = 1 WHERE \" KEY \" = ?\"));",
+         {"2: by row number"}},
+        {"#define TABLE \"T\"\n\"DELETE FROM T WHERE rowid = ?\";", {"2: by row number"}},
         // What the code does not spell, where it decides which rows are written, is not readable.
+        {"c.execute(\"DELETE FROM T WHERE \" CONDITION, v);", {unreadable}},
+        {"c.execute(QStringLiteral(\"REPLACE INTO T (%1) VALUES (?)\").arg(columns), v);", {unreadable}},
+        {"c.execute(QStringLiteral(\"INSERT OR REPLACE INTO T \") + rest, v);", {unreadable}},
+        {"c.execute(QStringLiteral(\"INSERT INTO T (a) VALUES (?) ON CONFLICT(%1) DO UPDATE SET a = 1\").arg(key));",
+         {unreadable}},
         {"c.execute(QStringLiteral(\"DELETE FROM T WHERE %1 = ?\").arg(key), {id});", {unreadable}},
         {"c.execute(QStringLiteral(\"DELETE FROM CheckInOut WHERE \") + condition, values);", {unreadable}},
         {"c.execute(QStringLiteral(\"UPDATE T SET a = 1 AND \") + QString::fromUtf8(key) + \" = ?\", v);", {unreadable}},
@@ -221,6 +328,15 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
         {"c.execute(\"UPDATE T SET a = (SELECT b FROM U WHERE rowid = 1) WHERE Feld1 = ?\");", {}},
         {"c.execute(QStringLiteral(\"DELETE FROM \") + tableOf(t) + QStringLiteral(\" WHERE Feld1 = ?\"), {u});", {}},
         {"c.execute(QStringLiteral(\"UPDATE %1 SET Wert = ? WHERE Name = ?\").arg(table), v);", {}},
+        {"c.execute(QStringLiteral(\"DELETE FROM T WHERE a = ? AND \") + db::samePath(QStringLiteral(\"Part\")), v);", {}},
+        // Inserts that overwrite no row by its number, the replace function, macros that are no condition.
+        {"c.execute(\"INSERT INTO T (rowid, a) VALUES (?, ?)\", v);", {}},
+        {"c.execute(\"INSERT OR REPLACE INTO Ini (Feld1, Feld2) VALUES (?, ?)\", v);", {}},
+        {"c.execute(\"INSERT INTO T (a) VALUES (?) ON CONFLICT(a) DO UPDATE SET b = excluded.b\", v);", {}},
+        {"c.execute(\"INSERT INTO T (rowid, a) VALUES (?, ?) ON CONFLICT(rowid) DO NOTHING\", v);", {}},
+        {"r.open(\"SELECT replace(Feld1, 'a', 'b') FROM T WHERE rowid = 1\");", {}},
+        {"#define TABLE \"Ini\"\nc.execute(\"DELETE FROM \" TABLE \" WHERE Feld1 = ?\", v);", {}},
+        {"return \"DELETE FROM T WHERE Feld1 = ?\";", {}},
         // Blocks end statements: a case's, a lambda's with its return type.
         {"switch (k) { case 1: { c.execute(\"DELETE FROM T WHERE Feld1 = ?\"); r.open(\"SELECT Feld1 FROM T WHERE rowid = 1\"); } }",
          {}},

@@ -161,12 +161,21 @@ private:
             if (identifier(k) && (punct(k + 1, ";") || punct(k + 1, "=") || punct(k + 1, "(") || punct(k + 1, "{")
                                   || punct(k + 1, ",") || punct(k + 1, ")") || punct(k + 1, "[")))
                 typed_.insert(text(k), text(i));
-            // auto name = …T…;
-            for (qsizetype b = i - 1; b > 0 && !punct(b, ";") && !punct(b, "{") && !punct(b, "}"); --b)
-                if (punct(b, "=") && identifier(b - 1)
-                    && (name(b - 2, "auto") || ((punct(b - 2, "*") || punct(b - 2, "&")) && name(b - 3, "auto"))))
-                    typed_.insert(text(b - 1), text(i));
+            collectAuto(i, text(i));
         }
+        // auto name = QFileInfo(path).dir();
+        for (qsizetype i = 0; i < tokens_.size(); ++i)
+            if (const qsizetype made = dirMadeAt(i); made >= 0 && punct(made, ";"))
+                collectAuto(i, QStringLiteral("QDir"));
+    }
+
+    // Gives "auto name = …" around the token at i the type.
+    void collectAuto(qsizetype i, const QString& type)
+    {
+        for (qsizetype b = i - 1; b > 0 && !punct(b, ";") && !punct(b, "{") && !punct(b, "}"); --b)
+            if (punct(b, "=") && identifier(b - 1)
+                && (name(b - 2, "auto") || ((punct(b - 2, "*") || punct(b - 2, "&")) && name(b - 3, "auto"))))
+                typed_.insert(text(b - 1), type);
     }
 
     void check(qsizetype i)
@@ -211,11 +220,11 @@ private:
                                                         {"removeRecursively", "QDir::remove"}};
         if (punct(i - 1, "::") && name(i - 2, "QDir") && dirChanges.contains(word))
             add(i, dirChanges[word]);
-        // A QDir made for the call: QDir(folder).remove(name).
-        if (word == u"QDir" && punct(i + 1, "(")) {
-            const qsizetype close = sourceguard::closingBracket(tokens_, i + 1);
-            if (punct(close + 1, ".") && dirChanges.contains(text(close + 2)) && punct(close + 3, "("))
-                add(i, dirChanges[text(close + 2)]);
+        // A QDir made for the call: QDir(folder).remove(name), QFileInfo(path).dir().remove(name),
+        // QDir::current().remove(name).
+        if (const qsizetype made = dirMadeAt(i); made >= 0) {
+            if (punct(made, ".") && dirChanges.contains(text(made + 1)) && punct(made + 2, "("))
+                add(i, dirChanges[text(made + 1)]);
         }
         // Objects made from a path.
         static const QHash<QString, QString> byPath{{"QFile", "QFile opened by path"},
@@ -224,20 +233,31 @@ private:
                                                     {"QSettings", "QSettings by path"}};
         if (byPath.contains(word) && madeWithArguments(i))
             add(i, byPath[word]);
+        // Picture and document writers take a path or "&device" first.
+        static const QHash<QString, QString> deviceOrPath{{"QImageWriter", "QImageWriter by path"},
+                                                          {"QImageReader", "QImageReader by path"},
+                                                          {"QPdfWriter", "QPdfWriter by path"}};
+        if (deviceOrPath.contains(word) && madeWithArguments(i) && !punct(madeArguments(i) + 1, "&"))
+            add(i, deviceOrPath[word]);
         if ((punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(")) {
             if (word == u"setFileName")
                 add(i, QStringLiteral("QFile opened by path"));
             if (word == u"setFileTemplate")
                 add(i, QStringLiteral("QTemporaryFile by path"));
+            if (word == u"setOutputFileName")
+                add(i, QStringLiteral("QPrinter::setOutputFileName"));
         }
         if ((word == u"mkpath" || word == u"mkdir") && punct(i + 1, "("))
             add(i, QStringLiteral("QDir::mkpath"));
         if ((word == u"entryList" || word == u"entryInfoList") && punct(i + 1, "("))
             add(i, QStringLiteral("QDir::entryList"));
         // The C library's calls on a path.
-        static const QStringList library{"open",  "open64", "creat",   "fopen",  "freopen", "unlink", "rename", "remove",
-                                         "truncate", "chmod", "chown", "lchown", "symlink", "link",   "rmdir",  "mkfifo",
-                                         "mknod", "utime",  "utimes",  "lutimes", "opendir"};
+        static const QStringList library{
+            "open",     "open64",    "creat",     "fopen",     "freopen",  "unlink",   "rename",      "remove",
+            "truncate", "chmod",     "chown",     "lchown",    "symlink",  "link",     "rmdir",       "mkfifo",
+            "mknod",    "utime",     "utimes",    "lutimes",   "opendir",  "mkstemp",  "mkstemps",    "mkostemp",
+            "mkostemps", "mkdtemp",  "setxattr",  "lsetxattr", "getxattr", "lgetxattr", "removexattr", "lremovexattr",
+            "listxattr", "llistxattr"};
         if (library.contains(word) && libraryCall(i)) {
             // std::remove of <algorithm> takes a range, not a path.
             if (word != u"remove" || !punct(i + 1, "(") || sourceguard::bracketArguments(tokens_, i + 1).size() == 1)
@@ -258,11 +278,58 @@ private:
                 add(i, QStringLiteral("AnsiTextWriter by path"));
             if (type == u"QDir" && dirChanges.contains(member))
                 add(i, dirChanges[member]);
-            // A picture saved to or loaded from a device passes "&device".
-            if (type != u"AnsiTextWriter" && type != u"QDir" && (member == u"save" || member == u"load")
-                && !arguments.isEmpty() && !punct(arguments.first().first, "&"))
+            if (type != u"AnsiTextWriter" && type != u"QDir" && savedByPath(i + 1))
                 add(i, QStringLiteral("QImage::save"));
         }
+        // A picture made for the call: QImage(…).save(path), QPixmap::fromImage(…).save(path),
+        // widget->grab().save(path).
+        static const QStringList pictures{"QImage", "QPixmap", "QPicture", "QBitmap"};
+        qsizetype made = -1;
+        if (pictures.contains(word) && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::"))
+            made = sourceguard::closingBracket(tokens_, i + 1) + 1;
+        else if (pictures.contains(word) && punct(i + 1, "::") && identifier(i + 2) && punct(i + 3, "("))
+            made = sourceguard::closingBracket(tokens_, i + 3) + 1;
+        else if (word == u"grab" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
+            made = sourceguard::closingBracket(tokens_, i + 1) + 1;
+        if (made >= 0 && savedByPath(made))
+            add(i, QStringLiteral("QImage::save"));
+    }
+
+    // Where the arguments of the type at i made with arguments open.
+    qsizetype madeArguments(qsizetype i) const
+    {
+        if (punct(i - 1, "<"))
+            return i + 2;
+        return identifier(i + 1) ? i + 2 : i + 1;
+    }
+
+    // After the QDir that the tokens from i make (QDir(…), QDir{…}, QDir::current() and the
+    // like, or a QFileInfo's dir() or absoluteDir()), or -1 when they make none.
+    qsizetype dirMadeAt(qsizetype i) const
+    {
+        if (name(i, "QDir") && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::"))
+            return sourceguard::closingBracket(tokens_, i + 1) + 1;
+        if (name(i, "QDir") && punct(i + 1, "::") && identifier(i + 2) && punct(i + 3, "(")
+            && QStringList{"current", "home", "root", "temp"}.contains(text(i + 2)))
+            return sourceguard::closingBracket(tokens_, i + 3) + 1;
+        if ((name(i, "dir") || name(i, "absoluteDir")) && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(")
+            && punct(i + 2, ")"))
+            return i + 3;
+        return -1;
+    }
+
+    // Whether the calls from at on a picture (".scaled(…).save(…)") end in a save or load
+    // by path: a picture saved to or loaded from a device passes "&device".
+    bool savedByPath(qsizetype at) const
+    {
+        for (qsizetype k = at; (punct(k, ".") || (k == at && punct(k, "->"))) && identifier(k + 1) && punct(k + 2, "(");) {
+            if (name(k + 1, "save") || name(k + 1, "load")) {
+                const auto arguments = sourceguard::bracketArguments(tokens_, k + 2);
+                return !arguments.isEmpty() && !punct(arguments.first().first, "&");
+            }
+            k = sourceguard::closingBracket(tokens_, k + 2) + 1;
+        }
+        return false;
     }
 
     QList<Token> tokens_;
@@ -354,6 +421,26 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"const auto drop = &::unlink;", "1: ::unlink"},
         {"#define DROP(name) ::unlink(name)", "1: ::unlink"},
         {"#define OUT(path) QSaveFile out(path)", "1: QSaveFile"},
+        // Temporary files, pictures, printers and extended attributes by path; a QDir made for the call.
+        {"const int fd = ::mkstemp(name.data());", "1: ::mkstemp"},
+        {"char* made = mkdtemp(pattern);", "1: ::mkdtemp"},
+        {"QImageWriter writer(path, \"tiff\");", "1: QImageWriter by path"},
+        {"return QImageWriter(path).write(picture);", "1: QImageWriter by path"},
+        {"QImageReader reader(path);", "1: QImageReader by path"},
+        {"QPdfWriter pdf(folder + name);", "1: QPdfWriter by path"},
+        {"printer.setOutputFileName(path);", "1: QPrinter::setOutputFileName"},
+        {"printer->setOutputFileName(path);", "1: QPrinter::setOutputFileName"},
+        {"QFileInfo(p).dir().remove(n);", "1: QDir::remove"},
+        {"info.absoluteDir().rename(a, b);", "1: QDir::rename"},
+        {"auto folder = QFileInfo(p).dir();\nfolder.remove(n);", "2: QDir::remove"},
+        {"QDir::current().remove(n);", "1: QDir::remove"},
+        {"QDir{folder}.rmdir(n);", "1: QDir::remove"},
+        {"::setxattr(path, \"user.mark\", value, size, 0);", "1: ::setxattr"},
+        {"lremovexattr(path, \"user.mark\");", "1: ::lremovexattr"},
+        {"QImage(size, QImage::Format_Mono).save(path);", "1: QImage::save"},
+        {"QPixmap::fromImage(picture).save(path, \"PNG\");", "1: QImage::save"},
+        {"widget->grab().save(path);", "1: QImage::save"},
+        {"QImage picture;\npicture.scaled(10, 10).save(path);", "2: QImage::save"},
         // Read as the compiler reads it: literals and comments with quotes, spliced lines.
         {"/* \" */ QFile::remove(a); // \"", "1: QFile::remove"},
         {"x = R\"(\")\"; QFile::remove(a);", "1: QFile::remove"},
@@ -378,6 +465,12 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"QSettings settings;", ""},
         {"QTemporaryDir work;", ""},
         {"QImage picture;\npicture.save(&buffer, \"PNG\");", ""},
+        {"QImage(size, QImage::Format_Mono).save(&buffer, \"PNG\");", ""},
+        {"QImageWriter writer(&device, \"tiff\");", ""},
+        {"QPdfWriter pdf(&buffer);", ""},
+        {"const QString folder = QFileInfo(p).dir().path();", ""},
+        {"const QStringList formats = QImageWriter::supportedImageFormats();", ""},
+        {"::fsetxattr(fd, \"user.mark\", value, size, 0);", ""},
         {"bool open(const QString& path);", ""},
         {"std::unique_ptr<QFile> file;", ""},
     };

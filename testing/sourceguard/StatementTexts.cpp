@@ -13,12 +13,14 @@ namespace {
 
 using Kind = Token::Kind;
 
-// Names that only wrap a text and leave it as it is.
+// Names that only wrap a text and leave it as it is; the path conditions of platform/db
+// count among them, as they compare the column they are given and name nothing else.
 bool isWrapper(const QString& name)
 {
     static const QSet<QString> wrappers{"QStringLiteral", "QLatin1String", "QLatin1StringView", "QString", "QStringView",
                                         "QByteArrayLiteral", "QByteArray", "QLatin1Char", "QChar", "fromUtf8",
-                                        "fromLatin1", "tr", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"};
+                                        "fromLatin1", "tr", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "samePath",
+                                        "samePathAs", "samePathIn", "pathBytes"};
     return wrappers.contains(name);
 }
 
@@ -144,9 +146,12 @@ public:
     {
         QList<StatementText> texts;
         const QList<Statement> statements = splitStatements(tokens_);
+        const QList<Macro> macros = objectMacros();
+        qsizetype nextMacro = 0;
         for (qsizetype s = 0; s < statements.size(); ++s) {
             current_ = s;
             const Statement& st = statements[s];
+            defineMacros(macros, nextMacro, st.begin);
             const Definition definition = defined(st);
             if (definition.name >= 0) {
                 const Evaluated value = evaluate(definition.valueBegin, definition.valueEnd, definition.name);
@@ -163,6 +168,8 @@ public:
             if (!whole.text.trimmed().isEmpty())
                 texts.append({tokens_[st.begin].line, whole.text});
         }
+        current_ = statements.size();
+        defineMacros(macros, nextMacro, tokens_.size());
         return texts;
     }
 
@@ -188,6 +195,47 @@ private:
         QString text;
         bool spelled = false;  // any text the file spells took part
     };
+
+    // An object-like macro: "#define name value".
+    struct Macro {
+        qsizetype name;  // the token of its name
+        qsizetype valueBegin;
+        qsizetype valueEnd;
+    };
+
+    // The object-like macros of the file, in order; a function-like one is not a text.
+    QList<Macro> objectMacros() const
+    {
+        QList<Macro> macros;
+        for (qsizetype i = 0; i + 2 < tokens_.size(); ++i) {
+            if (!(tokens_[i].directive && punct(i, "#") && identifier(i + 1) && tokens_[i + 1].text == u"define"
+                  && identifier(i + 2) && tokens_[i + 2].directive))
+                continue;
+            qsizetype end = i + 3;
+            while (end < tokens_.size() && tokens_[end].directive && !punct(end, "#"))
+                ++end;
+            if (!punct(i + 3, "("))
+                macros.append({i + 2, i + 3, end});
+            i = end - 1;
+        }
+        return macros;
+    }
+
+    // Defines the macros from next on that are defined before token before: each holds to
+    // the end of the file, as the text it spells.
+    void defineMacros(const QList<Macro>& macros, qsizetype& next, qsizetype before)
+    {
+        for (; next < macros.size() && macros[next].name < before; ++next) {
+            const Macro& macro = macros[next];
+            const Evaluated value = evaluate(macro.valueBegin, macro.valueEnd, -1);
+            std::optional<QString> text;
+            if (value.spelled && isText(macro.valueBegin, macro.valueEnd))
+                text = value.text;
+            if (text)
+                macroNames_.insert(tokens_[macro.name].text);
+            definitions_.append({tokens_[macro.name].text, current_ - 1, std::numeric_limits<qsizetype>::max(), text});
+        }
+    }
 
     struct Named {
         QString name;
@@ -303,7 +351,8 @@ private:
         }
     }
 
-    // Whether the operand at i (after its qualifiers) is joined to a text by "+".
+    // Whether the operand at i (after its qualifiers) is joined to a text: by "+", or as a
+    // macro beside a literal, which the compiler joins.
     bool joined(qsizetype i) const
     {
         qsizetype start = i;
@@ -315,7 +364,23 @@ private:
         // The argument of a wrapper is joined when the wrapper is.
         if (punct(start - 1, "(") && identifier(start - 2) && isWrapper(tokens_[start - 2].text) && punct(end, ")"))
             return joined(start - 2);
-        return punct(start - 1, "+") || punct(start - 1, "+=") || punct(end, "+");
+        return punct(start - 1, "+") || punct(start - 1, "+=") || punct(end, "+")
+               || (start == i && end == i + 1 && (literalPart(i - 1) || literalPart(i + 1)) && !isKeyword(tokens_[i].text));
+    }
+
+    // Whether the token at i is a string literal or a macro the file defines as a text.
+    bool literalPart(qsizetype i) const
+    {
+        return i >= 0 && i < tokens_.size()
+               && (tokens_[i].kind == Kind::String || (identifier(i) && macroNames_.contains(tokens_[i].text)));
+    }
+
+    // Words that stand before a literal without being joined to it.
+    static bool isKeyword(const QString& word)
+    {
+        static const QSet<QString> words{"return", "throw", "co_return", "co_yield", "case", "else", "extern",
+                                         "operator", "asm", "define", "include", "pragma", "error", "warning"};
+        return words.contains(word);
     }
 
     // Whether the innermost bracket around i (from begin) is a braced list, as of the values
@@ -383,15 +448,20 @@ private:
     Evaluated evaluate(qsizetype begin, qsizetype end, qsizetype skip)
     {
         Evaluated out;
-        const auto piece = [&](const QString& text) {
-            if (!out.text.isEmpty())
+        qsizetype last = -1;  // the token of the last piece
+        // A piece joined by the compiler to the one before (a literal beside a macro) follows
+        // it without a space.
+        const auto piece = [&](const QString& text, qsizetype at) {
+            const bool glued = last == at - 1 && (tokens_[last].kind == Kind::String) != (tokens_[at].kind == Kind::String);
+            if (!out.text.isEmpty() && !glued)
                 out.text += u' ';
             out.text += text;
+            last = at;
         };
         for (qsizetype i = begin; i < end; ++i) {
             const Token& t = tokens_[i];
             if (t.kind == Kind::String) {
-                piece(t.text);
+                piece(t.text, i);
                 out.spelled = true;
                 continue;
             }
@@ -410,10 +480,10 @@ private:
                 continue;
             const bool inList = inBracedList(begin, i);
             if (const std::optional<QString> value = lookup(t.text); value && (!inList || joined(i))) {
-                piece(*value);
+                piece(*value, i);
                 out.spelled = true;
             } else if (joined(i)) {
-                piece(QString(kHole));
+                piece(QString(kHole), i);
             }
         }
         return out;
@@ -422,6 +492,7 @@ private:
     const QList<Token>& tokens_;
     const QHash<QString, QString>& known_;
     QList<Named> definitions_;
+    QSet<QString> macroNames_;  // the macros the file defines as texts
     qsizetype current_ = 0;
 };
 

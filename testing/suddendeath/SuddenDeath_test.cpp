@@ -298,15 +298,19 @@ protected:
             if (driverGone && connection.firstRow("SELECT 1 FROM Ini WHERE Feld1 = '!KV_Journal' AND Feld2 = ?", {id}))
                 continue;
             // A file's first save is noted in its record among the copies, later ones in the
-            // list; the file's name is the last field, percent-encoded.
+            // list; the file's name is the last field, percent-encoded. A record the kill cut
+            // short notes no save: the save waits for its note.
             const QDir journal(journals() + '/' + name);
             QList<QByteArray> lines;
             QFile copies(journal.filePath(QStringLiteral("Kopien.alt")));
             const QByteArray records = copies.open(QIODevice::ReadOnly) ? copies.readAll() : QByteArray();
             for (qsizetype at = 0, end = 0; (end = records.indexOf('\n', at)) >= 0;) {
                 const QByteArray line = records.mid(at, end - at);
+                const qsizetype next = end + 1 + line.left(line.indexOf('\t')).toLongLong();
+                if (next > records.size())
+                    break;
                 lines.append("=\t" + line.mid(line.indexOf('\t') + 1));
-                at = end + 1 + line.left(line.indexOf('\t')).toLongLong();
+                at = next;
             }
             QFile list(journal.filePath(QStringLiteral("Dateien.txt")));
             if (list.open(QIODevice::ReadOnly))

@@ -204,18 +204,28 @@ void FormDAZada::createGeneralPage()
                                     {35, "Thema", 36},      {0, "Autor", 1},           {10, "Erstellt", 11},
                                     {22, "Manager", 23},    {12, "Firma", 13},         {18, "Kategorie", 19},
                                     {2, "Bearbeiter", 3},   {14, "Geändert", 15}}};
-    // Rows one line of the page's font apart, so that both warnings fit below the usage row.
-    constexpr int kTop = 480;
+    // Rows one line of the page's font apart, so that both warnings fit below the usage row;
+    // the path takes two lines, so that a long one shows whole.
+    constexpr int kTop = 450;
+    constexpr int kRowPitch = 205;
     constexpr int kRowHeight = 210;
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const int top = kTop + int(row) * kRowHeight;
-        LblInfo[rows[row].caption]->setText(QString::fromUtf8(rows[row].text));
-        placeTwips(LblInfo[rows[row].caption], 120, top, 1500, kRowHeight);
-        placeTwips(LblInfo[rows[row].value], 1680, top, 4710, kRowHeight);
+    int line = 0;
+    int statusTop = 0;
+    for (const Row& row : rows) {
+        const int top = kTop + line * kRowPitch;
+        const int lines = row.value == 27 ? 2 : 1;
+        LblInfo[row.caption]->setText(QString::fromUtf8(row.text));
+        placeTwips(LblInfo[row.caption], 120, top, 1500, kRowHeight);
+        placeTwips(LblInfo[row.value], 1680, top, 4710, kRowHeight + (lines - 1) * kRowPitch);
+        if (row.value == 33)
+            statusTop = top;
+        line += lines;
     }
-    placeTwips(LblInfo[33], 1680, kTop + 5 * kRowHeight, 300, kRowHeight);
-    placeTwips(LblInfo[34], 2040, kTop + 5 * kRowHeight, 2000, kRowHeight);
-    const int usageTop = kTop + int(rows.size()) * kRowHeight;
+    LblInfo[27]->setWordWrap(true);
+    LblInfo[27]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(LblInfo[33], 1680, statusTop, 300, kRowHeight);
+    placeTwips(LblInfo[34], 2040, statusTop, 2000, kRowHeight);
+    const int usageTop = kTop + line * kRowPitch;
     LblInfo[8]->setText(QStringLiteral("Eingebaut:"));
     LblInfo[39]->setText(QStringLiteral("Zeichnung:"));
     // The usage captions end where their designed boxes end and reach as far left as
@@ -233,8 +243,8 @@ void FormDAZada::createGeneralPage()
     LblAchtungRev = new QLabel(
         QStringLiteral("Achtung: In der Datenbank sind spätere                Revisionen eingetragen!"), general);
     LblAchtungRev->setWordWrap(true);
-    placeTwips(LblNichtVorhanden[0], 120, usageTop + kRowHeight, 6270, kRowHeight);
-    placeTwips(LblAchtungRev, 120, usageTop + 2 * kRowHeight, 6270, 2 * kRowHeight);
+    placeTwips(LblNichtVorhanden[0], 120, usageTop + kRowPitch, 6270, kRowHeight);
+    placeTwips(LblAchtungRev, 120, usageTop + 2 * kRowPitch, 6270, kRowPitch + kRowHeight);
     for (QLabel* warning : {LblNichtVorhanden[0], LblAchtungRev}) {
         warning->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         warning->hide();

@@ -15,6 +15,9 @@ namespace browser {
 
 namespace {
 
+// Twips: the toolbars of the favourites' and the users' panels lie below the panel's title.
+constexpr int kBelowPanelTitle = 270;
+
 struct ButtonDesign {
     ui::ButtonStyle style;
     QString caption;
@@ -136,22 +139,22 @@ void FormDAZada::createToolbars()
                                        {push(QString(), QStringLiteral("Nach oben"))}, false);
 
     TBarFavVerlassen = designToolBar(
-        FrmFavoriten, QStringLiteral("TBarFavVerlassen"), 0, 150, 6510, 330,
+        FrmFavoriten, QStringLiteral("TBarFavVerlassen"), 0, kBelowPanelTitle, 6510, 330,
         {blankDisabled(), placeholder(2700), push(verwalten, QStringLiteral("Verwaltung der Favoriten öffnen"))}, true);
-    TBarFavVerwalten = designToolBar(FrmFavoriten, QStringLiteral("TBarFavVerwalten"), 0, 150, 6510, 330,
+    TBarFavVerwalten = designToolBar(FrmFavoriten, QStringLiteral("TBarFavVerwalten"), 0, kBelowPanelTitle, 6510, 330,
                                      {push(alleLoeschen, QStringLiteral("Alle Favoriten löschen")),
                                       push(zeileLoeschen, QStringLiteral("Ausgewählten Favoriten löschen")),
                                       placeholder(1500),
                                       push(verlassen, QStringLiteral("Verwaltung der Favoriten verlassen"))},
                                      true);
-    TbarNutzVerwalten = designToolBar(FrmNutzer, QStringLiteral("TbarNutzVerwalten"), 0, 150, 6510, 330,
+    TbarNutzVerwalten = designToolBar(FrmNutzer, QStringLiteral("TbarNutzVerwalten"), 0, kBelowPanelTitle, 6510, 330,
                                       {push(QStringLiteral("Geöffnet"), QStringLiteral("Geöffnet von Anwender")),
                                        push(QStringLiteral("In Durchsicht"),
                                             QStringLiteral("In Durchsicht von anderen Anwendern")),
                                        placeholder(990),
                                        push(verwalten, QStringLiteral("Zur Verwaltung der Benutzer wechseln..."))},
                                       true);
-    TbarNutzVerlassen = designToolBar(FrmNutzer, QStringLiteral("TbarNutzVerlassen"), 0, 150, 6510, 330,
+    TbarNutzVerlassen = designToolBar(FrmNutzer, QStringLiteral("TbarNutzVerlassen"), 0, kBelowPanelTitle, 6510, 330,
                                       {push(alleLoeschen, QStringLiteral("Alle eigenen Einträge löschen")),
                                        push(zeileLoeschen, QStringLiteral("Ausgewählten Eintrag löschen")),
                                        placeholder(1215),

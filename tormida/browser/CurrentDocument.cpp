@@ -1,5 +1,6 @@
 #include "tormida/browser/CurrentDocument.h"
 
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 
 namespace browser {
@@ -37,8 +38,17 @@ bool findDocumentByPath(db::Recordset& rows, const QString& path)
 {
     if (rows.bof() && rows.eof())
         return false;
-    if (rows.find(QStringLiteral("filename = ") + currentdocument::quotedCriterionValue(path), db::FindStart::FirstRow))
-        return true;
+    // Names that differ in letter case are two files: the stored bytes decide.
+    const int field = rows.fieldIndex(QStringLiteral("filename"));
+    if (field < 0)
+        throw db::Error(db::Error::Kind::NoSuchField, QStringLiteral("filename"));
+    const QByteArray wanted = path.toUtf8();
+    for (int index = 0; index < rows.recordCount(); ++index) {
+        if (rows.textBytesAt(index, field) == wanted) {
+            rows.setAbsolutePosition(index + 1);
+            return true;
+        }
+    }
     rows.moveFirst();
     return false;
 }

@@ -22,7 +22,7 @@ struct DocumentKey {
 std::optional<DocumentKey> currentDocumentOf(db::Recordset& rows);
 // Makes the row of key current; without a key, or when no row has it, the first row.
 void returnToDocument(db::Recordset& rows, const std::optional<DocumentKey>& key);
-// Makes the first row whose filename is path, in any letter case, current and gives true;
+// Makes the first row whose filename is path, byte for byte, current and gives true;
 // without one the first row is current and the result is false.
 bool findDocumentByPath(db::Recordset& rows, const QString& path);
 

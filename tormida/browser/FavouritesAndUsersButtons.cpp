@@ -18,9 +18,15 @@ namespace favouritesandusers {
 constexpr int kFavouritesButton = 12;
 constexpr int kUsersButton = 14;
 
+// The panel covers the document's pages whole, its title below the page's toolbars, and
+// ends where the designed panel ends, above the document's tree.
 void openPanelAt(QGroupBox* panel)
 {
-    panel->setGeometry(ui::twipsRect(6525, -90, panel->width() * 15, 5610));
+    constexpr int kPagesLeft = 6240;
+    constexpr int kBelowToolbars = 330;
+    constexpr int kDesignedBottom = -90 + 5610;
+    panel->setGeometry(ui::twipsRect(kPagesLeft, kBelowToolbars, ui::pixelsToTwips(panel->width()),
+                                     kDesignedBottom - kBelowToolbars));
     panel->show();
     panel->raise();
 }

@@ -22,13 +22,16 @@ protected:
     QString currentPart() { return (*state.TypeRecordset[0])["DokuBez"].text(); }
 };
 
-TEST_F(GoToDocumentTest, ThePathIsFoundWholeInAnyCaseAndItsTabShown)
+TEST_F(GoToDocumentTest, ThePathIsFoundWholeByItsBytesAndItsTabShown)
 {
     EXPECT_FALSE(browser().GoToDocument("/cad/Plan.dft")) << "drawings go their own way";
     EXPECT_EQ(browser().SSTabDGDoku->currentIndex(), 1);
     EXPECT_TRUE(noFurtherBoxes());
 
-    EXPECT_TRUE(browser().GoToDocument("/CAD/WELLE.PAR"));
+    ui.expectBoxContaining("Neuaufbau der Tabelle durchführen?", QString(), ui::Answer::No);
+    EXPECT_FALSE(browser().GoToDocument("/CAD/WELLE.PAR")) << "another file";
+    EXPECT_TRUE(boxShownContaining("Neuaufbau der Tabelle durchführen?", QString()));
+    EXPECT_TRUE(browser().GoToDocument("/cad/Welle.par"));
     EXPECT_EQ(currentPart(), "Welle") << "the longer stored path standing first is not taken";
     EXPECT_EQ(browser().SSTabDGDoku->currentIndex(), 0);
     EXPECT_TRUE(browser().SearchFromStart);

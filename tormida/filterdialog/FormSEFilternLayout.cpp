@@ -154,6 +154,9 @@ void FormSEFiltern::buildWindow()
     ToolbarSEFilter->setIconSize(QSize(12, 12));
 
     TxtPfadDateiVorlage = placed<QLineEdit>(FrmGesamtFilter, 6210, 30, 6510, 285);
+    // As high as its line and frame need, so that the lower pixels (underscores) show.
+    TxtPfadDateiVorlage->resize(TxtPfadDateiVorlage->width(),
+                                std::max(TxtPfadDateiVorlage->height(), TxtPfadDateiVorlage->minimumSizeHint().height()));
     TxtPfadDateiVorlage->setReadOnly(true);
     TxtPfadDateiVorlage->hide();
     FrmVorlageSmartViewDraft = placed<QFrame>(FrmGesamtFilter, 15, 375, 12735, 8400);

@@ -1,11 +1,13 @@
 #include "tormida/filterdialog/FilterDialogTest.h"
 
 #include "platform/ui/DataCombo.h"
+#include "testing/core/CutTexts.h"
 #include "tormida/filterdialog/TemplateDrawing.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,21 @@ TEST_F(StructureTreeTest, AChosenCharacteristicTakesASlotAndNarrowsTheLists)
     EXPECT_EQ(slots(), 2);
     EXPECT_EQ(dialog->TxtPfadDateiVorlage->text(), "genutet; Anz. 1; /vorlagen/welle.dft");
     EXPECT_EQ(dialog->ChosenTreePath, "Root\\Welle\\genutet");
+}
+
+// The template's path box on the structure page shows its text whole, the underscores of
+// a name included.
+TEST_F(StructureTreeTest, TheTemplatePathShowsWhole)
+{
+    addDocument(QStringLiteral("DraftTabelle"), {{"DokuBez", "v3"}, {"Kategorie", "KV_Vorlage"},
+                                                 {"filename", "/vorlagen/Achse_Rahmen_A3.dft"}, {"Hauptmerkmal_C", "Achse"}});
+    dialog->show();
+    dialog->SSTabDGFilter->setCurrentIndex(1);
+    dialog->BuildCharacteristicTreeRoot(kParts, QString());
+    dialog->TreeViewStrukMerk_NodeClick(node("Achse"));
+    ASSERT_EQ(dialog->TxtPfadDateiVorlage->text(), "Achse; Anz. 1; /vorlagen/Achse_Rahmen_A3.dft");
+    ASSERT_TRUE(dialog->TxtPfadDateiVorlage->isVisible());
+    EXPECT_EQ(testing_layout::cutTextReport(*dialog->TxtPfadDateiVorlage), "");
 }
 
 TEST_F(StructureTreeTest, ASiblingIsRefusedThenRepeatedWithoutASlot)

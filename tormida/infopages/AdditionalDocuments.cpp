@@ -7,6 +7,7 @@
 #include "common/startup/Failure.h"
 #include "common/startup/MissingFileText.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/os/FileTimes.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Numbers.h"
@@ -46,8 +47,10 @@ bool InfoPages::InfoZusDoku(const QString& path)
         list->appendField(QStringLiteral("ZusDokuFileSize"), db::FieldType::Double);
         list->open();
         db::Recordset links(state_.DbConnection,
-                            QStringLiteral("SELECT DISTINCT ZusDokuDateiname, ZusDokufilename FROM VerbindungPartZusDoku "
-                                           "WHERE Dokufilename = ?"),
+                            QStringLiteral("SELECT DISTINCT ZusDokuDateiname, %1 AS ZusDokufilename FROM "
+                                           "VerbindungPartZusDoku WHERE %2")
+                                .arg(db::pathBytes(QStringLiteral("ZusDokufilename")),
+                                     db::samePath(QStringLiteral("Dokufilename"))),
                             {path}, db::LockType::ReadOnly);
         QString firstPath;
         for (links.moveFirst(); !links.eof(); links.moveNext()) {

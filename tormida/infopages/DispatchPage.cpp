@@ -110,7 +110,8 @@ void InfoPages::CmSendToClick()
         }
         const QString root = state_.OrderDirectory.isEmpty() ? state_.OfflineDispatchFolder : state_.OrderDirectory;
         const std::optional<QString> archived = orders::SearchOrderArchive(
-            *state_.ui, QStringLiteral("Im Verzeichnis nicht vorhanden"), CurrentSendToOrder, root);
+            *state_.ui, QStringLiteral("Im Verzeichnis nicht vorhanden"), CurrentSendToOrder, root,
+            orders::Program::Tormida, nullptr);
         if (!archived)
             return;
         if (archived->isEmpty())

@@ -58,14 +58,17 @@ void InfoPages::FillGeneralPage(int tableIndex, const QString& table)
                 const bool format = !record.UsageText1.isEmpty();
                 label[8]->setText(QStringLiteral("Format:"));
                 placeLabel(label[8], 2700, 870);
-                placeLabel(label[9], 3630, 1500);
+                placeLabel(label[9], 3630, 1530);
                 generalpage::setBold(label[9], false);
                 label[8]->setVisible(format);
                 label[9]->setVisible(format);
                 if (!format)
                     label[9]->clear();
+                // "Modell:" begins where the format's box ends, as designed, and is as wide as
+                // its text; its value follows it.
                 label[39]->setText(QStringLiteral("Modell:"));
-                placeLabel(label[39], 4740, 915);
+                placeLabel(label[39], 5160, 690);
+                placeLabel(label[40], 5880, 510);
             } else {
                 label[8]->setText(QStringLiteral("Eingebaut:"));
                 placeLabel(label[8], 2700, 1080);
@@ -75,6 +78,7 @@ void InfoPages::FillGeneralPage(int tableIndex, const QString& table)
                 label[9]->show();
                 label[39]->setText(QStringLiteral("Zeichnung:"));
                 placeLabel(label[39], 4440, 1215);
+                placeLabel(label[40], 5700, 700);
             }
         }
         browser_.LblNichtVorhanden[0]->setVisible(!QFileInfo(record.filename).isFile());

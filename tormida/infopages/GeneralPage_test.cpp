@@ -50,8 +50,8 @@ TEST_F(GeneralPage, LaysOutTheUsageLabelsByType)
         bool bold;
     };
     const Case cases[] = {
-        {2, "A3", {"Format: 2700 870 shown", "A3 3630 1500 shown", "Modell: 4740 915 shown"}, false},
-        {2, "", {"Format: 2700 870 hidden", " 3630 1500 hidden", "Modell: 4740 915 shown"}, false},
+        {2, "A3", {"Format: 2700 870 shown", "A3 3630 1530 shown", "Modell: 5160 690 shown"}, false},
+        {2, "", {"Format: 2700 870 hidden", " 3630 1530 hidden", "Modell: 5160 690 shown"}, false},
         {1, "Ja", {"Eingebaut: 2700 1080 shown", "Ja 3870 435 shown", "Zeichnung: 4440 1215 shown"}, true},
     };
     for (const Case& c : cases) {
@@ -97,20 +97,38 @@ TEST_F(GeneralPage, ShowsValuesStatusAndWarnings)
     EXPECT_TRUE(label(34)->text().isEmpty());
 }
 
+// Every text of the page shows whole, none covered by another: a part with both warnings
+// and a drawing with its format, each with a long path in the users' folder tree.
 TEST_F(GeneralPage, EveryTextShowsWholeWithBothWarnings)
 {
     connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('Welle', 'A', '/cad/Welle.par'), "
                        "('Welle', 'B', '/cad/Welle-B.par')");
-    browser::BrowserDocument& document = record();
-    document.DocType = 1;
-    document.UsageText1 = QStringLiteral("Ja");
-    document.UsageText2 = QStringLiteral("Nein");
-    document.Titel = QStringLiteral("Antriebswelle");
-    document.Erstellt = QDateTime(QDate(2004, 3, 5), QTime(10, 11, 12));
-    pages->FillGeneralPage(1, "PartTabelle");
-    ASSERT_FALSE(browser->LblNichtVorhanden[0]->isHidden());
-    ASSERT_FALSE(browser->LblAchtungRev->isHidden());
-    EXPECT_EQ(testing_layout::cutTextReport(*browser->FrmInfoDoku[1]), "");
+    struct Case {
+        int type;
+        const char* usage1;
+        const char* usage2;
+        const char* file;
+    };
+    const Case cases[] = {
+        {1, "Ja", "Nein", "Welle.par"},
+        {2, "A3-Rahmen quer", "Ja", "Getriebegehaeuse.dft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        browser::BrowserDocument& document = record();
+        document.DocType = c.type;
+        document.UsageText1 = QString::fromUtf8(c.usage1);
+        document.UsageText2 = QString::fromUtf8(c.usage2);
+        document.Titel = QStringLiteral("Antriebswelle");
+        document.Erstellt = QDateTime(QDate(2004, 3, 5), QTime(10, 11, 12));
+        document.filename = QStringLiteral("/home/mueller/Dokumente und Einstellungen Kelvana/SolidEdge_Dokumente/"
+                                           "Beispiele/")
+                            + QString::fromUtf8(c.file);
+        pages->FillGeneralPage(1, "PartTabelle");
+        ASSERT_FALSE(browser->LblNichtVorhanden[0]->isHidden());
+        ASSERT_FALSE(browser->LblAchtungRev->isHidden());
+        EXPECT_EQ(testing_layout::cutTextReport(*browser->FrmInfoDoku[1]), "");
+    }
 }
 
 TEST_F(GeneralPage, KeptFilePageComesToTheFront)

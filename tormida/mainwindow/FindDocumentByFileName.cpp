@@ -4,6 +4,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 
 #include <QVariant>
 
@@ -19,7 +20,7 @@ bool FindDocumentByFileName(const db::Connection& connection, ui::Ui& ui, QWidge
         if (known.isEmpty())
             throw db::Error(db::Error::Kind::NoSuchTable, QStringLiteral("Unbekannte Dokumenttabelle: %1").arg(table));
         db::Recordset rows(connection, QStringLiteral("SELECT DokuBez, RevBez FROM ") + known
-                                           + QStringLiteral(" WHERE filename = ?"),
+                                           + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("filename")),
                            {filename}, db::LockType::ReadOnly);
         if (rows.bof() && rows.eof())
             return false;

@@ -1,6 +1,7 @@
 #include "tormida/mainwindow/FinderWorkflowContext.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <exception>
@@ -24,7 +25,7 @@ workflow::Context finderContext(TormidaState& state)
                                                   QString& revBez) -> std::optional<bool> {
         try {
             db::Recordset rows(connection, QStringLiteral("SELECT DokuBez, RevBez FROM ") + table
-                                               + QStringLiteral(" WHERE filename = ?"),
+                                               + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("filename")),
                                {path}, db::LockType::ReadOnly);
             if (rows.eof())
                 return false;

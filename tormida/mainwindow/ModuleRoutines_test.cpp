@@ -47,7 +47,10 @@ TEST_F(ModuleRoutinesTest, FindDocumentByFileNameGivesTheKeyOnly)
     EXPECT_FALSE(mainwindow::FindDocumentByFileName(connection, ui, &mainWindow, "AssembTabelle", "/cad/g2.asm",
                                                     name, revision));
     EXPECT_EQ(name.toString(), "alt");
-    EXPECT_TRUE(mainwindow::FindDocumentByFileName(connection, ui, &mainWindow, "AssembTabelle", "/CAD/G1.ASM", name,
+    EXPECT_FALSE(mainwindow::FindDocumentByFileName(connection, ui, &mainWindow, "AssembTabelle", "/CAD/G1.ASM", name,
+                                                    revision));  // another file
+    EXPECT_EQ(name.toString(), "alt");
+    EXPECT_TRUE(mainwindow::FindDocumentByFileName(connection, ui, &mainWindow, "AssembTabelle", "/cad/g1.asm", name,
                                                    revision));
     EXPECT_EQ(name.toString(), "G-1");
     EXPECT_EQ(revision.toString(), "02");

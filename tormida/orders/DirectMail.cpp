@@ -19,6 +19,7 @@
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/mail/MailClient.h"
 #include "platform/mail/MailError.h"
 #include "platform/os/AnsiTextFile.h"
@@ -152,8 +153,9 @@ void SendPage::createDirectMail()
         block.after << orders::documentLineText(p, solidEdge || withModels ? QString() : MailFormat);
         if (withModels) {
             db::Recordset models(state_.DbConnection,
-                                 QStringLiteral("SELECT DISTINCT DateinameAssembPart, PfadAssembPart FROM "
-                                                "VerbindungDraftPart WHERE DokuBezDraft = ? AND RevBezDraft = ?"),
+                                 QStringLiteral("SELECT DISTINCT DateinameAssembPart, %1 AS PfadAssembPart FROM "
+                                                "VerbindungDraftPart WHERE DokuBezDraft = ? AND RevBezDraft = ?")
+                                     .arg(db::pathBytes(QStringLiteral("PfadAssembPart"))),
                                  {block.DokuBez, block.RevBez}, db::LockType::ReadOnly);
             for (models.moveFirst(); !models.eof(); models.moveNext()) {
                 const QString model = models[QStringLiteral("PfadAssembPart")].textOrEmpty();

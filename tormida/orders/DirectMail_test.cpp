@@ -370,6 +370,7 @@ TEST_F(DirectMailTest, ADoubleClickHandsTheMailOverOnce)
     answerCheck(true);
     ui.expectBoxContaining("Protokoll zum e-Mail", "wurde mit dem Status 'Erledigt' gespeichert unter:");
     sendOrder->window()->show();
+    const ScopedDoubleClickInterval interval;
     // The second click of the double click waits in the queue while the first one's hand-over runs.
     mailClient.setDuringHandOver([this] { queueClick(*sendOrder, true); });
     const QString after = [this] {
@@ -379,6 +380,9 @@ TEST_F(DirectMailTest, ADoubleClickHandsTheMailOverOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(mailClient.handedOver().size(), 1);
     EXPECT_EQ(sendOrder->text(), after) << "the button took a second command";
+    // A second click right after a hand-over that returned at once is not taken either.
+    QTest::mouseClick(sendOrder, Qt::LeftButton);
+    EXPECT_EQ(sendOrder->text(), after) << "the button took a click right after its run";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "tormida/infopages/StatusDisplay.h"
 #include "tormida/infopages/TableNames.h"
 
@@ -44,8 +45,9 @@ bool fillPaneValues(DetailPane& pane, const db::Connection& connection, const QS
     pane.notice->hide();
     try {
         QStringList tests;
+        // The path names its file by its bytes; the key compares blind to letter case.
         for (const QString& column : columns)
-            tests << column + QStringLiteral(" = ?");
+            tests << (column == QLatin1String("filename") ? db::samePath(column) : column + QStringLiteral(" = ?"));
         db::Recordset row(connection,
                           QStringLiteral("SELECT DISTINCT DokuBez, RevBez, Status, Projekt, Material, Erstellt, Autor, "
                                          "Geaendert, Bearbeiter, Titel, Thema, Manager, Firma, Kategorie FROM ")

@@ -8,7 +8,7 @@
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/runtime/Text.h"
+#include "platform/db/SamePath.h"
 #include "platform/ui/ToolBar.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/mainwindow/DocTypeOfFile.h"
@@ -124,10 +124,12 @@ bool WhereUsedViews::contents(PaneIndex index, const QString& name, const QStrin
     try {
         auto rows = std::make_unique<db::Recordset>();
         rows->open(state_.DbConnection,
-                   drawing ? QStringLiteral("SELECT DISTINCT DateinameAssembPart, PfadAssembPart FROM VerbindungDraftPart "
-                                            "WHERE DokuBezDraft = ? AND RevBezDraft = ?")
-                           : QStringLiteral("SELECT DISTINCT DateinameAssemb, PfadAssemb FROM VerbindungWeldAssemb "
-                                            "WHERE DokuBezWeld = ? AND RevBezWeld = ?"),
+                   drawing ? QStringLiteral("SELECT DISTINCT DateinameAssembPart, %1 AS PfadAssembPart FROM "
+                                            "VerbindungDraftPart WHERE DokuBezDraft = ? AND RevBezDraft = ?")
+                                 .arg(db::pathBytes(QStringLiteral("PfadAssembPart")))
+                           : QStringLiteral("SELECT DISTINCT DateinameAssemb, %1 AS PfadAssemb FROM "
+                                            "VerbindungWeldAssemb WHERE DokuBezWeld = ? AND RevBezWeld = ?")
+                                 .arg(db::pathBytes(QStringLiteral("PfadAssemb"))),
                    {name, revision}, db::LockType::ReadOnly);
         const bool any = rows->recordCount() > 0;
         if (any) {
@@ -171,16 +173,15 @@ void WhereUsedViews::BuildMadeOfList(const QString& name, const QString& revisio
             QStringLiteral("SELECT Part FROM ZusBauPart WHERE AssembDokuBez = ? AND AssembRevBez = ?"),
             QStringLiteral("SELECT Subassembly FROM ZusBauSubAss WHERE AssembDokuBez = ? AND AssembRevBez = ?")};
         for (const QString& sql : queries) {
-            // Each path once, at its first link, equal as the database compares texts: one
-            // pass with a hash set of paths ignoring case instead of a DISTINCT's sorted
-            // temporary index.
+            // Each path once, at its first link, by its bytes: one pass with a hash set of paths
+            // instead of a DISTINCT's sorted temporary index.
             db::Recordset links(state_.DbConnection, sql, {name, revision}, db::LockType::ReadOnly);
-            QSet<runtime::NoCaseText> seen;
+            QSet<QString> seen;
             seen.reserve(links.recordCount());
             for (links.moveFirst(); !links.eof(); links.moveNext()) {
                 const QString path = links.field(0).text();
                 const qsizetype before = seen.size();
-                seen.insert({path});
+                seen.insert(path);
                 if (seen.size() == before)
                     continue;
                 rows->addTextRow({records::FileNameOfPath(QStringView(path)), path});

@@ -90,10 +90,10 @@ TEST_F(WhereUsedTest, TiffAndContentsQueries)
     EXPECT_TRUE(listRows(PaneModels).isEmpty());
 }
 
-TEST_F(WhereUsedTest, MadeOfListNamesEachPathOnceAsTheDatabaseComparesTexts)
+TEST_F(WhereUsedTest, MadeOfListNamesEachPathOnce)
 {
-    // Paths that differ in letter case only are one path (the first link's spelling stays);
-    // the parts and the subassemblies are listed each without their own repeats.
+    // Paths that differ in letter case are two files; the parts and the subassemblies are
+    // listed each without their own repeats.
     for (const char* part : {"/cad/Welle.PAR", "/cad/Ärmel.par", "/CAD/welle.par", "/cad/ÄRMEL.PAR", "/cad/Mutter.par",
                              "/cad/Welle.PAR"})
         linkAssembly("Getriebe", "0", QString::fromUtf8(part));
@@ -102,8 +102,9 @@ TEST_F(WhereUsedTest, MadeOfListNamesEachPathOnceAsTheDatabaseComparesTexts)
     linkAssembly("Getriebe", "1", "/cad/Deckel.par");
     views->BuildMadeOfList("Getriebe", "0");
     EXPECT_EQ(listRows(PaneComponents),
-              QStringList({"Welle.PAR|/cad/Welle.PAR", "Ärmel.par|/cad/Ärmel.par", "Mutter.par|/cad/Mutter.par",
-                           "Antrieb.asm|/cad/Antrieb.asm", "Welle.par|/cad/Welle.par"}));
+              QStringList({"Welle.PAR|/cad/Welle.PAR", "Ärmel.par|/cad/Ärmel.par", "welle.par|/CAD/welle.par",
+                           "ÄRMEL.PAR|/cad/ÄRMEL.PAR", "Mutter.par|/cad/Mutter.par", "Antrieb.asm|/cad/Antrieb.asm",
+                           "ANTRIEB.ASM|/cad/ANTRIEB.ASM", "Welle.par|/cad/Welle.par"}));
     EXPECT_EQ(views->SelectedComponentPath, "/cad/Welle.PAR");
 }
 

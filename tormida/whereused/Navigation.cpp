@@ -7,6 +7,7 @@
 #include "common/startup/Failure.h"
 #include "common/startup/MissingFileText.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SamePath.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -163,7 +164,8 @@ bool WhereUsedViews::rightsAllow(const QString& table, const QString& path)
     // RightsAndClause is built by the settings loader from fixed pieces only.
     db::Recordset found(state_.DbConnection,
                         QStringLiteral("SELECT DISTINCT filename FROM ") + infopages::checkedDocumentTable(table)
-                            + QStringLiteral(" WHERE filename = ?") + state_.RightsAndClause,
+                            + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("filename"))
+                            + state_.RightsAndClause,
                         {path}, db::LockType::ReadOnly);
     return found.recordCount() > 0;
 }

@@ -45,7 +45,7 @@ QString favouriteTypeWordOfTab(int tab)
 }
 
 FavouritesPanel::FavouritesPanel(TormidaState& state, browser::FormDAZada& browser)
-    : DGFavoriten(browser.FrmFavoriten, favouritespanel::favouriteColumns(), 60, 600, 6360, 4900)
+    : DGFavoriten(browser.FrmFavoriten, favouritespanel::favouriteColumns(), 60, 600, 6360, 4550)
     , state_(state)
     , browser_(browser)
 {

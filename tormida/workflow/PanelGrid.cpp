@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WholeCaptionHeader.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -16,6 +17,7 @@ PanelGrid::PanelGrid(QWidget* parent, const QList<db::RecordsetTableModel::Colum
 {
     model_->setColumns(columns);
     view_->setModel(model_);
+    ui::showColumnCaptionsWhole(*view_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -57,14 +57,14 @@ void warn(TormidaState& state, const QString& title, const QString& text)
 }  // namespace userspanel
 
 UsersPanel::UsersPanel(TormidaState& state, browser::FormDAZada& browser)
-    : DGNutzer(browser.FrmNutzer, userspanel::usersColumns(), 60, 840, 5910, 4095)
-    , DGRechner(browser.FrmNutzer, userspanel::computerColumns(), 60, 840, 5910, 4095)
+    : DGNutzer(browser.FrmNutzer, userspanel::usersColumns(), 60, 840, 5910, 3600)
+    , DGRechner(browser.FrmNutzer, userspanel::computerColumns(), 60, 840, 5910, 3600)
     , state_(state)
     , browser_(browser)
 {
     QGroupBox* frame = browser.FrmNutzer;
     LblKopfNutzer = new QLabel(frame);
-    LblKopfNutzer->setGeometry(ui::twipsRect(60, 540, 5910, 285));
+    LblKopfNutzer->setGeometry(ui::twipsRect(60, 600, 5910, 240));
     ChBenutzEigen = new QCheckBox(QStringLiteral("Eigene Dateien anzeigen."), frame);
     ChBenutzEigen->setToolTip(QStringLiteral("Es werden auch die eigenen Dokumente angezeigt."));
     ChBenutzInArbeit = new QCheckBox(QStringLiteral("In Arbeit"), frame);
@@ -75,13 +75,14 @@ UsersPanel::UsersPanel(TormidaState& state, browser::FormDAZada& browser)
         box->setChecked(true);
         box->hide();
     }
-    ChBenutzEigen->setGeometry(ui::twipsRect(120, 5000, 2800, 300));
-    ChBenutzInArbeit->setGeometry(ui::twipsRect(120, 5000, 1500, 300));
-    ChBenutzInDurchsicht->setGeometry(ui::twipsRect(1700, 5000, 1800, 300));
+    // Below the list the ticks in one row, the users button beside its caption in the next.
+    ChBenutzEigen->setGeometry(ui::twipsRect(120, 4460, 2800, 300));
+    ChBenutzInArbeit->setGeometry(ui::twipsRect(120, 4460, 1500, 300));
+    ChBenutzInDurchsicht->setGeometry(ui::twipsRect(1700, 4460, 1800, 300));
     LblMyDocuOpenBy = new QLabel(QStringLiteral("Mein Dokument geöffnet von"), frame);
-    LblMyDocuOpenBy->setGeometry(ui::twipsRect(3000, 5000, 2200, 300));
+    LblMyDocuOpenBy->setGeometry(ui::twipsRect(120, 4820, 2760, 300));
     browser.CmListBenutzer->setToolTip(QStringLiteral("Informationen zum Benutzer werden angezeigt."));
-    browser.CmListBenutzer->setGeometry(ui::twipsRect(5000, 4960, 1000, 345));
+    browser.CmListBenutzer->setGeometry(ui::twipsRect(2940, 4798, 1400, 345));
     DGRechner.view()->hide();
 
     QObject::connect(browser.TbarNutzVerwalten, &ui::ToolBar::buttonClicked, &browser,

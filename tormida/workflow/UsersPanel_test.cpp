@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 #include "testing/database/RowNumberTaken.h"
 
 #include <QCheckBox>
@@ -201,6 +202,22 @@ TEST_F(UsersPanelTest, TheTopToolbarsPanelsCloseEachOtherAndNeedCheckInOut)
     EXPECT_TRUE(boxShownContaining("CheckInOut der Benutzung", "Spalte 'Feld4' = '1'"));
     EXPECT_TRUE(browser().FrmNutzer->isHidden());
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
+
+namespace {
+
+// Both side panels show every text whole as the user gets them: the title below the
+// panel's toolbar, the users button beside its caption, the lists' column captions whole.
+TEST_F(UsersPanelTest, BothPanelsShowTheirTextsWhole)
+{
+    addUse(1, "schulz", "PC2", "/cad/a.par");
+    browser().show();
+    openPanel();
+    EXPECT_EQ(testing_layout::cutTextReport(browser(), *browser().FrmNutzer), "");
+    press(browser().ToolbarSEDokTop, "Favoriten....");
+    EXPECT_EQ(testing_layout::cutTextReport(browser(), *browser().FrmFavoriten), "");
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "platform/os/FolderFailure.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace os {
+
+bool folderIsAbsent(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EINVAL;
+}
+
+runtime::Error folderFailure(const QString& path, int error, const QString& source)
+{
+    struct Kind {
+        int number;
+        const char* text;
+    };
+    Kind kind{75, "Fehler beim Zugriff auf Pfad/Datei"};
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+        kind = {76, "Pfad nicht gefunden"};
+        break;
+    case EACCES:
+    case EPERM:
+        kind = {70, "Zugriff verweigert"};
+        break;
+    case EMFILE:
+    case ENFILE:
+        kind = {67, "Zu viele Dateien"};
+        break;
+    default:
+        break;
+    }
+    return runtime::Error(kind.number, source,
+                          QString::fromUtf8(kind.text) + QStringLiteral(": ") + path + QStringLiteral(" (")
+                              + QString::fromLocal8Bit(std::strerror(error)) + u')');
+}
+
+}  // namespace os

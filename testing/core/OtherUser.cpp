@@ -1,0 +1,41 @@
+#include "testing/core/OtherUser.h"
+
+#include <thread>
+
+#include <sys/fsuid.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+bool becomeOtherUser()
+{
+    return ::syscall(SYS_setgroups, 0, nullptr) == 0 && ::syscall(SYS_setresgid, kOtherUser, kOtherUser, kOtherUser) == 0
+           && ::syscall(SYS_setresuid, kOtherUser, kOtherUser, kOtherUser) == 0;
+}
+
+bool runAsOtherUser(const std::function<void()>& work)
+{
+    bool became = false;
+    std::thread thread([&] {
+        became = becomeOtherUser();
+        if (became)
+            work();
+    });
+    thread.join();
+    return became;
+}
+
+FilesAsOtherUser::FilesAsOtherUser()
+{
+    if (::geteuid() != 0)
+        return;
+    // setfsuid answers with the former value: asked twice, the second answer shows the change.
+    ::syscall(SYS_setfsgid, kOtherUser);
+    ::syscall(SYS_setfsuid, kOtherUser);
+    acting_ = ::syscall(SYS_setfsuid, kOtherUser) == long(kOtherUser) && ::syscall(SYS_setfsgid, kOtherUser) == long(kOtherUser);
+}
+
+FilesAsOtherUser::~FilesAsOtherUser()
+{
+    ::syscall(SYS_setfsuid, 0);
+    ::syscall(SYS_setfsgid, 0);
+}
