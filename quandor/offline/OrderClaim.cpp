@@ -10,13 +10,19 @@ namespace offline {
 
 void ClaimLeases::hold(const QString& releasedPath, os::FileLease lease, std::optional<orders::ProgressRecord> protocol)
 {
+    const QString directory = os::splitPath(releasedPath).folder;
+    if (!directories_.contains(directory))
+        directories_.emplace(directory, os::OpenFolder::openRoot(directory));
     leases_.insert_or_assign(releasedPath, Held{std::move(lease), std::move(protocol)});
 }
 
-bool ClaimLeases::holds(const QString& releasedPath) const
+bool ClaimLeases::stands(const QString& releasedPath, const QString& claimedName) const
 {
     const auto found = leases_.find(releasedPath);
-    return found != leases_.end() && found->second.lease.held();
+    if (found == leases_.end() || !found->second.lease.held())
+        return false;
+    const auto directory = directories_.find(os::splitPath(releasedPath).folder);
+    return directory != directories_.end() && directory->second.kind(claimedName) == os::EntryKind::File;
 }
 
 bool ClaimLeases::covers(const os::OpenFolder& folder, const QString& name) const
@@ -41,6 +47,7 @@ void ClaimLeases::release(const QString& releasedPath)
 void ClaimLeases::clear()
 {
     leases_.clear();
+    directories_.clear();
 }
 
 bool ClaimIsFree(const os::OpenFolder& folder, const QString& name, const QString& executor,
@@ -98,10 +105,10 @@ namespace order_claim {
 Claim ClaimOrder(db::Recordset& queue, const CurrentOrder& order, const QString& executor, ClaimLeases* leases)
 {
     const os::PathParts parts = os::splitPath(order.CurrentOrderFile);
-    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
     const QString ours = orders::ClaimedName(parts.name, executor);
-    if (leases && leases->holds(order.CurrentOrderFile) && folder.kind(ours) == os::EntryKind::File)
+    if (leases && leases->stands(order.CurrentOrderFile, ours))
         return Claim::Ours;
+    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
     // This executor's own claim of an earlier run, the released file, then the claims of
     // other executors; each leased before it is renamed, so that no one sees a claim
     // without its lease while its holder lives.

@@ -20,13 +20,14 @@ namespace offline {
 struct CurrentOrder;
 
 // The leases of the claims an executor holds, by the released file's path, each with its
-// order's protocol.
+// order's protocol, and the order directories they lie in, each opened once.
 class ClaimLeases {
 public:
     // Keeps lease for the order of releasedPath until released, with its protocol as found.
     void hold(const QString& releasedPath, os::FileLease lease, std::optional<orders::ProgressRecord> protocol = std::nullopt);
-    // Whether a lease is kept for the order of releasedPath.
-    bool holds(const QString& releasedPath) const;
+    // Whether a lease is kept for the order of releasedPath and its claim claimedName still
+    // stands in the order directory.
+    bool stands(const QString& releasedPath, const QString& claimedName) const;
     // Whether one of the leases is held on the file name of folder names now.
     bool covers(const os::OpenFolder& folder, const QString& name) const;
     // The protocol of the order of releasedPath as found when it was claimed; nothing
@@ -43,6 +44,7 @@ private:
         std::optional<orders::ProgressRecord> protocol;
     };
     std::map<QString, Held> leases_;
+    std::map<QString, os::OpenFolder> directories_;  // by path
 };
 
 // How a claim on an order ended.
