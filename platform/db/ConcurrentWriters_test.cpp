@@ -46,8 +46,10 @@ TEST_F(ConcurrentWritersTest, ReadThenWriteTransactionsOfTwoProcessesAllSucceed)
 // Another workstation commits short transactions back to back, as an import does. Each
 // write of this process waits at most for the transactions the other has already begun,
 // not for a run of them, however busy the machine is: the turn taken before the write
-// lock lets the waiting writer in next. Prints the longest wait and the most of the
-// other's transactions committed during one wait.
+// lock lets the waiting writer in next. The other process counts, while this one waits
+// for its lock, how many of its transactions in a row went by without this one getting
+// anywhere; the longest wait and the most of the other's transactions committed between
+// this one's wish to write and its lock are printed as figures.
 TEST_F(ConcurrentWritersTest, AWriterBehindAnotherProcessesStreamOfShortTransactionsGoesNext)
 {
     QProcess stream;
@@ -57,27 +59,31 @@ TEST_F(ConcurrentWritersTest, AWriterBehindAnotherProcessesStreamOfShortTransact
     constexpr int kWrites = 200;
     const QString streamed = QStringLiteral("SELECT count(*) FROM Ini WHERE Feld1 = 'A'");
     qint64 longestWaitMs = 0;
-    qint64 mostPassedBy = 0;
+    qint64 mostCommittedMeanwhile = 0;
     for (int i = 0; i < kWrites; ++i) {
         const qint64 before = connection.firstRow(streamed)->value(0).toLongLong();
         QElapsedTimer waited;
         waited.start();
         db::Transaction transaction(connection);
         longestWaitMs = std::max(longestWaitMs, waited.elapsed());
-        mostPassedBy = std::max(mostPassedBy, connection.firstRow(streamed)->value(0).toLongLong() - before);
+        mostCommittedMeanwhile = std::max(mostCommittedMeanwhile, connection.firstRow(streamed)->value(0).toLongLong() - before);
         connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES ('B', ?, 0)"), {i});
         transaction.commit();
     }
     stream.closeWriteChannel();
     ASSERT_TRUE(stream.waitForFinished(120000));
     EXPECT_EQ(stream.exitCode(), 0) << stream.readAllStandardError().toStdString();
-    const QByteArray streamedCount = stream.readAllStandardOutput().trimmed();
+    const QList<QByteArray> counts = stream.readAllStandardOutput().trimmed().split(' ');
+    ASSERT_EQ(counts.size(), 2);
+    const int passedOver = counts[1].toInt();
     std::printf("[ figure   ] %d writes behind a stream of %s short transactions of another process: longest wait "
-                "%lld ms, at most %lld of the other's transactions committed during one wait\n",
-                kWrites, streamedCount.constData(), longestWaitMs, mostPassedBy);
-    // Starvation, not speed: the other's transaction in progress and the one whose turn
-    // was taken just before ours; anything near this limit is a writer passed over.
-    EXPECT_LE(mostPassedBy, 20);
+                "%lld ms, at most %lld of the other's transactions committed during one write's begin, at most %d "
+                "in a row while it waited\n",
+                kWrites, counts[0].constData(), longestWaitMs, mostCommittedMeanwhile, passedOver);
+    // Starvation, not speed: a waiter the machine keeps from running for a moment may see
+    // one transaction go by after the other's wait behind it ran out; a run of them is a
+    // writer passed over.
+    EXPECT_LE(passedOver, 2);
 }
 
 // A writer that holds the turn while it waits for the lock, or that waits for the turn,

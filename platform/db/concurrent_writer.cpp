@@ -4,7 +4,8 @@
 // and adds a row numbered one higher, so the numbers come out gapless only when every
 // read-then-write runs whole.
 // concurrent_writer DATABASE stream TAG: commits such transactions back to back, printing
-// "streaming" after the first, until its standard input closes; then prints how many.
+// "streaming" after the first, until its standard input closes; then prints how many, and
+// the most of them in a row during which one waiting writer of another tag got nowhere.
 // concurrent_writer DATABASE wait TAG: begins one write and prints "waiting" each time it
 // finds the file locked (the test holds the lock and ends the process there).
 // concurrent_writer DATABASE serve TAG TIMEOUT_MS: with that busy timeout, prints "ready",
@@ -20,6 +21,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -54,6 +56,35 @@ void writeNextRow(const db::Connection& connection, const QString& tag, int inde
     newest["Feld3"].setValue(number);
     newest.update();
     transaction.commit();
+}
+
+// The stream mode: transactions back to back. Each one notes whether another writer waits
+// for it and how many rows the others have written; a waiter that has written nothing
+// since the last transaction it waited for was passed over.
+int stream(const db::Connection& connection, const QString& tag)
+{
+    int written = 0;
+    int passedOver = 0;
+    int mostPassedOver = 0;
+    qint64 othersWhenLastWaited = -1;
+    for (; written == 0 || !inputClosed(); ++written) {
+        db::Transaction transaction(connection);
+        if (connection.writerWaits()) {
+            const qint64 others =
+                connection.firstRow(QStringLiteral("SELECT count(*) FROM Ini WHERE Feld1 <> ?"), {tag})->value(0).toLongLong();
+            passedOver = others == othersWhenLastWaited ? passedOver + 1 : 0;
+            mostPassedOver = std::max(mostPassedOver, passedOver);
+            othersWhenLastWaited = others;
+        } else {
+            othersWhenLastWaited = -1;
+        }
+        writeNextRow(connection, tag, written);
+        transaction.commit();
+        if (written == 0)
+            say("streaming");
+    }
+    std::printf("%d %d\n", written, mostPassedOver);
+    return 0;
 }
 
 bool isLocked(const db::Error& error)
@@ -152,16 +183,8 @@ int main(int argc, char** argv)
             return 0;
         }
         const db::Connection connection = db::Connection::open(path);
-        if (mode == QLatin1String("stream")) {
-            int written = 0;
-            for (; written == 0 || !inputClosed(); ++written) {
-                writeNextRow(connection, tag, written);
-                if (written == 0)
-                    say("streaming");
-            }
-            std::printf("%d\n", written);
-            return 0;
-        }
+        if (mode == QLatin1String("stream"))
+            return stream(connection, tag);
         const int count = mode.toInt();
         for (int i = 0; i < count; ++i)
             writeNextRow(connection, tag, i);

@@ -252,10 +252,10 @@ namespace plot_document {
                                                                       : 300;
             if (!printed(job))
                 throw Refusal{QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler.")};
-            if (!PlaceRowOutput(made, outputPath_, row_.NumberedName))
+            if (!PlaceRowOutput(made, outputPath_, row_.NumberedName, context_.swept))
                 throw Refusal{kNotMade.arg(QFileInfo(outputPath_).fileName())};
             result_ = true;
-            if (storagePlace_ == 3 && !PlaceRowOutput(made, folderTarget, row_.NumberedName)) {
+            if (storagePlace_ == 3 && !PlaceRowOutput(made, folderTarget, row_.NumberedName, context_.swept)) {
                 result_ = false;
                 throw Refusal{kNotMade.arg(QFileInfo(folderTarget).fileName())};
             }

@@ -48,6 +48,7 @@ class RecordsetTableModel;
 namespace dbimport { struct ImportSettings; }
 namespace maintenance { struct MissingCheck; }
 namespace offline { struct OfflineRunValues; }
+namespace orders { struct DocumentLine; }
 namespace print { class PrinterDriver; }
 namespace mainwindow { class FixedWindowSize; }
 namespace ui {
@@ -730,7 +731,7 @@ private:
     void buildReceiverControls(QWidget* page, QFormLayout* form);
     void buildMailControls(QWidget* page, QFormLayout* form);
     void connectMailHandlers();
-    QStringList copyRunDocuments() const;
+    QList<orders::DocumentLine> copyRunDocuments() const;
     void finishCopyRun(bool fromWorkList);
     void closeStartedSolidEdge(cad::Application& application);
     void showZipState(int zipState);
