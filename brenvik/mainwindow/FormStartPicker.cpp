@@ -16,7 +16,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <exception>

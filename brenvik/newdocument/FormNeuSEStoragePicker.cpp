@@ -14,7 +14,6 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>

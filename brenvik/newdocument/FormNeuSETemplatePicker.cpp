@@ -14,7 +14,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

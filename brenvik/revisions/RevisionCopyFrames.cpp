@@ -7,8 +7,8 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/mainwindow/DriveWarning.h"
 #include "common/mainwindow/FolderLists.h"
-#include "common/startup/Failure.h"
 #include "common/records/PathParts.h"
+#include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/DocumentType.h"
 #include "platform/runtime/Error.h"
@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

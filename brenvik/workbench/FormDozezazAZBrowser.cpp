@@ -16,8 +16,6 @@
 #include "platform/ui/PanelStatusBar.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 
 #include <exception>

@@ -11,8 +11,6 @@
 #include "platform/ui/Ui.h"
 #include "tormida/startup/TormidaState.h"
 
-#include <QFileInfo>
-
 #include <exception>
 
 void FormDB::DriveDB_Change()
