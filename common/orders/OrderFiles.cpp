@@ -1,5 +1,6 @@
 #include "common/orders/OrderFiles.h"
 
+#include "common/orders/DocumentLine.h"
 #include "common/orders/FirstLine.h"
 #include "common/orders/OrderContext.h"
 #include "common/orders/StandardDirectory.h"
@@ -144,9 +145,9 @@ QString ZipFileNameOfOrder(OrderContext& context, const QString& path)
         return {};
     }
     for (const QString& line : *lines) {
-        if (line.startsWith(QLatin1String("||"))) {
-            const QString rest = line.mid(2);
-            return rest.mid(rest.lastIndexOf(QLatin1Char('\\')) + 1);
+        if (isDocumentLine(line)) {
+            const QString path = readDocumentLine(line).path;
+            return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
         }
     }
     return {};
@@ -240,7 +241,7 @@ bool DeleteOrderProtocol(OrderContext& context, const QString& protocolPath)
 
 QStringList DoneStatusLines(const QDateTime& when)
 {
-    return {QStringLiteral("Statusänderung auf 'Erledigt' am: ") + runtime::dateTimeText(when)};
+    return {kDoneStatusText + runtime::dateTimeText(when)};
 }
 
 QStringList OpenStatusLines(const QDateTime& when)
@@ -290,7 +291,8 @@ bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar
         first.chop(1);
     if (first.isEmpty())
         return false;
-    first.back() = os::toWindows1252(QString(digit)).at(0);
+    if (!digit.isNull())
+        first.back() = os::toWindows1252(QString(digit)).at(0);
     QByteArray bytes = first + "\r\n" + rest;
     if (!rest.isEmpty() && !rest.endsWith('\n'))
         bytes += "\r\n";

@@ -25,6 +25,10 @@ inline constexpr QChar kStatusOpen = QLatin1Char('0');
 inline constexpr QChar kStatusDone = QLatin1Char('1');
 inline constexpr QChar kStatusFaulty = QLatin1Char('9');
 
+// The status-change line of an order set done, before its date and time: Quandor's done
+// stamp and the order managers' "Erledigt".
+inline const QString kDoneStatusText = QStringLiteral("Statusänderung auf 'Erledigt' am: ");
+
 // <OrderDirectory>/<computer>/<user>, created computer level first; asks once for the local
 // folder when OrderDirectory is empty. Empty when the user declines or a folder cannot be made.
 QString GetUserOrderDirectory(OrderContext& context);
@@ -86,8 +90,9 @@ struct FaultyRow {
 };
 QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& rows, const QDateTime& when);
 
-// Sets the last character of line 1 to digit and appends an empty line and lines, through
-// a temporary file renamed over the protocol; false (the old file whole) on any failure.
+// Sets the last character of line 1 to digit (a null digit keeps it) and appends an empty
+// line and lines, through a temporary file renamed over the protocol; false (the old file
+// whole) on any failure.
 bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines);
 // The same for the protocol name of an open folder of the door.
 bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar digit, const QStringList& lines);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +15,11 @@ namespace file_copy {
 
     // How often a source written during its copy is copied again.
     constexpr int kAttempts = 3;
+    // How long a source must keep its size and change time to count as still: longer than
+    // the pauses of a program saving over its file, between truncating it and writing.
+    constexpr std::chrono::milliseconds kSettle{250};
+    // How long one copy waits in all for its source to hold still.
+    constexpr std::chrono::seconds kStillDeadline{10};
     constexpr off_t kLargestKernelCopy = off_t(1) << 30;
 
     bool sameVersion(const struct stat& before, const struct stat& after)
@@ -80,8 +87,30 @@ namespace file_copy {
         return true;
     }
 
-    // One copy of source into the empty target, its data ranges only.
-    CopyOutcome copyOnce(int target, int source, bool& kernel)
+    // Waits until source keeps its size and change time over the settle interval, status
+    // being how it stood last; false when it did not hold still before deadline or when it
+    // could not be looked at.
+    bool waitUntilStill(int source, struct stat& status, std::chrono::steady_clock::time_point deadline)
+    {
+        if (::fstat(source, &status) != 0)
+            return false;
+        for (;;) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now + kSettle > deadline)
+                return false;
+            std::this_thread::sleep_for(kSettle);
+            struct stat later {};
+            if (::fstat(source, &later) != 0)
+                return false;
+            if (sameVersion(status, later))
+                return true;
+            status = later;
+        }
+    }
+
+    // One copy of source into the empty target, its data ranges only; after tells the
+    // source's state at its end.
+    CopyOutcome copyOnce(int target, int source, bool& kernel, struct stat& after)
     {
         struct stat before {};
         if (::fstat(source, &before) != 0)
@@ -106,7 +135,6 @@ namespace file_copy {
         // The length, where the source ends in a hole (the copied ranges reach it otherwise).
         if (at < size && ::ftruncate(target, size) != 0)
             return CopyOutcome::Failed;
-        struct stat after {};
         if (::fstat(source, &after) != 0)
             return CopyOutcome::Failed;
         return sameVersion(before, after) ? CopyOutcome::Whole : CopyOutcome::Changed;
@@ -116,16 +144,28 @@ namespace file_copy {
 
 CopyOutcome copyWholeFile(int target, int source)
 {
+    const auto deadline = std::chrono::steady_clock::now() + file_copy::kStillDeadline;
+    struct stat start {};
+    if (::fstat(source, &start) != 0)
+        return CopyOutcome::Failed;
+    // An empty source may be one saved in place between its truncation and its first write.
+    if (start.st_size == 0 && !file_copy::waitUntilStill(source, start, deadline))
+        return CopyOutcome::Changed;
     bool kernel = true;
-    CopyOutcome outcome = CopyOutcome::Failed;
     for (int attempt = 0; attempt < file_copy::kAttempts; ++attempt) {
+        struct stat still {};
+        if (attempt > 0 && !file_copy::waitUntilStill(source, still, deadline))
+            return CopyOutcome::Changed;
         if (attempt > 0 && ::ftruncate(target, 0) != 0)
             return CopyOutcome::Failed;
-        outcome = file_copy::copyOnce(target, source, kernel);
+        struct stat end {};
+        const CopyOutcome outcome = file_copy::copyOnce(target, source, kernel, end);
+        if (outcome == CopyOutcome::Whole && start.st_size > 0 && end.st_size == 0)
+            return CopyOutcome::Emptied;
         if (outcome != CopyOutcome::Changed)
             return outcome;
     }
-    return outcome;
+    return CopyOutcome::Changed;
 }
 
 }  // namespace os

@@ -700,12 +700,15 @@ WriteOutcome OpenFolder::publish(const QString& name, const QByteArray& bytes) c
     return open_folder::placeNew(fd_, name, bytes, -1);
 }
 
-WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes, Sync sync) const
+WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes, Sync sync, IfMissing missing) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
         return WriteOutcome::Failed;
+    const int create = missing == IfMissing::Create ? O_CREAT : 0;
     open_folder::Fd fd(::openat(fd_, open_folder::encoded(name).constData(),
-                                O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+                                O_WRONLY | O_APPEND | create | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd.get() < 0 && errno == ENOENT && missing == IfMissing::Refuse)
+        return WriteOutcome::Missing;
     struct stat status {};
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || hasSecondName(status))
         return WriteOutcome::Failed;

@@ -70,6 +70,9 @@ enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
 // of a run of copies or its syncFile() of the file; a crash before then may leave it short.
 enum class Sync { Now, Later };
 
+// What an append does where no file stands under its name.
+enum class IfMissing { Create, Refuse };
+
 // A regular file the door opened to read: the descriptor, closed when it goes.
 class OpenFile {
 public:
@@ -157,9 +160,11 @@ public:
     // Writes bytes to a new temporary file here, syncs it and renames it to name without
     // replacing anything: readers see the whole file or none. Taken when name is in use.
     WriteOutcome publish(const QString& name, const QByteArray& bytes) const;
-    // Appends bytes to the regular file name, creating it when missing; Failed when name
-    // is a link, a fifo, a file with a second name or anything else.
-    WriteOutcome append(const QString& name, const QByteArray& bytes, Sync sync = Sync::Now) const;
+    // Appends bytes to the regular file name, creating it when missing (Refuse: Missing
+    // then, nothing created); Failed when name is a link, a fifo, a file with a second
+    // name or anything else.
+    WriteOutcome append(const QString& name, const QByteArray& bytes, Sync sync = Sync::Now,
+                        IfMissing missing = IfMissing::Create) const;
     // Writes the regular file name (never a link, a fifo or a file with a second name) to
     // the disk; false when that failed.
     bool syncFile(const QString& name) const;

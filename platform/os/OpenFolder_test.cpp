@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -128,50 +129,68 @@ TEST_F(OpenFolderTest, ACopyKeepsTheHolesOfASparseFile)
 }
 
 // A document truncated and written anew in place while it is copied (as a program that
-// saves over its file does): the copy is the document as it stood at one moment, never
-// parts of two versions or a short piece reported as done; a copy refused leaves no name
-// behind, so the next run copies it again.
+// saves over its file does, pausing between the truncation and its first write for as
+// long as each case says, -1 until the copy has ended): the copy is the document as it
+// stood at one moment, whole,
+// never parts of two versions or an empty file reported as done; a copy refused leaves no
+// name behind, so the next copy takes the document as it now stands.
 TEST_F(OpenFolderTest, ACopyOfADocumentRewrittenMeanwhileIsWholeOrRefused)
 {
     constexpr int kChunk = 1 << 20;
     constexpr int kChunks = 64;
-    const QString document = rootPath(QStringLiteral("gross.par"));
-    write(document, QByteArray(kChunk * kChunks, 'a'));
-    std::atomic<bool> copying{true};
-    std::atomic<bool> rewritten{false};
-    // Once the copy is under way (its temporary file holds a quarter), the document is
-    // truncated and written anew with other bytes.
-    std::thread rewriter([&] {
-        while (copying && !rewritten) {
-            for (const QString& name : QDir(shared).entryList(QDir::Files | QDir::Hidden)) {
-                if (!name.startsWith(QLatin1String(".~kopie.par.")) || QFileInfo(in(name)).size() < kChunk * kChunks / 4)
-                    continue;
-                QFile file(document);
-                if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-                    return;
-                for (int chunk = 0; chunk < kChunks; ++chunk)
-                    file.write(QByteArray(kChunk, 'b'));
-                rewritten = true;
-                break;
+    const QByteArray before(kChunk * kChunks, 'a');
+    const QByteArray after(kChunk * kChunks, 'b');
+    int copiedFirst = 0;  // cases whose copy was done before the document could be written anew
+    for (const int pauseMs : {0, 40, -1}) {
+        SCOPED_TRACE(pauseMs);
+        const QString document = rootPath(QStringLiteral("gross-%1.par").arg(pauseMs));
+        const QString name = QStringLiteral("kopie-%1.par").arg(pauseMs);
+        write(document, before);
+        std::atomic<bool> copying{true};
+        std::atomic<bool> rewritten{false};
+        // Once the copy is under way (its temporary file holds a quarter), the document is
+        // truncated in place and, after the pause, written anew with other bytes.
+        std::thread rewriter([&] {
+            while (copying && !rewritten) {
+                for (const QString& entry : QDir(shared).entryList(QDir::Files | QDir::Hidden)) {
+                    if (!entry.startsWith(QStringLiteral(".~") + name) || QFileInfo(in(entry)).size() < kChunk * kChunks / 4)
+                        continue;
+                    const int fd = ::open(QFile::encodeName(document).constData(), O_WRONLY | O_TRUNC);
+                    if (fd < 0)
+                        return;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(pauseMs, 0)));
+                    while (pauseMs < 0 && copying)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    for (int chunk = 0; chunk < kChunks; ++chunk)
+                        if (::write(fd, after.constData(), kChunk) != kChunk)
+                            break;
+                    ::close(fd);
+                    rewritten = true;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        });
+        const os::WriteOutcome outcome = folder.copyIn(document, name);
+        copying = false;
+        rewriter.join();
+        if (!rewritten) {
+            ++copiedFirst;
+            continue;
         }
-    });
-    const os::WriteOutcome outcome = folder.copyIn(document, QStringLiteral("kopie.par"));
-    copying = false;
-    rewriter.join();
-    if (!rewritten)
-        GTEST_SKIP() << "the copy was done before the document could be written anew";
-    if (outcome != os::WriteOutcome::Done) {
+        if (outcome == os::WriteOutcome::Done) {
+            const QByteArray copy = contents(in(name));
+            EXPECT_TRUE(copy == before || copy == after)
+                << "a copy of " << copy.size() << " bytes, " << copy.count('a') << " of them old";
+            continue;
+        }
         EXPECT_EQ(outcome, os::WriteOutcome::Failed);
-        EXPECT_EQ(folder.kind(QStringLiteral("kopie.par")), os::EntryKind::Missing);
-        return;
+        EXPECT_EQ(folder.kind(name), os::EntryKind::Missing);
+        ASSERT_EQ(folder.copyIn(document, name), os::WriteOutcome::Done);
+        EXPECT_TRUE(contents(in(name)) == after);
     }
-    // The states the document went through: all of the old bytes, or a part of the new.
-    const QByteArray copy = contents(in(QStringLiteral("kopie.par")));
-    const bool old = copy == QByteArray(kChunk * kChunks, 'a');
-    const bool newPart = !copy.contains('a') && copy.count('b') == copy.size();
-    EXPECT_TRUE(old || newPart) << "a copy of " << copy.size() << " bytes, " << copy.count('a') << " of them old";
+    if (copiedFirst > 0)
+        GTEST_SKIP() << copiedFirst << " copies were done before their document could be written anew";
 }
 
 TEST_F(OpenFolderTest, FoldersAreReachedOnlyWithoutLinks)

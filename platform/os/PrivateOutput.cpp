@@ -1,5 +1,6 @@
 #include "platform/os/PrivateOutput.h"
 
+#include "platform/os/LeftoverSweep.h"
 #include "platform/os/OpenFolder.h"
 
 #include <QFileInfo>
@@ -35,12 +36,12 @@ bool PrivateOutput::write(const QByteArray& bytes) const
            && OpenFolder::openRoot(folder_->path()).create(QFileInfo(path_).fileName(), bytes) == WriteOutcome::Done;
 }
 
-PlaceOutcome PrivateOutput::placeAt(const QString& target, Placement how) const
+PlaceOutcome PrivateOutput::placeAt(const QString& target, Placement how, LeftoverSweep* sweep) const
 {
-    return copyInto(path_, target, how);
+    return copyInto(path_, target, how, sweep);
 }
 
-PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how)
+PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how, LeftoverSweep* sweep)
 {
     using private_output::kOutputBound;
     const QFileInfo parts(target);
@@ -49,7 +50,10 @@ PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placemen
     if (!folder.isOpen() || name.isEmpty())
         return PlaceOutcome::Failed;
     // What an earlier placement here left when it was killed goes first.
-    folder.removeLeftovers();
+    if (sweep)
+        sweep->sweep(folder);
+    else
+        folder.removeLeftovers();
     const EntryKind present = folder.kind(name);
     if (present != EntryKind::Missing && present != EntryKind::File)
         return PlaceOutcome::Refused;

@@ -12,6 +12,8 @@ class QTemporaryDir;
 
 namespace os {
 
+class LeftoverSweep;
+
 // How a written output goes into place.
 enum class Placement {
     Replace,    // an older regular file of that name is replaced
@@ -30,8 +32,10 @@ enum class PlaceOutcome {
 // Copies the regular file at sourcePath (a link in its last step is refused) under target
 // (a full path) without following a link there: a link, a folder or anything but a regular
 // file under target's name is Refused; NotWritten when there is no regular file at sourcePath.
-// The temporary files that ended placements (or other writes) left in target's folder go first.
-PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how);
+// The temporary files that ended placements (or other writes) left in target's folder go
+// first: at every call, or once per folder of a run that keeps its sweep.
+PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how,
+                      LeftoverSweep* sweep = nullptr);
 
 class PrivateOutput {
 public:
@@ -46,8 +50,8 @@ public:
     // Writes bytes at path() for a writer of our own; false when that fails.
     bool write(const QByteArray& bytes) const;
     // Puts what the writer left at path() under target (a full path) without following a
-    // link there; the private copy goes with the object.
-    PlaceOutcome placeAt(const QString& target, Placement how) const;
+    // link there (copyInto, with the run's sweep when given); the private copy goes with the object.
+    PlaceOutcome placeAt(const QString& target, Placement how, LeftoverSweep* sweep = nullptr) const;
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;

@@ -1,5 +1,6 @@
 #include "platform/os/PrivateOutput.h"
 
+#include "platform/os/LeftoverSweep.h"
 #include "platform/os/SharedFolderFixture.h"
 
 #include <QDir>
@@ -98,6 +99,37 @@ TEST_F(PrivateOutputTest, TheNextPlacementRemovesWhatAKilledOneLeftButNotAWriteA
     for (const QString& name : kept + QStringList{atWork})
         EXPECT_TRUE(QFileInfo::exists(in(name))) << name.toStdString();
     EXPECT_EQ(contents(in(QStringLiteral("Zahnrad.pdf"))), "ausgabe");
+    EXPECT_TRUE(outsideUnchanged());
+}
+
+// A run that keeps its sweep sweeps each folder at its first placement there; what a
+// writer killed later leaves waits for the next run, which sweeps again.
+TEST_F(PrivateOutputTest, ARunSweepsEachFolderAtItsFirstPlacementThere)
+{
+    const QString other = in(QStringLiteral("ordner.pdf"));
+    const auto leave = [](const QString& folder, const char* name) -> QString {
+        write(folder + QLatin1Char('/') + QLatin1String(name), "halb");
+        return folder + QLatin1Char('/') + QLatin1String(name);
+    };
+    const auto place = [](os::LeftoverSweep& sweep, const QString& target) {
+        const os::PrivateOutput output(QStringLiteral("x.pdf"));
+        write(output.path(), "ausgabe");
+        return output.placeAt(target, os::Placement::Replace, &sweep);
+    };
+    os::LeftoverSweep sweep;
+    const QString first = leave(shared, ".~Welle.pdf.0badf00d");
+    const QString inOther = leave(other, ".~Welle.pdf.12345678");
+    EXPECT_EQ(place(sweep, in(QStringLiteral("a.pdf"))), os::PlaceOutcome::Done);
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(inOther));
+    const QString later = leave(shared, ".~Welle.pdf.feedbeef");
+    EXPECT_EQ(place(sweep, in(QStringLiteral("b.pdf"))), os::PlaceOutcome::Done);
+    EXPECT_EQ(place(sweep, other + QStringLiteral("/c.pdf")), os::PlaceOutcome::Done);
+    EXPECT_TRUE(QFileInfo::exists(later));
+    EXPECT_FALSE(QFileInfo::exists(inOther));
+    sweep.clear();
+    EXPECT_EQ(place(sweep, in(QStringLiteral("b.pdf"))), os::PlaceOutcome::Done);
+    EXPECT_FALSE(QFileInfo::exists(later));
     EXPECT_TRUE(outsideUnchanged());
 }
 

@@ -32,7 +32,7 @@ bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request
         reportFault(0, QString(), QString());
         return false;
     }
-    if (!PlaceRowOutput(made, output, request.NumberedName)) {
+    if (!PlaceRowOutput(made, output, request.NumberedName, sources.swept)) {
         reportFault(0, QString(), QString());
         return false;
     }

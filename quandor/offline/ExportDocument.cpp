@@ -24,7 +24,7 @@ bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const
             const os::PrivateOutput made(output);
             try {
                 document->saveAs(made.path());
-                written = PlaceRowOutput(made, output, row.NumberedName);
+                written = PlaceRowOutput(made, output, row.NumberedName, context.swept);
             } catch (const runtime::Error&) {
                 saved = false;
             }

@@ -22,6 +22,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/Identity.h"
 #include "platform/print/FakePrinterDriver.h"
+#include "testing/cadfiles/BriefWriterHold.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
@@ -30,68 +31,13 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <atomic>
-#include <chrono>
 #include <optional>
-#include <thread>
-
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
 using offline_test::RoutineSources;
 
-// A writer's hold of a file, as another Quandor's property batch keeps one: taken at once,
-// let go a quarter of a second after the thread that made it is seen waiting (asleep in
-// the kernel between its looks at the lock), or when finish() is called.
-class BriefWriterHold {
-public:
-    explicit BriefWriterHold(const QString& path)
-        : file_(cad::LockedFile::open(path, cad::LockedFile::Access::Write, QString())), waiter_(::gettid()),
-          watch_([this] { watch(); })
-    {
-    }
-    ~BriefWriterHold() { finish(); }
-    // Lets go of the file now if it is still held; true when the waiter was seen waiting.
-    bool finish()
-    {
-        ended_ = true;
-        if (watch_.joinable())
-            watch_.join();
-        return seenWaiting_;
-    }
-
-private:
-    // True while the waiting thread sleeps.
-    bool waiterAsleep() const
-    {
-        QFile state(QStringLiteral("/proc/self/task/%1/syscall").arg(waiter_));
-        if (!state.open(QIODevice::ReadOnly))
-            return false;
-        bool number = false;
-        const long call = QString::fromLatin1(state.readLine().split(' ').value(0)).toLong(&number);
-        return number && (call == SYS_clock_nanosleep || call == SYS_nanosleep);
-    }
-    void watch()
-    {
-        using namespace std::chrono;
-        const auto hang = steady_clock::now() + minutes(2);
-        while (!ended_ && !waiterAsleep() && steady_clock::now() < hang)
-            std::this_thread::sleep_for(milliseconds(1));
-        seenWaiting_ = !ended_ && waiterAsleep();
-        const auto letGo = steady_clock::now() + milliseconds(250);
-        while (seenWaiting_ && !ended_ && steady_clock::now() < letGo)
-            std::this_thread::sleep_for(milliseconds(1));
-        file_.reset();
-    }
-
-    std::optional<cad::LockedFile> file_;
-    const pid_t waiter_;
-    std::atomic<bool> ended_{false};
-    std::atomic<bool> seenWaiting_{false};
-    std::thread watch_;
-};
+using cadfiles::BriefWriterHold;
 
 class OfflineOutputsTest : public KelvanaTest {
 protected:

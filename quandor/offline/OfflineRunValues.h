@@ -1,8 +1,10 @@
 #pragma once
 // What the offline run keeps between its rows: the order being executed, the drawing
 // opened for the row, the bill of materials' kind and stop flag, the orders it holds
-// back until the program ends and the leases of its claims.
+// back until the program ends, the leases of its claims and the folders it has swept of
+// leftovers since it was started.
 
+#include "platform/os/LeftoverSweep.h"
 #include "quandor/offline/OrderBom.h"
 #include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/OrderStamping.h"
@@ -23,6 +25,7 @@ struct OfflineRunValues {
     bom::BomKind BomKind = bom::BomKind::PerFileAndLevel;
     QSet<QString> HeldBackOrders;  // upper-cased orders that could be neither stamped nor set aside
     ClaimLeases claims;            // the orders claimed here whose rows run
+    os::LeftoverSweep swept;       // the output folders swept in this run
 };
 
 }  // namespace offline

@@ -14,6 +14,7 @@
 class QWidget;
 namespace cad { class AutomationFactory; }
 namespace db { class Connection; }
+namespace os { class LeftoverSweep; }
 namespace ui { class Ui; }
 
 namespace offline {
@@ -25,6 +26,7 @@ struct OrderBomSources {
     ui::Ui& ui;
     QWidget* mainWindow = nullptr;
     std::function<QString(const QString&)> localPath = [](const QString& path) { return path; };
+    os::LeftoverSweep* swept = nullptr;  // the run's sweep of the folders it writes to; none: each placement sweeps
 };
 
 // The bill of one order: its items, the user-defined column names and the stop flag,

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <optional>
+
 namespace {
 
 // Two executors on one order directory: one in its own process, which is killed while it
@@ -129,24 +131,39 @@ protected:
     QString directory, log;
 };
 
+// The second executor starts after the kill, or had queued the order from its released
+// file before the first one claimed it and goes on after the kill.
 TEST_F(TakenUpOrderTest, AnExecutorThatTakesUpAKilledOnesClaimRunsOnlyWhatIsLeftAndStampsOnce)
 {
     struct Case {
         const char* mode;       // where the first executor is killed
         const char* stop;       // what it prints there
+        bool queuedBefore;      // the second one read the order before the first claimed it
         QByteArray plots;       // the plots of both executors
     };
     const Case cases[] = {
-        {"row", "läuft", "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
-        {"stamp", "gestempelt", "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
+        {"row", "läuft", false, "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
+        {"stamp", "gestempelt", false, "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
+        {"row", "läuft", true, "PC8 plot Welle.dft\nPC7 plot Zahnrad.dft\n"},
+        {"stamp", "gestempelt", true, "PC8 plot Welle.dft\nPC8 plot Zahnrad.dft\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        release(QLatin1String(c.mode));
+        SCOPED_TRACE(std::string(c.mode) + (c.queuedBefore ? ", queued before" : ""));
+        release(QLatin1String(c.mode) + (c.queuedBefore ? QStringLiteral("_vorher") : QString()));
+        std::optional<ExecutorProcess> queued;
+        if (c.queuedBefore) {
+            queued.emplace(QStringLiteral(KELVANA_CLAIM_HOLDER), directory, QStringLiteral("PC7"), QStringLiteral("queued"), log);
+            ASSERT_EQ(queued->waitForStop(), QStringLiteral("gelesen"));
+        }
         ExecutorProcess first = executor("PC8", c.mode);
         ASSERT_EQ(first.waitForStop(), QString::fromUtf8(c.stop));
         first.kill();
-        EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+        if (queued) {
+            queued->proceed();
+            EXPECT_EQ(queued->waitForEnd(), 0);
+        } else {
+            EXPECT_EQ(executor("PC7", "run").waitForEnd(), 0);
+        }
         EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.plots));
         const QByteArray protocol = read(directory + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"));
         EXPECT_TRUE(protocol.startsWith("PC12/anna/Kunde A/KVP/Inhaus/1\r\n"));

@@ -85,6 +85,17 @@ namespace order_row_step {
         return made ? RowOutcome::Done : RowOutcome::Failed;
     }
 
+    // Makes the row of bookmark current again; false when it is no longer queued.
+    bool findRow(db::Recordset& queue, int bookmark)
+    {
+        try {
+            queue.setBookmark(bookmark);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     // Every row of an order that cannot be claimed becomes "Gesperrt", so that it does not
     // run unclaimed, reported; false when a row could not be stored.
     bool lockOrder(OrderRowRun& run)
@@ -207,9 +218,22 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
     run.CurrentDraftDocument.reset();
     if (run.escapePressed())
         return RowOutcome::Stopped;
-    switch (ClaimOrder(run.order, run.ending.executor, run.ending.leases)) {
+    // The row as it stands in the queue, which a claim taken up may shorten.
+    const int mark = run.queue.bookmark();
+    switch (ClaimOrder(run.queue, run.order, run.ending.executor, run.ending.leases)) {
     case Claim::Ours:
         break;
+    case Claim::TakenUp:
+        if (!findRow(run.queue, mark)) {
+            // Done by the executor whose claim this was: the order ends once none is left.
+            return CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, runtime::Clock::now(), run.ending)
+                       ? RowOutcome::Done
+                       : RowOutcome::Aborted;
+        }
+        break;
+    case Claim::Unrecorded:
+        SetOrderAside(run.queue, run.order, run.orderDirectory, run.ending);
+        return RowOutcome::Done;
     case Claim::Gone:
         RemoveOrderRows(run.queue, run.order.CurrentOrderNo);
         return RowOutcome::Done;
@@ -231,7 +255,7 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
                               .arg(run.order.CurrentOrderNo, documentName(path), failure));
     // Recorded before the next row starts; an order whose progress cannot be kept stops here.
     const QDateTime now = runtime::Clock::now();
-    if (!MarkRowDone(run.queue, run.order, run.orderDirectory, now)) {
+    if (!MarkRowDone(run.queue, run.order, run.orderDirectory, now, run.ending.leases)) {
         SetOrderAside(run.queue, run.order, run.orderDirectory, run.ending);
         return RowOutcome::Done;
     }

@@ -376,7 +376,7 @@ TEST_F(OrderRowStepTest, AnOrderClaimedByALiveExecutorIsLeftAndTakenUpOnceItHasE
     EXPECT_EQ(calls, (QStringList{"open", "plot"}));
     EXPECT_FALSE(QFile::exists(elsewhere));
     EXPECT_FALSE(QFile::exists(orders::ClaimedName(released, QStringLiteral("PC7"))));
-    EXPECT_FALSE(leases.holds(released));
+    EXPECT_FALSE(leases.stands(released, os::splitPath(orders::ClaimedName(released, QStringLiteral("PC7"))).name));
 }
 
 }  // namespace

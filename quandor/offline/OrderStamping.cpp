@@ -60,22 +60,17 @@ namespace order_stamping {
                                              : QStringLiteral("Der Auftrag wurde aus der Warteschlange genommen: ") + aside));
     }
 
-    // Stamps the protocol when there is one; true also when there is none. The order's
-    // folder is reached from the order directory without a link.
+    // Stamps the protocol when there is one; true also when there is none.
     bool stampIfPresent(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, bool done,
                         const QDateTime& now)
     {
-        const QString protocol = orderProtocolPath(orderDirectory, order);
-        if (protocol.isEmpty())
-            return true;
-        const os::PathParts parts = os::splitPath(protocol);
-        const os::OpenFolder folder = os::OpenFolder::openUnder(orderDirectory, parts.folder);
-        if (folder.kind(parts.name) == os::EntryKind::Missing)
+        const ProtocolPlace place = protocolPlaceOf(orderDirectory, order);
+        if (place.folder.kind(place.name) == os::EntryKind::Missing)
             return true;
         // Stamped by an executor that ended before its claim did: the stamp stands.
-        if (orders::ReadsClosed(folder, parts.name))
+        if (orders::ReadsClosed(place.folder, place.name))
             return true;
-        return MarkOrderFileStatus(queue, order, folder, parts.name, done, QString(), now);
+        return MarkOrderFileStatus(queue, order, place.folder, place.name, done, QString(), now);
     }
 
     // The orders that have a failed row and no open row, in the order of their first failed
@@ -130,6 +125,15 @@ QString orderProtocolPath(const QString& orderDirectory, const CurrentOrder& ord
     const QString path = orderDirectory + QLatin1Char('/') + order.CurrentOrderComputer + QLatin1Char('/')
                          + order.CurrentOrderUser + QLatin1Char('/') + order.CurrentOrderNo + QStringLiteral(".txt");
     return orders::liesBelow(path, orderDirectory) ? path : QString();
+}
+
+ProtocolPlace protocolPlaceOf(const QString& orderDirectory, const CurrentOrder& order)
+{
+    const QString protocol = orderProtocolPath(orderDirectory, order);
+    if (protocol.isEmpty())
+        return {};
+    const os::PathParts parts = os::splitPath(protocol);
+    return {os::OpenFolder::openUnder(orderDirectory, parts.folder), parts.name};
 }
 
 bool MarkRowFailed(db::Recordset& queue, const QString& message)
@@ -207,21 +211,41 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
     }
 }
 
-bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now)
+bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now,
+                 const ClaimLeases* leases)
 {
     try {
         const std::optional<qint64> row = queue.integerAt(queue.absolutePosition() - 1, queue.fieldIndex(kOrderRowNo));
-        const QString protocol = orderProtocolPath(orderDirectory, order);
-        if (!row || *row <= 0 || protocol.isEmpty())
+        if (!row || *row <= 0)
             return true;
-        const os::PathParts parts = os::splitPath(protocol);
-        const os::OpenFolder folder = os::OpenFolder::openUnder(orderDirectory, parts.folder);
-        if (folder.kind(parts.name) == os::EntryKind::Missing)
-            return true;
-        return orders::RecordRowDone(folder, parts.name, int(*row), now);
+        if (const orders::ProgressRecord* kept = leases ? leases->protocolOf(order.CurrentOrderFile) : nullptr)
+            return kept->record(int(*row), now);
+        ProtocolPlace place = protocolPlaceOf(orderDirectory, order);
+        const orders::ProtocolStanding standing = orders::JudgeProtocol(place.folder, place.name);
+        return orders::ProgressRecord(std::move(place.folder), place.name, standing).record(int(*row), now);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void RemoveRecordedRows(db::Recordset& queue, const QString& orderNo, const QSet<int>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    const int orderField = queue.fieldIndex(kPlotOrderNo);
+    const int rowField = queue.fieldIndex(kOrderRowNo);
+    const QByteArray number = orderNo.toUtf8();
+    bool removed = false;
+    for (int i = queue.recordCount() - 1; i >= 0; --i) {
+        const std::optional<qint64> row = queue.integerAt(i, rowField);
+        if (queue.textBytesAt(i, orderField) != number || !row || !rows.contains(int(*row)))
+            continue;
+        queue.setAbsolutePosition(i + 1);
+        queue.deleteRow();
+        removed = true;
+    }
+    if (removed && queue.recordCount() > 0)
+        queue.moveFirst();
 }
 
 void SetOrderAside(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
@@ -244,9 +268,10 @@ void EndTakenUpOrder(db::Recordset& queue, const CurrentOrder& order, const QStr
     OrderEnding taking = ending;
     if (!taking.leases)
         taking.leases = &own;
-    if (ClaimOrder(order, taking.executor, taking.leases) != Claim::Ours)
+    const Claim claim = ClaimOrder(queue, order, taking.executor, taking.leases);
+    if (claim == Claim::Gone || claim == Claim::Refused)
         return;
-    if (protocolRead)
+    if (protocolRead && claim != Claim::Unrecorded)
         CompleteOrderIfLastRow(queue, order, orderDirectory, now, taking);
     else
         SetOrderAside(queue, order, orderDirectory, taking);
@@ -257,7 +282,7 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
 {
     try {
         bool gone = true;
-        if (ClaimOrder(order, ending.executor, ending.leases) != Claim::Gone) {
+        if (ClaimOrder(queue, order, ending.executor, ending.leases) != Claim::Gone) {
             const QString standing = order_stamping::standingFile(order, ending.executor);
             if (order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
                 gone = order_stamping::deleteReleasedFile(standing, orderDirectory);

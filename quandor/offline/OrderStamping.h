@@ -3,6 +3,8 @@
 // and finishing an order once no row of it is left, which stamps the order's protocol in
 // the writer's order folder and then deletes the released file.
 
+#include "platform/os/OpenFolder.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -10,7 +12,6 @@
 #include <functional>
 
 namespace db { class Recordset; }
-namespace os { class OpenFolder; }
 
 namespace offline {
 
@@ -31,6 +32,14 @@ CurrentOrder currentOrderOfRow(db::Recordset& queue);
 // <orderDirectory>/<computer>/<user>/<order>.txt; empty when computer or user is no single
 // path component or the path leaves the order directory.
 QString orderProtocolPath(const QString& orderDirectory, const CurrentOrder& order);
+
+// The order's protocol: its folder, opened from the order directory without a link (not
+// open when the header fields name no folder there), and its name.
+struct ProtocolPlace {
+    os::OpenFolder folder;
+    QString name;
+};
+ProtocolPlace protocolPlaceOf(const QString& orderDirectory, const CurrentOrder& order);
 
 // The current row becomes "Fehler" with message; false when it could not be stored.
 bool MarkRowFailed(db::Recordset& queue, const QString& message);
@@ -59,11 +68,16 @@ struct OrderEnding {
 
 // Deletes every queued row of orderNo; the queue stands on its first row afterwards.
 void RemoveOrderRows(db::Recordset& queue, const QString& orderNo);
+// Deletes the queued rows of orderNo whose number in the order file is among rows; the
+// queue stands on its first row afterwards when one was deleted.
+void RemoveRecordedRows(db::Recordset& queue, const QString& orderNo, const QSet<int>& rows);
 
 // Records the queue's current row (by its number in the order file) done in the order's
-// protocol, before the next row starts; true also when the order has no protocol, false
-// when the protocol could not take it.
-bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now);
+// protocol, before the next row starts: through the protocol its claim in leases keeps,
+// else found and judged now. True also when the order has no protocol, false when the
+// protocol could not take it.
+bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now,
+                 const ClaimLeases* leases = nullptr);
 
 // Takes the order out of the queue for good, its rows with it: its file set aside (held
 // back where no set-aside name is free), reported as a protocol that could not be stamped.

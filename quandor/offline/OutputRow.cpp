@@ -21,9 +21,9 @@ QString RowOutputPath(const OutputRowFields& row)
     return QDir(source.absolutePath()).filePath(name);
 }
 
-bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered)
+bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered, os::LeftoverSweep* sweep)
 {
-    return written.placeAt(target, numbered ? os::Placement::Exclusive : os::Placement::Replace)
+    return written.placeAt(target, numbered ? os::Placement::Exclusive : os::Placement::Replace, sweep)
            == os::PlaceOutcome::Done;
 }
 

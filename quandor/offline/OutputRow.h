@@ -12,7 +12,10 @@ class AutomationFactory;
 class Document;
 }  // namespace cad
 namespace db { class Connection; }
-namespace os { class PrivateOutput; }
+namespace os {
+class LeftoverSweep;
+class PrivateOutput;
+}  // namespace os
 
 namespace offline {
 
@@ -33,6 +36,7 @@ struct OutputRowContext {
     const cad::AutomationFactory& automation;
     const db::Connection& connection;
     bool ChMessageSECopy = false;
+    os::LeftoverSweep* swept = nullptr;  // the run's sweep of the folders it writes to; none: each placement sweeps
 };
 
 // The output path of a row: FormatName beside the existing CAD file PlotFilename; empty when
@@ -42,8 +46,10 @@ QString RowOutputPath(const OutputRowFields& row);
 // Puts what the writer left in written under target beside the document or in the PDF
 // folder: a fixed name replaces an older regular file, a numbered name must still be free.
 // False when nothing was written, the name is taken, or a link or anything but a regular
-// file stands under it (never written through).
-bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered);
+// file stands under it (never written through). The folder's leftovers go first, once per
+// run with the run's sweep.
+bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered,
+                    os::LeftoverSweep* sweep = nullptr);
 
 // Enters output as an additional document of source: in the file, then in the database
 // only when the file holds the entry, so that the two agree when the file is refused

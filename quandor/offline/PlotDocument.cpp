@@ -69,13 +69,17 @@ namespace plot_document {
         return target.absoluteFilePath();
     }
 
-    // The translation's PDF: the existing CAD file path with "pdf" for its last three
-    // characters; empty for any other path.
+    // The translation's PDF: path with "pdf" for its last three characters, where path is
+    // an existing CAD file (its PDF beside it) or names that PDF in an existing folder (the
+    // copy run's target in its order folder); empty for any other path.
     QString translationTarget(const QString& path)
     {
-        if (!QFileInfo(path).isFile() || records::FileFormatFromExtension(path) == 0)
-            return {};
-        return path.chopped(3) + QStringLiteral("pdf");
+        const QFileInfo file(path);
+        if (file.isFile() && records::FileFormatFromExtension(path) != 0)
+            return path.chopped(3) + QStringLiteral("pdf");
+        if (file.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 && file.dir().exists())
+            return path;
+        return {};
     }
 
     // What the plot prints with, as the steps before the output choose it.
@@ -248,10 +252,10 @@ namespace plot_document {
                                                                       : 300;
             if (!printed(job))
                 throw Refusal{QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler.")};
-            if (!PlaceRowOutput(made, outputPath_, row_.NumberedName))
+            if (!PlaceRowOutput(made, outputPath_, row_.NumberedName, context_.swept))
                 throw Refusal{kNotMade.arg(QFileInfo(outputPath_).fileName())};
             result_ = true;
-            if (storagePlace_ == 3 && !PlaceRowOutput(made, folderTarget, row_.NumberedName)) {
+            if (storagePlace_ == 3 && !PlaceRowOutput(made, folderTarget, row_.NumberedName, context_.swept)) {
                 result_ = false;
                 throw Refusal{kNotMade.arg(QFileInfo(folderTarget).fileName())};
             }

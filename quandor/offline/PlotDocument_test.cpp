@@ -360,21 +360,30 @@ TEST_F(PlotDocumentTest, AWriteProtectedPdfIsKeptAndTheDrawingStaysOpen)
     EXPECT_EQ(old.readAll(), "alt");
 }
 
-TEST_F(PlotDocumentTest, ATranslationWritesTheDrawingsPdfBesideItWithoutAnEntry)
+// A translation writes the drawing's PDF beside it, or where the copy run names it (its
+// order folder), never entered as an additional document.
+TEST_F(PlotDocumentTest, ATranslationWritesTheDrawingsPdfBesideItOrAtTheCopyRunsTargetWithoutAnEntry)
 {
     setSheetCode(31);
-    openDrawing();
+    const QString orderFolder = rootPath(QStringLiteral("Auftraege/PC1/anna/VersandM261217120000"));
+    ASSERT_TRUE(QDir().mkpath(orderFolder));
+    for (const QString& target : QStringList{drawingPath, orderFolder + QStringLiteral("/Welle.pdf")}) {
+        SCOPED_TRACE(target.toStdString());
+        openDrawing();
+        QString failure;
+        bool translation = true;
+        EXPECT_TRUE(offline::PlotDocument(*context, settings, offline::PlotRowFields(), target, failure, translation))
+            << failure.toStdString();
+        EXPECT_TRUE(translation);
+        EXPECT_EQ(writerValue("res"), QStringLiteral("2"));
+        const PdfPages pages = readPdfPages(target == drawingPath ? beside() : target);
+        ASSERT_EQ(pages.sizes.size(), 1);
+        EXPECT_NEAR(pages.sizes.front().width(), 1190.551, 0.5);
+        EXPECT_EQ(session->documentCount(), 0);
+        EXPECT_EQ(entryRows(), 0);
+    }
     QString failure;
     bool translation = true;
-    EXPECT_TRUE(offline::PlotDocument(*context, settings, offline::PlotRowFields(), drawingPath, failure, translation));
-    EXPECT_TRUE(translation);
-    EXPECT_EQ(writerValue("res"), QStringLiteral("2"));
-    const PdfPages pages = readPdfPages(beside());
-    ASSERT_EQ(pages.sizes.size(), 1);
-    EXPECT_NEAR(pages.sizes.front().width(), 1190.551, 0.5);
-    EXPECT_EQ(session->documentCount(), 0);
-    EXPECT_EQ(entryRows(), 0);
-
     settings.PdfWriterName.clear();
     openDrawing();
     EXPECT_FALSE(offline::PlotDocument(*context, settings, offline::PlotRowFields(), drawingPath, failure, translation));

@@ -1,5 +1,6 @@
 #include "quandor/offline/PlotOrderQueue.h"
 
+#include "common/orders/DocumentLine.h"
 #include "common/orders/FirstLine.h"
 #include "common/orders/OrderClaims.h"
 #include "common/orders/OrderPaths.h"
@@ -297,10 +298,10 @@ namespace plot_order_queue {
         };
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QString& line = lines.at(i);
-            if (!line.startsWith(QLatin1String("||")))
+            if (!orders::isDocumentLine(line))
                 continue;
             if (mail) {
-                const QString file = line.mid(2).split(QLatin1Char('<')).first();
+                const QString file = orders::readDocumentLine(line).path;
                 if (runtime::lower(file).endsWith(QLatin1String("cfg")))
                     continue;
                 RowValues row;
@@ -321,7 +322,7 @@ namespace plot_order_queue {
             const QStringList fields = line.mid(2, line.size() - 3).split(QLatin1Char('|'));
             if (i + 1 >= lines.size())
                 return appended;
-            const QString documentPath = lines.at(++i).mid(2);
+            const QString documentPath = orders::readDocumentLine(lines.at(++i)).path;
             QString pdfFolder;
             if (pdfFolderLines) {
                 if (i + 1 >= lines.size())

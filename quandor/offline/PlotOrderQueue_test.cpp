@@ -116,7 +116,7 @@ TEST_F(PlotOrderQueueTest, EachKindOfFileGivesItsRows)
          {QStringLiteral("Welle.asm|Welle@Fertigung.txt|Stückliste TEXT/Fertigung||Offen|1"),
           QStringLiteral("Welle.asm|Welle@Einkauf#01.xlsx|Stückliste Excel/Einkauf||Offen|1")}},
         {QStringLiteral("E-MailM060315143022.kvt"),
-         {QStringLiteral("PC12/anna/Kunde A/STEP/E-Mail/1"), welle() + QStringLiteral("<Zeichnung"),
+         {QStringLiteral("PC12/anna/Kunde A/STEP/E-Mail/1"), welle() + QStringLiteral("<stp>"),
           QStringLiteral("||") + parts + QStringLiteral("/Welle.cfg"), QStringLiteral("||") + parts + QStringLiteral("/fehlt.par")},
          {QStringLiteral("Kunde A|Welle.dft|Versendet als STEP||Offen|1"),
           QStringLiteral("Kunde A|fehlt.par|Versendet als STEP||Fehler|1")}},

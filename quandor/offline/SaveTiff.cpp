@@ -89,7 +89,7 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
             cad::ImageRequest request{made.path(), *width, *height, 1};
             request.dotsPerInch = dpi;
             context.CurrentDraftDocument->saveAsImage(request);
-            saved = PlaceRowOutput(made, output, row.NumberedName);
+            saved = PlaceRowOutput(made, output, row.NumberedName, context.swept);
         } catch (const runtime::Error&) {
             saved = false;
         }

@@ -1,10 +1,13 @@
 // An offline executor for the claim tests: reads the order directory (first argument) as
 // the computer named second and executes its rows one after another, each plot appending
-// "<computer> plot <document>" to the log file named fourth. The mode (third) says where
-// it stops, printing where it stands and waiting, its claim held, until it is ended:
-// "hold" at the first row's document opening ("läuft"), "row" at the second row's
+// "<computer> plot <document>" and each mail receiver "<computer> receiver <document>" to
+// the log file named fourth. The mode (third) says where it stops, printing where it
+// stands and waiting, its claim held, until it is ended: "hold" at the first row's start
+// (a document's opening or a receiver's entry, "läuft"), "row" at the second row's
 // ("läuft", the first row done), "stamp" once the order's protocol is stamped done and
-// before its claim ends ("gestempelt"); "run" executes every row and ends.
+// before its claim ends ("gestempelt"); "queued" once the directory is read ("gelesen"),
+// going on with every row when a line arrives on its input; "run" executes every row and
+// ends.
 
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
@@ -16,6 +19,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -45,23 +50,37 @@ int main(int argc, char* argv[])
     reading.executor = executor;
     reading.leases = &leases;
     offline::ReadOfflineOrders(reading, directory);
+    if (mode == QLatin1String("queued")) {
+        std::puts("gelesen");
+        std::fflush(stdout);
+        std::string line;
+        std::getline(std::cin, line);
+    }
     offline::CurrentOrder order;
     std::shared_ptr<cad::Document> draft;
-    int opened = 0;
+    int started = 0;
+    const auto startRow = [&] {
+        ++started;
+        if ((mode == QLatin1String("hold") && started == 1) || (mode == QLatin1String("row") && started == 2))
+            standAndWait("läuft");
+    };
     offline::OrderRowRun run{*queue, order, draft, directory, [] { return false; }, [](const QString&) {}, {}};
     run.ending.executor = executor;
     run.ending.leases = &leases;
     if (mode == QLatin1String("stamp"))
         run.ending.stamped = [] { standAndWait("gestempelt"); };
+    const auto logged = [&](const QString& what, const QString& path) {
+        const QByteArray line = (executor + QLatin1Char(' ') + what + QLatin1Char(' ') + os::splitPath(path).name + QLatin1Char('\n')).toUtf8();
+        return log.name.isEmpty() || os::OpenFolder::openRoot(log.folder).append(log.name, line) == os::WriteOutcome::Done;
+    };
     run.outputs.open = [&](const QString&) {
-        ++opened;
-        if ((mode == QLatin1String("hold") && opened == 1) || (mode == QLatin1String("row") && opened == 2))
-            standAndWait("läuft");
+        startRow();
         return true;
     };
-    run.outputs.plot = [&](const QString& path, QString&) {
-        const QByteArray line = (executor + QStringLiteral(" plot ") + os::splitPath(path).name + QLatin1Char('\n')).toUtf8();
-        return log.name.isEmpty() || os::OpenFolder::openRoot(log.folder).append(log.name, line) == os::WriteOutcome::Done;
+    run.outputs.plot = [&](const QString& path, QString&) { return logged(QStringLiteral("plot"), path); };
+    run.outputs.receiver = [&](const QString& path, const QString&, const QString&, QString&) {
+        startRow();
+        return logged(QStringLiteral("receiver"), path);
     };
     for (;;) {
         offline::OrderRowKind kind = offline::OrderRowKind::PlotOrPdf;

@@ -129,7 +129,7 @@ TEST_F(OrderOverviewTest, ProtocolHelpersFollowTheirRules)
         {QStringLiteral("h/0"), QStringLiteral("||C:\\A\\p1.par"), QStringLiteral("| Tabelle"),
          QStringLiteral("||C:\\A\\MAIN.ASM"), QStringLiteral("||C:\\A\\zwei.asm"), QStringLiteral("||C:\\A\\p1.par")},
         true);
-    EXPECT_EQ(documents.paths.size(), 4);
+    EXPECT_EQ(documents.paths().size(), 4);
     EXPECT_EQ(documents.mainAssembly, QStringLiteral("C:\\A\\MAIN.ASM"));
     EXPECT_TRUE(orderoverview::orderDocuments({QStringLiteral("||C:\\A\\MAIN.ASM")}, false).mainAssembly.isEmpty());
 }

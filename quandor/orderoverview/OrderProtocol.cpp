@@ -76,17 +76,26 @@ bool isSolidEdgeKind(const QString& orderName, const QString& format, Qt::CaseSe
            || format.compare(QLatin1String("Solid Edge mit Modell"), formatCase) == 0;
 }
 
+QStringList OrderDocuments::paths() const
+{
+    QStringList paths;
+    paths.reserve(lines.size());
+    for (const orders::DocumentLine& line : lines)
+        paths.append(line.path);
+    return paths;
+}
+
 OrderDocuments orderDocuments(const QStringList& lines, bool withMainAssembly)
 {
     OrderDocuments documents;
     for (const QString& line : lines) {
-        if (!line.startsWith(QLatin1String("||")))
+        if (!orders::isDocumentLine(line))
             continue;
-        const QString path = line.mid(2);
-        documents.paths.append(path);
+        const orders::DocumentLine document = orders::readDocumentLine(line);
+        documents.lines.append(document);
         if (withMainAssembly && documents.mainAssembly.isEmpty()
-            && runtime::lower(path.right(4)) == QLatin1String(".asm"))
-            documents.mainAssembly = path;
+            && runtime::lower(document.path.right(4)) == QLatin1String(".asm"))
+            documents.mainAssembly = document.path;
     }
     return documents;
 }

@@ -3,6 +3,7 @@
 // lines, the header's status digit, the stamp in the name, the order's kind and its
 // documents with the main assembly.
 
+#include "common/orders/DocumentLine.h"
 #include "common/orders/FirstLine.h"
 
 #include <QDateTime>
@@ -35,8 +36,10 @@ bool isSolidEdgeKind(const QString& orderName, const QString& format, Qt::CaseSe
 
 // The documents a protocol lists: every line beginning "||", in order.
 struct OrderDocuments {
-    QStringList paths;
+    QList<orders::DocumentLine> lines;
     QString mainAssembly;  // the first ".asm" path when withMainAssembly, else ""
+    // The documents' paths, in order.
+    QStringList paths() const;
 };
 // The "||" lines of lines (line 1 included); the first assembly becomes the main
 // assembly only when withMainAssembly.

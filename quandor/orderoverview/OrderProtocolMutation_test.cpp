@@ -41,7 +41,7 @@ TEST_F(OrderProtocolMutationTest, DamagedProtocolsReadOrGiveNothing)
             if (header)
                 orderoverview::headerStatus(*header);
             const orderoverview::OrderDocuments documents = orderoverview::orderDocuments(*lines, true);
-            EXPECT_TRUE(documents.mainAssembly.isEmpty() || documents.paths.contains(documents.mainAssembly));
+            EXPECT_TRUE(documents.mainAssembly.isEmpty() || documents.paths().contains(documents.mainAssembly));
             const QString name = QString::fromLatin1(input.left(40));
             orderoverview::stampOfFileName(name);
             orderoverview::orderDateText(name);

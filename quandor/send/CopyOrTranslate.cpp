@@ -1,5 +1,6 @@
 #include "quandor/send/CopyOrTranslate.h"
 
+#include "common/orders/DocumentLine.h"
 #include "common/records/PathParts.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
@@ -179,9 +180,25 @@ bool saveTranslation(CopyContext& context, cad::Application& application, cad::D
     return true;
 }
 
-bool translate(CopyContext& context, cad::Application* application, const QString& fileName, const QString& fullPath,
-               const SendFormatRow& row)
+// Copies the translation of extension beside the source over its name in the order
+// folder; false (nothing done) when no such translation lies there.
+bool sendKeptTranslation(const CopyContext& context, const QString& fileName, const QString& fullPath,
+                         const QString& extension)
 {
+    const QString name = orders::translationPathOf(fileName, extension);
+    const QString existing = orders::translationPathOf(fullPath, extension);
+    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
+    if (!isPlainName(name) || !orderFolder.isOpen() || !isNoLink(orderFolder, name) || !QFileInfo(existing).isFile())
+        return false;
+    copyExistingTranslation(orderFolder, existing, name, context.OrderFolder + QLatin1Char('/') + name);
+    return true;
+}
+
+bool translate(CopyContext& context, cad::Application* application, const QString& fileName, const QString& fullPath,
+               const SendFormatRow& row, const QString& keptTranslation)
+{
+    if (!keptTranslation.isEmpty() && sendKeptTranslation(context, fileName, fullPath, keptTranslation))
+        return true;
     const QString translatedName = fileName.chopped(3) + row.extension;
     const QString target = context.OrderFolder + QLatin1Char('/') + translatedName;
     const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
@@ -250,7 +267,7 @@ int AskRetranslate(ui::Ui& ui, QWidget* mainWindow, const QString& fileName, con
 }
 
 bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application, const QString& fileName,
-                             const QString& fullPath, const QString& commonFolder)
+                             const QString& fullPath, const QString& commonFolder, const QString& keptTranslation)
 {
     namespace cot = copy_or_translate;
     try {
@@ -263,7 +280,7 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
         }
         if (row.action == SendAction::PlainCopy)
             return cot::plainCopy(context, fileName, fullPath, commonFolder);
-        return cot::translate(context, application, fileName, fullPath, row);
+        return cot::translate(context, application, fileName, fullPath, row, keptTranslation);
     } catch (const std::exception& caught) {
         if (context.restorePointer)
             context.restorePointer();

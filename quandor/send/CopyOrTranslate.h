@@ -50,10 +50,13 @@ int AskRetranslate(ui::Ui& ui, QWidget* mainWindow, const QString& fileName, con
 
 // CopyOrTranslateDocument: puts the document at fullPath (named fileName) into the order
 // folder, below it in the document's folders under commonFolder for a copy ("" for none).
+// A translation the order keeps (keptTranslation, its extension) goes into the folder as
+// it lies beside the document, without a question, and is made anew only when it is gone.
 // True to go on with the next document (done, already there, or skipped after Yes);
 // false to stop the run. application is used only for translations.
 bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application, const QString& fileName,
-                             const QString& fullPath, const QString& commonFolder);
+                             const QString& fullPath, const QString& commonFolder,
+                             const QString& keptTranslation = {});
 
 // FinishCopies: writes what the run copied into the order folder to the disk (the copies
 // are not synced one by one); false when that failed.

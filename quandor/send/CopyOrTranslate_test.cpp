@@ -5,11 +5,17 @@
 #include "platform/cad/Session.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
+#include "platform/ui/ScriptedUi.h"
 #include "quandor/send/SendFormats.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -157,6 +163,50 @@ TEST_F(CopyOrTranslateTest, FailedCopiesAskAndNothingLandsOutsideTheOrderFolder)
     EXPECT_EQ(status[2], "");
     EXPECT_EQ(read(rootPath("Auftraege/p.par")), "fremd");
     EXPECT_TRUE(orderFiles().isEmpty());
+}
+
+// A document that another program saves over (truncated, its new bytes written only after
+// the copy ended) while the run copies it: the run asks about the failed copy and leaves no
+// empty copy behind, so that its next run copies the document as it now stands.
+TEST_F(CopyOrTranslateTest, ADocumentEmptiedByASaveWhileItIsCopiedIsAskedAboutAndTakenWholeNextTime)
+{
+    constexpr int kSize = 64 << 20;
+    const QString document = rootPath("Konstr/gross.par");
+    write(document, QByteArray(kSize, 'a'));
+    std::atomic<bool> copying{true};
+    std::atomic<bool> emptied{false};
+    std::thread saver([&] {
+        while (copying && !emptied) {
+            for (const QString& entry : QDir(order).entryList(QDir::Files | QDir::Hidden))
+                if (entry.startsWith(".~gross.par.") && QFileInfo(order + "/" + entry).size() >= kSize / 4) {
+                    QFile(document).open(QIODevice::WriteOnly | QIODevice::Truncate);
+                    emptied = true;
+                }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    // The run's question comes only when the save meets the copy: its own ui answers it.
+    ui::ScriptedUi answers;
+    answers.queueAnswer(ui::Answer::Yes);
+    send::CopyContext during{answers};
+    during.OrderDirectory = context.OrderDirectory;
+    during.OrderFolder = order;
+    during.OrderSendFormat = context.OrderSendFormat;
+    during.showMessage = context.showMessage;
+    during.showStatus = context.showStatus;
+    EXPECT_TRUE(send::CopyOrTranslateDocument(during, &session, QStringLiteral("gross.par"), document, QString()));
+    copying = false;
+    saver.join();
+    if (!emptied)
+        GTEST_SKIP() << "the copy was done before the document could be saved over";
+    ASSERT_EQ(answers.boxes().size(), 1);
+    EXPECT_EQ(answers.boxes()[0].title, kTitle);
+    EXPECT_TRUE(answers.boxes()[0].text.contains("Das Dokument gross.par konnte nicht kopiert werden!"));
+    EXPECT_TRUE(orderFiles().isEmpty());
+
+    write(document, QByteArray(kSize, 'b'));
+    EXPECT_TRUE(run(document));
+    EXPECT_EQ(read(order + "/gross.par"), QByteArray(kSize, 'b'));
 }
 
 TEST_F(CopyOrTranslateTest, ALinkInTheOrderFolderLeadsNoCopyOrTranslationOutside)

@@ -84,17 +84,22 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
             reasonText = rp::kNoRow;
             return false;
         }
+        // Declared before the file is opened, so that a failure lets go of the file before
+        // the change puts it back.
+        maintenance::JournaledChange change(context.log, context.connection);
+        const auto letGo = qScopeGuard([&context] { context.SEFileProperties.reset(); });
+        // The file first, with its wait for another program's brief hold: the row's
+        // transaction begins only once the file is open, so that no other user's write
+        // waits for the hold too.
+        reasonText = rp::kFileFailed;
+        context.SEFileProperties = context.automation.createFileProperties();
+        context.SEFileProperties->open(documentPath, false, context.openWait);
+        reasonText = rp::kBothFailed;
         db::Transaction transaction(context.connection);
         rp::writeReceiverRow(context.connection, documentTable, *document, receiver.left(rp::kNameLength),
                              orderFilePath.left(rp::kValueLength));
         settings::writeChangeTime(context.connection, records::typeWordOf(docType).toUpper());
         reasonText = rp::kFileFailed;
-        // Declared after the change, so that a failure lets go of the file before the
-        // change puts it back.
-        maintenance::JournaledChange change(context.log, context.connection);
-        const auto letGo = qScopeGuard([&context] { context.SEFileProperties.reset(); });
-        context.SEFileProperties = context.automation.createFileProperties();
-        context.SEFileProperties->open(documentPath, false, context.openWait);
         context.SEFileProperties->item(QStringLiteral("Custom")).add(receiver, orderFilePath);
         context.SEFileProperties->setBeforeWrite(change.beforeWrite());
         context.SEFileProperties->save();

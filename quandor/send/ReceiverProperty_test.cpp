@@ -6,6 +6,7 @@
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/ReadSnapshot.h"
 #include "quandor/import/EventLog.h"
+#include "testing/cadfiles/BriefWriterHold.h"
 #include "testing/cadfiles/FinerValues.h"
 #include "testing/database/IniTest.h"
 
@@ -152,6 +153,32 @@ TEST_F(ReceiverPropertyTest, ALockedFileLeavesTheDatabaseUnchanged)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(partChangeTime(), before);
     EXPECT_EQ(SEFileProperties, nullptr);
+}
+
+// While the row waits for a drawing another program holds for a moment, it holds no lock
+// of the database: another workstation's write goes through at once, and the receiver
+// reaches file and row once the hold ends.
+TEST_F(ReceiverPropertyTest, AnotherUsersWriteGoesThroughWhileTheRowWaitsForItsFile)
+{
+    const QString part = document("Welle.par");
+    QString otherFailure = QStringLiteral("nicht geschrieben");
+    cadfiles::BriefWriterHold hold(part, [&] {
+        db::ConnectionOptions other;
+        other.busyTimeoutMs = 100;
+        other.standsForAnotherWorkstation = true;
+        try {
+            db::Connection::open(databasePath(), other).execute("INSERT INTO Adresstabelle (Kennung) VALUES ('Kunde B')");
+            otherFailure.clear();
+        } catch (const std::exception& caught) {
+            otherFailure = QString::fromUtf8(caught.what());
+        }
+    });
+    send::ReceiverWriteContext context{connection, automation, SEFileProperties, log, cad::kBriefHoldWait};
+    EXPECT_TRUE(send::WriteReceiverProperty(context, part, "Kunde A", "/o/VersandS1.txt", reason)) << reason.toStdString();
+    EXPECT_TRUE(hold.finish());
+    EXPECT_EQ(otherFailure.toStdString(), "");
+    EXPECT_EQ(fileValue(part, "Kunde A"), "/o/VersandS1.txt");
+    EXPECT_EQ(rows().size(), 1);
 }
 
 // A file whose user-defined set cannot be read keeps its bytes: the receiver reaches

@@ -48,6 +48,7 @@ class RecordsetTableModel;
 namespace dbimport { struct ImportSettings; }
 namespace maintenance { struct MissingCheck; }
 namespace offline { struct OfflineRunValues; }
+namespace orders { struct DocumentLine; }
 namespace print { class PrinterDriver; }
 namespace runtime { class Error; }
 namespace mainwindow { class FixedWindowSize; }
@@ -735,7 +736,7 @@ private:
     void buildReceiverControls(QWidget* page, QFormLayout* form);
     void buildMailControls(QWidget* page, QFormLayout* form);
     void connectMailHandlers();
-    QStringList copyRunDocuments() const;
+    QList<orders::DocumentLine> copyRunDocuments() const;
     void finishCopyRun(bool fromWorkList);
     void closeStartedSolidEdge(cad::Application& application);
     void showZipState(int zipState);

@@ -3,6 +3,7 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "common/orders/DocumentLine.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
@@ -71,20 +72,20 @@ void frmKVinout::OpDokuIn_Click(int option)
     Label[91]->setText(QString::number(rows));
 }
 
-// The run's documents: the order's "||" paths, or the work list's paths from its first row.
-QStringList frmKVinout::copyRunDocuments() const
+// The run's documents: the order's "||" lines, or the work list's paths from its first row.
+QList<orders::DocumentLine> frmKVinout::copyRunDocuments() const
 {
     if (OpDokuIn[1]->isChecked()) {
-        QStringList paths;
+        QList<orders::DocumentLine> documents;
         db::Recordset& list = *state_.IntermediateTable;
         for (int row = 0; row < list.recordCount(); ++row)
-            paths << list.textAt(row, list.fieldIndex(worklist::kPathField));
-        return paths;
+            documents.append({list.textAt(row, list.fieldIndex(worklist::kPathField)), {}});
+        return documents;
     }
     const std::optional<QStringList> lines = orderoverview::readProtocolLines(order.SelectedOrderFile);
     if (!lines)
         throw runtime::Error(53, state_.ui->programName(), QStringLiteral("Datei nicht gefunden: ") + order.SelectedOrderFile);
-    return orderoverview::orderDocuments(*lines, false).paths;
+    return orderoverview::orderDocuments(*lines, false).lines;
 }
 
 void frmKVinout::CmCreateSendTo_Click()
@@ -121,7 +122,7 @@ void frmKVinout::CmCreateSendTo_Click()
             Label[99]->setStyleSheet(QStringLiteral("color: #000000"));
         }
         state_.ui->setBusy(true);
-        const QStringList documents = copyRunDocuments();
+        const QList<orders::DocumentLine> documents = copyRunDocuments();
         QString commonFolder;
         std::shared_ptr<cad::Application> application;
         bool started = false;
@@ -131,7 +132,10 @@ void frmKVinout::CmCreateSendTo_Click()
             StatusBarDatei->setPanelText(2, QString());
             if (!order.OrderMainAssembly.isEmpty()) {
                 bool cancel = false;
-                const send::CommonFolderRequest request{*state_.ui, this, order.OrderMainAssembly, documents, fromWorkList,
+                QStringList paths;
+                for (const orders::DocumentLine& document : documents)
+                    paths.append(document.path);
+                const send::CommonFolderRequest request{*state_.ui, this, order.OrderMainAssembly, paths, fromWorkList,
                                                         &os::driveOfPath};
                 commonFolder = send::CommonAssemblyPath(request, cancel);
                 Label[88]->setText(commonFolder == records::PathOfFile(order.OrderMainAssembly)
@@ -204,11 +208,12 @@ void frmKVinout::CmCreateSendTo_Click()
         };
 
         PrgBarCopy->setValue(fromWorkList ? workListRows() : int(order.OrderDocumentCount));
-        for (const QString& path : documents) {
+        for (const orders::DocumentLine& document : documents) {
             if (state_.ui->escapePressed())
                 break;
-            const QString fileName = records::FileNameOfPath(path);
-            if (!send::CopyOrTranslateDocument(context, application.get(), fileName, path, commonFolder))
+            const QString fileName = records::FileNameOfPath(document.path);
+            if (!send::CopyOrTranslateDocument(context, application.get(), fileName, document.path, commonFolder,
+                                               document.translation))
                 break;
             if (fromWorkList) {
                 db::Recordset& list = *state_.IntermediateTable;

@@ -2,6 +2,7 @@
 #include "platform/os/SharedFolders.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 
+#include "common/orders/OrderContext.h"
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
@@ -9,12 +10,15 @@
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
 #include "quandor/orderoverview/OrderStatusChange.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/archive/SevenZip.h"
+#include "tormida/orders/MailDispatchOrder.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,6 +277,52 @@ TEST_F(CopySendTest, TranslationsAttachOrStartTheCadApplicationAndOfferToQuitOnl
     EXPECT_TRUE(QFileInfo(orderFolder("VersandM060302000000")).isDir());
     EXPECT_TRUE(window->CmCreateSendTo->isEnabled());
     EXPECT_EQ(window->FrmNameCopy->title(), "Verzeichnis wird erstellt");
+}
+
+// The finder's dispatch order of a part whose translation lies beside it, written with
+// "Nein" to translating it anew: the copy run puts that translation into the order folder
+// as it is, and asks nothing.
+TEST_F(CopySendTest, ATranslationTheFinderKeptReachesTheOrderFolderAsItIs)
+{
+    runtime::Clock::set(QDateTime(QDate(2006, 3, 15), QTime(14, 30, 22)));
+    const auto resetClock = qScopeGuard([] { runtime::Clock::reset(); });
+    const QString part = document(QStringLiteral("T/Welle.par"));
+    const QString kept = QStringLiteral("die Übersetzung, wie sie beim Teil liegt");
+    {
+        QFile translation(rootPath(QStringLiteral("Konstr/T/Welle.stp")));
+        ASSERT_TRUE(translation.open(QIODevice::WriteOnly));
+        translation.write(kept.toUtf8());
+    }
+    db::Recordset list;
+    for (const char* field : {"DokuBez", "RevBez", "Dateiname", "filename"})
+        list.appendField(QString::fromLatin1(field), db::FieldType::Text);
+    list.open();
+    list.addNew();
+    list[QStringLiteral("DokuBez")].setValue(QStringLiteral("Welle"));
+    list[QStringLiteral("RevBez")].setValue(QStringLiteral("A"));
+    list[QStringLiteral("Dateiname")].setValue(QStringLiteral("Welle.par"));
+    list[QStringLiteral("filename")].setValue(part);
+    list.update();
+    const QString name = QStringLiteral("VersandM060315143022");
+    ui.expectBoxContaining(QStringLiteral("Versandauftrag: ") + name + QStringLiteral(".txt"),
+                           QStringLiteral("Soll das Dokument vor dem Versand neu übersetzt werden?"), ui::Answer::No);
+    orders::OrderContext finder{ui, nullptr, &connection, orders::Program::Tormida, QStringLiteral("PC12"),
+                                QStringLiteral("user1"), orderDirectory, {}};
+    bool missing = false;
+    bool busy = false;
+    ASSERT_EQ(finderorders::WriteMailDispatchOrder(finder, list, {false, QStringLiteral("Kunde A"), QStringLiteral("STEP/E-Mail")},
+                                                   missing, busy),
+              orderDirectory + QStringLiteral("/PC12/user1/") + name + QStringLiteral(".txt"));
+
+    startOnOrders();
+    solidEdge.setRunning(std::make_shared<cad::Session>());
+    choose(name);
+    window->CmCreateSendTo->click();
+    EXPECT_EQ(filesBelow(orderFolder(name)), QStringList{QStringLiteral("Welle.stp")});
+    QFile sent(orderFolder(name) + QStringLiteral("/Welle.stp"));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(sent.readAll()), kept);
+    EXPECT_EQ(window->Label[95]->text(), "Es werden die im Versandauftrag aufgelisteten Dokumente kopiert.");
 }
 
 TEST_F(CopySendTest, TheZipPageFollowsTheArchiveAndCancelsOrFailsWithoutAnArchive)

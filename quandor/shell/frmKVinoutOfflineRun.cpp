@@ -206,11 +206,12 @@ offline::RowOutcome frmKVinout::executeOfflineRow(const QString& path, offline::
     if (!state_.SEApplication || !state_.automation)
         return offline::RowOutcome::Aborted;
     offline::OutputRowContext output{*state_.SEApplication, run.CurrentDraftDocument, *state_.automation,
-                                     state_.DbConnection, ChMessageSECopy->isChecked()};
+                                     state_.DbConnection, ChMessageSECopy->isChecked(), &run.swept};
     const std::unique_ptr<print::PrinterDriver> printers = offlinePrinters();
     const offline::PlotSettings plot{*printers, state_.ComputerName, state_.PdfWriterName, state_.PrinterAssignment,
                                      state_.SolidEdgeVersion};
     offline::OrderBomSources bom{state_.DbConnection, *state_.automation, *state_.ui, this};
+    bom.swept = &run.swept;
     offline::RowOutputSources sources{
         output, plot, bom, run.bill, run.BomKind, state_.UserName, state_.SEFileProperties, state_.events,
         state_.ZusDokuSeparator};
@@ -230,6 +231,8 @@ void frmKVinout::StopOfflineOrders()
     TimerOfflinePlot->stop();
     TimerEscape->stop();
     OfflineRun->bill.BomAbortFlag = false;
+    // The next run sweeps its folders of leftovers again.
+    OfflineRun->swept.clear();
     lockOfflinePanel(false);
     CmStartPlot->show();
     ImageGreen->hide();

@@ -214,7 +214,7 @@ void frmKVinout::ShowOrderDetail()
             throw runtime::Error(62, state_.ui->programName(), QStringLiteral("Einlesen über Dateiende hinaus"));
         const orderoverview::OrderDocuments documents = orderoverview::orderDocuments(
             *lines, orderoverview::isSolidEdgeKind(orderName, order.OrderSendFormat, Qt::CaseSensitive));
-        order.OrderDocumentCount = documents.paths.size();
+        order.OrderDocumentCount = documents.lines.size();
         order.OrderMainAssembly = documents.mainAssembly;
         Label[89]->setText(QString::number(order.OrderDocumentCount));
         Label[89]->repaint();

@@ -99,7 +99,7 @@ void frmKVinout::ReadOrderIntoWorkList()
         const orderoverview::OrderDocuments documents = orderoverview::orderDocuments(
             *lines, orderoverview::isSolidEdgeKind(orderName, order.OrderSendFormat, Qt::CaseSensitive));
         order.OrderMainAssembly = documents.mainAssembly;
-        for (const QString& path : documents.paths)
+        for (const QString& path : documents.paths())
             worklist::appendWorkListRow(*state_.IntermediateTable, records::FileNameOfPath(path), path);
         ZwSpeicherInfoFinal();
         const int rows = workListRows();

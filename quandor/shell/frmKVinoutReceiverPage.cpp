@@ -3,6 +3,7 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "common/orders/DocumentLine.h"
 #include "common/records/PathParts.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
@@ -39,14 +40,6 @@ void countDown(QProgressBar* bar)
         bar->setValue(bar->value() - 1);
         bar->repaint();
     }
-}
-
-// The document path of a "||" line: up to a "<" when one follows.
-QString receiverDocumentPath(const QString& line)
-{
-    const QString rest = line.mid(2);
-    const qsizetype cut = rest.indexOf(QLatin1Char('<'));
-    return cut < 0 ? rest : rest.left(cut);
 }
 
 }  // namespace kvinout_receiver_page
@@ -152,9 +145,9 @@ void frmKVinout::CmReceiver_Click()
                 for (const QString& line : *lines) {
                     if (state_.ui->escapePressed())
                         break;
-                    if (!line.startsWith(QLatin1String("||")))
+                    if (!orders::isDocumentLine(line))
                         continue;
-                    if (!writeReceiverGoesOn(krp::receiverDocumentPath(line), receiver(), protocol))
+                    if (!writeReceiverGoesOn(orders::readDocumentLine(line).path, receiver(), protocol))
                         break;
                     krp::countDown(PrgBarReceiver);
                     if (firstOnly)

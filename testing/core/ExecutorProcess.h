@@ -26,6 +26,12 @@ public:
             process_.waitForReadyRead(-1);
         return QString::fromUtf8(process_.readLine()).trimmed();
     }
+    // Lets one that stopped after reading ("queued") go on with its rows.
+    void proceed()
+    {
+        process_.write("\n");
+        process_.waitForBytesWritten(-1);
+    }
     // Ends it with SIGKILL and waits until it has ended.
     void kill()
     {

@@ -46,7 +46,7 @@ void ClearSmartViewers(TormidaState& state, browser::FormDAZada& browser)
 }
 
 void DetachViewers(TormidaState& state, browser::FormDAZada* browser, whereused::WhereUsedViews* whereUsed,
-                   frmSmartView& viewerWindow)
+                   finder::frmSmartView& viewerWindow)
 {
     using namespace viewerclearing;
     try {

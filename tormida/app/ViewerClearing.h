@@ -3,7 +3,7 @@
 // viewer window, with the review rows of what the viewer page and the window showed.
 
 struct TormidaState;
-class frmSmartView;
+namespace finder { class frmSmartView; }
 namespace browser { class FormDAZada; }
 namespace whereused { class WhereUsedViews; }
 
@@ -19,6 +19,6 @@ void ClearSmartViewers(TormidaState& state, browser::FormDAZada& browser);
 // goes back from its viewer page to its document page with its full toolbar, and its
 // first information frame comes to the front. A failure ends it with its box and the error box.
 void DetachViewers(TormidaState& state, browser::FormDAZada* browser, whereused::WhereUsedViews* whereUsed,
-                   frmSmartView& viewerWindow);
+                   finder::frmSmartView& viewerWindow);
 
 }  // namespace app

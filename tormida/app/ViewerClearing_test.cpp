@@ -40,7 +40,7 @@ protected:
         browser->StatusBarDatei->addPanels(3);  // as the browser's load lays them out
         whereUsed = std::make_unique<whereused::WhereUsedViews>(state, *browser);
         whereused::recordWhereUsedHookCalls(whereUsed->hooks);
-        viewer = std::make_unique<frmSmartView>(state);
+        viewer = std::make_unique<finder::frmSmartView>(state);
     }
     void TearDown() override
     {
@@ -69,7 +69,7 @@ protected:
     cad::SampleSet samples;
     std::unique_ptr<browser::FormDAZada> browser;
     std::unique_ptr<whereused::WhereUsedViews> whereUsed;
-    std::unique_ptr<frmSmartView> viewer;
+    std::unique_ptr<finder::frmSmartView> viewer;
 };
 
 TEST_F(ViewerClearingTest, DetachingEmptiesEveryViewerAndEndsTheReviews)

@@ -15,7 +15,7 @@
 #include <memory>
 
 class FormDB;
-class frmSmartView;
+namespace finder { class frmSmartView; }
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
@@ -53,7 +53,7 @@ public:
     // The start page; the first access creates and loads it (hidden).
     FormDB& formDB();
     // The viewer window; the first access creates it (not loaded).
-    frmSmartView& smartView();
+    finder::frmSmartView& smartView();
     // True once the start page has been loaded.
     bool formDBLoaded() const { return formDB_ != nullptr; }
     // True when the start page has been loaded and is shown.
@@ -199,7 +199,7 @@ private:
     TormidaState& state_;
     QMdiArea* mdiArea_;
     FormDB* formDB_ = nullptr;
-    frmSmartView* smartView_ = nullptr;
+    finder::frmSmartView* smartView_ = nullptr;
     QMdiSubWindow* formDBWindow_ = nullptr;
     SolidEdgeEvents solidEdgeEvents_;
     std::unique_ptr<cad::EventHook> objSEAppEvents;

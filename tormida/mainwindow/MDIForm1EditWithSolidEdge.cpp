@@ -138,10 +138,10 @@ void MDIForm1::informMissingFile(const QString& title, const QString& path)
     state_.ui->inform(title, startup::missingFileText(path), ui::Icon::Warning);
 }
 
-frmSmartView& MDIForm1::smartView()
+finder::frmSmartView& MDIForm1::smartView()
 {
     if (!smartView_)
-        smartView_ = new frmSmartView(state_, this);
+        smartView_ = new finder::frmSmartView(state_, this);
     return *smartView_;
 }
 

@@ -35,6 +35,8 @@ QString kindWord(const QString& filename)
 
 }  // namespace findermessageforward
 
+namespace finder {
+
 frmMessageForward::frmMessageForward(TormidaState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       LabelDAZada(new QLabel(QStringLiteral("  Solid Edge - Dokumente"), this)),
@@ -115,3 +117,5 @@ void frmMessageForward::CmDelete_Click()
     state_.MessageAccepted = false;
     reject();
 }
+
+}  // namespace finder

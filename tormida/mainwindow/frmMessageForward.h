@@ -14,6 +14,9 @@ class QPlainTextEdit;
 class QPushButton;
 struct TormidaState;
 
+// In a namespace of its own: the creator has a window of the same name.
+namespace finder {
+
 class frmMessageForward : public QDialog {
     Q_OBJECT
 
@@ -42,3 +45,5 @@ private:
     TormidaState& state_;
     QString incomingComment_;
 };
+
+}  // namespace finder

@@ -37,7 +37,7 @@ TEST_F(FinderMessageDialogTest, TheBannerNamesTheKindByTheEnding)
     };
     for (const auto& [file, banner] : cases) {
         state.SelectedDocument.filename = file;
-        frmMessageForward dialog(state);
+        finder::frmMessageForward dialog(state);
         EXPECT_EQ(dialog.LabelDAZada->text(), banner);
     }
 }
@@ -46,7 +46,7 @@ TEST_F(FinderMessageDialogTest, AcceptingSignsAndCancellingGivesTheCommentBack)
 {
     state.SelectedDocument.filename = "/cad/Welle.par";
     {
-        frmMessageForward dialog(state);
+        finder::frmMessageForward dialog(state);
         EXPECT_EQ(dialog.TitelMessageForm->text(), "Weiterleiten an schulz");
         EXPECT_EQ(dialog.TxtKommMessageForm->toPlainText(), "<von: mueller am: 07.03.05 09:05>\n");
         dialog.TxtKommMessageForm->appendPlainText("Maße geändert");
@@ -56,7 +56,7 @@ TEST_F(FinderMessageDialogTest, AcceptingSignsAndCancellingGivesTheCommentBack)
     }
     state.MessageComment = "alt";
     state.MessageAccepted = false;
-    frmMessageForward dialog(state);
+    finder::frmMessageForward dialog(state);
     EXPECT_EQ(state.MessageComment, "alt\r\n<von: mueller am: 07.03.05 09:05>\r\n");
     dialog.CmDelete->click();
     EXPECT_FALSE(state.MessageAccepted);

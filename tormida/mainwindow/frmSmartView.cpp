@@ -24,6 +24,8 @@ QString dateText(const QDateTime& date)
 
 }  // namespace finderviewer
 
+namespace finder {
+
 frmSmartView::frmSmartView(TormidaState& state, QWidget* parent)
     : SmartViewWindow(parent),
       StatusBarSmartView(new ui::PanelStatusBar(this)),
@@ -116,3 +118,5 @@ void frmSmartView::unload()
                           ui::Icon::Warning);
     }
 }
+
+}  // namespace finder

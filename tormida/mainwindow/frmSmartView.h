@@ -11,6 +11,9 @@
 struct TormidaState;
 namespace ui { class PanelStatusBar; }
 
+// In a namespace of its own: the creator has a window of the same name.
+namespace finder {
+
 class frmSmartView : public SmartViewWindow {
     Q_OBJECT
 
@@ -38,3 +41,5 @@ private:
     TormidaState& state_;
     QString shownFile_;  // the file of the load, whose viewer the resize lays out
 };
+
+}  // namespace finder

@@ -64,7 +64,7 @@ TEST_F(FinderViewerTest, EachKindInItsViewerWithItsReviewRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         select(c.file, c.changed);
-        frmSmartView& viewer = window->smartView();
+        finder::frmSmartView& viewer = window->smartView();
         viewer.open();
         EXPECT_EQ(!viewer.SEDraftXSmV->isHidden(), c.drawing);
         EXPECT_EQ(!viewer.SEpartXSmV->isHidden(), !c.drawing);

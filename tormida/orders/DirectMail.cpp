@@ -6,6 +6,7 @@
 #include "tormida/orders/SendPage.h"
 
 #include "common/orders/AddressTable.h"
+#include "common/orders/DocumentLine.h"
 #include "common/orders/MailLetter.h"
 #include "common/orders/MailSignOn.h"
 #include "common/orders/MailProtocolHead.h"
@@ -142,15 +143,14 @@ void SendPage::createDirectMail()
         }
         if (solidEdge || withModels) {
             archive.add(p, block.before);
-        } else if (!archive.add(p.left(p.size() - 3) + MailFormat, block.before)) {
+        } else if (!archive.add(orders::translationPathOf(p, MailFormat), block.before)) {
             missing = true;
         }
         block.documentLine = true;
         block.DokuBez = list[QStringLiteral("DokuBez")].textOrEmpty();
         block.RevBez = list[QStringLiteral("RevBez")].textOrEmpty();
         block.Dateiname = list[QStringLiteral("Dateiname")].textOrEmpty();
-        block.after << QStringLiteral("||") + p
-                           + (solidEdge || withModels ? QString() : QLatin1Char('<') + MailFormat + QLatin1Char('>'));
+        block.after << orders::documentLineText(p, solidEdge || withModels ? QString() : MailFormat);
         if (withModels) {
             db::Recordset models(state_.DbConnection,
                                  QStringLiteral("SELECT DISTINCT DateinameAssembPart, %1 AS PfadAssembPart FROM "

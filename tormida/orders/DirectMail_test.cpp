@@ -1,8 +1,10 @@
+#include "common/ordermanager/OrderManagerFixture.h"
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/GoldenFile.h"
 #include "common/orders/ZipRun.h"
 #include "platform/runtime/Clock.h"
 #include "testing/archive/SevenZip.h"
+#include "testing/core/ExecutorProcess.h"
 #include "testing/core/QueuedClicks.h"
 #include "tormida/orders/SendPageTest.h"
 
@@ -127,6 +129,80 @@ TEST_F(DirectMailTest, PasswordArchiveProtocolAndHandOver)
     for (const ui::Box& box : ui.boxes())
         EXPECT_FALSE(box.text.contains("Geheim12"));
     EXPECT_FALSE(read(protocol()).contains("Geheim12"));
+}
+
+// The finder's mail order as Quandor's executor (a process of its own) runs it: every
+// receiver entered once, the protocol stamped done once and nothing left in the order
+// directory, also for one document and when the executor that claimed it is killed after
+// its first receiver and another one takes the claim up; the finder's order manager then
+// archives them.
+TEST_F(DirectMailTest, QuandorEntersEveryReceiverOnceAndTheOrderEndsAlsoAfterAKill)
+{
+    struct Case {
+        QStringList documents;  // added to the list for this order
+        const char* killed;     // the mode at which a first executor is killed, or none
+        QByteArray receivers;   // the receivers both executors entered
+    };
+    const Case cases[] = {
+        {{"z1"}, nullptr, "PC7 receiver z1.dft\n"},
+        {{"z2", "z3"}, nullptr, "PC7 receiver z1.dft\nPC7 receiver z2.dft\nPC7 receiver z3.dft\n"},
+        {{}, "row", "PC8 receiver z1.dft\nPC7 receiver z2.dft\nPC7 receiver z3.dft\n"},
+    };
+    const QString orders = rootPath("auftraege");
+    const auto executor = [&](const char* computer, const char* mode, const QString& log) {
+        return ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), orders, QLatin1String(computer), QLatin1String(mode), log);
+    };
+    choose("DirectMail", "Kunde", "DXF");
+    QStringList protocols;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.receivers.toStdString());
+        for (const QString& name : c.documents) {
+            addRow("Zeichnung " + name, makeFile("cad/" + name + ".dft", "drawing"));
+            makeFile("cad/" + name + ".dxf", "dxf");
+        }
+        runtime::Clock::advance(60000);
+        const QString order = "E-MailM" + runtime::Clock::now().toString("yyMMddhhmmss");
+        page->CBSendTypeClick(2);
+        page->SendOrderOrDirectMail();
+        ASSERT_EQ(sendOrder->text(), "E-Mail erstellen");
+        answerCheck(true);
+        ui.expectBoxContaining("Protokoll zum e-Mail", "wurde mit dem Status 'Erledigt' gespeichert unter:");
+        page->SendOrderOrDirectMail();
+        ASSERT_TRUE(QFileInfo::exists(orders + "/" + order + ".kvt"));
+        const QString log = rootPath(order + ".log");
+        if (c.killed) {
+            ExecutorProcess first = executor("PC8", c.killed, log);
+            ASSERT_EQ(first.waitForStop(), QStringLiteral("läuft"));
+            first.kill();
+        }
+        EXPECT_EQ(executor("PC7", "run", log).waitForEnd(), 0);
+        EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.receivers));
+        const QByteArray protocol = read(userFolder() + "/" + order + ".txt");
+        EXPECT_TRUE(protocol.startsWith("PC1/mueller/Kunde/DXF/1\r\n"));
+        EXPECT_EQ(protocol.count("Status\xe4nderung auf 'Erledigt' am: "), 1);
+        EXPECT_EQ(protocol.count(" erledigt am: "), c.receivers.count('\n'));
+        EXPECT_EQ(QDir(orders).entryList(QDir::Files | QDir::Hidden), QStringList());
+        // Another executor finds nothing left to run.
+        EXPECT_EQ(executor("PC9", "run", log).waitForEnd(), 0);
+        EXPECT_EQ(QString::fromUtf8(read(log)), QString::fromUtf8(c.receivers));
+        protocols << order + ".txt";
+    }
+
+    // The finder's order manager lists them done and archives them with their zip files.
+    ordermanager::OrderLists lists;
+    ordermanager_test::RecordingView view;
+    orders::OrderContext context{ui, &window, &connection, orders::Program::Tormida, "PC1", "mueller",
+                                 state.OrderDirectory, rootPath("lokal")};
+    ordermanager::OrderManager manager(context, lists, view);
+    ASSERT_TRUE(manager.OpenOrders());
+    view.openView = false;
+    manager.OptOrderStatus_Click();
+    EXPECT_EQ(view.count, QString::number(protocols.size()));
+    ui.queueAnswer(ui::Answer::Ok);
+    manager.TlbOrders_ButtonClick("Alle archiv.");
+    const QString month = rootPath("auftraege/Auftragsarchiv/" + runtime::Clock::now().toString("yyMM") + "/Kunde");
+    EXPECT_EQ(QDir(month).entryList(QDir::Files), protocols);
+    EXPECT_EQ(QDir(userFolder()).entryList({"E-MailM*"}, QDir::Files), QStringList());
 }
 
 TEST_F(DirectMailTest, ArgumentListWithAndWithoutSignature)

@@ -1,5 +1,6 @@
 #include "tormida/orders/MailDispatchOrder.h"
 
+#include "common/orders/DocumentLine.h"
 #include "common/orders/MailProtocolHead.h"
 #include "common/orders/ModelsOfDrawing.h"
 #include "common/orders/OrderContext.h"
@@ -99,7 +100,7 @@ public:
         }
         const QString extension = translationExtension(path, word_);
         if (!extension.isEmpty()) {
-            const QString translated = path.left(path.size() - 3) + extension;
+            const QString translated = orders::translationPathOf(path, extension);
             if (QFileInfo::exists(translated)) {
                 context_.ui.focus(context_.focusWindow);
                 const ui::Answer answer = context_.ui.message(
@@ -109,7 +110,7 @@ public:
                          + QStringLiteral("Soll das Dokument vor dem Versand neu übersetzt werden?"),
                      ui::Icon::Question, ui::Buttons::YesNo});
                 if (answer == ui::Answer::No) {
-                    table_.put(QStringLiteral("||") + path + QLatin1Char('<') + extension + QLatin1Char('>'));
+                    table_.put(orders::documentLineText(path, extension));
                     return;
                 }
             }

@@ -174,7 +174,7 @@ bool NoticeForRecipient(TormidaState& state, const QString& recipient)
         state.MessageComment = ReadComments(mainwindow::finderContext(state), finderinusenotices::kForwardedToUser,
                                             state.SelectedDocument.filename);
         state.MessageAccepted = false;
-        frmMessageForward dialog(state, state.MainWindow);
+        finder::frmMessageForward dialog(state, state.MainWindow);
         state.ui->runModal(dialog);
         return state.MessageAccepted;
     } catch (const std::exception& caught) {

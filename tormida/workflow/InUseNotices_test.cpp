@@ -158,7 +158,7 @@ TEST_F(FinderNoticesTest, TheForwardDialogIsPreparedAndItsAnswerReturned)
     state.WriteDbInterval = 0;
     state.WriteDbIntervalCaption = " (Zeitintervall = 0,0 Sek.)";
     ui.queueModal([](QDialog& dialog) {
-        static_cast<frmMessageForward&>(dialog).CmEnde->click();
+        static_cast<finder::frmMessageForward&>(dialog).CmEnde->click();
         return 1;
     });
     EXPECT_TRUE(workflow::NoticeForRecipient(state, "schulz"));
@@ -184,7 +184,7 @@ TEST_F(FinderNoticesTest, AForwardAsksForAFileInWorkAndRegistersAConfirmedDialog
     state.WriteDbInterval = 0;
     ui.queueAnswer(ui::Answer::Yes);
     ui.queueModal([](QDialog& dialog) {
-        static_cast<frmMessageForward&>(dialog).CmEnde->click();
+        static_cast<finder::frmMessageForward&>(dialog).CmEnde->click();
         return 1;
     });
     workflow::ForwardToUser(state, "schulz", timer, nullptr);

@@ -1,0 +1,27 @@
+#pragma once
+// A document line of an order file: "||" and the document's full path; where the finder
+// sends a translation that already lies beside the document instead of translating it
+// again, "<" + the translation's extension + ">" follows the path. Every reader of order
+// files reads its documents here.
+
+#include <QString>
+
+namespace orders {
+
+struct DocumentLine {
+    QString path;         // the document
+    QString translation;  // the extension of the translation kept beside it; empty for none
+};
+
+// Whether line names a document: it begins "||".
+bool isDocumentLine(const QString& line);
+// What the document line names: the text after its first two characters, whatever they
+// are, with a kept translation's mark at its end split off.
+DocumentLine readDocumentLine(const QString& line);
+// The document line of path, with the translation of extension kept when one is given.
+QString documentLineText(const QString& path, const QString& translation = {});
+// The translation of path into extension that lies beside it: path with its last three
+// characters replaced.
+QString translationPathOf(const QString& path, const QString& extension);
+
+}  // namespace orders

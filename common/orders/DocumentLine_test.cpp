@@ -1,0 +1,40 @@
+#include "common/orders/DocumentLine.h"
+
+#include "testing/core/KelvanaTest.h"
+
+namespace {
+
+TEST(DocumentLineTest, APathAndTheTranslationItKeepsAreReadOffTheLineEnd)
+{
+    struct Case {
+        QString line;
+        QString path, translation;
+    };
+    const Case cases[] = {
+        {QStringLiteral("||C:\\Teile\\Welle.par"), QStringLiteral("C:\\Teile\\Welle.par"), {}},
+        {QStringLiteral("||/cad/Welle.par<stp>"), QStringLiteral("/cad/Welle.par"), QStringLiteral("stp")},
+        {QStringLiteral("||/cad/Welle.par<x_t>"), QStringLiteral("/cad/Welle.par"), QStringLiteral("x_t")},
+        // A "<" of the path itself, and marks that name no extension, stay in the path.
+        {QStringLiteral("||/cad/a<b/Welle.par"), QStringLiteral("/cad/a<b/Welle.par"), {}},
+        {QStringLiteral("||/cad/a<b/Welle.par<dxf>"), QStringLiteral("/cad/a<b/Welle.par"), QStringLiteral("dxf")},
+        {QStringLiteral("||/cad/Welle.par<>"), QStringLiteral("/cad/Welle.par<>"), {}},
+        {QStringLiteral("||/cad/Welle.par<st p>"), QStringLiteral("/cad/Welle.par<st p>"), {}},
+        {QStringLiteral("||/cad/Welle<a/b>"), QStringLiteral("/cad/Welle<a/b>"), {}},
+        {QStringLiteral("||"), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_TRUE(orders::isDocumentLine(c.line));
+        const orders::DocumentLine read = orders::readDocumentLine(c.line);
+        EXPECT_EQ(read.path, c.path);
+        EXPECT_EQ(read.translation, c.translation);
+        // What the writers write reads back the same.
+        const orders::DocumentLine again = orders::readDocumentLine(orders::documentLineText(read.path, read.translation));
+        EXPECT_EQ(again.path, c.path);
+        EXPECT_EQ(again.translation, c.translation);
+    }
+    EXPECT_FALSE(orders::isDocumentLine(QStringLiteral("| Welle | A |")));
+    EXPECT_EQ(orders::translationPathOf(QStringLiteral("/cad/Welle.par"), QStringLiteral("x_t")), QStringLiteral("/cad/Welle.x_t"));
+}
+
+}  // namespace
