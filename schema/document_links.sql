@@ -14,7 +14,9 @@ CREATE TABLE TIFFTabelle (
     Dateiname VARCHAR(255) COLLATE NOCASE_DE,
     filename  VARCHAR(255) COLLATE NOCASE_DE
 );
-CREATE UNIQUE INDEX TIFFTabelle_filename ON TIFFTabelle (filename);
+-- A TIFF path is registered once by its bytes: two paths that differ only in letter case
+-- name two files. The same index finds the rows of a look-up by path.
+CREATE UNIQUE INDEX TIFFTabelle_filename ON TIFFTabelle (filename COLLATE BINARY);
 CREATE INDEX TIFFTabelle_Dateiname ON TIFFTabelle (Dateiname);
 
 CREATE TABLE ZusBauPart (

@@ -117,7 +117,7 @@ void SSTabOfflineChange(BrenvikState& state, frmReportBOM& window)
     }
     if (window.SSTabOffline->tabText(2) != QStringLiteral("PDF-Verzeichnis"))
         return;
-    mainwindow::PositionFolderLists({window.DrvPDF, window.DirPDF, window.FilePDF, window.TxtFolderPDF}, state.PdfFolder,
+    mainwindow::PositionFolderLists(*state.ui, {window.DrvPDF, window.DirPDF, window.FilePDF, window.TxtFolderPDF}, state.PdfFolder,
                                     window.PdfDriveBeingSet);
     window.FrmBOM[22]->show();
 }
@@ -142,6 +142,7 @@ void connectPlotStandards(BrenvikState& state, frmReportBOM& window)
         output::DirPDF_TIFF_Change(*s, bomplotstandards::storageControls(*w), 0, !w->PdfFolderClicked);
         w->PdfFolderClicked = false;
     });
+    mainwindow::TellFolderOpenFailures(*state.ui, *window.DirPDF, window);
     QObject::connect(window.TbUpSpeichernInPDF, &ui::ToolBar::buttonClicked, w, [s, w] {
         w->PdfFolderClicked = true;
         output::TbUpSpeichernInPDF_TIFF_Click(*s, bomplotstandards::storageControls(*w), 0);

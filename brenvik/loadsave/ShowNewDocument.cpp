@@ -74,7 +74,7 @@ void ShowNewDocument(BrenvikState& state, FormDozezazAZ& workbench, int imageNo,
     workbench.StatusBarDozezazAZ->setPanelText(4, document.Folder);
     workbench.LblKopfStatus[0]->setFrameShape(QFrame::Box);
     ShowStatusLabel(state, workbench, 0, 0, QString());
-    workbench.FileZurBearbSE->setPath(workbench.FileZurBearbSE->path());
+    workbench.ListBrowserFiles(workbench.FileZurBearbSE->path());
     workbench.hooks.HideNewDocumentPages();
     workbench.show();
 }

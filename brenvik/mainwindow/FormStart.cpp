@@ -208,6 +208,7 @@ FormStart::FormStart(BrenvikState& state, StartPageHost& host, QWidget* parent)
     connect(TbUpDB, &ui::ToolBar::buttonClicked, this, [this] { TbUpDB_Click(); });
     connect(DriveDB, &ui::DriveListBox::changed, this, &FormStart::DriveDB_Change);
     connect(DirDB, &ui::DirListBox::changed, this, &FormStart::DirDB_Change);
+    connect(DirDB, &ui::DirListBox::openFailed, this, &FormStart::DirDB_OpenFailed);
     connect(FileDB, &ui::FileListBox::fileClicked, this, &FormStart::FileDB_Click);
     connect(TggBtActiveSE, &QToolButton::clicked, this, &FormStart::TggBtActiveSE_Click);
     for (int i = 0; i < 4; ++i)

@@ -22,6 +22,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 struct BrenvikState;
+namespace runtime { class Error; }
 namespace ui {
 class DirListBox;
 class DriveListBox;
@@ -58,6 +59,8 @@ public:
     void CmTableView_Click();
     void DriveDB_Change();
     void DirDB_Change();
+    // A double click into a folder the folder list cannot open: told as a failed folder change.
+    void DirDB_OpenFailed(const runtime::Error& failure);
     void TbUpDB_Click();
     void FileDB_Click();
     void ToolbarDB_ButtonClick(int index);

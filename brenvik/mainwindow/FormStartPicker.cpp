@@ -6,6 +6,7 @@
 #include "brenvik/mainwindow/StartPageTexts.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/mainwindow/DriveWarning.h"
+#include "common/mainwindow/FolderLists.h"
 #include "common/startup/Failure.h"
 #include "common/startup/InstanceDetection.h"
 #include "platform/ui/DirListBox.h"
@@ -15,19 +16,14 @@
 #include "platform/ui/Ui.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <exception>
 
 void FormStart::DriveDB_Change()
 {
-    const QString drive = DriveDB->drive();
-    if (!QFileInfo(drive).isDir()) {
+    if (!mainwindow::OpenDrive(*DirDB, DriveDB->drive()))
         mainwindow::ShowDriveNotReady(*state_.ui);
-        return;
-    }
-    DirDB->setPath(drive);
 }
 
 void FormStart::DirDB_Change()
@@ -41,6 +37,12 @@ void FormStart::DirDB_Change()
         startup::reportFailure(*state_.ui, nullptr, kStartErrorTitle, QStringLiteral("Fehler bei Auswahl der Datenbank!"),
                                caught);
     }
+}
+
+void FormStart::DirDB_OpenFailed(const runtime::Error& failure)
+{
+    startup::reportFailure(*state_.ui, nullptr, kStartErrorTitle, QStringLiteral("Fehler bei Auswahl der Datenbank!"),
+                           failure);
 }
 
 void FormStart::TbUpDB_Click()

@@ -165,7 +165,7 @@ FormNeuSE& MDIBrenvik::formNeuSE()
             FormDozezazAZ& workbench = formDozezazAZ();
             workbench.LblKopfStatus[0]->setFrameShape(QFrame::Box);
             loadsave::ShowStatusLabel(state_, workbench, 0, 0, QString());
-            workbench.FileZurBearbSE->setPath(workbench.FileZurBearbSE->path());
+            workbench.ListBrowserFiles(workbench.FileZurBearbSE->path());
         };
         formNeuSE_->hooks.UnloadMainWindow = [this] { close(); };
         placePage(formNeuSE_);

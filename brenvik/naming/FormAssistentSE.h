@@ -89,11 +89,11 @@ public:
     void CbHauptVerz_Click();
     // The sub folder (or "...." for the main folder itself) chosen and applied.
     void CbUnterVerz_Click();
-    // The folder list moves to the chosen drive.
+    // The folder list moves to the chosen drive; a drive it cannot open gets "Fehler mit Laufwerk".
     void DrvCurrent_Change();
-    // The file list follows the open folder.
+    // The file list follows the open folder; a folder it cannot list is told by the error box.
     void DirCurrent_Change();
-    // "Nach oben": the folder list moves to the parent folder.
+    // "Nach oben": the folder and file lists move to the parent folder; a failure is reported.
     void TbUpSpeicherNeu_ButtonClick();
     // The delete button's picture follows "Gesamte Tabelle löschen".
     void ChDeleteVerz_Click();

@@ -10,6 +10,7 @@
 #include "brenvik/startup/DirectoryAssistantLists.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/mainwindow/DriveWarning.h"
+#include "common/mainwindow/FolderLists.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetListModel.h"
@@ -71,24 +72,24 @@ void FormAssistentSE::ComboAssUnterVerz(std::unique_ptr<db::Recordset> rstListTe
 
 void FormAssistentSE::DrvCurrent_Change()
 {
-    const QString drive = DrvCurrent->drive();
-    if (!QDir(drive).exists()) {
+    if (!mainwindow::OpenDrive(*DirCurrent, DrvCurrent->drive()))
         mainwindow::ShowDriveNotReady(*state_.ui);
-        return;
-    }
-    DirCurrent->setPath(drive);
 }
 
 void FormAssistentSE::DirCurrent_Change()
 {
-    FileCurrent->setPath(DirCurrent->path());
+    // The folder change traps no failure of its own: the error box tells it.
+    try {
+        FileCurrent->setPath(DirCurrent->path());
+    } catch (const std::exception& caught) {
+        startup::ShowErrorBox(*state_.ui, startup::errorOf(caught, state_.ui->programName()));
+    }
 }
 
 void FormAssistentSE::TbUpSpeicherNeu_ButtonClick()
 {
-    const QString parent = DirCurrent->parentPath();
-    if (!parent.isEmpty())
-        DirCurrent->setPath(parent);
+    mainwindow::FolderListUp(*state_.ui, this, QStringLiteral("Assistent: Fehler"),
+                             {.Folders = DirCurrent, .Files = FileCurrent});
 }
 
 void FormAssistentSE::ChDeleteVerz_Click()

@@ -2,6 +2,9 @@
 
 #include "brenvik/naming/FormAssistentSE.h"
 
+#include "brenvik/startup/BrenvikState.h"
+#include "common/mainwindow/FolderLists.h"
+#include "common/startup/ErrorBox.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -225,9 +228,10 @@ QWidget* FormAssistentSE::createFolderTab()
     tabLayout->addWidget(frame);
     tabLayout->addWidget(new QLabel(QStringLiteral("Speicherort"), tab));
     tabLayout->addWidget(TxtWorkingFolderAssi[2]);
-    DrvCurrent->setDrive(QDir::currentPath());
-    DirCurrent->setPath(QDir::currentPath());
-    FileCurrent->setPath(DirCurrent->path());
+    // The lists start in the program's current folder, each on its own.
+    mainwindow::SkipFailedListStep(*state_.ui, [this] { DrvCurrent->setDrive(QDir::currentPath()); });
+    mainwindow::SkipFailedListStep(*state_.ui, [this] { DirCurrent->setPath(QDir::currentPath()); });
+    mainwindow::SkipFailedListStep(*state_.ui, [this] { FileCurrent->setPath(DirCurrent->path()); });
     return tab;
 }
 
@@ -266,6 +270,8 @@ void FormAssistentSE::connectHandlers()
     connect(CmCheckDateinameTeil, &QToolButton::clicked, this, [this] { CmCheckDateinameTeil_Click(); });
     connect(DrvCurrent, &ui::DriveListBox::changed, this, [this] { DrvCurrent_Change(); });
     connect(DirCurrent, &ui::DirListBox::changed, this, [this] { DirCurrent_Change(); });
+    connect(DirCurrent, &ui::DirListBox::openFailed, this,
+            [this](const runtime::Error& failure) { startup::ShowErrorBox(*state_.ui, failure); });
     connect(TbUpSpeicherNeu, &ui::ToolBar::buttonClicked, this, [this] { TbUpSpeicherNeu_ButtonClick(); });
     connect(ChDeleteVerz, &QCheckBox::clicked, this, [this] { ChDeleteVerz_Click(); });
     connect(CmPutVerz, &QToolButton::clicked, this, [this] { CmPutVerz_Click(); });

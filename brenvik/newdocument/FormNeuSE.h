@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 
 class QCheckBox;
 class QFormLayout;
@@ -123,6 +124,9 @@ public:
     // The folder list changed: the file list follows (while the page loads, both go to
     // the folder of the first standard template set).
     void DirTemplate_Change();
+    // A failed folder change of the template picker: the warning that names the type and the
+    // template path the set-up went to (both empty outside the set-up), no error box.
+    void DirTemplate_Failed(const QString& typeWord, const QString& templatePath);
     // The drive list changed: the folder list goes to it.
     void DriveTemplate_Change();
     // One folder up, not above a drive's root.
@@ -136,6 +140,9 @@ public:
     void DriveVerzSENew_Change();
     void DirVerzSENew_Click();
     void DirVerzSENew_Change();
+    // A failed folder change (or a folder a double click could not open): "Fehler bei
+    // Auswahl Arbeitsverzeichnis!", then the error box.
+    void DirVerzSENew_Failed(const std::exception& caught);
     // One folder up (not above a drive's root); it becomes the type's working folder.
     void TbUpSpeicherNeu_Click();
     // A clicked file offers to leave for the workbench's file browser.

@@ -5,6 +5,8 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "common/mainwindow/FolderLists.h"
+#include "common/startup/Failure.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -12,12 +14,13 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <exception>
 
 namespace formneusestoragepicker {
 
@@ -47,6 +50,8 @@ void FormNeuSE::createStoragePicker()
     connect(DriveVerzSENew, &ui::DriveListBox::changed, this, [this] { DriveVerzSENew_Change(); });
     connect(DirVerzSENew, &QListWidget::itemClicked, this, [this] { DirVerzSENew_Click(); });
     connect(DirVerzSENew, &ui::DirListBox::changed, this, [this] { DirVerzSENew_Change(); });
+    connect(DirVerzSENew, &ui::DirListBox::openFailed, this,
+            [this](const runtime::Error& failure) { DirVerzSENew_Failed(failure); });
     connect(TbUpSpeicherNeu, &ui::ToolBar::buttonClicked, this, [this] { TbUpSpeicherNeu_Click(); });
     connect(FileVerzSENew, &ui::FileListBox::fileClicked, this, [this] { FileVerzSENew_Click(); });
     connect(CmSpeichernIn, &QPushButton::clicked, this, [this] { closeStoragePicker(); });
@@ -69,9 +74,7 @@ void FormNeuSE::showWorkingFolderOnWorkbench(const QString& folder)
 void FormNeuSE::DriveVerzSENew_Change()
 {
     const QString drive = DriveVerzSENew->drive();
-    if (QFileInfo(drive).isDir())
-        DirVerzSENew->setPath(drive);
-    else
+    if (!mainwindow::OpenDrive(*DirVerzSENew, drive))
         state_.ui->inform(QStringLiteral("Fehler mit Laufwerk"),
                           QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\nes ist wahrscheinlich kein "
                                          "Datenträger im Laufwerk!"),
@@ -90,31 +93,46 @@ void FormNeuSE::DirVerzSENew_Click()
 
 void FormNeuSE::DirVerzSENew_Change()
 {
-    if (!storageTypeChosen())
-        return;
-    const QString folder = DirVerzSENew->path();
-    showWorkingFolderOnWorkbench(folder);
-    OpFolderDraw[1]->setChecked(true);
-    setFolder(folder);
-    if (FolderListClicked) {
-        FileVerzSENew->setPath(folder);
-        state_.WorkingFolder[size_t(state_.NewDocType)] = folder;
+    try {
+        if (!storageTypeChosen())
+            return;
+        const QString folder = DirVerzSENew->path();
+        showWorkingFolderOnWorkbench(folder);
+        OpFolderDraw[1]->setChecked(true);
+        setFolder(folder);
+        if (FolderListClicked) {
+            FileVerzSENew->setPath(folder);
+            state_.WorkingFolder[size_t(state_.NewDocType)] = folder;
+        }
+    } catch (const std::exception& caught) {
+        DirVerzSENew_Failed(caught);
     }
     FolderListClicked = false;
+}
+
+void FormNeuSE::DirVerzSENew_Failed(const std::exception& caught)
+{
+    startup::reportFailure(*state_.ui, this, QStringLiteral("SE-Neu: Fehler"),
+                           QStringLiteral("Fehler bei Auswahl Arbeitsverzeichnis!"), caught);
 }
 
 void FormNeuSE::TbUpSpeicherNeu_Click()
 {
     if (!storageTypeChosen())
         return;
-    const QString parent = DirVerzSENew->parentPath();
-    if (!parent.isEmpty()) {
-        DirVerzSENew->setPath(parent);
-        state_.WorkingFolder[size_t(state_.NewDocType)] = DirVerzSENew->path();
-        showWorkingFolderOnWorkbench(DirVerzSENew->path());
-        FileVerzSENew->setPath(DirVerzSENew->path());
+    try {
+        const QString parent = DirVerzSENew->parentPath();
+        if (!parent.isEmpty()) {
+            DirVerzSENew->setPath(parent);
+            state_.WorkingFolder[size_t(state_.NewDocType)] = DirVerzSENew->path();
+            showWorkingFolderOnWorkbench(DirVerzSENew->path());
+            FileVerzSENew->setPath(DirVerzSENew->path());
+        }
+        StatusBarNeuSE->setPanelText(4, state_.WorkingFolder[size_t(state_.NewDocType)]);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, this, QStringLiteral("DA-Zada: Fehler"),
+                               QStringLiteral("Fehler beim Wechsel Verzeichnis"), caught);
     }
-    StatusBarNeuSE->setPanelText(4, state_.WorkingFolder[size_t(state_.NewDocType)]);
 }
 
 void FormNeuSE::FileVerzSENew_Click()

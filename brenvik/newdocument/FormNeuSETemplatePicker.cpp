@@ -4,6 +4,7 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "common/mainwindow/FolderLists.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/DirListBox.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +24,13 @@
 #include <QVBoxLayout>
 
 #include <exception>
+
+namespace formneusetemplatepicker {
+
+// The plural type word of each template slot, in the slots' order.
+constexpr const char* kSlotWords[] = {"Bauteile", "Zeichnungen", "Baugruppen", "Blechteile", "Schweißteile"};
+
+}  // namespace formneusetemplatepicker
 
 void FormNeuSE::createTemplatePicker()
 {
@@ -55,6 +62,7 @@ void FormNeuSE::createTemplatePicker()
 
     connect(DriveTemplate, &ui::DriveListBox::changed, this, [this] { DriveTemplate_Change(); });
     connect(DirTemplate, &ui::DirListBox::changed, this, [this] { DirTemplate_Change(); });
+    connect(DirTemplate, &ui::DirListBox::openFailed, this, [this] { DirTemplate_Failed(QString(), QString()); });
     connect(FileTemplate, &ui::FileListBox::fileClicked, this, [this] { FileTemplate_Click(FileTemplate->fileName()); });
     connect(TbUpTemp, &ui::ToolBar::buttonClicked, this, [this] { TbUpTemp_Click(); });
     connect(CmTemplate, &QPushButton::clicked, this, [this] { CmTemplate_Click(); });
@@ -62,10 +70,8 @@ void FormNeuSE::createTemplatePicker()
 
 void FormNeuSE::DriveTemplate_Change()
 {
-    if (QFileInfo(DriveTemplate->drive()).isDir()) {
-        DirTemplate->setPath(DriveTemplate->drive());
+    if (mainwindow::OpenDrive(*DirTemplate, DriveTemplate->drive()))
         return;
-    }
     state_.ui->inform(QStringLiteral("Fehler mit Laufwerk"),
                       QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\nes ist wahrscheinlich kein Datenträger "
                                      "im Laufwerk!"),
@@ -74,17 +80,37 @@ void FormNeuSE::DriveTemplate_Change()
 
 void FormNeuSE::DirTemplate_Change()
 {
-    if (!PageLoading) {
-        FileTemplate->setPath(DirTemplate->path());
-        return;
-    }
-    for (const auto& slot : state_.TemplatePaths)
-        if (!slot[1].isEmpty()) {
-            const QString folder = records::PathOfFile(slot[1]);
+    // The slot whose template folder the set-up goes to, for the failure's text.
+    QString typeWord;
+    QString templatePath;
+    try {
+        if (!PageLoading) {
+            FileTemplate->setPath(DirTemplate->path());
+            return;
+        }
+        for (size_t slot = 0; slot < state_.TemplatePaths.size(); ++slot) {
+            if (state_.TemplatePaths[slot][1].isEmpty())
+                continue;
+            typeWord = QString::fromUtf8(formneusetemplatepicker::kSlotWords[slot]);
+            templatePath = state_.TemplatePaths[slot][1];
+            const QString folder = records::PathOfFile(templatePath);
             DirTemplate->setPath(folder);
             FileTemplate->setPath(folder);
             return;
         }
+    } catch (const std::exception&) {
+        DirTemplate_Failed(typeWord, templatePath);
+    }
+}
+
+void FormNeuSE::DirTemplate_Failed(const QString& typeWord, const QString& templatePath)
+{
+    state_.ui->inform(QStringLiteral("SE-Neu: Fehler"),
+                      QStringLiteral("Fehler bei Auswahl Verzeichnis für Template ") + typeWord
+                          + QStringLiteral("\r\nfür den in der Ini eingetragenen Pfadname:\r\n") + templatePath
+                          + QStringLiteral("\r\n\r\nMögliche Ursache:\r\n- falscher Pfadname\r\n\r\n"
+                                           "Empfehlung:\r\nKorrigieren Sie den Pfadnamen zur Template."),
+                      ui::Icon::Warning);
 }
 
 void FormNeuSE::FileTemplate_Click(const QString& fileName)
@@ -115,11 +141,8 @@ void FormNeuSE::FileTemplate_Click(const QString& fileName)
 
 void FormNeuSE::TbUpTemp_Click()
 {
-    const QString parent = DirTemplate->parentPath();
-    if (parent.isEmpty())
-        return;
-    DirTemplate->setPath(parent);
-    FileTemplate->setPath(DirTemplate->path());
+    mainwindow::FolderListUp(*state_.ui, this, QStringLiteral("DA-Zada: Fehler"),
+                             {.Folders = DirTemplate, .Files = FileTemplate});
 }
 
 void FormNeuSE::CmTemplate_Click()

@@ -180,10 +180,15 @@ void FormNeuSE::toggleStoragePicker()
         OpFolderDraw[1]->setChecked(true);
         if (state_.NewDocType == 2)
             OpFolderDraw_Click(1);
-        DriveVerzSENew->setDrive(folder);
-        DirVerzSENew->setPath(folder);
-        QDir::setCurrent(folder);
-        FileVerzSENew->setPath(folder);
+        // A folder the lists cannot open or list is told; the picker opens all the same.
+        try {
+            DriveVerzSENew->setDrive(folder);
+            DirVerzSENew->setPath(folder);
+            QDir::setCurrent(folder);
+            FileVerzSENew->setPath(folder);
+        } catch (const std::exception& caught) {
+            DirVerzSENew_Failed(caught);
+        }
     } else {
         FileVerzSENew->setPath(QString());
     }

@@ -103,7 +103,7 @@ void DrvPDF_TIFF_Change(BrenvikState& state, const StoragePlaceControls& control
 
 void DirPDF_TIFF_Change(BrenvikState& state, const StoragePlaceControls& controls, int page, bool positioning)
 {
-    mainwindow::FolderListChanged(storageplace::listsOf(controls, page), storageplace::folderOf(state, page),
+    mainwindow::FolderListChanged(*state.ui, storageplace::listsOf(controls, page), storageplace::folderOf(state, page),
                                   positioning);
 }
 

@@ -82,10 +82,11 @@ TEST_F(ZusDokuLinksTest, RegistersTiffFilesNamedLikeTheDocumentOnce)
     record.ZusDoku[0] = "/mnt/andere/a100.TIF";
     record.ZusDoku[1] = "/mnt/cad/A100_1.tif";
     record.ZusDoku[2] = "//srv/cad/A100.tif/J";
+    record.ZusDoku[3] = "/mnt/andere/A100.tif";  // another file than a100.TIF
     EXPECT_TRUE(records::WriteZusDokuLinks(state, record));
     EXPECT_TRUE(records::WriteZusDokuLinks(state, record));
-    EXPECT_EQ(tiffRows(),
-              (QStringList{"a100.TIF | /mnt/andere/a100.TIF", "A100.tif | " + rootPath("share") + "/A100.tif"}));
+    EXPECT_EQ(tiffRows(), (QStringList{"a100.TIF | /mnt/andere/a100.TIF", "A100.tif | " + rootPath("share") + "/A100.tif",
+                                       "A100.tif | /mnt/andere/A100.tif"}));
     EXPECT_TRUE(noFurtherBoxes());
 }
 
@@ -125,11 +126,13 @@ TEST_F(ZusDokuLinksTest, SingleLinksAreAddedOnceAndDeletedByFullPath)
     EXPECT_TRUE(links().isEmpty());
 }
 
-TEST_F(ZusDokuLinksTest, TiffRowsAreWrittenOnceAndDeletedByFileName)
+// A path is registered once; one that differs only in letter case names another file.
+TEST_F(ZusDokuLinksTest, TiffRowsAreWrittenOncePerPathAndDeletedByFileName)
 {
     EXPECT_TRUE(records::WriteTiffDocument(state, "TIFFTabelle", "A100.tif", "/mnt/cad/A100.tif"));
-    EXPECT_TRUE(records::WriteTiffDocument(state, "TIFFTabelle", "A100.tif", "/MNT/CAD/A100.TIF"));
-    EXPECT_EQ(tiffRows().size(), 1);
+    EXPECT_TRUE(records::WriteTiffDocument(state, "TIFFTabelle", "A100.tif", "/mnt/cad/A100.tif"));
+    EXPECT_TRUE(records::WriteTiffDocument(state, "TIFFTabelle", "A100.TIF", "/MNT/CAD/A100.TIF"));
+    EXPECT_EQ(tiffRows(), (QStringList{"A100.tif | /mnt/cad/A100.tif", "A100.TIF | /MNT/CAD/A100.TIF"}));
 
     EXPECT_TRUE(records::DeleteTiffDocument(state, "TIFFTabelle", "a100.tif"));
     ui.expectBox("Modul: Kein Eintrag",
@@ -137,6 +140,18 @@ TEST_F(ZusDokuLinksTest, TiffRowsAreWrittenOnceAndDeletedByFileName)
                  "\r\n\r\nMögliche Ursache:\r\nDatei wurde nicht vollständig in die Datenbank "
                  "eingelesen.");
     EXPECT_FALSE(records::DeleteTiffDocument(state, "TIFFTabelle", "a100.tif"));
+}
+
+// A database made before, whose TIFF index ignores letter case, keeps the first of two such
+// paths: the second is refused as a duplicate, which the registration passes over.
+TEST_F(ZusDokuLinksTest, ADatabaseMadeBeforeKeepsOneOfTwoTiffPathsThatDifferInCase)
+{
+    connection.execute("DROP INDEX TIFFTabelle_filename");
+    connection.execute("CREATE UNIQUE INDEX TIFFTabelle_filename ON TIFFTabelle (filename)");
+    EXPECT_TRUE(records::WriteTiffDocument(state, "TIFFTabelle", "A100.tif", "/mnt/cad/A100.tif"));
+    EXPECT_TRUE(records::WriteTiffDocument(state, "TIFFTabelle", "A100.TIF", "/MNT/CAD/A100.TIF"));
+    EXPECT_EQ(tiffRows(), QStringList{"A100.tif | /mnt/cad/A100.tif"});
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(ZusDokuLinksTest, RefusedWritesOtherThanDuplicatesAreFailures)

@@ -201,7 +201,7 @@ void completeOnWorkbench(BrenvikState& state, FormDozezazAZ& workbench, const Ne
     QString dokuBez = key.dokuBez;
     QString revBez = key.revBez;
     workflow::RegisterInWork(context, dokuBez, revBez, key.dateiname, key.path);
-    workbench.FileZurBearbSE->setPath(edited.Folder);
+    workbench.ListBrowserFiles(edited.Folder);
     state.DocumentInDatabase = true;
     workbench.ChDokuEqualDatei->setEnabled(false);
     workbench.TxtDokuBezVorh->setText(key.dokuBez);

@@ -111,7 +111,7 @@ bool mayDeleteFile(BrenvikState& state, const QString& path)
 // The workbench without a document, offering the file browser.
 void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench)
 {
-    workbench.FileZurBearbSE->setPath(workbench.FileZurBearbSE->path());
+    workbench.ListBrowserFiles(workbench.FileZurBearbSE->path());
     const workflow::Context context = workflow::creatorContext(state);
     if (!state.EditedDocument.filename.isEmpty())
         workflow::DeleteInWorkEntry(context, state.EditedDocument.filename);

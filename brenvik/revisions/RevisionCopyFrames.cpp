@@ -6,7 +6,9 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/mainwindow/DriveWarning.h"
+#include "common/mainwindow/FolderLists.h"
 #include "common/records/PathParts.h"
+#include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/DocumentType.h"
 #include "platform/runtime/Error.h"
@@ -18,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,13 +80,18 @@ void showChosenFolder(FormDozezazAZ& workbench, const QString& folder)
         box->setText(folder);
 }
 
-// The browser's lists moved to folder, which becomes the program's current folder.
-void moveLists(FormDozezazAZ& workbench, const QString& folder)
+// The browser's lists moved to folder, which becomes the program's current folder. A folder
+// the lists cannot open or list is told by the error box; the browser opens all the same.
+void moveLists(BrenvikState& state, FormDozezazAZ& workbench, const QString& folder)
 {
-    workbench.DrvSpeichernIn->setDrive(folder);
-    workbench.DirSpeichernIn->setPath(folder);
-    QDir::setCurrent(workbench.DirSpeichernIn->path());
-    workbench.FileSpeichernIn->setPath(folder);
+    try {
+        workbench.DrvSpeichernIn->setDrive(folder);
+        workbench.DirSpeichernIn->setPath(folder);
+        QDir::setCurrent(workbench.DirSpeichernIn->path());
+        workbench.FileSpeichernIn->setPath(folder);
+    } catch (const std::exception& caught) {
+        startup::ShowErrorBox(*state.ui, startup::errorOf(caught, state.ui->programName()));
+    }
 }
 
 void openBrowser(BrenvikState& state, FormDozezazAZ& workbench, bool revision, const QString& folder)
@@ -174,6 +180,8 @@ void connectRevisionCopy(BrenvikState& state, FormDozezazAZ& workbench)
     QObject::connect(workbench.DrvSpeichernIn, &ui::DriveListBox::changed, w, [s, w] { DrvSpeichernIn_Change(*s, *w); });
     QObject::connect(workbench.DirSpeichernIn, &QListWidget::itemClicked, w, [w] { DirSpeichernIn_Click(*w); });
     QObject::connect(workbench.DirSpeichernIn, &ui::DirListBox::changed, w, [s, w] { DirSpeichernIn_Change(*s, *w); });
+    QObject::connect(workbench.DirSpeichernIn, &ui::DirListBox::openFailed, w,
+                     [s](const runtime::Error& failure) { DirSpeichernIn_Failed(*s, failure); });
     QObject::connect(workbench.FileSpeichernIn, &ui::FileListBox::fileClicked, w, [s] { FileSpeichernIn_Click(*s); });
     QObject::connect(workbench.TbUpSpeichernIn, &ui::ToolBar::buttonClicked, w,
                      [s, w] { TbUpSpeichernIn_ButtonClick(*s, *w); });
@@ -231,7 +239,7 @@ void StoragePlaceToolbar_ButtonClick(BrenvikState& state, FormDozezazAZ& workben
     }
     if (revision) {
         const QString folder = workbench.TxtPfadDateiNewRev->text();
-        moveLists(workbench, folder);
+        moveLists(state, workbench, folder);
         openBrowser(state, workbench, true, folder);
         return;
     }
@@ -239,7 +247,7 @@ void StoragePlaceToolbar_ButtonClick(BrenvikState& state, FormDozezazAZ& workben
         return;
     const QString folder = workingFolderOfType(state);
     if (!folder.isEmpty())
-        moveLists(workbench, folder);
+        moveLists(state, workbench, folder);
     openBrowser(state, workbench, false, folder);
 }
 
@@ -260,9 +268,7 @@ void TxtDateinameCopy_Change(FormDozezazAZ& workbench)
 void DrvSpeichernIn_Change(BrenvikState& state, FormDozezazAZ& workbench)
 {
     const QString drive = workbench.DrvSpeichernIn->drive();
-    if (QFileInfo(drive).isDir())
-        workbench.DirSpeichernIn->setPath(drive);
-    else
+    if (!mainwindow::OpenDrive(*workbench.DirSpeichernIn, drive))
         mainwindow::ShowDriveNotReady(*state.ui);
     revisioncopyframes::showChosenFolder(workbench, drive);
 }
@@ -276,10 +282,14 @@ void DirSpeichernIn_Change(BrenvikState& state, FormDozezazAZ& workbench)
 {
     using namespace revisioncopyframes;
     const QString folder = workbench.DirSpeichernIn->path();
-    showChosenFolder(workbench, folder);
-    if (workbench.FolderPicked) {
-        workbench.FileSpeichernIn->setPath(folder);
-        setWorkingFolderOfType(state, folder);
+    try {
+        showChosenFolder(workbench, folder);
+        if (workbench.FolderPicked) {
+            workbench.FileSpeichernIn->setPath(folder);
+            setWorkingFolderOfType(state, folder);
+        }
+    } catch (const std::exception& caught) {
+        DirSpeichernIn_Failed(state, caught);
     }
     workbench.FolderPicked = false;
     const QString working = workingFolderOfType(state);
@@ -293,16 +303,27 @@ void DirSpeichernIn_Change(BrenvikState& state, FormDozezazAZ& workbench)
     }
 }
 
+void DirSpeichernIn_Failed(BrenvikState& state, const std::exception& caught)
+{
+    startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("DA-Zada: Auswahl Arbeitsverzeichnis"),
+                           QStringLiteral("Fehler bei Auswahl Arbeitsverzeichnis!"), caught);
+}
+
 void TbUpSpeichernIn_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench)
 {
-    const QString parent = workbench.DirSpeichernIn->parentPath();
-    if (parent.isEmpty())
-        return;
-    workbench.DirSpeichernIn->setPath(parent);
-    const QString folder = workbench.DirSpeichernIn->path();
-    revisioncopyframes::setWorkingFolderOfType(state, folder);
-    revisioncopyframes::showChosenFolder(workbench, folder);
-    workbench.FileSpeichernIn->setPath(folder);
+    try {
+        const QString parent = workbench.DirSpeichernIn->parentPath();
+        if (parent.isEmpty())
+            return;
+        workbench.DirSpeichernIn->setPath(parent);
+        const QString folder = workbench.DirSpeichernIn->path();
+        revisioncopyframes::setWorkingFolderOfType(state, folder);
+        revisioncopyframes::showChosenFolder(workbench, folder);
+        workbench.FileSpeichernIn->setPath(folder);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("DA-Zada: Wechsel Verzeichnis"),
+                               QStringLiteral("Fehler beim Wechsel Verzeichnis"), caught);
+    }
 }
 
 void FileSpeichernIn_Click(BrenvikState& state)

@@ -3,6 +3,8 @@
 // storage options, the frames' toolbars ("Speicherort", "Verlassen"), the copy's name
 // linkage and the storage-folder browser through which the type's working folder is chosen.
 
+#include <exception>
+
 class FormDozezazAZ;
 struct BrenvikState;
 
@@ -34,6 +36,9 @@ void TxtDateinameCopy_Change(FormDozezazAZ& workbench);
 void DrvSpeichernIn_Change(BrenvikState& state, FormDozezazAZ& workbench);
 void DirSpeichernIn_Click(FormDozezazAZ& workbench);
 void DirSpeichernIn_Change(BrenvikState& state, FormDozezazAZ& workbench);
+// A failed folder change of the browser (or a folder a double click could not open):
+// "Fehler bei Auswahl Arbeitsverzeichnis!", then the error box.
+void DirSpeichernIn_Failed(BrenvikState& state, const std::exception& caught);
 void TbUpSpeichernIn_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench);
 void FileSpeichernIn_Click(BrenvikState& state);
 void CmSpeichernIn_Click(FormDozezazAZ& workbench);

@@ -78,7 +78,7 @@ void frmExchange::CmExchangePart_Click()
         if (CmExchangePart->text() != u"Erstellen") {
             loadsave::AddLastUsedDocument(state_, workbench_, path);
             if (workbench_.FileZurBearbSE)
-                workbench_.FileZurBearbSE->setPath(workbench_.FileZurBearbSE->path());
+                workbench_.ListBrowserFiles(workbench_.FileZurBearbSE->path());
             return replacePartInUsingDocument(table);
         }
         if (TxtAenderung->text().isEmpty()) {

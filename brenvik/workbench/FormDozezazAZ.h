@@ -34,6 +34,7 @@ class QToolButton;
 struct BrenvikState;
 namespace cad { class Document; }
 namespace db { class Recordset; class RecordsetBinder; }
+namespace runtime { class Error; }
 namespace ui { class ChoiceList; class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
 namespace orders { struct SendLists; }
@@ -139,11 +140,18 @@ public:
     // and CurrentSaveFolder; a clicked file is loaded (or, while PickExchangeTarget is set,
     // handed to the part replacement). Failures are reported.
     void CheckFormat();
+    // A type box ticked or cleared: CheckFormat, whose failure the error box tells.
+    void CheckFilter_Click();
     void DriveZurBearbSE_Change();
     void DirZurBearbSE_Change();
+    // A double click into a folder the folder list cannot open: told as a failed folder change.
+    void DirZurBearbSE_OpenFailed(const runtime::Error& failure);
     void DirZurBearbSE_Click();
     void TbUpZurBearb_ButtonClick();
     void FileZurBearbSE_Click();
+    // The browser's file list shows folder afresh, after a task wrote or deleted a file there:
+    // a folder it cannot list is told by the error box, and the task, its work done, goes on.
+    void ListBrowserFiles(const QString& folder);
 
     // Window-level state.
     bool WorkbenchLoading = false;               // from the start of the load to its end

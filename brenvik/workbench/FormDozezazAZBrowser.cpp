@@ -8,6 +8,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/WorkbenchTexts.h"
 #include "common/mainwindow/DriveWarning.h"
+#include "common/mainwindow/FolderLists.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
@@ -15,26 +16,10 @@
 #include "platform/ui/PanelStatusBar.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 
 #include <exception>
 #include <utility>
-
-namespace formdozezazazbrowser {
-
-// Opens the drive's root in the folder list; false when the drive cannot be read.
-bool openDrive(ui::DirListBox& folders, const QString& drive)
-{
-    const QFileInfo root(drive);
-    if (drive.isEmpty() || !root.isDir() || !root.isReadable())
-        return false;
-    folders.setPath(drive);
-    return true;
-}
-
-}  // namespace formdozezazazbrowser
 
 void FormDozezazAZ::CheckFormat()
 {
@@ -50,6 +35,24 @@ void FormDozezazAZ::CheckFormat()
     FileZurBearbSE->setPattern(pattern.isEmpty() ? QStringLiteral("*.*") : pattern);
 }
 
+void FormDozezazAZ::CheckFilter_Click()
+{
+    try {
+        CheckFormat();
+    } catch (const std::exception& caught) {
+        startup::ShowErrorBox(*state_.ui, startup::errorOf(caught, state_.ui->programName()));
+    }
+}
+
+void FormDozezazAZ::ListBrowserFiles(const QString& folder)
+{
+    try {
+        FileZurBearbSE->setPath(folder);
+    } catch (const std::exception& caught) {
+        startup::ShowErrorBox(*state_.ui, startup::errorOf(caught, state_.ui->programName()));
+    }
+}
+
 void FormDozezazAZ::showBrowserFolder()
 {
     StatusBarDozezazAZ->setPanelText(4, state_.CurrentSaveFolder);
@@ -58,22 +61,27 @@ void FormDozezazAZ::showBrowserFolder()
 
 void FormDozezazAZ::DriveZurBearbSE_Change()
 {
-    using namespace formdozezazazbrowser;
     const QString drive = DriveZurBearbSE->drive();
     if (PickExchangeTarget) {
-        openDrive(*DirZurBearbSE, drive);
+        // Choosing a replacement part passes a drive the list cannot open over in silence.
+        mainwindow::OpenDrive(*DirZurBearbSE, drive);
         return;
     }
     if (WorkbenchLoading) {
         showBrowserFolder();
         return;
     }
-    if (openDrive(*DirZurBearbSE, drive)) {
-        FileZurBearbSE->setPath(DirZurBearbSE->path());
+    bool followed = mainwindow::OpenDrive(*DirZurBearbSE, drive);
+    if (followed) {
+        try {
+            FileZurBearbSE->setPath(DirZurBearbSE->path());
+        } catch (const std::exception&) {
+            followed = false;
+        }
         state_.CurrentSaveFolder = DirZurBearbSE->path();
-    } else {
-        mainwindow::ShowDriveNotReady(*state_.ui);
     }
+    if (!followed)
+        mainwindow::ShowDriveNotReady(*state_.ui);
     showBrowserFolder();
 }
 
@@ -95,6 +103,12 @@ void FormDozezazAZ::DirZurBearbSE_Change()
         startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
                                QStringLiteral("Fehler bei Auswahl Verzeichnis!"), caught);
     }
+}
+
+void FormDozezazAZ::DirZurBearbSE_OpenFailed(const runtime::Error& failure)
+{
+    startup::reportFailure(*state_.ui, state_.MainWindow, workbench::kErrorTitle,
+                           QStringLiteral("Fehler bei Auswahl Verzeichnis!"), failure);
 }
 
 void FormDozezazAZ::DirZurBearbSE_Click()

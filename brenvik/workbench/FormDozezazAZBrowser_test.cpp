@@ -5,13 +5,17 @@
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +71,71 @@ TEST_F(FileBrowserTest, AnUnreadableDriveShowsOneBoxAndLeavesTheLists)
     workbench->PickExchangeTarget = true;
     workbench->DriveZurBearbSE->setCurrentIndex(0);
     workbench->DriveZurBearbSE->setCurrentIndex(workbench->DriveZurBearbSE->count() - 1);
+}
+
+// An ordinary user meets a folder only its owner may read on each road of the browser: each
+// road tells it as its handler tells a failure, and the folder list stays in its own folder.
+TEST_F(FileBrowserTest, AFolderTheUserMayNotReadIsToldOnEveryRoad)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folder needs an owner other than the test's user";
+    const QString privat = samples.folder + "/Privat";
+    ASSERT_TRUE(QDir().mkpath(privat + "/Innen/Tief"));
+    ASSERT_TRUE(makeOwnersOnlyFolder(privat, {root(), samples.folder}));
+    const QString denied = "Zugriff verweigert: " + privat;
+    struct Road {
+        const char* name;
+        std::function<void()> take;
+        QString title;
+        QString text;  // the warning; an error box naming the folder follows unless it is the drive's
+        QString folderAfter;
+    };
+    const QString drive = "Das Laufwerk ist nicht eingerichtet oder\r\nes ist wahrscheinlich kein Datenträger im Laufwerk!";
+    const Road roads[] = {
+        {"double click",
+         [&] {
+             const auto found = workbench->DirZurBearbSE->findItems("Privat", Qt::MatchExactly);
+             ASSERT_EQ(found.size(), 1);
+             Q_EMIT workbench->DirZurBearbSE->itemDoubleClicked(found.constFirst());
+         },
+         "DA-Zada: Fehler", "Fehler bei Auswahl Verzeichnis!", samples.folder},
+        {"up", [&] { workbench->TbUpZurBearb->click(1); }, "DA-Zada: Fehler", "Fehler beim Wechsel Verzeichnis",
+         privat + "/Innen"},
+        {"Bearbeiten von",
+         [&] {
+             state.CurrentSaveFolder = privat;
+             workbench->ToolbarBestandA->click(workbench->ToolbarBestandA->indexOf("Bearbeiten von"));
+         },
+         "DA-Zada: Fehler",
+         "Fehler beim Bearbeiten eines bestehenden Dokuments!\r\n\r\n"
+         "Fehler bei der Auswahl einer Solid Edge-Datei zur Bearbeitung.",
+         samples.folder},
+        {"drive",
+         [&] {
+             workbench->DriveZurBearbSE->addItem(privat, privat);
+             workbench->DriveZurBearbSE->setCurrentIndex(workbench->DriveZurBearbSE->count() - 1);
+         },
+         "Fehler mit Laufwerk", drive, samples.folder},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        // Where the road starts: the up button from a folder in the private one, which root opened.
+        workbench->DirZurBearbSE->setPath(road.folderAfter);
+        workbench->FileZurBearbSE->setPath(samples.folder);
+        ASSERT_FALSE(workbench->FileZurBearbSE->fileNames().isEmpty());
+        const qsizetype boxesBefore = ui.boxes().size();
+        ui.expectBox(road.title, road.text);
+        if (road.title != "Fehler mit Laufwerk")
+            ui.expectBoxContaining("Fehlermeldung", denied);
+        {
+            const FilesAsOtherUser otherUser;
+            ASSERT_TRUE(otherUser.acting());
+            road.take();
+        }
+        EXPECT_EQ(ui.boxes().size(), boxesBefore + (road.title == "Fehler mit Laufwerk" ? 1 : 2));
+        EXPECT_EQ(workbench->DirZurBearbSE->path(), road.folderAfter) << "the folder list stays where it was";
+        EXPECT_FALSE(workbench->DirZurBearbSE->count() == 0) << "and shows its own folders";
+    }
 }
 
 TEST_F(FileBrowserTest, AClickedFolderMovesTheFileList)

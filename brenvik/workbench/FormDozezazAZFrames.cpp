@@ -169,11 +169,12 @@ void FormDozezazAZ::createFrames()
                                  "Schweißteil (*.pwd)"};
     for (size_t i = 0; i < CheckFilter.size(); ++i) {
         CheckFilter[i] = new QCheckBox(QString::fromUtf8(types[i]), browser);
-        connect(CheckFilter[i], &QCheckBox::stateChanged, this, [this] { CheckFormat(); });
+        connect(CheckFilter[i], &QCheckBox::stateChanged, this, [this] { CheckFilter_Click(); });
         filters->addWidget(CheckFilter[i]);
     }
     connect(DriveZurBearbSE, &ui::DriveListBox::changed, this, [this] { DriveZurBearbSE_Change(); });
     connect(DirZurBearbSE, &ui::DirListBox::changed, this, [this] { DirZurBearbSE_Change(); });
+    connect(DirZurBearbSE, &ui::DirListBox::openFailed, this, &FormDozezazAZ::DirZurBearbSE_OpenFailed);
     connect(DirZurBearbSE, &QListWidget::itemClicked, this, [this] { DirZurBearbSE_Click(); });
     connect(FileZurBearbSE, &ui::FileListBox::fileClicked, this, [this] { FileZurBearbSE_Click(); });
     browserLayout->addLayout(filters, 0, 2, 2, 1);

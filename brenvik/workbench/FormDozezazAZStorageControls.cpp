@@ -5,6 +5,8 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/TaskFrameContent.h"
 
+#include "brenvik/startup/BrenvikState.h"
+#include "common/mainwindow/FolderLists.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -61,6 +63,7 @@ void FormDozezazAZ::createStorageControls()
                 [this, p] { output::DrvPDF_TIFF_Change(state_, storagePlaceControls(), p, FolderListsPositioning); });
         connect(DirPDF_TIFF[page], &ui::DirListBox::changed, this,
                 [this, p] { output::DirPDF_TIFF_Change(state_, storagePlaceControls(), p, FolderListsPositioning); });
+        mainwindow::TellFolderOpenFailures(*state_.ui, *DirPDF_TIFF[page], *this);
         connect(TbUpSpeichernInPDF_TIFF[page], &ui::ToolBar::buttonClicked, this,
                 [this, p] { output::TbUpSpeichernInPDF_TIFF_Click(state_, storagePlaceControls(), p); });
     }

@@ -3,6 +3,8 @@
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/mainwindow/DriveWarning.h"
+#include "common/mainwindow/FolderLists.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/db/RecordsetTableModel.h"
@@ -68,14 +70,15 @@ frmZusDoKInsert::frmZusDoKInsert(BrenvikState& state, FormDozezazAZ& workbench, 
         buttons->addWidget(widget);
     layout->addLayout(buttons, 2, 0, 1, 3);
 
-    connect(DrvCurrent, &ui::DriveListBox::changed, this, [this] { DirCurrent->setPath(DrvCurrent->drive()); });
-    connect(DirCurrent, &ui::DirListBox::changed, this, [this] { FileCurrent->setPath(DirCurrent->path()); });
-    connect(ComboFilter, &QComboBox::activated, this, [this] { FileCurrent->setPattern(ComboFilter->currentText()); });
-    connect(TbUpSpeichernIn, &ui::ToolBar::buttonClicked, this, [this] {
-        const QString parent = DirCurrent->parentPath();
-        if (!parent.isEmpty())
-            DirCurrent->setPath(parent);
-    });
+    connect(DrvCurrent, &ui::DriveListBox::changed, this, [this] { DrvCurrent_Change(); });
+    // The folder change and the filter trap no failure of their own: the error box tells it.
+    connect(DirCurrent, &ui::DirListBox::changed, this,
+            [this] { untrapped([this] { FileCurrent->setPath(DirCurrent->path()); }); });
+    connect(DirCurrent, &ui::DirListBox::openFailed, this,
+            [this](const runtime::Error& failure) { startup::ShowErrorBox(*state_.ui, failure); });
+    connect(ComboFilter, &QComboBox::activated, this,
+            [this] { untrapped([this] { FileCurrent->setPattern(ComboFilter->currentText()); }); });
+    connect(TbUpSpeichernIn, &ui::ToolBar::buttonClicked, this, [this] { TbUpSpeichernIn_Click(); });
     connect(CmAddToList, &QPushButton::clicked, this, [this] { CmAddToList_Click(); });
     connect(CmDelete, &QPushButton::clicked, this, [this] { CmDelete_Click(); });
     connect(CmEnde, &QPushButton::clicked, this, [this] { close(); });
@@ -103,6 +106,27 @@ void frmZusDoKInsert::load()
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, this, QStringLiteral("Zus. Doku: Fehler"),
                                QStringLiteral("Fehler beim Laden der Form für zusätzliche Dokumente!"), caught);
+    }
+}
+
+void frmZusDoKInsert::DrvCurrent_Change()
+{
+    if (!mainwindow::OpenDrive(*DirCurrent, DrvCurrent->drive()))
+        mainwindow::ShowDriveNotReady(*state_.ui);
+}
+
+void frmZusDoKInsert::TbUpSpeichernIn_Click()
+{
+    mainwindow::FolderListUp(*state_.ui, this, QStringLiteral("DA-Zada: Fehler"),
+                             {.Folders = DirCurrent, .Files = FileCurrent});
+}
+
+void frmZusDoKInsert::untrapped(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& caught) {
+        startup::ShowErrorBox(*state_.ui, startup::errorOf(caught, state_.ui->programName()));
     }
 }
 

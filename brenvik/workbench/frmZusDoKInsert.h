@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class FormDozezazAZ;
 class QComboBox;
 class QLabel;
@@ -27,6 +29,10 @@ public:
     void CmAddToList_Click();
     // Drops the choice and closes.
     void CmDelete_Click();
+    // The folder list follows the chosen drive; a drive it cannot open gets "Fehler mit Laufwerk".
+    void DrvCurrent_Change();
+    // The folder and file lists one folder up; nothing at a drive's root; a failure is reported.
+    void TbUpSpeichernIn_Click();
     // True when path is among the chosen documents, letter case ignored.
     bool bolArrayCheck(const QString& path) const;
     // The documents chosen so far, in order.
@@ -49,6 +55,8 @@ protected:
 
 private:
     void enterChosenDocuments();
+    // Runs step, a handler that traps no failure of its own: the error box tells one.
+    void untrapped(const std::function<void()>& step);
 
     BrenvikState& state_;
     FormDozezazAZ& workbench_;

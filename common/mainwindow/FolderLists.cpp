@@ -1,10 +1,14 @@
 #include "common/mainwindow/FolderLists.h"
 
 #include "common/mainwindow/DriveWarning.h"
+#include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "platform/os/FolderFailure.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
+#include "platform/ui/Ui.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,40 +17,50 @@
 
 namespace mainwindow {
 
-namespace folderlists {
-
-template <typename Step>
-void skipFailure(const Step& step)
+bool OpenDrive(ui::DirListBox& folders, const QString& drive)
 {
+    if (drive.isEmpty() || !QFileInfo(drive).isDir())
+        return false;
     try {
-        step();
+        folders.setPath(drive);
+        return true;
     } catch (const std::exception&) {
-        // The list stays where it stands; the next step runs all the same.
+        return false;
     }
 }
-
-}  // namespace folderlists
 
 void DriveListChanged(ui::Ui& ui, const FolderLists& lists, QString& folder, bool positioning)
 {
     const QString drive = lists.Drive->drive();
-    if (!QFileInfo(drive).isDir()) {
+    const auto followDrive = [&] {
+        if (!OpenDrive(*lists.Folders, drive))
+            return false;
+        try {
+            lists.Files->setPath(lists.Folders->path());
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (!followDrive()) {
         ShowDriveNotReady(ui);
         return;
     }
-    lists.Folders->setPath(drive);
-    lists.Files->setPath(lists.Folders->path());
     if (!positioning)
         folder = drive;
     lists.FolderText->setText(folder);
 }
 
-void FolderListChanged(const FolderLists& lists, QString& folder, bool positioning)
+void FolderListChanged(ui::Ui& ui, const FolderLists& lists, QString& folder, bool positioning)
 {
     if (!positioning)
         folder = lists.Folders->path();
     lists.FolderText->setText(folder);
-    lists.Files->setPath(lists.Folders->path());
+    try {
+        lists.Files->setPath(lists.Folders->path());
+    } catch (const std::exception& caught) {
+        startup::ShowErrorBox(ui, startup::errorOf(caught, ui.programName()));
+    }
 }
 
 void FolderListUp(ui::Ui& ui, QWidget* focusWindow, const QString& title, const FolderLists& lists)
@@ -62,16 +76,39 @@ void FolderListUp(ui::Ui& ui, QWidget* focusWindow, const QString& title, const 
     }
 }
 
-void PositionFolderLists(const FolderLists& lists, const QString& folder, bool& driveSyncOff)
+void PositionFolderLists(ui::Ui& ui, const FolderLists& lists, const QString& folder, bool& driveSyncOff)
 {
     if (!folder.isEmpty()) {
         driveSyncOff = true;
-        folderlists::skipFailure([&] { lists.Drive->setDrive(folder); });
+        SkipFailedListStep(ui, [&] { lists.Drive->setDrive(folder); });
         driveSyncOff = false;
-        folderlists::skipFailure([&] { lists.Folders->setPath(folder); });
-        folderlists::skipFailure([&] { lists.Files->setPath(folder); });
+        SkipFailedListStep(ui, [&] { lists.Folders->setPath(folder); });
+        SkipFailedListStep(ui, [&] { lists.Files->setPath(folder); });
     }
     lists.FolderText->setText(folder);
+}
+
+void TellFolderOpenFailures(ui::Ui& ui, ui::DirListBox& folders, QObject& context)
+{
+    QObject::connect(&folders, &ui::DirListBox::openFailed, &context,
+                     [&ui](const runtime::Error& failure) { startup::ShowErrorBox(ui, failure); });
+}
+
+void SkipFailedListStep(const FailureTeller& tell, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const runtime::Error& failure) {
+        if (!os::folderIsAbsent(failure))
+            tell(failure);
+    } catch (const std::exception&) {
+        // Skipped, as the procedure says; the next step runs all the same.
+    }
+}
+
+void SkipFailedListStep(ui::Ui& ui, const std::function<void()>& step)
+{
+    SkipFailedListStep([&ui](const runtime::Error& failure) { startup::ShowErrorBox(ui, failure); }, step);
 }
 
 }  // namespace mainwindow

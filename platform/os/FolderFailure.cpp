@@ -5,9 +5,21 @@
 
 namespace os {
 
+namespace {
+
+// The number of a path that leads to no folder.
+constexpr int kPathNotFound = 76;
+
+}  // namespace
+
 bool folderIsAbsent(int error)
 {
     return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EINVAL;
+}
+
+bool folderIsAbsent(const runtime::Error& failure)
+{
+    return failure.number() == kPathNotFound;
 }
 
 runtime::Error folderFailure(const QString& path, int error, const QString& source)
@@ -21,7 +33,7 @@ runtime::Error folderFailure(const QString& path, int error, const QString& sour
     case ENOENT:
     case ENOTDIR:
     case ELOOP:
-        kind = {76, "Pfad nicht gefunden"};
+        kind = {kPathNotFound, "Pfad nicht gefunden"};
         break;
     case EACCES:
     case EPERM:

@@ -19,6 +19,9 @@ using FolderFailure = std::function<void(const QString& folder, int error)>;
 // it was opened from. Nothing to tell of.
 bool folderIsAbsent(int error);
 
+// Whether failure, raised by folderFailure(), says no folder stands there to be read (76).
+bool folderIsAbsent(const runtime::Error& failure);
+
 // The error of a failure (an errno) to open or list the folder at path, raised by source:
 // 76 for a path that leads to no folder, 70 for a folder this user may not read, 67 when
 // the process has no descriptor left, 75 for any other; the description names the path

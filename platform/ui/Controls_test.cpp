@@ -1,5 +1,6 @@
 // The list, toolbar and status-bar controls the windows are built from.
 
+#include "platform/runtime/Error.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappingCheckBox.h"
 #include "platform/ui/WrappingRadioButton.h"
+#include "testing/core/OtherUser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +94,110 @@ TEST(DirListBox, OpensFoldersAndKnowsTheParentUpToTheDrivesRoot)
 
     folders.setPath(QStringLiteral("/"));
     EXPECT_TRUE(folders.parentPath().isEmpty());
+}
+
+// A tree the test's ordinary user may enter, with a folder only its owner (root) may read.
+class UnreadableFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "the folder needs an owner other than the test's user";
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Offen/Unter")));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Privat/Innen")));
+        touch(path("Offen/a.par"));
+        touch(path("Privat/p.par"));
+        ASSERT_TRUE(makeOwnersOnlyFolder(path("Privat"), {dir.path()}));
+    }
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+
+    QTemporaryDir dir;
+};
+
+// Each folder that cannot be listed, with the number of its error.
+struct Unlisted {
+    const char* folder;
+    int number;
+};
+constexpr Unlisted kUnlisted[] = {{"Privat", 70}, {"Fehlt", 76}, {"Offen/a.par", 76}};
+
+TEST_F(UnreadableFolderTest, AFileListTellsAFolderItCannotListAndShowsNoFileOfTheFolderBefore)
+{
+    ui::FileListBox files;
+    const FilesAsOtherUser otherUser;
+    ASSERT_TRUE(otherUser.acting());
+    for (const Unlisted& unlisted : kUnlisted) {
+        const QString folder = path(QString::fromUtf8(unlisted.folder));
+        SCOPED_TRACE(unlisted.folder);
+        files.setPath(path("Offen"));
+        ASSERT_EQ(files.fileNames(), QStringList{"a.par"});
+        try {
+            files.setPath(folder);
+            ADD_FAILURE() << "listed as empty";
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), unlisted.number);
+            EXPECT_TRUE(error.description().contains(folder)) << qPrintable(error.description());
+        }
+        EXPECT_TRUE(files.fileNames().isEmpty());
+        EXPECT_TRUE(files.path().isEmpty()) << "the list stands on no folder";
+        files.setPattern(QStringLiteral("*.*"));
+        EXPECT_TRUE(files.fileNames().isEmpty()) << "a new pattern brings back no file of the folder before";
+    }
+}
+
+TEST_F(UnreadableFolderTest, AFolderListThatCannotOpenAFolderStaysInItsOwn)
+{
+    ui::DirListBox folders;
+    int changes = 0;
+    QObject::connect(&folders, &ui::DirListBox::changed, [&] { ++changes; });
+    const FilesAsOtherUser otherUser;
+    ASSERT_TRUE(otherUser.acting());
+    folders.setPath(path("Offen"));
+    ASSERT_EQ(changes, 1);
+    for (const Unlisted& unlisted : kUnlisted) {
+        SCOPED_TRACE(unlisted.folder);
+        try {
+            folders.setPath(path(QString::fromUtf8(unlisted.folder)));
+            ADD_FAILURE() << "opened as empty";
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), unlisted.number);
+        }
+        EXPECT_EQ(folders.path(), QDir::cleanPath(path("Offen")));
+        ASSERT_EQ(folders.count(), 1);
+        EXPECT_EQ(folders.item(0)->text(), QStringLiteral("Unter"));
+        EXPECT_EQ(changes, 1);
+    }
+}
+
+TEST_F(UnreadableFolderTest, AFolderListWhoseOwnFolderCanNoLongerBeListedShowsNoneOfItsFolders)
+{
+    ui::DirListBox folders;
+    folders.setPath(path("Privat"));  // root may read it
+    ASSERT_EQ(folders.count(), 1);
+    const FilesAsOtherUser otherUser;
+    ASSERT_TRUE(otherUser.acting());
+    EXPECT_THROW(folders.setPath(path("Privat")), runtime::Error);
+    EXPECT_EQ(folders.count(), 0);
+    EXPECT_EQ(folders.path(), QDir::cleanPath(path("Privat")));
+}
+
+TEST_F(UnreadableFolderTest, ADoubleClickOnAFolderThatCannotBeOpenedIsToldAndMovesNothing)
+{
+    ui::DirListBox folders;
+    folders.setPath(dir.path());
+    ASSERT_EQ(folders.count(), 2);
+    QList<int> failures;
+    QObject::connect(&folders, &ui::DirListBox::openFailed,
+                     [&](const runtime::Error& error) { failures.append(error.number()); });
+    const FilesAsOtherUser otherUser;
+    ASSERT_TRUE(otherUser.acting());
+    Q_EMIT folders.itemDoubleClicked(folders.findItems(QStringLiteral("Privat"), Qt::MatchExactly).constFirst());
+    EXPECT_EQ(failures, QList<int>{70});
+    EXPECT_EQ(folders.path(), QDir::cleanPath(dir.path()));
+    EXPECT_EQ(folders.count(), 2);
+    Q_EMIT folders.itemDoubleClicked(folders.findItems(QStringLiteral("Offen"), Qt::MatchExactly).constFirst());
+    EXPECT_EQ(folders.path(), QDir::cleanPath(path("Offen")));
+    EXPECT_EQ(failures.size(), 1);
 }
 
 // The machine's drives never widen a window: a drive list asks for its short names whole,

@@ -1,30 +1,67 @@
 #include "platform/ui/DirListBox.h"
 
 #include "platform/os/Drives.h"
+#include "platform/os/FolderFailure.h"
+#include "platform/os/SharedFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace ui {
 
+namespace {
+
+// The sub-folders of folder (links not among them); error when it could not be listed whole.
+os::FolderEntries subFoldersOf(const QString& folder)
+{
+    return os::listFolder(folder, {.hidden = false});
+}
+
+runtime::Error failureOf(const QString& folder, int error)
+{
+    return os::folderFailure(folder, error, QCoreApplication::applicationName());
+}
+
+}  // namespace
+
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const QString folder = item->data(Qt::UserRole).toString();
+        // A folder that fails is refused before the list moves: it stays whole where it was.
+        const os::FolderEntries listed = subFoldersOf(folder);
+        if (listed.error != 0)
+            Q_EMIT openFailed(failureOf(folder, listed.error));
+        else
+            showFolder(folder, listed.folders);
+    });
 }
 
 void DirListBox::setPath(const QString& folder)
 {
     const QString cleaned = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    clear();
-    const QDir dir(cleaned);
-    for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QListWidgetItem(sub.fileName(), this);
-        item->setData(Qt::UserRole, sub.absoluteFilePath());
+    const os::FolderEntries listed = subFoldersOf(cleaned);
+    if (listed.error != 0) {
+        // The entries shown stay those of the open folder, or none when it is that one.
+        if (cleaned == path_)
+            clear();
+        throw failureOf(cleaned, listed.error);
     }
-    if (cleaned == path_)
+    showFolder(cleaned, listed.folders);
+}
+
+void DirListBox::showFolder(const QString& folder, const QStringList& subFolders)
+{
+    clear();
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    for (const QString& name : subFolders) {
+        auto* item = new QListWidgetItem(name, this);
+        item->setData(Qt::UserRole, QString(prefix + name));
+    }
+    if (folder == path_)
         return;
-    path_ = cleaned;
+    path_ = folder;
     Q_EMIT changed();
 }
 

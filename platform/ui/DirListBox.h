@@ -1,5 +1,8 @@
 #pragma once
-// The folder list: the open folder and its sub-folders; a double click opens a folder.
+// The folder list: the open folder and its sub-folders; a double click opens a folder. A
+// folder that cannot be opened or listed is a failure, never an empty list.
+
+#include "platform/runtime/Error.h"
 
 #include <QListWidget>
 #include <QString>
@@ -14,7 +17,10 @@ public:
 
     // The open folder.
     QString path() const { return path_; }
-    // Opens folder and lists its sub-folders; emits changed() when the folder moves.
+    // Opens folder and lists its sub-folders (links not among them); emits changed() when the
+    // folder moves. A folder that cannot be opened or listed throws its run-time error
+    // (os::folderFailure): the list keeps its open folder, and shows none of its sub-folders
+    // when that folder was the one that failed.
     void setPath(const QString& folder);
     // The folder above the open one; empty in a drive's root.
     QString parentPath() const;
@@ -22,8 +28,13 @@ public:
 Q_SIGNALS:
     // The open folder changed.
     void changed();
+    // A double click chose a folder that cannot be opened or listed; the list stays as it was.
+    void openFailed(const runtime::Error& error);
 
 private:
+    // Shows subFolders as those of folder, which becomes the open one.
+    void showFolder(const QString& folder, const QStringList& subFolders);
+
     QString path_;
 };
 

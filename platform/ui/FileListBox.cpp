@@ -1,6 +1,11 @@
 #include "platform/ui/FileListBox.h"
 
-#include <QDir>
+#include "platform/os/FolderFailure.h"
+#include "platform/os/SharedFolders.h"
+
+#include <QCoreApplication>
+
+#include <utility>
 
 namespace ui {
 
@@ -60,11 +65,13 @@ void FileListBox::refresh()
     clear();
     if (path_.isEmpty())
         return;
-    QDir dir(path_);
-    dir.setNameFilters(pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts));
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    addItems(dir.entryList());
+    const os::FolderEntries listed =
+        os::listFolder(path_, {.filePatterns = pattern_.split(u';', Qt::SkipEmptyParts), .hidden = false});
+    if (listed.error != 0) {
+        const QString failed = std::exchange(path_, QString());
+        throw os::folderFailure(failed, listed.error, QCoreApplication::applicationName());
+    }
+    addItems(listed.files);
 }
 
 }  // namespace ui

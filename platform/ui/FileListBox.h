@@ -1,6 +1,7 @@
 #pragma once
 // The file list: the files of one folder that match a pattern of ";"-separated masks
-// ("*.kvdb", "*.par;*.dft"), compared without regard to letter case.
+// ("*.kvdb", "*.par;*.dft"), compared without regard to letter case. A folder that cannot
+// be opened or listed is a failure, never an empty list.
 
 #include <QListWidget>
 #include <QString>
@@ -13,13 +14,15 @@ class FileListBox : public QListWidget {
 public:
     explicit FileListBox(QWidget* parent = nullptr);
 
-    // The folder listed.
+    // The folder listed; empty when none is (never set, or its listing failed).
     QString path() const { return path_; }
-    // Lists the matching files of folder.
+    // Lists the matching files of folder (links not among them); an empty folder lists none.
+    // A folder that cannot be opened or listed throws its run-time error (os::folderFailure):
+    // the list then stands on no folder and shows no file, none of the folder before either.
     void setPath(const QString& folder);
     // The masks, ";"-separated.
     QString pattern() const { return pattern_; }
-    // Sets the masks and lists the folder again.
+    // Sets the masks and lists the folder again, failing as setPath() does.
     void setPattern(const QString& pattern);
     // The chosen file's name (without folder); empty when none is chosen.
     QString fileName() const;

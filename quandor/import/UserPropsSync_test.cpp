@@ -105,12 +105,14 @@ TEST_F(UserPropsSyncTest, AdditionalDocumentsLinkedOnceWithTiffRowsAndTheJMark)
     record.ZusDoku[1] = "/doc/Plan.TIF";
     record.ZusDoku[2] = "/doc/alt.tif";  // its TIFF row exists already
     record.ZusDoku[3] = "/doc/Blatt.tif/J";
+    record.ZusDoku[4] = "/doc/plan.tif";  // another file than Plan.TIF
 
     ASSERT_TRUE(sync());
     EXPECT_EQ(column("SELECT ZusDokufilename FROM VerbindungPartZusDoku ORDER BY rowid"),
-              QStringList({"/doc/A.pdf", "/doc/Plan.TIF", "/doc/alt.tif", "/doc/Blatt.tif/J"}));
-    EXPECT_EQ(column("SELECT ZusDokuDateiname FROM VerbindungPartZusDoku ORDER BY rowid").last(), "Blatt.tif/J");
-    EXPECT_EQ(column("SELECT Dateiname FROM TIFFTabelle ORDER BY rowid"), QStringList({"alt.tif", "Plan.TIF"}));
+              QStringList({"/doc/A.pdf", "/doc/Plan.TIF", "/doc/alt.tif", "/doc/Blatt.tif/J", "/doc/plan.tif"}));
+    EXPECT_EQ(column("SELECT ZusDokuDateiname FROM VerbindungPartZusDoku ORDER BY rowid").at(3), "Blatt.tif/J");
+    EXPECT_EQ(column("SELECT filename FROM TIFFTabelle ORDER BY rowid"),
+              QStringList({"/doc/alt.tif", "/doc/Plan.TIF", "/doc/plan.tif"}));
 }
 
 TEST_F(UserPropsSyncTest, ASpecialTableGetsThePropertiesButNoLinks)

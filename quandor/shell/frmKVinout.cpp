@@ -180,6 +180,7 @@ void frmKVinout::connectHandlers()
 
     connect(DrvCurrent, &ui::DriveListBox::changed, this, &frmKVinout::DrvCurrent_Change);
     connect(DirCurrent, &ui::DirListBox::changed, this, &frmKVinout::DirCurrent_Change);
+    connect(DirCurrent, &ui::DirListBox::openFailed, this, &frmKVinout::showWindowErrorBox);
     connect(TbUpDB, &ui::ToolBar::buttonClicked, this, &frmKVinout::TbUpDB_ButtonClick);
     connect(FileCurrent, &ui::FileListBox::fileClicked, this, &frmKVinout::FileCurrent_Click);
     connectWorkListHandlers();

@@ -50,6 +50,7 @@ namespace maintenance { struct MissingCheck; }
 namespace offline { struct OfflineRunValues; }
 namespace orders { struct DocumentLine; }
 namespace print { class PrinterDriver; }
+namespace runtime { class Error; }
 namespace mainwindow { class FixedWindowSize; }
 namespace ui {
 class DirListBox;
@@ -89,8 +90,12 @@ public:
 
     // A drive chosen: the folder list moves to it; a drive that is not ready is reported.
     void DrvCurrent_Change();
-    // The folder list moved: the file list follows (not during the start).
+    // The folder list moved: the file list follows (not during the start); a folder it
+    // cannot list is told by the error box.
     void DirCurrent_Change();
+    // The window's error box for failure: a folder a double click could not open, a list step
+    // that is passed over.
+    void showWindowErrorBox(const runtime::Error& failure);
     // One folder up, nothing at a drive's root.
     void TbUpDB_ButtonClick();
     // A file chosen: in work mode an order file goes to the order overview; in database

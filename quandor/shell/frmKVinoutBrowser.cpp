@@ -63,8 +63,18 @@ void frmKVinout::DirCurrent_Change()
 {
     if (state_.LoadInProgress)
         return;
-    FileCurrent->setPath(DirCurrent->path());
+    // The folder change traps no failure of its own: the window's error box tells it.
+    try {
+        FileCurrent->setPath(DirCurrent->path());
+    } catch (const std::exception& caught) {
+        shell::ShowErrorBox(state_, shell::ErrorBoxOwner::Window, startup::errorOf(caught, state_.ui->programName()));
+    }
     Label[83]->setText(DirCurrent->path());
+}
+
+void frmKVinout::showWindowErrorBox(const runtime::Error& failure)
+{
+    shell::ShowErrorBox(state_, shell::ErrorBoxOwner::Window, failure);
 }
 
 void frmKVinout::TbUpDB_ButtonClick()

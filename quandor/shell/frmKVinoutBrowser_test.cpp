@@ -7,12 +7,15 @@
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "schema/Schema.h"
+#include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <unistd.h>
 
 namespace {
 
@@ -139,8 +142,7 @@ TEST_F(BrowserTest, OneFolderUpStopsAtTheDriveRoot)
 {
     prepareDatabase();
     start();
-    window->DirCurrent->setPath(rootPath("a"));
-    QDir().mkpath(rootPath("a/b"));
+    ASSERT_TRUE(QDir().mkpath(rootPath("a/b")));
     window->DirCurrent->setPath(rootPath("a/b"));
     EXPECT_EQ(window->FileCurrent->path(), rootPath("a/b"));
     window->TbUpDB_ButtonClick();
@@ -151,6 +153,51 @@ TEST_F(BrowserTest, OneFolderUpStopsAtTheDriveRoot)
     window->TbUpDB_ButtonClick();
     EXPECT_EQ(window->DirCurrent->path(), "/");
     EXPECT_EQ(window->Label[83]->text(), "/");
+}
+
+// An ordinary user meets a folder only its owner may read: a double click into it is told by
+// the window's error box, the up button into it by its warning and the error box; the folder
+// list stays in its folder and the file list shows that folder's files.
+TEST_F(BrowserTest, AFolderTheUserMayNotReadIsToldAndTheListsStay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folder needs an owner other than the test's user";
+    prepareDatabase();
+    start();
+    const QString privat = rootPath("Ablage/Privat");
+    ASSERT_TRUE(QDir().mkpath(privat + "/Innen/Tief"));
+    writeRootFile("Ablage/Privat/Innen/a.par", "x");
+    ASSERT_TRUE(makeOwnersOnlyFolder(privat, {root(), rootPath("Ablage")}));
+    struct Road {
+        const char* name;
+        QString from;
+        bool warned;  // "Fehler beim Wechsel Verzeichnis" before the error box
+    };
+    for (const Road& road : {Road{"double click", rootPath("Ablage"), false}, Road{"up", privat + "/Innen", true}}) {
+        SCOPED_TRACE(road.name);
+        window->DirCurrent->setPath(road.from);
+        const QStringList files = window->FileCurrent->fileNames();
+        for (int box = 0; box < (road.warned ? 2 : 1); ++box)
+            ui.queueAnswer(ui::Answer::Ok);
+        {
+            const FilesAsOtherUser otherUser;
+            ASSERT_TRUE(otherUser.acting());
+            if (road.warned)
+                window->TbUpDB_ButtonClick();
+            else
+                Q_EMIT window->DirCurrent->itemDoubleClicked(
+                    window->DirCurrent->findItems("Privat", Qt::MatchExactly).value(0));
+        }
+        if (road.warned) {
+            EXPECT_TRUE(boxShown("Wechsel Verzeichnis", "Fehler beim Wechsel Verzeichnis"));
+        }
+        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Fehler Nr.  70 wurde erzeugt durch "));
+        EXPECT_TRUE(ui.boxes().constLast().text.contains("Zugriff verweigert: " + privat));
+        EXPECT_EQ(window->DirCurrent->path(), road.from);
+        EXPECT_EQ(window->FileCurrent->path(), road.from);
+        EXPECT_EQ(window->FileCurrent->fileNames(), files);
+    }
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace

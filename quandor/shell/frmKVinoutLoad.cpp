@@ -4,6 +4,7 @@
 
 
 #include "common/mainwindow/FixedWindowSize.h"
+#include "common/mainwindow/FolderLists.h"
 #include "common/output/RegistryWriters.h"
 #include "common/startup/DatabasePathFile.h"
 #include "common/startup/Failure.h"
@@ -16,6 +17,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/DateText.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -236,10 +238,12 @@ void frmKVinout::showSettingsOfDatabase()
     TxtDocTrenn0->setText(state_.ZusDokuSeparator);
     state_.DiffUhrTime = runtime::zeroDate().addSecs(qint64(state_.DiffUhr) * 3600);
 
-    DrvCurrent->setDrive(state_.StartFolder);
-    DirCurrent->setPath(state_.StartFolder);
+    // The browser goes to the start folder, each step on its own.
+    const mainwindow::FailureTeller tell = [this](const runtime::Error& failure) { showWindowErrorBox(failure); };
+    mainwindow::SkipFailedListStep(tell, [this] { DrvCurrent->setDrive(state_.StartFolder); });
+    mainwindow::SkipFailedListStep(tell, [this] { DirCurrent->setPath(state_.StartFolder); });
     Label[83]->setText(DirCurrent->path());
-    FileCurrent->setPath(state_.StartFolder);
+    mainwindow::SkipFailedListStep(tell, [this] { FileCurrent->setPath(state_.StartFolder); });
 
     TabMain->setEnabled(true);
     tbrInputZT->setEnabled(true);

@@ -3,6 +3,7 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "common/mainwindow/FolderLists.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/os/DesktopOpener.h"
@@ -99,7 +100,10 @@ void frmKVinout::deleteAllWorkListRows()
         state_.ui->inform(QStringLiteral("Filter für Solid Edge-Dokumente"),
                           QStringLiteral("Der Filter wird wieder auf Solid Edge-Dokumente eingestellt!"),
                           ui::Icon::Warning);
-        FileCurrent->setPattern(state_.SolidEdgePattern);
+        // Passed over when it fails, as every step here; a folder the list cannot read is told.
+        mainwindow::SkipFailedListStep(
+            [this](const runtime::Error& failure) { showWindowErrorBox(failure); },
+            [this] { FileCurrent->setPattern(state_.SolidEdgePattern); });
         filList->setPattern(state_.SolidEdgePattern);
         OpDateiTyp[0]->setChecked(true);
     }

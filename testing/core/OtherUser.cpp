@@ -1,8 +1,12 @@
 #include "testing/core/OtherUser.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <thread>
 
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -22,6 +26,16 @@ bool runAsOtherUser(const std::function<void()>& work)
     });
     thread.join();
     return became;
+}
+
+bool makeOwnersOnlyFolder(const QString& folder, const QStringList& way)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const QString& open : way)
+        if (::chmod(QFile::encodeName(open).constData(), 0755) != 0)
+            return false;
+    return ::chmod(QFile::encodeName(folder).constData(), 0700) == 0;
 }
 
 FilesAsOtherUser::FilesAsOtherUser()

@@ -3,6 +3,8 @@
 // file it may not open. Only the credentials of one thread change, through the kernel's
 // own calls (the C library's would change those of every thread of the process).
 
+#include <QStringList>
+
 #include <functional>
 
 #include <sys/types.h>
@@ -19,6 +21,11 @@ bool becomeOtherUser();
 // groups) and waits for it to end. False, work not run, when the thread could not become
 // that user: the tests do not run as root.
 bool runAsOtherUser(const std::function<void()>& work);
+
+// Creates folder (with its parents) and leaves it to its owner, the test's root, alone (0700);
+// each folder of way (the folders above it, from the top) kOtherUser may enter and list. False
+// when a step failed.
+bool makeOwnersOnlyFolder(const QString& folder, const QStringList& way);
 
 // While it lives, the calling thread reaches files as kOtherUser would (its file system
 // user and group; root's rights over files are gone meanwhile), for code that must run on

@@ -179,6 +179,7 @@ void FormDB::connectControls()
     connect(ToolbarDB, &ui::ToolBar::buttonClicked, this, &FormDB::ToolbarDB_ButtonClick);
     connect(DriveDB, &ui::DriveListBox::changed, this, &FormDB::DriveDB_Change);
     connect(DirDB, &ui::DirListBox::changed, this, &FormDB::DirDB_Change);
+    connect(DirDB, &ui::DirListBox::openFailed, this, &FormDB::DirDB_OpenFailed);
     connect(TggBtActiveSE, &QToolButton::clicked, this, &FormDB::TggBtActiveSE_Click);
     for (QCheckBox* box : ChInfoPrio1)
         connect(box, &QCheckBox::toggled, this, &FormDB::ChInfoPrio1_Click);

@@ -19,6 +19,7 @@ class QLabel;
 class QRadioButton;
 class QToolButton;
 struct TormidaState;
+namespace runtime { class Error; }
 namespace ui {
 class DirListBox;
 class DriveListBox;
@@ -54,6 +55,8 @@ public:
     void ChLocalOrder_Click();
     void DriveDB_Change();
     void DirDB_Change();
+    // A double click into a folder the folder list cannot open: told as a failed folder change.
+    void DirDB_OpenFailed(const runtime::Error& failure);
     void TbUpDB_ButtonClick();
     // A click in the file list: refused while Brenvik or Quandor runs; the file becomes the
     // chosen database and, once the user confirms the switch, no database counts as open.

@@ -2,6 +2,7 @@
 
 #include "tormida/mainwindow/FormDB.h"
 
+#include "common/mainwindow/FolderLists.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
@@ -10,22 +11,17 @@
 #include "platform/ui/Ui.h"
 #include "tormida/startup/TormidaState.h"
 
-#include <QFileInfo>
-
 #include <exception>
 
 void FormDB::DriveDB_Change()
 {
-    const QString drive = DriveDB->drive();
-    if (!QFileInfo(drive).isDir()) {
-        state_.ui->focus(this);
-        state_.ui->inform(QStringLiteral("Start: Fehler beim Laufwerk"),
-                          QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\n"
-                                         "es ist wahrscheinlich kein Datenträger im Laufwerk!"),
-                          ui::Icon::Warning);
+    if (mainwindow::OpenDrive(*DirDB, DriveDB->drive()))
         return;
-    }
-    DirDB->setPath(drive);
+    state_.ui->focus(this);
+    state_.ui->inform(QStringLiteral("Start: Fehler beim Laufwerk"),
+                      QStringLiteral("Das Laufwerk ist nicht eingerichtet oder\r\n"
+                                     "es ist wahrscheinlich kein Datenträger im Laufwerk!"),
+                      ui::Icon::Warning);
 }
 
 void FormDB::DirDB_Change()
@@ -40,6 +36,12 @@ void FormDB::DirDB_Change()
         startup::reportFailure(*state_.ui, this, QStringLiteral("Auswahl der Datenbank"),
                                QStringLiteral("Fehler bei Auswahl der Datenbank!"), caught);
     }
+}
+
+void FormDB::DirDB_OpenFailed(const runtime::Error& failure)
+{
+    startup::reportFailure(*state_.ui, this, QStringLiteral("Auswahl der Datenbank"),
+                           QStringLiteral("Fehler bei Auswahl der Datenbank!"), failure);
 }
 
 void FormDB::TbUpDB_ButtonClick()

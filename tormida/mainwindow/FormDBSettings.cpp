@@ -3,6 +3,7 @@
 
 #include "tormida/mainwindow/FormDB.h"
 
+#include "common/mainwindow/FolderLists.h"
 #include "common/mainwindow/LocalOrders.h"
 #include "common/mainwindow/StartStatusBar.h"
 #include "common/records/PathParts.h"
@@ -64,17 +65,11 @@ void FormDB::loadSteps()
     setGeometry(ui::twipsRect(0, 0, 12750, 9030));
     const QString folder = records::PathOfFile(state_.DbPath);
     // Each list follows the database's folder on its own; one that cannot stays where it is.
-    const auto tryStep = [](const auto& step) {
-        try {
-            step();
-        } catch (const std::exception&) {
-        }
-    };
     FileDB->setPattern(QStringLiteral("*.kvdb"));
     if (!folder.isEmpty()) {
-        tryStep([&] { DriveDB->setDrive(folder); });
-        tryStep([&] { DirDB->setPath(folder); });
-        tryStep([&] { FileDB->setPath(folder); });
+        mainwindow::SkipFailedListStep(*state_.ui, [&] { DriveDB->setDrive(folder); });
+        mainwindow::SkipFailedListStep(*state_.ui, [&] { DirDB->setPath(folder); });
+        mainwindow::SkipFailedListStep(*state_.ui, [&] { FileDB->setPath(folder); });
     }
     ToolbarDB->setButtonIcon(2, ImageListStart.icon(PictureOpenDb));
     ToolbarDB->setButtonIcon(4, ImageListStart.icon(PictureLeavePage));

@@ -8,6 +8,7 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +153,49 @@ TEST_F(FormDBTest, ThePickerStartsAtTheDatabaseAndGoesUpForgettingTheChoice)
     EXPECT_EQ(start.FileDB->path(), rootPath("Daten"));
     EXPECT_EQ(start.StatusBarDB->panelText(4), rootPath("Daten"));
     EXPECT_EQ(start.ChosenDatabasePath, "");
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// An ordinary user meets a folder only its owner may read: a double click into it and the up
+// button into it each tell it with their own warning and the error box, and the folder list
+// stays in its folder.
+TEST_F(FormDBTest, APickerFolderTheUserMayNotReadIsTold)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folder needs an owner other than the test's user";
+    openDatabase();
+    const QString privat = rootPath("Daten/Privat");
+    ASSERT_TRUE(QDir().mkpath(privat + "/Innen/Tief"));
+    ASSERT_TRUE(makeOwnersOnlyFolder(privat, {root(), rootPath("Daten")}));
+    FormDB& start = page();
+    struct Road {
+        const char* name;
+        QString from;
+        QString title;
+        QString text;
+    };
+    const Road roads[] = {
+        {"double click", rootPath("Daten"), "Auswahl der Datenbank", "Fehler bei Auswahl der Datenbank!"},
+        {"up", privat + "/Innen", "Start: Wechsel Verzeichnis", "Fehler beim Wechsel Verzeichnis"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        start.DirDB->setPath(road.from);
+        ui.queueAnswer(ui::Answer::Ok);  // the warning
+        ui.queueAnswer(ui::Answer::Ok);  // the error box
+        {
+            const FilesAsOtherUser otherUser;
+            ASSERT_TRUE(otherUser.acting());
+            if (QString(road.name) == "up")
+                start.TbUpDB_ButtonClick();
+            else
+                Q_EMIT start.DirDB->itemDoubleClicked(start.DirDB->findItems("Privat", Qt::MatchExactly).value(0));
+        }
+        EXPECT_TRUE(boxShown(road.title, road.text));
+        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Zugriff verweigert: " + privat));
+        EXPECT_EQ(start.DirDB->path(), road.from);
+        EXPECT_GT(start.DirDB->count(), 0);
+    }
     EXPECT_TRUE(noFurtherBoxes());
 }
 

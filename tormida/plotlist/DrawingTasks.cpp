@@ -324,7 +324,7 @@ void OrderPanel::SSTabPlotSendToClick()
             frames[2]->show();
         } else {
             if (controls_.DrvPDF)
-                mainwindow::PositionFolderLists(pdfFolderLists(), state_.PdfDefaults.PdfFolder, PdfDriveSyncOff);
+                mainwindow::PositionFolderLists(*state_.ui, pdfFolderLists(), state_.PdfDefaults.PdfFolder, PdfDriveSyncOff);
             frames[22]->show();
         }
         break;

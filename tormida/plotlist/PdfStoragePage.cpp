@@ -27,6 +27,7 @@ void OrderPanel::connectPdfStoragePage()
     QObject::connect(controls_.DrvPDF, &ui::DriveListBox::changed, owner, [this] { DrvPDFChange(); });
     QObject::connect(controls_.DirPDF, &ui::DirListBox::changed, owner, [this] { DirPDFChange(); });
     QObject::connect(controls_.DirPDF, &QListWidget::pressed, owner, [this] { PdfFolderClicked = true; });
+    mainwindow::TellFolderOpenFailures(*state_.ui, *controls_.DirPDF, *owner);
     QObject::connect(controls_.TbUpSpeichernInPDF, &ui::ToolBar::buttonClicked, owner,
                      [this] { TbUpSpeichernInPDFClick(); });
 }
@@ -40,7 +41,7 @@ void OrderPanel::DrvPDFChange()
 
 void OrderPanel::DirPDFChange()
 {
-    mainwindow::FolderListChanged(pdfFolderLists(), state_.PdfDefaults.PdfFolder, !PdfFolderClicked);
+    mainwindow::FolderListChanged(*state_.ui, pdfFolderLists(), state_.PdfDefaults.PdfFolder, !PdfFolderClicked);
     PdfFolderClicked = false;
 }
 

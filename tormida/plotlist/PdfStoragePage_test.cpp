@@ -1,6 +1,10 @@
 #include "tormida/plotlist/OrderPanelTest.h"
 
+#include "testing/core/OtherUser.h"
+
 #include <QDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -92,11 +96,11 @@ TEST_F(PdfStoragePageTest, ShowingThePageMovesTheListsToThePdfFolderStepByStep)
 {
     struct Case {
         QString folder;
-        QString listed;  // where the folder list then stands
+        QString listed;  // where the folder list then stands: a missing folder is passed over
     };
     const QString start = rootPath("pdf");
     for (const Case& c : {Case{rootPath("pdf/ablage"), rootPath("pdf/ablage")}, Case{"", start},
-                          Case{rootPath("fehlt/ordner"), rootPath("fehlt/ordner")}}) {
+                          Case{rootPath("fehlt/ordner"), start}}) {
         pdfFolders->setPath(start);
         pdfFolder->setText("vorher");
         state.PdfDefaults.PdfFolder = c.folder;
@@ -107,6 +111,36 @@ TEST_F(PdfStoragePageTest, ShowingThePageMovesTheListsToThePdfFolderStepByStep)
         EXPECT_FALSE(panel->PdfDriveSyncOff);
         EXPECT_FALSE(plotFrames[22]->isHidden());
     }
+}
+
+// The page's positioning passes over a PDF folder that is gone, but tells one the user may
+// not read (the error box alone) and goes on: the text shows the folder, the file list shows
+// none of the files of the folder before.
+TEST_F(PdfStoragePageTest, ShowingThePageTellsAPdfFolderTheUserMayNotRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folder needs an owner other than the test's user";
+    const QString privat = rootPath("pdf/privat");
+    writeRootFile("pdf/ablage/alt.pdf", "%PDF");
+    ASSERT_TRUE(makeOwnersOnlyFolder(privat, {root(), rootPath("pdf"), rootPath("pdf/ablage")}));
+    pdfFolders->setPath(rootPath("pdf/ablage"));
+    pdfFiles->setPath(rootPath("pdf/ablage"));
+    ASSERT_EQ(pdfFiles->fileNames(), QStringList{"alt.pdf"});
+    state.PdfDefaults.PdfFolder = privat;
+    ui.queueAnswer(ui::Answer::Ok);  // the folder list's error box
+    ui.queueAnswer(ui::Answer::Ok);  // the file list's
+    {
+        const FilesAsOtherUser otherUser;
+        ASSERT_TRUE(otherUser.acting());
+        showPdfPage();
+    }
+    for (int box = 0; box < 2; ++box)
+        EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Zugriff verweigert: " + privat));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(pdfFolder->text(), privat);
+    EXPECT_EQ(pdfFolders->path(), rootPath("pdf/ablage"));
+    EXPECT_TRUE(pdfFiles->fileNames().isEmpty());
+    EXPECT_FALSE(plotFrames[22]->isHidden());
 }
 
 }  // namespace
