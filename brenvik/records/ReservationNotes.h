@@ -4,7 +4,7 @@
 // next start. Each is a held note of this user on this computer (platform/os/HeldNote.h)
 // written before its row. A row is let go only while it still is the reservation: its
 // key, its path (compared by its bytes), its author, never stored since (Geaendert the
-// zero date), and no file at its path.
+// zero date), and no file at its path; a folder out of reach keeps it for a later start.
 
 #include "platform/os/HeldNote.h"
 

@@ -75,4 +75,21 @@ TEST_F(ReservationNotesTest, TheNextStartLetsGoOfWhatAnEndedRunLeft)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+// A folder that cannot be opened (here a link to itself) may still hold the reservation's
+// file: the row stays until a start finds the folder again.
+TEST_F(ReservationNotesTest, AFolderOutOfReachKeepsTheReservationForALaterStart)
+{
+    reserve("fern");
+    const QString folder = rootPath("cad");
+    ASSERT_TRUE(QDir().rename(folder, rootPath("cad-weg")));
+    ASSERT_TRUE(QFile::link(folder, folder));
+    records::ReleaseOwnReservations(state);
+    EXPECT_TRUE(reserved("fern"));
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(rootPath("cad-weg"), folder));
+    records::ReleaseLeftReservations(state);
+    EXPECT_FALSE(reserved("fern"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/records/DeleteDocumentFileAndEntry.h"
 
+#include "common/records/DocumentTables.h"
+#include "common/records/DocumentTypes.h"
 #include "common/records/SetAsideFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -8,14 +10,6 @@
 namespace records {
 
 namespace delete_document_file_and_entry {
-
-bool endsInOneOf(const QString& path, const QStringList& endings)
-{
-    for (const QString& ending : endings)
-        if (path.endsWith(ending, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
 
 // The configuration file of an assembly: the path with "cfg" for its last three characters.
 QString configurationOf(const QString& path)
@@ -30,8 +24,6 @@ FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const 
 {
     using namespace delete_document_file_and_entry;
     using Outcome = FileDeletion::Outcome;
-    const QStringList documentEndings{QStringLiteral(".par"), QStringLiteral(".psm"), QStringLiteral(".asm"),
-                                      QStringLiteral(".dft"), QStringLiteral(".pwd")};
     FileDeletion deletion;
     db::Transaction transaction(connection);
     const bool found = DeleteDocumentEntry(connection, request.entry, request.lookUp, request.forwardingRows).has_value();
@@ -40,7 +32,7 @@ FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const 
     if (found && request.furtherWrites)
         request.furtherWrites();
     SetAsideFiles files(request.notesFolder, {connection.path(), request.entry.table, request.entry.path});
-    if (!endsInOneOf(request.filePath, documentEndings)
+    if (DocTypeOfExtension(request.filePath) == kDocTypeNone
         || files.setAside(request.filePath) == SetAsideFiles::Outcome::Refused)
         return {Outcome::FileStays, {request.filePath}};
     const QString configuration = configurationOf(request.filePath);

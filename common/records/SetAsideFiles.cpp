@@ -123,11 +123,9 @@ SetAsideFiles::Outcome SetAsideFiles::setAside(const QString& path)
 void SetAsideFiles::remove()
 {
     using namespace set_aside_files;
-    for (File& file : files_) {
-        if (names(file.folder, file.asideName, file.lock))
-            file.folder.removeFile(file.asideName);
-        file.note.remove();
-    }
+    for (File& file : files_)
+        if (!names(file.folder, file.asideName, file.lock) || file.folder.removeFile(file.asideName))
+            file.note.remove();
     files_.clear();
 }
 

@@ -50,7 +50,8 @@ public:
     // Sets the regular file at path (never a link) aside, holding it locked for writing
     // until it is removed or put back.
     Outcome setAside(const QString& path);
-    // Removes the set-aside files: the write committed.
+    // Removes the set-aside files: the write committed. A file that would not go keeps its
+    // note for a later start.
     void remove();
     // Puts the set-aside files back under their names: the write failed. A file whose name
     // was taken meanwhile keeps its note for a later start.

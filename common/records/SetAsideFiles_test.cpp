@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +44,21 @@ protected:
     {
         return QDir(rootPath(QStringLiteral("cad"))).entryList({QStringLiteral(".Welle.par.geloescht-*")},
                                                                 QDir::Files | QDir::Hidden);
+    }
+
+    // Makes the set-aside file immutable (or mutable again); false where the file system or
+    // the user's rights offer no such flag.
+    bool setImmutable(bool on) const
+    {
+        const QByteArray name = QFile::encodeName(rootPath(QStringLiteral("cad/")) + aside().value(0));
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0
+                         && (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                             ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        if (fd >= 0)
+            ::close(fd);
+        return set;
     }
 
     const QString path = rootPath(QStringLiteral("cad/Welle.par"));
@@ -94,6 +112,24 @@ TEST_F(SetAsideFilesTest, WhatCannotBeSettledNowWaitsForALaterStart)
     QFile back(path);
     back.open(QIODevice::ReadOnly);
     EXPECT_EQ(back.readAll(), "Welle");
+}
+
+// The entry's deletion committed but its set-aside file would not go: the note stays, and a
+// later start removes the file.
+TEST_F(SetAsideFilesTest, ASetAsideFileThatWouldNotGoKeepsItsNote)
+{
+    {
+        records::SetAsideFiles files(notes, {databasePath(), QStringLiteral("PartTabelle"), path});
+        ASSERT_EQ(files.setAside(path), records::SetAsideFiles::Outcome::Done);
+        if (!setImmutable(true))
+            GTEST_SKIP() << "no immutable flag here";
+        connection.execute("DELETE FROM PartTabelle");
+        files.remove();
+        ASSERT_TRUE(setImmutable(false));
+    }
+    EXPECT_EQ(aside().size(), 1);
+    EXPECT_EQ(records::PutRightLeftDeletions(connection, notes).removed, QStringList{path});
+    EXPECT_TRUE(aside().isEmpty());
 }
 
 }  // namespace

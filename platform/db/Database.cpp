@@ -53,7 +53,9 @@ constexpr std::chrono::milliseconds kTurnHolderGrace{250};
 
 // Whether no connection holds the database's write lock now, as SQLite's own lock tells
 // without taking it; true when the file cannot tell (the turn then never keeps a writer
-// from the lock longer than kTurnHolderGrace).
+// from the lock longer than kTurnHolderGrace). The write lock is the rollback journal's
+// RESERVED lock on the database file, the journal configure() keeps every connection on;
+// WAL's writer lock lies in its shared memory, where this does not look.
 bool writeLockFree(sqlite3* db)
 {
     sqlite3_file* file = nullptr;
