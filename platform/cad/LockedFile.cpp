@@ -1,11 +1,11 @@
 #include "platform/cad/LockedFile.h"
 
 #include "platform/cad/CadError.h"
+#include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QList>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -17,7 +17,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace cad {
@@ -62,11 +61,13 @@ bool lockFileBy(int fd, LockedFile::Access access, std::chrono::steady_clock::ti
     return true;
 }
 
-runtime::Error systemError(int number, const QString& source, const QString& text, const QString& path)
+// A failure with the system's word for its cause (error, an errno).
+runtime::Error systemError(int number, const QString& source, const QString& text, const QString& path,
+                           int error = errno)
 {
     return runtime::Error(number, source,
                           text + QStringLiteral(": ") + path + QStringLiteral(" (")
-                              + QString::fromLocal8Bit(std::strerror(errno)) + u')');
+                              + QString::fromLocal8Bit(std::strerror(error)) + u')');
 }
 
 // How often opening retries when the file was replaced or removed meanwhile.
@@ -88,13 +89,13 @@ bool namesSameFile(const QByteArray& path, const struct stat& opened)
     return ::stat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
-// True when path itself (no link followed) is the file open in fd.
-bool isNameOf(const QByteArray& path, int fd)
+// True when name in the folder open as folder (no link followed) is the file open in fd.
+bool isNameOf(int folder, const QByteArray& name, int fd)
 {
     struct stat named {};
     struct stat opened {};
-    return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+    return ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &opened) == 0
+           && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 // Whether the file open in fd has a second name (a hard link); true when that cannot be told.
@@ -138,201 +139,57 @@ bool isTemporaryOf(const QString& name, const QString& fileName)
            || (name.startsWith(earlierPrefix) && earlier.match(QStringView(name).mid(earlierPrefix.size())).hasMatch());
 }
 
-// Creates a new file beside target under a name nobody else uses, locked exclusively. With
-// the default mode it is readable by this writer alone (0600; under a folder's default ACL
-// its mask then grants nobody else anything) until the caller gives it its permissions.
-int createTemporaryBeside(const QString& target, QString& temporaryPath, mode_t mode = 0600)
-{
-    const QFileInfo info(target);
-    const QString prefix = info.absolutePath() + u'/' + temporaryPrefix(info.fileName());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = prefix + QStringLiteral("%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const int fd = ::open(QFile::encodeName(temporaryPath).constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            lockFile(fd, LockedFile::Access::Write);
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
+// A folder's descriptor that closes when it goes.
+struct FolderFd {
+    explicit FolderFd(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
     }
-    return -1;
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= written;
+    FolderFd(const FolderFd&) = delete;
+    FolderFd& operator=(const FolderFd&) = delete;
+    ~FolderFd()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    return true;
+    int fd;
+};
+
+// A new temporary file beside the file named fileName in the folder open as folder (see
+// os::NewFile), locked exclusively, so that only an ended writer's is taken for a leftover.
+os::NewFile temporaryBeside(int folder, const QString& fileName)
+{
+    const QString prefix = temporaryPrefix(fileName);
+    os::NewFile file = os::NewFile::create(folder, [&prefix] {
+        return QFile::encodeName(
+            prefix + QStringLiteral("%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    });
+    if (file.isOpen())
+        lockFile(file.fd(), LockedFile::Access::Write);
+    return file;
 }
 
-// The names of fd's extended attributes, each ended by a zero byte; false when they cannot be listed.
-bool attributeNames(int fd, QByteArray& names)
-{
-    for (;;) {
-        const ssize_t size = ::flistxattr(fd, nullptr, 0);
-        if (size <= 0) {
-            names.clear();
-            return size == 0 || errno == ENOTSUP;  // a file system without them: nothing to keep
-        }
-        names.resize(size);
-        const ssize_t got = ::flistxattr(fd, names.data(), size_t(names.size()));
-        if (got >= 0) {
-            names.truncate(got);
-            return true;
-        }
-        if (errno != ERANGE)
-            return false;
-    }
-}
-
-// The value of fd's attribute name; false when it cannot be read (ENODATA: gone meanwhile).
-bool attributeValue(int fd, const char* name, QByteArray& value)
-{
-    for (;;) {
-        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-        if (size < 0)
-            return false;
-        value.resize(size);
-        const ssize_t got = ::fgetxattr(fd, name, value.data(), size_t(value.size()));
-        if (got >= 0) {
-            value.truncate(got);
-            return true;
-        }
-        if (errno != ERANGE)
-            return false;
-    }
-}
-
-// Gives to the extended attributes of from (its ACL among them) and drops those it took
-// from its folder (a default ACL) that from lacks; what the system does not let this
-// writer set or remove (EPERM) stays as it is. False on any other failure.
-bool copyAttributes(int from, int to)
-{
-    QByteArray names;
-    QByteArray inherited;
-    if (!attributeNames(from, names) || !attributeNames(to, inherited))
-        return false;
-    const QList<QByteArray> kept = names.split('\0');
-    for (const QByteArray& name : inherited.split('\0'))
-        if (!name.isEmpty() && !kept.contains(name) && ::fremovexattr(to, name.constData()) != 0 &&
-            errno != EPERM && errno != ENODATA)
-            return false;
-    QByteArray value;
-    for (const QByteArray& name : kept) {
-        if (name.isEmpty())
-            continue;
-        if (!attributeValue(from, name.constData(), value)) {
-            if (errno == ENODATA)
-                continue;
-            return false;
-        }
-        if (::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0 && errno != EPERM)
-            return false;
-    }
-    return true;
-}
-
-// Gives to the owner, group, extended attributes and mode of the file open in from, as
-// far as the system lets this writer set owner and group (a user who is not root keeps
-// the file as its own, in the group of from where it is a member of it). The mode goes
-// last: a change of owner clears its set-id bits.
-bool copyProperties(int from, const struct stat& status, int to)
-{
-    if (::fchown(to, status.st_uid, status.st_gid) != 0 &&
-        (errno != EPERM || (::fchown(to, uid_t(-1), status.st_gid) != 0 && errno != EPERM)))
-        return false;
-    return copyAttributes(from, to) && ::fchmod(to, status.st_mode & 07777) == 0;
-}
-
-// Writes bytes into a new locked file beside target, given the owner, group, attributes
-// and mode of from (of status); returns its open descriptor and its path in
-// temporaryPath, or -1 (nothing left behind).
-int writeBeside(const QString& target, const QByteArray& bytes, int from, const struct stat& status,
-                QString& temporaryPath)
-{
-    const int fd = createTemporaryBeside(target, temporaryPath);
-    if (fd < 0)
-        return -1;
-    if (!writeAll(fd, bytes) || !copyProperties(from, status, fd)) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(QFile::encodeName(temporaryPath).constData());
-        errno = saved;
-        return -1;
-    }
-    return fd;
-}
-
-// Gives the file at from the name to, which must not exist yet (EEXIST otherwise): so of
-// two writers of one new name exactly one wins. File systems without such a rename take
-// a hard link, which never replaces a name either.
-bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (::link(from.constData(), to.constData()) != 0)
-        return false;
-    ::unlink(from.constData());
-    return true;
-}
-
-// Gives the file open in fd the owner, group, attributes and mode that a file this writer
-// makes beside target gets (the umask, the folder's default ACL and set-group-id bit): an
-// empty file made there for the purpose shows them, and goes again.
-bool giveNewFilePermissions(const QString& target, int fd)
-{
-    // Unnamed where the file system allows, so that nobody else can open it.
-    QString probePath;
-    int probe = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
-                       0666);
-    if (probe < 0)
-        probe = createTemporaryBeside(target, probePath, 0666);
-    if (probe < 0)
-        return false;
-    struct stat status {};
-    const bool given = ::fstat(probe, &status) == 0 && copyProperties(probe, status, fd);
-    const int saved = errno;
-    if (!probePath.isEmpty())
-        ::unlink(QFile::encodeName(probePath).constData());
-    ::close(probe);
-    errno = saved;
-    return given;
-}
+const QString kCannotWrite = QStringLiteral("Datei kann nicht geschrieben werden");
 
 // Writes bytes as a new file at path; false when path exists. Throws FileAccess when the
 // file cannot be written.
 bool createNew(const QString& path, const QByteArray& bytes, const QString& source)
 {
-    QString temporaryPath;
-    const int fd = createTemporaryBeside(path, temporaryPath);
-    if (fd < 0)
-        throw systemError(errors::FileAccess, source, QStringLiteral("Datei kann nicht geschrieben werden"), path);
-    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
-    const bool written = writeAll(fd, bytes) && giveNewFilePermissions(path, fd);
-    const bool moved = written && moveWithoutReplacing(temporaryName, QFile::encodeName(path));
-    const int saved = errno;
-    if (!moved)
-        ::unlink(temporaryName.constData());
-    ::close(fd);
-    if (moved)
+    const QFileInfo info(path);
+    const FolderFd folder(info.absolutePath());
+    if (folder.fd < 0)
+        throw systemError(errors::FileAccess, source, kCannotWrite, path);
+    os::NewFile file = temporaryBeside(folder.fd, info.fileName());
+    if (!file.isOpen() || !file.write(bytes) || !file.takeNewFilePermissions())
+        throw systemError(errors::FileAccess, source, kCannotWrite, path, file.error());
+    switch (file.place(QFile::encodeName(info.fileName()), {.naming = os::Naming::NoReplace})) {
+    case os::WriteOutcome::Done:
         return true;
-    if (written && saved == EEXIST)
+    case os::WriteOutcome::Taken:
         return false;
-    errno = saved;
-    throw systemError(errors::FileAccess, source, QStringLiteral("Datei kann nicht geschrieben werden"), path);
+    default:
+        throw systemError(errors::FileAccess, source, kCannotWrite, path, file.error());
+    }
 }
 
 }  // namespace
@@ -423,8 +280,7 @@ void LockedFile::removeLeftovers(const QString& path)
 LockedFile::LockedFile(LockedFile&& other) noexcept
     : path_(std::move(other.path_)), target_(std::move(other.target_)), fd_(std::exchange(other.fd_, -1)),
       size_(other.size_), access_(other.access_), source_(std::move(other.source_)),
-      stagedFd_(std::exchange(other.stagedFd_, -1)), stagedPath_(std::move(other.stagedPath_)),
-      stagedSize_(other.stagedSize_)
+      staged_(std::move(other.staged_)), stagedSize_(other.stagedSize_)
 {
 }
 
@@ -438,8 +294,7 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
         size_ = other.size_;
         access_ = other.access_;
         source_ = std::move(other.source_);
-        stagedFd_ = std::exchange(other.stagedFd_, -1);
-        stagedPath_ = std::move(other.stagedPath_);
+        staged_ = std::move(other.staged_);
         stagedSize_ = other.stagedSize_;
     }
     return *this;
@@ -460,15 +315,7 @@ void LockedFile::closeFile()
 
 void LockedFile::dropStaged()
 {
-    if (stagedFd_ < 0)
-        return;
-    // Only our own temporary file goes: the folder may be another's.
-    const QByteArray name = QFile::encodeName(stagedPath_);
-    if (isNameOf(name, stagedFd_))
-        ::unlink(name.constData());
-    ::close(stagedFd_);
-    stagedFd_ = -1;
-    stagedPath_.clear();
+    staged_.reset();
 }
 
 QByteArray LockedFile::readAll() const
@@ -512,28 +359,33 @@ void LockedFile::stage(const QByteArray& bytes)
     // A new file under one name would leave the old content under the others.
     if (os::hasSecondName(status))
         throw runtime::Error(errors::FileAccess, source_, kSecondName + path_);
-    stagedFd_ = writeBeside(target_, bytes, fd_, status, stagedPath_);
-    if (stagedFd_ < 0)
-        throw systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
+    const QFileInfo target(target_);
+    const FolderFd folder(target.absolutePath());
+    if (folder.fd < 0)
+        throw systemError(errors::FileAccess, source_, kCannotWrite, path_);
+    auto staged = std::make_unique<os::NewFile>(temporaryBeside(folder.fd, target.fileName()));
+    if (!staged->isOpen() || !staged->write(bytes) || !staged->takePropertiesOf(fd_, status))
+        throw systemError(errors::FileAccess, source_, kCannotWrite, path_, staged->error());
+    // The bytes start for the disk now; the placement waits for them to be there.
+    staged->startFlush();
+    staged_ = std::move(staged);
     stagedSize_ = bytes.size();
 }
 
-void LockedFile::place()
+void LockedFile::place(os::FolderFlushes* folders)
 {
-    if (stagedFd_ < 0)
+    if (!staged_)
         return;
     // A staged file waits a while: whatever took its name meanwhile is never placed.
-    const QByteArray staged = QFile::encodeName(stagedPath_);
-    if (!isNameOf(staged, stagedFd_)) {
+    if (!isNameOf(staged_->folder(), staged_->temporaryName(), staged_->fd())) {
         dropStaged();
-        throw runtime::Error(errors::FileAccess, source_,
-                             QStringLiteral("Datei kann nicht geschrieben werden: ") + path_);
+        throw runtime::Error(errors::FileAccess, source_, kCannotWrite + QStringLiteral(": ") + path_);
     }
     // Nor does it replace what took the file's name meanwhile (another program's save by
     // rename), nor recreate a file moved away: the name must still be the locked file's,
     // and its only one (a second name made while the file was held would keep the old bytes).
-    const QByteArray target = QFile::encodeName(target_);
-    if (!isNameOf(target, fd_)) {
+    const QByteArray name = QFile::encodeName(QFileInfo(target_).fileName());
+    if (!isNameOf(staged_->folder(), name, fd_)) {
         dropStaged();
         throw runtime::Error(errors::FileAccess, source_, kNameTaken + path_);
     }
@@ -541,17 +393,17 @@ void LockedFile::place()
         dropStaged();
         throw runtime::Error(errors::FileAccess, source_, kSecondName + path_);
     }
-    if (::rename(staged.constData(), target.constData()) != 0) {
-        const runtime::Error error =
-            systemError(errors::FileAccess, source_, QStringLiteral("Datei kann nicht geschrieben werden"), path_);
-        dropStaged();
-        throw error;
-    }
-    if (fd_ >= 0)
+    const os::WriteOutcome placed = staged_->place(name, {.keepOpen = true, .folders = folders});
+    const int error = staged_->error();
+    if (staged_->placed()) {
+        // The lock moves with the new file.
         ::close(fd_);
-    fd_ = std::exchange(stagedFd_, -1);
-    stagedPath_.clear();
-    size_ = stagedSize_;
+        fd_ = staged_->release();
+        size_ = stagedSize_;
+    }
+    dropStaged();
+    if (placed != os::WriteOutcome::Done)
+        throw systemError(errors::FileAccess, source_, kCannotWrite, path_, error);
 }
 
 LockedFile::Identity LockedFile::identity() const

@@ -10,6 +10,12 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
+
+namespace os {
+class FolderFlushes;
+class NewFile;
+}  // namespace os
 
 namespace cad {
 
@@ -37,8 +43,8 @@ public:
     // is whole, then given what a file made there gets), or an existing one replaced the
     // way replace() does (which needs the exclusive lock and a writable file).
     static void write(const QString& path, const QByteArray& bytes, const QString& source);
-    // Writes bytes as a new file at path, complete before it appears there; never replaces
-    // a file. Throws runtime::Error: FileExists when path exists, FileAccess otherwise.
+    // Writes bytes as a new file at path, complete and flushed to the disk before it appears
+    // there (the folder flushed after); never replaces a file. Throws runtime::Error: FileExists when path exists, FileAccess otherwise.
     static void create(const QString& path, const QByteArray& bytes, const QString& source);
     // Removes the temporary files a replace() of path left beside it (beside the document
     // a link names) when its process ended during the write: those that no writer holds
@@ -65,20 +71,24 @@ public:
     // Replaces the content: the bytes go to a temporary file in the folder of the file the
     // lock holds, locked exclusively and readable by this writer alone while they are
     // written, then given the old file's owner and group (as far as the system lets this
-    // writer), extended attributes (its ACL) and mode, and renamed over that file, so a
-    // link the path went through stays a link. The lock moves to the new file. Needs
-    // Write access. Throws FileAccess for a file with a second name (a hard link), which
-    // would keep the old content.
+    // writer), extended attributes (its ACL) and mode, flushed to the disk and renamed over
+    // that file, so a link the path went through stays a link; the folder is flushed after
+    // (os::NewFile). The lock moves to the new file. Needs Write access. Throws FileAccess
+    // for a file with a second name (a hard link), which would keep the old content, and
+    // for a write or flush that failed (the file keeps its content, no temporary file stays).
     void replace(const QByteArray& bytes);
     // The first half of replace(): the bytes stand in their temporary file, the file keeps
     // its content and its lock until place(). A replacement staged before is dropped;
     // one never placed is removed when the file is closed.
     void stage(const QByteArray& bytes);
-    // The second half of replace(): the staged bytes take the file's place; nothing
-    // happens without any. Refused (FileAccess) when the file's name no longer names the
-    // locked file (replaced or moved by another program) or the file got a second name
-    // meanwhile. A failure drops the staged bytes and throws, the file keeps its content.
-    void place();
+    // The second half of replace(): the staged bytes, flushed to the disk first, take the
+    // file's place; nothing happens without any. The folder is flushed after, or noted in
+    // folders for the caller to flush with those of its other placements. Refused
+    // (FileAccess) when the file's name no longer names the locked file (replaced or moved
+    // by another program) or the file got a second name meanwhile. A failure drops the
+    // staged bytes and throws; the file keeps its content, unless only the folder's flush
+    // failed after the rename (the file then holds the new bytes, under the lock).
+    void place(os::FolderFlushes* folders = nullptr);
 
     // Which file a name stands for: device and inode; zero for none.
     struct Identity {
@@ -106,8 +116,7 @@ private:
     Access access_ = Access::Read;
     QString source_;
     // A replacement written beside the file and not placed yet (stage()).
-    int stagedFd_ = -1;
-    QString stagedPath_;
+    std::unique_ptr<os::NewFile> staged_;
     qsizetype stagedSize_ = 0;
 };
 

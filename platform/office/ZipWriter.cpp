@@ -1,6 +1,7 @@
 #include "platform/office/ZipWriter.h"
 
 #include "platform/office/ZipPasswordLimit.h"
+#include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 
@@ -226,10 +227,10 @@ private:
             auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, error_.get());
             if (args == nullptr)
                 return -1;
-            return systemResult(::lseek(fd_, off_t(args->offset), args->whence) < 0 ? -1 : 0, ZIP_ER_SEEK);
+            return systemResult(::lseek(file_.fd(), off_t(args->offset), args->whence) < 0 ? -1 : 0, ZIP_ER_SEEK);
         }
         case ZIP_SOURCE_TELL_WRITE:
-            return systemResult(::lseek(fd_, 0, SEEK_CUR), ZIP_ER_TELL);
+            return systemResult(::lseek(file_.fd(), 0, SEEK_CUR), ZIP_ER_TELL);
         case ZIP_SOURCE_COMMIT_WRITE:
             return commit();
         case ZIP_SOURCE_ROLLBACK_WRITE:
@@ -260,60 +261,39 @@ private:
     zip_int64_t begin()
     {
         rollback();
-        for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-            temporary_ = ".~" + name_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-            fd_ = ::openat(folder_.fd(), temporary_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            // Locked while written, as the door's own temporary files: a clean-up of
-            // leftovers in this folder never takes it.
-            if (fd_ >= 0)
-                ::flock(fd_, LOCK_EX | LOCK_NB);
-            if (fd_ < 0 && errno != EEXIST)
-                break;
-        }
-        return systemResult(fd_ < 0 ? -1 : 0, ZIP_ER_TMPOPEN);
+        file_ = folder_.newFileFor(QFile::decodeName(name_));
+        if (!file_.isOpen())
+            errno = file_.error() != 0 ? file_.error() : EBADF;
+        return systemResult(file_.isOpen() ? 0 : -1, ZIP_ER_TMPOPEN);
     }
 
     zip_int64_t write(const void* data, zip_uint64_t length)
     {
-        const char* bytes = static_cast<const char*>(data);
-        zip_uint64_t done = 0;
-        while (done < length) {
-            const ssize_t written = ::write(fd_, bytes + done, size_t(length - done));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return systemResult(-1, ZIP_ER_WRITE);
-            done += zip_uint64_t(written);
+        if (!file_.write(QByteArrayView(static_cast<const char*>(data), qsizetype(length)))) {
+            errno = file_.error();
+            return systemResult(-1, ZIP_ER_WRITE);
         }
         return zip_int64_t(length);
     }
 
     zip_int64_t commit()
     {
-        // Renamed while still open, so its lock holds until it has its name.
-        if (::fsync(fd_) != 0 || ::renameat(folder_.fd(), temporary_.constData(), folder_.fd(), name_.constData()) != 0
-            || ::close(std::exchange(fd_, -1)) != 0) {
-            const int code = errno;
+        // Flushed, closed and renamed as the door's every new file (os::NewFile).
+        if (!file_.takeNewFilePermissions() || file_.place(name_) != os::WriteOutcome::Done) {
+            const int code = file_.error();
             rollback();
             zip_error_set(error_.get(), ZIP_ER_RENAME, code);
             return -1;
         }
-        temporary_.clear();
+        file_ = {};
         return 0;
     }
 
-    void rollback()
-    {
-        if (fd_ >= 0)
-            ::close(std::exchange(fd_, -1));
-        if (!temporary_.isEmpty())
-            ::unlinkat(folder_.fd(), std::exchange(temporary_, QByteArray()).constData(), 0);
-    }
+    void rollback() { file_ = {}; }
 
     os::OpenFolder folder_;
     QByteArray name_;
-    QByteArray temporary_;
-    int fd_ = -1;
+    os::NewFile file_;
 };
 
 }  // namespace zip_writer

@@ -2,6 +2,7 @@
 
 #include "platform/os/FileCopy.h"
 #include "platform/os/FolderFailure.h"
+#include "platform/os/NewFile.h"
 #include "platform/os/NoReplaceRename.h"
 
 #include <QDir>
@@ -360,48 +361,44 @@ namespace open_folder {
         return pattern;
     }
 
-    // A new temporary file beside name in folder, created O_EXCL and locked (flock) while
-    // its writer works, so that only an ended writer's is taken for a leftover; its name
-    // goes to temporary.
-    int createTemporary(int folder, const QString& name, QByteArray& temporary)
+    // A new temporary file beside name in folder (see NewFile), locked (flock) while its
+    // writer works, so that only an ended writer's is taken for a leftover.
+    NewFile temporaryBeside(int folder, const QString& name)
     {
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            temporary = encoded(QStringLiteral(".~%1.%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-            const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd >= 0)
-                ::flock(fd, LOCK_EX | LOCK_NB);  // a new file: nobody else holds it
-            if (fd >= 0 || errno != EEXIST)
-                return fd;
-        }
-        return -1;
+        NewFile file = NewFile::create(folder, [&name] {
+            return encoded(QStringLiteral(".~%1.%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                   QLatin1Char('0')));
+        });
+        if (file.isOpen())
+            ::flock(file.fd(), LOCK_EX | LOCK_NB);  // a new file: nobody else holds it
+        return file;
     }
 
     // Writes bytes (or, with source open, that file's bytes as they stood throughout the
-    // copy, its holes kept) into fd; syncs it when asked.
-    bool fill(int fd, const QByteArray& bytes, int source, Sync sync)
+    // copy, its holes kept) into file.
+    bool fill(NewFile& file, const QByteArray& bytes, int source)
     {
-        const bool written = source < 0 ? writeAll(fd, bytes) : copyWholeFile(fd, source) == CopyOutcome::Whole;
-        return written && (sync == Sync::Later || ::fsync(fd) == 0);
+        return source < 0 ? file.write(bytes) : copyWholeFile(file.fd(), source) == CopyOutcome::Whole;
     }
 
-    // Fills a temporary file beside name (with bytes or the open source's bytes) and
-    // renames it to name without replacing; the temporary file never stays.
+    // Fills a temporary file beside name (with bytes or the open source's bytes), gives it
+    // what a new file there gets and renames it to name without replacing; the temporary
+    // file never stays.
     WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source, Sync sync = Sync::Now)
     {
         struct stat status {};
         if (::fstatat(folder, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
             return WriteOutcome::Taken;
-        QByteArray temporary;
-        Fd fd(createTemporary(folder, name, temporary));
-        if (fd.get() < 0)
+        NewFile file = temporaryBeside(folder, name);
+        if (!file.isOpen() || !fill(file, bytes, source) || !file.takeNewFilePermissions())
             return WriteOutcome::Failed;
-        const WriteOutcome placed = fill(fd.get(), bytes, source, sync)
-                                        ? no_replace_rename::renameAt(folder, temporary.constData(), folder,
-                                                                      encoded(name).constData(), ::renameat2)
-                                        : WriteOutcome::Failed;
-        if (placed != WriteOutcome::Done)
-            ::unlinkat(folder, temporary.constData(), 0);
-        return placed;
+        return file.place(encoded(name), {.naming = Naming::NoReplace, .sync = sync});
+    }
+
+    // Closes fd, the result checked (a share may tell a failed write only then); false when it failed.
+    bool closeChecked(Fd& fd)
+    {
+        return ::close(fd.release()) == 0;
     }
 
 }  // namespace open_folder
@@ -664,10 +661,13 @@ WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes, Sy
     open_folder::Fd fd(::openat(fd_, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         return errno == EEXIST ? WriteOutcome::Taken : WriteOutcome::Failed;
-    if (open_folder::fill(fd.get(), bytes, -1, sync))
+    if (open_folder::writeAll(fd.get(), bytes) && (sync == Sync::Later || ::fsync(fd.get()) == 0)
+        && open_folder::closeChecked(fd) && (sync == Sync::Later || ::fsync(fd_) == 0))
         return WriteOutcome::Done;
     // What this call created goes again.
+    const int error = errno;
     ::unlinkat(fd_, file.constData(), 0);
+    errno = error;
     return WriteOutcome::Failed;
 }
 
@@ -680,17 +680,29 @@ WriteOutcome OpenFolder::replace(const QString& name, const QByteArray& bytes) c
     const bool hadFile = ::fstatat(fd_, file.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (hadFile && S_ISDIR(old.st_mode))
         return WriteOutcome::Failed;
-    QByteArray temporary;
-    open_folder::Fd fd(open_folder::createTemporary(fd_, name, temporary));
-    if (fd.get() < 0)
+    NewFile replacement = open_folder::temporaryBeside(fd_, name);
+    if (!replacement.isOpen() || !replacement.write(bytes))
         return WriteOutcome::Failed;
-    // The replaced file's permissions go over to its successor.
-    const bool written = (!hadFile || !S_ISREG(old.st_mode) || ::fchmod(fd.get(), old.st_mode & 07777) == 0)
-                         && open_folder::fill(fd.get(), bytes, -1, Sync::Now);
-    if (written && ::renameat(fd_, temporary.constData(), fd_, file.constData()) == 0)
-        return WriteOutcome::Done;
-    ::unlinkat(fd_, temporary.constData(), 0);
-    return WriteOutcome::Failed;
+    // The replaced file's owner, group, attributes and mode go over to its successor (the
+    // mode alone where it cannot be opened to read); a link replaced leaves what a new file gets.
+    bool given = false;
+    if (hadFile && S_ISREG(old.st_mode)) {
+        const open_folder::Fd former(::openat(fd_, file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat status {};
+        const bool same = former.get() >= 0 && ::fstat(former.get(), &status) == 0 && status.st_dev == old.st_dev
+                          && status.st_ino == old.st_ino;
+        given = replacement.takePropertiesOf(same ? former.get() : -1, same ? status : old);
+    } else {
+        given = replacement.takeNewFilePermissions();
+    }
+    return given ? replacement.place(file) : WriteOutcome::Failed;
+}
+
+NewFile OpenFolder::newFileFor(const QString& name) const
+{
+    if (fd_ < 0 || !open_folder::isName(name))
+        return {};
+    return open_folder::temporaryBeside(fd_, name);
 }
 
 WriteOutcome OpenFolder::publish(const QString& name, const QByteArray& bytes) const
@@ -713,6 +725,7 @@ WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes, Sy
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || hasSecondName(status))
         return WriteOutcome::Failed;
     return open_folder::writeAll(fd.get(), bytes) && (sync == Sync::Later || ::fsync(fd.get()) == 0)
+                   && open_folder::closeChecked(fd)
                ? WriteOutcome::Done
                : WriteOutcome::Failed;
 }
@@ -737,6 +750,15 @@ WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name, 
 bool OpenFolder::syncFileSystem() const
 {
     return fd_ >= 0 && ::syncfs(fd_) == 0;
+}
+
+bool OpenFolder::syncNames() const
+{
+    if (fd_ < 0) {
+        errno = error_;
+        return false;
+    }
+    return ::fsync(fd_) == 0;
 }
 
 WriteOutcome OpenFolder::copyTo(const QString& name, const OpenFolder& target, const QString& newName) const

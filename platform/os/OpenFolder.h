@@ -18,6 +18,8 @@ struct stat;
 
 namespace os {
 
+class NewFile;
+
 // Whether name names one entry of a folder: not empty, "." or "..", without "/" or NUL.
 bool isEntryName(const QString& name);
 // Whether the file of status has a second name: in a folder that others write, a hard link
@@ -152,14 +154,23 @@ public:
     // Opens the regular file relative below this folder ("a/b.txt", every folder on the way
     // opened as openFolder opens it) to read, as read() would read it; not open otherwise.
     OpenFile openFile(const QString& relative) const;
-    // Creates name with bytes; Taken when anything stands under name already.
+    // Creates name with bytes, closed with the result checked; with Sync::Now the file and
+    // then this folder are flushed to the disk. Taken when anything stands under name already.
+    // Failed leaves nothing, errno telling why (so do the writes below).
     WriteOutcome create(const QString& name, const QByteArray& bytes, Sync sync = Sync::Now) const;
-    // Writes bytes to a new temporary file here, syncs it and renames it over name (a
-    // link under name is replaced, never followed); Failed when name is a folder.
+    // Writes bytes to a new temporary file here and renames it over name (a link under
+    // name is replaced, never followed) as NewFile does: flushed and closed first, this
+    // folder flushed after, the replaced file's owner, group, attributes and mode kept.
+    // Failed when name is a folder.
     WriteOutcome replace(const QString& name, const QByteArray& bytes) const;
-    // Writes bytes to a new temporary file here, syncs it and renames it to name without
-    // replacing anything: readers see the whole file or none. Taken when name is in use.
+    // Writes bytes to a new temporary file here and renames it to name without replacing
+    // anything, as NewFile does: readers see the whole file or none. Taken when name is in use.
     WriteOutcome publish(const QString& name, const QByteArray& bytes) const;
+    // A new temporary file here for a writer of its own that places it under name, made as
+    // replace() and publish() make theirs and locked while its writer works, so that
+    // removeLeftovers() never takes it; not open when that failed (NewFile::error() tells why,
+    // 0 for a folder not open or a name that is no entry's).
+    NewFile newFileFor(const QString& name) const;
     // Appends bytes to the regular file name, creating it when missing (Refuse: Missing
     // then, nothing created); Failed when name is a link, a fifo, a file with a second
     // name or anything else.
@@ -174,6 +185,9 @@ public:
     // Writes everything written to this folder's file system to the disk: the end of a
     // run of copies made with Sync::Later. False when that failed.
     bool syncFileSystem() const;
+    // Writes this folder's own entries (the names made, renamed or removed in it) to the
+    // disk; false (errno telling why) when that failed.
+    bool syncNames() const;
     // Copies the regular file name here (never a link, a fifo or a device) into a new file
     // newName in target; Taken when newName is in use there, Missing when name is gone.
     WriteOutcome copyTo(const QString& name, const OpenFolder& target, const QString& newName) const;

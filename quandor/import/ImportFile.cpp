@@ -10,6 +10,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportEvents.h"
 #include "quandor/import/ImportRecord.h"
+#include "quandor/journal/JournalNotWritten.h"
 #include "quandor/import/LinkCollectors.h"
 #include "quandor/import/LinkWriters.h"
 #include "quandor/import/ReportEvent.h"
@@ -211,6 +212,8 @@ FileOutcome ImportOneFile(ImportContext& context, cad::FileProperties& propertie
         import_file::FileEntry entry(context, properties);
         entry.run(dateiname);
         return entry.outcome();
+    } catch (const filejournal::JournalNotWritten&) {
+        throw;  // the run stops at it
     } catch (const std::exception& caught) {
         const runtime::Error error = startup::errorOf(caught, context.log.ui->programName());
         writeFailureEntry(context.log, context.log.CurrentFullName + import_file::kImportCrLf + error.description());

@@ -13,6 +13,7 @@
 #include "quandor/import/ReportEvent.h"
 #include "quandor/import/RunReports.h"
 #include "quandor/import/SplitFileNameRevision.h"
+#include "quandor/journal/JournalNotWritten.h"
 
 #include <QStringList>
 
@@ -228,6 +229,10 @@ bool WriteSettledDocName(EventLog& log, cad::FileProperties& properties, const Q
         properties.save();
         properties.close();
         return true;
+    } catch (const filejournal::JournalNotWritten&) {
+        // No file of the run changes without its journal: the run stops here.
+        properties.close();
+        throw;
     } catch (const std::exception&) {
         properties.close();
         reportNamingFailure(log, path, settled.number, settled.revision);

@@ -4,7 +4,9 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/LockedFile.h"
 #include "platform/os/InstanceLock.h"
+#include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
+#include "quandor/journal/JournalNotWritten.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -46,16 +49,21 @@ constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 constexpr qint64 kMaxHeadBytes = 64 * 1024;
 constexpr qint64 kMaxCopyBytes = qint64(4) * 1024 * 1024 * 1024;
 
-[[noreturn]] void journalFailure(const QString& what)
+// Fails the run at a journal that could not be written, what naming its folder or file and
+// error (an errno) the system's cause.
+[[noreturn]] void journalFailure(const QString& what, int error)
 {
-    throw std::runtime_error(("Journal nicht geschrieben: " + what).toLocal8Bit().toStdString());
+    throw JournalNotWritten(QStringLiteral("Journal nicht geschrieben: %1 (%2)")
+                                .arg(what, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // Makes folder readable for this user alone: the copies are those of CAD files.
 void makePrivate(const os::OpenFolder& folder)
 {
-    if (!folder.isOpen() || ::fchmod(folder.fd(), 0700) != 0)
-        journalFailure(folder.path());
+    if (!folder.isOpen())
+        journalFailure(folder.path(), folder.error());
+    if (::fchmod(folder.fd(), 0700) != 0)
+        journalFailure(folder.path(), errno);
 }
 
 // The folder of every run's journal in folder; made (private) when make is set.
@@ -368,6 +376,7 @@ void BatchJournal::begin()
     id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     broken_ = false;
     unsyncedName_ = unsyncedCopies_ = unsyncedList_ = false;
+    unsyncedFolders_ = true;
     recorded_.clear();
     try {
         const os::OpenFolder journals = journalsIn(folder_, true);
@@ -380,7 +389,7 @@ void BatchJournal::begin()
         // The name reaches the disk with the first note: a run that changes no file never waits for it.
         if (!lock_->isHeld() ||
             journal.create(kNameFile, nameFile(id_, connection_.path()), os::Sync::Later) != os::WriteOutcome::Done)
-            journalFailure(journal.path());
+            journalFailure(journal.path(), errno);
         unsyncedName_ = true;
         connection_.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES (?, ?)"), {kMarkerKey, id_});
     } catch (...) {
@@ -401,7 +410,7 @@ void BatchJournal::note(const QString& path, const QByteArray& before, const QBy
     const os::OpenFolder& journal = *journal_;
     // After a note that failed, the journal's end may be cut: nothing more goes behind it.
     if (broken_)
-        journalFailure(journal.path());
+        journalFailure(journal.path(), brokenBy_);
     const bool first = !recorded_.contains(path);
     const os::Sync sync = wait ? os::Sync::Now : os::Sync::Later;
     const os::WriteOutcome noted = first
@@ -409,7 +418,8 @@ void BatchJournal::note(const QString& path, const QByteArray& before, const QBy
         : journal.append(kListFile, writingLine(path, contentOf(after)), sync);
     if (noted != os::WriteOutcome::Done) {
         broken_ = true;
-        journalFailure(journal.filePath(first ? kCopiesFile : kListFile));
+        brokenBy_ = errno;
+        journalFailure(journal.filePath(first ? kCopiesFile : kListFile), brokenBy_);
     }
     if (first)
         recorded_.append(path);
@@ -428,10 +438,29 @@ void BatchJournal::syncNotes()
             continue;
         if (!journal.syncFile(name)) {
             broken_ = true;
-            journalFailure(journal.filePath(name));
+            brokenBy_ = errno;
+            journalFailure(journal.filePath(name), brokenBy_);
         }
         *unsynced = false;
     }
+    // The journal's names go to the disk with its first notes: those in its own folder and
+    // in the folders above it up to the local folder, which may have been made for it.
+    if (!unsyncedFolders_)
+        return;
+    const os::OpenFolder journals = journalsIn(folder_, false);
+    for (const os::OpenFolder* folder : {&journal, &journals}) {
+        if (!folder->syncNames()) {
+            broken_ = true;
+            brokenBy_ = folder->isOpen() ? errno : folder->error();
+            journalFailure(folder->path(), brokenBy_);
+        }
+    }
+    if (!os::OpenFolder::openRoot(folder_).syncNames()) {
+        broken_ = true;
+        brokenBy_ = errno;
+        journalFailure(folder_, brokenBy_);
+    }
+    unsyncedFolders_ = false;
 }
 
 cad::BeforeWrite BatchJournal::recorder()
@@ -460,10 +489,17 @@ void BatchJournal::placeHeld()
     held_.clear();
     if (held.empty())
         return;
-    // A file takes its new bytes only once the note that puts it back is on the disk.
+    // A file takes its new bytes only once the note that puts it back is on the disk; the
+    // new names of their folders go to the disk together, after the last.
     syncNotes();
+    os::FolderFlushes folders;
     for (Held& file : held)
-        file.file.place();
+        file.file.place(&folders);
+    if (!folders.flush())
+        throw runtime::Error(cad::errors::FileAccess, cad::FilePropertiesSource,
+                             QStringLiteral("Datei kann nicht geschrieben werden: ihr Verzeichniseintrag ist nicht auf "
+                                            "dem Datenträger (%1)")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 bool BatchJournal::holds(const QString& path) const

@@ -116,10 +116,12 @@ private:
     QString id_;       // the name of the open journal; empty while none is open
     std::unique_ptr<os::InstanceLock> lock_;
     bool broken_ = false;  // a note failed, so the journal's end may be cut
+    int brokenBy_ = 0;     // why it failed (an errno)
     QStringList recorded_;  // the paths whose former bytes the open journal holds
     bool unsyncedName_ = false;    // the journal's name file not yet on the disk
     bool unsyncedCopies_ = false;  // notes in the copies file not yet on the disk
     bool unsyncedList_ = false;    // notes in the list not yet on the disk
+    bool unsyncedFolders_ = false; // the journal's folder and its name not yet on the disk
     std::vector<Held> held_;
 };
 

@@ -11,6 +11,7 @@
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/RunReports.h"
+#include "quandor/journal/JournalNotWritten.h"
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -57,6 +58,9 @@ void saveThenCommit(EventLog& log, const db::Connection& connection, cad::FilePr
 void reportWorkerFailure(EventLog& log, const QString& path, const QString& title, const QString& boxHeadline,
                          const QString& protocolHeadline, const std::exception& caught)
 {
+    // A journal that cannot be written is no one file's failure: the run stops at it.
+    if (const auto* journal = dynamic_cast<const filejournal::JournalNotWritten*>(&caught))
+        throw *journal;
     log.EventLoggedForFile = true;
     if (dbimport::ShowsBoxes(log))
         dbimport::ShowRunBox(log, ui::Box{title, workerFailureText(path, boxHeadline), ui::Icon::Warning, ui::Buttons::Ok, 0});

@@ -29,6 +29,8 @@ void saveThenCommit(EventLog& log, const db::Connection& connection, cad::FilePr
 // Reports a file the worker could not change: its path, an empty line, the headline, an
 // empty line and the three possible causes, as a box (event mode 1 only, titled title),
 // in the protocol (with protocolHeadline) and in the module's error box with the cause.
+// A journal that could not be written (filejournal::JournalNotWritten) is thrown on
+// instead, unreported, so that the run stops at it and reports it once.
 void reportWorkerFailure(EventLog& log, const QString& path, const QString& title, const QString& boxHeadline,
                          const QString& protocolHeadline, const std::exception& caught);
 

@@ -1,0 +1,319 @@
+#include "platform/os/NewFile.h"
+
+#include "platform/os/NoReplaceRename.h"
+
+#include <QList>
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace os {
+
+namespace new_file {
+
+    // A fresh file's flags: never through a link, never a name in use.
+    constexpr int kCreateFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+    // The names of fd's extended attributes, each ended by a zero byte; false when they cannot be listed.
+    bool attributeNames(int fd, QByteArray& names)
+    {
+        for (;;) {
+            const ssize_t size = ::flistxattr(fd, nullptr, 0);
+            if (size <= 0) {
+                names.clear();
+                return size == 0 || errno == ENOTSUP;  // a file system without them: nothing to keep
+            }
+            names.resize(size);
+            const ssize_t got = ::flistxattr(fd, names.data(), size_t(names.size()));
+            if (got >= 0) {
+                names.truncate(got);
+                return true;
+            }
+            if (errno != ERANGE)
+                return false;
+        }
+    }
+
+    // The value of fd's attribute name; false when it cannot be read (ENODATA: gone meanwhile).
+    bool attributeValue(int fd, const char* name, QByteArray& value)
+    {
+        for (;;) {
+            const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+            if (size < 0)
+                return false;
+            value.resize(size);
+            const ssize_t got = ::fgetxattr(fd, name, value.data(), size_t(value.size()));
+            if (got >= 0) {
+                value.truncate(got);
+                return true;
+            }
+            if (errno != ERANGE)
+                return false;
+        }
+    }
+
+    // Gives to the extended attributes of from (its ACL among them) and drops those it took
+    // from its folder (a default ACL) that from lacks; what the system does not let this
+    // writer set or remove (EPERM) stays as it is. False on any other failure.
+    bool copyAttributes(int from, int to)
+    {
+        QByteArray names;
+        QByteArray inherited;
+        if (!attributeNames(from, names) || !attributeNames(to, inherited))
+            return false;
+        const QList<QByteArray> kept = names.split('\0');
+        for (const QByteArray& name : inherited.split('\0'))
+            if (!name.isEmpty() && !kept.contains(name) && ::fremovexattr(to, name.constData()) != 0
+                && errno != EPERM && errno != ENODATA)
+                return false;
+        QByteArray value;
+        for (const QByteArray& name : kept) {
+            if (name.isEmpty())
+                continue;
+            if (!attributeValue(from, name.constData(), value)) {
+                if (errno == ENODATA)
+                    continue;
+                return false;
+            }
+            if (::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0 && errno != EPERM)
+                return false;
+        }
+        return true;
+    }
+
+}  // namespace new_file
+
+FolderFlushes::~FolderFlushes()
+{
+    for (const Folder& folder : folders_)
+        ::close(folder.fd);
+}
+
+bool FolderFlushes::add(int folder)
+{
+    struct stat status {};
+    if (::fstat(folder, &status) != 0)
+        return false;
+    for (const Folder& noted : folders_)
+        if (noted.device == status.st_dev && noted.inode == status.st_ino)
+            return true;
+    const int own = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (own < 0)
+        return false;
+    folders_.push_back({status.st_dev, status.st_ino, own});
+    return true;
+}
+
+bool FolderFlushes::flush()
+{
+    bool flushed = true;
+    int error = 0;
+    for (const Folder& folder : std::exchange(folders_, {})) {
+        if (::fsync(folder.fd) != 0 && flushed) {
+            flushed = false;
+            error = errno;
+        }
+        ::close(folder.fd);
+    }
+    errno = error;
+    return flushed;
+}
+
+NewFile::NewFile(NewFile&& other) noexcept
+    : folder_(std::exchange(other.folder_, -1)), fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)),
+      device_(other.device_), inode_(other.inode_), nextName_(std::move(other.nextName_)), flushed_(other.flushed_),
+      placed_(other.placed_), error_(other.error_)
+{
+}
+
+NewFile& NewFile::operator=(NewFile&& other) noexcept
+{
+    if (this != &other) {
+        drop();
+        if (folder_ >= 0)
+            ::close(folder_);
+        folder_ = std::exchange(other.folder_, -1);
+        fd_ = std::exchange(other.fd_, -1);
+        name_ = std::move(other.name_);
+        device_ = other.device_;
+        inode_ = other.inode_;
+        nextName_ = std::move(other.nextName_);
+        flushed_ = other.flushed_;
+        placed_ = other.placed_;
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+NewFile::~NewFile()
+{
+    drop();
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+NewFile NewFile::create(int folder, const std::function<QByteArray()>& nextName)
+{
+    NewFile file;
+    file.nextName_ = nextName;
+    file.folder_ = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (file.folder_ < 0) {
+        file.fail();
+        return file;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.name_ = nextName();
+        file.fd_ = ::openat(file.folder_, file.name_.constData(), new_file::kCreateFlags, 0600);
+        if (file.fd_ >= 0 || errno != EEXIST)
+            break;
+    }
+    struct stat status {};
+    if (file.fd_ < 0 || ::fstat(file.fd_, &status) != 0) {
+        file.fail();
+        file.drop();
+        return file;
+    }
+    file.device_ = status.st_dev;
+    file.inode_ = status.st_ino;
+    return file;
+}
+
+bool NewFile::fail()
+{
+    error_ = errno != 0 ? errno : EIO;
+    return false;
+}
+
+bool NewFile::write(QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd_, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return fail();
+        done += written;
+    }
+    flushed_ = false;
+    return true;
+}
+
+bool NewFile::takePropertiesOf(int from, const struct stat& status)
+{
+    if (::fchown(fd_, status.st_uid, status.st_gid) != 0
+        && (errno != EPERM || (::fchown(fd_, uid_t(-1), status.st_gid) != 0 && errno != EPERM)))
+        return fail();
+    // The mode goes last: a change of owner clears its set-id bits.
+    if ((from >= 0 && !new_file::copyAttributes(from, fd_)) || ::fchmod(fd_, status.st_mode & 07777) != 0)
+        return fail();
+    return true;
+}
+
+bool NewFile::takeNewFilePermissions()
+{
+    // An empty file made in the folder for the purpose shows them, and goes again: unnamed
+    // where the file system allows, so that nobody else can open it.
+    int probe = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    QByteArray probeName;
+    for (int attempt = 0; probe < 0 && attempt < 100; ++attempt) {
+        probeName = nextName_();
+        probe = ::openat(folder_, probeName.constData(), new_file::kCreateFlags, 0666);
+        if (probe < 0 && errno != EEXIST)
+            break;
+    }
+    if (probe < 0)
+        return fail();
+    struct stat status {};
+    const bool given = ::fstat(probe, &status) == 0 && takePropertiesOf(probe, status);
+    if (!given)
+        fail();
+    if (!probeName.isEmpty())
+        ::unlinkat(folder_, probeName.constData(), 0);
+    ::close(probe);
+    return given;
+}
+
+void NewFile::startFlush()
+{
+    // Only a hint to the kernel: the flush before the rename is what counts.
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+bool NewFile::flush()
+{
+    if (::fsync(fd_) != 0)
+        return fail();
+    flushed_ = true;
+    return true;
+}
+
+WriteOutcome NewFile::place(QByteArrayView name, const Placing& how)
+{
+    if (fd_ < 0 || placed_)
+        return WriteOutcome::Failed;
+    if (how.sync == Sync::Now && !flushed_ && !flush()) {
+        drop();
+        return WriteOutcome::Failed;
+    }
+    // A share may tell a write that failed only at a close: the descriptor is closed, the
+    // result checked, before the rename, while a copy of it keeps the file's locks.
+    const int copy = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0 || ::close(std::exchange(fd_, copy)) != 0) {
+        fail();
+        drop();
+        return WriteOutcome::Failed;
+    }
+    const QByteArray target = name.toByteArray();
+    WriteOutcome renamed = WriteOutcome::Done;
+    if (how.naming == Naming::NoReplace)
+        renamed = no_replace_rename::renameAt(folder_, name_.constData(), folder_, target.constData(), ::renameat2);
+    else if (::renameat(folder_, name_.constData(), folder_, target.constData()) != 0)
+        renamed = WriteOutcome::Failed;
+    if (renamed != WriteOutcome::Done) {
+        fail();
+        drop();
+        return renamed;
+    }
+    placed_ = true;
+    if (!how.keepOpen)
+        ::close(std::exchange(fd_, -1));  // its close was checked above
+    if (how.sync == Sync::Later)
+        return WriteOutcome::Done;
+    const bool noted = how.folders != nullptr && how.folders->add(folder_);
+    if (!noted && ::fsync(folder_) != 0) {
+        fail();
+        return WriteOutcome::Failed;
+    }
+    return WriteOutcome::Done;
+}
+
+int NewFile::release()
+{
+    return placed_ ? std::exchange(fd_, -1) : -1;
+}
+
+void NewFile::drop()
+{
+    const int error = errno;
+    if (!placed_ && !name_.isEmpty() && folder_ >= 0) {
+        // Only our own temporary file goes: the folder may be another's.
+        struct stat named {};
+        if (::fstatat(folder_, name_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == device_
+            && named.st_ino == inode_)
+            ::unlinkat(folder_, name_.constData(), 0);
+    }
+    name_.clear();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    errno = error;
+}
+
+}  // namespace os
