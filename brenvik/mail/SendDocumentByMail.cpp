@@ -323,7 +323,9 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
                                                "aufgetreten!\r\n\r\nÜberprüfen Sie das Versandprotokoll."),
                         ui::Icon::Warning});
     }
-    file.close();
+    if (!file.close())
+        ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"),
+                    ui::Icon::Warning});
     return true;
 }
 

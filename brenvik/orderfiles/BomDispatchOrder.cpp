@@ -17,6 +17,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <array>
 #include <optional>
 
@@ -361,7 +363,16 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
         return BomDispatchResult{};
     }
     *source.rowEventsSuppressed = false;
-    file.close();
+    if (!file.close()) {
+        const int error = errno;
+        abandon();
+        startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
+                               QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"),
+                               runtime::Error(57, context.ui.programName(),
+                                              QStringLiteral("Fehler beim Schreiben in die Datei %1 (%2)")
+                                                  .arg(order->protocolPath, QString::fromLocal8Bit(std::strerror(error)))));
+        return BomDispatchResult{};
+    }
     result.orderPath = order->protocolPath;
     return result;
 }

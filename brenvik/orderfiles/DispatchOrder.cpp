@@ -111,14 +111,18 @@ DispatchOrder WriteDispatchOrderFromList(orders::OrderContext& context, const Di
     order.TimeStampParts = created->TimeStampParts;
     orders::ProtocolTable table(context, file);
     table.SetDispatchColumnWidths(document.landscape);
+    bool failed = false;
     try {
         dispatch_order::writeBody(context, table, document, recipient, sendType, order);
     } catch (const std::exception&) {
+        failed = true;
+    }
+    // A write the file system tells only at the close fails the protocol too.
+    if (!file.close() || failed) {
         context.ui.setBusy(false);
         context.ui.focus(context.focusWindow);
         dispatch_order::warn(context, failureTitle, failureText);
     }
-    file.close();
     return order;
 }
 

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace orders {
 
 namespace offline_order {
@@ -295,9 +298,10 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
                   + QLatin1Char('/') + kindB + QStringLiteral("/0"));
         result.documentMissing =
             offline_order::writeBody(table, settings, request, texts, *order, inHouse, drucklan);
-        if (!table.endEntry())
+        if (!table.endEntry() || !file.close())
             throw runtime::Error(57, context.ui.programName(),
-                                 QStringLiteral("Fehler beim Schreiben in die Datei ") + result.protocolPath);
+                                 QStringLiteral("Fehler beim Schreiben in die Datei %1 (%2)")
+                                     .arg(result.protocolPath, QString::fromLocal8Bit(std::strerror(errno))));
     } catch (const std::exception& caught) {
         const bool finder = request.origin == OrderOrigin::PlotList;
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
@@ -311,7 +315,6 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
         result.protocolPath.clear();
         return result;
     }
-    file.close();
 
     OrderCheck check;
     check.OrderProtocolPath = result.protocolPath;

@@ -171,9 +171,15 @@ bool AnsiTextWriter::writeLine(const QString& text)
     return file_->write(line) == line.size();
 }
 
-void AnsiTextWriter::close()
+bool AnsiTextWriter::close()
 {
+    if (!file_)
+        return true;
+    const bool flushed = ::fsync(file_->handle()) == 0;
+    file_->close();
+    const bool closed = file_->error() == QFileDevice::NoError;
     file_.reset();
+    return flushed && closed;
 }
 
 }  // namespace os

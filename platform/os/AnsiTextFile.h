@@ -47,8 +47,9 @@ public:
     // Writes text and CR LF; line breaks inside text are written as they are. False when
     // no file is open or the write fails.
     bool writeLine(const QString& text);
-    // Closes the file; nothing happens when none is open.
-    void close();
+    // Flushes the file to the disk and closes it, the results checked (a share may tell a
+    // failed write only then); true when that succeeded or no file was open.
+    bool close();
 
 private:
     bool rewriteAt(int folder, const QByteArray& name);

@@ -233,7 +233,9 @@ void SendPage::createDirectMail()
             table.PrintZusDokuLinesFromDb(block.path, missing);
         table.PrintEmptyDocuLine();
     }
-    file.close();
+    if (!file.close())
+        ui.inform(QStringLiteral("Dokument per e-Mail versenden"),
+                  QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"), ui::Icon::Warning);
 
     ZipFailed = false;
     ui.setBusy(true);

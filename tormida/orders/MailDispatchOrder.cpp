@@ -198,6 +198,7 @@ QString WriteMailDispatchOrder(orders::OrderContext& context, db::Recordset& Plo
     orders::ProtocolTable table(context, file);
     table.SetDispatchColumnWidths(input.landscape);
     Writer writer(context, table, input, created->OrderNo + QStringLiteral(".txt"));
+    bool failed = false;
     try {
         bool withModels = input.sendType.left(21).toUpper() == QStringLiteral("SOLID EDGE MIT MODELL");
         if (withModels && !input.forDrawingList) {
@@ -220,9 +221,11 @@ QString WriteMailDispatchOrder(orders::OrderContext& context, db::Recordset& Plo
         }
     } catch (const std::exception&) {
         busy = false;
-        reportFailure(context);
+        failed = true;
     }
-    file.close();
+    // A write the file system tells only at the close fails the protocol too.
+    if (!file.close() || failed)
+        reportFailure(context);
     return created->protocolPath;
 }
 
