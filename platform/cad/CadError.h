@@ -28,6 +28,13 @@ inline const QString ApplicationSource = QStringLiteral("SolidEdge.Application")
 // The source shown for failures of the revision manager.
 inline const QString RevisionManagerSource = QStringLiteral("RevisionManager.Application");
 
+// The description of a failure that a damaged document file causes: it says so first, then
+// what of the file is damaged.
+inline QString damagedFileText(const QString& what)
+{
+    return QStringLiteral("Die Datei ist beschädigt: ") + what;
+}
+
 // Throws a failure of the running application or one of its documents.
 [[noreturn]] inline void failApplication(int number, const QString& description)
 {

@@ -9,7 +9,13 @@
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
 
+#include <QtEndian>
+
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace cad {
 
@@ -95,6 +101,109 @@ bool writeStream(GsfOutfile* to, const QString& name, const QByteArray& bytes)
                          QStringLiteral("Die Verbunddatei kann nicht geschrieben werden."));
 }
 
+[[noreturn]] void damagedStructure()
+{
+    throw runtime::Error(errors::FileAccess, FilePropertiesSource,
+                         damagedFileText(QStringLiteral("Der Aufbau der Verbunddatei ist fehlerhaft; sie wird daher "
+                                                        "nicht geschrieben.")));
+}
+
+// An entry of a compound file's directory: its name, and for a stream its size.
+struct DirectoryEntry {
+    QString name;
+    bool storage = false;
+    quint64 size = 0;
+    bool operator<(const DirectoryEntry& other) const
+    {
+        return std::tie(name, storage, size) < std::tie(other.name, other.storage, other.size);
+    }
+    bool operator==(const DirectoryEntry&) const = default;
+};
+
+// The storages and streams of a compound file as its own directory lists them, read by
+// its sector chains (the header's and the DIFAT's list of FAT sectors, the directory's
+// chain); nothing when a chain leaves the file, loops, or an entry is malformed.
+std::optional<std::vector<DirectoryEntry>> directoryOf(const QByteArray& bytes)
+{
+    constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+    constexpr quint32 kLastSector = 0xFFFFFFFA;
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    if (bytes.size() < 512)
+        return std::nullopt;
+    const quint16 shift = u16(0x1E);
+    if (shift != 9 && shift != 12)
+        return std::nullopt;
+    const qsizetype sectorSize = qsizetype(1) << shift;
+    const qsizetype sectors = bytes.size() / sectorSize;  // the header's sector counts as one
+    const auto sectorAt = [&](quint32 sector) -> qsizetype {
+        return sector < kLastSector && qsizetype(sector) + 1 < sectors ? (qsizetype(sector) + 1) * sectorSize : -1;
+    };
+    const qsizetype perSector = sectorSize / 4;
+    std::vector<quint32> fatSectors;
+    const quint32 fatCount = u32(0x2C);
+    if (qsizetype(fatCount) >= sectors)
+        return std::nullopt;
+    for (qsizetype i = 0; i < 109 && fatSectors.size() < fatCount; ++i)
+        fatSectors.push_back(u32(0x4C + 4 * i));
+    quint32 difat = u32(0x44);
+    for (qsizetype step = 0; fatSectors.size() < fatCount; ++step) {
+        const qsizetype at = sectorAt(difat);
+        if (at < 0 || step >= sectors)
+            return std::nullopt;
+        for (qsizetype i = 0; i + 1 < perSector && fatSectors.size() < fatCount; ++i)
+            fatSectors.push_back(u32(at + 4 * i));
+        difat = u32(at + sectorSize - 4);
+    }
+    std::vector<DirectoryEntry> entries;
+    quint32 sector = u32(0x30);
+    for (qsizetype step = 0; sector != kEndOfChain; ++step) {
+        const qsizetype at = sectorAt(sector);
+        if (at < 0 || step >= sectors)
+            return std::nullopt;
+        for (qsizetype entry = at; entry < at + sectorSize; entry += 128) {
+            const quint8 type = quint8(bytes[entry + 0x42]);
+            if (type == 0 || type == 5)  // unused, or the root
+                continue;
+            const quint16 nameLength = u16(entry + 0x40);
+            if ((type != 1 && type != 2) || nameLength < 2 || nameLength > 64 || nameLength % 2 != 0)
+                return std::nullopt;
+            const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + entry),
+                                                    nameLength / 2 - 1);
+            // Version 3 files keep a stream's size in 32 bits, and the 32 after them may hold anything.
+            const quint64 size = shift == 9 ? u32(entry + 0x78) : qFromLittleEndian<quint64>(bytes.constData() + entry + 0x78);
+            entries.push_back({name, type == 1, type == 1 ? 0 : size});
+        }
+        const qsizetype fatIndex = qsizetype(sector) / perSector;
+        const qsizetype fatAt = fatIndex < qsizetype(fatSectors.size()) ? sectorAt(fatSectors[size_t(fatIndex)]) : -1;
+        if (fatAt < 0)
+            return std::nullopt;
+        sector = u32(fatAt + 4 * (qsizetype(sector) % perSector));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// The storages and streams below a storage as libgsf reads them, every stream read whole;
+// false when one cannot be.
+bool listChildren(GsfInfile* storage, std::vector<DirectoryEntry>& entries)
+{
+    const int count = gsf_infile_num_children(storage);
+    for (int i = 0; i < count; ++i) {
+        const char* name = gsf_infile_name_by_index(storage, i);
+        GsfPtr<GsfInput> child(gsf_infile_child_by_index(storage, i));
+        if (name == nullptr || !child)
+            return false;
+        const bool isStorageChild = isStorage(child.get());
+        const gsf_off_t size = gsf_input_size(child.get());
+        entries.push_back({QString::fromUtf8(name), isStorageChild, isStorageChild ? 0 : quint64(size)});
+        if (isStorageChild ? !listChildren(GSF_INFILE(child.get()), entries)
+                           : size > 0 && gsf_input_read(child.get(), size_t(size), nullptr) == nullptr)
+            return false;
+    }
+    return true;
+}
+
 // Builds a compound file in memory; fill writes the entries below the root.
 template <typename Fill>
 QByteArray build(const guint8* rootClassId, Fill fill)
@@ -134,7 +243,7 @@ CompoundFile::CompoundFile(QByteArray bytes, const QString& source) : data_(std:
         if (error != nullptr)
             g_error_free(error);
         throw runtime::Error(errors::FileAccess, source,
-                             QStringLiteral("Keine gültige Verbunddatei. ") + reason);
+                             damagedFileText(QStringLiteral("Sie ist keine gültige Verbunddatei (%1).").arg(reason)));
     }
 }
 
@@ -190,8 +299,21 @@ void CompoundFile::visitStreamsStartingWith(QByteArrayView prefix,
     }
 }
 
+bool CompoundFile::isWhole() const
+{
+    const std::optional<std::vector<DirectoryEntry>> listed = directoryOf(data_->bytes);
+    std::vector<DirectoryEntry> read;
+    if (!listed || !listChildren(data_->root.get(), read))
+        return false;
+    std::sort(read.begin(), read.end());
+    return read == *listed;
+}
+
 QByteArray CompoundFile::rewritten(const Changes& changes) const
 {
+    // What libgsf could not read of a damaged file would be lost in the copy.
+    if (!isWhole())
+        damagedStructure();
     guint8 classId[16];
     const bool hasClassId = gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(data_->root.get()), classId);
     return build(hasClassId ? classId : nullptr, [&](GsfOutfile* out) {

@@ -41,7 +41,12 @@ public:
     // for the call. A stream that cannot be read comes without bytes.
     void visitStreamsStartingWith(QByteArrayView prefix,
                                   const std::function<void(QUtf8StringView, QByteArrayView)>& visit) const;
-    // A copy of the whole file with the changes applied to its top-level streams.
+    // Whether libgsf reads every storage and stream that the file's own directory lists
+    // (names, kinds and sizes alike), each stream whole: false for a damaged structure.
+    bool isWhole() const;
+    // A copy of the whole file with the changes applied to its top-level streams. Throws
+    // runtime::Error (FileAccess, a damaged file) when the file is not whole: the copy
+    // would lose what libgsf cannot read.
     QByteArray rewritten(const Changes& changes) const;
 
     // A new compound file holding the given top-level streams in this order.

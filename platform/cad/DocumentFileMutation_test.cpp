@@ -8,10 +8,10 @@
 #include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
 #include "testing/mutation/ByteMutator.h"
+#include "testing/mutation/CompoundDamage.h"
 #include "testing/mutation/MutationRun.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace cad {
 namespace {
@@ -77,23 +77,14 @@ TEST_F(DocumentFileMutationTest, DamagedPropertySetStreamsDecodeOrFailWithTheirE
     mutation::expectWithinLimits(QStringLiteral("property set"), result, limits);
 }
 
-// The offsets of the compound file's header and directory entries.
-constexpr qsizetype kSectorShift = 0x1E;
-constexpr qsizetype kFirstDirectorySector = 0x30;
-constexpr qsizetype kFirstFatSector = 0x4C;
-constexpr qsizetype kEntrySize = 128;
-constexpr qsizetype kLeftSibling = 0x44;
-constexpr qsizetype kRightSibling = 0x48;
-constexpr qsizetype kChild = 0x4C;
-
 TEST_F(DocumentFileMutationTest, DirectoryCyclesEndWithoutHanging)
 {
+    using namespace mutation::compound;
     const QByteArray original = documents.first().bytes;
-    const qsizetype sectorSize = qsizetype(1) << qFromLittleEndian<quint16>(original.constData() + kSectorShift);
-    const auto sectorOffset = [&](quint32 sector) { return qsizetype(sector + 1) * sectorSize; };
-    const quint32 directorySector = qFromLittleEndian<quint32>(original.constData() + kFirstDirectorySector);
-    const qsizetype directory = sectorOffset(directorySector);
-    const qsizetype fat = sectorOffset(qFromLittleEndian<quint32>(original.constData() + kFirstFatSector));
+    const Layout layout(original);
+    const quint32 directorySector = layout.directorySector;
+    const qsizetype directory = layout.directory;
+    const qsizetype fat = layout.fat;
     struct Case {
         const char* name;
         qsizetype offset;

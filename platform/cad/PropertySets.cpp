@@ -2,6 +2,8 @@
 
 #include "platform/cad/CadError.h"
 
+#include <algorithm>
+
 namespace cad {
 
 PropertySet& PropertySets::item(int number)
@@ -16,6 +18,9 @@ PropertySet& PropertySets::item(int number)
 PropertySet& PropertySets::item(const QString& name)
 {
     PropertySet* set = find(name);
+    if (set == nullptr && std::find(damaged_.begin(), damaged_.end(), name) != damaged_.end())
+        throw runtime::Error(errors::FileAccess, FilePropertiesSource,
+                             damagedFileText(QStringLiteral("Der Eigenschaftssatz \"%1\" ist nicht lesbar.").arg(name)));
     if (set == nullptr)
         throw runtime::Error(errors::InvalidCall, FilePropertiesSource,
                              QStringLiteral("Der Eigenschaftssatz \"%1\" ist nicht vorhanden.").arg(name));

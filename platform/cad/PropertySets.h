@@ -22,7 +22,7 @@ public:
     // The set of that number; throws runtime::Error (OutOfRange) outside the collection.
     PropertySet& item(int number);
     // The set of that name (letter case counts); throws runtime::Error (InvalidCall)
-    // when the document has no such set.
+    // when the document has no such set, FileAccess when it is one the file holds damaged.
     PropertySet& item(const QString& name);
     // The set of that name, or null.
     PropertySet* find(const QString& name);
@@ -31,10 +31,13 @@ public:
     PropertySet& append(std::unique_ptr<PropertySet> set);
     // Makes room for that many sets, for loaders that know how many come.
     void reserve(int count) { sets_.reserve(std::size_t(count)); }
+    // Notes a set the file holds but that could not be read (the loaders leave it out).
+    void noteDamaged(const QString& name) { damaged_.push_back(name); }
 
 private:
     int firstIndex_;
     std::vector<std::unique_ptr<PropertySet>> sets_;
+    std::vector<QString> damaged_;
 };
 
 }  // namespace cad

@@ -6,6 +6,7 @@
 #include "platform/runtime/Error.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace cad {
@@ -69,10 +70,16 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
             unknown.append(name);
     });
 
+    // Whether the file's structure is whole, asked only when a set with items is missing.
+    std::optional<bool> whole;
     for (const SetSchema& schema : schemas) {
         const auto stream = findStream(originals_, schema.streamName);
         const bool stored = stream != originals_.end()
             && std::size_t(schema.section) < stream->second.sections.size();
+        // A set missing from a damaged file is told as damaged, not as missing.
+        if (!stored && !schema.items.empty()
+            && (unreadable_.contains(schema.streamName) || !whole.emplace(whole.value_or(file.isWhole()))))
+            sets_.noteDamaged(schema.name);
         // The set takes its section over: saving writes the set's own section in its place.
         if (stored)
             addSet(schema.name, &schema, schema.streamName, schema.section,
@@ -117,9 +124,9 @@ CompoundFile::Changes PropertyStorage::changedStreams() const
     for (const QString& name : changed) {
         if (unreadable_.contains(name))
             throw runtime::Error(errors::FileAccess, FilePropertiesSource,
-                                 QStringLiteral("Die Eigenschaften in \"%1\" sind nicht lesbar und werden daher "
-                                                "nicht überschrieben.")
-                                     .arg(name.mid(1)));
+                                 damagedFileText(QStringLiteral("Die Eigenschaften in \"%1\" sind nicht lesbar und "
+                                                                "werden daher nicht überschrieben.")
+                                                     .arg(name.mid(1))));
         const auto original = findStream(originals_, name);
         PropertyStream stream = original != originals_.end() ? original->second : PropertyStream();
         for (const Place& place : places_) {
