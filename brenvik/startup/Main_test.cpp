@@ -159,6 +159,21 @@ TEST_F(MainTest, DatabaseThatFailsToOpenLeavesTheProgramWithoutOne)
     EXPECT_EQ(mainWindowLoads, 1);
 }
 
+TEST_F(MainTest, AFolderWhereTheDatabaseShouldBeIsToldAndTheStartGoesOnWithoutOne)
+{
+    const QString folder = rootPath("Kelvana.kvdb");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeIni(folder);
+    ui.expectBox("Modul: Fehler",
+                 "Die Datenbank kann nicht geöffnet werden: an ihrer Stelle steht ein Ordner.\r\n\r\n" + folder);
+
+    EXPECT_TRUE(start());
+
+    EXPECT_EQ(state.DbPath, "");
+    EXPECT_FALSE(state.DatabaseOpen);
+    EXPECT_EQ(mainWindowLoads, 1);
+}
+
 TEST_F(MainTest, FolderTreeThatCannotBeCreatedStopsTheStart)
 {
     QDir().mkpath(os::homeFolder());

@@ -3,6 +3,7 @@
 #include "common/startup/Failure.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
 
 #include <QFileInfo>
 
@@ -56,9 +57,14 @@ QString readLastLine(const QString& folder, const QString& name)
     return lastLine(QString::fromUtf8(tail));
 }
 
+bool hasDatabaseExtension(const QString& path)
+{
+    return runtime::equalsNoCase(path.right(kDatabaseExtension.size()), kDatabaseExtension);
+}
+
 bool isAcceptableDatabase(const QString& path)
 {
-    return QFileInfo(path).isFile() && runtime::equalsNoCase(path.right(kDatabaseExtension.size()), kDatabaseExtension);
+    return QFileInfo(path).isFile() && hasDatabaseExtension(path);
 }
 
 }  // namespace
@@ -72,6 +78,14 @@ QString ReadIniDatabasePath(ui::Ui& ui, const QString& databasePathFolder, const
 {
     const QString line = readLastLine(databasePathFolder, kPathFileName);
     try {
+        if (warning.tellsFolder && hasDatabaseExtension(line) && QFileInfo(line).isDir()) {
+            ui.focus(warning.focusWindow);
+            ui.inform(warning.title,
+                      QStringLiteral("Die Datenbank kann nicht geöffnet werden: an ihrer Stelle steht ein Ordner.\r\n\r\n")
+                          + line,
+                      ui::Icon::Warning);
+            return {};
+        }
         return !line.isEmpty() && isAcceptableDatabase(line) ? line : QString();
     } catch (const std::exception& caught) {
         reportFailure(ui, warning.focusWindow, warning.title, QStringLiteral("Fehler beim Auswerten der Kelvana.ini!"),

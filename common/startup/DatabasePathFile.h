@@ -20,6 +20,9 @@ inline const QString kDatabaseExtension = QStringLiteral(".kvdb");
 struct PathFileWarning {
     QWidget* focusWindow = nullptr;
     QString title = kModuleErrorTitle;
+    // Whether a folder that stands where the named database should be is told with a box
+    // (a program whose start tells every missing database itself does without).
+    bool tellsFolder = true;
 };
 
 // The path file inside databasePathFolder.
@@ -27,7 +30,9 @@ QString databasePathFilePath(const QString& databasePathFolder);
 
 // The last line of the path file when it names an existing file with the database
 // extension; "" otherwise. Creates an empty file when there is none; a file that
-// cannot be opened gives "" without a message.
+// cannot be opened gives "" without a message. A folder that stands where the named
+// database should be (a path with the database extension) gives "" after a box that
+// says so (PathFileWarning::tellsFolder).
 QString ReadIniDatabasePath(ui::Ui& ui, const QString& databasePathFolder, const PathFileWarning& warning = {});
 
 // Replaces the path file by one holding exactly path; a failed write leaves the old

@@ -85,6 +85,19 @@ TEST_F(DatabasePathFileTest, ReaderTakesTheLastLineWhenItNamesADatabase)
     }
 }
 
+TEST_F(DatabasePathFileTest, AFolderWhereTheDatabaseShouldBeIsToldUnlessTheProgramTellsItItself)
+{
+    const QString database = rootPath("Ordner.kvdb");
+    ASSERT_TRUE(QDir().mkpath(database));
+    writeRaw(database.toUtf8());
+    ui.queueAnswer(ui::Answer::Ok);
+    EXPECT_EQ(startup::ReadIniDatabasePath(ui, folder), QString());
+    EXPECT_EQ(startup::ReadIniDatabasePath(ui, folder, startup::PathFileWarning{.tellsFolder = false}), QString());
+    EXPECT_TRUE(boxShown("Modul: Fehler",
+                         "Die Datenbank kann nicht geöffnet werden: an ihrer Stelle steht ein Ordner.\r\n\r\n" + database));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 TEST_F(DatabasePathFileTest, UnreadableFileGivesNoPathWithoutAMessage)
 {
     writeRaw(rootPath("a.kvdb").toUtf8());

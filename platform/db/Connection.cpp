@@ -209,6 +209,11 @@ QString Connection::quoteIdentifier(const QString& name)
     return u'"' + quoted + u'"';
 }
 
+QString Connection::rollbackCause() const
+{
+    return database().rollbackCause();
+}
+
 bool Connection::inTransaction() const
 {
     return database().inTransaction();

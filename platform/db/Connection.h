@@ -98,6 +98,9 @@ public:
 
     // True while a transaction is open on this database.
     bool inTransaction() const;
+    // Why the database rolled the open transaction back by itself (the failure's
+    // description, a full disk for one); empty when it did not.
+    QString rollbackCause() const;
     // True when a writer of another connection (another user) waits for the write lock
     // that this connection's open transaction holds.
     bool writerWaits() const;

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -199,9 +201,21 @@ void storedDate(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_text(context, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
 }
 
-Error translate(int code, const QString& message)
+// The failure of SQLite's code and message; systemError is the errno of the system call
+// that failed under it (0 for none), which names a failure of the disk as the system does.
+Error translate(int code, const QString& message, int systemError = 0)
 {
+    // SQLite's full disk is the system's ENOSPC, which it keeps to itself.
+    if ((code & 0xff) == SQLITE_FULL && systemError == 0)
+        systemError = ENOSPC;
+    const QString cause = systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : message;
+    if ((code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
+        return Error(Error::Kind::General,
+                     QStringLiteral("Auf dem Datenträger der Datenbank ist kein Platz mehr frei (%1).").arg(cause));
     switch (code & 0xff) {
+    case SQLITE_IOERR:
+        return Error(Error::Kind::General,
+                     QStringLiteral("Die Datenbankdatei kann nicht gelesen oder geschrieben werden (%1).").arg(cause));
     case SQLITE_CONSTRAINT:
         if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
             return Error(Error::Kind::DuplicateKey,
@@ -380,7 +394,12 @@ void Database::installDateRule()
 
 void Database::fail() const
 {
-    throw translate(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)));
+    Error error = translate(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)),
+                            sqlite3_system_errno(db_));
+    // SQLite ends a transaction by itself after some failures (a full disk among them).
+    if (depth_ > 0 && sqlite3_get_autocommit(db_))
+        rollbackCause_ = error.description();
+    throw error;
 }
 
 void Database::run(const QString& sql)
@@ -488,6 +507,8 @@ bool Database::writerWaits()
 
 void Database::begin()
 {
+    if (depth_ == 0)
+        rollbackCause_.clear();
     // BEGIN IMMEDIATE asks for the write lock outside a transaction: its step takes the turn.
     runKept(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : keptSavepointStatement(false, depth_));
     ++depth_;

@@ -77,6 +77,9 @@ public:
     void rollbackForExit() noexcept;
     // True while a transaction is open.
     bool inTransaction() const { return depth_ > 0; }
+    // The failure after which SQLite rolled the open transaction back by itself (its
+    // description); empty when it did not since the last begin().
+    const QString& rollbackCause() const { return rollbackCause_; }
     // Begins a deferred transaction for reading only; false (and nothing begun) while
     // another transaction is open.
     bool beginRead();
@@ -153,6 +156,7 @@ private:
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
     int depth_ = 0;
+    mutable QString rollbackCause_;           // see rollbackCause()
     bool reading_ = false;                    // a transaction of beginRead() is open
     bool countsHolds_ = true;                 // false for a stand-in of another workstation
     // What heldLock() tells: kNoHold, kReadHold, kStatementHold, or the transaction depth.

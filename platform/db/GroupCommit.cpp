@@ -83,8 +83,10 @@ void GroupCommit::checkBatchAlive()
     if (connection_.inTransaction())
         return;
     batch_.reset();
+    const QString cause = connection_.rollbackCause();
     throw Error(Error::Kind::General,
-                    QStringLiteral("Die Datenbank hat die offenen Einträge zurückgesetzt; sie wurden nicht gespeichert."));
+                QStringLiteral("Die Datenbank hat die offenen Einträge zurückgesetzt; sie wurden nicht gespeichert.")
+                    + (cause.isEmpty() ? QString() : QStringLiteral(" Ursache: ") + cause));
 }
 
 }  // namespace db

@@ -1,9 +1,13 @@
 #include "platform/db/GroupCommit.h"
 
 #include "platform/db/Error.h"
+#include "schema/Schema.h"
+#include "testing/core/SmallFileSystem.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -87,6 +91,48 @@ TEST_F(GroupCommitTest, ABatchTheDatabaseRolledBackIsReportedAsLost)
     connection.rollbackOpenTransaction();
     EXPECT_THROW(batch.commit(), db::Error);
     EXPECT_TRUE(seenByOthers(databasePath()).isEmpty());
+}
+
+// The database's disk full in the middle of a batch: the rollback journal cannot take the
+// pages a batch changes, SQLite rolls the batch back by itself, and both the item's
+// failure and the batch's name the full disk as the system tells it.
+TEST_F(GroupCommitTest, ABatchLostToAFullDiskNamesTheFullDisk)
+{
+    SmallFileSystem disk(rootPath(QStringLiteral("Voll")), 2 << 20);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    const QString path = disk.path() + QStringLiteral("/Kelvana.kvdb");
+    const db::Connection full = schema::createDatabase(path);
+    const int rows = 50;
+    {
+        db::Transaction writing(full);
+        for (int row = 0; row < rows; ++row)
+            full.execute("INSERT INTO Ini (Feld1, Feld2) VALUES (?, ?)", {QString::number(row), QString(8000, u'a')});
+        writing.commit();
+    }
+    disk.fill(16 * 1024);
+    db::GroupCommit batch(full, 1000, 1h);
+    QString itemFailure;
+    QString batchFailure;
+    for (int row = 0; row < rows && batchFailure.isEmpty(); ++row) {
+        try {
+            batch.beginItem();
+            db::Transaction writing(full);
+            full.execute("UPDATE Ini SET Feld2 = ? WHERE Feld1 = ?", {QString(8000, u'b'), QString::number(row)});
+            writing.commit();
+            batch.itemDone();
+        } catch (const db::Error& error) {
+            (itemFailure.isEmpty() ? itemFailure : batchFailure) = error.description();
+        }
+    }
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    EXPECT_TRUE(itemFailure.contains(noSpace)) << qPrintable(itemFailure);
+    EXPECT_TRUE(batchFailure.startsWith(
+        QStringLiteral("Die Datenbank hat die offenen Einträge zurückgesetzt; sie wurden nicht gespeichert.")))
+        << qPrintable(batchFailure);
+    EXPECT_TRUE(batchFailure.contains(noSpace)) << qPrintable(batchFailure);
+    disk.makeRoom();
+    EXPECT_EQ(full.firstRow("SELECT count(*) FROM Ini WHERE Feld2 LIKE 'b*'")->at(0).toInt(), 0);
 }
 
 // Another user's write that waits for an open batch is let in at the batch's next item

@@ -216,7 +216,9 @@ void frmKVinout::applyStartDefaults()
 
 void frmKVinout::openDatabaseAtStart()
 {
-    state_.DbPath = startup::ReadIniDatabasePath(*state_.ui, state_.DatabasePathFolder, startup::PathFileWarning{});
+    // The box below tells every missing database, a folder in its place too.
+    state_.DbPath = startup::ReadIniDatabasePath(*state_.ui, state_.DatabasePathFolder,
+                                                 startup::PathFileWarning{.tellsFolder = false});
     if (!state_.DbPath.isEmpty()) {
         state_.DatabaseOpen = shell::OpenDatabaseAndLoadSettings(state_);
         if (!state_.DatabaseOpen)

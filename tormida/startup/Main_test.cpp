@@ -112,6 +112,21 @@ TEST_F(MainTest, DatabaseWithoutIniLeavesTheStartWithoutDatabase)
     EXPECT_EQ(pathAtWindowLoad, database);  // the main window empties it as it loads
 }
 
+TEST_F(MainTest, AFolderWhereTheDatabaseShouldBeIsToldAndTheStartGoesOnWithoutOne)
+{
+    const QString folder = rootPath("Kelvana.kvdb");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeIni(folder);
+    ui.expectBox("Modul: Auswerten der Kelvana.ini",
+                 "Die Datenbank kann nicht geöffnet werden: an ihrer Stelle steht ein Ordner.\r\n\r\n" + folder);
+
+    EXPECT_TRUE(start());
+
+    EXPECT_FALSE(state.DatabaseOpen);
+    EXPECT_EQ(pathAtWindowLoad, "");
+    EXPECT_EQ(mainWindowLoads, 1);
+}
+
 TEST_F(MainTest, UnwritableHomeStopsTheStart)
 {
     QDir().mkpath(os::homeFolder());
