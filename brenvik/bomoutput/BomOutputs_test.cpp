@@ -13,6 +13,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/spreadsheet/XlsxReader.h"
+#include "testing/syscalls/FileCalls.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -167,6 +168,24 @@ TEST_F(BomOutputTest, TheWorkbookHoldsTheHeaderHeadingAndIncludedRows)
     EXPECT_EQ(sheet.columnWidths.at(2), 6);
     EXPECT_EQ(ui.openedDocuments(), QStringList{path});
     EXPECT_EQ(connection.firstRow(QStringLiteral("SELECT COUNT(*) FROM VerbindungPartZusDoku"))->value(0).toInt(), 1);
+}
+
+// The workbook, which its library writes by path into a private folder, and the text table
+// reach the disk beside the document before they take their names; the folder follows.
+TEST_F(BomOutputTest, TheWorkbookAndTheTextTableAreOnTheDiskBeforeTheirNames)
+{
+    document(QStringLiteral("Rahmen.asm"));
+    const filecalls::FileCallLog log;
+    ui.expectBoxContaining(QStringLiteral("Rahmen@Stückliste.xlsx als zusätzliches Dokument eingetragen?"), QString(),
+                           ui::Answer::Ok);
+    window->CmCopyExcel->click();
+    ui.expectBoxContaining(QStringLiteral("Rahmen@Stückliste.txt als zusätzliches Dokument eingetragen?"), QString(),
+                           ui::Answer::Ok);
+    window->CmCopyText->click();
+    for (const QString& name : {QStringLiteral("/Rahmen@Stückliste.xlsx"), QStringLiteral("/Rahmen@Stückliste.txt")}) {
+        EXPECT_TRUE(log.createdPrivate(folder + name));
+        EXPECT_TRUE(log.flushedBeforeItsName(folder + name));
+    }
 }
 
 TEST_F(BomOutputTest, TheTableEntriesPrepareTheSendToPaneAndLeavingClearsTheTaskWord)

@@ -6,6 +6,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/syscalls/FileCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,22 @@ TEST_F(OrderFilesTest, ReleaseCopiesBytesAndSepListsDrawings)
     ASSERT_TRUE(orders::WriteSepFile(sepProtocol, sep, {QStringLiteral("/z/Größe.dft"), QStringLiteral("/z/b.dft")}));
     EXPECT_EQ(bytesOf(sep), QByteArray("/z/Gr\xf6\xdf" "e.dft\r\n/z/b.dft\r\n"));
     EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// The released order and the stamped protocol reach the disk before they take their names,
+// each written privately first; their folder follows.
+TEST_F(OrderFilesTest, AReleasedOrderAndAStampedProtocolAreOnTheDiskBeforeTheirNames)
+{
+    const QString protocol = rootPath(QStringLiteral("PlotKVP1.txt"));
+    writeBytes(protocol, "A/B/C, B/KVP/Inhaus/0\r\n");
+    const QString released = rootPath(QStringLiteral("PlotKVP1.kvp"));
+    const filecalls::FileCallLog log;
+    ASSERT_TRUE(orders::ReleaseOrderCopy(protocol, released));
+    ASSERT_TRUE(orders::RewriteOrderStatus(protocol, orders::kStatusDone, {QStringLiteral("S")}));
+    for (const QString& path : {released, protocol}) {
+        EXPECT_TRUE(log.createdPrivate(path));
+        EXPECT_TRUE(log.flushedBeforeItsName(path));
+    }
 }
 
 TEST_F(OrderFilesTest, AReleaseNeverReplacesAnotherUsersCopyAndTakesTheNextFreeSecondWithItsProtocol)

@@ -4,6 +4,7 @@
 
 #include "platform/os/SharedFolderFixture.h"
 #include "testing/core/OtherUser.h"
+#include "testing/syscalls/FileCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -191,6 +193,51 @@ TEST_F(OpenFolderTest, ACopyOfADocumentRewrittenMeanwhileIsWholeOrRefused)
     }
     if (copiedFirst > 0)
         GTEST_SKIP() << copiedFirst << " copies were done before their document could be written anew";
+}
+
+// What the door writes is readable by its writer alone from its creation, and on the disk
+// before it takes its name; the folder follows. A replaced file's mode stays its successor's.
+TEST_F(OpenFolderTest, NewFilesArePrivateFromTheirCreationAndOnTheDiskBeforeTheirNames)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(in(QStringLiteral("a.txt"))).constData(), 0644), 0);
+    struct Write {
+        const char* name;
+        QString file;
+        std::function<os::WriteOutcome()> write;
+    };
+    const Write writes[] = {
+        {"a replacement", QStringLiteral("a.txt"), [this] { return folder.replace(QStringLiteral("a.txt"), "neu"); }},
+        {"a new file replacing nothing", QStringLiteral("b.txt"),
+         [this] { return folder.replace(QStringLiteral("b.txt"), "neu"); }},
+        {"a published file", QStringLiteral("c.txt"), [this] { return folder.publish(QStringLiteral("c.txt"), "neu"); }},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.name);
+        const filecalls::FileCallLog log;
+        ASSERT_EQ(write.write(), os::WriteOutcome::Done);
+        EXPECT_EQ(contents(in(write.file)), "neu");
+        EXPECT_TRUE(log.createdPrivate(in(write.file)));
+        EXPECT_TRUE(log.flushedBeforeItsName(in(write.file)));
+    }
+    EXPECT_EQ(QFile::permissions(in(QStringLiteral("a.txt"))) & 0x0FFF, QFile::permissions(in(QStringLiteral("c.txt"))) & 0x0FFF);
+    struct stat replaced {};
+    ASSERT_EQ(::stat(QFile::encodeName(in(QStringLiteral("a.txt"))).constData(), &replaced), 0);
+    EXPECT_EQ(replaced.st_mode & 07777, 0644u);
+}
+
+// A flush that fails is a failed write: the old file stays and the temporary file goes.
+TEST_F(OpenFolderTest, AWriteWhoseFlushFailsLeavesTheOldFileAndNoTemporary)
+{
+    const QStringList before = QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const filecalls::FailingFlushes failing(shared);
+    errno = 0;
+    EXPECT_EQ(folder.replace(QStringLiteral("a.txt"), "neu"), os::WriteOutcome::Failed);
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(folder.publish(QStringLiteral("c.txt"), "neu"), os::WriteOutcome::Failed);
+    EXPECT_EQ(folder.create(QStringLiteral("d.txt"), "neu"), os::WriteOutcome::Failed);
+    EXPECT_GE(failing.failures(), 3);
+    EXPECT_EQ(contents(in(QStringLiteral("a.txt"))), "innen");
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), before);
 }
 
 TEST_F(OpenFolderTest, FoldersAreReachedOnlyWithoutLinks)

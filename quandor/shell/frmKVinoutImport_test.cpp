@@ -7,6 +7,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/SmallFileSystem.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -87,6 +91,30 @@ TEST_F(ImportRunTest, MissingFileIsLoggedOrEndsTheRunOnNo)
     run();
     EXPECT_EQ(listed(), QStringList({rootPath("fehlt.par"), part}));
     EXPECT_TRUE(protocol().endsWith("        Ende Eintrag in Datenbank\r\n" + QString(43, u'#') + "'\r\n\r\n"));
+}
+
+// With the local folder full the journal cannot be written: the import stops at its first
+// file, enters nothing, and its error box names the full disk.
+TEST_F(ImportRunTest, AFullLocalFolderStopsTheImportAndNamesTheFullDisk)
+{
+    SmallFileSystem local(rootPath("Lokal"), 1 << 20);
+    if (!local.mounted())
+        GTEST_SKIP() << qPrintable(local.whyNot());
+    const QString part = document("Welle.par"), drawing = document("Welle.dft");
+    list({part, drawing});
+    state.events.PrioDocumentsFolder = local.path();
+    local.fill();
+    window->OpEreignisB[1]->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    run();
+    EXPECT_TRUE(boxShown("Aufbereitung für Eintrag in Datenbank", "Fehler bei der Aufbereitung für Eintrag in Datenbank!"));
+    ASSERT_TRUE(boxShownContaining("Fehlermeldung", "Journal nicht geschrieben: " + local.path()));
+    EXPECT_TRUE(ui.boxes().last().text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(rows("PartTabelle"), 0);
+    EXPECT_EQ(rows("DraftTabelle"), 0);
+    EXPECT_EQ(listed(), QStringList({part, drawing}));
 }
 
 TEST_F(ImportRunTest, EscEmptiesTheListAndWritesTheChangeTimesSoFar)

@@ -7,8 +7,11 @@
 #include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/core/CutTexts.h"
+#include "testing/core/SmallFileSystem.h"
+#include "testing/syscalls/FileCalls.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +20,9 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -257,6 +263,87 @@ TEST_F(PropertyRunTest, EscStopsBeforeTheNextRowAndTheRestStays)
     EXPECT_EQ(title(paths[4]), "Alt");
     EXPECT_EQ(window->Label[112]->text(), "0");
     EXPECT_TRUE(window->TxtEigenSE[kTitel]->text().isEmpty());
+}
+
+// A batch's files reach the disk before they take their names, and their folders after.
+TEST_F(PropertyRunTest, ABatchPlacesItsFilesOnTheDiskBeforeTheirNamesAndTheirFoldersAfter)
+{
+    const QStringList paths{document("a.par"), document("b.par")};
+    list(paths);
+    window->OpReplaceRow[1]->setChecked(true);
+    enter(kTitel, "Neu");
+    confirm();
+    const filecalls::FileCallLog log;
+    window->CmWriteProperty_Click();
+    for (const QString& path : paths) {
+        EXPECT_EQ(title(path), "Neu");
+        EXPECT_TRUE(log.flushedBeforeItsName(path));
+    }
+}
+
+// A flush that fails for a file of the batch fails the batch: every file keeps its bytes
+// (the ones placed before get them back), no temporary file stays, the rows keep their
+// values, and the failure names the system's cause.
+TEST_F(PropertyRunTest, AFlushThatFailsBesideADocumentLeavesTheBatchsFilesAndRowsAsTheyWere)
+{
+    ASSERT_TRUE(QDir().mkpath(rootPath("Freigabe")));
+    const QStringList paths{document("a.par"), document("Freigabe/b.par")};
+    QList<QByteArray> before;
+    for (const QString& path : paths) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before.append(file.readAll());
+    }
+    list(paths);
+    window->OpReplaceRow[1]->setChecked(true);
+    enter(kTitel, "Neu");
+    confirm();
+    const filecalls::FailingFlushes failing(rootPath("Freigabe"));
+    ui.queueAnswer(ui::Answer::Ok);
+    window->CmWriteProperty_Click();
+    EXPECT_TRUE(boxShownContaining("Eigenschaften überschreiben.", "Sind Sie sicher"));
+    EXPECT_TRUE(boxShownContaining("Schreiben der Eigenschaften in Solid Edge-Datei", paths[1]));
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_GE(failing.failures(), 1);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QFile file(paths[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before[i]) << qPrintable(paths[i]);
+        EXPECT_EQ(rowValue(paths[i], "Titel"), "Alt");
+    }
+    EXPECT_EQ(QDir(rootPath("Freigabe")).entryList(QDir::Files | QDir::Hidden), QStringList{"b.par"});
+    EXPECT_EQ(protocol().count(QString::fromLocal8Bit(std::strerror(EIO))), 1) << qPrintable(protocol());
+}
+
+// With the local folder full the journal cannot be written: the run stops at its first
+// file with one box that names the full disk, and no file or row changes.
+TEST_F(PropertyRunTest, AFullLocalFolderStopsTheRunAtItsFirstFileAndNamesTheFullDiskOnce)
+{
+    SmallFileSystem local(rootPath("Lokal"), 1 << 20);
+    if (!local.mounted())
+        GTEST_SKIP() << qPrintable(local.whyNot());
+    QStringList paths;
+    for (const char* name : {"a.par", "b.par", "c.par"})
+        paths.append(document(name));
+    list(paths);
+    state.events.PrioDocumentsFolder = local.path();
+    local.fill();
+    window->OpEreignisB[1]->setChecked(true);
+    window->OpReplaceRow[1]->setChecked(true);
+    enter(kTitel, "Neu");
+    confirm();
+    ui.queueAnswer(ui::Answer::Ok);
+    ui.queueAnswer(ui::Answer::Ok);
+    window->CmWriteProperty_Click();
+    EXPECT_TRUE(boxShownContaining("Eigenschaften überschreiben.", "Sind Sie sicher"));
+    EXPECT_TRUE(boxShownContaining("Schreiben der Eigenschaften in Solid Edge-Datei", paths[0]));
+    ASSERT_TRUE(boxShownContaining("Fehlermeldung", "Journal nicht geschrieben: " + local.path()));
+    EXPECT_TRUE(ui.boxes().last().text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_TRUE(noFurtherBoxes());
+    for (const QString& path : paths) {
+        EXPECT_EQ(title(path), "Alt");
+        EXPECT_EQ(rowValue(path, "Titel"), "Alt");
+    }
 }
 
 }  // namespace
