@@ -160,7 +160,7 @@ struct FolderFd {
 os::NewFile temporaryBeside(int folder, const QString& fileName)
 {
     const QString prefix = temporaryPrefix(fileName);
-    os::NewFile file = os::NewFile::create(folder, [&prefix] {
+    os::NewFile file = os::NewFile::create(folder, [prefix] {
         return QFile::encodeName(
             prefix + QStringLiteral("%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     });
@@ -404,6 +404,21 @@ void LockedFile::place(os::FolderFlushes* folders)
     dropStaged();
     if (placed != os::WriteOutcome::Done)
         throw systemError(errors::FileAccess, source_, kCannotWrite, path_, error);
+}
+
+void LockedFile::flushStaged(const std::vector<LockedFile*>& files)
+{
+    std::vector<os::NewFile*> staged;
+    for (LockedFile* file : files)
+        if (file->staged_)
+            staged.push_back(file->staged_.get());
+    if (staged.empty() || os::NewFile::flushTogether(staged))
+        return;
+    // One flush stood for several files: which of them failed cannot be told.
+    const int error = errno;
+    const LockedFile& first = *files.front();
+    throw systemError(errors::FileAccess, first.source_, kCannotWrite,
+                      files.size() == 1 ? first.path_ : first.path_ + QStringLiteral(" und weitere"), error);
 }
 
 LockedFile::Identity LockedFile::identity() const

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace os {
 class FolderFlushes;
@@ -89,6 +90,10 @@ public:
     // staged bytes and throws; the file keeps its content, unless only the folder's flush
     // failed after the rename (the file then holds the new bytes, under the lock).
     void place(os::FolderFlushes* folders = nullptr);
+    // Writes the staged bytes of files to the disk together (os::NewFile::flushTogether), so
+    // that their placements need not wait for it one by one. Throws FileAccess when that
+    // failed: their placements would fail too.
+    static void flushStaged(const std::vector<LockedFile*>& files);
 
     // Which file a name stands for: device and inode; zero for none.
     struct Identity {

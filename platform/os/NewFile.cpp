@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -207,6 +208,7 @@ bool NewFile::write(QByteArrayView bytes)
 
 bool NewFile::takePropertiesOf(int from, const struct stat& status)
 {
+    flushed_ = false;
     if (::fchown(fd_, status.st_uid, status.st_gid) != 0
         && (errno != EPERM || (::fchown(fd_, uid_t(-1), status.st_gid) != 0 && errno != EPERM)))
         return fail();
@@ -251,6 +253,40 @@ bool NewFile::flush()
     if (::fsync(fd_) != 0)
         return fail();
     flushed_ = true;
+    return true;
+}
+
+bool NewFile::flushTogether(const std::vector<NewFile*>& files)
+{
+    // The files by file system, in their order.
+    std::vector<std::vector<NewFile*>> systems;
+    for (NewFile* file : files) {
+        if (file->flushed_)
+            continue;
+        const auto same = std::find_if(systems.begin(), systems.end(), [file](const std::vector<NewFile*>& system) {
+            return system.front()->device_ == file->device_;
+        });
+        if (same == systems.end())
+            systems.push_back({file});
+        else
+            same->push_back(file);
+    }
+    for (const std::vector<NewFile*>& system : systems) {
+        if (system.size() == 1) {
+            if (!system.front()->flush())
+                return false;
+            continue;
+        }
+        // Every descriptor was opened before the bytes were written, so that the flush of
+        // the file system reports a failure of any of them.
+        if (::syncfs(system.front()->fd_) != 0) {
+            for (NewFile* file : system)
+                file->fail();
+            return false;
+        }
+        for (NewFile* file : system)
+            file->flushed_ = true;
+    }
     return true;
 }
 

@@ -72,8 +72,9 @@ public:
 
     // Creates an empty temporary file, open to read and write, in the folder open as folder
     // (the file keeps a descriptor of the folder of its own) under a name nextName gives
-    // (asked again while the name is in use, a hundred times at most): mode 0600 from its
-    // creation, never through a link. Not open when that failed (error() tells why).
+    // (asked again while the name is in use, a hundred times at most; kept for the file's
+    // life, so it must own what it uses): mode 0600 from its creation, never through a
+    // link. Not open when that failed (error() tells why).
     static NewFile create(int folder, const std::function<QByteArray()>& nextName);
 
     // Whether the temporary file is open.
@@ -104,6 +105,11 @@ public:
     void startFlush();
     // Writes the file's bytes and status to the disk; false when that failed.
     bool flush();
+    // Writes the files' bytes to the disk together, as flush() does for each: where several
+    // lie on one file system, one flush of that file system (syncfs) stands for theirs, so a
+    // batch waits for the disk once. False (errno telling why) when one failed: none counts
+    // as flushed then.
+    static bool flushTogether(const std::vector<NewFile*>& files);
     // Gives the file name in its folder: first its bytes are flushed (Placing::sync) and its
     // descriptor closed with the result checked (a copy of it keeps its locks and, with
     // keepOpen, stays open); then the rename; then the folder flushed (or noted in

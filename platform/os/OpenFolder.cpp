@@ -365,7 +365,7 @@ namespace open_folder {
     // writer works, so that only an ended writer's is taken for a leftover.
     NewFile temporaryBeside(int folder, const QString& name)
     {
-        NewFile file = NewFile::create(folder, [&name] {
+        NewFile file = NewFile::create(folder, [name] {
             return encoded(QStringLiteral(".~%1.%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                    QLatin1Char('0')));
         });

@@ -492,6 +492,10 @@ void BatchJournal::placeHeld()
     // A file takes its new bytes only once the note that puts it back is on the disk; the
     // new names of their folders go to the disk together, after the last.
     syncNotes();
+    std::vector<cad::LockedFile*> files;
+    for (Held& file : held)
+        files.push_back(&file.file);
+    cad::LockedFile::flushStaged(files);
     os::FolderFlushes folders;
     for (Held& file : held)
         file.file.place(&folders);

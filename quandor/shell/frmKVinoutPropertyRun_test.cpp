@@ -281,9 +281,9 @@ TEST_F(PropertyRunTest, ABatchPlacesItsFilesOnTheDiskBeforeTheirNamesAndTheirFol
     }
 }
 
-// A flush that fails for a file of the batch fails the batch: every file keeps its bytes
-// (the ones placed before get them back), no temporary file stays, the rows keep their
-// values, and the failure names the system's cause.
+// A flush that fails for a file of the batch fails the batch: every file of it keeps its
+// bytes, no temporary file stays, the rows keep their values, and the failure names the
+// system's cause.
 TEST_F(PropertyRunTest, AFlushThatFailsBesideADocumentLeavesTheBatchsFilesAndRowsAsTheyWere)
 {
     ASSERT_TRUE(QDir().mkpath(rootPath("Freigabe")));

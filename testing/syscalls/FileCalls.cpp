@@ -25,6 +25,7 @@ std::atomic<bool> recording{false};
 std::vector<FileCall>* recorded = nullptr;  // under guard
 std::atomic<bool> failing{false};
 QByteArray failingFolder;  // set while failing is false
+dev_t failingDevice = 0;
 std::atomic<int> failed{0};
 
 template <typename Call>
@@ -97,6 +98,7 @@ extern "C" int loggedOpenat(int folder, const char* name, int flags, ...) __asm_
 extern "C" int loggedOpenat64(int folder, const char* name, int flags, ...) __asm__("openat64")
     __attribute__((alias("openat")));
 extern "C" int loggedFsync(int fd) __asm__("fsync");
+extern "C" int loggedSyncfs(int fd) __asm__("syncfs");
 extern "C" int loggedFdatasync(int fd) __asm__("fdatasync");
 extern "C" int loggedRename(const char* from, const char* to) __asm__("rename");
 extern "C" int loggedRenameat(int fromFolder, const char* from, int toFolder, const char* to) __asm__("renameat");
@@ -130,6 +132,21 @@ extern "C" int loggedFdatasync(int fd)
 {
     static const auto call = real<int (*)(int)>("fdatasync");
     return flush(fd, call);
+}
+
+extern "C" int loggedSyncfs(int fd)
+{
+    static const auto call = real<int (*)(int)>("syncfs");
+    struct stat status {};
+    const bool known = ::fstat(fd, &status) == 0;
+    if (failing && known && status.st_dev == failingDevice) {
+        ++failed;
+        errno = EIO;
+        return -1;
+    }
+    if (recording && known)
+        record({FileCall::Kind::FileSystemFlush, {status.st_dev, 0}, {}, {}, 0});
+    return call(fd);
 }
 
 extern "C" int loggedRename(const char* from, const char* to)
@@ -214,6 +231,13 @@ const FileCall* callOn(const std::vector<FileCall>& calls, FileCall::Kind kind, 
     return nullptr;
 }
 
+// Whether id is flushed among calls from from to to: by itself, or with its file system.
+bool flushedAmong(const std::vector<FileCall>& calls, const FileId& id, qsizetype from, qsizetype to)
+{
+    return callOn(calls, FileCall::Kind::Flush, id, from, to)
+           || callOn(calls, FileCall::Kind::FileSystemFlush, {id.device, 0}, from, to);
+}
+
 }  // namespace
 
 ::testing::AssertionResult FileCallLog::flushedBeforeItsName(const QString& path) const
@@ -224,9 +248,9 @@ const FileCall* callOn(const std::vector<FileCall>& calls, FileCall::Kind kind, 
         return ::testing::AssertionFailure() << "no file at " << path.toStdString();
     if (named->renamed < 0)
         return ::testing::AssertionFailure() << path.toStdString() << " took its name by no rename";
-    if (!callOn(all, FileCall::Kind::Flush, named->file, 0, named->renamed))
+    if (!flushedAmong(all, named->file, 0, named->renamed))
         return ::testing::AssertionFailure() << path.toStdString() << " was renamed before it was flushed";
-    if (!callOn(all, FileCall::Kind::Flush, named->folder, named->renamed + 1, qsizetype(all.size())))
+    if (!flushedAmong(all, named->folder, named->renamed + 1, qsizetype(all.size())))
         return ::testing::AssertionFailure() << "the folder of " << path.toStdString()
                                              << " was not flushed after the rename";
     return ::testing::AssertionSuccess();
@@ -250,6 +274,8 @@ const FileCall* callOn(const std::vector<FileCall>& calls, FileCall::Kind kind, 
 FailingFlushes::FailingFlushes(const QString& folder)
 {
     failingFolder = QFile::encodeName(QFileInfo(folder).canonicalFilePath()) + '/';
+    struct stat status {};
+    failingDevice = ::stat(failingFolder.constData(), &status) == 0 ? status.st_dev : 0;
     failed = 0;
     failing = true;
 }

@@ -2,8 +2,8 @@
 // For tests: the calls of this process that create files, write them to the disk and give
 // them their names, recorded while a FileCallLog lives, and flushes made to fail on purpose
 // while a FailingFlushes lives. A test program that links this gets the C library's openat,
-// fsync, fdatasync, rename, renameat and renameat2 through it; outside those objects' lives
-// every call goes straight to the real one.
+// fsync, fdatasync, syncfs, rename, renameat and renameat2 through it; outside those
+// objects' lives every call goes straight to the real one.
 
 #include <QByteArray>
 #include <QString>
@@ -23,9 +23,10 @@ struct FileId {
 };
 
 struct FileCall {
-    enum class Kind { Create, Flush, Rename };
+    // FileSystemFlush: a syncfs, which flushes every file of its file system.
+    enum class Kind { Create, Flush, FileSystemFlush, Rename };
     Kind kind = Kind::Flush;
-    FileId file;        // the file created, flushed or renamed
+    FileId file;        // the file created, flushed or renamed; for a FileSystemFlush its device alone
     FileId folder;      // for a rename: the folder of the new name
     QByteArray name;    // for a rename: the new name
     mode_t mode = 0;    // for a creation: the mode asked for
@@ -42,8 +43,9 @@ public:
 
     // The calls recorded, in their order.
     std::vector<FileCall> calls() const;
-    // Checks that the file at path took its name by a rename of a file flushed on its
-    // descriptor before it, and that the folder was flushed after that rename.
+    // Checks that the file at path took its name by a rename of a file flushed before it
+    // (by fsync or fdatasync on its descriptor, or a syncfs of its file system), and that
+    // the folder was flushed after that rename.
     ::testing::AssertionResult flushedBeforeItsName(const QString& path) const;
     // Checks that the file at path took its name by a rename of a file that was created
     // (openat with O_CREAT) readable by its writer alone.
@@ -52,7 +54,8 @@ public:
 
 class FailingFlushes {
 public:
-    // Fails every flush (fsync, fdatasync) of a regular file in folder with EIO from now on.
+    // Fails every flush (fsync, fdatasync) of a regular file in folder with EIO from now on,
+    // and every flush of folder's file system (syncfs), which would flush those files too.
     explicit FailingFlushes(const QString& folder);
     ~FailingFlushes();
     FailingFlushes(const FailingFlushes&) = delete;
