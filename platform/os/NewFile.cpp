@@ -191,17 +191,27 @@ bool NewFile::fail()
     return false;
 }
 
-bool NewFile::write(QByteArrayView bytes)
+bool writeWhole(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd_, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t written = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return fail();
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
         done += written;
     }
+    return true;
+}
+
+bool NewFile::write(QByteArrayView bytes)
+{
+    if (!writeWhole(fd_, bytes))
+        return fail();
     flushed_ = false;
     return true;
 }

@@ -18,6 +18,10 @@
 
 namespace os {
 
+// Writes bytes to fd whole, at its offset, going on after a short write or an interrupt;
+// false (errno telling why) when that failed.
+bool writeWhole(int fd, QByteArrayView bytes);
+
 // Whether the rename that gives a new file its name may take a name in use.
 enum class Naming { Replace, NoReplace };
 

@@ -266,20 +266,6 @@ namespace open_folder {
         entries.identities = std::move(identities);
     }
 
-    bool writeAll(int fd, const QByteArray& bytes)
-    {
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            done += written;
-        }
-        return true;
-    }
-
     // Opens the regular file name of folder (or the path name with AT_FDCWD) to read,
     // never following a link in its last step and never waiting on a fifo; in a folder of
     // the door a file with a second name is refused too.
@@ -661,7 +647,7 @@ WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes, Sy
     open_folder::Fd fd(::openat(fd_, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         return errno == EEXIST ? WriteOutcome::Taken : WriteOutcome::Failed;
-    if (open_folder::writeAll(fd.get(), bytes) && (sync == Sync::Later || ::fsync(fd.get()) == 0)
+    if (writeWhole(fd.get(), bytes) && (sync == Sync::Later || ::fsync(fd.get()) == 0)
         && open_folder::closeChecked(fd) && (sync == Sync::Later || ::fsync(fd_) == 0))
         return WriteOutcome::Done;
     // What this call created goes again.
@@ -724,7 +710,7 @@ WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes, Sy
     struct stat status {};
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || hasSecondName(status))
         return WriteOutcome::Failed;
-    return open_folder::writeAll(fd.get(), bytes) && (sync == Sync::Later || ::fsync(fd.get()) == 0)
+    return writeWhole(fd.get(), bytes) && (sync == Sync::Later || ::fsync(fd.get()) == 0)
                    && open_folder::closeChecked(fd)
                ? WriteOutcome::Done
                : WriteOutcome::Failed;
