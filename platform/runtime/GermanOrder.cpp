@@ -63,13 +63,17 @@ QString folded(QStringView text)
 using FoldedBytes = QVarLengthArray<char, 256>;
 void foldUtf8(QByteArrayView text, FoldedBytes& out)
 {
+    out.resize(text.size());
+    char* to = out.data();
     qsizetype i = 0;
-    out.reserve(text.size());
-    for (; i < text.size() && uchar(text[i]) < 0x80; ++i) {
-        const char c = text[i];
-        out.append(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c);
+    for (; i < text.size(); ++i) {
+        const auto c = uchar(text[i]);
+        if (c >= 0x80)
+            break;
+        to[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     }
     if (i < text.size()) {
+        out.resize(i);
         const QByteArray rest = folded(QString::fromUtf8(text.sliced(i))).toUtf8();
         out.append(rest.constData(), rest.size());
     }
