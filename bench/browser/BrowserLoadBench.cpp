@@ -43,11 +43,11 @@ DocumentDatabase& germanNamesDatabase()
                                         "Ärger", "Öffnung", "Achse", "welle", "Zylinder", "Lager", "mutter",
                                         "Schraube", "Strasse", "Deckel", "Flansch", "Hebel", "Rohr"};
         db::Transaction transaction(database->connection);
-        for (int i = 0; i < kGermanRows; ++i)
-            database->connection.execute(
-                QStringLiteral("UPDATE PartTabelle SET DokuBez = ? WHERE DokuBez = ?"),
-                {QStringLiteral("%1 %2").arg(beginnings[i % beginnings.size()]).arg(i, 6, 10, QLatin1Char('0')),
-                 DocumentDatabase::row(i).first()});
+        for (int i = 0; i < kGermanRows; ++i) {
+            const QString name = beginnings[i % beginnings.size()] + QStringLiteral(" %1").arg(i, 6, 10, QLatin1Char('0'));
+            database->connection.execute(QStringLiteral("UPDATE PartTabelle SET DokuBez = ? WHERE DokuBez = ?"),
+                                         {name, DocumentDatabase::row(i).first()});
+        }
         transaction.commit();
         return database;
     }();
