@@ -26,12 +26,14 @@ FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const 
     using Outcome = FileDeletion::Outcome;
     FileDeletion deletion;
     db::Transaction transaction(connection);
-    const bool found = DeleteDocumentEntry(connection, request.entry, request.lookUp, request.forwardingRows).has_value();
+    const std::optional<DeletedEntry> row =
+        DeleteDocumentEntry(connection, request.entry, request.lookUp, request.forwardingRows);
+    const bool found = row.has_value();
     if (!found && !request.fileWithoutEntry)
         return {Outcome::NoEntry, {}};
     if (found && request.furtherWrites)
         request.furtherWrites();
-    SetAsideFiles files(request.notesFolder, {connection.path(), request.entry.table, request.entry.path});
+    SetAsideFiles files(request.notesFolder, {connection.path(), request.entry.table, request.entry.path, row});
     if (DocTypeOfExtension(request.filePath) == kDocTypeNone
         || files.setAside(request.filePath) == SetAsideFiles::Outcome::Refused)
         return {Outcome::FileStays, {request.filePath}};

@@ -168,4 +168,34 @@ TEST_F(DeleteDocumentFileAndEntryTest, AWriteThatFailsLeavesFileAndRow)
     }
 }
 
+// A name as long as the file system allows (or nearly) still leaves room for the hidden
+// name the file is set aside under: file and entry go, an assembly with its configuration.
+TEST_F(DeleteDocumentFileAndEntryTest, ADocumentOfTheLongestNamesGoes)
+{
+    struct Case {
+        QString name;
+        QString table;
+    } const cases[] = {
+        {QString(236, u'W') + QStringLiteral(".par"), QStringLiteral("PartTabelle")},
+        {QString(125, u'\u00e4') + QStringLiteral(".par"), QStringLiteral("PartTabelle")},  // 254 bytes
+        {QString(251, u'B') + QStringLiteral(".asm"), QStringLiteral("AssembTabelle")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const QString path = document(c.name, c.table);
+        const QString configuration = path.chopped(3) + QStringLiteral("cfg");
+        if (c.table == QStringLiteral("AssembTabelle")) {
+            QFile file(configuration);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const records::FileDeletion deletion = records::DeleteDocumentFileAndEntry(connection, request(path, c.table));
+        EXPECT_EQ(deletion.outcome, Outcome::Deleted);
+        EXPECT_TRUE(deletion.kept.isEmpty());
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_FALSE(QFile::exists(configuration));
+        EXPECT_FALSE(rowStands(c.table));
+        EXPECT_TRUE(nothingLeftAside());
+    }
+}
+
 }  // namespace

@@ -34,6 +34,15 @@ bool isNfs(const QString& fileSystem)
     return fileSystem == u"nfs" || fileSystem == u"nfs4";
 }
 
+// The mounts listed in the file at path; none when it cannot be read.
+MountTable tableOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return MountTable::fromText(QString::fromUtf8(file.readAll()));
+}
+
 }  // namespace
 
 QString Mount::uncConnection() const
@@ -56,8 +65,8 @@ MountTable MountTable::fromText(const QString& text)
 {
     MountTable table;
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
-        if (fields.size() >= 3)
+        const QStringList fields = line.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() >= 3 && !fields.at(0).startsWith(u'#'))
             table.mounts_.append(Mount{unescaped(fields.at(0)), unescaped(fields.at(1)), fields.at(2)});
     }
     return table;
@@ -65,10 +74,12 @@ MountTable MountTable::fromText(const QString& text)
 
 MountTable MountTable::current()
 {
-    QFile file(QStringLiteral("/proc/self/mounts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return fromText(QString::fromUtf8(file.readAll()));
+    return tableOf(QStringLiteral("/proc/self/mounts"));
+}
+
+MountTable MountTable::planned()
+{
+    return tableOf(QStringLiteral("/etc/fstab"));
 }
 
 }  // namespace os
