@@ -18,7 +18,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -77,14 +76,8 @@ QString ownerOf(const BrenvikState& state)
 bool mayDeleteFile(BrenvikState& state, const QString& path)
 {
     const records::DocumentRecord& document = state.CurrentDocument;
-    if (!QFile::exists(path)) {
-        state.ui->focus(state.MainWindow);
-        state.ui->inform(kFailureTitle,
-                         QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + path
-                             + QStringLiteral("\r\n\r\nMögliche Ursache:\r\nDatei ist nicht vorhanden."),
-                         ui::Icon::Warning);
+    if (!records::FileIsThereToDelete(*state.ui, state.MainWindow, path))
         return false;
-    }
     if (workflow::MessageUserReview(state, path))
         state.ui->message(ui::Box{QString(), state.DocumentUsersText, ui::Icon::None, ui::Buttons::Ok, 0});
     workflow::WorkNotice mode = workflow::WorkNotice::ActingOnFile;

@@ -5,6 +5,7 @@
 #include "common/records/SetAsideFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/FilePresence.h"
 #include "platform/ui/Ui.h"
 
 namespace records {
@@ -44,6 +45,21 @@ FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const 
     files.remove();
     deletion.outcome = found ? Outcome::Deleted : Outcome::NoEntry;
     return deletion;
+}
+
+bool FileIsThereToDelete(ui::Ui& ui, QWidget* window, const QString& path)
+{
+    const os::Presence presence = os::presenceAt(path);
+    if (presence == os::Presence::Present)
+        return true;
+    ui.focus(window);
+    ui.inform(QStringLiteral("Fehler Löschen"),
+              QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + path
+                  + QStringLiteral("\r\n\r\nMögliche Ursache:\r\n")
+                  + (presence == os::Presence::Gone ? QStringLiteral("Datei ist nicht vorhanden.")
+                                                    : QStringLiteral("Das Verzeichnis kann nicht gelesen werden.")),
+              ui::Icon::Warning);
+    return false;
 }
 
 void TellFileStays(ui::Ui& ui, QWidget* window, const QString& path)

@@ -51,6 +51,11 @@ struct FileDeletion {
 // everything is as it was.
 FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const FileDeletionRequest& request);
 
+// Whether something stands at path to be deleted (a link counts, which the deletion then
+// refuses). A file that is gone, or whose folder cannot be read, is told
+// ("Fehler beim Löschen Datei im Verzeichnis!" with the cause) and gives false.
+bool FileIsThereToDelete(ui::Ui& ui, QWidget* window, const QString& path);
+
 // Tells that the file at path stays: "Die Datei konnte nicht gelöscht werden!".
 void TellFileStays(ui::Ui& ui, QWidget* window, const QString& path);
 

@@ -16,7 +16,6 @@
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/InUseNotices.h"
 
-#include <QFileInfo>
 #include <QTabWidget>
 
 namespace workflow {
@@ -71,18 +70,6 @@ bool mayDelete(TormidaState& state, const SelectedDocumentRecord& document, bool
         state.ui->message(ui::Box{QString(), state.ReviewNoticeText, ui::Icon::None, ui::Buttons::Ok, 0});
     int16_t mode = notice::Deleting;
     return !MessageUserWork(state, mode, document.filename, false);
-}
-
-bool fileExists(TormidaState& state, browser::FormDAZada& browser, const QString& path)
-{
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return true;
-    state.ui->focus(&browser);
-    state.ui->inform(QStringLiteral("Fehler Löschen"),
-                     QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + path
-                         + QStringLiteral("\r\n\r\nMögliche Ursache:\r\nDatei ist nicht vorhanden."),
-                     ui::Icon::Warning);
-    return false;
 }
 
 // The chosen file has no row of the chosen key any more (deleted, or given to another file
@@ -209,7 +196,7 @@ bool DeleteDocument(TormidaState& state, browser::FormDAZada& browser, bool with
         if (!mayDelete(state, document, withFile))
             return false;
         const QString path = withFile ? mainwindow::UncToDrive(document.filename, *state.ui, state.MainWindow) : QString();
-        if (withFile && !fileExists(state, browser, path))
+        if (withFile && !records::FileIsThereToDelete(*state.ui, &browser, path))
             return false;
         if (!confirm(state, document, path, withFile))
             return false;
