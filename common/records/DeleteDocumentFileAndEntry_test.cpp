@@ -198,4 +198,32 @@ TEST_F(DeleteDocumentFileAndEntryTest, ADocumentOfTheLongestNamesGoes)
     }
 }
 
+// Before a file is deleted it must stand there: a file that is gone and one whose folder
+// cannot be read are told apart.
+TEST_F(DeleteDocumentFileAndEntryTest, TheFileToDeleteIsToldGoneOrOutOfReach)
+{
+    const QString there = document(QStringLiteral("Welle.par"));
+    QFile::link(rootPath(QStringLiteral("Schleife")), rootPath(QStringLiteral("Schleife")));
+    struct Case {
+        QString path;
+        const char* cause;  // nullptr: no box
+    } const cases[] = {
+        {there, nullptr},
+        {rootPath(QStringLiteral("cad/Fehlt.par")), "Datei ist nicht vorhanden."},
+        {rootPath(QStringLiteral("Schleife/Welle.par")), "Das Verzeichnis kann nicht gelesen werden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (c.cause)
+            ui.queueAnswer(ui::Answer::Ok);
+        EXPECT_EQ(records::FileIsThereToDelete(ui, nullptr, c.path), c.cause == nullptr);
+        if (c.cause) {
+            EXPECT_TRUE(boxShown(QStringLiteral("Fehler Löschen"),
+                                 QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + c.path
+                                     + QStringLiteral("\r\n\r\nMögliche Ursache:\r\n") + QString::fromUtf8(c.cause)));
+        }
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 class FilePresenceTest : public KelvanaTest {
@@ -20,6 +22,8 @@ protected:
         QDir().mkpath(rootPath(QStringLiteral("Netz")));
         ASSERT_TRUE(makeOwnersOnlyFolder(rootPath(QStringLiteral("Privat")), {root()}));
         writeRootFile(QStringLiteral("Privat/b.par"), "b");
+        writeRootFile(QStringLiteral("Lesbar/b.par"), "b");
+        ::chmod(QFile::encodeName(rootPath(QStringLiteral("Lesbar"))).constData(), 0744);  // listed, not entered
         mounted = os::MountTable::fromText(QStringLiteral("/dev/sda1 / ext4 rw 0 0\n//srv/cad ") + root()
                                            + QStringLiteral(" cifs rw 0 0\n"));
         planned = os::MountTable::fromText(QStringLiteral("# /etc/fstab\n/dev/sda1\t/\text4\tdefaults\t0 1\n//srv/netz ")
@@ -57,12 +61,15 @@ TEST_F(FilePresenceTest, GoneOnlyWhereAFolderWasReadWithoutTheName)
 TEST_F(FilePresenceTest, AFolderThisUserMayNotListIsUnknown)
 {
     os::Presence privat = os::Presence::Present;
+    os::Presence listedOnly = os::Presence::Present;
     os::Presence open = os::Presence::Present;
     ASSERT_TRUE(runAsOtherUser([&] {
         privat = at(QStringLiteral("Privat/c.par"));
+        listedOnly = at(QStringLiteral("Lesbar/c.par"));
         open = at(QStringLiteral("Teile/c.par"));
     }));
     EXPECT_EQ(privat, os::Presence::Unknown);
+    EXPECT_EQ(listedOnly, os::Presence::Unknown);
     EXPECT_EQ(open, os::Presence::Gone);
     EXPECT_EQ(at(QStringLiteral("Privat/c.par")), os::Presence::Gone);  // root reads it
 }
