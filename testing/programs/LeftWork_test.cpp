@@ -62,6 +62,19 @@ protected:
         driver.kill();
         driver.waitForFinished(kStateWaitMs);
     }
+    // The file the deleting drivers delete, with its row W1/10 (status 1, the user's own).
+    QString deletedDocumentWithRow()
+    {
+        const QString path = signaldriver::deletedDocument(root());
+        QDir().mkpath(rootPath(QStringLiteral("cad")));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("Welle");
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Status, Autor) "
+                           "VALUES ('W1', '10', 'Welle.par', ?, 1, ?)",
+                           {path, os::loginName()});
+        return path;
+    }
     // The tables that hold the name the driver reserves.
     QStringList reservedIn()
     {
@@ -109,14 +122,8 @@ TEST_F(LeftWorkTest, AFileSetAsideByAKilledDeletionIsBackAtTheNextStart)
 {
     for (const char* nextProgram : {BRENVIK_DRIVER, TORMIDA_DRIVER}) {
         SCOPED_TRACE(nextProgram);
-        const QString path = signaldriver::deletedDocument(root());
-        ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("cad"))));
+        const QString path = deletedDocumentWithRow();
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Welle");
-        file.close();
-        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES ('W1', '10', ?, ?)",
-                           {QStringLiteral("Welle.par"), path});
         QProcess deleting;
         ASSERT_TRUE(start(deleting, BRENVIK_DRIVER, "deleting"));
         // Another workstation's read keeps the deletion's commit waiting.
@@ -155,15 +162,7 @@ TEST_F(LeftWorkTest, AFileOfACommittedDeletionNeverComesBackUnderAnotherRow)
     } const roads[] = {{BRENVIK_DRIVER, TORMIDA_DRIVER}, {TORMIDA_DRIVER, BRENVIK_DRIVER}};
     for (const Road& road : roads) {
         SCOPED_TRACE(road.deleting);
-        const QString path = signaldriver::deletedDocument(root());
-        ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("cad"))));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Welle");
-        file.close();
-        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Status, Autor) "
-                           "VALUES ('W1', '10', 'Welle.par', ?, 1, ?)",
-                           {path, os::loginName()});
+        const QString path = deletedDocumentWithRow();
         QProcess deleting;
         ASSERT_TRUE(start(deleting, road.deleting, "deleted"));
         ASSERT_TRUE(deleting.waitForFinished(kStateWaitMs));
