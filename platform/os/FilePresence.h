@@ -21,11 +21,8 @@ enum class Presence {
 // A UNC path is looked at over the local mount of its share; a missing folder on the way
 // is gone only when the folder above it was read without it.
 Presence presenceAt(const QString& path);
-// The same with the mount tables given: those mounted now and those the machine plans
-// (/etc/fstab); a table is asked for only when the answer needs it.
+// The same with the mount tables given: those mounted now (which also tell whether a
+// planned mount point is mounted) and those the machine plans (/etc/fstab).
 Presence presenceAt(const QString& path, const MountTable& mounted, const MountTable& planned);
-
-// Whether path lies on a mount point that planned names (other than "/") and mounted lacks.
-bool awaitsMount(const QString& path, const MountTable& mounted, const MountTable& planned);
 
 }  // namespace os

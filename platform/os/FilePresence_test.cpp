@@ -56,6 +56,10 @@ TEST_F(FilePresenceTest, GoneOnlyWhereAFolderWasReadWithoutTheName)
     const os::MountTable netzMounted = os::MountTable::fromText(
         QStringLiteral("//srv/netz ") + rootPath(QStringLiteral("Netz")) + QStringLiteral(" cifs rw 0 0\n"));
     EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Netz/a.par")), netzMounted, planned), Presence::Gone);
+    // This machine's own tables: no share of it is planned here.
+    EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Teile/a.par"))), Presence::Present);
+    EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Teile/b.par"))), Presence::Gone);
+    EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Schleife/a.par"))), Presence::Unknown);
 }
 
 TEST_F(FilePresenceTest, AFolderThisUserMayNotListIsUnknown)

@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QStringList>
 
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
+
 namespace os {
 
 namespace {
@@ -79,7 +85,21 @@ MountTable MountTable::current()
 
 MountTable MountTable::planned()
 {
-    return tableOf(QStringLiteral("/etc/fstab"));
+    // Read again only when the file changed: a judgement of many files asks for it often.
+    static std::mutex guard;
+    static std::optional<std::pair<struct stat, MountTable>> known;
+    const QString path = QStringLiteral("/etc/fstab");
+    struct stat now {};
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0)
+        return {};
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto same = [&now](const struct stat& before) {
+        return before.st_dev == now.st_dev && before.st_ino == now.st_ino && before.st_size == now.st_size
+               && before.st_mtim.tv_sec == now.st_mtim.tv_sec && before.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+    };
+    if (!known || !same(known->first))
+        known.emplace(now, tableOf(path));
+    return known->second;
 }
 
 }  // namespace os
