@@ -256,4 +256,25 @@ TEST_F(WorkbenchDocumentsTest, APdfFrameClosesWithItsDrawingAndItsOrderCommandRe
     EXPECT_TRUE(noOrders());
 }
 
+// The bill of materials of the open assembly is the shown one's only: an active assembly of
+// the same name in another folder is refused, and no bill is gathered from it.
+TEST_F(WorkbenchDocumentsTest, TheOpenAssemblysBillRefusesAnAssemblyOfTheSameNameElsewhere)
+{
+    const QString assembly = sample(QStringLiteral("Lager_BG.asm"));
+    const QString copy = rootPath(QStringLiteral("Kopie/Lager_BG.asm"));
+    QDir().mkpath(rootPath(QStringLiteral("Kopie")));
+    ASSERT_TRUE(QFile::copy(assembly, copy));
+    addRow(QStringLiteral("AssembTabelle"), QStringLiteral("KV-20001"), QStringLiteral("A"), assembly);
+    MDIBrenvik& main = openMain();
+    session->open(assembly);
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    ASSERT_EQ(workbench.Txtfilename->text(), assembly);
+    main.formStart().TggBtActiveSE->click();
+    session->open(copy);
+
+    ui.expectBoxContaining(kMismatch, copy);
+    press(workbench.cmdCreateBOM);
+    EXPECT_TRUE(state.BomItems.empty());
+}
+
 }  // namespace
