@@ -26,6 +26,8 @@ FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const 
     using Outcome = FileDeletion::Outcome;
     FileDeletion deletion;
     db::Transaction transaction(connection);
+    if (request.stillAsJudged && !request.stillAsJudged())
+        return {Outcome::Changed, {}};
     const bool found = DeleteDocumentEntry(connection, request.entry, request.lookUp, request.forwardingRows).has_value();
     if (!found && !request.fileWithoutEntry)
         return {Outcome::NoEntry, {}};
