@@ -351,6 +351,7 @@ namespace open_folder {
             return result;
         }
         result.bytes = std::move(bytes);
+        result.mode = status.st_mode & 07777;
         return result;
     }
 

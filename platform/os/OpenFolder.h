@@ -63,6 +63,7 @@ enum class ReadOutcome { Done, Missing, NotRegular, TooLong, Failed };
 struct FileBytes {
     ReadOutcome outcome = ReadOutcome::Failed;
     QByteArray bytes;  // the whole file when Done, else empty
+    unsigned mode = 0;  // the permission bits of the file read, when Done
     bool ok() const { return outcome == ReadOutcome::Done; }
 };
 
