@@ -27,6 +27,8 @@ FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const 
     using Outcome = FileDeletion::Outcome;
     FileDeletion deletion;
     db::Transaction transaction(connection);
+    if (request.stillAsJudged && !request.stillAsJudged())
+        return {Outcome::Changed, {}};
     const std::optional<DeletedEntry> row =
         DeleteDocumentEntry(connection, request.entry, request.lookUp, request.forwardingRows);
     const bool found = row.has_value();
