@@ -25,7 +25,7 @@ class CadHostWindow : public QWidget {
 public:
     // The window over session; "Neu" offers the templates in templateFolder (none when empty).
     CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui, QString templateFolder = QString());
-    // Stops following the session, which may outlive the window.
+    // Stops listening to the session, which may outlive the window.
     ~CadHostWindow() override;
 
     // Shows the session's state anew; a failure leaves the window as it was.
