@@ -753,15 +753,6 @@ bool OpenFolder::syncFileSystem() const
     return fd_ >= 0 && ::syncfs(fd_) == 0;
 }
 
-bool OpenFolder::syncNames() const
-{
-    if (fd_ < 0) {
-        errno = error_;
-        return false;
-    }
-    return ::fsync(fd_) == 0;
-}
-
 WriteOutcome OpenFolder::copyTo(const QString& name, const OpenFolder& target, const QString& newName) const
 {
     if (fd_ < 0 || target.fd_ < 0 || !open_folder::isName(name) || !open_folder::isName(newName))

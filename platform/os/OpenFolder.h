@@ -193,9 +193,6 @@ public:
     // Writes everything written to this folder's file system to the disk: the end of a
     // run of copies made with Sync::Later. False when that failed.
     bool syncFileSystem() const;
-    // Writes this folder's own entries (the names made, renamed or removed in it) to the
-    // disk; false (errno telling why) when that failed.
-    bool syncNames() const;
     // Copies the regular file name here (never a link, a fifo or a device) into a new file
     // newName in target; Taken when newName is in use there, Missing when name is gone.
     WriteOutcome copyTo(const QString& name, const OpenFolder& target, const QString& newName) const;

@@ -432,34 +432,24 @@ void BatchJournal::note(const QString& path, const QByteArray& before, const QBy
 void BatchJournal::syncNotes()
 {
     const os::OpenFolder& journal = *journal_;
-    for (auto [unsynced, name] : {std::pair{&unsyncedName_, kNameFile}, std::pair{&unsyncedCopies_, kCopiesFile},
-                                  std::pair{&unsyncedList_, kListFile}}) {
-        if (!*unsynced)
-            continue;
-        if (!journal.syncFile(name)) {
-            broken_ = true;
-            brokenBy_ = errno;
-            journalFailure(journal.filePath(name), brokenBy_);
-        }
-        *unsynced = false;
-    }
-    // The journal's names go to the disk with its first notes: those in its own folder and
-    // in the folders above it up to the local folder, which may have been made for it.
-    if (!unsyncedFolders_)
+    const std::pair<bool*, QString> files[] = {
+        {&unsyncedName_, kNameFile}, {&unsyncedCopies_, kCopiesFile}, {&unsyncedList_, kListFile}};
+    const auto unsynced = std::count_if(std::begin(files), std::end(files), [](const auto& file) { return *file.first; });
+    if (unsynced == 0 && !unsyncedFolders_)
         return;
-    const os::OpenFolder journals = journalsIn(folder_, false);
-    for (const os::OpenFolder* folder : {&journal, &journals}) {
-        if (!folder->syncNames()) {
-            broken_ = true;
-            brokenBy_ = folder->isOpen() ? errno : folder->error();
-            journalFailure(folder->path(), brokenBy_);
-        }
-    }
-    if (!os::OpenFolder::openRoot(folder_).syncNames()) {
+    // A single note waits for its own file. More, or the journal's first notes, whose
+    // names in its folder and in the folders above it (up to the local folder, which may
+    // have been made for it) must reach the disk too, wait for one flush of the journal's
+    // file system together.
+    const auto single = std::find_if(std::begin(files), std::end(files), [](const auto& file) { return *file.first; });
+    const bool synced = unsynced == 1 && !unsyncedFolders_ ? journal.syncFile(single->second) : journal.syncFileSystem();
+    if (!synced) {
         broken_ = true;
         brokenBy_ = errno;
-        journalFailure(folder_, brokenBy_);
+        journalFailure(unsynced == 1 && !unsyncedFolders_ ? journal.filePath(single->second) : journal.path(), brokenBy_);
     }
+    for (const auto& file : files)
+        *file.first = false;
     unsyncedFolders_ = false;
 }
 
