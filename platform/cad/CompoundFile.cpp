@@ -52,40 +52,6 @@ bool isStorage(GsfInput* child)
     return gsf_infile_num_children(GSF_INFILE(child)) >= 0;
 }
 
-// Copies every child of a storage whose name skip() does not refuse: storages with
-// their class ids and contents, streams byte for byte.
-bool copyChildren(GsfInfile* from, GsfOutfile* to, const std::function<bool(const char*)>& skip)
-{
-    const int count = gsf_infile_num_children(from);
-    for (int i = 0; i < count; ++i) {
-        const char* name = gsf_infile_name_by_index(from, i);
-        if (name == nullptr)
-            return false;
-        if (skip(name))
-            continue;
-        GsfPtr<GsfInput> child(gsf_infile_child_by_index(from, i));
-        if (!child)
-            return false;
-        const bool storage = isStorage(child.get());
-        GsfPtr<GsfOutput> copy(gsf_outfile_new_child(to, name, storage));
-        if (!copy)
-            return false;
-        bool done = true;
-        if (storage) {
-            guint8 classId[16];
-            if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(child.get()), classId))
-                gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(copy.get()), classId);
-            done = copyChildren(GSF_INFILE(child.get()), GSF_OUTFILE(copy.get()),
-                                [](const char*) { return false; });
-        } else {
-            done = gsf_input_copy(child.get(), copy.get());
-        }
-        if (!gsf_output_close(copy.get()) || !done)
-            return false;
-    }
-    return true;
-}
-
 bool writeStream(GsfOutfile* to, const QString& name, const QByteArray& bytes)
 {
     GsfPtr<GsfOutput> stream(gsf_outfile_new_child(to, name.toUtf8().constData(), FALSE));
@@ -204,9 +170,45 @@ bool listChildren(GsfInfile* storage, std::vector<DirectoryEntry>& entries)
     return true;
 }
 
+// Copies every child of a storage whose name skip() does not refuse: storages with
+// their class ids and contents, streams byte for byte. Every child, skipped or not, is
+// listed as libgsf read it (for a comparison with the file's own directory); false when a
+// child cannot be read or written whole.
+bool copyChildren(GsfInfile* from, GsfOutfile* to, const std::function<bool(const char*)>& skip,
+                  std::vector<DirectoryEntry>& listed)
+{
+    const int count = gsf_infile_num_children(from);
+    for (int i = 0; i < count; ++i) {
+        const char* name = gsf_infile_name_by_index(from, i);
+        GsfPtr<GsfInput> child(gsf_infile_child_by_index(from, i));
+        if (name == nullptr || !child)
+            return false;
+        const bool storage = isStorage(child.get());
+        listed.push_back({QString::fromUtf8(name), storage, storage ? 0 : quint64(gsf_input_size(child.get()))});
+        if (skip(name))
+            continue;
+        GsfPtr<GsfOutput> copy(gsf_outfile_new_child(to, name, storage));
+        if (!copy)
+            return false;
+        bool done = true;
+        if (storage) {
+            guint8 classId[16];
+            if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(child.get()), classId))
+                gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(copy.get()), classId);
+            done = copyChildren(GSF_INFILE(child.get()), GSF_OUTFILE(copy.get()), [](const char*) { return false; },
+                                listed);
+        } else {
+            done = gsf_input_copy(child.get(), copy.get());
+        }
+        if (!gsf_output_close(copy.get()) || !done)
+            return false;
+    }
+    return true;
+}
+
 // Builds a compound file in memory; fill writes the entries below the root.
 template <typename Fill>
-QByteArray build(const guint8* rootClassId, Fill fill)
+QByteArray build(const guint8* rootClassId, Fill fill, void (*failed)() = writeFailed)
 {
     GsfPtr<GsfOutput> sink(gsf_output_memory_new());
     GsfPtr<GsfOutfile> root(gsf_outfile_msole_new(sink.get()));
@@ -217,7 +219,7 @@ QByteArray build(const guint8* rootClassId, Fill fill)
     const bool filled = fill(root.get());
     const bool closed = gsf_output_close(GSF_OUTPUT(root.get()));
     if (!filled || !closed)
-        writeFailed();
+        failed();
     const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
     // Closing the container closed the memory sink too; its bytes stay readable.
     return QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(gsf_output_size(sink.get())));
@@ -311,23 +313,30 @@ bool CompoundFile::isWhole() const
 
 QByteArray CompoundFile::rewritten(const Changes& changes) const
 {
-    // What libgsf could not read of a damaged file would be lost in the copy.
-    if (!isWhole())
-        damagedStructure();
     guint8 classId[16];
     const bool hasClassId = gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(data_->root.get()), classId);
-    return build(hasClassId ? classId : nullptr, [&](GsfOutfile* out) {
-        const bool copied = copyChildren(data_->root.get(), out, [&](const char* name) {
-            return changes.count(QString::fromUtf8(name)) != 0;
-        });
-        if (!copied)
-            return false;
-        for (const auto& [name, bytes] : changes) {
-            if (bytes && !writeStream(out, name, *bytes))
+    // What libgsf could not read of a damaged file would be lost in the copy: every part of
+    // the file must be read whole, and as the file's own directory lists it.
+    std::vector<DirectoryEntry> read;
+    QByteArray bytes = build(
+        hasClassId ? classId : nullptr,
+        [&](GsfOutfile* out) {
+            const bool copied = copyChildren(
+                data_->root.get(), out, [&](const char* name) { return changes.count(QString::fromUtf8(name)) != 0; },
+                read);
+            if (!copied)
                 return false;
-        }
-        return true;
-    });
+            for (const auto& [name, bytes] : changes) {
+                if (bytes && !writeStream(out, name, *bytes))
+                    return false;
+            }
+            return true;
+        },
+        damagedStructure);
+    std::sort(read.begin(), read.end());
+    if (read != directoryOf(data_->bytes))
+        damagedStructure();
+    return bytes;
 }
 
 QByteArray CompoundFile::create(const std::vector<std::pair<QString, QByteArray>>& streams)
