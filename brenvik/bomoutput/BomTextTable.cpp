@@ -4,6 +4,7 @@
 #include "brenvik/bomoutput/BomOutputNames.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/orders/UnheldNames.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
@@ -278,8 +279,15 @@ private:
 // through a link there.
 void writeTable(const QString& path, const QStringList& lines)
 {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const std::optional<QByteArray> held = os::toWindows1252(line);
+        if (!held)
+            throw orders::unheldLineError(QStringLiteral("Brenvik"), line);
+        bytes += *held + "\r\n";
+    }
     const os::PrivateOutput made(path);
-    if (!made.write(os::toWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
+    if (!made.write(bytes))
         throw runtime::Error(kFileAccess, QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
     PutBomOutputInPlace(made, path);
 }

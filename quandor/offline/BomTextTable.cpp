@@ -1,6 +1,7 @@
 #include "quandor/offline/BomTextTable.h"
 
 #include "common/bom/BomSheetCells.h"
+#include "common/orders/UnheldNames.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
@@ -119,8 +120,12 @@ bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& re
             if (total > 0)
                 lines << QString() << QString() << QStringLiteral("Gesamtstückzahl:        ") + QString::number(total);
             QByteArray bytes;
-            for (const QString& line : lines)
-                bytes += os::toWindows1252(line) + "\r\n";
+            for (const QString& line : lines) {
+                const std::optional<QByteArray> held = os::toWindows1252(line);
+                if (!held)
+                    throw orders::unheldLineError(QStringLiteral("Quandor"), line);
+                bytes += *held + "\r\n";
+            }
             if (!output.write(bytes))
                 throw TableFault{};
         },

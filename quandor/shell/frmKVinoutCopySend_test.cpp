@@ -40,9 +40,9 @@ protected:
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(os::toWindows1252(header) + "\r\n\r\nVersandauftrag\r\n");
+        file.write(os::toWindows1252(header).value() + "\r\n\r\nVersandauftrag\r\n");
         for (const QString& document : documents)
-            file.write(os::toWindows1252(QStringLiteral("||") + document) + "\r\n");
+            file.write(os::toWindows1252(QStringLiteral("||") + document).value() + "\r\n");
         return path;
     }
     QString orderFolder(const QString& name) const { return orderDirectory + QStringLiteral("/PC12/user1/") + name; }

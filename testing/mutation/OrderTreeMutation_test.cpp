@@ -130,7 +130,7 @@ private:
                                         QStringLiteral("R1, anna")});
         return os::toWindows1252(fields + QLatin1Char('/') + recipient + QLatin1Char('/') + kind + QLatin1Char('/')
                                  + pick({QStringLiteral("Inhaus"), QStringLiteral("Versand")}) + QLatin1Char('/')
-                                 + pick({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9"), QString()}))
+                                 + pick({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9"), QString()})).value()
                + "\r\n";
     }
 
@@ -524,7 +524,7 @@ TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOut
         const auto release = [&](const QString& name, const QString& body) {
             QFile file(orderDirectory + QLatin1Char('/') + name);
             if (file.open(QIODevice::WriteOnly))
-                file.write(os::toWindows1252(header + body));
+                file.write(os::toWindows1252(header + body).value());
         };
         const QString numbered = QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n");
         const QString fixed = QStringLiteral("||(1)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n");

@@ -181,7 +181,7 @@ TEST_F(PlotListOrderTest, EachKindWritesItsProtocolAndReleasesIt)
         EXPECT_TRUE(matchesGolden(protocol(orderNo), QString::fromLatin1(c.golden), root())) << orderNo.toStdString();
         EXPECT_EQ(shownOrder, QString::fromLatin1(c.released));
         const QByteArray expected = c.drucklan ? os::toWindows1252(rootPath("cad/Plan1.dft") + "\r\n"
-                                                                   + rootPath("cad/Fehlt.dft") + "\r\n")
+                                                                   + rootPath("cad/Fehlt.dft") + "\r\n").value()
                                                : bytes(protocol(orderNo));
         EXPECT_EQ(bytes(released), expected);
         QStringList written{"PC1/mueller/" + orderNo + ".txt", QString::fromLatin1(c.released)};
