@@ -196,6 +196,48 @@ TEST_F(PlotListOrderTest, EachKindWritesItsProtocolAndReleasesIt)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+// A listed drawing, or the PDF folder, whose name the order files' code page cannot hold:
+// the order is refused with a box that names it, before anything is written.
+TEST_F(PlotListOrderTest, ANameTheOrderFileCannotHoldRefusesTheOrderBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char* kind;
+        bool drucklan;
+        int place;
+        QString drawingFolder;
+        QString pdfFolder;
+        QString named;  // what the box names
+    };
+    const QString czech = rootPath("cad/Výkresy č 1");
+    const QString polish = rootPath("cad/Rysunki ł");
+    const Case cases[] = {
+        {"Plot", false, 0, czech, "/pdf/ablage", czech + "/Plan1.dft"},
+        {"Plot", true, 0, polish, "/pdf/ablage", polish + "/Plan1.dft"},
+        {"PDF", false, 3, polish, "/pdf/ablage", polish + "/Plan1.dft"},
+        {"Export", false, 0, czech, "/pdf/ablage", czech + "/Plan1.dft"},
+        {"PDF", false, 2, rootPath("cad"), "/pdf/Rysunki ł", "/pdf/Rysunki ł"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        panel->DeletePlotData();
+        state.CurrentOrderKind = c.kind;
+        state.OfflinePlotProgram = c.drucklan ? "DRUCKLAN" : "Quandor";
+        state.PdfDefaults.StoragePlace = int16_t(c.place);
+        pdfFolder->setText(c.pdfFolder);
+        ASSERT_TRUE(QDir().mkpath(c.drawingFolder));
+        QFile(c.drawingFolder + "/Plan1.dft").open(QIODevice::WriteOnly);
+        addRow("Plan1.dft", "HP DesignJet 800", 1.0, c.place > 0 ? 300 : 2);
+        state.PlotList->moveFirst();
+        state.PlotList->field("filename").setValue(QString(c.drawingFolder + "/Plan1.dft"));
+        state.PlotList->update();
+        ui.queueAnswer(ui::Answer::Ok);
+        panel->WritePlotListOrder();
+        EXPECT_TRUE(boxShownContaining("Auftrag nicht erstellt", c.named + "\r\n\r\nDieser Name enthält Zeichen"));
+        EXPECT_TRUE(noFurtherBoxes());
+        EXPECT_TRUE(QDir(rootPath("auftraege")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+}
+
 // Every refusal shows its box and leaves no file.
 TEST_F(PlotListOrderTest, RefusalsLeaveNoFile)
 {
