@@ -146,24 +146,62 @@ TEST_F(OrdersTest, AnOpenDispatchOrderShowsItsDetailFieldForField)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// The order overview gathered by an ordinary user who may not read another user's order
-// folder: the collection tells it in Quandor's words and lists the rest.
-TEST_F(OrdersTest, TheOverviewTellsAnOrderFolderThisUserMayNotRead)
+// The order overview, the archive overview and the offline page's archive list, gathered by
+// an ordinary user among 30 folders of other owners in the order directory and 30 in the
+// archive: each walk tells them once, in a box that offers no Cancel to end the program
+// with, and lists the rest.
+TEST_F(OrdersTest, EachWalkTellsTheFoldersThisUserMayNotReadOnce)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "the tree needs a folder of another owner";
+        GTEST_SKIP() << "the tree needs folders of another owner";
     protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
-    protocol(QStringLiteral("PC13/user2/VersandS060316090000.txt"), QStringLiteral("PC13/user2/Kunde A/PDF/E-Mail/0"));
+    const QString archive = orderDirectory + QStringLiteral("/Auftragsarchiv");
+    const QString archived = archive + QStringLiteral("/0603/Kunde A/PlotKVP060301101010.txt");
+    QDir().mkpath(QFileInfo(archived).path());
+    QFile(archived).open(QIODevice::WriteOnly);
+    const QStringList open{root(), orderDirectory, archive};
+    const QStringList inDirectory = makeOwnersOnlyFolders(orderDirectory + QStringLiteral("/PC99"), 30,
+                                                          open + QStringList{orderDirectory + QStringLiteral("/PC99")});
+    const QStringList inArchive = makeOwnersOnlyFolders(archive + QStringLiteral("/0604"), 30,
+                                                        open + QStringList{archive + QStringLiteral("/0604")});
+    ASSERT_EQ(inDirectory.size() + inArchive.size(), 60);
     startOnOrders();
-    EXPECT_EQ(orderNames().size(), 2);
-    actWithAFolderOfAnotherOwner(orderDirectory + QStringLiteral("/PC13"),
-                                 [this] { window->tbrOrder_ButtonClick(QStringLiteral("Refresh")); });
-    EXPECT_TRUE(boxShown(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
-                         QStringLiteral("Fehler beim Lesen der Auftrags-Dateien aus Verzeichnis \r\n") + orderDirectory
-                             + u'!'));
-    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
-                                   QStringLiteral("Zugriff verweigert: ") + orderDirectory + QStringLiteral("/PC13")));
-    EXPECT_EQ(orderNames(), QStringList{QStringLiteral("VersandS060315143022")});
+    const FilesAsOtherUser otherUser;
+    ASSERT_TRUE(otherUser.acting());
+    struct Walk {
+        const char* name;
+        std::function<void()> run;
+        QString firstUnread;
+    };
+    const Walk walks[] = {
+        {"overview", [this] { window->tbrOrder_ButtonClick(QStringLiteral("Refresh")); }, inDirectory.first()},
+        {"archive overview", [this] { window->OptOrderStatus[2]->setChecked(true); }, inArchive.first()},
+        {"archive list",
+         [this] {
+             window->TabMain->setCurrentIndex(3);
+             window->ChOrderArchive->setChecked(true);
+         },
+         inArchive.first()},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        const qsizetype before = ui.boxes().size();
+        ui.queueAnswer(ui::Answer::Ok);
+        walk.run();
+        ASSERT_EQ(ui.boxes().size(), before + 1);
+        const ui::Box& box = ui.boxes().last();
+        EXPECT_EQ(box.title, QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"));
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Fehler beim Lesen der Auftrags-Dateien aus Verzeichnis \r\n")
+                                        + orderDirectory
+                                        + QStringLiteral("!\r\n\r\nNicht lesbare Verzeichnisse: 30\r\n"
+                                                         "Zugriff verweigert: ")
+                                        + walk.firstUnread + QStringLiteral(" (")))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral("\r\n... und 25 weitere")));
+        EXPECT_EQ(box.buttons, ui::Buttons::Ok);
+        EXPECT_EQ(ui.endedWith(), std::nullopt);
+    }
+    EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("1"));
 }
 
 // An order folder whose only files lie in a sub-folder this user may not read: the count
