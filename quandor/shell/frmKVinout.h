@@ -742,6 +742,9 @@ private:
     void connectMailHandlers();
     QList<orders::DocumentLine> copyRunDocuments() const;
     void finishCopyRun(bool fromWorkList);
+    // Tells once, after a copy run, the paths it did not copy because the database
+    // registers no such file (the first ten, and how many more); nothing for none.
+    void tellNotRegistered(const QStringList& paths);
     void closeStartedSolidEdge(cad::Application& application);
     void showZipState(int zipState);
     void setUpZipPage();

@@ -29,6 +29,7 @@
 #include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/OrderMail.h"
 #include "quandor/send/OrderZip.h"
+#include "testing/database/RegisteredFile.h"
 #include "testing/mutation/MutationRun.h"
 #include "tormida/plotlist/PlotListFile.h"
 
@@ -701,6 +702,7 @@ protected:
         }
 
         send::CopyContext copy{swapping};
+        copy.connection = &connection;
         copy.OrderDirectory = orderDirectory;
         copy.OrderFolder = orderFolder();
         copy.OrderSendFormat = QStringLiteral("Solid Edge");
@@ -720,6 +722,9 @@ TEST_F(SendingSideMutationTest, HostileWorkFilesAndOrderFoldersSendAndWriteNothi
     using Clock = std::chrono::steady_clock;
     const mutation::RunLimits limits{.seed = 82, .maxInputs = 300};
     const QByteArray before = sentinelSum();
+    // The copy run takes only what the database registers: the tree's documents are.
+    for (const char* name : {"Proj/p1.par", "Proj/A/p2.par"})
+        registerFile(connection, rootPath(QStringLiteral("Konstr/") + QString::fromLatin1(name)));
     mutation::RunResult result;
     const Clock::time_point end = Clock::now() + limits.budget;
     while (result.inputsTried < limits.maxInputs && Clock::now() < end) {
