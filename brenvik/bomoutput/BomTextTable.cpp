@@ -7,7 +7,6 @@
 #include "common/orders/UnheldNames.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/os/AnsiTextFile.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
@@ -279,13 +278,7 @@ private:
 // through a link there.
 void writeTable(const QString& path, const QStringList& lines)
 {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        const std::optional<QByteArray> held = os::toWindows1252(line);
-        if (!held)
-            throw orders::unheldLineError(QStringLiteral("Brenvik"), line);
-        bytes += *held + "\r\n";
-    }
+    const QByteArray bytes = orders::listFileBytes(QStringLiteral("Brenvik"), lines);
     const os::PrivateOutput made(path);
     if (!made.write(bytes))
         throw runtime::Error(kFileAccess, QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);

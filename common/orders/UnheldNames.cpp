@@ -39,12 +39,19 @@ bool NamesHeld(OrderContext& context, const QStringList& names)
     return false;
 }
 
-runtime::Error unheldLineError(const QString& program, const QString& line)
+QByteArray listFileBytes(const QString& program, const QStringList& lines)
 {
-    return runtime::Error(52, program,
-                          QStringLiteral("Die Zeile enthält Zeichen, die im Zeichensatz Windows-1252 nicht darstellbar "
-                                         "sind, und wird nicht gespeichert: ")
-                              + line);
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const std::optional<QByteArray> held = os::toWindows1252(line);
+        if (!held)
+            throw runtime::Error(52, program,
+                                 QStringLiteral("Die Zeile enthält Zeichen, die im Zeichensatz Windows-1252 nicht "
+                                                "darstellbar sind, und wird nicht gespeichert: ")
+                                     + line);
+        bytes += *held + "\r\n";
+    }
+    return bytes;
 }
 
 }  // namespace orders

@@ -5,12 +5,11 @@
 // names the name, before it writes (or, for a name it meets only while it writes, before
 // anything is released or shown for checking).
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-namespace runtime { class Error; }
 
 namespace orders {
 
@@ -22,8 +21,9 @@ std::optional<QString> firstUnheldName(const QStringList& names);
 void ReportUnheldName(OrderContext& context, const QString& name);
 // Whether the files hold every one of names; else tells the first as ReportUnheldName does.
 bool NamesHeld(OrderContext& context, const QStringList& names);
-// The failure of a list file (a bill's text table) of program that cannot hold line:
-// "Dateiname oder -nummer falsch" (52), naming the line.
-runtime::Error unheldLineError(const QString& program, const QString& line);
+// The bytes of a list file (a bill's text table) of program: lines in Windows-1252, each
+// ended by CR LF. Throws runtime::Error "Dateiname oder -nummer falsch" (52), naming the
+// line, for a line the code page cannot hold.
+QByteArray listFileBytes(const QString& program, const QStringList& lines);
 
 }  // namespace orders

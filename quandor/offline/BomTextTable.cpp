@@ -5,7 +5,6 @@
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
-#include "platform/os/AnsiTextFile.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
@@ -119,14 +118,7 @@ bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& re
             }
             if (total > 0)
                 lines << QString() << QString() << QStringLiteral("Gesamtstückzahl:        ") + QString::number(total);
-            QByteArray bytes;
-            for (const QString& line : lines) {
-                const std::optional<QByteArray> held = os::toWindows1252(line);
-                if (!held)
-                    throw orders::unheldLineError(QStringLiteral("Quandor"), line);
-                bytes += *held + "\r\n";
-            }
-            if (!output.write(bytes))
+            if (!output.write(orders::listFileBytes(QStringLiteral("Quandor"), lines)))
                 throw TableFault{};
         },
         [&](int number, const QString& source, const QString& description) {
