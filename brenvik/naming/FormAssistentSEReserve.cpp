@@ -160,7 +160,8 @@ void FormAssistentSE::followWithCadDefaultFolder()
     if (folder.isEmpty() || !ChSEDefault->isChecked() || !state_.SERunning || !state_.SEApplication)
         return;
     try {
-        if (state_.SEApplication->defaultFilePath().toLower() != folder.toLower())
+        // Folders compare by their bytes: one whose name differs only in letter case is another.
+        if (state_.SEApplication->defaultFilePath() != folder)
             state_.SEApplication->setDefaultFilePath(folder);
     } catch (const std::exception&) {
         // The CAD system keeps its default folder; the reservation stands.

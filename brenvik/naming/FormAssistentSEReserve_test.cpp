@@ -4,6 +4,7 @@
 #include "brenvik/naming/FormAssistentSE.h"
 
 #include "brenvik/startup/CreatorStateTest.h"
+#include "platform/cad/Session.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
 
@@ -142,6 +143,24 @@ TEST_F(ReservationTest, TheDrawingOfANewRevisionOfItsPartIsReservedAsChecked)
     drafter->reserve(2);
     EXPECT_TRUE(drafter->state.AssistantReserved);
     EXPECT_EQ(connection.allRows("SELECT RevBez FROM DraftTabelle WHERE DokuBez = 'Z-1' ORDER BY RevBez").size(), 2);
+}
+
+// The CAD system's default folder follows the working folder when it names another folder,
+// one whose name differs only in letter case among them.
+TEST_F(ReservationTest, TheCadDefaultFolderFollowsTheWorkingFolderByItsBytes)
+{
+    auto reserver = user("mueller", 1);
+    auto session = std::make_shared<cad::Session>();
+    reserver->state.SEApplication = session;
+    reserver->state.SERunning = true;
+    const QString folder = reserver->state.WorkingFolder.at(1);
+    session->setDefaultFilePath(folder.toUpper());
+    reserver->assistant->TxtDateiName->setText(QStringLiteral("Welle"));
+    reserver->assistant->CmCheckDateiname->click();
+    reserver->reserve(0);
+    ASSERT_TRUE(reserver->state.AssistantReserved);
+    EXPECT_EQ(session->defaultFilePath(), folder);
+    session->quit();
 }
 
 TEST_F(ReservationTest, ARefusedReservationShowsItsBoxesOnlyAfterItsTransaction)

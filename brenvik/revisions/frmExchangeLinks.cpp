@@ -97,11 +97,14 @@ bool frmExchange::ExchangeLinks(const QString& usingPath, const QString& oldPath
         return false;
     }
     const auto drive = [this](const QString& path) {
-        return records::UncToDrive(records::CutMasterSuffix(path), *state_.ui, this, state_.mounts()).toUpper();
+        return records::UncToDrive(records::CutMasterSuffix(path), *state_.ui, this, state_.mounts());
     };
+    // A link names the old part when it names the old part's file: paths, and in the name
+    // mode file names, compare by their bytes, so that a file whose name differs only in
+    // letter case keeps its link.
     const bool byPath = OpReplaceBase[0]->isChecked();
-    const QString oldKey = byPath ? drive(oldPath) : records::FileNameOfPath(oldPath).toUpper();
-    const QString newKey = byPath ? drive(newPath) : records::FileNameOfPath(newPath).toUpper();
+    const QString oldKey = byPath ? drive(oldPath) : records::FileNameOfPath(oldPath);
+    const QString newKey = byPath ? drive(newPath) : records::FileNameOfPath(newPath);
     bool result = false;
     // The replacement must still stand when the links are written.
     const QString replacementFile = replacementDriveFile();

@@ -133,9 +133,8 @@ bool frmExchange::openAsActiveDocument(const QString& path)
 {
     if (!state_.SEActiveDocHasPath || !state_.ActiveSEDocument)
         return false;
-    const auto drive = [this](const QString& name) {
-        return records::UncToDrive(name, *state_.ui, this, state_.mounts()).toUpper();
-    };
+    // The same file by the path's bytes: a file whose name differs only in letter case is another.
+    const auto drive = [this](const QString& name) { return records::UncToDrive(name, *state_.ui, this, state_.mounts()); };
     if (drive(records::CutMasterSuffix(state_.ActiveSEDocument->fullName())) != drive(path))
         return false;
     warn(QStringLiteral("Aktives Dokument"),
@@ -156,7 +155,7 @@ void frmExchange::replacePartInUsingDocument(const QString& table)
     const ListMembers& members = WhereUsedType == 2 ? drawingList() : assemblyList();
     try {
         const auto drive = [this](const QString& path) {
-            return records::UncToDrive(records::CutMasterSuffix(path), *state_.ui, this, state_.mounts()).toUpper();
+            return records::UncToDrive(records::CutMasterSuffix(path), *state_.ui, this, state_.mounts());
         };
         if (drive(TxtWhereUsedfilename->text()) == drive(TxtfilenameExch->text()))
             return warn(frmexchangerows::kTitle, frmexchangerun::kIntoItself);

@@ -2,6 +2,7 @@
 
 #include "brenvik/workbench/WorkbenchCadTest.h"
 #include "platform/cad/ApplicationConnector.h"
+#include "platform/cad/DocumentFile.h"
 #include "platform/cad/LinkedDocument.h"
 #include "platform/cad/LinkedDocuments.h"
 #include "platform/cad/RevisionDocument.h"
@@ -300,6 +301,52 @@ TEST_F(ExchangeRunTest, AReplacementFileDeletedWhileTheLinksAreReadIsNotLinked)
     EXPECT_EQ(links(assembly), linksBefore);
     EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Fehler");
     EXPECT_EQ(column("SELECT Part FROM ZusBauPart"), QStringList{oldPart});
+}
+
+// Beside the old part Welle.par the assembly also links the separate file WELLE.par: in
+// either mode the run repoints only the old part's link, and the other file keeps its own.
+TEST_F(ExchangeRunTest, ALinkToAFileNamedLikeTheOldPartButForLetterCaseKeepsItsFile)
+{
+    const QString upper = sample("WELLE.par");
+    ASSERT_TRUE(QFile::copy(oldPart, upper));
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode == 0 ? "path and file name" : "file name alone");
+        cad::DocumentFile file = cad::DocumentFile::load(sample("Antrieb_BG.asm"));
+        file.links().occurrences.push_back({upper});
+        QFile::remove(assembly);
+        file.save(assembly);
+        ASSERT_TRUE(links(assembly).contains(oldPart));
+        ASSERT_TRUE(links(assembly).contains(upper));
+        connection.execute("UPDATE ZusBauPart SET Part = ?", {oldPart});
+        state.ContainingAssemblies =
+            oneRowList({"AssembStatus", "AssembDokuBez", "AssembRevBez", "AssembDateiname", "Assembfilename"},
+                       {"Offen", "Antrieb", "A", "Antrieb-A.asm", assembly});
+        wizard = std::make_unique<frmExchange>(state, *workbench);
+        wizard->load();
+        wizard->OpReplaceBase[size_t(mode)]->click();
+        state.ContainingAssemblies->moveFirst();
+        wizard->CmExchangePart->click();
+        EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt");
+        const QStringList after = links(assembly);
+        EXPECT_TRUE(after.contains(newPart));
+        EXPECT_FALSE(after.contains(oldPart));
+        EXPECT_TRUE(after.contains(upper));
+    }
+}
+
+// The CAD system has the file ANTRIEB-A.asm active, not the using assembly Antrieb-A.asm:
+// the run is not refused as one on the active document.
+TEST_F(ExchangeRunTest, AnActiveDocumentNamedLikeTheUsingOneButForLetterCaseIsAnotherFile)
+{
+    const QString upper = folder + "/ANTRIEB-A.asm";
+    ASSERT_TRUE(QFile::copy(assembly, upper));
+    state.ActiveSEDocument = session().open(upper);
+    state.SEActiveDocHasPath = true;
+    state.ContainingAssemblies->moveFirst();
+    wizard->CmExchangePart->click();
+    EXPECT_EQ(state.ContainingAssemblies->textAt(0, 0), "Erledigt");
+    EXPECT_TRUE(links(assembly).contains(newPart));
+    EXPECT_TRUE(links(upper).contains(oldPart));
 }
 
 TEST_F(ExchangeRunTest, FailuresLeaveFileAndRowsAsTheyWere)

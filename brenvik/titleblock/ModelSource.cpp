@@ -35,7 +35,7 @@ std::optional<QStringList> linksOfOpenDocument(BrenvikState& state, const QStrin
     cad::Application& application = *state.SEApplication;
     for (int i = 1; i <= application.documentCount(); ++i) {
         std::shared_ptr<cad::Document> document = application.document(i);
-        if (fileprops::storedLinkPath(state, document->fullName()).toLower() != path.toLower())
+        if (fileprops::storedLinkPath(state, document->fullName()) != path)
             continue;
         QStringList links;
         for (const cad::Occurrence& occurrence : document->occurrences())
@@ -102,11 +102,13 @@ ModelSource OpenModelSource(BrenvikState& state, QWidget* focusWindow, const QSt
     ModelSource source;
     if (state.SEActiveDocHasPath && state.SEApplication) {
         cad::Application& application = *state.SEApplication;
-        const QString active = records::CutMasterSuffix(application.activeDocument()->fullName()).toLower();
+        // The open document is the model's file by the path's bytes: one whose name differs
+        // only in letter case is another file, and its values are not the model's.
+        const QString active = records::CutMasterSuffix(application.activeDocument()->fullName());
         for (int i = 1; application.documentCount() > 1 && i <= application.documentCount(); ++i) {
             std::shared_ptr<cad::Document> document = application.document(i);
-            const QString name = records::CutMasterSuffix(document->fullName()).toLower();
-            if (name != active && name == model.toLower()) {
+            const QString name = records::CutMasterSuffix(document->fullName());
+            if (name != active && name == model) {
                 warn(state, focusWindow, QStringLiteral("Geöffnetes Dokument"),
                      QStringLiteral("Die Solid Edge-Datei\r\n") + model
                          + QStringLiteral("\r\nist eines der geöffneten Dokumente!"));

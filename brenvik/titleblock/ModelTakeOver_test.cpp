@@ -262,6 +262,22 @@ TEST_F(ModelTakeOverTest, TheModelOpenBesideTheDrawingGivesItsUnsavedValues)
     EXPECT_EQ(workbench->TxtEigenSE[2]->text(), "ungespeichert");
 }
 
+// An open document whose path differs from the model's only in letter case is another
+// file: the model's values come from the model's own file, and no box names it open.
+TEST_F(ModelTakeOverTest, AnOpenFileNamedLikeTheModelButForLetterCaseIsNotTheModel)
+{
+    const QString model = writeModel("Modell.par", {});
+    const QString drawing = showDrawing({model});
+    std::shared_ptr<cad::Document> other = session().open(writeModel("MODELL.par", {}, "Anderer Titel"));
+    other->properties().item(QString::fromUtf16(cad::sets::Summary)).item(1).setValue("ungespeichert");
+    session().open(drawing);
+    startup::AttachSolidEdge(state);
+    ASSERT_TRUE(state.SEActiveDocHasPath);
+    presetWorkbench();
+    ASSERT_TRUE(take(2));
+    EXPECT_EQ(workbench->TxtEigenSE[2]->text(), "Modelltitel");
+}
+
 TEST_F(ModelTakeOverTest, AllDataAsksAboutEmptyModelTextsAndExistingLists)
 {
     showDrawing({writeModel("Modell.par", fullModelItems(report), QString())});

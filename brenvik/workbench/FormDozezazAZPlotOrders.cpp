@@ -123,7 +123,9 @@ void FormDozezazAZ::CmPlotauftrag_Click()
             return;
         }
     } else {
-        startup::AttachSolidEdge(state_);
+        // The plot saves and prints the active document: it must be the shown one.
+        if (!hooks.CheckActiveDocumentMatches())
+            return;
         if (!saveActiveDocumentFirst(QStringLiteral("Plot-/Versandauftrag fortsetzen?"),
                                      QStringLiteral("Der derzeitige Stand des Dokuments konnte vor dem Plotten\r\n"
                                                     "durch die Anwendung 'Plotauftrag' nicht gespeichert werden!\r\n\r\n"

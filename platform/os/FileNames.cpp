@@ -1,5 +1,7 @@
 #include "platform/os/FileNames.h"
 
+#include "platform/os/NameBytes.h"
+
 #include <QFile>
 
 #include <dirent.h>
@@ -49,8 +51,11 @@ std::optional<QStringList> fileNamesIn(const QString& folder)
                 struct stat info {};
                 regular = ::fstatat(directory.value, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
             }
-            if (regular)
-                names.append(QFile::decodeName(entry->d_name));
+            // A name that is not UTF-8 has no text of its own (os/NameBytes): no text names it.
+            if (!regular)
+                continue;
+            if (std::optional<QString> name = nameText(entry->d_name))
+                names.append(std::move(*name));
         }
     }
 }

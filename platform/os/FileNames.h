@@ -9,7 +9,8 @@
 namespace os {
 
 // The names of the regular files in the folder (links followed; hidden names, those
-// starting with ".", left out), in no particular order; nothing when it cannot be read.
+// starting with ".", and names that are not UTF-8 left out), in no particular order;
+// nothing when it cannot be read.
 std::optional<QStringList> fileNamesIn(const QString& folder);
 
 }  // namespace os

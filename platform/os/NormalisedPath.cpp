@@ -1,5 +1,7 @@
 #include "platform/os/NormalisedPath.h"
 
+#include "platform/os/NameBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -12,12 +14,13 @@ namespace os {
 
 namespace {
 
-    // The folder as the kernel resolves it; empty when some step cannot be resolved.
+    // The folder as the kernel resolves it; empty when some step cannot be resolved, or
+    // when the resolved path is not UTF-8 (os/NameBytes: no text names it).
     QString resolvedFolder(const QString& folder)
     {
         const QByteArray native = QFile::encodeName(folder);
         const std::unique_ptr<char, decltype(&std::free)> real(::realpath(native.constData(), nullptr), &std::free);
-        return real ? QFile::decodeName(real.get()) : QString();
+        return real ? nameText(real.get()).value_or(QString()) : QString();
     }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/os/FileCopy.h"
 #include "platform/os/FolderFailure.h"
+#include "platform/os/NameBytes.h"
 #include "platform/os/NoReplaceRename.h"
 
 #include <QDir>
@@ -350,6 +351,7 @@ namespace open_folder {
             return result;
         }
         result.bytes = std::move(bytes);
+        result.mode = status.st_mode & 07777;
         return result;
     }
 
@@ -579,15 +581,23 @@ FolderEntries OpenFolder::list(const ListOptions& options) const
         if ((raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) || (!options.hidden && raw[0] == '.'))
             continue;
         const unsigned char type = open_folder::entryType(own, *entry);
+        if (type != DT_DIR && type != DT_REG)
+            continue;
+        std::optional<QString> text = nameText(raw);
         if (type == DT_DIR) {
-            entries.folders.append(QFile::decodeName(raw));
+            if (text)
+                entries.folders.append(std::move(*text));
+            else
+                entries.undecodableFolders.append(shownName(raw));
             continue;
         }
-        if (type != DT_REG)
+        if (patterns && !patterns->match(text ? *text : shownName(raw)).hasMatch())
             continue;
-        QString name = QFile::decodeName(raw);
-        if (patterns && !patterns->match(name).hasMatch())
+        if (!text) {
+            entries.undecodableFiles.append(shownName(raw));
             continue;
+        }
+        QString name = std::move(*text);
         if (options.identities) {
             struct stat status {};
             if (listedInodes && entry->d_type == DT_REG)
@@ -602,6 +612,8 @@ FolderEntries OpenFolder::list(const ListOptions& options) const
     ::closedir(dir);
     open_folder::sortFilesNoCase(entries);
     open_folder::sortNoCase(entries.folders);
+    open_folder::sortNoCase(entries.undecodableFiles);
+    open_folder::sortNoCase(entries.undecodableFolders);
     return entries;
 }
 

@@ -36,6 +36,10 @@ struct FolderEntries {
     QStringList files;    // regular files
     QStringList folders;  // real folders
     std::vector<FileIdentity> identities{};  // with ListOptions::identities: each file's, in the order of files
+    // The names that are not UTF-8 (os/NameBytes), in their shown form, of regular files the
+    // patterns admit and of real folders: in neither list above, as no text names them.
+    QStringList undecodableFiles{};
+    QStringList undecodableFolders{};
     // Why the folder could not be opened or listed whole (an errno; the entries read before
     // the failure stay); 0 when it was listed whole.
     int error = 0;
@@ -59,6 +63,7 @@ enum class ReadOutcome { Done, Missing, NotRegular, TooLong, Failed };
 struct FileBytes {
     ReadOutcome outcome = ReadOutcome::Failed;
     QByteArray bytes;  // the whole file when Done, else empty
+    unsigned mode = 0;  // the permission bits of the file read, when Done
     bool ok() const { return outcome == ReadOutcome::Done; }
 };
 

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +41,26 @@ TEST_F(SharedFoldersTest, ListingGivesRegularFilesAndRealFoldersOnly)
     const os::FolderEntries protocols = os::listFolder(shared, {{QStringLiteral("*.txt")}, false});
     EXPECT_EQ(protocols.files, (QStringList{"A.txt", "b.TXT"}));
     EXPECT_TRUE(os::listFolder(in(QStringLiteral("gibt-es-nicht"))).files.isEmpty());
+}
+
+// Names whose bytes are not UTF-8 (Latin-1 "ü" and "ý", as an unconverted archive leaves
+// them) have no text: they are told in their shown form, each on its own, and never listed
+// as a file or folder, which their decoded text would name wrongly.
+TEST_F(SharedFoldersTest, NamesThatAreNotUtf8AreToldNeverListed)
+{
+    const QByteArray folder = QFile::encodeName(shared) + '/';
+    for (const QByteArray& name : {QByteArray("x\xFC.par"), QByteArray("x\xFD.par"), QByteArray("x\xFC.dft")})
+        ASSERT_EQ(::close(::open(QByteArray(folder + name).constData(), O_CREAT | O_WRONLY, 0600)), 0);
+    ASSERT_EQ(::mkdir(QByteArray(folder + "\xC4rger").constData(), 0700), 0);
+    write(in(QStringLiteral("Grün.par")));
+
+    const os::FolderEntries all = os::listFolder(shared);
+    EXPECT_EQ(all.files, QStringList{"Grün.par"});
+    EXPECT_TRUE(all.folders.isEmpty());
+    EXPECT_EQ(all.undecodableFiles, (QStringList{"x\\xFC.dft", "x\\xFC.par", "x\\xFD.par"}));
+    EXPECT_EQ(all.undecodableFolders, QStringList{"\\xC4rger"});
+    const os::FolderEntries parts = os::listFolder(shared, {{QStringLiteral("*.par")}, false});
+    EXPECT_EQ(parts.undecodableFiles, (QStringList{"x\\xFC.par", "x\\xFD.par"}));
 }
 
 TEST_F(SharedFoldersTest, WalkNeverEntersALinkAndFollowsTheVisitorsAnswer)

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,7 +39,7 @@ void touch(const QString& path)
 TEST(FileListBox, ListsTheFilesOfEveryMaskWithoutRegardToCase)
 {
     QTemporaryDir dir;
-    for (const char* name : {"a.kvdb", "B.KVDB", "c.par", "d.dft", "e.txt"})
+    for (const char* name : {"a.kvdb", "B.KVDB", "c.par", "d.dft", "D.DFT", "e.txt"})
         touch(dir.filePath(QString::fromUtf8(name)));
     QDir(dir.path()).mkdir(QStringLiteral("sub.kvdb"));
 
@@ -47,14 +49,48 @@ TEST(FileListBox, ListsTheFilesOfEveryMaskWithoutRegardToCase)
     EXPECT_EQ(files.fileNames(), (QStringList{"a.kvdb", "B.KVDB"}));
 
     files.setPattern(QStringLiteral("*.par;*.dft"));
-    EXPECT_EQ(files.fileNames(), (QStringList{"c.par", "d.dft"}));
+    EXPECT_EQ(files.fileNames(), (QStringList{"c.par", "D.DFT", "d.dft"}));
 
+    // A click on a name chooses the file of that name: two names that differ only in letter case are two files.
     EXPECT_TRUE(files.fileName().isEmpty());
     int clicks = 0;
     QObject::connect(&files, &ui::FileListBox::fileClicked, [&] { ++clicks; });
-    files.clickFile(QStringLiteral("D.DFT"));
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(files.fileName(), QStringLiteral("d.dft"));
+    for (const QString& name : {QStringLiteral("d.dft"), QStringLiteral("D.DFT")}) {
+        files.clickFile(name);
+        EXPECT_EQ(files.fileName(), name);
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
+// Names that are not UTF-8 (Latin-1 bytes an unconverted archive left) stand greyed below
+// the files and folders: never chosen, opened or taken as a listed name.
+TEST(FileListBox, NamesThatAreNotUtf8StandGreyedBelowAndAreNeverTaken)
+{
+    QTemporaryDir dir;
+    touch(dir.filePath(QStringLiteral("a.par")));
+    const QByteArray raw = QFile::encodeName(dir.path()) + '/';
+    ASSERT_EQ(::close(::open(QByteArray(raw + "x\xFC.par").constData(), O_CREAT | O_WRONLY, 0600)), 0);
+    ASSERT_EQ(::mkdir(QByteArray(raw + "\xC4lt").constData(), 0700), 0);
+
+    ui::FileListBox files;
+    files.setPattern(QStringLiteral("*.par"));
+    files.setPath(dir.path());
+    EXPECT_EQ(files.fileNames(), QStringList{"a.par"});
+    EXPECT_EQ(files.fileCount(), 1);
+    EXPECT_EQ(files.undecodableNames(), QStringList{"x\\xFC.par"});
+    ASSERT_EQ(files.count(), 2);
+    EXPECT_EQ(files.item(1)->text(), QStringLiteral("x\\xFC.par  (Name nicht lesbar)"));
+    EXPECT_EQ(files.item(1)->flags(), Qt::NoItemFlags);
+
+    ui::DirListBox folders;
+    folders.setPath(dir.path());
+    ASSERT_EQ(folders.count(), 1);
+    EXPECT_EQ(folders.item(0)->flags(), Qt::NoItemFlags);
+    int changes = 0;
+    QObject::connect(&folders, &ui::DirListBox::changed, [&] { ++changes; });
+    Q_EMIT folders.itemDoubleClicked(folders.item(0));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(folders.path(), QDir::cleanPath(dir.path()));
 }
 
 TEST(FileListBox, ChoosesSeveralFilesWhenAsked)

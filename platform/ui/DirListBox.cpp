@@ -3,6 +3,7 @@
 #include "platform/os/Drives.h"
 #include "platform/os/FolderFailure.h"
 #include "platform/os/SharedFolders.h"
+#include "platform/ui/UndecodableEntries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,12 +30,14 @@ DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const QString folder = item->data(Qt::UserRole).toString();
+        if (folder.isEmpty())
+            return;  // a name no text names: no folder to open
         // A folder that fails is refused before the list moves: it stays whole where it was.
         const os::FolderEntries listed = subFoldersOf(folder);
         if (listed.error != 0)
             Q_EMIT openFailed(failureOf(folder, listed.error));
         else
-            showFolder(folder, listed.folders);
+            showFolder(folder, listed);
     });
 }
 
@@ -48,17 +51,18 @@ void DirListBox::setPath(const QString& folder)
             clear();
         throw failureOf(cleaned, listed.error);
     }
-    showFolder(cleaned, listed.folders);
+    showFolder(cleaned, listed);
 }
 
-void DirListBox::showFolder(const QString& folder, const QStringList& subFolders)
+void DirListBox::showFolder(const QString& folder, const os::FolderEntries& listed)
 {
     clear();
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    for (const QString& name : subFolders) {
+    for (const QString& name : listed.folders) {
         auto* item = new QListWidgetItem(name, this);
         item->setData(Qt::UserRole, QString(prefix + name));
     }
+    addUndecodableEntries(*this, listed.undecodableFolders);
     if (folder == path_)
         return;
     path_ = folder;

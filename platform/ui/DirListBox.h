@@ -1,11 +1,16 @@
 #pragma once
 // The folder list: the open folder and its sub-folders; a double click opens a folder. A
-// folder that cannot be opened or listed is a failure, never an empty list.
+// folder that cannot be opened or listed is a failure, never an empty list. Sub-folders
+// whose names are not UTF-8 (os/NameBytes) stand greyed below the others, never opened.
 
 #include "platform/runtime/Error.h"
 
 #include <QListWidget>
 #include <QString>
+
+namespace os {
+struct FolderEntries;
+}
 
 namespace ui {
 
@@ -32,8 +37,8 @@ Q_SIGNALS:
     void openFailed(const runtime::Error& error);
 
 private:
-    // Shows subFolders as those of folder, which becomes the open one.
-    void showFolder(const QString& folder, const QStringList& subFolders);
+    // Shows the sub-folders listed as those of folder, which becomes the open one.
+    void showFolder(const QString& folder, const os::FolderEntries& listed);
 
     QString path_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/os/FolderFailure.h"
 #include "platform/os/SharedFolders.h"
+#include "platform/ui/UndecodableEntries.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +36,7 @@ QString FileListBox::fileName() const
 QStringList FileListBox::fileNames() const
 {
     QStringList names;
-    for (int row = 0; row < count(); ++row)
+    for (int row = 0; row < fileCount_; ++row)
         names.append(item(row)->text());
     return names;
 }
@@ -53,7 +54,7 @@ bool FileListBox::isSelected(int index) const
 
 void FileListBox::clickFile(const QString& name)
 {
-    const QList<QListWidgetItem*> found = findItems(name, Qt::MatchFixedString);
+    const QList<QListWidgetItem*> found = findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (found.isEmpty())
         return;
     setCurrentItem(found.constFirst());
@@ -63,6 +64,8 @@ void FileListBox::clickFile(const QString& name)
 void FileListBox::refresh()
 {
     clear();
+    fileCount_ = 0;
+    undecodable_.clear();
     if (path_.isEmpty())
         return;
     const os::FolderEntries listed =
@@ -72,6 +75,9 @@ void FileListBox::refresh()
         throw os::folderFailure(failed, listed.error, QCoreApplication::applicationName());
     }
     addItems(listed.files);
+    fileCount_ = int(listed.files.size());
+    undecodable_ = listed.undecodableFiles;
+    addUndecodableEntries(*this, undecodable_);
 }
 
 }  // namespace ui

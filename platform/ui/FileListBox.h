@@ -1,7 +1,8 @@
 #pragma once
 // The file list: the files of one folder that match a pattern of ";"-separated masks
 // ("*.kvdb", "*.par;*.dft"), compared without regard to letter case. A folder that cannot
-// be opened or listed is a failure, never an empty list.
+// be opened or listed is a failure, never an empty list. Matching files whose names are not
+// UTF-8 (os/NameBytes) stand greyed below the files: they are not among the files listed.
 
 #include <QListWidget>
 #include <QString>
@@ -26,13 +27,18 @@ public:
     void setPattern(const QString& pattern);
     // The chosen file's name (without folder); empty when none is chosen.
     QString fileName() const;
+    // How many files are listed: the first entries, from 0.
+    int fileCount() const { return fileCount_; }
     // The names listed, in order.
     QStringList fileNames() const;
+    // The matching files of the folder whose names are not UTF-8, in their shown form
+    // (os::shownName): the greyed entries after the files.
+    const QStringList& undecodableNames() const { return undecodable_; }
     // Lets the user choose several files (Ctrl and Shift clicks) instead of one.
     void setMultiSelect(bool multi);
     // Whether the entry at index (from 0) is chosen.
     bool isSelected(int index) const;
-    // Chooses the file of that name, as a click does, and emits fileClicked().
+    // Chooses the file of that name (its letter case counts), as a click does, and emits fileClicked().
     void clickFile(const QString& name);
 
 Q_SIGNALS:
@@ -44,6 +50,8 @@ private:
 
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
+    int fileCount_ = 0;
+    QStringList undecodable_;
 };
 
 }  // namespace ui

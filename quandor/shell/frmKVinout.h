@@ -619,6 +619,9 @@ private:
     void enterChosenFiles(int& entered);
     void enterFile(const QString& folder, const QString& name, int& entered);
     bool pathInWorkList(const QString& path);
+    // Tells the files and folders of paths (in their shown form) that no text names, so
+    // that nothing entered them: in the event protocol, and in a box as the event mode says.
+    void reportUndecodableNames(const QStringList& paths);
     void reportWorkListFailure(const QString& title, const QString& text, const std::exception& caught);
     void oneCharacterField(QLineEdit* field, const QString& title);
 

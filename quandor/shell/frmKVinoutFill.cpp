@@ -10,6 +10,7 @@
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/worklist/FolderWalk.h"
@@ -28,6 +29,26 @@ namespace kvinout_fill {
 
 // Fills of more files than this switch to the counters' tab first.
 constexpr int kTabSwitchAbove = 30;
+
+// The box that tells names no text names lists this many of them; the protocol lists all.
+constexpr qsizetype kUndecodableShown = 20;
+
+const QString kUndecodableTitle = QStringLiteral("Dateinamen nicht lesbar");
+
+QString undecodableText(const QStringList& paths, qsizetype shown)
+{
+    QStringList lines{QStringLiteral("Folgende Dateien und Verzeichnisse wurden nicht in die Zwischentabelle "
+                                     "eingetragen:"),
+                      QStringLiteral("Ihr Name ist nicht in UTF-8 geschrieben (z.B. aus einem nicht umgewandelten "
+                                     "Archiv) und kann nicht verwendet werden."),
+                      QString()};
+    lines << paths.mid(0, shown);
+    if (paths.size() > shown)
+        lines << QStringLiteral("... und %1 weitere (siehe Protokoll)").arg(paths.size() - shown);
+    lines << QString() << QStringLiteral("Empfehlung:")
+          << QStringLiteral("Benennen Sie die Dateien und Verzeichnisse um (z.B. mit convmv).");
+    return lines.join(QStringLiteral("\r\n"));
+}
 
 }  // namespace kvinout_fill
 
@@ -63,7 +84,8 @@ void frmKVinout::FillIntermediateTable()
                 int entered = 0;
                 state_.Progress.CachedTypeCount.fill(0);
                 ProgressBar1->setValue(0);
-                if (FileCurrent->count() > 0 || optAllFiles->isChecked())
+                if (FileCurrent->fileCount() > 0 || !FileCurrent->undecodableNames().isEmpty()
+                    || optAllFiles->isChecked())
                     enterChosenFiles(entered);
                 ZwSpeicherInfoFinal();
             }
@@ -92,7 +114,7 @@ void frmKVinout::countChosenFiles()
     int& total = state_.Progress.RunTotalCount;
     if (optSelected->isChecked() || optAllInDirectory->isChecked()) {
         const bool selectedOnly = optSelected->isChecked();
-        for (int entry = 0; entry < FileCurrent->count(); ++entry) {
+        for (int entry = 0; entry < FileCurrent->fileCount(); ++entry) {
             if (state_.ui->escapePressed())
                 return;
             if (selectedOnly && !FileCurrent->isSelected(entry))
@@ -177,9 +199,14 @@ void frmKVinout::enterChosenFiles(int& entered)
     if (!state_.WorkListTabActive)
         workListModel_->setRecordset(nullptr);
     const QString folder = DirCurrent->path();
+    // The names met that no text names: nothing enters them, and the end of the visit tells them.
+    QStringList undecodable;
     if (optSelected->isChecked() || optAllInDirectory->isChecked()) {
         const bool selectedOnly = optSelected->isChecked();
-        for (int entry = 0; entry < FileCurrent->count(); ++entry) {
+        if (!selectedOnly)
+            for (const QString& name : FileCurrent->undecodableNames())
+                undecodable << worklist::FixDriveBackslash(folder, name);
+        for (int entry = 0; entry < FileCurrent->fileCount(); ++entry) {
             if (state_.ui->escapePressed())
                 break;
             if (selectedOnly && !FileCurrent->isSelected(entry))
@@ -203,8 +230,12 @@ void frmKVinout::enterChosenFiles(int& entered)
                                                    + QStringLiteral("\r\n\r\nFehler beim Lesen der Dateien aus "
                                                                     "Verzeichnissen!"),
                                                caught);
+                     },
+                     [&undecodable](const QString& in, const QString& shownName) {
+                         undecodable << worklist::FixDriveBackslash(in, shownName);
                      }});
     }
+    reportUndecodableNames(undecodable);
     if (!workListModel_->recordset())
         workListModel_->setRecordset(state_.IntermediateTable.get());
 }
@@ -224,6 +255,15 @@ void frmKVinout::enterFile(const QString& folder, const QString& name, int& ente
     ProgressBar1->setValue(std::min(entered, ProgressBar1->maximum()));
     ZeitAngabe();
     ZwSpeicherInfo(path);
+}
+
+void frmKVinout::reportUndecodableNames(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    dbimport::writeProtocolLines(state_.events, {undecodableText(paths, paths.size()), QString()});
+    if (dbimport::ShowsBoxes(state_.events))
+        state_.ui->inform(kUndecodableTitle, undecodableText(paths, kUndecodableShown), ui::Icon::Warning);
 }
 
 bool frmKVinout::pathInWorkList(const QString& path)

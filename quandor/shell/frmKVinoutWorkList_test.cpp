@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,6 +136,47 @@ TEST_F(WorkListTest, AFolderTheUserMayNotReadIsToldWhileCountingAndWhileEntering
     const QString written = QString::fromLatin1(protocol());
     EXPECT_TRUE(written.contains("Fehler beim Zählen der Dateien!\r\n\r\n")) << qPrintable(written);
     EXPECT_TRUE(written.contains("\r\n\r\nFehler beim Lesen der Dateien aus Verzeichnissen!\r\n\r\n"));
+}
+
+// Latin-1 names as an unconverted archive leaves them (x\xFC.par, x\xFD.par, a folder \xC4lt
+// with a part in it) have no text: decoded, both files read as one name that opens neither.
+// Nothing enters them, and the fill names each of them in a box and in the protocol.
+TEST_F(WorkListTest, NamesThatAreNotUtf8AreNamedAndNeverEntered)
+{
+    const QString folder = rootPath("Archiv");
+    QDir().mkpath(folder);
+    const QByteArray raw = QFile::encodeName(folder) + '/';
+    ASSERT_EQ(::mkdir(QByteArray(raw + "\xC4lt").constData(), 0700), 0);
+    for (const char* name : {"x\xFC.par", "x\xFD.par", "\xC4lt/c.par"})
+        ASSERT_EQ(::close(::open(QByteArray(raw + name).constData(), O_CREAT | O_WRONLY, 0600)), 0);
+    browse(folder, {"a.par", "Unter/b.par"});
+    const QString told = "Folgende Dateien und Verzeichnisse wurden nicht in die Zwischentabelle eingetragen:\r\n"
+                         "Ihr Name ist nicht in UTF-8 geschrieben (z.B. aus einem nicht umgewandelten Archiv) und "
+                         "kann nicht verwendet werden.\r\n\r\n%1\r\n\r\nEmpfehlung:\r\n"
+                         "Benennen Sie die Dateien und Verzeichnisse um (z.B. mit convmv).";
+    struct Case {
+        QRadioButton* source;
+        QStringList entered;
+        QStringList named;
+    };
+    const Case cases[] = {
+        {window->optAllInDirectory, {"Archiv/a.par"}, {folder + "/x\\xFC.par", folder + "/x\\xFD.par"}},
+        {window->optAllFiles,
+         {"Archiv/a.par", "Archiv/Unter/b.par"},
+         {folder + "/x\\xFC.par", folder + "/x\\xFD.par", folder + "/\\xC4lt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source->text().toStdString());
+        window->ClearIntermediateTable();
+        c.source->setChecked(true);
+        ui.queueAnswer(ui::Answer::Ok);  // the box that names them; fill() adds the question's
+        fill();
+        EXPECT_EQ(workListPaths(), c.entered);
+        EXPECT_TRUE(boxShownContaining("Anzahl Dateien", QString("Es wurden\r\n%1\r\nDateien").arg(c.entered.size())));
+        EXPECT_TRUE(boxShown("Dateinamen nicht lesbar", told.arg(c.named.join("\r\n"))));
+        EXPECT_TRUE(noFurtherBoxes());
+        EXPECT_TRUE(protocol().contains(QByteArray(told.arg(c.named.join("\r\n")).toLatin1() + "\r\n\r\n")));
+    }
 }
 
 TEST_F(WorkListTest, CancelChangesNothingAndEscapeHeldEntersNothing)

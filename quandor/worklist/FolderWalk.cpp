@@ -28,6 +28,10 @@ namespace folder_walk {
             if (entries.error != 0)
                 throw os::folderFailure(folder.path(), entries.error, QStringLiteral("Quandor"));
             subfolders = entries.folders;
+            if (walk.visit.undecodable)
+                for (const QStringList* names : {&entries.undecodableFiles, &entries.undecodableFolders})
+                    for (const QString& name : *names)
+                        walk.visit.undecodable(folder.path(), name);
             for (qsizetype i = 0; i < entries.files.size(); ++i) {
                 if (walk.visit.escapePressed())
                     break;

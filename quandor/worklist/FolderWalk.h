@@ -19,6 +19,10 @@ struct FolderVisit {
     // Called with the folder whose visit ended by a failure (among them a folder that
     // cannot be opened or listed); the walk goes on above it.
     std::function<void(const QString& folder, const std::exception& caught)> failed;
+    // When set, called with each file (that the pattern admits) and each subfolder of a
+    // folder whose name is not UTF-8, in its shown form (os::shownName): no text names it,
+    // so it is neither visited nor entered.
+    std::function<void(const QString& folder, const QString& shownName)> undecodable{};
 };
 
 // Walks folder and every folder below it. Esc among a folder's files ends its files,

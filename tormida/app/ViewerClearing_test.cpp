@@ -15,6 +15,7 @@
 #include "tormida/startup/TormidaState.h"
 #include "tormida/whereused/WhereUsedTestHooks.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 
@@ -114,13 +115,16 @@ TEST_F(ViewerClearingTest, DetachingEmptiesEveryViewerAndEndsTheReviews)
     EXPECT_FALSE(browser->ToolbarSEDokTop->buttonVisible(14));
 }
 
-TEST_F(ViewerClearingTest, TheOpenTestIgnoresLetterCase)
+// A file whose path differs from the open one's only in letter case is another file.
+TEST_F(ViewerClearingTest, TheOpenTestComparesThePathsBytes)
 {
     EXPECT_FALSE(mainwindow::IsOpenInSolidEdge(state, sample("Welle.par"), true));
+    ASSERT_TRUE(QFile::copy(sample("Welle.par"), sample("WELLE.par")));
     auto session = std::make_shared<cad::Session>();
     connector.setRunning(session);
     session->open(sample("Welle.par"));
-    EXPECT_TRUE(mainwindow::IsOpenInSolidEdge(state, sample("Welle.par").toUpper(), false));
+    EXPECT_FALSE(mainwindow::IsOpenInSolidEdge(state, sample("WELLE.par"), true));
+    EXPECT_FALSE(mainwindow::IsOpenInSolidEdge(state, QString(samples.folder + "/welle.par"), true));
     ui.expectBoxContaining("Geöffnetes Dokument", "ist eines der geöffneten Dokumente!");
     EXPECT_TRUE(mainwindow::IsOpenInSolidEdge(state, sample("Welle.par"), true));
     EXPECT_FALSE(mainwindow::IsOpenInSolidEdge(state, sample("Passfeder.par"), true));

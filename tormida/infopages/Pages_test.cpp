@@ -65,6 +65,17 @@ TEST_F(Pictures, PageViewerTakesTheViewerOfTheType)
     ui.expectBoxContaining("Geöffnetes Dokument", "ist eines der geöffneten Dokumente!");
     EXPECT_FALSE(pages->ShowInSmartView(sample("Welle.par")));
     EXPECT_TRUE(detached);
+
+    // A file whose path differs from the open one's only in letter case is another file:
+    // both viewers of the pages show it.
+    detached = false;
+    const QString upper = sample("WELLE.par");
+    ASSERT_TRUE(QFile::copy(sample("Welle.par"), upper));
+    EXPECT_TRUE(pages->ShowInSmartView(upper));
+    EXPECT_EQ(browser->SEPartX1->fileName(), upper);
+    EXPECT_TRUE(pages->ShowTemplateInSmartView("KV-10001", "A", "WELLE.par", upper));
+    EXPECT_EQ(browser->SEpartXSmartView->fileName(), upper);
+    EXPECT_FALSE(detached);
     session->quit();
 }
 

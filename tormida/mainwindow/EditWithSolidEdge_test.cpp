@@ -13,6 +13,8 @@
 #include "tormida/mainwindow/MainWindowTest.h"
 #include "tormida/startup/TormidaState.h"
 
+#include <QFile>
+
 #include <memory>
 #include <optional>
 
@@ -112,6 +114,34 @@ TEST_F(EditWithSolidEdgeTest, ADocumentTheApplicationHasOpenIsRefused)
     ui.queueAnswer(ui::Answer::Ok);  // Welle.par is released (status 3): opened read-only
     window->CmMDIStartSE->click();
     EXPECT_EQ(session->documentCount(), 2);
+}
+
+// A file whose path differs from an open document's only in letter case is another file:
+// the viewer shows it and "Bearbeiten" opens it, beside the active document and beside
+// another open one.
+TEST_F(EditWithSolidEdgeTest, AFileNamedLikeAnOpenOneButForLetterCaseIsViewedAndEdited)
+{
+    ASSERT_TRUE(QFile::copy(sample("Passfeder.par"), sample("PASSFEDER.par")));
+    ui::ToolBar& bar = *window->ToolbarMidiFrm;
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "the active document" : "another open document");
+        const std::shared_ptr<cad::Session> session = running();
+        session->open(sample("Passfeder.par"));
+        if (!active)
+            session->open(sample("Kugellager.par"));
+        const int open = session->documentCount();
+        select("PASSFEDER.par");
+        window->ToolbarViewerFile.clear();
+        bar.click(bar.indexOf("SmartViewer"));
+        EXPECT_TRUE(state.SmartViewOpen);
+        EXPECT_EQ(window->ToolbarViewerFile, sample("PASSFEDER.par"));
+        bar.click(bar.indexOf("Bearbeiten"));
+        EXPECT_EQ(session->documentCount(), open + 1);
+        EXPECT_EQ(session->activeDocument()->fullName(), sample("PASSFEDER.par"));
+        session->quit();
+        connector.setRunning(nullptr);
+        connection.execute("DELETE FROM CheckInOut");
+    }
 }
 
 TEST_F(EditWithSolidEdgeTest, TheEditorAndTheStatusDecideTheRow)

@@ -21,7 +21,8 @@ bool IsOpenInSolidEdge(TormidaState& state, const QString& file, bool showBox)
         if (!application)
             return false;
         for (int index = 1; index <= application->documentCount(); ++index) {
-            if (application->document(index)->fullName().toLower() != file.toLower())
+            // The same file by the path's bytes: a name that differs only in letter case is another file.
+            if (application->document(index)->fullName() != file)
                 continue;
             if (showBox) {
                 state.ui->focus(state.MainWindow);

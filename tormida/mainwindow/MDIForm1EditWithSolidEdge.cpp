@@ -90,16 +90,17 @@ void MDIForm1::editUnlessOpen()
     }
     try {
         cad::Application& application = *state_.SolidEdgeApp;
-        const QString active = application.activeDocument()->fullName().toLower();
+        // Paths compare by their bytes: a name that differs only in letter case is another file.
+        const QString active = application.activeDocument()->fullName();
         QString title;
         QString where;
-        if (active == selected.toLower()) {
+        if (active == selected) {
             title = QStringLiteral("Aktives Dokument");
             where = QStringLiteral("ist das aktive Dokument!");
         } else {
             for (int index = 1; index <= application.documentCount() && title.isEmpty(); ++index) {
-                const QString open = application.document(index)->fullName().toLower();
-                if (open != active && open == selected.toLower()) {
+                const QString open = application.document(index)->fullName();
+                if (open != active && open == selected) {
                     title = QStringLiteral("Geöffnetes Dokument");
                     where = QStringLiteral("ist eines der geöffneten Dokumente!");
                 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -104,6 +105,26 @@ TEST_F(PanePictures, OpenOrUnreadableFilesShowNoPicture)
     pane.ChViewGrafik->setChecked(true);
     EXPECT_FALSE(pane.dataFrame->isHidden());
     EXPECT_TRUE(pane.viewer->isHidden());
+}
+
+// An assembly whose path differs from an open document's only in letter case is another
+// file: its picture shows.
+TEST_F(PanePictures, AFileNamedLikeAnOpenOneButForLetterCaseShowsItsPicture)
+{
+    const QString assembly = sample("GETRIEBE.asm");
+    ASSERT_TRUE(QFile::copy(sample("Getriebe.asm"), assembly));
+    connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Part) "
+                       "VALUES ('Getriebe', '0', 'GETRIEBE.asm', ?, '/cad/Welle.par')",
+                       {assembly});
+    auto session = std::make_shared<cad::Session>();
+    connector.setRunning(session);
+    session->open(sample("Getriebe.asm"));
+    views->EnthaltenInAssemb(1, "/cad/Welle.par");
+    DetailPane& pane = views->panes[PaneAssemblies];
+    pane.ChViewGrafik->setChecked(true);
+    EXPECT_TRUE(pane.ChViewGrafik->isChecked());
+    EXPECT_EQ(pane.viewer->fileName(), assembly);
+    session->quit();
 }
 
 TEST_F(PanePictures, RightsRefuseThePictureAndTheViewer)

@@ -75,6 +75,11 @@ CadHostWindow::CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui)
     refreshSafely();
 }
 
+CadHostWindow::~CadHostWindow()
+{
+    session_->setChangeListener({});
+}
+
 template <typename Action>
 void CadHostWindow::run(Action action)
 {

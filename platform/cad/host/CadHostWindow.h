@@ -23,6 +23,8 @@ class Session;
 class CadHostWindow : public QWidget {
 public:
     CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui);
+    // Stops listening to the session, which may outlive the window.
+    ~CadHostWindow() override;
 
     // Shows the session's state anew; a failure leaves the window as it was.
     void refreshSafely();
