@@ -355,7 +355,7 @@ QString nameOf(const QWidget& widget)
            + (text.isEmpty() ? QString() : QStringLiteral(" '") + text + QStringLiteral("'"));
 }
 
-// The texts of texts that a widget of widgets painted above them covers in part.
+// The texts of texts that a widget of widgets painted above them covers, in part or wholly.
 void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*>& widgets, const QWidget& root,
                   QStringList& cut)
 {
@@ -373,14 +373,6 @@ void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*
                    // A frame's own contents lie inside it: only a child over its title counts.
                    && (!widget->isAncestorOf(other) || qobject_cast<const QGroupBox*>(widget));
         };
-        // A text wholly behind a surface is not seen at all (a pane a list covers until a
-        // task shortens it).
-        if (std::any_of(painted.begin(), painted.end(), [&](const auto& entry) {
-                const QRect hidden = entry.second & text;
-                return above(entry.first, entry.second) && text.width() - hidden.width() < kInkMargin
-                       && text.height() - hidden.height() < kInkMargin;
-            }))
-            continue;
         for (const auto& [other, area] : painted) {
             const QRect overlap = area & text;
             // The edge of a line's box is no ink.

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -70,8 +71,8 @@ TEST(CutTexts, ReportsAnElidedTab)
     EXPECT_FALSE(testing_layout::cutTexts(tabs).isEmpty());
 }
 
-// A text covered by a widget painted above it is reported: another label's text, a
-// button, a field over a frame's title. Widgets that paint nothing there (a bare container,
+// A text covered by a widget painted above it, in part or wholly, is reported: another
+// label's text, a button, a field over a frame's title, a list or a filled pane over it. Widgets that paint nothing there (a bare container,
 // a label whose own text lies elsewhere, a widget painted below) cover nothing.
 TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
 {
@@ -116,6 +117,17 @@ TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
              auto* panel = new QWidget(&w);
              panel->setGeometry(0, 10, 200, 100);
              (new QLineEdit(panel))->setGeometry(0, 0, 200, 20);
+         }, true},
+        {"a list over a whole pane", [&](QWidget& w) {
+             label(w, "Es werden Modelle bearbeitet!", {0, 120, 250, 20});
+             (new QPushButton(QStringLiteral("OK"), &w))->setGeometry(0, 150, 80, 24);
+             (new QListView(&w))->setGeometry(0, 0, 300, 200);
+         }, true},
+        {"a filled pane over a label", [&](QWidget& w) {
+             label(w, "Löschen Eintrag in Datenbank.", {0, 0, 200, 20});
+             auto* pane = new QWidget(&w);
+             pane->setAutoFillBackground(true);
+             pane->setGeometry(0, 0, 300, 100);
          }, true},
     };
     for (const Case& c : cases) {
