@@ -111,6 +111,11 @@ void checkButton(const QAbstractButton& button, const QWidget& root, QStringList
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return;
         needed = tool->sizeHint();
+        // Under a picture the text's line needs the picture's own height above it (smaller
+        // than the icon size the hint makes room for, where its picture is smaller).
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !tool->icon().isNull())
+            needed.setHeight(std::min(needed.height(), tool->icon().actualSize(tool->iconSize()).height()
+                                                           + tool->fontMetrics().height()));
     } else if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
         needed = pushButtonNeeds(*push);
     } else if (button.hasHeightForWidth()) {
@@ -273,6 +278,20 @@ QRect shownText(const QWidget& widget)
     return {};
 }
 
+// Where a widget draws texts that a text over it would run into: its own text, or a tab
+// strip's captions.
+QRect drawnTexts(const QWidget& widget)
+{
+    if (const auto* bar = qobject_cast<const QTabBar*>(&widget)) {
+        QRect tabs;
+        for (int tab = 0; tab < bar->count(); ++tab)
+            if (bar->isTabVisible(tab))
+                tabs |= bar->tabRect(tab);
+        return tabs & bar->rect();
+    }
+    return shownText(widget);
+}
+
 // What a widget paints over what lies below it, in its own coordinates: a widget that
 // fills its background, or draws a surface (a field, a list, a button's bevel, a bar)
 // paints its whole rectangle; a label, a frame title or a flat tool button only its
@@ -297,6 +316,22 @@ QRect paintedArea(const QWidget& widget)
         || qobject_cast<const QStackedWidget*>(&widget) || qobject_cast<const QTabWidget*>(&widget))
         return {};
     return widget.rect();
+}
+
+// Whether widget hides what lies below it: it fills its background or draws a surface (a
+// field, a list, a button's bevel, a bar); a label, a frame, a flat tool button, a check box
+// and a bare container draw only their texts and lines.
+bool hidesBelow(const QWidget& widget)
+{
+    if (widget.autoFillBackground())
+        return true;
+    if (qobject_cast<const QLabel*>(&widget) || qobject_cast<const QGroupBox*>(&widget))
+        return false;
+    if (const auto* tool = qobject_cast<const QToolButton*>(&widget))
+        return !tool->autoRaise();
+    if (qobject_cast<const QAbstractButton*>(&widget))
+        return qobject_cast<const QPushButton*>(&widget) != nullptr;
+    return !paintedArea(widget).isEmpty();
 }
 
 // rect of widget in root's coordinates, cut to what widget's parents up to root show.
@@ -373,6 +408,7 @@ void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*
                    // A frame's own contents lie inside it: only a child over its title counts.
                    && (!widget->isAncestorOf(other) || qobject_cast<const QGroupBox*>(widget));
         };
+        bool covered = false;
         for (const auto& [other, area] : painted) {
             const QRect overlap = area & text;
             // The edge of a line's box is no ink.
@@ -381,6 +417,29 @@ void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*
             cut << describe(*widget, textOf(*widget),
                             QStringLiteral("covered by ") + nameOf(*other) + QStringLiteral(" at ") + sizeText(overlap.size())
                                 + QStringLiteral("+%1+%2").arg(overlap.x()).arg(overlap.y()));
+            covered = true;
+            break;
+        }
+        if (covered)
+            continue;
+        // A text drawn over another text that nothing between them hides (a pane without a
+        // background over a toolbar): the two run into each other.
+        for (const QWidget* below : widgets) {
+            if (below == widget || below->isAncestorOf(widget) || widget->isAncestorOf(below) || !paintedAbove(*widget, *below))
+                continue;
+            const QRect overlap = visiblePart(*below, drawnTexts(*below), root) & text;
+            if (overlap.width() < kInkMargin || overlap.height() < kInkMargin)
+                continue;
+            const bool hidden = std::any_of(painted.begin(), painted.end(), [&](const auto& entry) {
+                const QWidget* between = entry.first;
+                return between != below && !between->isAncestorOf(below) && hidesBelow(*between)
+                       && paintedAbove(*between, *below) && entry.second.contains(overlap);
+            });
+            if (hidden)
+                continue;
+            cut << describe(*widget, textOf(*widget),
+                            QStringLiteral("drawn over ") + nameOf(*below) + QStringLiteral(", which shows through at ")
+                                + sizeText(overlap.size()) + QStringLiteral("+%1+%2").arg(overlap.x()).arg(overlap.y()));
             break;
         }
     }

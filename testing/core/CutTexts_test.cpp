@@ -139,3 +139,26 @@ TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
             << c.what << ": " << testing_layout::cutTextReport(window);
     }
 }
+
+// A pane opened over a window hides what lies below it with a background of its own: its
+// texts without one run into the texts beneath (a button's caption, a tab's), with one they
+// are whole, and the texts they hide are the pane's to hide.
+TEST(CutTexts, ReportsAPaneTextRunningIntoTheTextsBelowIt)
+{
+    for (const bool background : {false, true}) {
+        QWidget window;
+        window.resize(300, 200);
+        (new QPushButton(QStringLiteral("Favoriten..."), &window))->setGeometry(0, 0, 120, 24);
+        auto* tabs = new QTabWidget(&window);
+        tabs->setGeometry(0, 30, 300, 100);
+        tabs->addTab(new QWidget, QStringLiteral("Dokument"));
+        auto* pane = new QGroupBox(&window);
+        pane->setAutoFillBackground(background);
+        pane->setGeometry(10, 4, 280, 60);
+        for (const auto& [caption, y] : {std::pair{"Löschen Eintrag in Datenbank.", 4}, {"Löschen Datei und Eintrag.", 30}})
+            (new QLabel(QString::fromUtf8(caption), pane))->setGeometry(4, y, 270, 20);
+        window.show();
+        EXPECT_EQ(testing_layout::cutTexts(window, *pane).size(), background ? 0 : 2)
+            << "background " << background << ": " << testing_layout::cutTextReport(window, *pane);
+    }
+}
