@@ -1,12 +1,16 @@
 #include "testing/core/CutTexts.h"
 
+#include "platform/ui/ElidedLabel.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -65,6 +70,25 @@ bool shownByParents(const QWidget& widget, QRect rect, const QWidget& root)
     return true;
 }
 
+// Whether the tooltip of widget, asked for at its middle, shows text.
+bool tooltipShows(QWidget& widget, QPoint at, const QString& text)
+{
+    QHelpEvent help(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QCoreApplication::sendEvent(&widget, &help);
+    const bool shown = QToolTip::isVisible() && QToolTip::text() == text;
+    QToolTip::hideText();
+    return shown;
+}
+
+// Whether a label too narrow for its text draws it shortened, with the whole text as its tooltip.
+bool shortenedWithTooltip(const QLabel& label)
+{
+    const auto* shortened = qobject_cast<const ui::ElidedLabel*>(&label);
+    // Asking for the tooltip is an event to the label; it changes nothing the check reads.
+    return shortened && shortened->elided()
+           && tooltipShows(const_cast<QLabel&>(label), label.rect().center(), label.text());
+}
+
 void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
 {
     const QString text = label.text();
@@ -79,7 +103,8 @@ void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
     const QSize needed = label.wordWrap() ? metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text).size()
                                           : metrics.size(0, text);
     if (needed.width() > area.width() || needed.height() > area.height()) {
-        cut << describe(label, text, needsText(needed, area.size()));
+        if (needed.height() > area.height() || !shortenedWithTooltip(label))
+            cut << describe(label, text, needsText(needed, area.size()));
         return;
     }
     const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment(), needed, area);
@@ -199,6 +224,18 @@ void checkHeader(const QHeaderView& header, QStringList& cut)
     }
 }
 
+// Whether the cut text of the cell at index is whole at hand: its column ends at the grid's
+// edge, so the grid has no more room to give it, and the cell's tooltip shows the text.
+bool wholeAtHand(const QTableView& view, const QModelIndex& index, const QString& value)
+{
+    QWidget* viewport = view.viewport();
+    const QRect cell = view.visualRect(index);
+    if (view.columnViewportPosition(index.column()) + view.columnWidth(index.column()) < viewport->width() - kInkMargin
+        || !viewport->rect().contains(cell.center()))
+        return false;
+    return tooltipShows(*viewport, cell.center(), value);
+}
+
 void checkCells(const QTableView& view, QStringList& cut)
 {
     const QAbstractItemModel* model = view.model();
@@ -212,7 +249,7 @@ void checkCells(const QTableView& view, QStringList& cut)
         for (int row = 0; row < std::min(model->rowCount(), kCellRowsLooked); ++row) {
             const QString value = model->index(row, column).data().toString();
             const int needed = metrics.horizontalAdvance(value) + margin;
-            if (view.columnWidth(column) < needed) {
+            if (view.columnWidth(column) < needed && !wholeAtHand(view, model->index(row, column), value)) {
                 cut << describe(view, value,
                                 QStringLiteral("needs %1 px, column %2 has %3").arg(needed).arg(column).arg(view.columnWidth(column)));
                 break;

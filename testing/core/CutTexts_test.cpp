@@ -1,13 +1,19 @@
 #include "testing/core/CutTexts.h"
 
+#include "platform/ui/CutCellToolTips.h"
+#include "platform/ui/ElidedLabel.h"
+
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
 
 #include <functional>
@@ -160,5 +166,57 @@ TEST(CutTexts, ReportsAPaneTextRunningIntoTheTextsBelowIt)
         window.show();
         EXPECT_EQ(testing_layout::cutTexts(window, *pane).size(), background ? 0 : 2)
             << "background " << background << ": " << testing_layout::cutTextReport(window, *pane);
+    }
+}
+
+// A cell's text cut by its column is whole at hand only as the tooltip of a column that ends
+// at the grid's edge: earlier columns, and a grid that leaves part of its width empty, show
+// their texts whole.
+TEST(CutTexts, AcceptsACutCellOnlyAtTheGridsEdgeWithItsWholeTextAsTooltip)
+{
+    const QString name = QStringLiteral("Zwischenwelle_mit_Passfedernut_DIN6885.par");
+    const QString path = QStringLiteral("/home/mueller/Dokumente und Einstellungen Kelvana/Projekte/Antriebstechnik/") + name;
+    struct Case {
+        const char* what;
+        bool tooltips;
+        bool lastStretches;
+        int nameWidth;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"the path at the edge with its tooltip", true, true, 330, false},
+        {"the path at the edge without a tooltip", false, true, 330, true},
+        {"the path short of the edge", true, false, 330, true},
+        {"the name cut before the path", true, true, 60, true},
+    };
+    for (const Case& c : cases) {
+        QStandardItemModel model(1, 2);
+        model.setItem(0, 0, new QStandardItem(name));
+        model.setItem(0, 1, new QStandardItem(path));
+        QTableView view;
+        view.resize(500, 200);
+        view.setModel(&model);
+        if (c.tooltips)
+            view.setItemDelegate(new ui::CutCellToolTips(&view));
+        view.horizontalHeader()->setStretchLastSection(c.lastStretches);
+        view.setColumnWidth(0, c.nameWidth);
+        view.setColumnWidth(1, 100);
+        view.show();
+        EXPECT_EQ(!testing_layout::cutTexts(view).isEmpty(), c.reported) << c.what << ": " << testing_layout::cutTextReport(view);
+    }
+}
+
+// A path label that draws a text too long for it shortened, with the whole text as its
+// tooltip, shows it at hand; a plain label of the same width cuts it.
+TEST(CutTexts, AcceptsALabelShortenedWithItsWholeTextAsTooltip)
+{
+    const QString path = QStringLiteral("/home/mueller/Dokumente und Einstellungen Kelvana/Projekte/Antriebstechnik");
+    for (const bool shortened : {true, false}) {
+        QWidget window;
+        window.resize(300, 40);
+        QLabel* label = shortened ? new ui::ElidedLabel(path, &window) : new QLabel(path, &window);
+        label->setGeometry(0, 0, 200, 20);
+        window.show();
+        EXPECT_EQ(testing_layout::cutTexts(window).size(), shortened ? 0 : 1) << testing_layout::cutTextReport(window);
     }
 }
