@@ -58,6 +58,9 @@ void AttributeRegisters::TxtHW_LostFocus(int i)
 
 void AttributeRegisters::CmVarWerte_Click()
 {
+    // The variables are read from the active document: it must be the shown one.
+    if (!form_.hooks.CheckActiveDocumentMatches())
+        return;
     state_.MainValueNumbers = {};
     fileprops::ReadDraftVariables(state_);
     for (size_t i = 0; i < 7; ++i)

@@ -283,9 +283,8 @@ TEST_F(LinksTest, ModelDataBehindADrawing)
     EXPECT_EQ(fileprops::ReadModelMaterial(state), "42CrMo4");
     EXPECT_TRUE(state.EntriesChanged);
 
-    session().open(sample("Getriebe.dft"));
-    state.SEApplication = connector.attachRunning();
-    EXPECT_EQ(fileprops::ReadDrawingModels(state), "KV-20000/A");
+    const std::shared_ptr<cad::Document> drawing = session().open(sample("Getriebe.dft"));
+    EXPECT_EQ(fileprops::ReadDrawingModels(state, *drawing), "KV-20000/A");
 }
 
 }  // namespace

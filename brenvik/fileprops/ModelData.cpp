@@ -107,11 +107,11 @@ QString ReadModelMaterial(BrenvikState& state)
     }
 }
 
-QString ReadDrawingModels(BrenvikState& state)
+QString ReadDrawingModels(BrenvikState& state, cad::Document& drawing)
 {
     QStringList links;
     try {
-        links = state.SEApplication->activeDocument()->modelLinks();
+        links = drawing.modelLinks();
     } catch (const std::exception&) {
         warnLinks(state, startup::kModuleErrorTitle, QStringLiteral("Das Modelle der Zeichnung konnte nicht gelesen werden!"));
         return QString();

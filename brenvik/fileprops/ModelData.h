@@ -1,10 +1,11 @@
 #pragma once
 // Data of the model a drawing shows: the material of the workbench drawing's model and
-// the number and revision of the active drawing's model for the title block.
+// the number and revision of an open drawing's model for the title block.
 
 #include <QString>
 
 struct BrenvikState;
+namespace cad { class Document; }
 
 namespace fileprops {
 
@@ -14,9 +15,8 @@ namespace fileprops {
 // link is such a model.
 QString ReadModelMaterial(BrenvikState& state);
 
-// "number/revision" of the first model linked by the active drawing (the last link when
-// none is a model); empty after the reported reason when the links cannot be read or
-// there are none.
-QString ReadDrawingModels(BrenvikState& state);
+// "number/revision" of the first model linked by the drawing (the last link when none is a
+// model); empty after the reported reason when the links cannot be read or there are none.
+QString ReadDrawingModels(BrenvikState& state, cad::Document& drawing);
 
 }  // namespace fileprops

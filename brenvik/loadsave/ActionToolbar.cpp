@@ -8,6 +8,7 @@
 #include "brenvik/loadsave/SaveBeforeChange.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/WorkbenchTexts.h"
 #include "brenvik/workflow/Favourites.h"
@@ -54,14 +55,13 @@ void readFromActiveFile(BrenvikState& state, FormDozezazAZ& workbench)
 {
     startup::AttachSolidEdge(state);
     if (state.SEActiveDocType == 0) {
-        warn(state, state.MainWindow, QStringLiteral("DA-Zada: Kein aktives Dokument"),
-             QStringLiteral("Es ist kein aktives Dokument geöffnet!"));
+        warn(state, state.MainWindow, workbench::kNoActiveDocumentTitle, workbench::kNoActiveDocumentText);
         return;
     }
-    if (!workbench.hooks.CheckActiveDocumentMatches())
+    const std::shared_ptr<cad::Document> document = workbench::ShownActiveDocument(state, workbench);
+    if (!document)
         return;
     records::DocumentRecord& current = state.CurrentDocument;
-    const auto document = state.SEApplication->activeDocument();
     if (!fileprops::ReadFileProperties(state, document->properties(), current, current.DocType)) {
         warn(state, &workbench, QStringLiteral("Hauptform: Eigenschaften der Solid Edge-Datei"),
              QStringLiteral("Die Eigenschaften der aktiven Solid Edge-Datei\r\n") + current.filename

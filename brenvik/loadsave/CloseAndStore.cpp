@@ -78,6 +78,9 @@ void saveActive(BrenvikState& state, ClickProgress& progress)
 void closeWithoutSaving(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& progress, const QString& path)
 {
     setStep(progress, "Schließen ohne zu speichern.");
+    // The close acts on the active document: it must be the shown one.
+    if (!workbench.hooks.CheckActiveDocumentMatches())
+        return;
     state.EntriesChanged = false;
     if (state.ForwardOn == 1)
         workflow::ReleasePreparedMessages(workflow::creatorContext(state), path);

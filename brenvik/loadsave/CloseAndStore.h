@@ -17,7 +17,8 @@ struct ClickProgress {
 };
 
 // Asks, then closes without storing (No, or a document in another user's work) or
-// stores and closes. Refusals end it with their box and leave the document open; may throw.
+// stores and closes; either road first checks that the active document is the shown one.
+// Refusals end it with their box and leave the document open; may throw.
 void CloseAndStore(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& progress);
 
 // Sets the file's time, and a CAD document's creation date in its summary properties, to

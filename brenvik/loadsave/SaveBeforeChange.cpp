@@ -3,8 +3,8 @@
 #include "brenvik/fileprops/CollectFormProperties.h"
 #include "brenvik/fileprops/CustomRewrite.h"
 #include "brenvik/fileprops/SaveFileProperties.h"
-#include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/fileprops/PropertyTarget.h"
 #include "common/startup/Failure.h"
@@ -101,7 +101,7 @@ bool WriteDataToSolidEdge(BrenvikState& state, FormDozezazAZ& workbench)
                                ui::Icon::Warning, ui::Buttons::Ok, 0});
             return false;
         }
-        if (!CheckActiveDocumentMatches(state, workbench))
+        if (!workbench::CheckActiveDocumentMatches(state, workbench))
             return false;
         if (source == 2 && state.EventsActive == 1) {
             // The before-save handler writes the workbench's data into the file and the database.

@@ -4,6 +4,7 @@
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/PropertyNames.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/WorkbenchTexts.h"
 #include "brenvik/workflow/CommentNotices.h"
@@ -41,6 +42,7 @@ struct Change {
     bool workflowMode;
     int16_t kindWritten = 0;  // 5 after a review request
     QList<workflow::ChangedRequest> answered{};  // the requests a reviewer's answer changed
+    std::shared_ptr<cad::Document> document{};   // the shown document as the guard found it active
 
     // Chooses the option of status with the handler held off.
     void select(int status)
@@ -188,11 +190,9 @@ struct Change {
     {
         state.StatusWriteInProgress = true;
         const int docType = state.CurrentDocument.DocType;
-        std::shared_ptr<cad::Document> document;
         bool savedAtZero = false;
         int held = previous;
         try {
-            document = state.SEApplication->activeDocument();
             held = document->status();
             if (held != chosen && (docType == 2 || docType == 3) && chosen >= 3 && previous != 0) {
                 try {
@@ -259,7 +259,8 @@ struct Change {
             keepProtected();
             return;
         }
-        if (!workbench.hooks.CheckActiveDocumentMatches() || !decide()) {
+        document = workbench::ShownActiveDocument(state, workbench);
+        if (!document || !decide()) {
             select(previous);
             return;
         }

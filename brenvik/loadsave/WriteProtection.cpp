@@ -1,8 +1,6 @@
 #include "brenvik/loadsave/WriteProtection.h"
 
-#include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
-#include "brenvik/workbench/ActiveDocumentPath.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
@@ -61,34 +59,6 @@ void ApplyWriteProtection(BrenvikState& state, FormDozezazAZ& workbench, bool pr
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, writeprotection::kWorkbenchErrorTitle,
                                QStringLiteral("Fehler beim bearbeiten 'Schreibschutz'"), caught);
-    }
-}
-
-bool CheckActiveDocumentMatches(BrenvikState& state, FormDozezazAZ& workbench)
-{
-    try {
-        startup::AttachSolidEdge(state);
-        if (state.SEHasActiveDocument) {
-            const QString active = workbench::activeDocumentPath(state);
-            if (active == workbench.Txtfilename->text())
-                return true;
-            state.ui->focus(state.MainWindow);
-            state.ui->message({QStringLiteral("Keine Übereinstimmung der Dokumente"),
-                               workbench::documentMismatchText(state, active, workbench.TxtDateiName->text(),
-                                                               workbench.Txtfilename->text()),
-                               ui::Icon::Warning, ui::Buttons::Ok, 0});
-            return false;
-        }
-        if (state.EditedDocument.DocumentSource != 2)
-            return true;
-        state.ui->focus(state.MainWindow);
-        state.ui->message({QStringLiteral("Keine Übereinstimmung der vorhandenen Daten"),
-                           workbench::activeDocumentGoneText(), ui::Icon::Warning, ui::Buttons::Ok, 0});
-        return false;
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state.ui, state.MainWindow, writeprotection::kWorkbenchErrorTitle,
-                               QStringLiteral("Fehler bei Prüfen auf Übereinstimmung der Dokumente"), caught);
-        return false;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "brenvik/loadsave/WriteProtection.h"
 
 #include "brenvik/loadsave/LoadSaveTest.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 
@@ -40,7 +41,7 @@ protected:
             state.RevisionRecordset->update();
         }
     }
-    bool matches() { return loadsave::CheckActiveDocumentMatches(state, *workbench); }
+    bool matches() { return workbench::CheckActiveDocumentMatches(state, *workbench); }
 };
 
 TEST_F(WriteProtectionTest, ProtectingTwiceEqualsOnceAndReleasingNeedsARevisionForTheChangeText)

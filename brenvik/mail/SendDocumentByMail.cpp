@@ -119,6 +119,9 @@ struct MailSend {
 
 void MailTask::sendSteps(SendRun& run)
 {
+    // The export saves or translates the active document: it must be the shown one.
+    if (!workbench_.hooks.CheckActiveDocumentMatches())
+        return;
     MailSend send(orderfiles::orderContext(state_));
     setStatus(QStringLiteral("Daten werden aufbereitet..."));
     run.formatWord = formatWordOf(workbench_.CBSendType->currentText());

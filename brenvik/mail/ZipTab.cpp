@@ -83,7 +83,8 @@ void MailTask::createZipTab()
     layout->addStretch();
 
     try {
-        TxtPassword[0]->setText(secrets::ZipPasswordSeal(state_.DbConnection).DefaultZipPassword());
+        const secrets::ZipPasswordSeal seal(state_.DbConnection, *state_.ui, state_.KeyFileNotice);
+        TxtPassword[0]->setText(seal.DefaultZipPassword());
     } catch (const std::exception&) {
         // Without the database's key file the box starts empty; the send asks for a password.
     }
@@ -119,7 +120,8 @@ void MailTask::CmPassword_Click(int index)
         return;
     }
     try {
-        secrets::storeZipSettings(state_.DbConnection, state_.UserName, state_.ZipLevel, password);
+        secrets::storeZipSettings(state_.DbConnection, state_.UserName, state_.ZipLevel, password, *state_.ui,
+                                  state_.KeyFileNotice);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, &workbench_, QStringLiteral("ZIP-Daten"),
                                QStringLiteral("Fehler beim Speichern der Zip-Daten!"), caught);

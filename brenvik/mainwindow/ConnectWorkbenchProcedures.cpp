@@ -11,7 +11,6 @@
 #include "brenvik/loadsave/ReadActiveDocument.h"
 #include "brenvik/loadsave/SaveBeforeChange.h"
 #include "brenvik/loadsave/StatusChange.h"
-#include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/mail/ConnectMailDispatch.h"
 #include "brenvik/mainwindow/CompanionWindows.h"
 #include "brenvik/ordermanager/ConnectOrderManager.h"
@@ -23,6 +22,7 @@
 #include "brenvik/revisions/RevisionCopyFrames.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/titleblock/ModelTakeOver.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workbench/frmSmartView.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
@@ -46,7 +46,7 @@ void connectWorkbenchProcedures(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.hooks.ReadActiveDocument = [s, w] { loadsave::ReadActiveDocument(*s, *w); };
     workbench.hooks.ReadDocumentFile = [s, w] { loadsave::ReadDocumentFile(*s, *w); };
     workbench.hooks.AddLastUsedDocument = [s, w](const QString& path) { loadsave::AddLastUsedDocument(*s, *w, path); };
-    workbench.hooks.CheckActiveDocumentMatches = [s, w] { return loadsave::CheckActiveDocumentMatches(*s, *w); };
+    workbench.hooks.CheckActiveDocumentMatches = [s, w] { return workbench::CheckActiveDocumentMatches(*s, *w); };
     workbench.hooks.CollectEditedDocument = [s] {
         fileprops::CollectFormProperties(*s);
         fileprops::ReadCustomRecordset(*s, s->EditedDocument);

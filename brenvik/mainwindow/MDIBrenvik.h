@@ -75,6 +75,10 @@ public:
     void objSEAppEvents_BeforeDocumentClose(const std::shared_ptr<cad::Document>& document);
     // The workbench's document is brought in line with its row before the CAD system writes it.
     void objSEAppEvents_BeforeDocumentSave(const std::shared_ptr<cad::Document>& document);
+    // The CAD system wrote a document: when a save under a new name renamed the workbench's
+    // document, its old name is finished as at a close and the renamed document is read as a
+    // newly active one.
+    void objSEAppEvents_AfterDocumentSave(const std::shared_ptr<cad::Document>& document);
     // The CAD system ends: the records emptied, the application released, polling resumed.
     void objSEAppEvents_BeforeQuit();
     // A part is created inside the assembly: the new-document page without the drawing option.
@@ -159,14 +163,16 @@ private:
     void unloadSteps();
     void placePage(QWidget* page);
     // Finishes the workbench's document at its close: links, check-out row, messages,
-    // last-used list, emptied boxes; a failure is reported and ends it.
+    // last-used list, emptied boxes, the information frame in place of its task frame; a
+    // failure is reported and ends it.
     void StoreDocumentBeforeSwitch(const QString& path);
     void storeDocumentSteps(const QString& path);
     // The steps of the handlers; they may throw.
     void afterWindowActivateSteps();
     void readActivatedDocument();
     void beforeDocumentCloseSteps(const std::shared_ptr<cad::Document>& document);
-    void beforeDocumentSaveSteps(cad::Document& document);
+    void beforeDocumentSaveSteps(const std::shared_ptr<cad::Document>& document);
+    void followRenamedDocument(const std::shared_ptr<cad::Document>& document, const QString& previousPath);
     void activeDocNewSteps();
 
     BrenvikState& state_;
@@ -177,4 +183,6 @@ private:
     FormAssistentSE* formAssistentSE_ = nullptr;
     bool unloaded_ = false;
     std::unique_ptr<SolidEdgeEventSink> eventSink_;
+    // The workbench's document from its before-save event to its after-save event.
+    std::shared_ptr<cad::Document> savingShown_;
 };

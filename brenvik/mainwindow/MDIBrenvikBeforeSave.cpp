@@ -49,16 +49,17 @@ bool differs(const QString& a, const QString& b)
 void MDIBrenvik::objSEAppEvents_BeforeDocumentSave(const std::shared_ptr<cad::Document>& document)
 {
     try {
-        beforeDocumentSaveSteps(*document);
+        beforeDocumentSaveSteps(document);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, this, QStringLiteral("Hauptform: Fehler"),
                                QStringLiteral("Fehler beim Event 'BeforeDocumentSave'!"), caught);
     }
 }
 
-void MDIBrenvik::beforeDocumentSaveSteps(cad::Document& document)
+void MDIBrenvik::beforeDocumentSaveSteps(const std::shared_ptr<cad::Document>& saving)
 {
     using namespace mdibrenvikbeforesave;
+    cad::Document& document = *saving;
     // A document never saved has no file yet and is never the workbench's: its save under
     // a new name (the new-document page's own) leaves the assistant's reservation alone.
     const QString fullName = document.fullName();
@@ -67,6 +68,8 @@ void MDIBrenvik::beforeDocumentSaveSteps(cad::Document& document)
     const QString saved = records::CutMasterSuffix(records::UncToDrive(fullName, *state_.ui, this, state_.mounts()));
     if (saved != formDozezazAZ_->Txtfilename->text())
         return;
+    // Its after-save event tells whether the save gave it another name.
+    savingShown_ = saving;
     FormDozezazAZ& workbench = *formDozezazAZ_;
     state_.SaveEventSeen = true;
     state_.EntriesChanged = false;

@@ -139,4 +139,6 @@ void MDIBrenvik::storeDocumentSteps(const QString& path)
     if (state_.NewDocPageLoaded && newDocPageShown())
         hooks.ClearNewDocumentEntries();
     loadsave::EmptyWorkbench(state_, &workbench);
+    // A task frame of the finished document (an output page with its commands) closes with it.
+    workbench.ShowTaskFrame(QStringLiteral("InfoBestand"));
 }

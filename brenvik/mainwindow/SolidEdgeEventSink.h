@@ -21,6 +21,10 @@ public:
     {
         window_.objSEAppEvents_BeforeDocumentSave(document);
     }
+    void afterDocumentSave(const std::shared_ptr<cad::Document>& document) override
+    {
+        window_.objSEAppEvents_AfterDocumentSave(document);
+    }
     void beforeQuit() override { window_.objSEAppEvents_BeforeQuit(); }
     void onFileNewUI() override { window_.objSEFileUIEvents_OnFileNewUI(); }
     void onCreateInPlacePartUI() override { window_.objSEFileUIEvents_OnCreateInPlacePartUI(); }

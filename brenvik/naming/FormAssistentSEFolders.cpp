@@ -16,7 +16,9 @@
 #include "platform/db/RecordsetListModel.h"
 #include "platform/db/RowKey.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/FilePresence.h"
 #include "platform/os/FolderFailure.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
@@ -34,6 +36,7 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
+#include <cerrno>
 #include <exception>
 
 namespace formassistentsefolders {
@@ -305,8 +308,14 @@ void FormAssistentSE::applyWorkingFolder(const QString& path)
 
 void FormAssistentSE::SetListsToWorkingFolder(const QString& folder)
 {
-    if (!QDir(folder).exists()) {
-        warn(QString(), QStringLiteral("Verzeichnis ist nicht vorhanden!\r\n\r\nEs wird empfohlen, die gesamte Tabelle zu löschen."));
+    // A folder out of reach (a link leading nowhere, one that cannot be read) is no reason
+    // to clear the table: only one that is gone, or no folder, is.
+    if (const os::OpenFolder open = os::OpenFolder::openRoot(folder); !open.isOpen()) {
+        const bool gone = open.error() == ENOTDIR
+                          || (open.error() == ENOENT && os::presenceAt(folder) == os::Presence::Gone);
+        warn(QString(), gone ? QStringLiteral("Verzeichnis ist nicht vorhanden!\r\n\r\nEs wird empfohlen, die gesamte "
+                                              "Tabelle zu löschen.")
+                             : QStringLiteral("Verzeichnis kann nicht gelesen werden!\r\n\r\n") + folder);
         return;
     }
     try {

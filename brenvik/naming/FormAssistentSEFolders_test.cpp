@@ -159,6 +159,11 @@ TEST_F(FoldersTest, ChoosingMainAndSubFolders)
     ui.expectBoxContaining(QStringLiteral("Brenvik"), QStringLiteral("Verzeichnis ist nicht vorhanden!"));
     chooseSub("Teile");
     EXPECT_EQ(state.WorkingFolder[1], quoted + "/Teile");
+    // One that cannot be read now (a link to itself) may come back: no advice to clear.
+    ASSERT_TRUE(QFile::link(quoted + "/Teile", quoted + "/Teile"));
+    ui.expectBox(QStringLiteral("Brenvik"), QStringLiteral("Verzeichnis kann nicht gelesen werden!\r\n\r\n") + quoted + "/Teile");
+    chooseSub("Teile");
+    EXPECT_EQ(state.WorkingFolder[1], quoted + "/Teile");
 }
 
 TEST_F(FoldersTest, DeletingOneGroupOrTheWholeTable)

@@ -10,10 +10,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
-#include "platform/os/OpenFolder.h"
+#include "platform/os/FilePresence.h"
 #include "platform/runtime/DateText.h"
 
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -47,17 +46,6 @@ QString changeTimeWordOfTable(const QString& table)
     return {};
 }
 
-// Whether nothing stands at path; nothing known of a folder out of reach, which may still
-// hold the file (one that is gone holds nothing).
-std::optional<bool> nothingAt(const QString& path)
-{
-    const os::PathParts parts = os::splitPath(path);
-    const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
-    if (!folder.isOpen())
-        return folder.error() == ENOENT || folder.error() == ENOTDIR ? std::optional(true) : std::nullopt;
-    return folder.kind(parts.name) == os::EntryKind::Missing;
-}
-
 // Deletes the reservation's row while it is still the reservation and no file took it
 // over: false when that failed (reported) or the file's folder is out of reach.
 bool letGo(BrenvikState& state, const NotedReservation& reservation)
@@ -65,14 +53,18 @@ bool letGo(BrenvikState& state, const NotedReservation& reservation)
     const QString table = knownDocumentTable(reservation.table);
     if (table.isEmpty())
         return true;
-    const std::optional<bool> nothing = nothingAt(reservation.path);
-    if (!nothing)
-        return false;  // asked again at a later start
-    if (!*nothing)
-        return true;  // a file took the reservation over
     try {
         const db::Connection& connection = state.DbConnection;
         db::Transaction transaction(connection);
+        // Judged under the write: a file made since the note took the reservation over.
+        switch (os::presenceAt(reservation.path)) {
+        case os::Presence::Unknown:
+            return false;  // asked again at a later start
+        case os::Presence::Present:
+            return true;
+        case os::Presence::Gone:
+            break;
+        }
         const qint64 deleted = connection.execute(
             QStringLiteral("DELETE FROM ") + db::Connection::quoteIdentifier(table)
                 + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ? AND ") + db::samePath(QStringLiteral("filename"))

@@ -52,8 +52,11 @@ void createSteps(BrenvikState& state, FormDozezazAZ& workbench, QPointer<frmRepo
     else if (drawings)
         state.BomKindCode += QStringLiteral("_Zchn");
     state.BomColumnTableName = workbench.CbBOMInhalt->currentText();
-    state.ui->setBusy(true);
     startup::AttachSolidEdge(state);
+    // The open walk reads the active assembly: it must be the shown one, not one of its name.
+    if (state.SEActiveDocType == 3 && !workbench.hooks.CheckActiveDocumentMatches())
+        return;
+    state.ui->setBusy(true);
     const bool gathered = state.SEActiveDocType == 3 ? bom::BomFromOpenAssembly(state) : bom::BomFromRevisionManager(state);
     state.ui->setBusy(false);
     // Whichever walk ran, a stopped walk shows no partial bill.

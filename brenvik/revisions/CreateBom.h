@@ -21,7 +21,8 @@ void connectCreateBom(BrenvikState& state, FormDozezazAZ& workbench, ReportWindo
 
 // Closes an open report window, sets BomKind, BomKindCode and BomColumnTableName from the
 // task frame, empties the lines and gathers the structure (the open walk when the CAD
-// application's active document is an assembly, else the file's links). A walk that ran
+// application's active document is an assembly, which the workbench's guard must find to
+// be the shown one, else the file's links). A walk that ran
 // to its end opens a report window captioned "<kind> von <assembly>" with its quantity
 // list "1" to "10"; after Escape, the level limit, a cycle or a failed report build there
 // is none. A failure is reported.

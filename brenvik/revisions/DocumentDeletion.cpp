@@ -12,13 +12,13 @@
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
 #include "common/workflow/CheckInOutRows.h"
+#include "common/workflow/EntryStanding.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -29,6 +29,8 @@
 namespace revisions {
 
 namespace documentdeletion {
+
+using workflow::EntryStanding;
 
 constexpr int kExtras = 11;   // "Extras" of ToolbarBestandTop
 constexpr int kBrowser = 2;   // "Bearbeiten von" of ToolbarBestandA
@@ -58,50 +60,49 @@ ui::Answer ask(BrenvikState& state, const QString& title, const QString& text, u
     return state.ui->message(ui::Box{title, text, ui::Icon::Question, buttons, 0});
 }
 
-// The editor entered in the row of the document's file (the row its deletion takes), or
-// else its author.
-QString ownerOf(const BrenvikState& state)
+// The document's lines of the deletion's boxes.
+QString documentLines(const records::DocumentRecord& document, const QString& path)
+{
+    return QStringLiteral("Doku-Bez:   ") + document.DokuBez + QStringLiteral("\r\nRev-Bez:    ") + document.RevBez
+           + QStringLiteral("\r\nDateiname: ") + document.Dateiname + QStringLiteral("\r\n") + path;
+}
+
+// The standing of the shown document as the file deletion judges it now: the owner (the
+// editor entered in the row of the document's file, the row its deletion takes, or else the
+// document's author) and the holders of the file's in-work rows.
+EntryStanding standingNow(const BrenvikState& state, const QString& path)
 {
     const records::DocumentRecord& document = state.CurrentDocument;
-    const QString editor =
-        records::DocumentEntryValue(state.DbConnection,
-                                    {state.CurrentTableName, document.DokuBez, document.RevBez, document.filename},
-                                    records::EntryLookUp::OfFile, QStringLiteral("Bearbeiter"))
-            .value_or(QVariant())
-            .toString();
-    return editor.isEmpty() ? document.Autor : editor;
+    const std::optional<records::EntryRowState> row = records::DocumentEntryState(
+        state.DbConnection, {state.CurrentTableName, document.DokuBez, document.RevBez, path}, records::EntryLookUp::OfFile);
+    const QString editor = row ? row->editor : QString();
+    return {std::nullopt, editor.isEmpty() ? document.Autor : editor,
+            workflow::InWorkHolders(state.DbConnection, state.CheckInOutOn, path)};
 }
 
 // The checks before the file goes: it exists, the review notice, no one else's work, the
-// owner and the confirmation. True when the deletion may go on.
-bool mayDeleteFile(BrenvikState& state, const QString& path)
+// owner and the confirmation. True when the deletion may go on, judged then holding what
+// was judged.
+bool mayDeleteFile(BrenvikState& state, const QString& path, EntryStanding& judged)
 {
     const records::DocumentRecord& document = state.CurrentDocument;
-    if (!QFile::exists(path)) {
-        state.ui->focus(state.MainWindow);
-        state.ui->inform(kFailureTitle,
-                         QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + path
-                             + QStringLiteral("\r\n\r\nMögliche Ursache:\r\nDatei ist nicht vorhanden."),
-                         ui::Icon::Warning);
+    if (!records::FileIsThereToDelete(*state.ui, state.MainWindow, path))
         return false;
-    }
     if (workflow::MessageUserReview(state, path))
         state.ui->message(ui::Box{QString(), state.DocumentUsersText, ui::Icon::None, ui::Buttons::Ok, 0});
     workflow::WorkNotice mode = workflow::WorkNotice::ActingOnFile;
     if (workflow::MessageUserWork(state, mode, path))
         return false;
-    const QString owner = ownerOf(state);
-    if (owner != state.UserName
+    judged = standingNow(state, path);
+    if (judged.owner != state.UserName
         && ask(state, QStringLiteral("Dokument löschen?"),
-               QStringLiteral("Als Besitzer der Datei ist eingetragen:\r\n\r\n") + owner
+               QStringLiteral("Als Besitzer der Datei ist eingetragen:\r\n\r\n") + judged.owner
                    + QStringLiteral("\r\n\r\nMöchten Sie fortfahren?\r\n"),
                ui::Buttons::YesNo)
                != ui::Answer::Yes)
         return false;
     return ask(state, QStringLiteral("Datensatz löschen?"),
-               QStringLiteral("Sind Sie sicher, daß die Datei:\r\n\r\nDoku-Bez:   ") + document.DokuBez
-                   + QStringLiteral("\r\nRev-Bez:    ") + document.RevBez + QStringLiteral("\r\nDateiname: ")
-                   + document.Dateiname + QStringLiteral("\r\n") + path
+               QStringLiteral("Sind Sie sicher, daß die Datei:\r\n\r\n") + documentLines(document, path)
                    + QStringLiteral("\r\n\r\nim Verzeichnis gelöscht werden soll?\r\n\r\n"
                                     "OK =                 Datei löschen\r\nAbbrechen =    Vorgang abbrechen"),
                ui::Buttons::OkCancel)
@@ -138,9 +139,10 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench)
     workbench.hooks.ShowToolbarBestandTop(QStringLiteral("NO"));
 }
 
-// Deletes the file at path with the shown document's entry, both or neither, and tells
-// what stays; a refusal of the database is reported.
-void deleteFileAndEntry(BrenvikState& state, const QString& path)
+// Deletes the file at path with the shown document's entry, both or neither, while the
+// document stands as judged, and tells what stays; a refusal of the database is reported.
+// False when the document no longer stands as judged: nothing went, now holds its standing.
+bool deleteFileAndEntry(BrenvikState& state, const QString& path, const EntryStanding& judged, EntryStanding& now)
 {
     const records::DocumentRecord& document = state.CurrentDocument;
     records::FileDeletion deletion;
@@ -151,21 +153,29 @@ void deleteFileAndEntry(BrenvikState& state, const QString& path)
                                  state.ForwardOn != 0,
                                  path,
                                  true,
-                                 records::setAsideNotesFolder(state.ComputerName)});
+                                 records::setAsideNotesFolder(state.ComputerName),
+                                 nullptr,
+                                 [&] {
+                                     now = standingNow(state, path);
+                                     return now == judged;
+                                 }});
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, startup::kModuleErrorTitle,
                                QStringLiteral("Fehler beim Löschen Datensatz aus der Datenbank!"), caught);
-        return;
+        return true;
     }
+    if (deletion.outcome == records::FileDeletion::Outcome::Changed)
+        return false;
     for (const QString& kept : deletion.kept)
         records::TellFileStays(*state.ui, state.MainWindow, kept);
     if (deletion.outcome == records::FileDeletion::Outcome::FileStays)
-        return;
+        return true;
     if (deletion.outcome == records::FileDeletion::Outcome::NoEntry)
         records::TellDocumentNotFound(state);
     state.DocumentInDatabase = false;
     if (path != state.EditedDocument.filename)
         workflow::DeleteInWorkEntry(workflow::creatorContext(state), path);
+    return true;
 }
 
 }  // namespace documentdeletion
@@ -199,9 +209,18 @@ void LblDeleteDateiAndDB_Click(BrenvikState& state, FormDozezazAZ& workbench)
     using namespace documentdeletion;
     try {
         const QString path = state.CurrentDocument.filename;
-        if (fileChosen(state, workbench) && mayDeleteFile(state, path)) {
-            deleteFileAndEntry(state, path);
-            emptyWorkbench(state, workbench);
+        if (fileChosen(state, workbench)) {
+            // A document that changed since it was judged is told and judged again.
+            EntryStanding judged;
+            EntryStanding now;
+            while (mayDeleteFile(state, path, judged)) {
+                if (deleteFileAndEntry(state, path, judged, now)) {
+                    emptyWorkbench(state, workbench);
+                    break;
+                }
+                workflow::TellStandingChanged(*state.ui, state.MainWindow,
+                                              documentLines(state.CurrentDocument, path), judged, now);
+            }
         }
         closePopup(workbench);
     } catch (const std::exception& caught) {

@@ -17,8 +17,10 @@ void LblDeleteRecordDB_Click(BrenvikState& state, FormDozezazAZ& workbench);
 // Deletes the shown document's file with its entry, after the checks (the file exists, no
 // one else works on it, the owner, the confirmation): both go or neither (a file that
 // stays keeps its entry, a refused entry keeps its file); a file without a row of its own
-// goes alone, and the user is told there was none. After the confirmation the workbench
-// is emptied and shows the file browser. The pop-up closes; a failure is reported.
+// goes alone, and the user is told there was none. An owner or in-work holders that
+// changed while the questions were open are told and the checks made again. After the
+// deletion the workbench is emptied and shows the file browser. The pop-up closes; a
+// failure is reported.
 void LblDeleteDateiAndDB_Click(BrenvikState& state, FormDozezazAZ& workbench);
 
 }  // namespace revisions

@@ -250,6 +250,49 @@ TEST_F(DocumentDeletionTest, ALockedDatabaseKeepsTheFileWithItsEntry)
     EXPECT_TRUE(popupClosed());
 }
 
+// While the confirmation is open another workstation takes the document over, or checks
+// the file out: the deletion judges the document as it is when it deletes, tells the change
+// and judges again.
+TEST_F(DocumentDeletionTest, ADocumentTakenOverWhileTheConfirmationIsOpenIsJudgedAgain)
+{
+    const struct Case {
+        const char* colleague;
+        const char* fact;
+        QList<ui::Answer> answers;  // the confirmation, the change box, then the new judgement's
+        QStringList titles;
+    } cases[] = {
+        {"UPDATE PartTabelle SET Bearbeiter = 'huber'", "Besitzer:      maier, jetzt huber",
+         {ui::Answer::Ok, ui::Answer::Ok, ui::Answer::No}, {kConfirm, "Dokument geändert", kOwner}},
+        {"INSERT INTO CheckInOut (DokuBezNutzer, RevBezNutzer, DateinameNutzer, ADNutzer, AnwenderNutzer, "
+         "RechnerNutzer, filenameNutzer) SELECT 'W1', '10', 'x', 1, 'huber', 'PC2', filename FROM PartTabelle",
+         "In Arbeit:     niemand, jetzt huber (PC2)",
+         {ui::Answer::Ok, ui::Answer::Ok, ui::Answer::No}, {kConfirm, "Dokument geändert", kWatchTitle}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colleague);
+        const qsizetype first = ui.boxes().size();
+        const QString path = show("Welle.par", "maier", "");
+        ui.whileBoxOpen(kConfirm, [this, &c] {
+            db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true})
+                .execute(QString::fromLatin1(c.colleague));
+        });
+        for (ui::Answer answer : c.answers)
+            ui.queueAnswer(answer);
+        workbench->ToolbarBestandTop->click(11);  // "Extras"
+        workbench->LblDeleteDateiAndDB->click();
+        EXPECT_EQ(titlesShownSince(first), c.titles);
+        EXPECT_TRUE(ui.boxes().at(first + 1).text.contains(QString::fromUtf8(c.fact)))
+            << ui.boxes().at(first + 1).text.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(count("PartTabelle"), 1);
+        EXPECT_FALSE(workbench->Txtfilename->text().isEmpty()) << "the workbench keeps the document";
+        EXPECT_TRUE(popupClosed());
+        QFile::remove(path);
+        connection.execute("DELETE FROM PartTabelle");
+        connection.execute("DELETE FROM CheckInOut");
+    }
+}
+
 TEST_F(DocumentDeletionTest, WithoutAFileNothingIsDeleted)
 {
     for (QToolButton* label : {workbench->LblDeleteRecordDB, workbench->LblDeleteDateiAndDB}) {

@@ -8,6 +8,7 @@
 #include "common/orders/Address.h"
 #include "common/records/BomItem.h"
 #include "common/records/DocumentRecord.h"
+#include "common/secrets/KeyFileNotice.h"
 #include "platform/db/Connection.h"
 #include "platform/os/MountTable.h"
 #include "platform/print/DefaultPrinter.h"
@@ -96,6 +97,7 @@ struct BrenvikState : DatabaseSettings {
     std::function<os::MountTable()> mounts = &os::MountTable::current;  // the mounted shares now
     std::function<std::optional<print::PrinterSettings>()> defaultPrinter;  // the default printer now; unset: the system's
     std::function<QStringList()> printerNames;  // the installed printers in the system's order; unset: the system's
+    secrets::KeyFileNotice KeyFileNotice;  // the key files told of in this run
 
     bool DatabaseOpen = false;
     QString UserName;

@@ -38,7 +38,7 @@ void ReadTemplatePaths(BrenvikState& state)
 
 void ReadZipSettings(BrenvikState& state)
 {
-    const secrets::ZipSettings zip = secrets::readZipSettings(state.DbConnection, state.UserName);
+    const secrets::ZipSettings zip = secrets::readZipSettings(state.DbConnection, state.UserName, *state.ui, state.KeyFileNotice);
     state.ZipLevel = zip.level;
     state.ZipPassword = zip.password;
 }

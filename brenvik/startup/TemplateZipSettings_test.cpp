@@ -71,6 +71,17 @@ TEST_F(TemplateZipSettingsTest, NewUserGetsNormalAndTheSealedDefault)
     EXPECT_EQ(zipRows(), QStringList{"Normal|" + defaultPassword()});
 }
 
+// A key file that other accounts may read is used, and told of once in the program's run.
+TEST_F(TemplateZipSettingsTest, AKeyFileOpenToOtherAccountsIsToldOnceAndUsed)
+{
+    ASSERT_TRUE(QFile::setPermissions(databasePath() + ".key", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ui.expectBoxContaining("Schlüsseldatei", "(Zugriffsrechte 0644)");
+    EXPECT_TRUE(runStep(kZipStep));
+    EXPECT_TRUE(runStep(kZipStep));
+    EXPECT_EQ(state.ZipPassword, defaultPassword());
+}
+
 TEST_F(TemplateZipSettingsTest, LevelWordsAndPasswordRules)
 {
     const secrets::ZipPasswordSeal seal(connection);

@@ -3,6 +3,7 @@
 #include "brenvik/fileprops/CustomRewrite.h"
 #include "brenvik/fileprops/PropertyLists.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/fileprops/PropertyNames.h"
 #include "platform/cad/Application.h"
@@ -140,9 +141,10 @@ void CmChangeAutor_Click(BrenvikState& state, FormDozezazAZ& workbench)
 {
     using namespace timestamp;
     try {
-        if (!state.SEApplication)
-            throw runtime::Error(91, QStringLiteral("Brenvik"), QStringLiteral("Objektvariable nicht festgelegt"));
-        std::shared_ptr<cad::Document> document = state.SEApplication->activeDocument();
+        // The stamp goes into the file the workbench shows, never into another active one.
+        const std::shared_ptr<cad::Document> document = workbench::ShownActiveDocument(state, workbench);
+        if (!document)
+            return;
         if (document->readOnly()) {
             warn(state, workbench, QStringLiteral("Zeitstempel"),
                  QStringLiteral("Das Dokument ist schreibgeschützt!\r\n\r\nDer Zeitstempel kann nicht angebracht werden."));

@@ -8,8 +8,9 @@ struct BrenvikState;
 
 namespace titleblock {
 
-// Stamps the active document: author mode without change lines, else the last change
-// line, which must belong to the document's revision. Refusals and failures are told;
+// Stamps the active document once the workbench's guard found it to be the shown one:
+// author mode without change lines, else the last change line, which must belong to the
+// document's revision. Refusals and failures are told;
 // a refusal or failure writes nothing, and a read-only document drops a pending stamp.
 void CmChangeAutor_Click(BrenvikState& state, FormDozezazAZ& workbench);
 

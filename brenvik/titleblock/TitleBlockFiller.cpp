@@ -138,7 +138,7 @@ public:
         for (int id = 35; id <= 44; ++id)
             PlaceTitleBlockText(id, FindUserPropertyValue(state_, layout_.propertyNames.at(static_cast<size_t>(id - 35))));
         if (layout_[45].PrintFlag)
-            placeInline(layout_[45], fileprops::ReadDrawingModels(state_), false);
+            placeInline(layout_[45], fileprops::ReadDrawingModels(state_, drawing_), false);
         if (layout_[46].PrintFlag) {
             const cad::DrawingSheets sheets = drawing_.sheets();
             const std::vector<cad::DrawingView> views =
@@ -223,25 +223,23 @@ QString drawingViewScales(const std::vector<cad::DrawingView>& views, ui::Ui& ui
     return text;
 }
 
-void ZeichenKopf(BrenvikState& state, FormDozezazAZ& workbench, const FillOptions& options)
+void ZeichenKopf(BrenvikState& state, FormDozezazAZ& workbench, cad::Document& drawing, const FillOptions& options)
 {
     using namespace titleblockfiller;
     try {
-        if (!state.SEApplication)
-            failStep(91, QStringLiteral("Objektvariable nicht festgelegt"));
-        std::shared_ptr<cad::Document> drawing = state.SEApplication->activeDocument();
-        if (!drawing->sheets().active())
+        if (!drawing.sheets().active())
             failStep(91, QStringLiteral("Objektvariable nicht festgelegt"));
         const std::optional<TitleBlockLayout> layout = ReadTitleBlockTable(
             state, &workbench, workbench.TitleBlockTableName, workbench.TitleBlockOffsetX, workbench.TitleBlockOffsetY);
         if (!layout)
             return;
-        Run run(state, workbench, *drawing, *layout, options);
+        Run run(state, workbench, drawing, *layout, options);
         if (!options.OnlyRevisionLine)
             run.fields();
         run.revisionLines();
-        state.SEApplication->idle();
-        drawing->activate();
+        if (state.SEApplication)
+            state.SEApplication->idle();
+        drawing.activate();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, &workbench, QString(), QStringLiteral("Fehler beim Beschriften vom Schriftkopf!"),
                                caught);

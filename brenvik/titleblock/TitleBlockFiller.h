@@ -1,6 +1,6 @@
 #pragma once
-// The title-block filler: places one text box on the active sheet of the CAD system's
-// active drawing for every printed field of the title-block table, filled from the
+// The title-block filler: places one text box on the active sheet of a drawing open in the
+// CAD system for every printed field of the title-block table, filled from the
 // record collected from the workbench, its user-defined properties, the drawing's model,
 // the scales of the sheet's views and the revision list. It only adds boxes.
 
@@ -11,7 +11,7 @@
 class FormDozezazAZ;
 class QWidget;
 struct BrenvikState;
-namespace cad { struct DrawingView; }
+namespace cad { class Document; struct DrawingView; }
 namespace ui { class Ui; }
 
 namespace titleblock {
@@ -21,10 +21,10 @@ struct FillOptions {
     bool AlwaysCreateTextBox = false;  // boxes for empty texts too
 };
 
-// Fills the title block from the workbench's TitleBlockTableName and offsets, then
-// activates the document. A failure is told ("Fehler beim Beschriften vom Schriftkopf!"
-// and the error box); the boxes placed so far stay and the document is not activated.
-void ZeichenKopf(BrenvikState& state, FormDozezazAZ& workbench, const FillOptions& options);
+// Fills drawing's title block from the workbench's TitleBlockTableName and offsets, then
+// activates the drawing. A failure is told ("Fehler beim Beschriften vom Schriftkopf!" and
+// the error box); the boxes placed so far stay and the drawing is not activated.
+void ZeichenKopf(BrenvikState& state, FormDozezazAZ& workbench, cad::Document& drawing, const FillOptions& options);
 
 // The text of the distinct view scales ("1:1; 1:2; 2:1") of the first 25 views; more
 // views are told first. Throws runtime::Error when a ratio exceeds 32767.

@@ -71,7 +71,7 @@ protected:
 
     void fill(bool onlyRevisionLine = false, bool alwaysCreate = false)
     {
-        titleblock::ZeichenKopf(state, *workbench, {onlyRevisionLine, alwaysCreate});
+        titleblock::ZeichenKopf(state, *workbench, *session().activeDocument(), {onlyRevisionLine, alwaysCreate});
     }
 
     void expectFailure()

@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/titleblock/TimeStamp.h"
 #include "brenvik/titleblock/TitleBlockFiller.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/ToolBar.h"
@@ -64,9 +65,13 @@ void TitleBlockTask::CmSchriftkopf_Click()
                 return;
             form_.TitleBlockTableName = chosen;
         }
+        // The boxes go onto the drawing the workbench shows, never onto another active one.
+        const std::shared_ptr<cad::Document> drawing = workbench::ShownActiveDocument(state_, form_);
+        if (!drawing)
+            return;
         form_.ShowTaskFrame(QStringLiteral("InfoBestand"));
         state_.ui->setMinimized(state_.MainWindow, true);
-        ZeichenKopf(state_, form_, options);
+        ZeichenKopf(state_, form_, *drawing, options);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, &form_, QStringLiteral("Schriftkopf ausfüllen"),
                                QStringLiteral("Fehler beim Schriftkopf ausfüllen!"), caught);

@@ -20,9 +20,10 @@ public:
     // owned by form.
     TitleBlockTask(BrenvikState& state, FormDozezazAZ& form);
 
-    // "Beschriften": confirms another table than the drawing's standard, shows the
-    // information frame, minimises the main window and fills the title block. A failure
-    // is reported.
+    // "Beschriften": confirms another table than the drawing's standard; once the
+    // workbench's guard found the active drawing to be the shown one, shows the
+    // information frame, minimises the main window and fills that drawing's title block.
+    // A failure is reported.
     void CmSchriftkopf_Click();
     // A button of the task's toolbar: "Verlassen" goes back to the information frame.
     void tlbSchriftkopf_ButtonClick(int index);

@@ -5,6 +5,7 @@
 
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/ActiveDocumentPath.h"
 #include "brenvik/workbench/WorkbenchTexts.h"
 #include "common/startup/Failure.h"
@@ -48,20 +49,23 @@ bool FormDozezazAZ::CheckPlotSendDocument()
             return refuse(QStringLiteral("Plotten / Versenden"),
                           QStringLiteral("Die Ausgangsdatei ist in der Datenbank nicht eingetragen!\r\n"
                                          "Plotten / Versenden kann nicht durchgeführt werden."));
-        startup::AttachSolidEdge(state_);
-        if (state_.SEHasActiveDocument) {
-            const QString active = workbench::activeDocumentPath(state_);
-            if (active == Txtfilename->text())
-                return true;
+        const workbench::ActiveDocumentJudgement judgement = workbench::JudgeActiveDocument(state_, *this);
+        switch (judgement.shown) {
+        case workbench::ShownDocument::Active:
+        case workbench::ShownDocument::NoneActive:
+        case workbench::ShownDocument::NothingShown:
+            return true;
+        case workbench::ShownDocument::Other:
             dialogs.focus(state_.MainWindow);
             return refuse(QStringLiteral("Keine Übereinstimmung der Dokumente beim Versenden per E-Mail"),
-                          workbench::documentMismatchText(state_, active, TxtDateiName->text(), Txtfilename->text()));
+                          workbench::documentMismatchText(state_, judgement.activePath, TxtDateiName->text(),
+                                                          Txtfilename->text()));
+        case workbench::ShownDocument::Gone:
+            dialogs.focus(state_.MainWindow);
+            return refuse(QStringLiteral("Keine Übereinstimmung der vorhandenen Daten  beim Versenden per E-Mail"),
+                          workbench::activeDocumentGoneText());
         }
-        if (state_.EditedDocument.DocumentSource != 2)
-            return true;
-        dialogs.focus(state_.MainWindow);
-        return refuse(QStringLiteral("Keine Übereinstimmung der vorhandenen Daten  beim Versenden per E-Mail"),
-                      workbench::activeDocumentGoneText());
+        return false;
     } catch (const std::exception& caught) {
         startup::reportFailure(dialogs, state_.MainWindow, QStringLiteral("DA-Zada: Prüfen der Daten für Plotten / Versenden"),
                                QStringLiteral("Fehler beim Prüfen der Daten für Plotten / Versenden!"), caught);

@@ -76,6 +76,10 @@ void FormDozezazAZ::createFileSteps(bool tiff)
     const FilePage& page = tiff ? kTiff : kPdf;
     const QString word = QString::fromLatin1(page.word);
     ui::Ui& ui = *state_.ui;
+    // The file or the order is made of the shown document, which the CAD application must
+    // have active when it has one; a frame whose document has gone makes nothing.
+    if (!hooks.CheckActiveDocumentMatches())
+        return;
     const bool beside = ChSavePDF_TIFF[page.besideBox]->isChecked();
     const bool inFolder = ChSavePDF_TIFF[page.folderBox]->isChecked();
     const QString folder = TxtFolderPDF_TIFF[page.folder]->text();

@@ -15,6 +15,7 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/os/FilePresence.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,7 +123,9 @@ void FormDozezazAZ::CmPlotauftrag_Click()
             return;
         }
     } else {
-        startup::AttachSolidEdge(state_);
+        // The plot saves and prints the active document: it must be the shown one.
+        if (!hooks.CheckActiveDocumentMatches())
+            return;
         if (!saveActiveDocumentFirst(QStringLiteral("Plot-/Versandauftrag fortsetzen?"),
                                      QStringLiteral("Der derzeitige Stand des Dokuments konnte vor dem Plotten\r\n"
                                                     "durch die Anwendung 'Plotauftrag' nicht gespeichert werden!\r\n\r\n"
@@ -222,7 +224,8 @@ void FormDozezazAZ::CmSendOrder_Click()
                                               QStringLiteral("Auftrag wird in 'Quandor' seriell bearbeitet.")};
         if (orders::ShowOrderCheck(context, check, labels))
             return;
-        if (QFileInfo::exists(order.orderPath))
+        // A protocol whose folder cannot be read may be there: its deletion tells when it fails.
+        if (os::presenceAt(order.orderPath) != os::Presence::Gone)
             orders::DeleteOrderProtocol(context, order.orderPath);
     } catch (const std::exception& caught) {
         startup::reportFailure(ui, this, QStringLiteral("Versandauftrag"),

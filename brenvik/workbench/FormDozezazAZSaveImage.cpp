@@ -8,6 +8,7 @@
 #include "brenvik/records/ZusDokuLinks.h"
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
@@ -229,6 +230,10 @@ void FormDozezazAZ::saveImageSteps()
         return;
     }
 
+    // The image is of the active document's window: it must show the workbench's document.
+    const std::shared_ptr<cad::Document> document = workbench::ShownActiveDocument(state_, *this);
+    if (!document)
+        return;
     ui.setBusy(true);
     cad::Application& application = *state_.SEApplication;
     // The image is made in a private folder and then put beside the document through the
@@ -246,7 +251,6 @@ void FormDozezazAZ::saveImageSteps()
         if (type == u"tif")
             request.dotsPerInch = state_.ImageResolutionFactor;
     }
-    std::shared_ptr<cad::Document> document = application.activeDocument();
     document->saveAsImage(request);
     if (made.placeAt(state_.OutputFilePath, os::Placement::Replace) != os::PlaceOutcome::Done)
         throw runtime::Error(75, QStringLiteral("CmSaveImage"),

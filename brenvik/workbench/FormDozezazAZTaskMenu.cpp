@@ -104,8 +104,7 @@ void FormDozezazAZ::SelectionButton_Click()
     }
     if (TxtDateiName->text().isEmpty()) {
         state_.ui->focus(state_.MainWindow);
-        state_.ui->inform(QStringLiteral("DA-Zada: Keine Datei ausgewählt"), QStringLiteral("Es ist keine Datei ausgewählt!"),
-                          ui::Icon::Warning);
+        state_.ui->inform(workbench::kNoFileTitle, workbench::kNoFileText, ui::Icon::Warning);
         ToolbarBestandTop->setValue(selection, false);
         return;
     }
@@ -373,7 +372,7 @@ void FormDozezazAZ::replacementTask()
 {
     const QString title = QStringLiteral("Teil ersetzen");
     if (TxtDateiName->text().isEmpty())
-        return refuseTask(nullptr, title, QStringLiteral("Es ist keine Datei ausgewählt!"));
+        return refuseTask(nullptr, title, workbench::kNoFileText);
     try {
         if (!state_.automation)
             throw runtime::Error(429, QStringLiteral("Brenvik"), QStringLiteral("Objekterstellung durch ActiveX-Komponente nicht möglich"));

@@ -36,8 +36,6 @@ constexpr int kCopy = 9;        // "Kopie SE"
 constexpr int kExtras = 11;     // "Extras"
 constexpr int kForward = 13;    // "Weiterleit."
 
-const QString kNoFileTitle = QStringLiteral("DA-Zada: Keine Datei ausgewählt");
-const QString kNoFileText = QStringLiteral("Es ist keine Datei ausgewählt!");
 const QString kForwardTitle = QStringLiteral("Weiterleiten der Dokumente");
 const QString kForwardOff = QStringLiteral(
     "Kein Weiterleiten der Dokumente, da 'Forward' in der\r\n"
@@ -237,7 +235,7 @@ bool FormDozezazAZ::startRevisionOrCopy(bool revision)
     using namespace formdozezazaztoptoolbar;
     const int button = revision ? kRevision : kCopy;
     if (TxtDateiName->text().isEmpty()) {
-        warn(*state_.ui, state_.MainWindow, kNoFileTitle, kNoFileText);
+        warn(*state_.ui, state_.MainWindow, workbench::kNoFileTitle, workbench::kNoFileText);
         releaseButton(*ToolbarBestandTop, button);
         return false;
     }

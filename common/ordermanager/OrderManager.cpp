@@ -8,6 +8,7 @@
 #include "common/orders/OrderPaths.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FilePresence.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Text.h"
@@ -275,8 +276,8 @@ void OrderManager::SetOrderDone(const QString& orderName, const QString& orderFi
         return;
     const QString offlineName = orderName.chopped(3) + extension;
     const QString offlinePath = QDir(context_.OrderDirectory).filePath(offlineName);
-    // A claimed order is being executed.
-    if (QFileInfo::exists(offlinePath)
+    // A claimed order is being executed; one whose folder cannot be read may be.
+    if (os::presenceAt(offlinePath) != os::Presence::Gone
         || orders::claimedReleasedNames(context_.OrderDirectory).contains(runtime::upper(offlineName)))
         return;
     BoxInput input;

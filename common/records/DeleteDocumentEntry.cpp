@@ -14,38 +14,39 @@ namespace delete_document_entry {
 struct FoundRow {
     QVariant rowid;
     DeletedEntry key;
-    QVariant value;  // of the column asked for
+    QVariantList values;  // of the columns asked for
 };
 
-std::optional<FoundRow> rowWhere(const db::Connection& connection, const QString& table, const QString& column,
+std::optional<FoundRow> rowWhere(const db::Connection& connection, const QString& table, const QString& columns,
                                  const QString& condition, const QVariantList& values)
 {
-    const auto row = connection.firstRow(QStringLiteral("SELECT rowid, DokuBez, RevBez, ") + column
+    const auto row = connection.firstRow(QStringLiteral("SELECT rowid, DokuBez, RevBez, ") + columns
                                              + QStringLiteral(" FROM ") + db::Connection::quoteIdentifier(table)
                                              + QStringLiteral(" WHERE ") + condition
                                              + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                                          values);
     if (!row)
         return std::nullopt;
-    return FoundRow{row->at(0), {row->at(1).toString(), row->at(2).toString()}, row->at(3)};
+    return FoundRow{row->at(0), {row->at(1).toString(), row->at(2).toString()}, row->mid(3)};
 }
 
-// The row lookUp finds for entry in table (one of the eight), with the value of column.
+// The row lookUp finds for entry in table (one of the eight), with the values of columns
+// (a list of the document tables' own column names).
 std::optional<FoundRow> findRow(const db::Connection& connection, const QString& table, const DocumentEntry& entry,
-                                EntryLookUp lookUp, const QString& column = QStringLiteral("NULL"))
+                                EntryLookUp lookUp, const QString& columns = QStringLiteral("NULL"))
 {
     std::optional<FoundRow> row;
     if (lookUp != EntryLookUp::Path)
         row = entry.path.isEmpty()
-                  ? rowWhere(connection, table, column,
+                  ? rowWhere(connection, table, columns,
                              QStringLiteral("DokuBez = ? AND RevBez = ? AND (filename IS NULL OR filename = '')"),
                              {entry.dokuBez, entry.revBez})
-                  : rowWhere(connection, table, column,
+                  : rowWhere(connection, table, columns,
                              QStringLiteral("DokuBez = ? AND RevBez = ? AND ")
                                  + db::samePath(QStringLiteral("filename")),
                              {entry.dokuBez, entry.revBez, entry.path});
     if (!row && lookUp != EntryLookUp::KeyAndPath && !entry.path.isEmpty())
-        row = rowWhere(connection, table, column, db::samePath(QStringLiteral("filename")), {entry.path});
+        row = rowWhere(connection, table, columns, db::samePath(QStringLiteral("filename")), {entry.path});
     return row;
 }
 
@@ -89,15 +90,17 @@ bool anyTableNamesPath(const db::Connection& connection, const QString& path)
 
 }  // namespace delete_document_entry
 
-std::optional<QVariant> DocumentEntryValue(const db::Connection& connection, const DocumentEntry& entry,
-                                           EntryLookUp lookUp, const QString& column)
+std::optional<EntryRowState> DocumentEntryState(const db::Connection& connection, const DocumentEntry& entry,
+                                                EntryLookUp lookUp)
 {
     using namespace delete_document_entry;
     const QString table = tableOf(entry);
-    const std::optional<FoundRow> row = findRow(connection, table, entry, lookUp, connection.column(table, column));
+    const std::optional<FoundRow> row = findRow(connection, table, entry, lookUp, QStringLiteral("Status, Autor, Bearbeiter"));
     if (!row)
         return std::nullopt;
-    return row->value;
+    const QVariantList& values = row->values;
+    return EntryRowState{int16_t(values.at(0).isNull() ? 0 : values.at(0).toInt()), values.at(1).toString(),
+                         values.at(2).toString()};
 }
 
 std::optional<DeletedEntry> DeleteDocumentEntry(const db::Connection& connection, const DocumentEntry& entry,

@@ -9,8 +9,8 @@
 // file whose properties carry another file's key never takes that file's row.
 
 #include <QString>
-#include <QVariant>
 
+#include <cstdint>
 #include <optional>
 
 namespace db { class Connection; }
@@ -38,10 +38,18 @@ struct DeletedEntry {
     QString revBez;
 };
 
-// The value of column (one of the document tables') in the row lookUp finds for entry:
-// the row DeleteDocumentEntry would delete. Nothing when there is none. Throws db::Error.
-std::optional<QVariant> DocumentEntryValue(const db::Connection& connection, const DocumentEntry& entry,
-                                           EntryLookUp lookUp, const QString& column);
+// What a deletion judges of an entry's row: its status (Null as 0, as the lists read it),
+// its author and its editor.
+struct EntryRowState {
+    int16_t status = 0;
+    QString author;  // Autor
+    QString editor;  // Bearbeiter
+};
+
+// The state of the row lookUp finds for entry, as it is now: the row DeleteDocumentEntry
+// would delete. Nothing when there is none. Throws db::Error.
+std::optional<EntryRowState> DocumentEntryState(const db::Connection& connection, const DocumentEntry& entry,
+                                                EntryLookUp lookUp);
 
 // Deletes the row found by lookUp with its satellite rows as above (the path's rows by
 // entry.path); with forwardingRows also the rows of entry.path in CheckInOut whose

@@ -5,6 +5,7 @@
 #include "common/records/SetAsideFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/FilePresence.h"
 #include "platform/ui/Ui.h"
 
 namespace records {
@@ -26,12 +27,16 @@ FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const 
     using Outcome = FileDeletion::Outcome;
     FileDeletion deletion;
     db::Transaction transaction(connection);
-    const bool found = DeleteDocumentEntry(connection, request.entry, request.lookUp, request.forwardingRows).has_value();
+    if (request.stillAsJudged && !request.stillAsJudged())
+        return {Outcome::Changed, {}};
+    const std::optional<DeletedEntry> row =
+        DeleteDocumentEntry(connection, request.entry, request.lookUp, request.forwardingRows);
+    const bool found = row.has_value();
     if (!found && !request.fileWithoutEntry)
         return {Outcome::NoEntry, {}};
     if (found && request.furtherWrites)
         request.furtherWrites();
-    SetAsideFiles files(request.notesFolder, {connection.path(), request.entry.table, request.entry.path});
+    SetAsideFiles files(request.notesFolder, {connection.path(), request.entry.table, request.entry.path, row});
     if (DocTypeOfExtension(request.filePath) == kDocTypeNone
         || files.setAside(request.filePath) == SetAsideFiles::Outcome::Refused)
         return {Outcome::FileStays, {request.filePath}};
@@ -42,6 +47,21 @@ FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const 
     files.remove();
     deletion.outcome = found ? Outcome::Deleted : Outcome::NoEntry;
     return deletion;
+}
+
+bool FileIsThereToDelete(ui::Ui& ui, QWidget* window, const QString& path)
+{
+    const os::Presence presence = os::presenceAt(path);
+    if (presence == os::Presence::Present)
+        return true;
+    ui.focus(window);
+    ui.inform(QStringLiteral("Fehler Löschen"),
+              QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + path
+                  + QStringLiteral("\r\n\r\nMögliche Ursache:\r\n")
+                  + (presence == os::Presence::Gone ? QStringLiteral("Datei ist nicht vorhanden.")
+                                                    : QStringLiteral("Das Verzeichnis kann nicht gelesen werden.")),
+              ui::Icon::Warning);
+    return false;
 }
 
 void TellFileStays(ui::Ui& ui, QWidget* window, const QString& path)

@@ -32,6 +32,9 @@ struct FileDeletionRequest {
     bool fileWithoutEntry = false;  // the file goes also when no row is found
     QString notesFolder;          // where the set-aside files are noted
     std::function<void()> furtherWrites = nullptr;  // more writes of the deletion, run in its transaction once the row is gone
+    // The deletion's judgement, made again first in its transaction: false (what was judged
+    // has changed) ends the deletion with Changed, nothing deleted.
+    std::function<bool()> stillAsJudged = nullptr;
 };
 
 // How a deletion ended.
@@ -40,6 +43,7 @@ struct FileDeletion {
         Deleted,    // file and entry are gone
         NoEntry,    // no row was found: the file is gone with fileWithoutEntry, else nothing is
         FileStays,  // the file could not be deleted, so nothing is
+        Changed,    // stillAsJudged refused: nothing is deleted
     };
     Outcome outcome = Outcome::FileStays;
     // The files that stay: the document's with FileStays, else an assembly's configuration
@@ -50,6 +54,11 @@ struct FileDeletion {
 // Deletes the request's file and entry as above. A failure of the database throws once
 // everything is as it was.
 FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const FileDeletionRequest& request);
+
+// Whether something stands at path to be deleted (a link counts, which the deletion then
+// refuses). A file that is gone, or whose folder cannot be read, is told
+// ("Fehler beim Löschen Datei im Verzeichnis!" with the cause) and gives false.
+bool FileIsThereToDelete(ui::Ui& ui, QWidget* window, const QString& path);
 
 // Tells that the file at path stays: "Die Datei konnte nicht gelöscht werden!".
 void TellFileStays(ui::Ui& ui, QWidget* window, const QString& path);

@@ -168,4 +168,62 @@ TEST_F(DeleteDocumentFileAndEntryTest, AWriteThatFailsLeavesFileAndRow)
     }
 }
 
+// A name as long as the file system allows (or nearly) still leaves room for the hidden
+// name the file is set aside under: file and entry go, an assembly with its configuration.
+TEST_F(DeleteDocumentFileAndEntryTest, ADocumentOfTheLongestNamesGoes)
+{
+    struct Case {
+        QString name;
+        QString table;
+    } const cases[] = {
+        {QString(236, u'W') + QStringLiteral(".par"), QStringLiteral("PartTabelle")},
+        {QString(125, u'\u00e4') + QStringLiteral(".par"), QStringLiteral("PartTabelle")},  // 254 bytes
+        {QString(251, u'B') + QStringLiteral(".asm"), QStringLiteral("AssembTabelle")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const QString path = document(c.name, c.table);
+        const QString configuration = path.chopped(3) + QStringLiteral("cfg");
+        if (c.table == QStringLiteral("AssembTabelle")) {
+            QFile file(configuration);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const records::FileDeletion deletion = records::DeleteDocumentFileAndEntry(connection, request(path, c.table));
+        EXPECT_EQ(deletion.outcome, Outcome::Deleted);
+        EXPECT_TRUE(deletion.kept.isEmpty());
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_FALSE(QFile::exists(configuration));
+        EXPECT_FALSE(rowStands(c.table));
+        EXPECT_TRUE(nothingLeftAside());
+    }
+}
+
+// Before a file is deleted it must stand there: a file that is gone and one whose folder
+// cannot be read are told apart.
+TEST_F(DeleteDocumentFileAndEntryTest, TheFileToDeleteIsToldGoneOrOutOfReach)
+{
+    const QString there = document(QStringLiteral("Welle.par"));
+    QFile::link(rootPath(QStringLiteral("Schleife")), rootPath(QStringLiteral("Schleife")));
+    struct Case {
+        QString path;
+        const char* cause;  // nullptr: no box
+    } const cases[] = {
+        {there, nullptr},
+        {rootPath(QStringLiteral("cad/Fehlt.par")), "Datei ist nicht vorhanden."},
+        {rootPath(QStringLiteral("Schleife/Welle.par")), "Das Verzeichnis kann nicht gelesen werden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (c.cause)
+            ui.queueAnswer(ui::Answer::Ok);
+        EXPECT_EQ(records::FileIsThereToDelete(ui, nullptr, c.path), c.cause == nullptr);
+        if (c.cause) {
+            EXPECT_TRUE(boxShown(QStringLiteral("Fehler Löschen"),
+                                 QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + c.path
+                                     + QStringLiteral("\r\n\r\nMögliche Ursache:\r\n") + QString::fromUtf8(c.cause)));
+        }
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 }  // namespace

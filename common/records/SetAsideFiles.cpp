@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <climits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <stdexcept>
@@ -20,32 +23,57 @@ namespace records {
 
 namespace set_aside_files {
 
-const QByteArray kNoteHead = "Kelvana: zum Loeschen beiseitegelegte Datei 1";
+// The notes' heads: the first kind names no row, so a later start judges its file by any
+// row of the path, as the deletions that wrote it did.
+const QByteArray kFirstNoteHead = "Kelvana: zum Loeschen beiseitegelegte Datei 1";
+const QByteArray kNoteHead = "Kelvana: zum Loeschen beiseitegelegte Datei 2";
 
-// What one note records: the entry, and the file with the name it was set aside under.
+// What one note records: the entry, and the file with the name it was set aside under;
+// rowNoted false for a note of the first kind.
 struct Note {
     SetAsideEntry entry;
     QString file;
     QString asideName;
+    bool rowNoted = true;
 };
 
 QByteArray noteBytes(const Note& note)
 {
-    return os::noteText(kNoteHead, {note.entry.database, note.entry.table, note.entry.path, note.file, note.asideName});
+    const std::optional<DeletedEntry>& row = note.entry.row;
+    return os::noteText(kNoteHead, {note.entry.database, note.entry.table, note.entry.path, note.file, note.asideName,
+                                    row ? QStringLiteral("1") : QStringLiteral("0"), row ? row->dokuBez : QString(),
+                                    row ? row->revBez : QString()});
 }
 
 std::optional<Note> readNote(const QByteArray& bytes)
 {
-    const std::optional<QStringList> texts = os::noteTexts(bytes, kNoteHead, 5);
+    std::optional<QStringList> texts = os::noteTexts(bytes, kNoteHead, 8);
+    const bool rowNoted = texts.has_value();
+    if (!texts)
+        texts = os::noteTexts(bytes, kFirstNoteHead, 5);
     if (!texts || texts->at(3).isEmpty() || !os::isEntryName(texts->at(4)))
         return std::nullopt;
-    return Note{{texts->at(0), texts->at(1), texts->at(2)}, texts->at(3), texts->at(4)};
+    Note note{{texts->at(0), texts->at(1), texts->at(2), std::nullopt}, texts->at(3), texts->at(4), rowNoted};
+    if (rowNoted && texts->at(5) == u'1')
+        note.entry.row = DeletedEntry{texts->at(6), texts->at(7)};
+    return note;
 }
 
-// The hidden name a file is set aside under: its own, marked, with a part no other takes.
-QString asideNameOf(const QString& name)
+// The marked part of a hidden name, 28 bytes with the dot in front.
+const QString kAsideMark = QStringLiteral(".geloescht-");
+constexpr qsizetype kAsideBytes = 1 + 11 + 16;
+
+// The hidden name a file is set aside under in folder: its own, marked, with a part no
+// other takes; its own shortened (by whole characters) where the whole would be longer than
+// the folder's file system allows a name.
+QString asideNameOf(const os::OpenFolder& folder, const QString& name)
 {
-    return u'.' + name + QStringLiteral(".geloescht-")
+    const long longest = ::fpathconf(folder.fd(), _PC_NAME_MAX);
+    const qsizetype room = (longest > kAsideBytes ? qsizetype(longest) : qsizetype(NAME_MAX)) - kAsideBytes;
+    QString kept = name;
+    while (!kept.isEmpty() && QFile::encodeName(kept).size() > room)
+        kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
+    return u'.' + kept + kAsideMark
            + QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
 }
 
@@ -58,19 +86,25 @@ bool names(const os::OpenFolder& folder, const QString& name, const cad::LockedF
            && S_ISREG(status.st_mode) && held == cad::LockedFile::Identity{quint64(status.st_dev), quint64(status.st_ino)};
 }
 
-// Whether a row of the entry's table still stores the entry's path (compared by its bytes).
-bool rowStands(const db::Connection& connection, const SetAsideEntry& entry)
+// Whether the row the note's deletion took still stands: its key with the entry's path
+// (compared by its bytes); for a note of the first kind, any row of the path.
+bool rowStands(const db::Connection& connection, const Note& note)
 {
+    const SetAsideEntry& entry = note.entry;
     const QString table = knownDocumentTable(entry.table);
     if (table.isEmpty())
         throw std::runtime_error("unknown document table");
-    return !entry.path.isEmpty()
-           && connection
-                  .firstRow(QStringLiteral("SELECT 1 FROM ") + db::Connection::quoteIdentifier(table)
-                                + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("filename"))
-                                + QStringLiteral(" LIMIT 1"),
-                            {entry.path})
-                  .has_value();
+    if (entry.path.isEmpty() || (note.rowNoted && !entry.row))
+        return false;
+    const QString select = QStringLiteral("SELECT 1 FROM ") + db::Connection::quoteIdentifier(table)
+                           + QStringLiteral(" WHERE ");
+    const QString path = db::samePath(QStringLiteral("filename")) + QStringLiteral(" LIMIT 1");
+    if (!entry.row)
+        return connection.firstRow(select + path, {entry.path}).has_value();
+    return connection
+        .firstRow(select + QStringLiteral("DokuBez = ? AND RevBez = ? AND ") + path,
+                  {entry.row->dokuBez, entry.row->revBez, entry.path})
+        .has_value();
 }
 
 }  // namespace set_aside_files
@@ -107,7 +141,7 @@ SetAsideFiles::Outcome SetAsideFiles::setAside(const QString& path)
     } catch (const std::exception&) {
         return folder.kind(parts.name) == os::EntryKind::Missing ? Outcome::Missing : Outcome::Refused;
     }
-    const QString asideName = asideNameOf(parts.name);
+    const QString asideName = asideNameOf(folder, parts.name);
     os::HeldNote note = os::HeldNote::write(notesFolder_, noteBytes({entry_, path, asideName}));
     // The note is on the disk before the file leaves its name, and the name still names
     // the file the lock holds.
@@ -157,7 +191,7 @@ LeftDeletions PutRightLeftDeletions(const db::Connection& connection, const QStr
         try {
             if (kind != os::EntryKind::File) {
                 done.unsettled << note->file;
-            } else if (rowStands(connection, note->entry)) {
+            } else if (rowStands(connection, *note)) {
                 const bool back = folder.rename(note->asideName, folder, parts.name) == os::WriteOutcome::Done;
                 (back ? done.putBack : done.unsettled) << note->file;
                 if (back)

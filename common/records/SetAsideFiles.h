@@ -4,9 +4,12 @@
 // has recorded it (platform/os/HeldNote.h), to a hidden name in its own folder. After the
 // write committed the set-aside files are removed; when it failed they are put back. A
 // program killed in between leaves its notes, and PutRightLeftDeletions at a later start
-// settles each file by its entry: a row that still names the entry's path means the write
-// never committed, so the file is put back; with no such row the file goes.
+// settles each file by its entry: the row the deletion took (its key and path, in the
+// note) still standing means the write never committed, so the file is put back; without
+// it the file goes, whatever other row names the path since. A deletion of a file alone
+// took no row: its file goes.
 
+#include "common/records/DeleteDocumentEntry.h"
 #include "platform/cad/LockedFile.h"
 #include "platform/os/HeldNote.h"
 #include "platform/os/OpenFolder.h"
@@ -14,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -25,12 +29,13 @@ namespace records {
 // Where this user's deletions on the computer named computerName note their set-aside files.
 QString setAsideNotesFolder(const QString& computerName);
 
-// What a deletion's files belong to: the database file, the document table and the path
-// the entry's row stores.
+// What a deletion's files belong to: the database file, the document table, the path
+// the entry's row stores and the key of the row the deletion takes (none for a file alone).
 struct SetAsideEntry {
     QString database;
     QString table;
     QString path;
+    std::optional<DeletedEntry> row{};
 };
 
 class SetAsideFiles {
@@ -48,7 +53,7 @@ public:
         Refused,  // the file stays: no regular file, read-only, held by another, or not set aside
     };
     // Sets the regular file at path (never a link) aside, holding it locked for writing
-    // until it is removed or put back.
+    // until it is removed or put back. Its hidden name fits the folder's longest name.
     Outcome setAside(const QString& path);
     // Removes the set-aside files: the write committed. A file that would not go keeps its
     // note for a later start.

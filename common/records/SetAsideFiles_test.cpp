@@ -26,13 +26,14 @@ protected:
         connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('W1', 'A', ?)", {path});
     }
 
-    // Sets the file aside in a process that then ends at once, as a kill ends it.
+    // Sets the file aside for the deletion of row W1/A in a process that then ends at once,
+    // as a kill ends it.
     void setAsideAndDie(const QString& database)
     {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            records::SetAsideFiles files(notes, {database, QStringLiteral("PartTabelle"), path});
+            records::SetAsideFiles files(notes, {database, QStringLiteral("PartTabelle"), path, kRow});
             ::_exit(files.setAside(path) == records::SetAsideFiles::Outcome::Done ? 0 : 1);
         }
         int status = 0;
@@ -63,6 +64,7 @@ protected:
 
     const QString path = rootPath(QStringLiteral("cad/Welle.par"));
     const QString notes = rootPath(QStringLiteral("Notizen"));
+    const records::DeletedEntry kRow{QStringLiteral("W1"), QStringLiteral("A")};
 };
 
 TEST_F(SetAsideFilesTest, AFileWhoseRowStandsIsPutBackAndOneWhoseRowWentIsRemoved)
@@ -119,7 +121,7 @@ TEST_F(SetAsideFilesTest, WhatCannotBeSettledNowWaitsForALaterStart)
 TEST_F(SetAsideFilesTest, ASetAsideFileThatWouldNotGoKeepsItsNote)
 {
     {
-        records::SetAsideFiles files(notes, {databasePath(), QStringLiteral("PartTabelle"), path});
+        records::SetAsideFiles files(notes, {databasePath(), QStringLiteral("PartTabelle"), path, kRow});
         ASSERT_EQ(files.setAside(path), records::SetAsideFiles::Outcome::Done);
         if (!setImmutable(true))
             GTEST_SKIP() << "no immutable flag here";
@@ -129,6 +131,51 @@ TEST_F(SetAsideFilesTest, ASetAsideFileThatWouldNotGoKeepsItsNote)
     }
     EXPECT_EQ(aside().size(), 1);
     EXPECT_EQ(records::PutRightLeftDeletions(connection, notes).removed, QStringList{path});
+    EXPECT_TRUE(aside().isEmpty());
+}
+
+// After the deletion committed, another row took the freed path (another user's
+// reservation): only the row the note names is the file's, so the file goes.
+TEST_F(SetAsideFilesTest, OnlyTheDeletedRowTakesItsFileBack)
+{
+    struct Case {
+        const char* what;
+        const char* rowsAfter;  // the statement run once the file is aside
+        bool back;
+    } const cases[] = {
+        {"never committed", "UPDATE PartTabelle SET Autor = Autor", true},
+        {"committed, the path taken by another row",
+         "UPDATE PartTabelle SET DokuBez = 'Reserviert', RevBez = '0'", false},
+        {"committed, the key given to another file", "UPDATE PartTabelle SET filename = '/anderswo/Welle.par'", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setAsideAndDie(databasePath());
+        connection.execute(QString::fromUtf8(c.rowsAfter));
+        const records::LeftDeletions done = records::PutRightLeftDeletions(connection, notes);
+        EXPECT_EQ(done.putBack, c.back ? QStringList{path} : QStringList());
+        EXPECT_EQ(done.removed, c.back ? QStringList() : QStringList{path});
+        EXPECT_EQ(QFile::exists(path), c.back);
+        EXPECT_TRUE(aside().isEmpty());
+        QFile::remove(path);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("Welle");
+        connection.execute("DELETE FROM PartTabelle");
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('W1', 'A', ?)", {path});
+    }
+}
+
+// A note written before notes named their row (and its file's hidden name, however long)
+// is settled as then: by any row of its path.
+TEST_F(SetAsideFilesTest, ANoteOfTheFormerKindIsSettledByTheRowsOfItsPath)
+{
+    const QString asideName = QStringLiteral(".Welle.par.geloescht-00000000000000ab");
+    ASSERT_TRUE(QFile::rename(path, rootPath(QStringLiteral("cad/")) + asideName));
+    os::HeldNote::write(notes, os::noteText("Kelvana: zum Loeschen beiseitegelegte Datei 1",
+                                            {databasePath(), QStringLiteral("PartTabelle"), path, path, asideName}));
+    connection.execute("UPDATE PartTabelle SET DokuBez = 'Reserviert'");
+    EXPECT_EQ(records::PutRightLeftDeletions(connection, notes).putBack, QStringList{path});
     EXPECT_TRUE(aside().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "common/secrets/ZipPasswordSeal.h"
 
+#include "common/secrets/KeyFileNotice.h"
 #include "common/settings/IniTable.h"
 #include "platform/crypto/KeyFile.h"
 #include "platform/crypto/SecretBox.h"
@@ -32,8 +33,27 @@ void installZipDefaults(const db::Connection& connection)
     transaction.commit();
 }
 
+void LookAtKeyFile(const db::Connection& connection, ui::Ui& ui, KeyFileNotice& notice)
+{
+    const QString path = keyFileOf(connection.path());
+    try {
+        notice.tell(ui, path, crypto::readKeyFile(path).mode);
+    } catch (const runtime::Error&) {
+        // Missing or unreadable: told by the reader that needs it.
+    }
+}
+
+ZipPasswordSeal::ZipPasswordSeal(const db::Connection& connection, ui::Ui& ui, KeyFileNotice& notice)
+    : connection_(connection)
+{
+    const QString path = keyFileOf(connection.path());
+    crypto::KeyFileContents read = crypto::readKeyFile(path);
+    key_ = std::move(read.key);
+    notice.tell(ui, path, read.mode);
+}
+
 ZipPasswordSeal::ZipPasswordSeal(const db::Connection& connection)
-    : connection_(connection), key_(crypto::readKeyFile(keyFileOf(connection.path())))
+    : connection_(connection), key_(crypto::readKeyFile(keyFileOf(connection.path())).key)
 {
 }
 

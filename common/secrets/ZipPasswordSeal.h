@@ -9,7 +9,11 @@
 #include <QByteArray>
 #include <QString>
 
+namespace ui { class Ui; }
+
 namespace secrets {
+
+class KeyFileNotice;
 
 inline const QString kZipGroup = QStringLiteral("ZipDaten");
 inline const QString kDefaultZipKey = QStringLiteral("Default");
@@ -22,11 +26,18 @@ QString keyFileOf(const QString& databasePath);
 // Creates the key file of the connection's database and writes the default row with a
 // new random password of kMaxZipPasswordLength characters. Throws on failure.
 void installZipDefaults(const db::Connection& connection);
+// Looks at the key file of the connection's database as its readers do and tells of it
+// through notice when it lies open to other accounts; a key file that is missing or
+// cannot be read says nothing here (its readers report it when they need it).
+void LookAtKeyFile(const db::Connection& connection, ui::Ui& ui, KeyFileNotice& notice);
 
 class ZipPasswordSeal {
 public:
     // The seal of the connection's database; a missing or unreadable key file throws
-    // runtime::Error.
+    // runtime::Error. A key file open to other accounts is told of through notice on ui.
+    ZipPasswordSeal(const db::Connection& connection, ui::Ui& ui, KeyFileNotice& notice);
+    // The same without a word of the key file's mode: for installZipDefaults, which has
+    // just made the file, and for tests.
     explicit ZipPasswordSeal(const db::Connection& connection);
 
     // The stored form of a clear password.

@@ -1,10 +1,14 @@
 #include "common/secrets/ZipPasswordSeal.h"
 
+#include "common/secrets/KeyFileNotice.h"
+#include "common/secrets/ZipSettingsRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +61,51 @@ TEST_F(ZipPasswordSealTest, MissingKeyFileOrDefaultRowFails)
     connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES ('!KV_Ini', 'ZipDaten', 'Default', ?)",
                        {seal.seal("")});
     EXPECT_THROW(seal.DefaultZipPassword(), runtime::Error) << "an empty default is no password";
+}
+
+// A key file open to other accounts is used, and told of once per file: a line in the
+// program's log and a warning box, both naming the file and its mode. Whether the settings
+// are read or stored, or the key file only looked at, makes no difference; a file kept to
+// its owner and group says nothing.
+TEST_F(ZipPasswordSealTest, AKeyFileOpenToOtherAccountsIsUsedAndToldOnce)
+{
+    secrets::installZipDefaults(connection);
+    const QString keyFile = databasePath() + ".key";
+    const QString expected = keyFile + "\r\nist auch für andere Benutzer lesbar oder beschreibbar (Zugriffsrechte 0644)";
+    struct Case {
+        const char* road;
+        std::function<void(secrets::KeyFileNotice&)> read;
+    };
+    const Case cases[] = {
+        {"settings read",
+         [&](secrets::KeyFileNotice& notice) {
+             EXPECT_EQ(secrets::readZipSettings(connection, "anwender", ui, notice).password.size(), 16);
+         }},
+        {"settings stored",
+         [&](secrets::KeyFileNotice& notice) {
+             EXPECT_TRUE(secrets::storeZipSettings(connection, "anwender", 1, "neu", ui, notice));
+         }},
+        {"default password", [&](secrets::KeyFileNotice& notice) {
+             EXPECT_EQ(secrets::ZipPasswordSeal(connection, ui, notice).DefaultZipPassword().size(), 16);
+         }},
+        {"looked at", [&](secrets::KeyFileNotice& notice) { secrets::LookAtKeyFile(connection, ui, notice); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        QStringList logged;
+        secrets::KeyFileNotice notice;
+        notice.programLog = [&logged](const QString& line) { logged << line; };
+        ASSERT_EQ(::chmod(QFile::encodeName(keyFile).constData(), 0640), 0);
+        c.read(notice);
+        EXPECT_TRUE(logged.isEmpty());
+
+        ASSERT_EQ(::chmod(QFile::encodeName(keyFile).constData(), 0644), 0);
+        ui.expectBoxContaining("Schlüsseldatei", expected);
+        c.read(notice);
+        c.read(notice);
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged[0].contains(expected)) << logged[0].toStdString();
+    }
 }
 
 }  // namespace

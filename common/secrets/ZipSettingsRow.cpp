@@ -8,9 +8,10 @@
 
 namespace secrets {
 
-ZipSettings readZipSettings(const db::Connection& connection, const QString& userName)
+ZipSettings readZipSettings(const db::Connection& connection, const QString& userName, ui::Ui& ui,
+                            KeyFileNotice& notice)
 {
-    const ZipPasswordSeal seal(connection);
+    const ZipPasswordSeal seal(connection, ui, notice);
     const QString defaultPassword = seal.DefaultZipPassword();
     ZipSettings read;
 
@@ -45,9 +46,11 @@ ZipSettings readZipSettings(const db::Connection& connection, const QString& use
     return read;
 }
 
-bool storeZipSettings(const db::Connection& connection, const QString& userName, int level, const QString& password)
+bool storeZipSettings(const db::Connection& connection, const QString& userName, int level, const QString& password,
+                      ui::Ui& ui, KeyFileNotice& notice)
 {
-    const ZipPasswordSeal seal(connection);
+    // Read before the row's write lock: its box keeps no database locked.
+    const ZipPasswordSeal seal(connection, ui, notice);
     settings::UserGroupRows write(connection, userName, kZipGroup);
     if (write.rows().recordCount() == 0)
         return false;

@@ -21,6 +21,9 @@ public:
     // The document is about to be written; what the handler puts into its property sets
     // is written with it.
     virtual void beforeDocumentSave(const std::shared_ptr<Document>& document) { (void)document; }
+    // The document has been written; a save under a new name has renamed it, so its full
+    // name is the new one.
+    virtual void afterDocumentSave(const std::shared_ptr<Document>& document) { (void)document; }
     // The application is about to end.
     virtual void beforeQuit() {}
 };

@@ -65,11 +65,13 @@ public:
 
     // Makes the document the active one (raising the activation events when it was not).
     virtual void activate() = 0;
-    // Writes the document into its file; BeforeDocumentSave runs first, inside this call.
+    // Writes the document into its file; BeforeDocumentSave runs first and
+    // AfterDocumentSave last, inside this call.
     virtual void save() = 0;
     // Writes the document under another name. A CAD extension of the same kind makes the
-    // new file the document's file; any other extension exports (images, PDF, exchange
-    // formats) and the document keeps its file.
+    // new file the document's file, with the save events around the write (AfterDocumentSave
+    // under the new name); any other extension exports (images, PDF, exchange formats),
+    // raises no event and the document keeps its file.
     virtual void saveAs(const QString& fileName) = 0;
     // Closes the document, saving it first when saveChanges; BeforeDocumentClose runs
     // first, inside this call. Unsaved changes are dropped otherwise.

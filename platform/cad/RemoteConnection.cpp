@@ -131,6 +131,9 @@ QVariant RemoteConnection::dispatchEvent(const SessionMessage& event)
     } else if (name == QLatin1String("beforeDocumentSave")) {
         const std::shared_ptr<Document> saved = document(event.args.value(0));
         applicationSinks_.raise([&](ApplicationEvents& sink) { sink.beforeDocumentSave(saved); });
+    } else if (name == QLatin1String("afterDocumentSave")) {
+        const std::shared_ptr<Document> saved = document(event.args.value(0));
+        applicationSinks_.raise([&](ApplicationEvents& sink) { sink.afterDocumentSave(saved); });
     } else if (name == QLatin1String("beforeQuit")) {
         applicationSinks_.raise([](ApplicationEvents& sink) { sink.beforeQuit(); });
     } else if (name == QLatin1String("onFileNewUI")) {

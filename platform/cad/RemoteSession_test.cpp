@@ -47,12 +47,19 @@ public:
     void beforeDocumentSave(const std::shared_ptr<Document>& document) override
     {
         events.append(QStringLiteral("BeforeDocumentSave ") + document->name());
+        saving = document;
         if (onSave)
             onSave(*document);
+    }
+    void afterDocumentSave(const std::shared_ptr<Document>& document) override
+    {
+        events.append(QStringLiteral("AfterDocumentSave ") + document->name()
+                      + (document == saving ? QString() : QStringLiteral(" (another object)")));
     }
 
     QStringList events;
     std::function<void(Document&)> onSave;
+    std::shared_ptr<Document> saving;  // the document of the last before-save event
 };
 
 // Other programs attached to a session: cad-test-client processes that record every
@@ -286,7 +293,8 @@ TEST_F(RemoteSessionTest, ASaveHandlerWritesPropertiesThroughNestedCallsAndTheSa
     // The save is started by another program; the handler runs in this one.
     const std::shared_ptr<Application> other = connector->attachRunning();
     other->activeDocument()->save();
-    EXPECT_EQ(recorder.events, QStringList{QStringLiteral("BeforeDocumentSave Passfeder.par")});
+    EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("BeforeDocumentSave Passfeder.par"),
+                                            QStringLiteral("AfterDocumentSave Passfeder.par")}));
 
     document->close();
     DocumentFile written = DocumentFile::load(sample(QStringLiteral("Passfeder.par")));
@@ -294,6 +302,22 @@ TEST_F(RemoteSessionTest, ASaveHandlerWritesPropertiesThroughNestedCallsAndTheSa
               QVariant(QStringLiteral("KV-77777")));
     EXPECT_EQ(written.properties().item(QString::fromUtf16(sets::Custom)).item(QStringLiteral("Geprüft")).value(),
               QVariant(QStringLiteral("ja")));
+}
+
+// A save under a new name in cadhost tells every program the new name in its after-save
+// event, on the document object the program saw in the before-save event.
+TEST_F(RemoteSessionTest, ASaveUnderANewNameReachesTheProgramsUnderTheNewName)
+{
+    hook = application->hookApplicationEvents(recorder);
+    const std::shared_ptr<Document> document = application->open(sample(QStringLiteral("Passfeder.par")));
+    recorder.events.clear();
+
+    const std::shared_ptr<Application> other = connector->attachRunning();
+    other->activeDocument()->saveAs(sample(QStringLiteral("Passfeder_2.par")));
+    EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("BeforeDocumentSave Passfeder.par"),
+                                            QStringLiteral("AfterDocumentSave Passfeder_2.par")}));
+    EXPECT_EQ(document->fullName(), sample(QStringLiteral("Passfeder_2.par")));
+    EXPECT_EQ(recorder.saving, document);
 }
 
 TEST_F(RemoteSessionTest, AProgramThatEndedIsDroppedAndAttachingNeverStartsOne)

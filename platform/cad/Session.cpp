@@ -345,6 +345,11 @@ void Session::raiseBeforeDocumentSave(const std::shared_ptr<Document>& document)
     applicationSinks_.raise([&](ApplicationEvents& sink) { sink.beforeDocumentSave(document); });
 }
 
+void Session::raiseAfterDocumentSave(const std::shared_ptr<Document>& document)
+{
+    applicationSinks_.raise([&](ApplicationEvents& sink) { sink.afterDocumentSave(document); });
+}
+
 void Session::raiseBeforeDocumentClose(const std::shared_ptr<Document>& document)
 {
     applicationSinks_.raise([&](ApplicationEvents& sink) { sink.beforeDocumentClose(document); });

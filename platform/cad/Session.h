@@ -79,6 +79,8 @@ public:
     void raiseAfterWindowActivate();
     // Raises BeforeDocumentSave for the document without saving it.
     void raiseBeforeDocumentSave(const std::shared_ptr<Document>& document);
+    // Raises AfterDocumentSave for the document without saving it.
+    void raiseAfterDocumentSave(const std::shared_ptr<Document>& document);
     // Raises BeforeDocumentClose for the document without closing it.
     void raiseBeforeDocumentClose(const std::shared_ptr<Document>& document);
     // Raises BeforeQuit without ending the session.

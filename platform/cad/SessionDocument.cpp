@@ -195,6 +195,7 @@ void SessionDocument::save()
     session(QString()).raiseBeforeDocumentSave(shared_from_this());
     session(QStringLiteral("Save"));  // the handler may have closed the document or ended the session
     writeFile();
+    session(QString()).raiseAfterDocumentSave(shared_from_this());
 }
 
 void SessionDocument::writeFile()
@@ -234,6 +235,8 @@ void SessionDocument::saveAs(const QString& fileName)
     name_ = QFileInfo(target).fileName();
     readOnly_ = false;
     writeFile();
+    // The programs learn the new name here: the document they saw saved is now this file.
+    session(QString()).raiseAfterDocumentSave(shared_from_this());
 }
 
 void SessionDocument::exportTo(const QString& fileName)

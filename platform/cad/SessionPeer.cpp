@@ -143,6 +143,11 @@ void SessionPeer::beforeDocumentSave(const std::shared_ptr<Document>& document)
     forwardEvent(QStringLiteral("beforeDocumentSave"), {documents_.idOf(document)});
 }
 
+void SessionPeer::afterDocumentSave(const std::shared_ptr<Document>& document)
+{
+    forwardEvent(QStringLiteral("afterDocumentSave"), {documents_.idOf(document)});
+}
+
 void SessionPeer::beforeQuit()
 {
     forwardEvent(QStringLiteral("beforeQuit"), {});

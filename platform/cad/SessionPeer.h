@@ -41,6 +41,7 @@ private:
     void afterWindowActivate() override;
     void beforeDocumentClose(const std::shared_ptr<Document>& document) override;
     void beforeDocumentSave(const std::shared_ptr<Document>& document) override;
+    void afterDocumentSave(const std::shared_ptr<Document>& document) override;
     void beforeQuit() override;
     void onFileNewUI() override;
     void onCreateInPlacePartUI() override;

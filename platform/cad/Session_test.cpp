@@ -43,6 +43,10 @@ public:
         if (onSave)
             onSave(*document);
     }
+    void afterDocumentSave(const std::shared_ptr<Document>& document) override
+    {
+        events.append(QStringLiteral("AfterDocumentSave ") + document->name());
+    }
     void beforeQuit() override { events.append(QStringLiteral("BeforeQuit")); }
     void onPlacePartUI(QString& fileName) override { fileName = placeAnswer; }
 
@@ -103,7 +107,8 @@ TEST_F(SessionTest, SaveRunsTheHandlerInsideTheCallAndWritesWhatItPutIntoTheProp
     };
     recorder.events.clear();
     document->save();
-    EXPECT_EQ(recorder.events, QStringList{QStringLiteral("BeforeDocumentSave Passfeder.par")});
+    EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("BeforeDocumentSave Passfeder.par"),
+                                            QStringLiteral("AfterDocumentSave Passfeder.par")}));
 
     document->close();
     DocumentFile written = DocumentFile::load(sample(QStringLiteral("Passfeder.par")));
@@ -352,7 +357,8 @@ TEST_F(SessionTest, NewDocumentsHaveNoPathUntilSavedAs)
 
     recorder.events.clear();
     created->saveAs(rootPath(QStringLiteral("Neu.par")));
-    EXPECT_EQ(recorder.events, QStringList{QStringLiteral("BeforeDocumentSave Teil1.par")});
+    EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("BeforeDocumentSave Teil1.par"),
+                                            QStringLiteral("AfterDocumentSave Neu.par")}));
     EXPECT_EQ(created->fullName(), rootPath(QStringLiteral("Neu.par")));
     EXPECT_EQ(created->path(), root());
     created->close();
@@ -364,11 +370,13 @@ TEST_F(SessionTest, NewDocumentsHaveNoPathUntilSavedAs)
 TEST_F(SessionTest, ExportsWriteTheFormatOfTheExtensionAndKeepTheDocumentsFile)
 {
     const std::shared_ptr<Document> drawing = session->open(samples.partDrawing);
+    recorder.events.clear();
     drawing->saveAs(rootPath(QStringLiteral("Welle.pdf")));
     drawing->saveAs(rootPath(QStringLiteral("Welle.stp")));
     drawing->saveAsImage(ImageRequest{rootPath(QStringLiteral("Welle.tif")), 800, 566, 1});
     drawing->print(PrintJob{QString(), 1, 2, 0, 1.0, rootPath(QStringLiteral("Druck.pdf"))});
     EXPECT_EQ(drawing->fullName(), samples.partDrawing);
+    EXPECT_TRUE(recorder.events.isEmpty());  // an export saves nothing
 
     for (const QString& name : {QStringLiteral("Welle.pdf"), QStringLiteral("Druck.pdf")}) {
         QFile pdf(rootPath(name));

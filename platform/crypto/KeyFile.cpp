@@ -48,7 +48,7 @@ void createKeyFile(const QString& path)
     }
 }
 
-QByteArray readKeyFile(const QString& path)
+KeyFileContents readKeyFile(const QString& path)
 {
     // A fifo, a device or a link there is refused at once: opening one could wait for ever.
     const os::FileBytes read = os::readRegularFile(path, crypto_secretbox_KEYBYTES);
@@ -64,7 +64,12 @@ QByteArray readKeyFile(const QString& path)
     }
     if (read.bytes.size() != qsizetype(crypto_secretbox_KEYBYTES))
         throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei ist beschädigt"), path);
-    return read.bytes;
+    return {read.bytes, read.mode};
+}
+
+bool openToOtherAccounts(unsigned mode)
+{
+    return (mode & (S_IRWXO | S_IWGRP)) != 0;
 }
 
 }  // namespace crypto

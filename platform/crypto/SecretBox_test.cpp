@@ -14,7 +14,7 @@ protected:
     QByteArray newKey(const QString& name)
     {
         crypto::createKeyFile(rootPath(name));
-        return crypto::readKeyFile(rootPath(name));
+        return crypto::readKeyFile(rootPath(name)).key;
     }
 };
 
@@ -52,9 +52,11 @@ TEST_F(SecretBoxTest, KeyFileIsNewOwnerAndGroupOnlyAndChecked)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-    const QByteArray key = crypto::readKeyFile(path);
+    const crypto::KeyFileContents read = crypto::readKeyFile(path);
+    EXPECT_EQ(read.mode, 0640u);
+    EXPECT_FALSE(crypto::openToOtherAccounts(read.mode));
     EXPECT_THROW(crypto::createKeyFile(path), runtime::Error);
-    EXPECT_EQ(crypto::readKeyFile(path), key) << "a refused create leaves the key as it was";
+    EXPECT_EQ(crypto::readKeyFile(path).key, read.key) << "a refused create leaves the key as it was";
 
     try {
         crypto::readKeyFile(rootPath("fehlt.key"));
@@ -67,6 +69,19 @@ TEST_F(SecretBoxTest, KeyFileIsNewOwnerAndGroupOnlyAndChecked)
     shortFile.write("zu kurz");
     shortFile.close();
     EXPECT_THROW(crypto::readKeyFile(rootPath("kurz.key")), runtime::Error);
+}
+
+// The owner and the group may read the key; only the owner may write it.
+TEST_F(SecretBoxTest, AKeyFileIsOpenToOtherAccountsByAnyBitOfTheOthersOrTheGroupsWrite)
+{
+    struct Case {
+        unsigned mode;
+        bool open;
+    };
+    for (const Case& c : {Case{0600, false}, Case{0640, false}, Case{0440, false}, Case{0750, false},
+                          Case{0644, true}, Case{0604, true}, Case{0642, true}, Case{0641, true}, Case{0660, true},
+                          Case{0620, true}, Case{0666, true}})
+        EXPECT_EQ(crypto::openToOtherAccounts(c.mode), c.open) << std::oct << c.mode;
 }
 
 TEST_F(SecretBoxTest, AKeyFileThatIsAFifoADeviceOrALinkIsRefusedWithoutWaiting)

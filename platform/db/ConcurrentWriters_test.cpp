@@ -196,6 +196,62 @@ TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItHoldsTheTurnKeepsNobodyFromAF
     EXPECT_EQ(written->value(0).toString().toStdString(), "N1 W2 S3");
 }
 
+// A writer stopped (SIGSTOP) while it waits for the turn, holding none, keeps its mark of
+// waiting: once the mark has stood beside a free turn for a second, another process's
+// writes no longer nap behind it, nor hear of a writer waiting (an import's batch then
+// commits by its age, not at every item). The limit judges a hang: the old writes napped
+// behind the stopped waiter at every begin, for good. Once it goes on, it writes.
+TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItWaitsForTheTurnSlowsNoOtherWriter)
+{
+    QProcess holder;
+    QProcess stopped;
+    {
+        db::Transaction holding(connection);
+        startWriter(holder, databasePath(), QStringLiteral("wait"), QStringLiteral("H"));
+        ASSERT_EQ(nextLine(holder), "waiting") << holder.readAllStandardError().toStdString();
+        // The turn is the holder's now: this one waits for it, marked.
+        startWriter(stopped, databasePath(), QStringLiteral("wait"), QStringLiteral("S"));
+        ASSERT_EQ(nextLine(stopped), "waiting") << stopped.readAllStandardError().toStdString();
+        ASSERT_TRUE(writer_processes::stop(stopped));
+        holding.commit();
+    }
+    ASSERT_TRUE(holder.waitForFinished(120000));
+    EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
+
+    int naps = 0;
+    const db::Connection writer = db::Connection::open(databasePath(), {.whileWaiting = [&naps] { ++naps; }});
+    const auto write = [&writer](int index) {
+        db::Transaction writing(writer);
+        const bool heard = writer.writerWaits();
+        writer.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES ('W', ?, 0)"), {index});
+        writing.commit();
+        return heard;
+    };
+    QElapsedTimer hang;
+    hang.start();
+    int index = 0;
+    bool heard = true;
+    int napsOfWrite = -1;
+    while ((heard || napsOfWrite != 0) && hang.elapsed() < 60000) {
+        naps = 0;
+        heard = write(index++);
+        napsOfWrite = naps;
+    }
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(napsOfWrite, 0) << index << " writes";
+    naps = 0;
+    int heardAfter = 0;
+    for (int i = 0; i < 20; ++i)
+        heardAfter += write(index++) ? 1 : 0;
+    EXPECT_EQ(naps, 0);
+    EXPECT_EQ(heardAfter, 0);
+
+    writer_processes::resume(stopped);
+    ASSERT_TRUE(stopped.waitForFinished(120000));
+    EXPECT_EQ(stopped.exitCode(), 0) << stopped.readAllStandardError().toStdString();
+    EXPECT_EQ(connection.firstRow(QStringLiteral("SELECT count(*) FROM Ini WHERE Feld1 = 'S'"))->value(0).toInt(), 1);
+}
+
 // A write that waits first for the turn and then for the lock waits one busy timeout in
 // all (counted in naps): the turn's holder is killed during the wait, another user holds
 // the lock throughout.

@@ -20,6 +20,13 @@ constexpr off_t kWaitersByte = 1;
 // enough that a writer never stays behind a stream of waiters for long.
 constexpr int kMostNapsBehindWaiters = 100;
 
+// How long in all a mark of waiting may stand beside a free turn before its waiter counts
+// as gone: far beyond the few ms a running waiter takes to take the turn.
+constexpr std::chrono::seconds kWaiterGrace{1};
+// The longest time between two looks that counts into it: between looks further apart the
+// mark may have gone and come back, another waiter's.
+constexpr std::chrono::milliseconds kLongestCountedGap{100};
+
 // An open-file-description lock (of this opening, not of the process) on length bytes at
 // start: type F_WRLCK, F_RDLCK or F_UNLCK, without waiting; tried again when a signal cut it short.
 int lockBytes(int fd, short type, off_t start, off_t length)
@@ -58,8 +65,10 @@ bool names(const QByteArray& path, int fd)
 
 }  // namespace write_turn
 
+using write_turn::kLongestCountedGap;
 using write_turn::kMostNapsBehindWaiters;
 using write_turn::kTurnByte;
+using write_turn::kWaiterGrace;
 using write_turn::kWaitersByte;
 using write_turn::lockBytes;
 using write_turn::names;
@@ -123,7 +132,7 @@ bool WriteTurn::tryTake()
         if (held_ || !open())
             return true;
         // Those who already wait go first, even when the machine keeps them from running.
-        if (!announced_ && napsBehindWaiters_ < kMostNapsBehindWaiters && othersLock(fd_, kWaitersByte, 1)) {
+        if (!announced_ && napsBehindWaiters_ < kMostNapsBehindWaiters && liveWaiterMarked()) {
             ++napsBehindWaiters_;
             return false;
         }
@@ -159,7 +168,27 @@ void WriteTurn::release() noexcept
 
 bool WriteTurn::anotherWaits()
 {
-    return open() && othersLock(fd_, kTurnByte, 2);
+    return open() && (othersLock(fd_, kTurnByte, 1) || liveWaiterMarked());
+}
+
+bool WriteTurn::liveWaiterMarked()
+{
+    if (!othersLock(fd_, kWaitersByte, 1)) {
+        markBesideFreeTurn_ = {};
+        lastLookBesideFreeTurn_.reset();
+        return false;
+    }
+    // A turn held, by this connection or another, is no step its waiter failed to take:
+    // that time is not counted.
+    if (held_ || othersLock(fd_, kTurnByte, 1)) {
+        lastLookBesideFreeTurn_.reset();
+    } else {
+        const auto now = std::chrono::steady_clock::now();
+        if (lastLookBesideFreeTurn_ && now - *lastLookBesideFreeTurn_ <= kLongestCountedGap)
+            markBesideFreeTurn_ += now - *lastLookBesideFreeTurn_;
+        lastLookBesideFreeTurn_ = now;
+    }
+    return markBesideFreeTurn_ < kWaiterGrace;
 }
 
 }  // namespace db

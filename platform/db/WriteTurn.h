@@ -10,6 +10,12 @@
 // go first, so that a waiter the machine keeps from running a while loses its place
 // neither. The turn only orders the writers, it never keeps one from a free lock: a
 // holder that has left the lock free for a while counts as gone (see Database::TurnHeld).
+// Nor does a waiter keep anyone behind it for long: a running waiter takes the turn
+// within a few ms of its being free, so a mark of waiting that has stood beside a free
+// turn for a second in all, by this connection's looks (close together) since it last
+// saw no mark, is a waiter stopped (a suspended workstation, a debugger) or kept from
+// running. It counts as gone until the mark is seen to go: no writer lets it go first or
+// hears of it as waiting.
 //
 // The turn and the waiters' mark are locks of the opening (open file description locks)
 // on two bytes of a small file beside the database, its name with "-turn", created at
@@ -20,6 +26,9 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <chrono>
+#include <optional>
 
 namespace db {
 
@@ -47,6 +56,9 @@ private:
     bool open();
     // Closes the turn file; the turns go without it.
     void forget() noexcept;
+    // Whether another writer's mark of waiting stands for one that still takes its steps
+    // (see the top); each look counts into how long the mark has stood beside a free turn.
+    bool liveWaiterMarked();
 
     QByteArray databasePath_;
     QByteArray path_;
@@ -55,6 +67,10 @@ private:
     bool held_ = false;
     bool announced_ = false;     // the mark of waiting is held
     int napsBehindWaiters_ = 0;  // naps of this wait spent letting other waiters go first
+    // How long the others' mark of waiting has stood beside a free turn, summed over this
+    // connection's looks since it last saw no mark; and when the last look saw it so.
+    std::chrono::steady_clock::duration markBesideFreeTurn_{};
+    std::optional<std::chrono::steady_clock::time_point> lastLookBesideFreeTurn_;
 };
 
 }  // namespace db

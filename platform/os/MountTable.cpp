@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QStringList>
 
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
+
 namespace os {
 
 namespace {
@@ -34,6 +40,15 @@ bool isNfs(const QString& fileSystem)
     return fileSystem == u"nfs" || fileSystem == u"nfs4";
 }
 
+// The mounts listed in the file at path; none when it cannot be read.
+MountTable tableOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return MountTable::fromText(QString::fromUtf8(file.readAll()));
+}
+
 }  // namespace
 
 QString Mount::uncConnection() const
@@ -56,8 +71,8 @@ MountTable MountTable::fromText(const QString& text)
 {
     MountTable table;
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
-        if (fields.size() >= 3)
+        const QStringList fields = line.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() >= 3 && !fields.at(0).startsWith(u'#'))
             table.mounts_.append(Mount{unescaped(fields.at(0)), unescaped(fields.at(1)), fields.at(2)});
     }
     return table;
@@ -65,10 +80,26 @@ MountTable MountTable::fromText(const QString& text)
 
 MountTable MountTable::current()
 {
-    QFile file(QStringLiteral("/proc/self/mounts"));
-    if (!file.open(QIODevice::ReadOnly))
+    return tableOf(QStringLiteral("/proc/self/mounts"));
+}
+
+MountTable MountTable::planned()
+{
+    // Read again only when the file changed: a judgement of many files asks for it often.
+    static std::mutex guard;
+    static std::optional<std::pair<struct stat, MountTable>> known;
+    const QString path = QStringLiteral("/etc/fstab");
+    struct stat now {};
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0)
         return {};
-    return fromText(QString::fromUtf8(file.readAll()));
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto same = [&now](const struct stat& before) {
+        return before.st_dev == now.st_dev && before.st_ino == now.st_ino && before.st_size == now.st_size
+               && before.st_mtim.tv_sec == now.st_mtim.tv_sec && before.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+    };
+    if (!known || !same(known->first))
+        known.emplace(now, tableOf(path));
+    return known->second;
 }
 
 }  // namespace os

@@ -1,5 +1,6 @@
 #pragma once
-// The file systems mounted on this machine, as the kernel lists them in /proc/self/mounts.
+// The file systems mounted on this machine, as the kernel lists them in /proc/self/mounts,
+// and those it plans to mount, as /etc/fstab lists them.
 
 #include <QList>
 #include <QString>
@@ -19,10 +20,13 @@ struct Mount {
 
 class MountTable {
 public:
-    // The mounts listed in text of the /proc/self/mounts layout, in its order.
+    // The mounts listed in text of the /proc/self/mounts layout (or of /etc/fstab, whose
+    // comment lines are passed over), in its order.
     static MountTable fromText(const QString& text);
     // The mounts of this process now.
     static MountTable current();
+    // The mounts the machine plans, as /etc/fstab lists them (mounted now or not).
+    static MountTable planned();
 
     // The mounts in the kernel's order (the order of mounting).
     const QList<Mount>& mounts() const { return mounts_; }

@@ -351,6 +351,7 @@ namespace open_folder {
             return result;
         }
         result.bytes = std::move(bytes);
+        result.mode = status.st_mode & 07777;
         return result;
     }
 
@@ -532,10 +533,13 @@ OpenFolder OpenFolder::makeFolder(const QString& relative) const
 
 EntryKind OpenFolder::kind(const QString& name) const
 {
+    if (fd_ < 0)
+        return error_ == ENOENT ? EntryKind::Missing : EntryKind::Unknown;
     struct stat status {};
-    if (fd_ < 0 || !open_folder::isName(name)
-        || ::fstatat(fd_, open_folder::encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    if (!open_folder::isName(name))
         return EntryKind::Missing;
+    if (::fstatat(fd_, open_folder::encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || errno == ENAMETOOLONG ? EntryKind::Missing : EntryKind::Unknown;
     if (S_ISLNK(status.st_mode))
         return EntryKind::Link;
     if (S_ISDIR(status.st_mode))

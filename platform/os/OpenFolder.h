@@ -55,7 +55,8 @@ struct ListOptions {
 enum class WalkOn { Descend, Skip, Stop };
 
 // What stands under a name of a folder, the name itself looked at (a link is a link).
-enum class EntryKind { Missing, File, Folder, Link, Other };
+// Unknown: the folder could not be opened or looked into, so the name may stand there.
+enum class EntryKind { Missing, File, Folder, Link, Other, Unknown };
 
 // How a bounded read ended.
 enum class ReadOutcome { Done, Missing, NotRegular, TooLong, Failed };
@@ -63,6 +64,7 @@ enum class ReadOutcome { Done, Missing, NotRegular, TooLong, Failed };
 struct FileBytes {
     ReadOutcome outcome = ReadOutcome::Failed;
     QByteArray bytes;  // the whole file when Done, else empty
+    unsigned mode = 0;  // the permission bits of the file read, when Done
     bool ok() const { return outcome == ReadOutcome::Done; }
 };
 
@@ -135,7 +137,9 @@ public:
     // As openFolder, creating every missing step (mode 0777 less the umask) first.
     OpenFolder makeFolder(const QString& relative) const;
 
-    // What stands under name here, without following a link.
+    // What stands under name here, without following a link: Missing only where this
+    // folder was looked into (or is gone) and the name is not in it, Unknown where it could
+    // not be (a folder not open for another cause, or one that refuses the look).
     EntryKind kind(const QString& name) const;
     // The regular files and real folders directly in this folder; links, fifos, sockets
     // and devices are never listed. A folder not open, or one that cannot be read to its

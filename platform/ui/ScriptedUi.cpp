@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -75,6 +77,8 @@ Answer ScriptedUi::message(const Box& asked)
         box.title = programName();
     checkNoLockHeld("box", box.title, box.text);
     boxes_.append(box);
+    if (whileOpen_ && box.title == whileOpenTitle_)
+        std::exchange(whileOpen_, nullptr)();
     if (answers_.isEmpty())
         unexpected(QStringLiteral("unexpected ") + describe(box));
     const ExpectedBox expected = answers_.dequeue();
@@ -234,6 +238,12 @@ void ScriptedUi::queueEscape(const QList<bool>& presses)
 {
     for (bool pressed : presses)
         escapes_.enqueue(pressed);
+}
+
+void ScriptedUi::whileBoxOpen(const QString& title, std::function<void()> action)
+{
+    whileOpenTitle_ = title;
+    whileOpen_ = std::move(action);
 }
 
 QStringList ScriptedUi::unusedAnswers() const

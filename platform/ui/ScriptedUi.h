@@ -63,6 +63,9 @@ public:
     void queueModal(ModalScript script);
     // The next polls of the Escape key answer these values; later polls answer false.
     void queueEscape(const QList<bool>& presses);
+    // Runs action once while the next box titled title is open, before it is answered: what
+    // another workstation does while the user reads the box.
+    void whileBoxOpen(const QString& title, std::function<void()> action);
 
     // Every box shown, in order, as the user sees it (an untitled box with the program's name).
     const QList<Box>& boxes() const { return boxes_; }
@@ -112,6 +115,8 @@ private:
     QQueue<QString> folders_;
     QQueue<ModalScript> modals_;
     QQueue<bool> escapes_;
+    QString whileOpenTitle_;
+    std::function<void()> whileOpen_;
 
     QList<Box> boxes_;
     QStringList requests_;

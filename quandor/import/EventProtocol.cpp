@@ -122,6 +122,12 @@ void writeFailureEntry(EventLog& log, const QString& text)
     writeProtocolLines(log, {text, QString()});
 }
 
+void reportEvent(EventLog& log, const QString& text)
+{
+    if (OpenEventProtocol(log, ProtocolHead::Short))
+        writeFailureEntry(log, text);
+}
+
 void CloseEventProtocol(EventLog& log)
 {
     log.EventProtocolFile.close();

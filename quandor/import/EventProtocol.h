@@ -30,6 +30,9 @@ bool writeProtocolLines(EventLog& log, const QStringList& lines);
 void writeProtocolHeading(EventLog& log, const QStringList& heading);
 // A failure entry: the text and an empty line, while the protocol is open.
 void writeFailureEntry(EventLog& log, const QString& text);
+// A failure entry from outside the bulk runs: the protocol opened with the short head
+// unless it is open, then the entry; nothing when it cannot be opened.
+void reportEvent(EventLog& log, const QString& text);
 // Closes the protocol; the next run opens and empties it again.
 void CloseEventProtocol(EventLog& log);
 

@@ -6,6 +6,8 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/os/FilePresence.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/DocNameLookups.h"
@@ -14,7 +16,6 @@
 #include "quandor/import/ReportEvent.h"
 #include "quandor/import/RunReports.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 namespace maintenance {
@@ -25,6 +26,21 @@ void reportDeletionFailure(EventLog& log, const QString& title, const QString& t
 {
     log.EventLoggedForFile = true;
     dbimport::ReportStepFailure(log, title, text, dbimport::errorOfStep(log, caught));
+}
+
+// The row of the key stays: its own file may still stand in a folder that cannot be read
+// now, so the file in work may be a copy of it.
+void reportOutOfReach(EventLog& log, const QString& number, const QString& revision, const QString& storedPath)
+{
+    log.EventLoggedForFile = true;
+    dbimport::ReportStepFailure(
+        log, QStringLiteral("Löschen über Dokumentname und Revision"),
+        QStringList{QStringLiteral("Dokumentname: ") + number, QStringLiteral("Revision:            ") + revision,
+                    QStringLiteral("Pfad- u. Dateiname:"), log.CurrentFullName, QString(),
+                    QStringLiteral("Der Eintrag wurde nicht gelöscht: das Verzeichnis der eingetragenen Datei"),
+                    storedPath, QStringLiteral("kann nicht gelesen werden.")}
+            .join(QStringLiteral("\r\n")),
+        std::nullopt);
 }
 
 // Reads the document number and revision of the file open in properties; a failure is
@@ -67,9 +83,12 @@ void DeleteDocRowByFileProperties(RowDeletion& deletion, const QString& path, co
     deletion.properties.close();
     if (!read || number.isEmpty() || revision.isEmpty())
         return;
+    QString outOfReach;
     try {
         int docType = 0;
         dbimport::SetFileTypeFlags(path, deletion.flags, docType);
+        // The row and whether its file is gone are judged under the write that deletes it.
+        db::Transaction transaction(deletion.connection);
         const auto row = deletion.connection.firstRow(QStringLiteral("SELECT filename FROM ")
                                                           + db::Connection::quoteIdentifier(table)
                                                           + QStringLiteral(" WHERE DokuBez = ? AND RevBez = ?"),
@@ -77,15 +96,22 @@ void DeleteDocRowByFileProperties(RowDeletion& deletion, const QString& path, co
         if (!row)
             return;
         const QString storedPath = row->at(0).toString();
-        if (!storedPath.isEmpty() && QFileInfo::exists(storedPath))
-            return;
-        if (records::DeleteDocumentEntry(deletion.connection, {table, number, revision, storedPath},
-                                         records::EntryLookUp::KeyAndPath, false))
+        const os::Presence own = storedPath.isEmpty() ? os::Presence::Gone : os::presenceAt(storedPath);
+        if (own == os::Presence::Present)
+            return;  // the row is its own file's: this file is a copy
+        if (own == os::Presence::Unknown) {
+            outOfReach = storedPath;
+        } else if (records::DeleteDocumentEntry(deletion.connection, {table, number, revision, storedPath},
+                                                records::EntryLookUp::KeyAndPath, false)) {
+            transaction.commit();
             dbimport::countFileType(deletion.flags, deletion.entered);
+        }
     } catch (const std::exception& caught) {
         reportDeletionFailure(log, QStringLiteral("Löschen über Dokumentname und Revision"),
                               QStringLiteral("Fehler beim Löschen über Dokumentname und Revision!"), caught);
     }
+    if (!outOfReach.isEmpty())
+        reportOutOfReach(log, number, revision, outOfReach);
 }
 
 }  // namespace delete_doc_row

@@ -4,8 +4,12 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "quandor/maintenance/MaintenanceFixture.h"
+#include "testing/core/OtherUser.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -116,6 +120,46 @@ TEST_F(DeleteDocRowTest, FileThatCannotBeReadIsEvent60)
     remove(rootPath("fehlt.par"));
     EXPECT_TRUE(protocol().contains("Ereignis: 60\r\nDer zugeh"));
     EXPECT_EQ(count("PartTabelle"), 1);
+}
+
+// The original's folder cannot be read now (a link to itself; a folder this user may not
+// list): its file may stand there, so the copy without a row takes nothing of its row, and
+// the protocol says why.
+TEST_F(DeleteDocRowTest, ARowWhoseFileIsOutOfReachStaysForACopy)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0777), 0);
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "a link to itself" : "a folder this user may not list");
+        const QString folder = rootPath("fern");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString original = part("fern/Original.par", "4711", "A");
+        row("4711", "A", original);
+        const QString copy = part("Kopie.par", "4711", "A");
+        if (loop) {
+            ASSERT_TRUE(QDir().rename(folder, rootPath("fern-weg")));
+            ASSERT_TRUE(QFile::link(folder, folder));
+            remove(copy);
+        } else {
+            ASSERT_TRUE(makeOwnersOnlyFolder(folder, {}));
+            const FilesAsOtherUser otherUser;
+            ASSERT_TRUE(otherUser.acting());
+            remove(copy);
+        }
+        EXPECT_EQ(count("PartTabelle"), 1);
+        EXPECT_EQ(count("PartTabelleBenutzDef"), 1);
+        EXPECT_EQ(count("VerbindungPartZusDoku"), 1);
+        EXPECT_EQ(entered[0], 0);
+        EXPECT_TRUE(protocol().contains("Der Eintrag wurde nicht gelöscht: das Verzeichnis der eingetragenen "
+                                        "Datei\r\n" + original + "\r\nkann nicht gelesen werden."))
+            << qPrintable(protocol());
+        EXPECT_TRUE(errorBoxes.isEmpty());
+        QFile::remove(folder);
+        QDir(rootPath("fern-weg")).removeRecursively();
+        QDir(folder).removeRecursively();
+        connection.execute("DELETE FROM PartTabelle");
+        connection.execute("DELETE FROM PartTabelleBenutzDef");
+        connection.execute("DELETE FROM VerbindungPartZusDoku");
+    }
 }
 
 }  // namespace

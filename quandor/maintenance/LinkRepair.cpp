@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/FilePresence.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/maintenance/JournaledChange.h"
@@ -72,7 +73,8 @@ std::optional<std::pair<QString, QString>> refusalOf(const QString& fileName, co
                                   QStringLiteral(" ist im Verzeichnis nicht vorhanden!"),
                               fileName + QStringLiteral("\r\n\r\nDie Datei, in der ersetzt werden soll, ist im "
                                                         "Verzeichnis nicht vorhanden!"));
-    if (QFileInfo::exists(oldPath) &&
+    // An old file whose folder cannot be read may be there: the names are compared.
+    if (os::presenceAt(oldPath) != os::Presence::Gone &&
         records::FileNameOfPath(oldPath).compare(records::FileNameOfPath(newPath), Qt::CaseInsensitive) == 0)
         return std::make_pair(QStringLiteral("Dateiname ist identisch: ") + records::FileNameOfPath(oldPath),
                               QStringLiteral("Der Name des neuen Vorkommens ist mit dem Namen des zu ersetzenden "
@@ -133,8 +135,10 @@ bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& o
             for (int i = 1; i <= linked.count(); ++i) {
                 cad::LinkedDocument& link = linked.item(i);
                 const QString key = comparable(repair, link.fullName());
-                // By name only a link whose file is missing is taken: a present link is no repair.
-                if (byName ? records::FileNameOfPath(key) == oldName && !QFileInfo::exists(key) : key == oldKey) {
+                // By name only a link whose file is gone is taken: a present link is no repair,
+                // nor one whose folder cannot be read.
+                if (byName ? records::FileNameOfPath(key) == oldName && os::presenceAt(key) == os::Presence::Gone
+                           : key == oldKey) {
                     link.replace(newPath);
                     replaced = true;
                     result = true;

@@ -6,11 +6,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SamePath.h"
+#include "platform/os/FilePresence.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/worklist/WorkListTable.h"
 
-#include <QFileInfo>
 
 namespace maintenance {
 
@@ -46,9 +47,23 @@ QString linkTargets(const QString& table, const QString& column, const QString& 
         .arg(db::pathBytes(column), table, db::samePath(byColumn));
 }
 
-bool fileExists(const QString& path)
+// Whether the file at path is gone (an empty path names none). A file whose folder cannot
+// be read is not judged missing: its folder is noted for the check's report.
+bool isGone(MissingCheck& check, const QString& path)
 {
-    return !path.isEmpty() && QFileInfo::exists(path);
+    if (path.isEmpty())
+        return true;
+    switch (os::presenceAt(path)) {
+    case os::Presence::Gone:
+        return true;
+    case os::Presence::Unknown:
+        if (const QString folder = os::splitPath(path).folder; !check.unreadFolders.contains(folder))
+            check.unreadFolders.append(folder);
+        return false;
+    case os::Presence::Present:
+        break;
+    }
+    return false;
 }
 
 }  // namespace missing_links
@@ -106,7 +121,7 @@ void CollectMissingFilesOfTable(MissingCheck& check, const QString& table)
             if (check.escapePressed())
                 return;
             const QString path = document.at(1).toString();
-            if (!fileExists(path)) {
+            if (isGone(check, path)) {
                 worklist::appendWorkListRow(check.workList, document.at(0).toString(), path);
                 check.ZtHoldsMissingEntries = true;
                 check.missingCounted(check.workList.recordCount());
@@ -141,7 +156,7 @@ void CheckMissingLinks(MissingCheck& check, bool assemblies, bool searchFile)
             for (const QString& statement : statements) {
                 for (const QVariantList& link : check.connection.allRows(statement, {document.at(1)})) {
                     const QString target = link.at(0).toString();
-                    if (fileExists(target))
+                    if (!isGone(check, target))
                         continue;
                     db::Recordset& list = check.workList;
                     list.addNew();

@@ -1,7 +1,8 @@
 #pragma once
 // The checks for missing files and links of the page "Verweise / Inhalt": documents of
 // the document tables whose file is gone, and links of assemblies or drawings whose
-// target is gone, each listed in the work list; a missing target's replacement is looked
+// target is gone, each listed in the work list (a file in a folder that cannot be read is
+// not gone, and its folder is named); a missing target's replacement is looked
 // for by its file name in the database.
 
 #include <QString>
@@ -43,6 +44,7 @@ struct MissingCheck {
     std::function<void(int missing)> missingCounted;  // LabelAnz(0) or LabelAnz(1)
     std::function<void(int found)> replacementCounted;  // LabelAnz(2)
     bool ZtHoldsMissingEntries = false;  // set when a row was added
+    QStringList unreadFolders{};  // the folders that could not be read: their files are not listed as missing
 };
 
 // The tables of the file check's option (0 to 7 one table, 8 all eight) with the
@@ -54,10 +56,11 @@ struct FileCheckChoice {
 };
 FileCheckChoice fileCheckChoice(int option);
 
-// Adds the documents of table (distinct name and path) whose file does not exist; Esc
-// ends the table. A failure is reported (box, error box) and ends the table.
+// Adds the documents of table (distinct name and path) whose file is gone (its folder
+// read without it; a folder that cannot be read goes to unreadFolders); Esc ends the
+// table. A failure is reported (box, error box) and ends the table.
 void CollectMissingFilesOfTable(MissingCheck& check, const QString& table);
-// Lists the links of every assembly (assemblies) or drawing whose target does not exist,
+// Lists the links of every assembly (assemblies) or drawing whose target is gone (as above),
 // with a replacement by file name when searchFile ("Offen" when found or not searched,
 // else "Kein Ersatz"). Esc ends the check. A failure is reported and ends it.
 void CheckMissingLinks(MissingCheck& check, bool assemblies, bool searchFile);

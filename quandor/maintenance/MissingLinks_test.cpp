@@ -84,6 +84,31 @@ TEST_F(MissingLinksTest, FileCheckListsEachMissingFileOncePerTable)
     EXPECT_EQ(column(*second, "ZWfilename"), QStringList({"/weg/weg.dft"}));
 }
 
+// A file in a folder that cannot be read (here a link to itself) may be there: neither
+// check lists it as missing, and each names the folder once.
+TEST_F(MissingLinksTest, AFileOutOfReachIsNotListedAndItsFolderIsNamed)
+{
+    const QString loop = rootPath("Schleife");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    document("PartTabelle", "a.par", loop + "/a.par");
+    document("PartTabelle", "b.par", loop + "/b.par");
+    document("PartTabelle", "weg.par", "/weg/weg.par");
+    auto files = worklist::newWorkList();
+    maintenance::MissingCheck fileCheck = check(*files);
+    maintenance::CollectMissingFilesOfTable(fileCheck, "PartTabelle");
+    EXPECT_EQ(column(*files, "ZWfilename"), QStringList({"/weg/weg.par"}));
+    EXPECT_EQ(fileCheck.unreadFolders, QStringList({loop}));
+
+    document("AssembTabelle", "bg.asm", "/cad/bg.asm");
+    for (const QString& part : QStringList{loop + "/a.par", "/weg/Teil.par"})
+        connection.execute("INSERT INTO ZusBauPart (Part, Assembfilename) VALUES (?, '/cad/bg.asm')", {part});
+    auto links = maintenance::newLinkCheckList();
+    maintenance::MissingCheck linkCheck = check(*links);
+    maintenance::CheckMissingLinks(linkCheck, true, false);
+    EXPECT_EQ(column(*links, "ZWfilenamePart"), QStringList({"/weg/Teil.par"}));
+    EXPECT_EQ(linkCheck.unreadFolders, QStringList({loop}));
+}
+
 TEST_F(MissingLinksTest, LinkCheckListsMissingTargetsWithOrWithoutTheSearch)
 {
     document("AssembTabelle", "bg.asm", "/cad/bg.asm");

@@ -48,11 +48,11 @@ bool isPlainName(const QString& name)
 }
 
 // Whether what stands under name in folder may be looked at or written: nothing, a file
-// or a folder, never a link or a fifo.
+// or a folder, never a link or a fifo (nor what a folder out of reach may hold).
 bool isNoLink(const os::OpenFolder& folder, const QString& name)
 {
     const os::EntryKind kind = folder.kind(name);
-    return kind != os::EntryKind::Link && kind != os::EntryKind::Other;
+    return kind == os::EntryKind::Missing || kind == os::EntryKind::File || kind == os::EntryKind::Folder;
 }
 
 // The copy's folder: the order folder, or the document's folders below the common folder

@@ -9,6 +9,7 @@
 #include "platform/os/Identity.h"
 #include "platform/os/MountTable.h"
 #include "common/records/DocumentRecord.h"
+#include "common/secrets/KeyFileNotice.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/FileTypes.h"
 #include "quandor/worklist/ProgressCounters.h"
@@ -75,6 +76,7 @@ struct QuandorState : QuandorSettings {
     std::function<os::OpenResult(const QString&)> openWithDesktop = &os::openWithDesktop;  // opens a document
 
     EventLog events;  // event mode, protocol and the file in work
+    secrets::KeyFileNotice KeyFileNotice;  // the key files told of in this run
 
     bool LoadInProgress = false;
     std::shared_ptr<cad::Application> SEApplication;  // the running CAD application while the start needs it

@@ -1,5 +1,6 @@
 #include "quandor/shell/SettingsLoader.h"
 
+#include "common/secrets/ZipPasswordSeal.h"
 #include "common/settings/NameRows.h"
 #include "common/settings/PlotRows.h"
 #include "common/startup/Failure.h"
@@ -110,6 +111,8 @@ bool OpenDatabaseAndLoadSettings(QuandorState& state)
             checkExistingRights(state, rights);
         loadSettingsRows(state, stepText);
         ui.setBusy(false);
+        // The zip page reads the key file later; an unattended run may never show it.
+        secrets::LookAtKeyFile(state.DbConnection, ui, state.KeyFileNotice);
         return true;
     } catch (const std::exception& caught) {
         ui.setBusy(false);

@@ -42,6 +42,7 @@ frmKVinout::frmKVinout(QuandorState& state, QWidget* parent)
     state_.events.ShowModuleErrorBox = [&state](const runtime::Error& error) {
         shell::ShowErrorBox(state, shell::ErrorBoxOwner::Module, error);
     };
+    state_.KeyFileNotice.programLog = [&events = state_.events](const QString& line) { dbimport::reportEvent(events, line); };
     buildTop();
     buildWorkListTabs();
     buildLinkContentTab();

@@ -325,6 +325,25 @@ TEST_F(CopySendTest, ATranslationTheFinderKeptReachesTheOrderFolderAsItIs)
     EXPECT_EQ(window->Label[95]->text(), "Es werden die im Versandauftrag aufgelisteten Dokumente kopiert.");
 }
 
+// A key file that other accounts may read is told of at Quandor's start, in its box and
+// its event protocol; the zip page uses the key and tells it no more.
+TEST_F(CopySendTest, AKeyFileOpenToOtherAccountsIsToldAtTheStartAndUsedByTheZipPage)
+{
+    secrets::installZipDefaults(connection);
+    const QString keyFile = databasePath() + ".key";
+    ASSERT_TRUE(QFile::setPermissions(keyFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    protocol(versand, header);
+    ui.expectBoxContaining("Schlüsseldatei", keyFile + "\r\nist auch für andere Benutzer lesbar");
+    startOnOrders();
+    QFile events(state.events.EventProtocolPath);
+    ASSERT_TRUE(events.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(os::fromWindows1252(events.readAll()).contains("(Zugriffsrechte 0644)"));
+    choose(versand);
+    window->SSTabCopySend->setCurrentIndex(1);
+    EXPECT_EQ(window->TxtPassword->text(), secrets::ZipPasswordSeal(connection).DefaultZipPassword());
+}
+
 TEST_F(CopySendTest, TheZipPageFollowsTheArchiveAndCancelsOrFailsWithoutAnArchive)
 {
     secrets::installZipDefaults(connection);

@@ -261,8 +261,7 @@ offline::OrderEnding frmKVinout::offlineEnding()
 
 void frmKVinout::reportOfflineEvent(const QString& text)
 {
-    if (dbimport::OpenEventProtocol(state_.events, dbimport::ProtocolHead::Short))
-        dbimport::writeFailureEntry(state_.events, text);
+    dbimport::reportEvent(state_.events, text);
 }
 
 void frmKVinout::AbortOfflineRun()

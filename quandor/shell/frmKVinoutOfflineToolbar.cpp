@@ -7,6 +7,7 @@
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FilePresence.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Clock.h"
@@ -19,7 +20,6 @@
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 
@@ -144,8 +144,9 @@ void frmKVinout::removeChosenOrder(bool archive)
     }
     db::Recordset& list = *rsOfflineArchive;
     const QString path = list[offline::kFilenameArchive].textOrEmpty();
-    if (QFileInfo::exists(path)) {
-        // A protocol outside the order folder or a read-only one stays on the disk.
+    if (os::presenceAt(path) != os::Presence::Gone) {
+        // A protocol outside the order folder, a read-only one or one out of reach stays on
+        // the disk, and so does its entry.
         const os::PathParts parts = os::splitPath(path);
         if (!orders::liesBelow(path, state_.OrderDirectory) || os::isReadOnly(path)
             || !os::openFolderFrom(state_.OrderDirectory, parts.folder).removeFile(parts.name))

@@ -115,7 +115,8 @@ void frmKVinout::setUpZipPage()
     if (!passwordPrefilled_) {
         passwordPrefilled_ = true;
         try {
-            TxtPassword->setText(secrets::ZipPasswordSeal(state_.DbConnection).DefaultZipPassword());
+            const secrets::ZipPasswordSeal seal(state_.DbConnection, *state_.ui, state_.KeyFileNotice);
+            TxtPassword->setText(seal.DefaultZipPassword());
         } catch (const std::exception&) {
             // Without the installation's default the box starts empty.
         }

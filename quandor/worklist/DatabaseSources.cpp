@@ -42,8 +42,16 @@ using namespace database_sources;
 
 DatabaseSources::DatabaseSources(const db::Connection& connection, db::Recordset& workList, db::Recordset* preview,
                                  DatabaseSourceHooks hooks)
-    : connection_(connection), workList_(workList), preview_(preview), hooks_(std::move(hooks))
+    : connection_(connection)
+    , workList_(workList)
+    , preview_(preview)
+    , hooks_(std::move(hooks))
+    , partUsedSql_(existsSql(records::kZusBauPart, QStringLiteral("Part")))
+    , subAssemblyUsedSql_(existsSql(records::kZusBauSubAss, QStringLiteral("Subassembly")))
+    , drawingSql_(existsSql(records::kVerbindungDraftPart, QStringLiteral("PfadAssembPart")))
 {
+    for (const QString& table : records::documentTables())
+        registeredSql_.insert(table, existsSql(table, QStringLiteral("filename")));
 }
 
 int DatabaseSources::run(DatabaseSource source)
@@ -247,8 +255,11 @@ void DatabaseSources::FindDuplicateFileNames(int& count, const QString& table)
 bool DatabaseSources::IsFileRegistered(const QString& table, const QString& path)
 {
     try {
-        for (const QString& candidate : QStringList{table} + records::specialTables())
-            if (connection_.firstRow(existsSql(candidate, QStringLiteral("filename")), {path}))
+        const QVariantList value{path};
+        if (connection_.firstRow(registeredSql_.value(table), value))
+            return true;
+        for (const QString& special : records::specialTables())
+            if (connection_.firstRow(registeredSql_.value(special), value))
                 return true;
         return false;
     } catch (const std::exception& caught) {
@@ -260,19 +271,19 @@ bool DatabaseSources::IsFileRegistered(const QString& table, const QString& path
 
 bool DatabaseSources::IsPartUsed(const QString& path)
 {
-    return lookup(existsSql(records::kZusBauPart, QStringLiteral("Part")), path,
+    return lookup(partUsedSql_, path,
                   QStringLiteral("Fehler beim Prüfen auf Verwendung Teile!"), true);
 }
 
 bool DatabaseSources::IsSubAssemblyUsed(const QString& path)
 {
-    return lookup(existsSql(records::kZusBauSubAss, QStringLiteral("Subassembly")), path,
+    return lookup(subAssemblyUsedSql_, path,
                   QStringLiteral("Fehler beim Prüfen auf Verwendung Baugruppen!"), false);
 }
 
 bool DatabaseSources::HasDrawing(const QString& path)
 {
-    return lookup(existsSql(records::kVerbindungDraftPart, QStringLiteral("PfadAssembPart")), path,
+    return lookup(drawingSql_, path,
                   QStringLiteral("Fehler beim Prüfen auf vorhandene Zeichnungen!"), true);
 }
 

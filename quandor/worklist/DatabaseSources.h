@@ -6,6 +6,7 @@
 
 #include "platform/db/ReadSnapshot.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -93,6 +94,11 @@ private:
     std::optional<db::ReadSnapshot> snapshot_;  // the snapshot of the running source
     int rowsInSnapshot_ = 0;
     QSet<QString> listedPaths_;  // the work list's paths while duplicates are searched
+    // The look-ups' statement texts, built once: building one costs more than its look-up.
+    const QString partUsedSql_;
+    const QString subAssemblyUsedSql_;
+    const QString drawingSql_;
+    QHash<QString, QString> registeredSql_;  // by document table
 };
 
 }  // namespace worklist

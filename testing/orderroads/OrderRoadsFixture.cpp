@@ -154,8 +154,8 @@ QString OrderRoadsTest::copyZipAndFinish(const roads::WrittenOrder& order, const
     const QString name = roads::orderName(order);
     EXPECT_TRUE(chooseOrder(name)) << name.toStdString();
     const QString extension = roads::translationExtension(order);
-    for (const QString& document : roads::readProtocol(order).documents) {
-        const QFileInfo source(document);
+    for (const orders::DocumentLine& document : roads::readProtocol(order).documents) {
+        const QFileInfo source(document.path);
         if (!roads::reachesOrderFolder(order, document, faults))
             ui.expectBoxContaining(QStringLiteral("Kopieren Dokumente in neues Verzeichnis"),
                                    extension.isEmpty()
@@ -163,7 +163,7 @@ QString OrderRoadsTest::copyZipAndFinish(const roads::WrittenOrder& order, const
                                              + QStringLiteral(" konnte nicht kopiert werden!")
                                        : QStringLiteral("Dokument konnte nicht geöffnet werden!"),
                                    ui::Answer::Yes);
-        else if (!extension.isEmpty()
+        else if (!extension.isEmpty() && document.translation.isEmpty()
                  && QFileInfo::exists(source.absolutePath() + QLatin1Char('/') + source.completeBaseName()
                                       + QLatin1Char('.') + extension))
             ui.expectBoxContaining(QStringLiteral("Übersetzen der Datei ") + source.fileName(),

@@ -91,6 +91,8 @@ protected:
     QString userFolder() const;
     // The sample document of that file name.
     QString sample(const QString& name) const { return samples.folder + QLatin1Char('/') + name; }
+    // The folder of the workbench's PDF and TIFF pages, where storage places 2 and 3 put files.
+    QString outputFolder() const { return sample(QStringLiteral("Ablage")); }
 
     cad::SampleSet samples;
     QString database;
@@ -105,9 +107,9 @@ private:
     void chooseTask(const QString& caption);
     void releaseAtCheck();
     static void choose(QComboBox* list, const QString& text);
-    void written(const QString& road, const QStringList& outputs = {});
+    void written(const QString& road, const QStringList& outputs = {}, const QString& folder = {}, bool beside = true);
     void workbenchOrders();
-    void workbenchFileOrder(bool tiff);
+    void workbenchFileOrder(bool tiff, int place, const QString& drawing);
     void workbenchDispatchAndMail();
     frmReportBOM& openReport();
     void reportOrders();

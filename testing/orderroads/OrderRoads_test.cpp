@@ -1,13 +1,17 @@
 // Every road between the programs: on the demo database, each writer of the suite writes
 // its orders through its own windows, Quandor runs them (the offline kinds by its
 // unattended loop in a process of its own, the dispatch kinds by its copy run), and
-// afterwards every row ran once, every output reads, the protocol is stamped once, both
-// order managers show the order closed, the archive takes it and the order directory keeps
+// afterwards every row ran once and did its work (each output lies where its order puts
+// it, reads, and shows its document's sheet; each mail's receiver stands in each of its
+// documents, in the file and its row; each zip holds what its order sends, a translation
+// kept beside its document as it lies there), the protocol is stamped once, both order
+// managers show the order closed, the archive takes it and the order directory keeps
 // nothing of it. The second pass makes a document of each order missing, renamed or held
 // by another program: its rows end as their kind says, and the rest of the order runs.
 
 #include "testing/orderroads/OrderRoadsFixture.h"
 
+#include "common/records/DocumentTypes.h"
 #include "testing/archive/SevenZip.h"
 
 #include <QDir>
@@ -62,9 +66,9 @@ protected:
                 } else if (roads::isPlotOrder(order)) {
                     ++plots[document];
                 }
-                for (const QString& extension : order.outputs)
-                    EXPECT_EQ(hasOutput(outputs, document, extension), failure.isEmpty())
-                        << document.toStdString() << " " << extension.toStdString();
+                expectOutputs(order, protocol, outputs, document, failure.isEmpty());
+                if (roads::isReceiverOrder(order))
+                    expectReceiver(order, protocol, document, failure.isEmpty());
             }
             EXPECT_EQ(protocol.status, faulty ? u'9' : u'1') << protocol.text.toStdString();
             if (roads::isDispatchOrder(order))
@@ -88,17 +92,54 @@ protected:
         EXPECT_EQ(leftInOrderDirectory().join(u' ').toStdString(), "");
     }
 
-    // Whether an output of document with extension lies beside it.
-    static bool hasOutput(const QStringList& outputs, const QString& document, const QString& extension)
+    // The outputs of document with extension in folder.
+    static QStringList outputsIn(const QStringList& outputs, const QString& folder, const QString& document,
+                                 const QString& extension)
     {
         const QFileInfo source(document);
-        return std::any_of(outputs.begin(), outputs.end(), [&](const QString& output) {
+        QStringList found;
+        for (const QString& output : outputs) {
             const QFileInfo file(output);
             const bool named = file.completeBaseName() == source.completeBaseName()
                                || file.fileName().startsWith(source.completeBaseName() + QLatin1Char('@'));
-            return named && file.absolutePath() == source.absolutePath()
-                   && file.suffix().compare(extension, Qt::CaseInsensitive) == 0;
-        });
+            if (named && file.absolutePath() == folder && file.suffix().compare(extension, Qt::CaseInsensitive) == 0)
+                found << output;
+        }
+        return found;
+    }
+
+    // Each output kind of the order's row over document lies at each of its places when the
+    // row ran, and none when it failed; and each shows its document's pages.
+    static void expectOutputs(const WrittenOrder& order, const Protocol& protocol, const QStringList& outputs,
+                              const QString& document, bool ran)
+    {
+        QStringList places;
+        if (order.beside)
+            places << QFileInfo(document).absolutePath();
+        if (!order.folder.isEmpty())
+            places << order.folder;
+        for (const QString& extension : order.outputs)
+            for (const QString& place : places) {
+                const QStringList made = outputsIn(outputs, place, document, extension);
+                EXPECT_EQ(!made.isEmpty(), ran) << document.toStdString() << " " << extension.toStdString() << " in "
+                                                << place.toStdString();
+                for (const QString& output : made) {
+                    const QString fault = roads::pagesFault(output, document, protocol.dotsPerInch);
+                    EXPECT_EQ(fault.toStdString(), "") << output.toStdString();
+                }
+            }
+    }
+
+    // A mail's receiver row that ran wrote the receiver into its document, in the file and in
+    // its row, valued with the order's protocol; one that failed wrote nothing.
+    void expectReceiver(const WrittenOrder& order, const Protocol& protocol, const QString& document, bool ran)
+    {
+        if (records::documentTableOfFile(document).isEmpty())
+            return;
+        const roads::Receiver written = roads::receiverOf(database, document, protocol.receiver);
+        const QString expected = ran ? order.protocol : QString();
+        EXPECT_EQ(written.inFile.toStdString(), expected.toStdString()) << document.toStdString();
+        EXPECT_EQ(written.inRow.toStdString(), expected.toStdString()) << document.toStdString();
     }
 
     // The order's zip beside its protocol opens with its password only and holds each of its
@@ -109,7 +150,7 @@ protected:
     {
         const QString name = roads::orderName(order);
         const QString archive = userFolder() + QLatin1Char('/') + name + QStringLiteral(".zip");
-        if (std::none_of(protocol.documents.begin(), protocol.documents.end(), [&](const QString& document) {
+        if (std::none_of(protocol.documents.begin(), protocol.documents.end(), [&](const orders::DocumentLine& document) {
                 return roads::reachesOrderFolder(order, document, faults);
             })) {
             EXPECT_FALSE(QFileInfo::exists(archive));
@@ -118,18 +159,33 @@ protected:
         const QString unpacked = rootPath(QStringLiteral("Ausgepackt/") + name);
         ASSERT_TRUE(testing_archive::extractArchive(archive, unpacked, password)) << archive.toStdString();
         EXPECT_FALSE(testing_archive::extractArchive(archive, unpacked + QStringLiteral("-ohne"), QString()));
-        QStringList names;
+        QMap<QString, QString> unpackedFiles;  // by file name
         QDirIterator it(unpacked, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            names << QFileInfo(it.next()).fileName();
+        while (it.hasNext()) {
+            const QString path = it.next();
+            unpackedFiles[QFileInfo(path).fileName()] = path;
+        }
         const QString extension = roads::translationExtension(order);
-        for (const QString& document : protocol.documents) {
-            const QFileInfo source(document);
+        for (const orders::DocumentLine& document : protocol.documents) {
+            const QFileInfo source(document.path);
             const QString sent =
                 extension.isEmpty() ? source.fileName() : source.completeBaseName() + QLatin1Char('.') + extension;
-            EXPECT_EQ(names.contains(sent), roads::reachesOrderFolder(order, document, faults))
-                << sent.toStdString() << " in " << names.join(u' ').toStdString();
+            const bool reached = roads::reachesOrderFolder(order, document, faults);
+            EXPECT_EQ(unpackedFiles.contains(sent), reached)
+                << sent.toStdString() << " in " << unpackedFiles.keys().join(u' ').toStdString();
+            // A translation kept beside its document is sent as it lies there.
+            if (reached && !document.translation.isEmpty()) {
+                EXPECT_EQ(fileBytes(unpackedFiles.value(sent)),
+                          fileBytes(orders::translationPathOf(document.path, document.translation)))
+                    << sent.toStdString();
+            }
         }
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // Both order managers list every order they know of, done, or faulty where a row failed.

@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 void OrderRoadsTest::writeEveryOrder()
@@ -117,7 +118,7 @@ void OrderRoadsTest::choose(QComboBox* list, const QString& text)
 
 // The one protocol (kind and twelve-digit stamp) the writer added to the user's order
 // folder; one second passes for the next writer's name.
-void OrderRoadsTest::written(const QString& road, const QStringList& outputs)
+void OrderRoadsTest::written(const QString& road, const QStringList& outputs, const QString& folder, bool beside)
 {
     static const QRegularExpression protocol(QStringLiteral("^.+[0-9]{12}\\.txt$"));
     QStringList found;
@@ -129,7 +130,7 @@ void OrderRoadsTest::written(const QString& road, const QStringList& outputs)
             found << path;
     }
     ASSERT_EQ(found.size(), 1) << road.toStdString() << ": " << found.join(u' ').toStdString();
-    orders.append({road, found.front(), outputs});
+    orders.append({road, found.front(), outputs, folder, beside});
     runtime::Clock::advance(1000);
 }
 
@@ -153,19 +154,28 @@ void OrderRoadsTest::workbenchOrders()
     workbench->CmPlotSendTo->click();
     written(QStringLiteral("Werkbank Plot-Versand"));
 
-    workbenchFileOrder(false);
-    workbenchFileOrder(true);
+    // Each storage place of both pages: beside the drawing, in the page's folder, or both.
+    ASSERT_TRUE(QDir().mkpath(outputFolder()));
+    for (const bool tiff : {false, true})
+        for (const int place : {1, 2, 3})
+            workbenchFileOrder(tiff, place, place == 1 ? samples.partDrawing : sample(QStringLiteral("Deckel.dft")));
     workbenchDispatchAndMail();
 }
 
-// The workbench's offline PDF or TIFF order of the demo's drawing, beside it.
-void OrderRoadsTest::workbenchFileOrder(bool tiff)
+// The workbench's offline PDF or TIFF order of a drawing at a storage place.
+void OrderRoadsTest::workbenchFileOrder(bool tiff, int place, const QString& drawing)
 {
     const QString word = tiff ? QStringLiteral("TIFF") : QStringLiteral("PDF");
-    showOnWorkbench(samples.partDrawing);
+    showOnWorkbench(drawing);
     ui.expectBoxContaining(QStringLiteral("'Als %1 speichern' oder Offline %1-Auftrag").arg(word),
                            QStringLiteral("erstellen Sie einen Offline %1-Auftrag.").arg(word));
     chooseTask(QStringLiteral("Als %1 speichern...").arg(word));
+    workbench->TxtFolderPDF_TIFF[tiff ? 1 : 0]->setText(outputFolder());
+    // The box to tick first, so that both are never clear at once.
+    QCheckBox* beside = workbench->ChSavePDF_TIFF[tiff ? 4 : 0];
+    QCheckBox* inFolder = workbench->ChSavePDF_TIFF[tiff ? 5 : 1];
+    (place == 2 ? inFolder : beside)->setChecked(true);
+    (place == 2 ? beside : inFolder)->setChecked(place == 3);
     workbench->ChSavePDF_TIFF[tiff ? 6 : 2]->setChecked(true);
     if (tiff) {
         // The suite's TIFF writer is no printer (the README says so): the order goes to the laser.
@@ -173,7 +183,10 @@ void OrderRoadsTest::workbenchFileOrder(bool tiff)
     }
     releaseAtCheck();
     (tiff ? workbench->CmCreateTIFF : workbench->CmCreatePDF)->click();
-    written(QStringLiteral("Werkbank ") + word, tiff ? QStringList() : QStringList{QStringLiteral("pdf")});
+    written(QStringLiteral("Werkbank %1 Ort %2").arg(word).arg(place), tiff ? QStringList() : QStringList{QStringLiteral("pdf")},
+            place == 1 ? QString() : outputFolder(), place != 2);
+    ASSERT_TRUE(roads::orderName(orders.back()).startsWith(QStringLiteral("%1%2KVP").arg(word).arg(place)))
+        << orders.back().protocol.toStdString();
 }
 
 // The workbench's dispatch order of the weldment translated to STEP, and its mail of a part
@@ -308,6 +321,23 @@ void OrderRoadsTest::plotListOrders()
     releaseAtCheck();
     browser->CmSendOrder->click();
     written(QStringLiteral("Suchprogramm Versand"));
+
+    // A translation of one drawing lies beside it already: the next order keeps it.
+    const QString kept = sample(QStringLiteral("Deckel.dxf"));
+    QFile translation(kept);
+    ASSERT_TRUE(translation.open(QIODevice::WriteOnly) && translation.write("DXF vorhanden\n") > 0);
+    translation.close();
+    choose(panel->CBSendType, QStringLiteral("DXF/E-Mail"));
+    ui.queueAnswer(ui::Answer::No);
+    releaseAtCheck();
+    browser->CmSendOrder->click();
+    written(QStringLiteral("Suchprogramm Versand mit behaltener Übersetzung"));
+    ASSERT_FALSE(ui.boxes().isEmpty());
+    EXPECT_TRUE(ui.boxes().last().text.startsWith(kept)) << ui.boxes().last().text.toStdString();
+    const roads::Protocol keeping = roads::readProtocol(orders.back());
+    EXPECT_TRUE(std::any_of(keeping.documents.begin(), keeping.documents.end(), [&](const orders::DocumentLine& line) {
+        return line.path == sample(QStringLiteral("Deckel.dft")) && line.translation == u"dxf";
+    })) << keeping.text.toStdString();
 
     panel->LblPlotTaskClick(5);
     choose(panel->CBPlotSendTo[0], QStringLiteral("Lieferant Nord"));

@@ -6,7 +6,7 @@
 // run's pauses and waits at once until it waits for orders with none queued, then ends.
 // Every print job for a printer goes to the log (fourth) as "plot <printer> <document>",
 // every box as "box <title>: <text>". Exit code 3: no database opened; 4: the run stopped by
-// itself or waits with rows left.
+// itself, or still had rows queued after the hang limit.
 
 #include "common/app/ProgramFrame.h"
 #include "platform/cad/AutomationFactory.h"
@@ -23,6 +23,7 @@
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmKVinout.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <memory>
@@ -32,8 +33,9 @@ namespace {
 
 constexpr int kNoDatabase = 3;
 constexpr int kStoppedByItself = 4;
-// The turns a waiting run takes with rows queued and none of them run before it counts as stuck.
-constexpr int kIdleTurns = 3;
+// How long the run may take to reach its end: a limit that judges a hang, far beyond any
+// machine's speed.
+constexpr qint64 kHangLimitMs = 10 * 60 * 1000;
 
 // The log: one line appended for each thing the run did.
 class RunLog {
@@ -125,23 +127,23 @@ int main(int argc, char* argv[])
         return std::make_unique<print::FakePrinterDriver>(QList<print::FakePrinter>{laser});
     };
     window.CmStartPlot->click();
-    // The pause after a row and the interval while the run waits pass at once; a run that
-    // waits with rows queued (an order whose failed rows the next turn finishes) turns again.
-    int idleTurns = 0;
-    for (;;) {
+    // The pause after a row and the interval while the run waits pass at once, until the run
+    // waits for orders with none queued; a run that waits with rows queued (an order whose
+    // failed rows the next turn finishes) turns again.
+    const auto ended = [&window] {
+        return window.offlineRunState() == offline::OfflineRunState::WaitingForOrders
+               && window.rsPlotAuftrag->recordCount() == 0;
+    };
+    QElapsedTimer running;
+    running.start();
+    while (!ended() && running.elapsed() < kHangLimitMs) {
         const offline::OfflineRunState now = window.offlineRunState();
-        if (now == offline::OfflineRunState::StopWindow) {
-            idleTurns = 0;
+        if (now == offline::OfflineRunState::StopWindow)
             window.TimerEscape_Timer();
-        } else if (now == offline::OfflineRunState::WaitingForOrders && window.rsPlotAuftrag->recordCount() > 0
-                   && ++idleTurns <= kIdleTurns) {
+        else if (now == offline::OfflineRunState::WaitingForOrders)
             window.TimerOfflinePlot_Timer();
-        } else {
+        else
             break;
-        }
     }
-    return window.offlineRunState() == offline::OfflineRunState::WaitingForOrders
-                   && window.rsPlotAuftrag->recordCount() == 0
-               ? 0
-               : kStoppedByItself;
+    return ended() ? 0 : kStoppedByItself;
 }

@@ -11,6 +11,7 @@
 #include "testing/core/ProgramSession.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/programs/DriverCall.h"
+#include "testing/programs/KillPoint.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,19 @@ protected:
         driver.kill();
         driver.waitForFinished(kStateWaitMs);
     }
+    // The file the deleting drivers delete, with its row W1/10 (status 1, the user's own).
+    QString deletedDocumentWithRow()
+    {
+        const QString path = signaldriver::deletedDocument(root());
+        QDir().mkpath(rootPath(QStringLiteral("cad")));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("Welle");
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Status, Autor) "
+                           "VALUES ('W1', '10', 'Welle.par', ?, 1, ?)",
+                           {path, os::loginName()});
+        return path;
+    }
     // The tables that hold the name the driver reserves.
     QStringList reservedIn()
     {
@@ -108,14 +122,8 @@ TEST_F(LeftWorkTest, AFileSetAsideByAKilledDeletionIsBackAtTheNextStart)
 {
     for (const char* nextProgram : {BRENVIK_DRIVER, TORMIDA_DRIVER}) {
         SCOPED_TRACE(nextProgram);
-        const QString path = signaldriver::deletedDocument(root());
-        ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("cad"))));
+        const QString path = deletedDocumentWithRow();
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Welle");
-        file.close();
-        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES ('W1', '10', ?, ?)",
-                           {QStringLiteral("Welle.par"), path});
         QProcess deleting;
         ASSERT_TRUE(start(deleting, BRENVIK_DRIVER, "deleting"));
         // Another workstation's read keeps the deletion's commit waiting.
@@ -137,6 +145,42 @@ TEST_F(LeftWorkTest, AFileSetAsideByAKilledDeletionIsBackAtTheNextStart)
         EXPECT_EQ(file.readAll(), "Welle");
         file.close();
         EXPECT_TRUE(setAside().isEmpty());
+        EXPECT_TRUE(endsOnSigterm(next));
+        connection.execute("DELETE FROM PartTabelle");
+        QFile::remove(path);
+    }
+}
+
+// Killed once the deletion committed, before its set-aside file went; another user then
+// reserved the freed name. The next start takes the file away for good: it was the
+// deleted row's, never the reservation's. Each program deletes, the other one starts.
+TEST_F(LeftWorkTest, AFileOfACommittedDeletionNeverComesBackUnderAnotherRow)
+{
+    struct Road {
+        const char* deleting;
+        const char* next;
+    } const roads[] = {{BRENVIK_DRIVER, TORMIDA_DRIVER}, {TORMIDA_DRIVER, BRENVIK_DRIVER}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.deleting);
+        const QString path = deletedDocumentWithRow();
+        QProcess deleting;
+        ASSERT_TRUE(start(deleting, road.deleting, "deleted"));
+        ASSERT_TRUE(deleting.waitForFinished(kStateWaitMs));
+        if (deleting.exitStatus() == QProcess::NormalExit && deleting.exitCode() == signaldriver::kNoKillPoint)
+            GTEST_SKIP() << "no kill point on this system";
+        ASSERT_EQ(deleting.exitStatus(), QProcess::CrashExit) << deleting.readAllStandardError().toStdString();
+        ASSERT_FALSE(connection.firstRow("SELECT 1 FROM PartTabelle WHERE DokuBez = 'W1'")) << "the deletion committed";
+        ASSERT_FALSE(QFile::exists(path));
+        ASSERT_EQ(setAside().size(), 1);
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Autor) "
+                           "VALUES ('Reserviert', '0', 'Welle.par', ?, 'mueller')",
+                           {path});
+
+        QProcess next;
+        ASSERT_TRUE(start(next, road.next, "started"));
+        EXPECT_FALSE(QFile::exists(path)) << "the deleted file is back under the reservation";
+        EXPECT_TRUE(setAside().isEmpty());
+        EXPECT_TRUE(connection.firstRow("SELECT 1 FROM PartTabelle WHERE DokuBez = 'Reserviert'"));
         EXPECT_TRUE(endsOnSigterm(next));
         connection.execute("DELETE FROM PartTabelle");
         QFile::remove(path);

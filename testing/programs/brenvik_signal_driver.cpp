@@ -2,11 +2,12 @@
 // one state until the session's signal ends it: "modal" (the notice to a reviewer, a modal
 // window of its own), "longrun" (the bill of materials walked over a large closed
 // assembly), "started" (its main window, once the start is through), "reserved" (a name
-// reserved through the naming assistant, its document not made) or "deleting" (the file
+// reserved through the naming assistant, its document not made), "deleting" (the file
 // deletedDocument() with its row deleted from the workbench at the test's word, its commit
-// waiting for the test's reader). It prints "ready" when the state is reached ("deleting":
-// when it is started, then "waiting"); a program that leaves the state by itself ends
-// with signaldriver::kStateLeft.
+// waiting for the test's reader) or "deleted" (the same deletion at once, the driver ended
+// by the kernel at its kill point once the commit is through). It prints "ready" when the
+// state is reached ("deleting": when it is started, then "waiting"; "deleted": before the
+// deletion); a program that leaves the state by itself ends with signaldriver::kStateLeft.
 
 #include "brenvik/bom/BomWalks.h"
 #include "brenvik/mainwindow/MDIBrenvik.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/ToolBar.h"
 #include "testing/programs/DriverCall.h"
 #include "testing/programs/DriverUi.h"
+#include "testing/programs/KillPoint.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -98,9 +100,25 @@ void reserveName(MDIBrenvik& window, const BrenvikState& state)
     }
 }
 
-// Deletes the part file of the test with its row from the workbench at the test's word on
-// standard input; the commit waits for the test's reader as long as it takes, and that
-// wait is the state, told by "waiting".
+// Deletes the part file of the test with its row from the workbench.
+void deleteFromTheWorkbench(MDIBrenvik& window, BrenvikState& state, const QString& root)
+{
+    const QString path = signaldriver::deletedDocument(root);
+    FormDozezazAZ& workbench = window.formDozezazAZ();
+    records::DocumentRecord& document = state.CurrentDocument;
+    document.DokuBez = QStringLiteral("W1");
+    document.RevBez = QStringLiteral("10");
+    document.Dateiname = records::FileNameOfPath(path);
+    document.filename = path;
+    state.EditedDocument.filename = path;
+    state.CurrentTableName = QStringLiteral("PartTabelle");
+    workbench.TxtDateiName->setText(document.Dateiname);
+    workbench.Txtfilename->setText(path);
+    workbench.LblDeleteDateiAndDB->click();
+}
+
+// The deletion at the test's word on standard input; the commit waits for the test's
+// reader as long as it takes, and that wait is the state, told by "waiting".
 void deleteWhileTheCommitWaits(MDIBrenvik& window, BrenvikState& state, const QString& root)
 {
     signaldriver::announceReady();
@@ -114,18 +132,7 @@ void deleteWhileTheCommitWaits(MDIBrenvik& window, BrenvikState& state, const QS
                                                                       std::fflush(stdout);
                                                                   }
                                                               }});
-    const QString path = signaldriver::deletedDocument(root);
-    FormDozezazAZ& workbench = window.formDozezazAZ();
-    records::DocumentRecord& document = state.CurrentDocument;
-    document.DokuBez = QStringLiteral("W1");
-    document.RevBez = QStringLiteral("10");
-    document.Dateiname = records::FileNameOfPath(path);
-    document.filename = path;
-    state.EditedDocument.filename = path;
-    state.CurrentTableName = QStringLiteral("PartTabelle");
-    workbench.TxtDateiName->setText(document.Dateiname);
-    workbench.Txtfilename->setText(path);
-    workbench.LblDeleteDateiAndDB->click();
+    deleteFromTheWorkbench(window, state, root);
 }
 
 }  // namespace
@@ -154,8 +161,13 @@ int main(int argc, char** argv)
             reserveName(*window, state);
             return signaldriver::announceReady();
         }
-        if (call->is("deleting"))
+        if (call->is("deleting")) {
             deleteWhileTheCommitWaits(*window, state, call->root);
+        } else if (call->is("deleted")) {
+            signaldriver::announceReady();
+            signaldriver::endAtTheNextRemovalInAFolder();
+            deleteFromTheWorkbench(*window, state, call->root);
+        }
         else if (call->longRun())
             walkBillOfMaterials(state, top);
         else

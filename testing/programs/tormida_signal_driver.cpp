@@ -1,8 +1,11 @@
 // Tormida started as its main starts it, on the database the test made, and then held in
 // one state until the session's signal ends it: "modal" (the notice to a recipient, a
-// modal window of its own), "longrun" (the parts table loaded afresh over many rows) or
-// "started" (its main window, once the start is through). It prints "ready" when the
-// state is reached. The finder's runs have no Escape poll: a
+// modal window of its own), "longrun" (the parts table loaded afresh over many rows),
+// "started" (its main window, once the start is through) or "deleted" (the file
+// deletedDocument() with its row W1/10, the user's own of status 1, deleted from the
+// browser's delete panel, the driver ended by the kernel at its kill point once the
+// commit is through). It prints "ready" when the state is reached ("deleted": before the
+// deletion). The finder's runs have no Escape poll: a
 // signal that comes during the load is served when the load is done, by the main loop.
 
 #include "common/app/ProgramFrame.h"
@@ -17,7 +20,10 @@
 #include "tormida/workflow/InUseNotices.h"
 #include "testing/programs/DriverCall.h"
 #include "testing/programs/DriverUi.h"
+#include "testing/programs/KillPoint.h"
 
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 
 #include <cstdlib>
@@ -38,6 +44,23 @@ void writePartRows(const QString& databasePath)
                                             "SELECT printf('T-%06d', i), '0', printf('T-%06d.par', i), "
                                             "printf('/teile/T-%06d.par', i), 3 FROM n"),
                        {kPartRows});
+}
+
+// Deletes the part file of the test with its row W1/10 from the browser's delete panel,
+// the user holding every right.
+void deleteFromTheBrowser(TormidaState& state, browser::FormDAZada& browser, const QString& root)
+{
+    const QString path = signaldriver::deletedDocument(root);
+    browser.SSTabDGDoku->setCurrentIndex(0);
+    state.StatusDeleteRight.fill(6);
+    state.SelectedDocument = {};
+    state.SelectedDocument.DokuBez = QStringLiteral("W1");
+    state.SelectedDocument.RevBez = QStringLiteral("10");
+    state.SelectedDocument.Dateiname = QStringLiteral("Welle.par");
+    state.SelectedDocument.filename = path;
+    state.SelectedDocument.Status = 1;
+    state.SelectedDocument.Bearbeiter = state.UserName;
+    browser.LblDeleteDateiAndDB->click();
 }
 
 }  // namespace
@@ -61,11 +84,17 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &windows->mainWindow(), [&] {
         if (call->is("started"))
             return signaldriver::announceReady();
+        browser::FormDAZada* browser = windows->documentBrowser();
+        if (call->is("deleted") && browser) {
+            signaldriver::announceReady();
+            signaldriver::endAtTheNextRemovalInAFolder();
+            deleteFromTheBrowser(state, *browser, call->root);
+            signaldriver::leaveState();
+        }
         if (!call->longRun()) {
             workflow::NoticeForRecipient(state, QStringLiteral("mueller"));
             signaldriver::leaveState();
         }
-        browser::FormDAZada* browser = windows->documentBrowser();
         if (!browser)
             std::_Exit(1);
         signaldriver::announceReady();

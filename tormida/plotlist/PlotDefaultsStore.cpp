@@ -110,7 +110,8 @@ void OrderPanel::storeZipSettings()
                           ui::Icon::Warning);
         return;
     }
-    secrets::storeZipSettings(state_.DbConnection, state_.UserName, state_.ZipLevel, password);
+    secrets::storeZipSettings(state_.DbConnection, state_.UserName, state_.ZipLevel, password, *state_.ui,
+                              state_.KeyFileNotice);
 }
 
 void OrderPanel::generatePassword()

@@ -80,7 +80,7 @@ void ReadOfflineTasks(const TormidaState& state, FinderSettings& fresh)
 
 void ReadZipSettings(const TormidaState& state, FinderSettings& fresh)
 {
-    const secrets::ZipSettings zip = secrets::readZipSettings(fresh.DbConnection, state.UserName);
+    const secrets::ZipSettings zip = secrets::readZipSettings(fresh.DbConnection, state.UserName, *state.ui, state.KeyFileNotice);
     fresh.ZipLevel = zip.level;
     fresh.ZipPassword = zip.password;
     if (zip.storedPasswordTooLong)

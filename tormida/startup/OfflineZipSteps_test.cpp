@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "tormida/startup/LoaderTest.h"
 
+#include <QFile>
+
 namespace {
 
 const QString kOfflineStep = QStringLiteral("Lesen der Einstellung zum Offline-Plotten 'Anwender'");
@@ -48,6 +50,18 @@ TEST_F(OfflineZipStepsTest, ANewUserGetsBothRowsWithTheDefaults)
     EXPECT_EQ(state.ZipPassword, defaultPassword());
     EXPECT_EQ(zipRow(), "Normal|" + defaultPassword());
     EXPECT_TRUE(everyZipPasswordSealed());
+}
+
+// A key file that other accounts may write is used, and told of once in the program's run,
+// however often the database is loaded.
+TEST_F(OfflineZipStepsTest, AKeyFileOpenToOtherAccountsIsToldOnceAndUsed)
+{
+    ASSERT_TRUE(QFile::setPermissions(databasePath() + ".key", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    ui.expectBoxContaining("Schlüsseldatei", "(Zugriffsrechte 0660)");
+    ASSERT_TRUE(load({kZipStep}));
+    ASSERT_TRUE(load({kZipStep}));
+    EXPECT_EQ(state.ZipPassword, defaultPassword());
 }
 
 TEST_F(OfflineZipStepsTest, OfflineTasksAreReadAsTheirCanonicalWordsOrRepaired)

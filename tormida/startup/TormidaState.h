@@ -5,6 +5,7 @@
 // it only when every step succeeded.
 
 #include "common/mainwindow/CheckInOutWatch.h"
+#include "common/secrets/KeyFileNotice.h"
 #include "common/settings/OutputDefaults.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Identity.h"
@@ -126,6 +127,8 @@ struct FinderSettings {
 struct TormidaState : FinderSettings, TypeTables {
     ui::Ui* ui = nullptr;
     QWidget* MainWindow = nullptr;  // MDIForm1: gets the focus before warnings and questions
+    // The key files told of in this run; told of also by the load's steps, which see the state as const.
+    mutable secrets::KeyFileNotice KeyFileNotice;
     std::function<QString()> loginName = &os::loginName;  // the user's name from the system
     std::function<QString()> computerName = &os::computerName;  // this computer's name
     // The default printer now; unset: the system's.

@@ -7,6 +7,7 @@
 #include "common/settings/ChangeTimeSignal.h"
 #include "common/startup/Failure.h"
 #include "common/workflow/CheckInOutRows.h"
+#include "common/workflow/EntryStanding.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 #include "tormida/browser/FormDAZada.h"
@@ -16,7 +17,6 @@
 #include "tormida/startup/TormidaState.h"
 #include "tormida/workflow/InUseNotices.h"
 
-#include <QFileInfo>
 #include <QTabWidget>
 
 namespace workflow {
@@ -46,8 +46,14 @@ QString keyLines(const SelectedDocumentRecord& document, const QString& path)
            + path;
 }
 
-// The rights, the owner question (once) and the in-use notices; true when the deletion may go on.
-bool mayDelete(TormidaState& state, const SelectedDocumentRecord& document, bool withFile)
+QString ownerOf(const SelectedDocumentRecord& document)
+{
+    return document.Bearbeiter.isEmpty() ? document.Autor : document.Bearbeiter;
+}
+
+// The rights, the owner question (once) and the in-use notices; true when the deletion may
+// go on, judged then holding what was judged.
+bool mayDelete(TormidaState& state, const SelectedDocumentRecord& document, bool withFile, EntryStanding& judged)
 {
     if (!state.RightsClause.isEmpty()) {
         state.ui->inform(QStringLiteral("Berechtigung zum Löschen aus Datenbank"),
@@ -55,7 +61,7 @@ bool mayDelete(TormidaState& state, const SelectedDocumentRecord& document, bool
                          ui::Icon::Warning);
         return false;
     }
-    const QString owner = document.Bearbeiter.isEmpty() ? document.Autor : document.Bearbeiter;
+    const QString owner = ownerOf(document);
     const bool own = owner == state.UserName;
     if (!own
         && !ask(state, QStringLiteral("Dokument löschen"),
@@ -70,19 +76,34 @@ bool mayDelete(TormidaState& state, const SelectedDocumentRecord& document, bool
     if (MessageUserReview(state, notice::ListOwn, document.filename, false))
         state.ui->message(ui::Box{QString(), state.ReviewNoticeText, ui::Icon::None, ui::Buttons::Ok, 0});
     int16_t mode = notice::Deleting;
-    return !MessageUserWork(state, mode, document.filename, false);
+    if (MessageUserWork(state, mode, document.filename, false))
+        return false;
+    judged = {document.Status, owner, InWorkHolders(state.DbConnection, state.CheckInOutOn, document.filename)};
+    return true;
 }
 
-bool fileExists(TormidaState& state, browser::FormDAZada& browser, const QString& path)
+// The document as a deletion's transaction found it: its row's values and its standing.
+struct Found {
+    SelectedDocumentRecord document;
+    EntryStanding standing;
+};
+
+// The deletion's judgement made again in its transaction, on the row it deletes as that row
+// is now: true while status, owner and the file's holders are the ones judged, or when there
+// is no row (the deletion then finds none). Otherwise now holds the row as it is.
+bool stillAsJudged(TormidaState& state, const records::DocumentEntry& entry, const EntryStanding& judged, Found& now)
 {
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+    const std::optional<records::EntryRowState> row =
+        records::DocumentEntryState(state.DbConnection, entry, records::EntryLookUp::KeyAndPath);
+    if (!row)
         return true;
-    state.ui->focus(&browser);
-    state.ui->inform(QStringLiteral("Fehler Löschen"),
-                     QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + path
-                         + QStringLiteral("\r\n\r\nMögliche Ursache:\r\nDatei ist nicht vorhanden."),
-                     ui::Icon::Warning);
-    return false;
+    SelectedDocumentRecord& document = now.document;
+    document.Status = row->status;
+    document.Autor = row->author;
+    document.Bearbeiter = row->editor;
+    now.standing = {document.Status, ownerOf(document),
+                    InWorkHolders(state.DbConnection, state.CheckInOutOn, document.filename)};
+    return now.standing == judged;
 }
 
 // The chosen file has no row of the chosen key any more (deleted, or given to another file
@@ -128,11 +149,14 @@ using Outcome = records::FileDeletion::Outcome;
 
 // The entry with its satellite rows and the table's change time in one transaction:
 // Deleted when the row was there, the row of the chosen key that still names the chosen
-// file; NoEntry otherwise.
-Outcome deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, int tab)
+// file; NoEntry otherwise; Changed, with now as the row is, when it no longer stands as judged.
+Outcome deleteEntry(TormidaState& state, const SelectedDocumentRecord& document, int tab, const EntryStanding& judged,
+                    Found& now)
 {
     const db::Connection& connection = state.DbConnection;
     db::Transaction transaction(connection);
+    if (!stillAsJudged(state, entryOf(document, tab), judged, now))
+        return Outcome::Changed;
     if (!records::DeleteDocumentEntry(connection, entryOf(document, tab), records::EntryLookUp::KeyAndPath,
                                       state.ForwardOn == 1))
         return Outcome::NoEntry;
@@ -141,15 +165,17 @@ Outcome deleteEntry(TormidaState& state, const SelectedDocumentRecord& document,
     return Outcome::Deleted;
 }
 
-// The file at path with the entry, as deleteEntry finds it: both or neither. A file that
-// stays is told.
+// The file at path with the entry, as deleteEntry finds and judges it: both or neither. A
+// file that stays is told.
 Outcome deleteFileAndEntry(TormidaState& state, browser::FormDAZada& browser, const SelectedDocumentRecord& document,
-                           int tab, const QString& path)
+                           int tab, const QString& path, const EntryStanding& judged, Found& now)
 {
+    const records::DocumentEntry entry = entryOf(document, tab);
     const records::FileDeletion deletion = records::DeleteDocumentFileAndEntry(
-        state.DbConnection, {entryOf(document, tab), records::EntryLookUp::KeyAndPath, state.ForwardOn == 1, path,
-                             false, records::setAsideNotesFolder(state.ComputerName),
-                             [&state, tab] { writeChangeTimeOf(state, tab); }});
+        state.DbConnection, {entry, records::EntryLookUp::KeyAndPath, state.ForwardOn == 1, path, false,
+                             records::setAsideNotesFolder(state.ComputerName),
+                             [&state, tab] { writeChangeTimeOf(state, tab); },
+                             [&] { return stillAsJudged(state, entry, judged, now); }});
     for (const QString& kept : deletion.kept)
         records::TellFileStays(*state.ui, &browser, kept);
     return deletion.outcome;
@@ -201,22 +227,34 @@ bool HasDeleteRightForAll(TormidaState& state, int16_t status, int16_t code)
 bool DeleteDocument(TormidaState& state, browser::FormDAZada& browser, bool withFile)
 {
     using namespace documentdeletion;
-    const SelectedDocumentRecord document = state.SelectedDocument;
+    SelectedDocumentRecord document = state.SelectedDocument;
     const int tab = browser.SSTabDGDoku->currentIndex();
     if (tab < 0 || tab > 7)
         return false;
     try {
-        if (!mayDelete(state, document, withFile))
-            return false;
-        const QString path = withFile ? mainwindow::UncToDrive(document.filename, *state.ui, state.MainWindow) : QString();
-        if (withFile && !fileExists(state, browser, path))
-            return false;
-        if (!confirm(state, document, path, withFile))
-            return false;
-        if (withFile)
-            browser.hooks.DetachViewers();
-        const Outcome outcome =
-            withFile ? deleteFileAndEntry(state, browser, document, tab, path) : deleteEntry(state, document, tab);
+        Outcome outcome = Outcome::Changed;
+        // The list may show the row as it was: a row that changed since is told and judged again.
+        while (outcome == Outcome::Changed) {
+            EntryStanding judged;
+            if (!mayDelete(state, document, withFile, judged))
+                return false;
+            const QString path =
+                withFile ? mainwindow::UncToDrive(document.filename, *state.ui, state.MainWindow) : QString();
+            if (withFile && !records::FileIsThereToDelete(*state.ui, &browser, path))
+                return false;
+            if (!confirm(state, document, path, withFile))
+                return false;
+            if (withFile)
+                browser.hooks.DetachViewers();
+            Found now{document, {}};
+            outcome = withFile ? deleteFileAndEntry(state, browser, document, tab, path, judged, now)
+                               : deleteEntry(state, document, tab, judged, now);
+            if (outcome == Outcome::Changed) {
+                TellStandingChanged(*state.ui, state.MainWindow, keyLines(document, document.filename), judged,
+                                    now.standing);
+                document = now.document;
+            }
+        }
         const bool deleted = outcome == Outcome::Deleted;
         if (deleted) {
             const Context context = mainwindow::finderContext(state);

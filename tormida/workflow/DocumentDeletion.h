@@ -23,7 +23,10 @@ bool HasDeleteRightForAll(TormidaState& state, int16_t status, int16_t code);
 // from the table of the shown tab, with its property, link and workflow rows in one
 // transaction, and reloads that table; without such a row nothing goes and the user is
 // told. With withFile the document's file goes with the entry, both or neither (only a
-// regular CAD file). True when the entry was deleted. A failure is reported.
+// regular CAD file). The rights and the owner question go by the row as it is when it is
+// deleted: a row whose status, owner or in-work holders changed since the list showed it
+// (or since the questions) is told and judged again. True when the entry was deleted. A
+// failure is reported.
 bool DeleteDocument(TormidaState& state, browser::FormDAZada& browser, bool withFile);
 
 }  // namespace workflow

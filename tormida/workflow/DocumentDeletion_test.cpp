@@ -1,6 +1,8 @@
 #include "tormida/workflow/PanelTest.h"
 
 #include "platform/os/ReadOnlyAttribute.h"
+#include "tormida/browser/CurrentDocument.h"
+#include "tormida/browser/TableDesigns.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,21 +11,26 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 class DocumentDeletionTest : public PanelTest {
 protected:
-    // Chooses the document of the path in the table of tab, owned by owner.
+    // Gives the document of the path in the table of tab the owner (its editor) and the
+    // status, loads the table into the browser's list and chooses the document's row there.
     void choose(int tab, const QString& name, const QString& path, const QString& owner, int status = 1)
     {
+        connection.execute("UPDATE " + browser::tableDesigns()[size_t(tab)].table
+                               + " SET Bearbeiter = ?, Status = ? WHERE filename = ?",
+                           {owner, status, path});
         browser().SSTabDGDoku->setCurrentIndex(tab);
-        state.SelectedDocument = {};
-        state.SelectedDocument.DokuBez = name;
-        state.SelectedDocument.RevBez = "A";
-        state.SelectedDocument.Dateiname = QFileInfo(path).fileName();
-        state.SelectedDocument.filename = path;
-        state.SelectedDocument.Status = int16_t(status);
-        state.SelectedDocument.Bearbeiter = owner;
+        state.TypeMode[size_t(tab)] = kModeNotLoaded;
+        browser().loadTable(tab + 1);
+        ASSERT_TRUE(browser::findDocumentByPath(*state.TypeRecordset[size_t(tab)], path));
+        browser().readCurrentDocument(tab + 1);
+        ASSERT_EQ(state.SelectedDocument.DokuBez, name);
+        ASSERT_EQ(state.SelectedDocument.filename, path);
     }
     bool entryExists(const QString& table, const QString& name)
     {
@@ -112,9 +119,10 @@ TEST_F(DocumentDeletionTest, TheEntryAloneGoesWithItsSatellitesAfterEveryCheck)
         connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, "
                            "Assembfilename, Part) VALUES ('Getriebe', 'A', 'Getriebe.asm', '/cad/Getriebe.asm', ?)",
                            {path});
+        state.RightsClause.clear();
+        choose(0, "Welle", path, c.owner, c.status);
         state.RightsClause = QString::fromUtf8(c.rightsClause);
         state.StatusDeleteRight[1] = c.right;
-        choose(0, "Welle", path, c.owner, c.status);
         answer(c.answers);
         const qsizetype before = ui.boxes().size();
         deleteEntry();
@@ -291,6 +299,90 @@ TEST_F(DocumentDeletionTest, AFileInWorkIsNotDeletedAndTheEntryCommandNeverTouch
     EXPECT_TRUE(boxShownContaining("Datensatz löschen", "aus der Datenbank gelöscht werden soll?"));
     EXPECT_FALSE(entryExists("PartTabelle", "Welle"));
     EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The list was loaded; then a colleague released the document or took it over. The
+// deletion judges the row as it is when it deletes: it tells the change and judges again,
+// with the rights of the new status and the question for the new owner.
+TEST_F(DocumentDeletionTest, ARowChangedSinceTheListWasLoadedIsJudgedAsItIsNow)
+{
+    using A = ui::Answer;
+    const struct Case {
+        const char* change;
+        const char* colleague;  // what the other workstation writes
+        bool withFile;
+        int16_t rightAtOne;
+        int16_t rightAtThree;
+        std::initializer_list<A> answers;  // the confirmations, the change box, then the new judgement's
+        const char* fact;
+        const char* lastBox;  // the start of the last box's text; none when the document went
+    } cases[] = {
+        {"released", "UPDATE PartTabelle SET Status = 3", false, 5, 0, {A::Ok, A::Ok, A::Ok},
+         "Status:        1, jetzt 3", "Sie haben nicht die Berechtigung zum Löschen von Dateien mit Status 3 aus der Datenbank."},
+        {"released", "UPDATE PartTabelle SET Status = 3", true, 5, 1, {A::Ok, A::Ok, A::Ok, A::Ok},
+         "Status:        1, jetzt 3", "Sie haben nicht die Berechtigung zum Löschen von Dateien mit Status 3 aus dem Verzeichnis."},
+        {"released", "UPDATE PartTabelle SET Status = 3", true, 5, 5, {A::Ok, A::Ok, A::Ok, A::Ok, A::Ok},
+         "Status:        1, jetzt 3", nullptr},
+        {"taken over", "UPDATE PartTabelle SET Bearbeiter = 'schulz'", true, 6, 0, {A::Ok, A::Ok, A::Ok, A::No},
+         "Besitzer:      mueller, jetzt schulz", "Als Besitzer der Datei ist eingetragen:\r\n\r\nschulz"},
+        {"taken over", "UPDATE PartTabelle SET Bearbeiter = 'schulz'", false, 5, 0, {A::Ok, A::Ok, A::Yes, A::Ok},
+         "Besitzer:      mueller, jetzt schulz",
+         "Sie haben nicht die Berechtigung zum Löschen von Dateien mit Status 1\r\n aus der Datenbank, bei denen Sie nicht"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + (c.withFile ? " with file" : "") + " " + std::to_string(c.rightAtThree));
+        const QString path = addPart("Welle", 1);
+        choose(0, "Welle", path, "mueller");
+        state.StatusDeleteRight[1] = c.rightAtOne;
+        state.StatusDeleteRight[3] = c.rightAtThree;
+        const db::Connection colleague = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+        colleague.execute(QString::fromLatin1(c.colleague));
+        answer(c.answers);
+        const qsizetype before = ui.boxes().size();
+        if (c.withFile)
+            deleteFileAndEntry();
+        else
+            deleteEntry();
+        const QList<ui::Box> shown = ui.boxes().mid(before);
+        const auto changeBox = std::find_if(shown.begin(), shown.end(),
+                                            [](const ui::Box& box) { return box.title == "Dokument geändert"; });
+        EXPECT_TRUE(changeBox != shown.end() && changeBox->text.contains(QString::fromUtf8(c.fact)))
+            << "the change is told";
+        const bool gone = !c.lastBox;
+        EXPECT_EQ(entryExists("PartTabelle", "Welle"), !gone);
+        EXPECT_TRUE(QFile::exists(path) != (gone && c.withFile));
+        if (c.lastBox) {
+            EXPECT_TRUE(shown.last().text.startsWith(QString::fromUtf8(c.lastBox))) << shown.last().text.toStdString();
+        }
+        EXPECT_TRUE(browser().FrmDelete->isHidden());
+        connection.execute("DELETE FROM PartTabelle");
+        QFile::remove(path);
+    }
+}
+
+// Another workstation checks the file out while the confirmation of the deletion is open:
+// the deletion judges the file as it is when it deletes, and the new judgement refuses it.
+TEST_F(DocumentDeletionTest, AFileCheckedOutWhileTheConfirmationIsOpenStays)
+{
+    state.StatusDeleteRight[1] = 5;
+    state.CheckInOutOn = 1;
+    const QString path = addPart("Welle", 1);
+    choose(0, "Welle", path, "mueller");
+    ui.whileBoxOpen("Datensatz löschen", [this, path] {
+        const db::Connection colleague = db::Connection::open(databasePath(), {.standsForAnotherWorkstation = true});
+        colleague.execute("INSERT INTO CheckInOut (DokuBezNutzer, RevBezNutzer, DateinameNutzer, ADNutzer, AnwenderNutzer, "
+                          "RechnerNutzer, filenameNutzer) VALUES ('Welle', 'A', 'Welle.par', 1, 'schulz', 'PC2', ?)",
+                          {path});
+    });
+    answer({ui::Answer::Ok, ui::Answer::Ok, ui::Answer::Ok, ui::Answer::No});
+    deleteFileAndEntry();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(entryExists("PartTabelle", "Welle"));
+    EXPECT_TRUE(boxShownContaining("Datensatz löschen", "aus der Datenbank gelöscht werden soll?"));
+    EXPECT_TRUE(boxShownContaining("Datensatz löschen", "im Verzeichnis gelöscht werden soll?"));
+    EXPECT_TRUE(boxShownContaining("Dokument geändert", "In Arbeit:     niemand, jetzt schulz (PC2)"));
+    EXPECT_TRUE(boxShownContaining("In Bearbeitung", "Die Datei kann nicht gelöscht werden!"));
     EXPECT_TRUE(noFurtherBoxes());
 }
 
