@@ -7,6 +7,7 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/FocusRoads.h"
 #include "testing/core/OtherUser.h"
 #include "testing/core/QueuedClicks.h"
 
@@ -398,6 +399,56 @@ TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
     EXPECT_EQ(digits(), firstPath == 0 ? QStringLiteral("01") : QStringLiteral("10"))
         << "the second order was opened again as well";
     EXPECT_TRUE(nothingChosen());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// After a status change's rebuild the grid reached without a click on a row (by the Tab key,
+// or with the focus when the window is activated again) shows no row chosen and the commands
+// act on none: the detail stays empty and "Status auf 'Erledigt'" changes nothing.
+TEST_F(OrdersTest, TheGridTakingTheFocusAfterAStatusChangeChoosesNoRow)
+{
+    QStringList paths;
+    for (const char* name : {"KopieS060315143022.txt", "KopieS060315143023.txt", "KopieS060315143024.txt"})
+        paths << protocol(QStringLiteral("PC12/user1/") + QString::fromLatin1(name),
+                          QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"));
+    startOnOrders();
+    window->show();
+    QToolButton* done = nullptr;
+    for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
+        if (candidate->text() == QStringLiteral("Status auf 'Erledigt'"))
+            done = candidate;
+    ASSERT_NE(done, nullptr);
+    const auto doneCount = [&] {
+        int count = 0;
+        for (const QString& path : paths) {
+            const QByteArray bytes = read(path);
+            count += bytes.at(bytes.indexOf('\r') - 1) == '1' ? 1 : 0;
+        }
+        return count;
+    };
+    const auto nothingChosen = [this] {
+        return window->DGOrders->selectionModel()->selectedRows().isEmpty() && window->LblOrderFrom[1]->text().isEmpty()
+               && window->order.SelectedOrderFile.isEmpty() && !window->SSTabCopySend->isEnabled()
+               && window->rsOrders->bof();
+    };
+    QTableView& grid = *window->DGOrders;
+    for (const testing_focus::Road& road : testing_focus::roads()) {
+        SCOPED_TRACE(road.name);
+        ASSERT_TRUE(testing_focus::activated(*window));
+        const QRect cell = grid.visualRect(grid.model()->index(0, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(grid.hasFocus());
+        ASSERT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+        const int before = doneCount();
+        QTest::mouseClick(done, Qt::LeftButton);
+        ASSERT_EQ(doneCount(), before + 1);
+        ASSERT_TRUE(nothingChosen());
+
+        ASSERT_TRUE(road.reach(grid));
+        EXPECT_TRUE(nothingChosen()) << "the grid's focus chose a row";
+        QTest::mouseClick(done, Qt::LeftButton);
+        EXPECT_EQ(doneCount(), before + 1) << "an order nobody chose was set done";
+    }
     EXPECT_TRUE(noFurtherBoxes());
 }
 
