@@ -10,6 +10,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/GermanOrder.h"
 #include "platform/ui/ScriptedUi.h"
 #include "schema/Schema.h"
 
@@ -120,12 +121,11 @@ sqlite3* openDirectly()
     sqlite3* handle = nullptr;
     sqlite3_open_v2(fixture().path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                     nullptr);
-    // The database's text columns sort by a case-blind collation; ASCII case folding stands in.
+    // The database's text columns sort by its collation, in whose order the indexes lie.
     sqlite3_create_collation(handle, "NOCASE_DE", SQLITE_UTF8, nullptr,
                              [](void*, int n1, const void* a, int n2, const void* b) {
-                                 const int common = sqlite3_strnicmp(static_cast<const char*>(a),
-                                                                     static_cast<const char*>(b), std::min(n1, n2));
-                                 return common != 0 ? common : n1 - n2;
+                                 return runtime::compareGermanUtf8(QByteArrayView(static_cast<const char*>(a), n1),
+                                                                   QByteArrayView(static_cast<const char*>(b), n2));
                              });
     return handle;
 }

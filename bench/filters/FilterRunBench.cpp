@@ -12,6 +12,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
+#include "platform/runtime/GermanOrder.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/mainwindow/MDIForm1.h"
@@ -180,13 +181,12 @@ void HandWrittenUserDefPage(benchmark::State& benchmarkState)
     sqlite3* handle = nullptr;
     sqlite3_open_v2(runDatabase().path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                     nullptr);
-    // The schema's case-blind collation, for the ASCII texts of this database.
+    // The schema's collation, in whose order the indexes lie.
     sqlite3_create_collation(handle, "NOCASE_DE", SQLITE_UTF8, nullptr,
                              [](void*, int leftSize, const void* left, int rightSize, const void* right) {
-                                 const int common = std::min(leftSize, rightSize);
-                                 const int order = strncasecmp(static_cast<const char*>(left),
-                                                               static_cast<const char*>(right), size_t(common));
-                                 return order != 0 ? order : leftSize - rightSize;
+                                 return runtime::compareGermanUtf8(
+                                     QByteArrayView(static_cast<const char*>(left), leftSize),
+                                     QByteArrayView(static_cast<const char*>(right), rightSize));
                              });
     int found = 0;
     for (auto _ : benchmarkState) {

@@ -8,6 +8,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/GermanOrder.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QApplication>
@@ -76,11 +77,11 @@ struct Page {
     std::unique_ptr<FormAssistentSE> assistant;
 };
 
-// The schema's case-blind collation, as plain letter-case folding.
+// The schema's collation, in whose order the indexes lie.
 int compareNoCase(void*, int leftSize, const void* left, int rightSize, const void* right)
 {
-    return QString::fromUtf8(static_cast<const char*>(left), leftSize)
-        .compare(QString::fromUtf8(static_cast<const char*>(right), rightSize), Qt::CaseInsensitive);
+    return runtime::compareGermanUtf8(QByteArrayView(static_cast<const char*>(left), leftSize),
+                                      QByteArrayView(static_cast<const char*>(right), rightSize));
 }
 
 sqlite3* bareConnection()

@@ -1,6 +1,7 @@
 // The creator's roads through the CAD stand-in, clicked as a user clicks them: a new
-// part named by the assistant's running number, an existing document followed with its
-// task menu, and a copy made under the assistant's reservation.
+// part named by the assistant's running number, each kind of document started in the CAD
+// window, an existing document followed with its task menu, and a copy made under the
+// assistant's reservation.
 
 #include "brenvik/mainwindow/CadEventsTest.h"
 #include "brenvik/naming/FormAssistentSE.h"
@@ -8,8 +9,12 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/mainwindow/SideBarControls.h"
 #include "platform/cad/Document.h"
+#include "platform/cad/DocumentFile.h"
+#include "platform/cad/host/CadHostWindow.h"
+#include "platform/cad/host/NewDocumentChoice.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +23,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -101,6 +107,87 @@ TEST_F(CreatorRoadTest, ANewPartByRunningNumberThenAnExistingDocumentWithItsTask
     workbench.ToolbarBestandTop->click(5);
     EXPECT_FALSE(workbench.FrmArray[19]->isHidden());
     EXPECT_EQ(workbench.LblSelectTask[0]->text(), "Senden...");
+}
+
+// "Neu…" in the CAD window offers each kind with its templates; the one chosen becomes the
+// new-document page's type, and "Erstellen" saves a file of that kind, made from that
+// template, with its row in that kind's table.
+TEST_F(CreatorRoadTest, EachKindStartedInTheCadWindowIsCreatedAsThatKind)
+{
+    MDIBrenvik& main = start();
+    const QString templates = rootPath("Vorlagen");
+    cad::writeSampleTemplates(templates);
+    cad::CadHostWindow cadWindow(session, ui, templates);
+    const auto cadButton = [&](const QString& caption) {
+        for (QPushButton* button : cadWindow.findChildren<QPushButton*>())
+            if (button->text() == caption)
+                return button;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    QPushButton* newDocument = cadButton(QStringLiteral("Neu…"));
+    QPushButton* closeDocument = cadButton(QStringLiteral("Schließen"));
+    ASSERT_TRUE(newDocument && closeDocument);
+    const QString folder = rootPath("Neu");
+    QDir().mkpath(folder);
+
+    struct Case {
+        cad::DocumentType type;
+        const char* kind;
+        const char* templateName;
+        const char* table;
+        QRadioButton* FormNeuSE::*option;
+        int docType;
+    };
+    const Case cases[] = {
+        {cad::DocumentType::Part, "Teil", "Normal.par", "PartTabelle", &FormNeuSE::OptSEPart, 1},
+        {cad::DocumentType::SheetMetal, "Blechteil", "Normal.psm", "SheetMTabelle", &FormNeuSE::OptSESheetM, 4},
+        {cad::DocumentType::Assembly, "Baugruppe", "Normal.asm", "AssembTabelle", &FormNeuSE::OptSEAssemb, 3},
+        {cad::DocumentType::Weldment, "Schweißteil", "Normal.pwd", "WeldTabelle", &FormNeuSE::OptSEWeld, 6},
+        {cad::DocumentType::Draft, "Zeichnung", "Normal.dft", "DraftTabelle", &FormNeuSE::OptSEDraft, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        state.WorkingFolder[c.docType] = folder;
+        QStringList offered;
+        ui.queueModal([&](QDialog& dialog) {
+            auto& choice = dynamic_cast<cad::NewDocumentChoice&>(dialog);
+            for (int k = 0; k < choice.Templates->topLevelItemCount(); ++k) {
+                QTreeWidgetItem* kind = choice.Templates->topLevelItem(k);
+                offered.append(kind->text(0) + ": " + kind->child(0)->text(0));
+                if (kind->text(0) == QString::fromUtf8(c.kind))
+                    choice.Templates->setCurrentItem(kind->child(0));
+            }
+            choice.Buttons->button(QDialogButtonBox::Ok)->click();
+            return dialog.result();
+        });
+        newDocument->click();
+        EXPECT_EQ(offered, QStringList({"Teil: Normal.par", "Blechteil: Normal.psm", "Baugruppe: Normal.asm",
+                                        QString::fromUtf8("Schweißteil: Normal.pwd"), "Zeichnung: Normal.dft"}));
+        ASSERT_TRUE(main.newDocPageShown());
+        FormNeuSE& page = main.formNeuSE();
+        ASSERT_TRUE((page.*c.option)->isChecked());
+
+        const QString name = QStringLiteral("Neu-%1").arg(c.docType);
+        const QString extension = cad::extensionOf(c.type);
+        page.TxtDokuBez->setText(name);
+        page.TxtDateiNameNeu->setText(name + extension);
+        if (c.type == cad::DocumentType::Assembly)  // its links are read on the way, and it has none yet
+            ui.expectBox("Modul: Fehler", "Der Zusammenbau ist leer!");
+        page.CmErstellenNeu->click();
+
+        const QString created = folder + "/" + name + extension;
+        EXPECT_EQ(rowCount(c.table, name, state.RevNullBez), 1);
+        ASSERT_TRUE(main.workbenchShown());
+        EXPECT_EQ(main.formDozezazAZ().Txtfilename->text(), created);
+        ASSERT_EQ(session->activeDocument()->fullName(), created);
+
+        // Closed in the CAD window, the file is read as it lies on the disk.
+        closeDocument->click();
+        ASSERT_EQ(session->documentCount(), 0);
+        cad::DocumentFile file = cad::DocumentFile::load(created);
+        EXPECT_EQ(file.type(), c.type);
+        EXPECT_EQ(file.properties().item("SummaryInformation").item("Template").value().toString(), c.templateName);
+    }
 }
 
 // A new part made after a drawing stood on the workbench shows the part's copy captions

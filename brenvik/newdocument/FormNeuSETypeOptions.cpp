@@ -177,6 +177,9 @@ void FormNeuSE::typeOptionClick(const TypeMember& member)
         }
         TxtDateiNameNeuKIZ->setText(TxtDateiNameNeu->text());
         TxtDateiNameNeu_Change();
+        // The caret stands before the extension, so that a name typed at once goes in front of it.
+        TxtDateiNameNeu->setCursorPosition(0);
+        TxtDateiNameNeuKIZ->setCursorPosition(0);
         if (drawing) {
             const QString modelFolder = active == 2 ? records::PathOfFile(hooks.DrawingNameFromModel()) : QString();
             const int folderOption = modelFolder.isEmpty() ? 1 : 0;

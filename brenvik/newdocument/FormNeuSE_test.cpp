@@ -162,6 +162,18 @@ TEST_F(FormNeuSETest, AChosenTypeShowsItsTemplateAndRevisionZero)
     EXPECT_EQ(state.NewDocType, 3);
 }
 
+TEST_F(FormNeuSETest, ANameTypedAtOnceAfterTheChoiceGoesBeforeTheExtension)
+{
+    state.RevSeparator = "_";
+    for (const bool revisionZero : {false, true})
+        for (QLineEdit* box : {page->TxtDateiNameNeu, page->TxtDateiNameNeuKIZ}) {
+            state.ShowRevNull = revisionZero;
+            choose(3);
+            box->insert("Lager");  // what typing does: in at the caret
+            EXPECT_EQ(box->text(), revisionZero ? "Lager_0.asm" : "Lager.asm");
+        }
+}
+
 TEST_F(FormNeuSETest, ADrawingTakesItsModelsFolder)
 {
     state.SEActiveDocType = 2;

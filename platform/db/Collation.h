@@ -1,7 +1,7 @@
 #pragma once
-// Internal to platform/db: the database's text order NOCASE_DE, German text without
-// regard to letter case, on the stored UTF-8 bytes; the usual Like test of a beginning
-// ("P1*") decided on those bytes.
+// Internal to platform/db: the database's text order NOCASE_DE, German text in the order
+// German readers expect, equal without regard to letter case (runtime/GermanOrder.h), on
+// the stored UTF-8 bytes; the usual Like test of a beginning ("P1*") decided on those bytes.
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -4,6 +4,7 @@
 #include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/Text.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QDateTime>
@@ -107,7 +108,7 @@ TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
         int count;
     } cases[] = {
         {"Feld1 = ?", "ärger", 3},     {"Feld1 = ?", "öl", 2},       {"Feld1 <> ?", "ÄRGER", 8},
-        {"Feld1 = ?", "ABä", 1},       {"Feld1 = ?", "abz", 1},      {"Feld1 > ?", "abz", 10},
+        {"Feld1 = ?", "ABä", 1},       {"Feld1 = ?", "abz", 1},      {"Feld1 > ?", "abz", 8},
         {"Feld1 LIKE ?", "zebra", 1},  {"Feld1 LIKE ?", "Zebr", 0},  {"Feld1 NOT LIKE ?", "", 11},
         {"Feld1 LIKE ?", "straSSe", 0}, {"Feld1 LIKE ?", "ÖL", 2},
         {"Feld1 LIKE ?", "ÄR*", 3},    {"Feld1 LIKE ?", "är%", 3},   {"Feld1 LIKE ?", "?RGER", 3},
@@ -121,10 +122,70 @@ TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
     }
 
     EXPECT_EQ(firstColumn(connection, "SELECT count(*) FROM (SELECT DISTINCT Feld1 FROM Ini)"), QStringList{"8"});
-    const QStringList ordered = firstColumn(connection, "SELECT Feld1 FROM Ini ORDER BY Feld1");
-    for (qsizetype i = 1; i < ordered.size(); ++i)
-        EXPECT_LE(ordered[i - 1].compare(ordered[i], Qt::CaseInsensitive), 0) << ordered.join(", ").toStdString();
-    EXPECT_EQ(ordered.first(), "ABz");
+    // In the German order, the umlauts with their letters; the equal ones side by side.
+    const QStringList ordered = firstColumn(connection, "SELECT Feld1 FROM Ini ORDER BY Feld1").join(u'|').toLower().split(u'|');
+    EXPECT_EQ(ordered, QString::fromUtf8("abä|abäx|abz|apfel|ärger|ärger|ärger|öl|öl|straße|zebra").split(u'|'));
+}
+
+// Mixed names list in the German order through the key's index, on a new database and on
+// one that an earlier version made, whose indexes lie in the order of character codes with
+// letter case aside; the key still takes names that differ only in letter case as one.
+TEST_F(ConnectionTest, NamesSortInTheGermanOrderAlsoInADatabaseMadeBefore)
+{
+    const QStringList names = {"Zylinder", "über", "Öse", "ärmel", "ßchraube", "Arm", "WELLE", "armut",
+                               "Ubung", "Sack", "Strasse", "Straße", "ose", "Welle 2", "Ärmel 2"};
+    const QStringList expected = {"Arm", "ärmel", "Ärmel 2", "armut", "ose", "Öse", "Sack", "ßchraube",
+                                  "Strasse", "Straße", "über", "Ubung", "WELLE", "Welle 2", "Zylinder"};
+    const QString insert = "INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)";
+    connection.close();
+
+    // The earlier version's file: the same schema, its indexes built in the earlier order,
+    // no mark of the order.
+    const QString before = rootPath("Vorher.kvdb");
+    ASSERT_TRUE(QFile::copy(databasePath(), before));
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(before.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_create_collation(handle, "NOCASE_DE", SQLITE_UTF8, nullptr,
+                             [](void*, int lengthA, const void* a, int lengthB, const void* b) {
+                                 return QString::fromUtf8(static_cast<const char*>(a), lengthA)
+                                     .compare(QString::fromUtf8(static_cast<const char*>(b), lengthB), Qt::CaseInsensitive);
+                             });
+    ASSERT_EQ(sqlite3_exec(handle, "PRAGMA user_version = 0; REINDEX NOCASE_DE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const QString& name : names) {
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(handle, insert.toUtf8().constData(), -1, &statement, nullptr), SQLITE_OK);
+        const QByteArray bytes = name.toUtf8();
+        sqlite3_bind_text(statement, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 2, "A", 1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+
+    db::Connection fresh = db::Connection::open(databasePath());
+    for (const QString& name : names)
+        fresh.execute(insert, {name, "A"});
+    fresh.close();
+
+    for (const QString& path : {databasePath(), before}) {
+        SCOPED_TRACE(path.toStdString());
+        db::Connection opened = db::Connection::open(path);
+        EXPECT_EQ(firstColumn(opened, "SELECT DokuBez FROM PartTabelle INDEXED BY PartTabelle_Schluessel "
+                                      "WHERE DokuBez >= '' ORDER BY DokuBez, RevBez DESC")
+                      .join(", ")
+                      .toStdString(),
+                  expected.join(", ").toStdString());
+        EXPECT_EQ(firstColumn(opened, "PRAGMA integrity_check"), QStringList{"ok"});
+        for (const QString& name : names)
+            EXPECT_EQ(firstColumn(opened, "SELECT count(*) FROM PartTabelle WHERE DokuBez = ?", {runtime::upper(name)}),
+                      QStringList{"1"}) << name.toStdString();
+        try {
+            opened.execute(insert, {"welle", "a"});
+            ADD_FAILURE() << "a name that differs only in letter case was taken as another";
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.kind(), db::Error::Kind::DuplicateKey) << error.description().toStdString();
+        }
+    }
 }
 
 // A pattern "beginning*" is decided on the bytes of an ASCII beginning and by the whole

@@ -7,6 +7,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Values.h"
 #include "platform/runtime/DateText.h"
+#include "platform/runtime/GermanOrder.h"
 #include "platform/runtime/Text.h"
 
 #include <QFile>
@@ -289,6 +290,7 @@ Database::Database(const QString& path, Mode mode, int busyTimeoutMs, bool stand
             fail();
         }
         configure();
+        alignTextOrder(mode);
         trackOpenDatabase(this);
     } catch (...) {
         sqlite3_close(db_);
@@ -347,6 +349,37 @@ void Database::configure()
     run(QStringLiteral("PRAGMA cache_size=-131072"));
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     installDateRule();
+}
+
+// Every index of a text column is ordered by NOCASE_DE, whose order the file's
+// user_version names by its mark. A file of another mark (made before the German order,
+// or by other collation data) has those indexes built anew once, under the write lock and
+// with the mark read again there: another program may have done it meanwhile.
+void Database::alignTextOrder(Mode mode)
+{
+    const int32_t mark = runtime::germanOrderMark();
+    const QString setMark = QStringLiteral("PRAGMA user_version = %1").arg(mark);
+    const auto fileMark = [this] {
+        Statement read(*this, QStringLiteral("PRAGMA user_version"));
+        return read.step() ? read.value(0).toInt() : 0;
+    };
+    if (mode == Mode::CreateNew) {
+        run(setMark);
+        return;
+    }
+    if (fileMark() == mark)
+        return;
+    begin();
+    try {
+        if (fileMark() != mark) {
+            run(QStringLiteral("REINDEX NOCASE_DE"));
+            run(setMark);
+        }
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
 }
 
 void Database::installDateRule()

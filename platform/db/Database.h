@@ -1,6 +1,7 @@
 #pragma once
 // Internal to platform/db: one open SQLite database file with the layer's settings
-// (rollback journal, busy timeout, writers in turn), the case-blind collation NOCASE_DE,
+// (rollback journal, busy timeout, writers in turn), the collation NOCASE_DE (German
+// order, case-blind equality; its indexes rebuilt where the file's were built in another),
 // the Like function, the date rule of every write, the catalogue cache, nested
 // transactions and the translation of SQLite's failures into db::Error.
 
@@ -146,6 +147,7 @@ private:
     };
     const Table* table(const QString& name);
     void configure();
+    void alignTextOrder(Mode mode);
 
     QString path_;
     WriteTurn turn_;

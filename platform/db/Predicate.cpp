@@ -3,6 +3,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/db/Values.h"
+#include "platform/runtime/GermanOrder.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 
@@ -223,7 +224,7 @@ bool Predicate::compare(const Test& test, const RowStore& store, Cell cell) cons
     case Mode::Text:
         break;
     }
-    return holds(test.op, runtime::compareNoCase(isNumber ? toText(store, cell, FieldType::Variant) : textOf(store, cell),
+    return holds(test.op, runtime::compareGerman(isNumber ? toText(store, cell, FieldType::Variant) : textOf(store, cell),
                                                  test.text));
 }
 

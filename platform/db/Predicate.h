@@ -1,7 +1,8 @@
 #pragma once
 // Internal to platform/db: criteria bound to the fields of a row store, evaluated per
 // row. Values are converted once to the forms the cells compare with: ISO bytes for
-// dates, numbers for numeric fields, texts compared without regard to letter case.
+// dates, numbers for numeric fields, texts in the German order, equal without regard to
+// letter case.
 
 #include "platform/db/Criteria.h"
 #include "platform/db/FieldType.h"

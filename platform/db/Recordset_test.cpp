@@ -444,7 +444,7 @@ TEST_F(RecordsetTest, SortOrdersNumbersAndTextsAsTheyMean)
     rs.setSort("Feld0");
     EXPECT_EQ(names(), "cÄbä");
     rs.setSort("[Name] ASC, Feld0 DESC");
-    EXPECT_EQ(names(), "bcäÄ");
+    EXPECT_EQ(names(), "äÄbc");
     rs.setSort("");
     EXPECT_EQ(names(), "bÄäc");
     EXPECT_EQ(failureOf([&] { rs.setSort("Gibtsnicht"); }).kind(), db::Error::Kind::NoSuchField);

@@ -2,7 +2,7 @@
 
 #include "platform/db/Collation.h"
 #include "platform/db/Error.h"
-#include "platform/runtime/Text.h"
+#include "platform/runtime/GermanOrder.h"
 
 #include <algorithm>
 
@@ -62,14 +62,14 @@ std::vector<SortKey> parseSortKeys(const QString& text, const Predicate::FieldLo
 
 void sortRows(std::vector<uint32_t>& rows, const RowStore& store, const std::vector<SortKey>& keys)
 {
-    // Texts are decoded once per row and key, not once per comparison.
-    std::vector<std::vector<QString>> texts(keys.size());
+    // Each text's key of the German order is made once per row and key, not once per comparison.
+    std::vector<std::vector<QByteArray>> texts(keys.size());
     for (size_t k = 0; k < keys.size(); ++k) {
         texts[k].resize(store.rowCount());
         for (uint32_t row : rows) {
             const Cell cell = store.cell(row, keys[k].column);
             if (cell.kind == CellKind::Text)
-                texts[k][row] = store.text(cell);
+                texts[k][row] = runtime::germanSortKey(store.text(cell));
         }
     }
     std::stable_sort(rows.begin(), rows.end(), [&](uint32_t a, uint32_t b) {
@@ -81,7 +81,7 @@ void sortRows(std::vector<uint32_t>& rows, const RowStore& store, const std::vec
                 const double na = RowStore::number(ca), nb = RowStore::number(cb);
                 result = na < nb ? -1 : (nb < na ? 1 : 0);
             } else if (result == 0 && ca.kind == CellKind::Text) {
-                result = runtime::compareNoCase(texts[k][a], texts[k][b]);
+                result = texts[k][a].compare(texts[k][b]);
             }
             if (result != 0)
                 return keys[k].descending ? result > 0 : result < 0;

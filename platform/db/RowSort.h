@@ -21,8 +21,8 @@ struct SortKey {
 // commas. Fails with BadCriteria or NoSuchField.
 std::vector<SortKey> parseSortKeys(const QString& text, const Predicate::FieldLookup& lookup);
 
-// Orders the rows stably by the keys: Null first, then numbers, then texts without
-// regard to letter case (ISO dates sort as their texts do).
+// Orders the rows stably by the keys: Null first, then numbers, then texts in the
+// database's order of NOCASE_DE (ISO dates sort as their texts do).
 void sortRows(std::vector<uint32_t>& rows, const RowStore& store, const std::vector<SortKey>& keys);
 
 // A cell's value as the database compares it: its kind and its number or its bytes.

@@ -29,6 +29,7 @@
 #include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/OrderMail.h"
 #include "quandor/send/OrderZip.h"
+#include "testing/database/RegisteredFile.h"
 #include "testing/mutation/MutationRun.h"
 #include "tormida/plotlist/PlotListFile.h"
 
@@ -129,7 +130,7 @@ private:
                                         QStringLiteral("R1, anna")});
         return os::toWindows1252(fields + QLatin1Char('/') + recipient + QLatin1Char('/') + kind + QLatin1Char('/')
                                  + pick({QStringLiteral("Inhaus"), QStringLiteral("Versand")}) + QLatin1Char('/')
-                                 + pick({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9"), QString()}))
+                                 + pick({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9"), QString()})).value()
                + "\r\n";
     }
 
@@ -526,7 +527,7 @@ TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOut
         const auto release = [&](const QString& name, const QString& body) {
             QFile file(orderDirectory + QLatin1Char('/') + name);
             if (file.open(QIODevice::WriteOnly))
-                file.write(os::toWindows1252(header + body));
+                file.write(os::toWindows1252(header + body).value());
         };
         const QString numbered = QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n");
         const QString fixed = QStringLiteral("||(1)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n");
@@ -703,6 +704,7 @@ protected:
         }
 
         send::CopyContext copy{swapping};
+        copy.connection = &connection;
         copy.OrderDirectory = orderDirectory;
         copy.OrderFolder = orderFolder();
         copy.OrderSendFormat = QStringLiteral("Solid Edge");
@@ -722,6 +724,9 @@ TEST_F(SendingSideMutationTest, HostileWorkFilesAndOrderFoldersSendAndWriteNothi
     using Clock = std::chrono::steady_clock;
     const mutation::RunLimits limits{.seed = 82, .maxInputs = 300};
     const std::string before = sentinelState();
+    // The copy run takes only what the database registers: the tree's documents are.
+    for (const char* name : {"Proj/p1.par", "Proj/A/p2.par"})
+        registerFile(connection, rootPath(QStringLiteral("Konstr/") + QString::fromLatin1(name)));
     mutation::RunResult result;
     const Clock::time_point end = Clock::now() + limits.budget;
     while (result.inputsTried < limits.maxInputs && Clock::now() < end) {

@@ -125,8 +125,8 @@ TEST_F(ValueListsTest, QueriesTakenInTurnKeepTheirOwnRows)
 
 // Each list as the database's DISTINCT and ORDER BY give it: of spellings that differ only
 // in letter case the first stored stays, Null leads, numbers precede texts, umlauts order
-// case-blind after the other letters, and the column tests, criteria, rights and status
-// clause each leave out their rows.
+// with their letters ("Ähre" before "Zahn"), and the column tests, criteria, rights and
+// status clause each leave out their rows.
 TEST_F(ValueListsTest, ListsTellValuesApartAndOrderThemAsTheDatabaseDoes)
 {
     struct Row {
@@ -159,8 +159,8 @@ TEST_F(ValueListsTest, ListsTellValuesApartAndOrderThemAsTheDatabaseDoes)
     };
     const std::vector<Case> cases{
         {{}, {}, {}, "Projekt", ColumnTest::NotEmptyOrBlank, true, {"Achse", "welle"}},
-        {{}, {}, {}, "Titel", ColumnTest::NotEmptyOrBlank, true, {"achse", "Zahn", QString::fromUtf8("Ähre")}},
-        {{}, {}, {}, "Titel", ColumnTest::NotEmpty, true, {" ", "achse", "Zahn", QString::fromUtf8("Ähre")}},
+        {{}, {}, {}, "Titel", ColumnTest::NotEmptyOrBlank, true, {"achse", QString::fromUtf8("Ähre"), "Zahn"}},
+        {{}, {}, {}, "Titel", ColumnTest::NotEmpty, true, {" ", "achse", QString::fromUtf8("Ähre"), "Zahn"}},
         {{}, {}, {}, "Hauptmerkmal_A", ColumnTest::NotEmpty, true, {" ", "x"}},
         {{}, {}, {}, "Status", ColumnTest::None, true, {"<Null>", "1", "2", "3", "4"}},
         {{}, {}, {}, "Hauptwert_a", ColumnTest::NotZero, true, {"-1", "2", "2,5", "abc"}},
@@ -168,9 +168,9 @@ TEST_F(ValueListsTest, ListsTellValuesApartAndOrderThemAsTheDatabaseDoes)
         {{}, rights, {}, "Hauptmerkmal_A", ColumnTest::NotEmpty, true, {" ", "x"}},
         {{}, rights, status, "Projekt", ColumnTest::NotEmptyOrBlank, true, {"Achse", "Welle"}},
         {{}, rights, status, "Status", ColumnTest::None, false, {"1", "2", "3"}},
-        {{}, {}, status, "Titel", ColumnTest::NotEmptyOrBlank, true, {"Zahn", QString::fromUtf8("ähre")}},
+        {{}, {}, status, "Titel", ColumnTest::NotEmptyOrBlank, true, {QString::fromUtf8("ähre"), "Zahn"}},
         {"Projekt Like 'w*'", rights, status, "Titel", ColumnTest::NotEmptyOrBlank, true,
-         {"Zahn", QString::fromUtf8("ähre")}},
+         {QString::fromUtf8("ähre"), "Zahn"}},
         {"Projekt Like 'w*'", rights, {}, "Projekt", ColumnTest::NotEmptyOrBlank, true, {"welle"}},
         {"Projekt Like 'w*'", {}, {}, "Status", ColumnTest::None, true, {"<Null>", "1", "2", "3"}},
         {"Projekt Like 'w*'", {}, {}, "Hauptwert_a", ColumnTest::NotZero, true, {"2", "2,5"}},

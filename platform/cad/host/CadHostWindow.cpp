@@ -5,6 +5,7 @@
 #include "platform/cad/PropertySets.h"
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionDocument.h"
+#include "platform/cad/host/NewDocumentChoice.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -29,8 +30,8 @@ const QString DocumentFilter =
 
 }  // namespace
 
-CadHostWindow::CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui)
-    : session_(std::move(session)), ui_(ui), documents_(new QListWidget), picture_(new QLabel),
+CadHostWindow::CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui, QString templateFolder)
+    : session_(std::move(session)), ui_(ui), templateFolder_(std::move(templateFolder)), documents_(new QListWidget), picture_(new QLabel),
       properties_(new QTableWidget(0, 3)), refreshTimer_(new QTimer(this))
 {
     setWindowTitle(WindowTitle);
@@ -45,7 +46,7 @@ CadHostWindow::CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui)
     addButton(QStringLiteral("Speichern"), &CadHostWindow::saveActive);
     addButton(QStringLiteral("Speichern unter…"), &CadHostWindow::saveActiveAs);
     addButton(QStringLiteral("Schließen"), &CadHostWindow::closeActive);
-    addButton(QStringLiteral("Neu"), &CadHostWindow::newFile);
+    addButton(QStringLiteral("Neu…"), &CadHostWindow::newFile);
     addButton(QStringLiteral("Teil in Baugruppe erstellen"), &CadHostWindow::createInPlacePart);
     addButton(QStringLiteral("Teil plazieren…"), &CadHostWindow::placePart);
     buttons->addStretch();
@@ -130,10 +131,14 @@ void CadHostWindow::closeActive()
         session_->activeDocument()->close();
 }
 
+// The user chooses the kind and its template first, as a CAD program's New asks.
 void CadHostWindow::newFile()
 {
+    NewDocumentChoice choice(templateFolder_, this);
+    if (ui_.runModal(choice) != QDialog::Accepted || choice.chosenType() == DocumentType::None)
+        return;
     session_->raiseFileNewUI();
-    session_->add(DocumentType::Part);
+    session_->add(choice.chosenType(), choice.chosenTemplate());
 }
 
 // The in-place part is edited inside the active assembly; pressing again ends the editing.

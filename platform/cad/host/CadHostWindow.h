@@ -1,9 +1,10 @@
 #pragma once
 // The stand-in CAD window of cadhost: the open documents of the desktop's session with
 // the active one, the commands open, activate, save, save as and close, the commands
-// that announce themselves to the programs (new file, part created in place, part
-// placed into the assembly), and the active document's picture and properties. It follows the session's visibility, window state
-// and geometry; closing it ends the session, and the session's end ends cadhost.
+// that announce themselves to the programs (a new document of any kind from the template
+// folder's templates, part created in place, part placed into the assembly), and the
+// active document's picture and properties. It follows the session's visibility, window
+// state and geometry; closing it ends the session, and the session's end ends cadhost.
 
 #include <QWidget>
 
@@ -22,7 +23,8 @@ class Session;
 
 class CadHostWindow : public QWidget {
 public:
-    CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui);
+    // The window over session; "Neu" offers the templates in templateFolder (none when empty).
+    CadHostWindow(std::shared_ptr<Session> session, ui::Ui& ui, QString templateFolder = QString());
     // Stops listening to the session, which may outlive the window.
     ~CadHostWindow() override;
 
@@ -49,6 +51,7 @@ private:
 
     std::shared_ptr<Session> session_;
     ui::Ui& ui_;
+    QString templateFolder_;
     QListWidget* documents_;
     QLabel* picture_;
     QTableWidget* properties_;

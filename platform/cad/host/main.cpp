@@ -1,6 +1,7 @@
 // cadhost: the stand-in CAD application of the desktop. It owns the one session the
 // suite's programs attach to through the local socket; started by a program
-// (--automation) its window starts hidden, as an automation start does.
+// (--automation) its window starts hidden, as an automation start does; "Neu" offers the
+// templates of the folder --templates names.
 
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionServer.h"
@@ -25,7 +26,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption automation(QStringLiteral("automation"), QStringLiteral("Started by a program: hidden."));
     const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("The session's socket."),
                                     QStringLiteral("path"), cad::defaultSessionSocket());
-    arguments.addOptions({automation, socket});
+    const QCommandLineOption templates(QStringLiteral("templates"), QStringLiteral("The folder of the templates \"Neu\" offers."),
+                                       QStringLiteral("folder"));
+    arguments.addOptions({automation, socket, templates});
     arguments.addHelpOption();
     arguments.process(application);
 
@@ -39,6 +42,6 @@ int main(int argc, char* argv[])
     }
 
     ui::QtUi ui;
-    cad::CadHostWindow window(session, ui);
+    cad::CadHostWindow window(session, ui, arguments.value(templates));
     return application.exec();
 }

@@ -1,0 +1,148 @@
+#include "platform/runtime/GermanOrder.h"
+
+#include <QChar>
+#include <QString>
+#include <QVarLengthArray>
+#include <QtGlobal>
+
+#include <unicode/ucol.h>
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+namespace runtime {
+
+namespace {
+
+// Raised whenever the way the order is put together below changes.
+constexpr uint8_t kOrderRule = 1;
+
+// The German collation, opened once and only read afterwards: ICU compares on one
+// collator from several threads at once as long as nobody changes it.
+const UCollator* collator()
+{
+    static const UCollator* const instance = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* opened = ucol_open("de", &status);
+        if (U_FAILURE(status))
+            qFatal("The German collation cannot be opened: %s", u_errorName(status));
+        // Letter case aside, as the case-blind equality; umlauts and accents still count
+        // after the letters ("Arm", "Ärmel", "Armut" stay apart, in that order).
+        ucol_setStrength(opened, UCOL_SECONDARY);
+        return opened;
+    }();
+    return instance;
+}
+
+// text with every character case-folded, one character to one, as QString's case-blind
+// comparison folds it: texts it takes as equal have the same folded text, and only those.
+QString folded(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        c = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(c)) {
+            result += QChar(QChar::highSurrogate(c));
+            result += QChar(QChar::lowSurrogate(c));
+        } else {
+            result += QChar(char16_t(c));
+        }
+    }
+    return result;
+}
+
+// The folded text of UTF-8 bytes, in UTF-8. The usual ASCII names are lowered in place,
+// without decoding.
+using FoldedBytes = QVarLengthArray<char, 256>;
+void foldUtf8(QByteArrayView text, FoldedBytes& out)
+{
+    out.resize(text.size());
+    char* to = out.data();
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const auto c = uchar(text[i]);
+        if (c >= 0x80)
+            break;
+        to[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    if (i < text.size()) {
+        out.resize(i);
+        const QByteArray rest = folded(QString::fromUtf8(text.sliced(i))).toUtf8();
+        out.append(rest.constData(), rest.size());
+    }
+}
+
+// Folded texts: equal bytes are equal; else the collation decides, and where it takes
+// them as alike, the bytes do (UTF-8's byte order is the order of the characters).
+int compareFolded(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    const int bytes = common == 0 ? 0 : std::memcmp(a.data(), b.data(), size_t(common));
+    const int byteOrder = bytes != 0 ? bytes : int(a.size() > b.size()) - int(a.size() < b.size());
+    if (byteOrder == 0)
+        return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult collated =
+        ucol_strcollUTF8(collator(), a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &status);
+    if (U_SUCCESS(status) && collated != UCOL_EQUAL)
+        return collated == UCOL_LESS ? -1 : 1;
+    return byteOrder;
+}
+
+}  // namespace
+
+int compareGerman(QStringView a, QStringView b)
+{
+    return compareFolded(folded(a).toUtf8(), folded(b).toUtf8());
+}
+
+int compareGermanUtf8(QByteArrayView a, QByteArrayView b)
+{
+    FoldedBytes foldedA, foldedB;
+    foldUtf8(a, foldedA);
+    foldUtf8(b, foldedB);
+    return compareFolded(QByteArrayView(foldedA.constData(), foldedA.size()),
+                         QByteArrayView(foldedB.constData(), foldedB.size()));
+}
+
+QByteArray germanSortKey(QStringView text)
+{
+    // The collation's key ends in its one zero byte; the folded text behind it decides
+    // between texts the collation takes as alike, as compareFolded does.
+    const QString foldedText = folded(text);
+    const auto* characters = reinterpret_cast<const UChar*>(foldedText.utf16());
+    const auto length = int32_t(foldedText.size());
+    QByteArray key(64, Qt::Uninitialized);
+    int32_t needed = ucol_getSortKey(collator(), characters, length, reinterpret_cast<uint8_t*>(key.data()),
+                                     int32_t(key.size()));
+    if (needed > key.size()) {
+        key.resize(needed);
+        needed = ucol_getSortKey(collator(), characters, length, reinterpret_cast<uint8_t*>(key.data()), needed);
+    }
+    key.truncate(needed);
+    key += foldedText.toUtf8();
+    return key;
+}
+
+int32_t germanOrderMark()
+{
+    UVersionInfo collation{};
+    ucol_getVersion(collator(), collation);
+    const QChar::UnicodeVersion folding = QChar::currentUnicodeVersion();
+    // FNV-1a over what the order depends on: this rule, the collation data, the case folding.
+    uint32_t hash = 2166136261u;
+    for (const uint8_t byte : {kOrderRule, collation[0], collation[1], collation[2], collation[3], uint8_t(folding)}) {
+        hash ^= byte;
+        hash *= 16777619u;
+    }
+    return int32_t(hash & 0x7fffffffu) | 1;
+}
+
+}  // namespace runtime
