@@ -89,7 +89,7 @@ qint64 writePlainly(BomBenchTree& world)
     QFile file(world.folder.filePath(QStringLiteral("Plain.txt")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return -1;
-    return file.write(os::toWindows1252(text));
+    return file.write(os::toWindows1252(text).value());
 }
 
 void Baseline(benchmark::State& run)

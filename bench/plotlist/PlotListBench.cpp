@@ -57,7 +57,7 @@ void writeWorkFile()
         const QString name = QStringLiteral("Zeichnung-%1").arg(i % 5000, 5, 10, QLatin1Char('0'));
         const QString file = QStringLiteral("Z%1.dft").arg(i % 10 == 0 ? 0 : i);
         bytes += os::toWindows1252(name + QStringLiteral("|%1|%2|").arg(i / 5000).arg(i % 6) + file + QStringLiteral("|/cad/")
-                                   + file + QStringLiteral("|Plotter 1|DIN A3, 297 x 420 mm|In Farbe|1|Querformat|0,5"))
+                                   + file + QStringLiteral("|Plotter 1|DIN A3, 297 x 420 mm|In Farbe|1|Querformat|0,5")).value()
                  + "\r\n";
     }
     QFile out(workFile());
@@ -78,7 +78,7 @@ void BareReadSplitWrite(benchmark::State& run)
         QByteArray out;
         for (const QByteArray& line : lines)
             if (line.size() > 1)
-                out += os::toWindows1252(os::fromWindows1252(line.trimmed()).split(u'|').join(u'|')) + "\r\n";
+                out += os::toWindows1252(os::fromWindows1252(line.trimmed()).split(u'|').join(u'|')).value() + "\r\n";
         QFile file(workFile());
         file.open(QIODevice::WriteOnly);
         file.write(out);

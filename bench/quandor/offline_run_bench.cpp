@@ -62,9 +62,9 @@ Setting& setting()
 void releaseOrder()
 {
     Setting& made = setting();
-    QByteArray text = os::toWindows1252(QStringLiteral("PC12/anna/x/KVT/Inhaus/0")) + "\r\n";
+    QByteArray text = os::toWindows1252(QStringLiteral("PC12/anna/x/KVT/Inhaus/0")).value() + "\r\n";
     for (int row = 0; row < kRows; ++row)
-        text += "||(1) |Export-Format = STEP |5 |\r\n" + os::toWindows1252(QStringLiteral("||") + made.part) + "\r\n";
+        text += "||(1) |Export-Format = STEP |5 |\r\n" + os::toWindows1252(QStringLiteral("||") + made.part).value() + "\r\n";
     const QStringList paths{made.orders + QLatin1Char('/') + kOrderNo + QStringLiteral(".kvt"),
                             made.orders + QStringLiteral("/PC12/anna/") + kOrderNo + QStringLiteral(".txt")};
     for (const QString& path : paths) {

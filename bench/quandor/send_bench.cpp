@@ -1,6 +1,6 @@
 // The copy run of an order's 2,000 documents into its order folder (common folder, the
-// folders below it rebuilt, each document copied through the per-document step, one sync
-// of what the run wrote at its end) against a plain recursive copy of the same tree; and
+// folders below it rebuilt, each document judged against the database that registers it and
+// copied through the per-document step, one sync of what the run wrote at its end) against a plain recursive copy of the same tree; and
 // zipping the order folder with a password (AES-256, normal level) through the zip page's
 // pieces against bare libzip with the same level and encryption. Three runs each, their
 // medians compared: a busy machine varies, and creating files costs more while the file
@@ -8,11 +8,14 @@
 // at the end.
 
 #include "bench/RateReporter.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/office/ZipWriter.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/send/CommonAssemblyPath.h"
 #include "quandor/send/CopyOrTranslate.h"
 #include "quandor/send/OrderZip.h"
+#include "schema/Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +70,23 @@ const QStringList& documents()
     return paths;
 }
 
+// The database that registers the documents, as the copy run asks it for each one.
+const db::Connection& database()
+{
+    static const db::Connection connection = [] {
+        db::Connection made = schema::createDatabase(root().filePath(QStringLiteral("Kelvana.kvdb")));
+        db::Transaction transaction(made);
+        for (const QString& path : documents())
+            made.execute(QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, filename) VALUES (?, 'A', ?)")
+                             .arg(path.endsWith(QLatin1String(".asm")) ? QStringLiteral("AssembTabelle")
+                                                                       : QStringLiteral("PartTabelle")),
+                         {QString(QFileInfo(path).completeBaseName() + path.section(u'/', -2, -2)), path});
+        transaction.commit();
+        return made;
+    }();
+    return connection;
+}
+
 void emptyOrderFolder()
 {
     QDir(orderFolder()).removeRecursively();
@@ -98,6 +118,7 @@ void CopyRun(benchmark::State& state)
                                                 [](const QString&) { return QStringLiteral("/"); }};
         const QString common = send::CommonAssemblyPath(request, cancel);
         send::CopyContext context{ui};
+        context.connection = &database();
         context.OrderFolder = orderFolder();
         context.OrderSendFormat = QStringLiteral("Solid Edge");
         context.OrderMainAssembly = mainAssembly();

@@ -126,6 +126,16 @@ void frmReportBOM::showTaskPane()
 {
     // The grid ends where the mode line begins, so that it covers none of it.
     DataGridBOM->resize(DataGridBOM->width(), ui::twipsToPixels(frmreportbom::kModeLineTop - frmreportbom::kGridTop));
+    FrmHeadListenBOM->show();
+    FrmBOM[0]->show();
+}
+
+void frmReportBOM::showListOverPanels()
+{
+    DataGridBOM->resize(DataGridBOM->width(), ui::twipsToPixels(frmreportbom::kGridHeightList));
+    // What the list covers is out of the user's sight and out of the keyboard's reach.
+    FrmHeadListenBOM->hide();
+    FrmBOM[0]->hide();
 }
 
 frmReportBOM::~frmReportBOM() = default;
@@ -290,6 +300,7 @@ void frmReportBOM::Form_Load()
             move(screen->availableGeometry().center() - rect().center());
         DataGridBOM->setGeometry(ui::twipsRect(0, kGridTop, 13935, kGridHeightList));
         DataGridBOM->raise();
+        showListOverPanels();
         ToolbarReportBOM->move(ui::twipsToPixels(2100), 0);
         ToolbarReportBOM->resize(ui::twipsToPixels(11800), ui::twipsToPixels(360));
         FrmHeadListenBOM->setGeometry(ui::twipsRect(0, kModeLineTop, 13935, 300));

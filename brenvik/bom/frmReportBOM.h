@@ -41,8 +41,11 @@ class frmReportBOM : public QWidget {
     Q_OBJECT
 
 public:
-    // Shortens the grid to end above the mode line, so that the task pane below it shows.
+    // Shortens the grid to end above the mode line, so that the mode line, the row-editing
+    // frame and the task pane below it show.
     void showTaskPane();
+    // Gives the grid its full height over the lower panels, which are hidden under it.
+    void showListOverPanels();
     // The positions of the main toolbar's buttons (odd positions are spacers).
     enum ToolbarPosition { SelectTask = 2, ModelToClipBoard = 4, ModelView = 6, DrawToClipBoard = 8, DrawingView = 10,
                            EscapeBOM = 12 };

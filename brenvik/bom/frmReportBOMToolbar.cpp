@@ -16,12 +16,6 @@
 #include <QGroupBox>
 #include <QTableView>
 
-namespace frmreportbomtoolbar {
-
-constexpr int kGridHeightList = 8880;  // twips: the grid covers the lower panels
-
-}  // namespace frmreportbomtoolbar
-
 void frmReportBOM::ToolbarReportBOM_ButtonClick(int index)
 {
     try {
@@ -182,7 +176,7 @@ void frmReportBOM::SwitchBomToolbar()
     showGrid();
     if (ToolbarReportBOM->value(SelectTask)) {
         closeTaskMenu();
-        DataGridBOM->resize(DataGridBOM->width(), ui::twipsToPixels(frmreportbomtoolbar::kGridHeightList));
+        showListOverPanels();
         hooks.HidePlotColumns();
         return;
     }
@@ -201,6 +195,6 @@ void frmReportBOM::TlbarEndBOM_ButtonClick(int, int)
     state_.BomDrawingTask.clear();
     state_.BomAssemblyTask.clear();
     closeTaskMenu();
-    DataGridBOM->resize(DataGridBOM->width(), ui::twipsToPixels(frmreportbomtoolbar::kGridHeightList));
+    showListOverPanels();
     hooks.HidePlotColumns();
 }

@@ -174,6 +174,32 @@ TEST_F(BomOrderTest, ADispatchOrderGoesToTheChosenRecipient)
     EXPECT_EQ(orderFiles(), QStringList{"PC7/mia/VersandS261217101112.txt"});
 }
 
+// A drawing in a folder whose name the order files' code page cannot hold: the window's
+// offline and dispatch orders are refused with a box that names it, before anything is
+// written.
+TEST_F(BomOrderTest, AnOrderOfADrawingTheOrderFileCannotNameIsRefusedBeforeAnythingIsWritten)
+{
+    for (const QString& name : {QStringLiteral("Výkresy č 1"), QStringLiteral("Rysunki ł")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString named = writeRootFile(name + QStringLiteral("/Z-1.dft"), QByteArray());
+        connection.execute(QStringLiteral("UPDATE VerbindungDraftPart SET filenameDraft = ?"), {named});
+        loadWindow();
+        pick(true, 2);
+        ui.expectBoxContaining(QStringLiteral("Auftrag nicht erstellt"), named + QStringLiteral("\r\n\r\nDieser Name"));
+        window->CmPlotauftrag[0]->click();
+
+        pick(true, 7);
+        window->CBPlotSendTo[0]->setEditText(QStringLiteral("Kunde"));
+        bomoutput::CBPlotSendToClick(state, *window, 0, ui::ComboList);
+        window->CBSendType->setEditText(QStringLiteral("Solid Edge mit Modell/CD"));
+        bomoutput::CBSendTypeClick(state, *window, ui::ComboList);
+        ui.expectBoxContaining(QStringLiteral("Auftrag nicht erstellt"), named);
+        window->CmSendOrder[0]->click();
+        EXPECT_TRUE(QDir(state.OrderDirectory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+}
+
 // An unknown recipient shows "Keine Adressangabe"; the plot-dispatch box enables its order.
 TEST_F(BomOrderTest, AnUnknownRecipientHasNoAddress)
 {

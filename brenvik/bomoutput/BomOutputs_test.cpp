@@ -112,7 +112,7 @@ TEST_F(BomOutputTest, TheTextTableIsWrittenByteForByteAndEnteredAndOpened)
         "   4          Lang-N                30.12.99  1     ", "", "", "Gesamtstückzahl:        3"};
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), os::toWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    EXPECT_EQ(written.readAll(), os::toWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).value());
     written.close();
     EXPECT_EQ(ui.openedDocuments(), QStringList{path});
     EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 1);
@@ -128,10 +128,22 @@ TEST_F(BomOutputTest, TheTextTableIsWrittenByteForByteAndEnteredAndOpened)
     ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Überlauf"));
     window->CmCopyText->click();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.readAll().contains(os::toWindows1252(QStringLiteral("Gesamtstückzahl:        3"))));
+    EXPECT_TRUE(written.readAll().contains(os::toWindows1252(QStringLiteral("Gesamtstückzahl:        3")).value()));
     written.close();
 
+    // A number the code page cannot hold: refused as well, never written with a "?".
     window->BomReportRows->setValueAndUpdate(window->BomReportRows->fieldIndex("StckZahl"), 3);
+    window->BomReportRows->setValueAndUpdate(window->BomReportRows->fieldIndex("DokuBez"), QStringLiteral("Wał"));
+    ui.expectBoxContaining(QStringLiteral("Rahmen@Stückliste.txt-Dokument überschreiben?"), QString(), ui::Answer::Yes);
+    ui.expectBox(QStringLiteral("Stückliste"), QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!"));
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("nicht darstellbar sind, und wird nicht "
+                                                                           "gespeichert: 1             Wał"));
+    window->CmCopyText->click();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("N-1"));
+    written.close();
+    window->BomReportRows->setValueAndUpdate(window->BomReportRows->fieldIndex("DokuBez"), QStringLiteral("N-1"));
+
     ui.expectBoxContaining(QStringLiteral("Rahmen@Stückliste.txt-Dokument überschreiben?"), QString(), ui::Answer::No);
     ui.expectBoxContaining(QStringLiteral("Rahmen@Stückliste#01.txt als zusätzliches Dokument eingetragen?"), QString(),
                            ui::Answer::Ok);

@@ -4,9 +4,9 @@
 #include "brenvik/bomoutput/BomOutputNames.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "common/orders/UnheldNames.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
-#include "platform/os/AnsiTextFile.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
@@ -278,8 +278,9 @@ private:
 // through a link there.
 void writeTable(const QString& path, const QStringList& lines)
 {
+    const QByteArray bytes = orders::listFileBytes(QStringLiteral("Brenvik"), lines);
     const os::PrivateOutput made(path);
-    if (!made.write(os::toWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
+    if (!made.write(bytes))
         throw runtime::Error(kFileAccess, QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
     PutBomOutputInPlace(made, path);
 }

@@ -15,6 +15,7 @@
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/UnheldNames.h"
 #include "common/orders/ZipPassword.h"
 #include "common/records/PathParts.h"
 #include "common/startup/ErrorBox.h"
@@ -125,6 +126,12 @@ void MailTask::sendSteps(SendRun& run)
     MailSend send(orderfiles::orderContext(state_));
     setStatus(QStringLiteral("Daten werden aufbereitet..."));
     run.formatWord = formatWordOf(workbench_.CBSendType->currentText());
+    // Names the protocol cannot hold are refused before anything is made for the mail.
+    QStringList names{workbench_.Txtfilename->text()};
+    if (workbench_.ChZusDoku[0]->isChecked())
+        names << orders::ZusDokuPathsOfGrid(state_.ZusDokuRecordset.get());
+    if (!orders::NamesHeld(send.context, names))
+        return;
     if (!exportStage(run))
         return;
     progress(false);
@@ -137,6 +144,8 @@ void MailTask::sendSteps(SendRun& run)
     if (!zipSettingsStep(run, send))
         return;
     companionsStep(run, send);
+    if (!orders::NamesHeld(send.context, QStringList{run.sendFile} + send.goingAlong))
+        return;
     if (!zipStep(run, send))
         return;
     if (!protocolStep(run, send) || !checkStep(send))
@@ -302,13 +311,13 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
     if (!table.PrintDocuLine(w.TxtDokuBezVorh->text(), w.TxtRevBezVorh->text(), w.TxtDateiName->text()))
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"),
                     ui::Icon::Warning});
-    table.put(QStringLiteral("||") + run.sendFile);
+    table.PutDocumentLine(run.sendFile);
     QStringList documentsListed;
     for (const QString& path : send.goingAlong) {
         if (send.documents.contains(path))
             documentsListed << path;
         else
-            table.put(QStringLiteral("||") + path);
+            table.PutDocumentLine(path);
     }
     if (w.ChZusDoku[0]->isChecked()) {
         db::Recordset listed;
@@ -326,7 +335,14 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
                                                "aufgetreten!\r\n\r\nÜberprüfen Sie das Versandprotokoll."),
                         ui::Icon::Warning});
     }
-    if (!file.close())
+    const bool closed = file.close();
+    if (table.unheldName()) {
+        os::removeUnder(send.protocolPath, send.context.OrderDirectory);
+        orders::ReportUnheldName(send.context, *table.unheldName());
+        return false;
+    }
+    // A write the file system tells only at the close leaves the protocol short.
+    if (!closed)
         ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"),
                     ui::Icon::Warning});
     return true;

@@ -2,6 +2,8 @@
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/ui/DriveListBox.h"
+#include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -92,6 +94,21 @@ TEST_F(WorkbenchFitTest, NewDocumentPageFitsTheClientAreaWithItsPickersClosed)
         << page.minimumSizeHint().width() << "x" << page.minimumSizeHint().height() << " in " << room.width() << "x"
         << room.height();
     EXPECT_EQ(page.height(), room.height());
+}
+
+// The workbench as the user gets it shows every text whole, also with the "Extras" pane open
+// over its toolbars: the pane's entries stand on a background of their own, not run into the
+// toolbar's captions and the tabs beneath.
+TEST_F(WorkbenchFitTest, EveryTextShowsWholeAlsoWithTheExtrasPaneOpen)
+{
+    withDatabase();
+    FormDozezazAZ& w = open().formDozezazAZ();
+    w.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(testing_layout::cutTextReport(w), "");
+    w.ToolbarBestandTop_ButtonClick(w.ToolbarBestandTop->indexOf("Extras"));
+    ASSERT_FALSE(w.FrmArray[7]->isHidden());
+    EXPECT_EQ(testing_layout::cutTextReport(w, *w.FrmArray[7]), "");
 }
 
 }  // namespace

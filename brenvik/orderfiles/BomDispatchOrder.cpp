@@ -5,6 +5,7 @@
 #include "common/orders/OrderContext.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/UnheldNames.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/db/ReadSnapshot.h"
@@ -120,11 +121,11 @@ namespace bom_dispatch_order {
                         result_.filesMissing = true;
                     }
                     docuLine(text(Field::DokuBezDraft), text(Field::RevBezDraft), records::FileNameOfPath(drawing));
-                    table_.put(QStringLiteral("||") + drawing);
+                    table_.PutDocumentLine(drawing);
                     zusDokuFromDb(drawing);
                     table_.PrintModelHeadingLine();
                     docuLine(assembly.DokuBez, assembly.RevBez, assembly.Dateiname);
-                    table_.put(QStringLiteral("||") + assembly.filename);
+                    table_.PutDocumentLine(assembly.filename);
                     zusDokuFromDb(assembly.filename);
                 }
             } else if (source_.drawings) {
@@ -255,6 +256,22 @@ namespace bom_dispatch_order {
         std::array<int, size_t(Field::Count)> fieldIndexes_{};  // the report's fields, found once
     };
 
+    // The documents the order names on lines of their own: the assembly, the report's models
+    // and drawings, and the additional documents chosen in the grid.
+    QStringList namesOf(const BomDispatchSource& source)
+    {
+        QStringList names{source.assembly.filename};
+        const db::Recordset& rows = *source.rows;
+        for (const Field field : {Field::filename, Field::filenameDraft}) {
+            const int index = rows.fieldIndex(QString::fromLatin1(kFieldNames[size_t(field)]));
+            for (int row = 0; row < rows.recordCount() && index >= 0; ++row)
+                names << rows.textAt(row, index);
+        }
+        if (source.withZusDoku)
+            names << orders::ZusDokuPathsOfGrid(source.ZusDokuRecordset);
+        return names;
+    }
+
     void writeHead(orders::OrderContext& context, orders::ProtocolTable& table, const BomDispatchSource& source,
                    bool isDispatchOrder, const QString& recipient, const QString& orderKind, bool withModels,
                    const orders::NewOrder& order)
@@ -313,6 +330,11 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
     }
     const bool withModels = modelWord && source.drawings;
     const QString orderRecipient = isDispatchOrder ? recipient : QStringLiteral("Inhaus, ") + context.UserName;
+    // The boxes of the writer come over the report's window.
+    orders::OrderContext boxes = context;
+    boxes.focusWindow = source.window;
+    if (!orders::NamesHeld(boxes, namesOf(source)))
+        return result;
     const QString folder = orders::GetUserOrderDirectory(context);
     if (folder.isEmpty())
         return result;
@@ -360,6 +382,12 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
         context.ui.setBusy(false);
         startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
                                QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"), caught);
+        return BomDispatchResult{};
+    }
+    if (table.unheldName()) {
+        // An additional document of the database, say, that the file cannot hold.
+        abandon();
+        orders::ReportUnheldName(boxes, *table.unheldName());
         return BomDispatchResult{};
     }
     *source.rowEventsSuppressed = false;

@@ -6,10 +6,12 @@
 #include "common/orders/MailProtocolHead.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/UnheldNames.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -93,6 +95,11 @@ DispatchOrder WriteDispatchOrderFromList(orders::OrderContext& context, const Di
                                          const QString& recipient, const QString& sendType)
 {
     DispatchOrder order;
+    QStringList names{document.Txtfilename};
+    if (document.withZusDoku)
+        names << orders::ZusDokuPathsOfGrid(document.ZusDokuRecordset);
+    if (!orders::NamesHeld(context, names))
+        return order;
     const QString folder = orders::GetUserOrderDirectory(context);
     if (folder.isEmpty())
         return order;
@@ -122,6 +129,12 @@ DispatchOrder WriteDispatchOrderFromList(orders::OrderContext& context, const Di
         context.ui.setBusy(false);
         context.ui.focus(context.focusWindow);
         dispatch_order::warn(context, failureTitle, failureText);
+    }
+    if (table.unheldName()) {
+        // A model of the drawing, say, that the file cannot hold: nothing is left to check.
+        os::removeFileUnder(order.orderPath, context.OrderDirectory);
+        orders::ReportUnheldName(context, *table.unheldName());
+        return DispatchOrder{};
     }
     return order;
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/core/CutTexts.h"
+#include "testing/core/FocusRoads.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,6 +114,51 @@ TEST_F(ManageOrdersTest, AfterARowIsDeletedNoRowIsChosenUntilTheUserClicksOne)
     clickRow(0);
     EXPECT_EQ(highlighted(), 1);
     EXPECT_EQ(w->LblKopfOrders[1]->text(), "Kunde vom 05.12.07  10:00:00");
+    EXPECT_TRUE(w->close());
+}
+
+// After "Alle archiv." rebuilds the list with an order left (its name already stands in the
+// archive), the grid reached without a click on a row (by Tab, or with the focus when the
+// window is activated again) shows no row chosen, and "Zeile archiv." takes none.
+TEST_F(ManageOrdersTest, TheGridTakingTheFocusAfterARebuildChoosesNoRow)
+{
+    const QStringList names{"VersandM071205100000", "VersandM071206100000", "VersandM071207100000"};
+    writeOrder(names[0] + ".txt", "R1/anna/Kunde/PDF/Versand/1");
+    clickTop("Aufträge...");
+    frmManageOrders* w = window();
+    ASSERT_NE(w, nullptr);
+    w->OptOrderStatus[1]->setChecked(true);
+    QTableView& grid = *w->DGOrders;
+    const auto nothingChosen = [&] {
+        return grid.selectionModel()->selectedRows().isEmpty() && w->LblKopfOrders[1]->text().isEmpty();
+    };
+    for (const testing_focus::Road& road : testing_focus::roads()) {
+        SCOPED_TRACE(road.name);
+        QDir(rootPath("O/Auftragsarchiv")).removeRecursively();
+        QDir().mkpath(rootPath("O/Auftragsarchiv/0712/Kunde"));
+        QFile(rootPath("O/Auftragsarchiv/0712/Kunde/VersandM071205100000.txt")).open(QIODevice::WriteOnly);
+        for (const QString& name : names) {
+            writeOrder(name + ".txt", "R1/anna/Kunde/PDF/Versand/1");
+            QFile(rootPath("O/R1/anna/" + name + ".zip")).open(QIODevice::WriteOnly);
+        }
+        w->TlbOrders->click(w->TlbOrders->indexOf("     Neuaufbau"));
+        ASSERT_EQ(grid.model()->rowCount(), 3);
+        ASSERT_TRUE(testing_focus::activated(*w));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 1)).center());
+        ASSERT_TRUE(grid.hasFocus());
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Yes);  // the order whose name the archive holds stays
+        w->TlbOrders->click(w->TlbOrders->indexOf("Alle archiv."));
+        ASSERT_EQ(grid.model()->rowCount(), 1);
+        ASSERT_TRUE(nothingChosen());
+
+        ASSERT_TRUE(road.reach(grid));
+        EXPECT_TRUE(nothingChosen()) << "the grid's focus chose a row";
+        const qsizetype asked = ui.boxes().size();
+        w->TlbOrders->click(w->TlbOrders->indexOf("Zeile archiv."));
+        EXPECT_EQ(ui.boxes().size(), asked) << "the archiving of a row nobody chose was asked";
+        EXPECT_EQ(grid.model()->rowCount(), 1);
+    }
     EXPECT_TRUE(w->close());
 }
 

@@ -144,7 +144,7 @@ TEST_F(OfflineOutputOrdersTest, DrucklanGetsAOneLineSepFile)
     EXPECT_EQ(QFileInfo(result.releasedPath).fileName(), "PlotSEP260304050607.sep");
     QFile sep(result.releasedPath);
     ASSERT_TRUE(sep.open(QIODevice::ReadOnly));
-    EXPECT_EQ(sep.readAll(), os::toWindows1252(drawing) + "\r\n");
+    EXPECT_EQ(sep.readAll(), os::toWindows1252(drawing).value() + "\r\n");
 }
 
 TEST_F(OfflineOutputOrdersTest, DeclinedOrdersLeaveNothingAndTheLocalQuestionCanStopThem)

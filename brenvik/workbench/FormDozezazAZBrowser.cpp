@@ -14,6 +14,7 @@
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Ui.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -294,6 +294,8 @@ void FormDozezazAZ::createFrames()
         line->hide();
     }
     // The pop-up of "Extras": deleting the shown document's entry, or its file with the entry.
+    // It opens over the toolbars and the tabs, so it hides them with a background of its own.
+    FrmArray[7]->setAutoFillBackground(true);
     auto* deletions = new QVBoxLayout(FrmArray[7]);
     for (auto [label, caption] : {std::pair{&LblDeleteRecordDB, "Löschen Eintrag in Datenbank."},
                                   {&LblDeleteDateiAndDB, "Löschen Datei im Verzeichnis u. Eintrag in DB."}}) {

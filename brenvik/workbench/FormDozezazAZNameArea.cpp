@@ -38,10 +38,12 @@ QGroupBox* FormDozezazAZ::createNameArea(QWidget* page)
     QGroupBox* area = FrmArray[8];
     area->setParent(page);
     area->setFixedHeight(ui::twipsToPixels(1020));
+    // The captions are as high as their font's line; the line's foot, below the letters,
+    // reaches under the boxes' frame.
     LabelDoku[0] = new QLabel(QStringLiteral("Dokumentname:"), area);
-    LabelDoku[0]->setGeometry(ui::twipsRect(120, 180, 3000, 195));
+    LabelDoku[0]->setGeometry(ui::twipsRect(120, 180, 3000, 210));
     LabelDoku[1] = new QLabel(QStringLiteral("Revision:"), area);
-    LabelDoku[1]->setGeometry(ui::twipsRect(6360, 180, 1500, 195));
+    LabelDoku[1]->setGeometry(ui::twipsRect(6360, 180, 1500, 210));
     // Each pair lies one over the other; the loaders fill one and bring it to the front.
     TxtDokuBezVorh = new QLineEdit(area);
     TxtDokuBezNeu = new QLineEdit(area);

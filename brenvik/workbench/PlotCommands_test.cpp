@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 using print::twipsOfMillimetres;
@@ -228,6 +231,37 @@ TEST_F(PlotCommandsTest, DispatchOrderIsKeptOnOkAndDeletedOtherwise)
     });
     w.CmSendOrder_Click();
     EXPECT_EQ(folder.entryList({QStringLiteral("VersandE*.txt")}).size(), 1);
+}
+
+// A drawing in a folder whose name the order files' code page cannot hold: each order of
+// the workbench is refused with a box that names it, before anything is written (no "?"
+// in its place, which would name another file).
+TEST_F(PlotCommandsTest, AnOrderOfADrawingTheOrderFileCannotNameIsRefusedBeforeAnythingIsWritten)
+{
+    FormDozezazAZ& w = *workbench;
+    w.CBPlotSendTo[0]->addItem(QStringLiteral("MUSTER"));
+    w.CBPlotSendTo[0]->setCurrentText(QStringLiteral("MUSTER"));
+    w.CBSendType->addItem(QStringLiteral("Solid Edge/CD"));
+    w.CBSendType->setCurrentText(QStringLiteral("Solid Edge/CD"));
+    w.ChPlotDirect->setChecked(true);
+    const std::array<std::pair<int, const char*>, 5> plotData{
+        {{0, "Plotter1"}, {2, "Wie in Solid Edge"}, {3, "1"}, {4, "1,000"}, {5, "5"}}};
+    for (const auto& [list, value] : plotData) {
+        w.CbPlotDaten[size_t(list)]->clear();
+        w.CbPlotDaten[size_t(list)]->addItem(QString::fromUtf8(value));
+    }
+    for (const QString& folder : {QStringLiteral("Výkresy č 1"), QStringLiteral("Rysunki ł")}) {
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(QDir().mkpath(rootPath(folder)));
+        const QString drawing = rootPath(folder + QStringLiteral("/Welle.dft"));
+        ASSERT_TRUE(QFile::copy(samples.partDrawing, drawing));
+        show(drawing);
+        ui.expectBoxContaining(QStringLiteral("Auftrag nicht erstellt"), drawing + QStringLiteral("\r\n\r\nDieser Name"));
+        w.CmPlotauftrag_Click();
+        ui.expectBoxContaining(QStringLiteral("Auftrag nicht erstellt"), drawing);
+        w.CmSendOrder_Click();
+        EXPECT_TRUE(QDir(state.OrderDirectory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 }  // namespace

@@ -92,13 +92,10 @@ void OrderManager::collectAllOrders()
 {
     lists_.AllOrderFileList.clear();
     lists_.AllOrderFileCount = 0;
-    orders::CollectOrderFiles(context_.OrderDirectory, lists_.AllOrderFileList, lists_.AllOrderFileCount,
-                              [this](const QString& folder, int error) {
-                                  orders::ReportOrderFolderFailure(context_.ui, context_.focusWindow, context_.program,
-                                                                   orders::OrderFileRoutine::Collect,
-                                                                   QDir::toNativeSeparators(context_.OrderDirectory),
-                                                                   folder, error);
-                              });
+    orders::UnreadFolders unread;
+    orders::CollectOrderFiles(context_.OrderDirectory, lists_.AllOrderFileList, lists_.AllOrderFileCount, unread.noter());
+    orders::ReportUnreadFolders(context_.ui, context_.focusWindow, context_.program, orders::OrderFileRoutine::Collect,
+                                QDir::toNativeSeparators(context_.OrderDirectory), unread);
 }
 
 bool OrderManager::listUserFolder()

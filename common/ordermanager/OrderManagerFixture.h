@@ -61,9 +61,9 @@ protected:
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        QByteArray bytes = os::toWindows1252(firstLine) + "\r\n";
+        QByteArray bytes = os::toWindows1252(firstLine).value() + "\r\n";
         for (const QString& line : more)
-            bytes += os::toWindows1252(line) + "\r\n";
+            bytes += os::toWindows1252(line).value() + "\r\n";
         file.write(bytes);
     }
     void touch(const QString& relative)

@@ -74,30 +74,40 @@ TEST_F(OrderManagerTest, OverviewListsByKindOwnerAndStatusInBothPrograms)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// All users' orders, gathered by an ordinary user who may not read another user's folder:
-// the collection tells it in the creator's and the finder's words, and lists the rest.
-TEST_F(OrderManagerTest, AllUsersOrdersTellAFolderThisUserMayNotRead)
+// All users' orders, gathered by an ordinary user among 30 folders of other owners: the
+// collection tells them once, in the creator's and the finder's words, in a box that offers
+// no Cancel to end the program with, and lists the rest.
+TEST_F(OrderManagerTest, AllUsersOrdersTellTheFoldersThisUserMayNotReadOnce)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "the tree needs a folder of another owner";
+        GTEST_SKIP() << "the tree needs folders of another owner";
     writeTree();
-    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(rootPath(QStringLiteral("O/R2"))).constData(), 0700), 0);
+    const QStringList hidden = makeOwnersOnlyFolders(orderDirectory, 30, {root(), orderDirectory});
+    ASSERT_EQ(hidden.size(), 30);
     for (const Program program : {Program::Brenvik, Program::Tormida}) {
         SCOPED_TRACE(program == Program::Brenvik ? "creator" : "finder");
         open(program);
         view.ticked = {true, true, true};
         view.openView = false;
-        ui.queueAnswer(ui::Answer::Ok);
+        const qsizetype before = ui.boxes().size();
         ui.queueAnswer(ui::Answer::Ok);
         ASSERT_TRUE(runAsOtherUser([&] { manager->ChPlotVersand_Click(); }));
-        EXPECT_TRUE(boxShown(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
-                             QStringLiteral("Fehler beim Lesen aller Auftrags-Dateien aus Verzeichnis\r\n")
-                                 + orderDirectory + u'!'));
-        EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
-                                       QStringLiteral("Zugriff verweigert: ") + rootPath(QStringLiteral("O/R2"))));
-        EXPECT_FALSE(listed().contains(QStringLiteral("KopieS071202100000.txt")));
+        ASSERT_EQ(ui.boxes().size(), before + 1);
+        EXPECT_TRUE(boxShownContaining(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
+                                       QStringLiteral("Fehler beim Lesen aller Auftrags-Dateien aus Verzeichnis\r\n")
+                                           + orderDirectory
+                                           + QStringLiteral("!\r\n\r\nNicht lesbare Verzeichnisse: 30\r\n"
+                                                            "Zugriff verweigert: ")
+                                           + hidden.first() + QStringLiteral(" (")));
+        const ui::Box& box = ui.boxes().last();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("Zugriff verweigert: ") + hidden.at(4) + QStringLiteral(" (")));
+        EXPECT_FALSE(box.text.contains(hidden.at(5)));
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral("\r\n... und 25 weitere")));
+        EXPECT_EQ(box.buttons, ui::Buttons::Ok);
+        EXPECT_EQ(ui.endedWith(), std::nullopt);
+        EXPECT_TRUE(listed().contains(QStringLiteral("KopieS071202100000.txt")));
         EXPECT_TRUE(listed().contains(QStringLiteral("KopieS071207100000.txt")));
+        EXPECT_FALSE(listed().contains(QStringLiteral("PlotKVP260101100000.txt")));
     }
     EXPECT_TRUE(noFurtherBoxes());
 }

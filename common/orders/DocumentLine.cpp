@@ -1,5 +1,7 @@
 #include "common/orders/DocumentLine.h"
 
+#include "platform/os/AnsiTextFile.h"
+
 namespace orders {
 
 namespace document_line {
@@ -37,8 +39,10 @@ DocumentLine readDocumentLine(const QString& line)
     return {rest, {}};
 }
 
-QString documentLineText(const QString& path, const QString& translation)
+std::optional<QString> documentLineOf(const QString& path, const QString& translation)
 {
+    if (!os::fitsOneLine(path))
+        return std::nullopt;
     if (translation.isEmpty())
         return document_line::kLineStart + path;
     return document_line::kLineStart + path + u'<' + translation + u'>';

@@ -2,9 +2,12 @@
 // A document line of an order file: "||" and the document's full path; where the finder
 // sends a translation that already lies beside the document instead of translating it
 // again, "<" + the translation's extension + ">" follows the path. Every reader of order
-// files reads its documents here.
+// files reads its documents here, and every writer makes them here: a path that the file's
+// code page cannot hold gets no line (a "?" in its place would name another file).
 
 #include <QString>
+
+#include <optional>
 
 namespace orders {
 
@@ -18,8 +21,10 @@ bool isDocumentLine(const QString& line);
 // What the document line names: the text after its first two characters, whatever they
 // are, with a kept translation's mark at its end split off.
 DocumentLine readDocumentLine(const QString& line);
-// The document line of path, with the translation of extension kept when one is given.
-QString documentLineText(const QString& path, const QString& translation = {});
+// The document line of path, with the translation of extension kept when one is given;
+// nothing when one line of an order file cannot hold the path as it is (a character outside
+// Windows-1252, a line break).
+std::optional<QString> documentLineOf(const QString& path, const QString& translation = {});
 // The translation of path into extension that lies beside it: path with its last three
 // characters replaced.
 QString translationPathOf(const QString& path, const QString& extension);

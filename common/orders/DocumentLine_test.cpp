@@ -29,11 +29,18 @@ TEST(DocumentLineTest, APathAndTheTranslationItKeepsAreReadOffTheLineEnd)
         EXPECT_EQ(read.path, c.path);
         EXPECT_EQ(read.translation, c.translation);
         // What the writers write reads back the same.
-        const orders::DocumentLine again = orders::readDocumentLine(orders::documentLineText(read.path, read.translation));
+        const orders::DocumentLine again =
+            orders::readDocumentLine(orders::documentLineOf(read.path, read.translation).value());
         EXPECT_EQ(again.path, c.path);
         EXPECT_EQ(again.translation, c.translation);
     }
     EXPECT_FALSE(orders::isDocumentLine(QStringLiteral("| Welle | A |")));
+    // A path the code page cannot hold, or that a line break would cut, gets no line.
+    for (const QString& path : {QStringLiteral("/cad/Výkresy č 1/Welle.dft"), QStringLiteral("/cad/Rysunki ł/Welle.dft"),
+                                QStringLiteral("/cad/a\nb/Welle.dft")})
+        EXPECT_EQ(orders::documentLineOf(path), std::nullopt) << path.toStdString();
+    EXPECT_EQ(orders::documentLineOf(QStringLiteral("/cad/Größe €/Welle.dft")),
+              std::optional<QString>(QStringLiteral("||/cad/Größe €/Welle.dft")));
     EXPECT_EQ(orders::translationPathOf(QStringLiteral("/cad/Welle.par"), QStringLiteral("x_t")), QStringLiteral("/cad/Welle.x_t"));
 }
 

@@ -3,6 +3,7 @@
 #include "common/orders/AddressTable.h"
 #include "common/orders/OrderContext.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/UnheldNames.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
@@ -55,6 +56,10 @@ bool HeaderMailVersand(OrderContext& context, os::AnsiTextWriter& file, const QS
         table.put(QString());
         table.put(QStringLiteral("Versandart: ") + head.sendType);
         table.PrintDispatchTableHeader();
+        if (table.unheldName()) {
+            ReportUnheldName(context, *table.unheldName());
+            return false;
+        }
         return true;
     } catch (const std::exception&) {
         context.ui.inform(QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),

@@ -5,6 +5,7 @@
 #include "common/orders/OrderContext.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/UnheldNames.h"
 #include "common/startup/Failure.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
@@ -157,6 +158,17 @@ namespace offline_order {
         return paths;
     }
 
+    // The names the order writes on lines of their own: its drawings and the output folders
+    // of storage places 2 and 3.
+    QStringList namesOf(const OfflineOrderRequest& request)
+    {
+        QStringList names = pathsOf(request);
+        if (!isPlot(request.kind) && request.storagePlace > 1)
+            for (const PlotRow& row : request.plotRows)
+                names << row.outputFolder;
+        return names;
+    }
+
     // Writes the body after line 1; true when a document of the order is missing.
     bool writeBody(ProtocolTable& table, const OfflineSettings& settings,
                    const OfflineOrderRequest& request, const KindTexts& texts, const NewOrder& order,
@@ -270,6 +282,8 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     const bool drucklan = settings.OfflinePlotProgram.toUpper() == QStringLiteral("DRUCKLAN")
                           && offline_order::isPlot(request.kind);
     const offline_order::KindTexts texts = offline_order::textsOf(request, drucklan);
+    if (!NamesHeld(context, offline_order::namesOf(request)))
+        return result;
     const QString folder = GetUserOrderDirectory(context);
     if (folder.isEmpty())
         return result;
@@ -298,6 +312,15 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
                   + QLatin1Char('/') + kindB + QStringLiteral("/0"));
         result.documentMissing =
             offline_order::writeBody(table, settings, request, texts, *order, inHouse, drucklan);
+        if (table.unheldName()) {
+            // A name of the settings that the file cannot hold (a printer's, a folder's): the
+            // order goes like a declined one.
+            file.close();
+            os::removeFileUnder(result.protocolPath, context.OrderDirectory);
+            result.protocolPath.clear();
+            ReportUnheldName(context, *table.unheldName());
+            return result;
+        }
         if (!table.endEntry() || !file.close())
             throw runtime::Error(57, context.ui.programName(),
                                  QStringLiteral("Fehler beim Schreiben in die Datei %1 (%2)")

@@ -194,7 +194,7 @@ TEST_F(OfflineOrderTest, DrucklanGetsAListOfDrawings)
     EXPECT_EQ(result.releasedPath, orderDirectory + QStringLiteral("/PlotSEP260304050607.sep"));
     QFile sep(result.releasedPath);
     ASSERT_TRUE(sep.open(QIODevice::ReadOnly));
-    EXPECT_EQ(sep.readAll(), os::toWindows1252(drawing) + "\r\n");
+    EXPECT_EQ(sep.readAll(), os::toWindows1252(drawing).value() + "\r\n");
 }
 
 TEST_F(OfflineOrderTest, AnExtractOrderOfThePlotListIsReleasedAsKvtEvenForDrucklan)

@@ -167,12 +167,10 @@ std::optional<QString> SearchOrderArchive(ui::Ui& ui, const QString& title, cons
         return QString();
     const QString name = QFileInfo(QString(path).replace(u'\\', u'/')).fileName();
     QString found;
-    const os::FolderFailure failed = [&](const QString& folder, int error) {
-        ReportOrderFolderFailure(ui, focusWindow, program, OrderFileRoutine::Find, QDir::toNativeSeparators(folder),
-                                 folder, error);
-    };
+    UnreadFolders unread;
     os::walkFoldersUnder(orderRoot, archive, {{QStringLiteral("*.txt")}},
-                         order_file_lists::finder(name, found, archive, failed));
+                         order_file_lists::finder(name, found, archive, unread.noter()));
+    ReportUnreadFolders(ui, focusWindow, program, OrderFileRoutine::Find, QDir::toNativeSeparators(archive), unread);
     if (!found.isEmpty())
         return found;
     ui.inform(QStringLiteral("Im Archiv nicht vorhanden"),

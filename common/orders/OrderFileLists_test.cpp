@@ -182,16 +182,26 @@ TEST_F(OrderFileListsTest, AFolderThisUserMayNotReadIsToldAndTheRestIsTaken)
     EXPECT_EQ(found, rootPath(QStringLiteral("O/Auftragsarchiv/2603/K1/gesucht.txt")));
     EXPECT_EQ(unread, (QStringList{"O/R2 " + denied, "O/Auftragsarchiv/2603/K2 " + denied}));
 
+    // The archive search among 30 more folders of other owners tells them all in one box,
+    // which offers no Cancel to end the program with.
+    const QStringList hidden = makeOwnersOnlyFolders(rootPath(QStringLiteral("O/Auftragsarchiv/2604")), 30,
+                                                     {rootPath(QStringLiteral("O/Auftragsarchiv/2604"))});
+    ASSERT_EQ(hidden.size(), 30);
+    const QString archive = rootPath(QStringLiteral("O/Auftragsarchiv"));
     ui.expectBoxContaining(QStringLiteral("Suche"), QStringLiteral("Soll im Archiv"), ui::Answer::Yes);
-    ui.expectBox(QStringLiteral("Lesen der Auftragsdatei aus Archiv"),
-                 QStringLiteral("Fehler beim Lesen der Auftrags-Datei aus dem Archiv:\r\n") + k2 + u'!');
-    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Zugriff verweigert: ") + k2);
+    ui.expectBoxContaining(QStringLiteral("Lesen der Auftragsdatei aus Archiv"),
+                           QStringLiteral("Fehler beim Lesen der Auftrags-Datei aus dem Archiv:\r\n") + archive
+                               + QStringLiteral("!\r\n\r\nNicht lesbare Verzeichnisse: 31\r\nZugriff verweigert: ") + k2
+                               + QStringLiteral(" ("));
     std::optional<QString> searched;
     ASSERT_TRUE(runAsOtherUser([&] {
         searched = orders::SearchOrderArchive(ui, QStringLiteral("Suche"), QStringLiteral("gesucht.txt"),
                                               rootPath(QStringLiteral("O")), orders::Program::Brenvik, nullptr);
     }));
     EXPECT_EQ(searched, std::optional<QString>(found));
+    EXPECT_EQ(ui.boxes().last().buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(ui.boxes().last().text.contains(QStringLiteral("Zugriff verweigert: ") + hidden.at(3) + QStringLiteral(" (")));
+    EXPECT_TRUE(ui.boxes().last().text.endsWith(QStringLiteral("\r\n... und 26 weitere")));
 
     ASSERT_TRUE(makePrivate("O/R1/anna"));
     orderDirectory = rootPath(QStringLiteral("O"));

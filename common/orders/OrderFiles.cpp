@@ -218,8 +218,12 @@ std::optional<ReleasedOrder> WriteSepFile(const QString& protocolPath, const QSt
                                           const QStringList& drawings)
 {
     QByteArray bytes;
-    for (const QString& drawing : drawings)
-        bytes += os::toWindows1252(drawing) + "\r\n";
+    for (const QString& drawing : drawings) {
+        const std::optional<QByteArray> line = os::fitsOneLine(drawing) ? os::toWindows1252(drawing) : std::nullopt;
+        if (!line)
+            return std::nullopt;
+        bytes += *line + "\r\n";
+    }
     return order_files::releaseUnderFreeName(order_files::releaseFolders(protocolPath, releasedPath), bytes);
 }
 
@@ -292,13 +296,18 @@ bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar
     if (first.isEmpty())
         return false;
     if (!digit.isNull())
-        first.back() = os::toWindows1252(QString(digit)).at(0);
+        first.back() = digit.toLatin1();
     QByteArray bytes = first + "\r\n" + rest;
     if (!rest.isEmpty() && !rest.endsWith('\n'))
         bytes += "\r\n";
     bytes += "\r\n";
-    for (const QString& line : lines)
-        bytes += os::toWindows1252(line) + "\r\n";
+    for (const QString& line : lines) {
+        // A line the code page cannot hold is never written in another form.
+        const std::optional<QByteArray> held = os::toWindows1252(line);
+        if (!held)
+            return false;
+        bytes += *held + "\r\n";
+    }
     return folder.replace(name, bytes) == os::WriteOutcome::Done;
 }
 

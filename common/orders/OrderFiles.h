@@ -72,7 +72,8 @@ struct ReleasedOrder {
 // digit (the last character of line 1). The paths as released; nothing when that failed.
 std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath,
                                               QChar statusDigit = QChar());
-// Releases the outside plot program's list (one full path per line) for the protocol the same way.
+// Releases the outside plot program's list (one full path per line) for the protocol the same
+// way; nothing when a path cannot be held by a line of it.
 std::optional<ReleasedOrder> WriteSepFile(const QString& protocolPath, const QString& releasedPath,
                                           const QStringList& drawings);
 // Deletes a declined protocol; when that fails says so in the box "Löschen der Textdatei".
@@ -92,7 +93,7 @@ QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& row
 
 // Sets the last character of line 1 to digit (a null digit keeps it) and appends an empty
 // line and lines, through a temporary file renamed over the protocol; false (the old file
-// whole) on any failure.
+// whole) on any failure, a line that Windows-1252 cannot hold included.
 bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines);
 // The same for the protocol name of an open folder of the door.
 bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar digit, const QStringList& lines);

@@ -41,4 +41,39 @@ void ReportOrderFolderFailure(ui::Ui& ui, QWidget* focusWindow, Program program,
         startup::ShowErrorBox(ui, os::folderFailure(folder, error, ui.programName()), *warning.errorBox);
 }
 
+os::FolderFailure UnreadFolders::noter()
+{
+    return [this](const QString& folder, int error) { folders_.append({folder, error}); };
+}
+
+std::optional<OrderFolderWarning> unreadFoldersWarning(const QString& programName, Program program,
+                                                       OrderFileRoutine routine, const QString& shownFolder,
+                                                       const UnreadFolders& unread)
+{
+    if (unread.empty())
+        return std::nullopt;
+    OrderFolderWarning warning = orderFolderWarning(program, routine, shownFolder);
+    warning.errorBox.reset();
+    const QList<std::pair<QString, int>>& folders = unread.folders();
+    warning.text += QStringLiteral("\r\n\r\nNicht lesbare Verzeichnisse: ") + QString::number(folders.size());
+    for (qsizetype i = 0; i < folders.size() && i < kUnreadFoldersNamed; ++i)
+        warning.text += QStringLiteral("\r\n")
+                        + os::folderFailure(folders[i].first, folders[i].second, programName).description();
+    if (folders.size() > kUnreadFoldersNamed)
+        warning.text += QStringLiteral("\r\n... und ") + QString::number(folders.size() - kUnreadFoldersNamed)
+                        + QStringLiteral(" weitere");
+    return warning;
+}
+
+void ReportUnreadFolders(ui::Ui& ui, QWidget* focusWindow, Program program, OrderFileRoutine routine,
+                         const QString& shownFolder, const UnreadFolders& unread)
+{
+    const std::optional<OrderFolderWarning> warning =
+        unreadFoldersWarning(ui.programName(), program, routine, shownFolder, unread);
+    if (!warning)
+        return;
+    ui.focus(focusWindow);
+    ui.inform(warning->title, warning->text, ui::Icon::Warning);
+}
+
 }  // namespace orders

@@ -64,7 +64,10 @@ namespace order_progress {
     os::WriteOutcome appendRowLine(const os::OpenFolder& folder, const QString& name, int row, const QDateTime& when)
     {
         // The line on a line of its own after an empty one, however the file ended.
-        const QByteArray line = "\r\n" + os::toWindows1252(RowDoneLine(row, when)) + "\r\n";
+        const std::optional<QByteArray> text = os::toWindows1252(RowDoneLine(row, when));
+        if (!text)
+            return os::WriteOutcome::Failed;
+        const QByteArray line = "\r\n" + *text + "\r\n";
         // Left to the system's own writing: the line outlives a kill of the executor, and a
         // crash of its computer, which may lose the last lines, only runs their rows again.
         const os::WriteOutcome appended = folder.append(name, line, os::Sync::Later, os::IfMissing::Refuse);

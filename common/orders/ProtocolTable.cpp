@@ -1,6 +1,7 @@
 #include "common/orders/ProtocolTable.h"
 
 #include "common/orders/AddressTable.h"
+#include "common/orders/DocumentLine.h"
 #include "common/orders/OrderContext.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Connection.h"
@@ -95,6 +96,19 @@ QString FinderTiffHeading(const QString& CurrentOrderKind, const QString& Curren
     return QStringLiteral("Export-Format");
 }
 
+QStringList ZusDokuPathsOfGrid(const db::Recordset* documents)
+{
+    QStringList paths;
+    if (documents == nullptr)
+        return paths;
+    const int send = documents->fieldIndex(QStringLiteral("SendWithOrder"));
+    const int path = documents->fieldIndex(QStringLiteral("filename"));
+    for (int row = 0; row < documents->recordCount() && send >= 0 && path >= 0; ++row)
+        if (documents->textAt(row, send) == QStringLiteral("Ja"))
+            paths << documents->textAt(row, path);
+    return paths;
+}
+
 ProtocolTable::ProtocolTable(OrderContext& context, os::AnsiTextWriter& file) : context_(context), file_(file)
 {
     buildDispatchLines();
@@ -111,6 +125,11 @@ void ProtocolTable::buildDispatchLines()
 
 bool ProtocolTable::writeOut(const QString& line)
 {
+    // A line the file cannot hold is held back; the writer refuses the whole order for it.
+    if (!os::holdsWindows1252(line)) {
+        noteUnheld(line);
+        return true;
+    }
     if (!gathering_)
         return file_.writeLine(line);
     if (gatheredLines_++ > 0)
@@ -124,6 +143,21 @@ void ProtocolTable::put(const QString& line)
     if (!writeOut(line))
         throw runtime::Error(57, context_.ui.programName(),
                              QStringLiteral("Fehler beim Schreiben in die Datei ") + file_.path());
+}
+
+void ProtocolTable::noteUnheld(const QString& name)
+{
+    if (!unheld_)
+        unheld_ = name;
+}
+
+void ProtocolTable::PutDocumentLine(const QString& path, const QString& translation)
+{
+    const std::optional<QString> line = documentLineOf(path, translation);
+    if (line)
+        put(*line);
+    else
+        noteUnheld(path);
 }
 
 void ProtocolTable::beginEntry()
@@ -204,10 +238,15 @@ void ProtocolTable::PrintEmptyDocuLine()
 
 bool ProtocolTable::PrintPathLine(const QString& path, const QString& sendType)
 {
-    if (!writeOut(QStringLiteral("||") + path))
+    try {
+        PutDocumentLine(path);
+        const QString cfg = FindAssemblyCfg(path, sendType, context_.program == Program::Tormida);
+        if (!cfg.isEmpty())
+            PutDocumentLine(cfg);
+        return true;
+    } catch (const std::exception&) {
         return false;
-    const QString cfg = FindAssemblyCfg(path, sendType, context_.program == Program::Tormida);
-    return cfg.isEmpty() || writeOut(QStringLiteral("||") + cfg);
+    }
 }
 
 bool ProtocolTable::PrintModelPathLine(const QString& path)
@@ -228,7 +267,7 @@ void ProtocolTable::zusDokuPath(const QString& path, bool& headerWritten, bool& 
             + QStringLiteral("| "));
         headerWritten = true;
     }
-    put(QStringLiteral("||") + path);
+    PutDocumentLine(path);
 }
 
 bool ProtocolTable::PrintZusDokuLinesFromGrid(db::Recordset* documents, bool& busy)
@@ -410,9 +449,9 @@ void ProtocolTable::PrintPlotOrderLine(const QString& format, const QString& pri
         if (withOrt)
             data += padText(QString::number(storagePlace), w.Ort) + QLatin1Char('|');
         put(data);
-        put(QStringLiteral("||") + path);
+        PutDocumentLine(path);
         if (withOrt && storagePlace > 1)
-            put(QStringLiteral("||") + outputFolder);
+            PutDocumentLine(outputFolder);
         put(plotEmptyRow(withOrt));
     } catch (const std::exception& caught) {
         reportWriteFailure(QStringLiteral("Plotauftrag"), QStringLiteral("Fehler beim Eintragen der Plotzeile!"), caught);
@@ -442,7 +481,7 @@ void ProtocolTable::PrintTiffOrderLine(const QString& format, const QString& job
     try {
         put(QStringLiteral("||") + padText(format, w.Format) + QLatin1Char('|') + padText(job, w.Printer)
             + QLatin1Char('|') + padText(QString::number(rank), w.Rang) + QLatin1Char('|'));
-        put(QStringLiteral("||") + path);
+        PutDocumentLine(path);
         put(QStringLiteral("| ") + blanks(w.Format) + QLatin1Char('|') + blanks(w.Printer) + QLatin1Char('|')
             + blanks(w.Rang) + QLatin1Char('|'));
     } catch (const std::exception& caught) {

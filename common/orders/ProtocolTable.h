@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace db { class Recordset; }
 namespace os { class AnsiTextWriter; }
 
@@ -40,6 +42,10 @@ QString FindAssemblyCfg(const QString& path, const QString& sendType, bool anySe
 // the order comes from: "Auflösung", "Auszugsart" or "Export-Format".
 QString FinderTiffHeading(const QString& CurrentOrderKind, const QString& CurrentModelOrderKind, bool modelList);
 
+// The paths of the additional documents marked "Ja" in SendWithOrder of documents (none for
+// none); the cursor stays where it is.
+QStringList ZusDokuPathsOfGrid(const db::Recordset* documents);
+
 class ProtocolTable {
 public:
     // Writes to file; context gives the boxes, the database and the program's variant.
@@ -48,8 +54,15 @@ public:
     const DispatchColumnWidths& dispatchWidths() const { return dispatch_; }
     const PlotColumnWidths& plotWidths() const { return plot_; }
 
-    // Writes one line; throws runtime::Error when the write fails.
+    // Writes one line; throws runtime::Error when the write fails. A line that the file's
+    // code page cannot hold is not written but noted (unheldName).
     void put(const QString& line);
+    // Writes the document line of path (DocumentLine.h); a path that no line can hold is
+    // not written but noted (unheldName).
+    void PutDocumentLine(const QString& path, const QString& translation = {});
+    // The first name (a document's path, or the line) that the table could not write because
+    // its file cannot hold it; the writer then refuses the whole order (UnheldNames.h).
+    const std::optional<QString>& unheldName() const { return unheld_; }
     // Gathers the lines put from now on until endEntry, so that a long table costs one
     // write per entry instead of one per line.
     void beginEntry();
@@ -99,6 +112,7 @@ public:
 private:
     // Writes one line, or gathers it while an entry is open; false when the write failed.
     bool writeOut(const QString& line);
+    void noteUnheld(const QString& name);
     // The dispatch table's fixed lines for the current widths.
     void buildDispatchLines();
     // The additional documents read ahead for path; null when it was not read ahead.
@@ -118,6 +132,7 @@ private:
     int gatheredLines_ = 0;
     // Additional documents read ahead, by document path, in the order stored.
     QHash<QString, QStringList> zusDoku_;
+    std::optional<QString> unheld_;
 };
 
 }  // namespace orders

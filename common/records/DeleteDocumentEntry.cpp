@@ -2,6 +2,7 @@
 
 #include "common/records/DocumentSatellites.h"
 #include "common/records/DocumentTables.h"
+#include "common/records/RegisteredFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/SamePath.h"
@@ -77,17 +78,6 @@ void deletePathSatellites(const db::Connection& connection, const QString& path)
     deleteRowsWhere(connection, kVerbindungWeldAssemb, QStringLiteral("filenameWeld"), path);
 }
 
-bool anyTableNamesPath(const db::Connection& connection, const QString& path)
-{
-    for (const QString& table : documentTables())
-        if (connection.firstRow(QStringLiteral("SELECT 1 FROM ") + db::Connection::quoteIdentifier(table)
-                                    + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("filename"))
-                                    + QStringLiteral(" LIMIT 1"),
-                                {path}))
-            return true;
-    return false;
-}
-
 }  // namespace delete_document_entry
 
 std::optional<EntryRowState> DocumentEntryState(const db::Connection& connection, const DocumentEntry& entry,
@@ -117,7 +107,7 @@ std::optional<DeletedEntry> DeleteDocumentEntry(const db::Connection& connection
                        {row->rowid});
     deleteUserPropertyRows(connection, table, row->key.dokuBez, row->key.revBez);
     if (!entry.path.isEmpty()) {
-        if (!anyTableNamesPath(connection, entry.path))
+        if (!DocumentTableNamesPath(connection, entry.path))
             deletePathSatellites(connection, entry.path);
         if (forwardingRows)
             connection.execute(QStringLiteral("DELETE FROM CheckInOut WHERE ADNutzer > 4 AND ")

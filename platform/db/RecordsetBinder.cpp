@@ -12,6 +12,9 @@ RecordsetBinder::RecordsetBinder(QItemSelectionModel* selection, Recordset* reco
 {
     connect(recordset, &Recordset::currentChanged, this, &RecordsetBinder::selectCurrentRow);
     connect(selection, &QItemSelectionModel::currentRowChanged, this, &RecordsetBinder::followView);
+    // A click makes its row current before it selects it: the row is chosen once selected.
+    connect(selection, &QItemSelectionModel::selectionChanged, this,
+            [this] { followView(selection_->currentIndex()); });
     selectCurrentRow();
 }
 
@@ -33,8 +36,10 @@ void RecordsetBinder::selectCurrentRow()
 void RecordsetBinder::followView(const QModelIndex& current)
 {
     const auto* model = qobject_cast<const RecordsetTableModel*>(selection_->model());
+    // A row the view makes current without selecting it (the focus coming to the grid by Tab
+    // or with its window) is shown as nobody's choice, and nobody chose it.
     if (syncing_ || !recordset_ || (model && model->isChangingRows()) || !current.isValid()
-        || current.row() == recordset_->currentIndex())
+        || !selection_->isSelected(current) || current.row() == recordset_->currentIndex())
         return;
     syncing_ = true;
     try {

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a grid's current row and a recordset's current row in step, both ways: moving the
-// recordset selects its row in the selection model, and choosing a row in the view moves
-// the recordset there (which saves a pending edit first). The selection model's model is
+// recordset selects its row in the selection model, and choosing a row in the view (making it
+// current and selected) moves the recordset there (which saves a pending edit first); a row
+// only current, not shown chosen, leaves the recordset where it is. The selection model's model is
 // a RecordsetTableModel over the same recordset.
 
 #include "platform/db/Recordset.h"

@@ -129,6 +129,13 @@ TEST_F(RecordsetModelsTest, BinderKeepsGridRowAndRecordsetRowInStep)
     EXPECT_EQ(selection.currentIndex().row(), 2);
     selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(documents["DokuBez"].text(), "A-2");
+    // A row only made current (as the grid's focus does) is nobody's choice; a click makes
+    // its row current first and selects it then.
+    selection.clear();
+    selection.setCurrentIndex(model.index(2, 0), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(documents["DokuBez"].text(), "A-2");
+    selection.select(model.index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(documents.absolutePosition(), 3);
     EXPECT_FALSE(documents.find("DokuBez = 'X'", db::FindStart::FirstRow));
     EXPECT_FALSE(selection.currentIndex().isValid());
     documents.setFilter("DokuBez = 'B-1'");

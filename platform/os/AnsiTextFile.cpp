@@ -22,18 +22,20 @@ namespace {
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
     };
 
-    char windows1252Of(char16_t unit)
+    // The Windows-1252 byte of unit; -1 where the code page has none.
+    int windows1252Of(char16_t unit)
     {
         if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-            return static_cast<char>(unit);
+            return unit;
         for (size_t i = 0; i < kHighControlRange.size(); ++i)
             if (kHighControlRange[i] != 0 && kHighControlRange[i] == unit)
-                return static_cast<char>(0x80 + i);
-        return '?';
+                return int(0x80 + i);
+        return -1;
     }
 
-    // Writes text's Windows-1252 bytes to out, which holds text.size() bytes.
-    void convertToWindows1252(QStringView text, char* out)
+    // Writes text's Windows-1252 bytes to out, which holds text.size() bytes; false (out
+    // partly written) when the code page lacks one of its characters.
+    bool convertToWindows1252(QStringView text, char* out)
     {
         // Blocks of plain ASCII, the usual case, are copied in a loop the compiler can
         // vectorise; a block with any other character goes through the table.
@@ -46,19 +48,45 @@ namespace {
                 seen |= units[i];
                 out[i] = static_cast<char>(units[i]);
             }
-            if (seen >= 0x80)
-                for (qsizetype i = start; i < end; ++i)
-                    out[i] = windows1252Of(units[i]);
+            if (seen < 0x80)
+                continue;
+            for (qsizetype i = start; i < end; ++i) {
+                const int byte = windows1252Of(units[i]);
+                if (byte < 0)
+                    return false;
+                out[i] = static_cast<char>(byte);
+            }
         }
+        return true;
     }
 
 }  // namespace
 
-QByteArray toWindows1252(const QString& text)
+std::optional<QByteArray> toWindows1252(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    convertToWindows1252(text, bytes.data());
+    if (!convertToWindows1252(text, bytes.data()))
+        return std::nullopt;
     return bytes;
+}
+
+bool holdsWindows1252(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return windows1252Of(c.unicode()) >= 0; });
+}
+
+bool fitsOneLine(QStringView text)
+{
+    return !text.contains(u'\r') && !text.contains(u'\n') && holdsWindows1252(text);
+}
+
+QString readableInWindows1252(const QString& text)
+{
+    QString shown = text;
+    for (QChar& c : shown)
+        if (windows1252Of(c.unicode()) < 0)
+            c = u'?';
+    return shown;
 }
 
 QString fromWindows1252(const QByteArray& bytes)
@@ -165,7 +193,8 @@ bool AnsiTextWriter::writeLine(const QString& text)
     if (!file_)
         return false;
     QByteArray line(text.size() + 2, Qt::Uninitialized);
-    convertToWindows1252(text, line.data());
+    if (!convertToWindows1252(text, line.data()))
+        return false;
     line[text.size()] = '\r';
     line[text.size() + 1] = '\n';
     return file_->write(line) == line.size();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QFile;
 
@@ -13,8 +14,17 @@ namespace os {
 
 class OpenFolder;
 
-// text in Windows-1252; a character the code page lacks becomes "?".
-QByteArray toWindows1252(const QString& text);
+// text in Windows-1252; nothing when the code page lacks one of its characters (never a "?"
+// in its place: a name written so would name another file).
+std::optional<QByteArray> toWindows1252(const QString& text);
+// Whether Windows-1252 holds every character of text.
+bool holdsWindows1252(QStringView text);
+// Whether one line of such a file holds text as it is: Windows-1252 holds every character,
+// and text has no line break that would make it two lines.
+bool fitsOneLine(QStringView text);
+// text with each character that Windows-1252 lacks shown as "?": only for lines that people
+// read and no program takes a name from (the event protocol).
+QString readableInWindows1252(const QString& text);
 // bytes in Windows-1252 as text; the five bytes the code page leaves free stay their Latin-1 character.
 QString fromWindows1252(const QByteArray& bytes);
 
@@ -44,8 +54,9 @@ public:
     bool isOpen() const;
     // The open file's path; empty while none is open.
     QString path() const;
-    // Writes text and CR LF; line breaks inside text are written as they are. False when
-    // no file is open or the write fails.
+    // Writes text and CR LF; line breaks inside text are written as they are. False, with
+    // nothing written, when no file is open, Windows-1252 lacks a character of text or the
+    // write fails.
     bool writeLine(const QString& text);
     // Flushes the file to the disk and closes it, the results checked (a share may tell a
     // failed write only then); true when that succeeded or no file was open.

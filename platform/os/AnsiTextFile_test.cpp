@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,26 +21,40 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-TEST(AnsiTextFile, EncodesGermanTextAndTheHighRangeOfTheCodePage)
+TEST(AnsiTextFile, EncodesWhatTheCodePageHoldsAndRefusesTheRest)
 {
     struct Case {
         QString text;
-        QByteArray expected;
+        std::optional<QByteArray> expected;  // nothing: refused, never folded to "?"
     };
     const Case cases[] = {
         {QStringLiteral("Größe Übung ß"), QByteArray("Gr\xf6\xdf" "e \xdc" "bung \xdf")},
         {QStringLiteral("€ „x“ – ™"), QByteArray("\x80 \x84x\x93 \x96 \x99")},
-        {QStringLiteral("→ Ω"), QByteArray("? ?")},
+        {QStringLiteral("→ Ω"), std::nullopt},
+        {QStringLiteral("Výkresy č 1"), std::nullopt},
+        {QStringLiteral("Rysunki ł"), std::nullopt},
         // Long plain stretches around the special characters, which the writer copies in blocks.
         {QString(100, u'a') + QStringLiteral("ü") + QString(70, u'b') + QStringLiteral("€"),
          QByteArray(100, 'a') + "\xfc" + QByteArray(70, 'b') + "\x80"},
+        {QString(100, u'a') + QStringLiteral("č"), std::nullopt},
     };
+    QTemporaryDir dir;
     for (const Case& c : cases) {
-        EXPECT_EQ(os::toWindows1252(c.text), c.expected) << c.text.toStdString();
-        if (c.expected != "? ?") {
-            EXPECT_EQ(os::fromWindows1252(c.expected), c.text) << c.text.toStdString();
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(os::toWindows1252(c.text), c.expected);
+        EXPECT_EQ(os::holdsWindows1252(c.text), c.expected.has_value());
+        if (c.expected) {
+            EXPECT_EQ(os::fromWindows1252(*c.expected), c.text);
         }
+        // The writer takes a line only whole: a refused one leaves the file as it was.
+        os::AnsiTextWriter writer;
+        const QString path = dir.filePath(QStringLiteral("zeile.txt"));
+        ASSERT_TRUE(writer.open(path));
+        EXPECT_EQ(writer.writeLine(c.text), c.expected.has_value());
+        writer.close();
+        EXPECT_EQ(contentOf(path), c.expected ? *c.expected + "\r\n" : QByteArray());
     }
+    EXPECT_EQ(os::readableInWindows1252(QStringLiteral("Výkresy č 1")), QStringLiteral("Výkresy ? 1"));
 }
 
 TEST(AnsiTextFile, RewriteEmptiesOnlyARegularFileAndNeverWaitsOrFollows)

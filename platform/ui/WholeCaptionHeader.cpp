@@ -74,6 +74,28 @@ void showColumnsAsDesigned(QTableView& view, const QList<int>& twips)
     header->setDesignWidths(pixels);
 }
 
+void shareWidthByContents(QTableView& view)
+{
+    QHeaderView* header = view.horizontalHeader();
+    header->setStretchLastSection(true);
+    int last = -1;
+    for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            last = header->logicalIndex(visual);
+    if (last < 0)
+        return;
+    int room = view.viewport()->width() - header->sectionSizeHint(last);
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (column == last || header->isSectionHidden(column))
+            continue;
+        view.resizeColumnToContents(column);
+        const int width = std::max(header->sectionSizeHint(column), std::min(view.columnWidth(column), room));
+        view.setColumnWidth(column, width);
+        room -= width;
+    }
+}
+
 void showContentsWhole(QTableView& view, int column)
 {
     const int designed = view.columnWidth(column);

@@ -105,7 +105,7 @@ bool writeProtocolLines(EventLog& log, const QStringList& lines)
     if (log.RepeatingFile && log.EntriesNotMetAgain.removeOne(lines))
         return written;
     for (const QString& line : lines)
-        written = log.EventProtocolFile.writeLine(line) && written;
+        written = log.EventProtocolFile.writeLine(os::readableInWindows1252(line)) && written;
     if (log.WritingFile)
         log.FileProtocolEntries.append(lines);
     return written;

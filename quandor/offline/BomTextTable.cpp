@@ -1,10 +1,10 @@
 #include "quandor/offline/BomTextTable.h"
 
 #include "common/bom/BomSheetCells.h"
+#include "common/orders/UnheldNames.h"
 #include "common/records/PathParts.h"
 #include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
-#include "platform/os/AnsiTextFile.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
@@ -118,10 +118,7 @@ bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& re
             }
             if (total > 0)
                 lines << QString() << QString() << QStringLiteral("Gesamtstückzahl:        ") + QString::number(total);
-            QByteArray bytes;
-            for (const QString& line : lines)
-                bytes += os::toWindows1252(line) + "\r\n";
-            if (!output.write(bytes))
+            if (!output.write(orders::listFileBytes(QStringLiteral("Quandor"), lines)))
                 throw TableFault{};
         },
         [&](int number, const QString& source, const QString& description) {

@@ -61,7 +61,7 @@ protected:
         QFile file(orders + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         for (const QString& line : lines)
-            file.write(os::toWindows1252(line) + "\r\n");
+            file.write(os::toWindows1252(line).value() + "\r\n");
     }
     // The number of ZusDoku_ properties of document naming additional.
     static int fileEntries(const QString& document, const QString& additional)

@@ -30,7 +30,7 @@ protected:
         const QByteArray header = "PC12/anna/Kunde A/KVP/Inhaus/0\r\n";
         writeRootFile(QStringLiteral("Auftraege/") + kOrder + QStringLiteral(".kvp"),
                       header + "||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|0,5 |2 |1 |\r\n||"
-                          + os::toWindows1252(document) + "\r\n");
+                          + os::toWindows1252(document).value() + "\r\n");
         writeRootFile(QStringLiteral("Auftraege/PC12/anna/") + kOrder + QStringLiteral(".txt"), header);
     }
 
@@ -110,7 +110,7 @@ protected:
         QByteArray text = "PC12/anna/Kunde A/KVP/Inhaus/0\r\n\r\nP L O T A U F T R A G\r\n";
         for (const char* name : {"Welle.dft", "Zahnrad.dft"})
             text += "||(2)|Plotter A0 |DIN A0 |In Farbe|1 |Querformat|1,0 |2 |1 |\r\n||"
-                    + os::toWindows1252(writeRootFile(QStringLiteral("Teile/") + QLatin1String(name), "")) + "\r\n";
+                    + os::toWindows1252(writeRootFile(QStringLiteral("Teile/") + QLatin1String(name), "")).value() + "\r\n";
         writeRootFile(name + QLatin1Char('/') + kOrder + QStringLiteral(".kvp"), text);
         writeRootFile(name + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"), text);
         log = rootPath(name + QStringLiteral(".log"));

@@ -28,7 +28,7 @@ TEST_F(OrderFileMutationTest, DamagedReleasedOrdersAddWholeRowsOrNone)
     QDir().mkpath(parts);
     QFile(parts + QStringLiteral("/Welle.dft")).open(QIODevice::WriteOnly);
     const QByteArray header = "PC12/anna/Kunde A/KVP/Inhaus/0\r\n";
-    const QByteArray document = "||" + os::toWindows1252(parts) + "/Welle.dft\r\n";
+    const QByteArray document = "||" + os::toWindows1252(parts).value() + "/Welle.dft\r\n";
     // Each sample with the name its kind is read by.
     const QList<std::pair<QString, QByteArray>> orders = {
         {QStringLiteral("PDF2KVP060315143022.kvp"),

@@ -39,7 +39,7 @@ protected:
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(os::toWindows1252(line) + "\r\n");
+        file.write(os::toWindows1252(line).value() + "\r\n");
     }
     // A released order with its protocol, both with status "0".
     void release(const QString& orderNo)

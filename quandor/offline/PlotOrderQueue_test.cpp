@@ -37,7 +37,7 @@ protected:
         QFile file(folder + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         for (const QString& line : lines)
-            file.write(os::toWindows1252(line) + "\r\n");
+            file.write(os::toWindows1252(line).value() + "\r\n");
     }
     // A data line of a plot-type file (eight fields and the storage place).
     static QString plotLine(const QString& option, const QString& colour, const QString& resolution,
@@ -281,8 +281,8 @@ TEST_F(PlotOrderQueueTest, ReleasedFilesThatAreLinksAreNeverRead)
     {
         QFile file(outside);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(os::toWindows1252(QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0")) + "\r\n");
-        file.write(os::toWindows1252(plotLine("(2)", "In Farbe", "300")) + "\r\n" + os::toWindows1252(welle()) + "\r\n");
+        file.write(os::toWindows1252(QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0")).value() + "\r\n");
+        file.write(os::toWindows1252(plotLine("(2)", "In Farbe", "300")).value() + "\r\n" + os::toWindows1252(welle()).value() + "\r\n");
     }
     ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("/PDF1KVP060315143022.kvp")));
     offline::QueueReading reading{*queue};

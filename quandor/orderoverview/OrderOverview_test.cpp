@@ -20,7 +20,7 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         for (const QString& line : QStringList{header} + more)
-            file.write(os::toWindows1252(line) + "\r\n");
+            file.write(os::toWindows1252(line).value() + "\r\n");
     }
     orders::OrderFileList collected(bool archive = false)
     {

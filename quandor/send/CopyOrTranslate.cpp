@@ -8,6 +8,7 @@
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
+#include "quandor/send/CopyableDocument.h"
 #include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/SendFormats.h"
 
@@ -271,6 +272,12 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
 {
     namespace cot = copy_or_translate;
     try {
+        // Judged at the row, before anything of the file is opened: the database as it is now.
+        if (context.connection == nullptr || !IsCopyableDocument(*context.connection, fullPath)) {
+            context.showMessage(QStringLiteral("Nicht in der Datenbank eingetragen, nicht kopiert: ") + fullPath);
+            context.NotRegistered.append(fullPath);
+            return true;
+        }
         const SendFormatRow row = sendFormatRow(fullPath, context.OrderSendFormat);
         if (row.action == SendAction::Refused) {
             cot::resetAfterStop(context);

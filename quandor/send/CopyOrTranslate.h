@@ -5,12 +5,14 @@
 // folder, which is reached from the order directory without a link and is no link itself.
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
 #include <memory>
 
 class QWidget;
+namespace db { class Connection; }
 namespace cad {
 class Application;
 class Document;
@@ -29,6 +31,7 @@ using DrawingOutput = std::function<bool(cad::Application& application, std::sha
 struct CopyContext {
     ui::Ui& ui;
     QWidget* mainWindow = nullptr;
+    const db::Connection* connection = nullptr;  // judges which documents may be copied (none without it)
     QString OrderDirectory{};  // the root the order folder is opened from
     QString OrderFolder{};
     QString OrderSendFormat{};
@@ -42,6 +45,7 @@ struct CopyContext {
     DrawingOutput SaveTiff{};
     std::function<void(const std::exception& caught)> ShowErrorBox{};
     std::shared_ptr<cad::Document> CurrentDrawing{};
+    QStringList NotRegistered{};  // the paths this run refused: the database registers no such file
 };
 
 // AskRetranslate: the question whether to translate a document anew whose translation lies
@@ -50,6 +54,8 @@ int AskRetranslate(ui::Ui& ui, QWidget* mainWindow, const QString& fileName, con
 
 // CopyOrTranslateDocument: puts the document at fullPath (named fileName) into the order
 // folder, below it in the document's folders under commonFolder for a copy ("" for none).
+// A path that is no copyable document (CopyableDocument.h) ends its row unread: the status
+// line names it, it joins NotRegistered, and the run goes on.
 // A translation the order keeps (keptTranslation, its extension) goes into the folder as
 // it lies beside the document, without a question, and is made anew only when it is gone.
 // True to go on with the next document (done, already there, or skipped after Yes);

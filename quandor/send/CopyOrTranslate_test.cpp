@@ -7,7 +7,8 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/send/SendFormats.h"
-#include "testing/core/KelvanaTest.h"
+#include "testing/database/DatabaseTest.h"
+#include "testing/database/RegisteredFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +22,12 @@ namespace {
 
 const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis");
 
-class CopyOrTranslateTest : public KelvanaTest {
+class CopyOrTranslateTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        KelvanaTest::SetUp();
+        DatabaseTest::SetUp();
+        context.connection = &connection;
         order = rootPath("Auftraege/VersandS1");
         QDir().mkpath(order);
         context.OrderDirectory = rootPath("Auftraege");
@@ -61,6 +63,12 @@ protected:
                           : ending == "asm" ? cad::DocumentType::Assembly
                                             : cad::DocumentType::Part)
             .save(path);
+        return registered(path);
+    }
+    // path, entered in the database: the run copies only what it registers.
+    QString registered(const QString& path) const
+    {
+        registerFile(connection, path);
         return path;
     }
     static void write(const QString& path, const QByteArray& bytes)
@@ -110,7 +118,7 @@ TEST_F(CopyOrTranslateTest, CopiesRebuildTheFoldersBelowTheCommonFolder)
     const QString common = rootPath("Konstr/Proj");
     const QString p1 = cadFile("Proj/A/p1.par");
     const QString p2 = cadFile("Proj/B/C/p2.par");
-    write(rootPath("Konstr/Proj/B/Liste.pdf"), "pdf");
+    write(registered(rootPath("Konstr/Proj/B/Liste.pdf")), "pdf");
     QString deep = "Proj";
     for (int level = 1; level <= 26; ++level)
         deep += QStringLiteral("/L%1").arg(level);
@@ -145,16 +153,16 @@ TEST_F(CopyOrTranslateTest, FailedCopiesAskAndNothingLandsOutsideTheOrderFolder)
 {
     context.OrderMainAssembly = cadFile("Proj/main.asm");
     const QString common = rootPath("Konstr/Proj");
-    const QString sneaky = rootPath("Konstr/Proj/../../Auftraege/p.par");
+    const QString sneaky = registered(rootPath("Konstr/Proj/../../Auftraege/p.par"));
     write(rootPath("Auftraege/p.par"), "fremd");
-    const QString missing = rootPath("Konstr/Proj/fehlt.par");
+    const QString missing = registered(rootPath("Konstr/Proj/fehlt.par"));
     const QString copyText = "Von:\r\n%1\r\nNach:\r\n%2\r\n\r\nDas Dokument %3 konnte nicht kopiert werden!"
                              "\r\n\r\nMöchten Sie fortfahren?";
 
     ui.expectBox(kTitle, copyText.arg(missing, order + "/fehlt.par", "fehlt.par"), ui::Answer::Yes);
     EXPECT_TRUE(run(missing, common));
     // A sub-path with ".." is a failed copy, whatever lies there.
-    const QString viaParent = rootPath("Konstr/Proj/A/../x.par");
+    const QString viaParent = registered(rootPath("Konstr/Proj/A/../x.par"));
     ui.expectBox(kTitle, copyText.arg(viaParent, order + "/x.par", "x.par"), ui::Answer::Yes);
     EXPECT_TRUE(run(viaParent, common));
     ui.expectBoxContaining(kTitle, "Das Dokument p.par konnte nicht kopiert werden!", ui::Answer::No);
@@ -171,7 +179,7 @@ TEST_F(CopyOrTranslateTest, FailedCopiesAskAndNothingLandsOutsideTheOrderFolder)
 TEST_F(CopyOrTranslateTest, ADocumentEmptiedByASaveWhileItIsCopiedIsAskedAboutAndTakenWholeNextTime)
 {
     constexpr int kSize = 64 << 20;
-    const QString document = rootPath("Konstr/gross.par");
+    const QString document = registered(rootPath("Konstr/gross.par"));
     write(document, QByteArray(kSize, 'a'));
     std::atomic<bool> copying{true};
     std::atomic<bool> emptied{false};
@@ -189,6 +197,7 @@ TEST_F(CopyOrTranslateTest, ADocumentEmptiedByASaveWhileItIsCopiedIsAskedAboutAn
     ui::ScriptedUi answers;
     answers.queueAnswer(ui::Answer::Yes);
     send::CopyContext during{answers};
+    during.connection = &connection;
     during.OrderDirectory = context.OrderDirectory;
     during.OrderFolder = order;
     during.OrderSendFormat = context.OrderSendFormat;
@@ -366,8 +375,8 @@ TEST_F(CopyOrTranslateTest, OpenAndSaveFailuresAsk)
     EXPECT_TRUE(run(locked));
     ui.expectBox(kTitle, "fehlt.par\r\n\r\nDokument konnte nicht geöffnet werden!\r\n\r\nMöchten Sie fortfahren?",
                  ui::Answer::No);
-    EXPECT_FALSE(run(rootPath("Konstr/fehlt.par")));
-    write(rootPath("Konstr/kaputt.par"), "keine CAD-Datei");
+    EXPECT_FALSE(run(registered(rootPath("Konstr/fehlt.par"))));
+    write(registered(rootPath("Konstr/kaputt.par")), "keine CAD-Datei");
     ui.expectBoxContaining(kTitle, "Dokument konnte nicht geöffnet werden!", ui::Answer::Yes);
     EXPECT_TRUE(run(rootPath("Konstr/kaputt.par")));
 

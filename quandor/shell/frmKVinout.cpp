@@ -7,6 +7,7 @@
 #include "platform/os/WindowTitleWatcher.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -87,7 +88,8 @@ void frmKVinout::buildTop()
 
     auto* address = new QHBoxLayout;
     Label[55] = new QLabel(QStringLiteral("Adresse:"), basis);
-    Label[83] = new QLabel(basis);
+    // The folder's or database's path; a long one is shortened in the middle, whole as tooltip.
+    Label[83] = new ui::ElidedLabel(basis);
     address->addWidget(Label[55]);
     address->addWidget(Label[83], 1);
     rows->addLayout(address);

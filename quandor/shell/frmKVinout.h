@@ -48,7 +48,10 @@ class RecordsetTableModel;
 namespace dbimport { struct ImportSettings; }
 namespace maintenance { struct MissingCheck; }
 namespace offline { struct OfflineRunValues; }
-namespace orders { struct DocumentLine; }
+namespace orders {
+struct DocumentLine;
+class UnreadFolders;
+}  // namespace orders
 namespace print { class PrinterDriver; }
 namespace runtime { class Error; }
 namespace mainwindow { class FixedWindowSize; }
@@ -424,8 +427,9 @@ public:
     // The order overview and the chosen order.
     // Appends the protocols below folder to OrderFileList and advances count.
     void CollectOrderFiles(const QString& folder, int& count);
-    // Tells a folder below the order directory that a collection of order files could not read.
-    void reportOrderFolderFailure(const QString& folder, int error);
+    // Tells once the folders below the order directory that one collection of order files
+    // could not read (nothing when it read all).
+    void reportUnreadFolders(const orders::UnreadFolders& unread);
     // Builds rsOrders from the first count collected protocols for the state chosen, its
     // first row current and shown; with firstRowChosen false (after a status change) no row
     // is current, none is shown and the commands wait for the user's choice.
@@ -596,6 +600,8 @@ private:
     void showSettingsOfDatabase();
     void showPropertyNames();
     void newWorkListInGrid();
+    // The work list's columns share the grid's width: names whole, the path the rest.
+    void fitWorkListColumns();
     bool switchDatabase(const QString& path);
 
     // The work list's parts.
@@ -741,6 +747,9 @@ private:
     void connectMailHandlers();
     QList<orders::DocumentLine> copyRunDocuments() const;
     void finishCopyRun(bool fromWorkList);
+    // Tells once, after a copy run, the paths it did not copy because the database
+    // registers no such file (the first ten, and how many more); nothing for none.
+    void tellNotRegistered(const QStringList& paths);
     void closeStartedSolidEdge(cad::Application& application);
     void showZipState(int zipState);
     void setUpZipPage();

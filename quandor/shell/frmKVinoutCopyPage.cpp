@@ -187,6 +187,7 @@ void frmKVinout::CmCreateSendTo_Click()
 
         send::CopyContext context{*state_.ui};
         context.mainWindow = this;
+        context.connection = &state_.DbConnection;
         context.OrderDirectory = state_.OrderDirectory;
         context.OrderFolder = order.OrderFolder;
         context.OrderSendFormat = order.OrderSendFormat;
@@ -227,12 +228,26 @@ void frmKVinout::CmCreateSendTo_Click()
                               QStringLiteral("Die kopierten Dokumente konnten nicht vollständig auf den Datenträger "
                                              "geschrieben werden!"),
                               ui::Icon::Warning);
+        tellNotRegistered(context.NotRegistered);
         if (started)
             closeStartedSolidEdge(*application);
         finishCopyRun(fromWorkList);
     } catch (const std::exception& caught) {
         reportCopyRunFailure(caught);
     }
+}
+
+void frmKVinout::tellNotRegistered(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    constexpr qsizetype kNamed = 10;
+    QString text = QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:\r\n\r\n")
+                   + paths.mid(0, kNamed).join(QStringLiteral("\r\n"));
+    if (paths.size() > kNamed)
+        text += QStringLiteral("\r\n... und ") + QString::number(paths.size() - kNamed) + QStringLiteral(" weitere");
+    state_.ui->focus(this);
+    state_.ui->inform(kvinout_copy_page::kTitle, text, ui::Icon::Warning);
 }
 
 void frmKVinout::closeStartedSolidEdge(cad::Application& application)

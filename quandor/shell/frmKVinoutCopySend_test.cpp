@@ -15,6 +15,7 @@
 #include "quandor/orderoverview/OrderStatusChange.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/archive/SevenZip.h"
+#include "testing/database/RegisteredFile.h"
 #include "tormida/orders/MailDispatchOrder.h"
 
 #include <QCheckBox>
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,9 +43,9 @@ protected:
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(os::toWindows1252(header) + "\r\n\r\nVersandauftrag\r\n");
+        file.write(os::toWindows1252(header).value() + "\r\n\r\nVersandauftrag\r\n");
         for (const QString& document : documents)
-            file.write(os::toWindows1252(QStringLiteral("||") + document) + "\r\n");
+            file.write(os::toWindows1252(QStringLiteral("||") + document).value() + "\r\n");
         return path;
     }
     QString orderFolder(const QString& name) const { return orderDirectory + QStringLiteral("/PC12/user1/") + name; }
@@ -57,10 +60,10 @@ protected:
                           : drawing ? cad::DocumentType::Draft
                                     : cad::DocumentType::Part)
             .save(path);
-        if (drawing)
-            return path;
         connection.execute(QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, filename, Status) VALUES (?, 'A', ?, 1)")
-                               .arg(assembly ? QStringLiteral("AssembTabelle") : QStringLiteral("PartTabelle")),
+                               .arg(assembly  ? QStringLiteral("AssembTabelle")
+                                    : drawing ? QStringLiteral("DraftTabelle")
+                                              : QStringLiteral("PartTabelle")),
                            {QFileInfo(path).fileName(), path});
         return path;
     }
@@ -211,6 +214,7 @@ TEST_F(CopySendTest, ADocumentOnAnotherMountIsAskedAbout)
 {
     const QString main = document(QStringLiteral("M/main.asm"));
     const QString elsewhere = QStringLiteral("/dev/shm/kelvana-nicht-vorhanden/p.par");
+    registerFile(connection, elsewhere);
     const QString name = QStringLiteral("KopieS060304000000");
     protocol(name, QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"), {main, elsewhere});
     startOnOrders();
@@ -323,6 +327,42 @@ TEST_F(CopySendTest, ATranslationTheFinderKeptReachesTheOrderFolderAsItIs)
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(sent.readAll()), kept);
     EXPECT_EQ(window->Label[95]->text(), "Es werden die im Versandauftrag aufgelisteten Dokumente kopiert.");
+}
+
+// Orders that name a file private to the account Quandor runs under, beside a registered
+// document (with the translation kept beside it): the run copies, translates, zips and mails
+// nothing of the private file, names it once when it ends, and does the rest.
+TEST_F(CopySendTest, TheCopyRunCopiesOnlyWhatTheDatabaseRegisters)
+{
+    const QString secret = rootPath(QStringLiteral("Quandor/privat/geheim.par"));
+    QDir().mkpath(QFileInfo(secret).path());
+    cad::DocumentFile(cad::DocumentType::Part).save(secret);
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    const QString part = document(QStringLiteral("T/Welle.par"));
+    {
+        QFile translation(rootPath(QStringLiteral("Konstr/T/Welle.stp")));
+        ASSERT_TRUE(translation.open(QIODevice::WriteOnly));
+        translation.write("die behaltene Übersetzung");
+    }
+    const QString translated = QStringLiteral("VersandM060301000000");
+    const QString copied = QStringLiteral("KopieS060302000000");
+    protocol(translated, QStringLiteral("PC12/user1/Kunde A/STEP/E-Mail/0"), {secret, part + QStringLiteral("<stp>")});
+    protocol(copied, QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"), {secret, part});
+    startOnOrders();
+    solidEdge.setRunning(std::make_shared<cad::Session>());
+    const QString refused =
+        QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:\r\n\r\n") + secret;
+    for (const QString& name : {translated, copied}) {
+        SCOPED_TRACE(name.toStdString());
+        choose(name);
+        ui.expectBox(kCopyTitle, refused);
+        window->CmCreateSendTo->click();
+        EXPECT_EQ(filesBelow(orderFolder(name)),
+                  QStringList{name == translated ? QStringLiteral("Welle.stp") : QStringLiteral("Welle.par")});
+    }
+    QFile sent(orderFolder(translated) + QStringLiteral("/Welle.stp"));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sent.readAll(), QByteArray("die behaltene Übersetzung"));
 }
 
 // A key file that other accounts may read is told of at Quandor's start, in its box and

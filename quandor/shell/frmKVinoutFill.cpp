@@ -238,7 +238,10 @@ void frmKVinout::enterChosenFiles(int& entered)
     reportUndecodableNames(undecodable);
     if (!workListModel_->recordset())
         workListModel_->setRecordset(state_.IntermediateTable.get());
+    else
+        fitWorkListColumns();
 }
+
 
 void frmKVinout::enterFile(const QString& folder, const QString& name, int& entered)
 {

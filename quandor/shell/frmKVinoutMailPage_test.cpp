@@ -26,7 +26,7 @@ protected:
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(os::toWindows1252(QStringLiteral("PC12/user1/Kunde A/STEP/") + medium + QStringLiteral("/0"))
+        file.write(os::toWindows1252(QStringLiteral("PC12/user1/Kunde A/STEP/") + medium + QStringLiteral("/0")).value()
                    + "\r\n\r\nVersandauftrag\r\n");
         return path;
     }

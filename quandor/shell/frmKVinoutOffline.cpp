@@ -6,6 +6,7 @@
 
 #include "quandor/offline/OfflineRunValues.h"
 
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/OrderPaths.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/ApplicationConnector.h"
@@ -167,9 +168,9 @@ void frmKVinout::BuildOrderArchiveList()
     std::unique_ptr<db::Recordset> built = offline::newOrderArchive();
     try {
         orders::OrderFileList files;
-        offline::BuildOrderArchiveList(*built, state_.OrderDirectory, files, [this](const QString& folder, int error) {
-            reportOrderFolderFailure(folder, error);
-        });
+        orders::UnreadFolders unread;
+        offline::BuildOrderArchiveList(*built, state_.OrderDirectory, files, unread.noter());
+        reportUnreadFolders(unread);
     } catch (const std::exception& caught) {
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Offline-Aufträge im Archiv"),
                              QStringLiteral("Fehler beim Zusammenstellen der Offline-Aufträge im Archiv!"), caught);

@@ -63,7 +63,7 @@ protected:
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         for (const QString& line : lines)
-            out.write(os::toWindows1252(line) + "\r\n");
+            out.write(os::toWindows1252(line).value() + "\r\n");
     }
     // A released PDF order of the drawings with its protocol in mueller's order folder.
     void release(const QString& orderNo, const QStringList& drawings, int rank = 1)

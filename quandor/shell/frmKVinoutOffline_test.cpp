@@ -26,7 +26,7 @@ protected:
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         for (const QString& line : lines)
-            out.write(os::toWindows1252(line) + "\r\n");
+            out.write(os::toWindows1252(line).value() + "\r\n");
     }
     void startOnOffline()
     {

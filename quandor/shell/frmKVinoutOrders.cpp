@@ -9,10 +9,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
-#include "platform/os/FolderFailure.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 
@@ -77,19 +77,23 @@ void frmKVinout::CollectOrderFiles(const QString& folder, int& count)
 {
     qsizetype collected = count;
     const bool enterArchive = OptOrderStatus[2]->isChecked() || ChOrderArchive->isChecked();
-    orders::CollectOrderFiles(
-        folder, OrderFileList, collected,
-        [this](const QString& unread, int error) { reportOrderFolderFailure(unread, error); }, enterArchive,
-        FileOrders->pattern());
+    orders::UnreadFolders unread;
+    orders::CollectOrderFiles(folder, OrderFileList, collected, unread.noter(), enterArchive, FileOrders->pattern());
     count = int(collected);
+    reportUnreadFolders(unread);
 }
 
-void frmKVinout::reportOrderFolderFailure(const QString& folder, int error)
+void frmKVinout::reportUnreadFolders(const orders::UnreadFolders& unread)
 {
-    const orders::OrderFolderWarning warning = orders::orderFolderWarning(
-        orders::Program::Quandor, orders::OrderFileRoutine::Collect, QDir::toNativeSeparators(state_.OrderDirectory));
-    shell::reportFailure(state_, shell::ErrorBoxOwner::Window, warning.title, warning.text,
-                         os::folderFailure(folder, error, state_.ui->programName()));
+    const std::optional<orders::OrderFolderWarning> warning =
+        orders::unreadFoldersWarning(state_.ui->programName(), orders::Program::Quandor, orders::OrderFileRoutine::Collect,
+                                     QDir::toNativeSeparators(state_.OrderDirectory), unread);
+    if (!warning)
+        return;
+    // One box, and the same words in the event protocol.
+    state_.ui->focus(this);
+    dbimport::ReportStepFailure(state_.events, warning->title, warning->text, std::nullopt,
+                                dbimport::WarningBox::Always);
 }
 
 void frmKVinout::BuildOrderOverview(int count, bool firstRowChosen)

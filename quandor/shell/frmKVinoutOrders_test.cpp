@@ -7,6 +7,7 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/FocusRoads.h"
 #include "testing/core/OtherUser.h"
 #include "testing/core/QueuedClicks.h"
 
@@ -46,9 +47,9 @@ protected:
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(os::toWindows1252(header) + "\r\n\r\nVersandauftrag\r\n");
+        file.write(os::toWindows1252(header).value() + "\r\n\r\nVersandauftrag\r\n");
         for (const QString& document : documents)
-            file.write(os::toWindows1252(QStringLiteral("||") + document) + "\r\n");
+            file.write(os::toWindows1252(QStringLiteral("||") + document).value() + "\r\n");
         return path;
     }
     static QByteArray read(const QString& path)
@@ -146,24 +147,62 @@ TEST_F(OrdersTest, AnOpenDispatchOrderShowsItsDetailFieldForField)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// The order overview gathered by an ordinary user who may not read another user's order
-// folder: the collection tells it in Quandor's words and lists the rest.
-TEST_F(OrdersTest, TheOverviewTellsAnOrderFolderThisUserMayNotRead)
+// The order overview, the archive overview and the offline page's archive list, gathered by
+// an ordinary user among 30 folders of other owners in the order directory and 30 in the
+// archive: each walk tells them once, in a box that offers no Cancel to end the program
+// with, and lists the rest.
+TEST_F(OrdersTest, EachWalkTellsTheFoldersThisUserMayNotReadOnce)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "the tree needs a folder of another owner";
+        GTEST_SKIP() << "the tree needs folders of another owner";
     protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
-    protocol(QStringLiteral("PC13/user2/VersandS060316090000.txt"), QStringLiteral("PC13/user2/Kunde A/PDF/E-Mail/0"));
+    const QString archive = orderDirectory + QStringLiteral("/Auftragsarchiv");
+    const QString archived = archive + QStringLiteral("/0603/Kunde A/PlotKVP060301101010.txt");
+    QDir().mkpath(QFileInfo(archived).path());
+    QFile(archived).open(QIODevice::WriteOnly);
+    const QStringList open{root(), orderDirectory, archive};
+    const QStringList inDirectory = makeOwnersOnlyFolders(orderDirectory + QStringLiteral("/PC99"), 30,
+                                                          open + QStringList{orderDirectory + QStringLiteral("/PC99")});
+    const QStringList inArchive = makeOwnersOnlyFolders(archive + QStringLiteral("/0604"), 30,
+                                                        open + QStringList{archive + QStringLiteral("/0604")});
+    ASSERT_EQ(inDirectory.size() + inArchive.size(), 60);
     startOnOrders();
-    EXPECT_EQ(orderNames().size(), 2);
-    actWithAFolderOfAnotherOwner(orderDirectory + QStringLiteral("/PC13"),
-                                 [this] { window->tbrOrder_ButtonClick(QStringLiteral("Refresh")); });
-    EXPECT_TRUE(boxShown(QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"),
-                         QStringLiteral("Fehler beim Lesen der Auftrags-Dateien aus Verzeichnis \r\n") + orderDirectory
-                             + u'!'));
-    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
-                                   QStringLiteral("Zugriff verweigert: ") + orderDirectory + QStringLiteral("/PC13")));
-    EXPECT_EQ(orderNames(), QStringList{QStringLiteral("VersandS060315143022")});
+    const FilesAsOtherUser otherUser;
+    ASSERT_TRUE(otherUser.acting());
+    struct Walk {
+        const char* name;
+        std::function<void()> run;
+        QString firstUnread;
+    };
+    const Walk walks[] = {
+        {"overview", [this] { window->tbrOrder_ButtonClick(QStringLiteral("Refresh")); }, inDirectory.first()},
+        {"archive overview", [this] { window->OptOrderStatus[2]->setChecked(true); }, inArchive.first()},
+        {"archive list",
+         [this] {
+             window->TabMain->setCurrentIndex(3);
+             window->ChOrderArchive->setChecked(true);
+         },
+         inArchive.first()},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        const qsizetype before = ui.boxes().size();
+        ui.queueAnswer(ui::Answer::Ok);
+        walk.run();
+        ASSERT_EQ(ui.boxes().size(), before + 1);
+        const ui::Box& box = ui.boxes().last();
+        EXPECT_EQ(box.title, QStringLiteral("Lesen der Auftragsdateien aus Verzeichnissen"));
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Fehler beim Lesen der Auftrags-Dateien aus Verzeichnis \r\n")
+                                        + orderDirectory
+                                        + QStringLiteral("!\r\n\r\nNicht lesbare Verzeichnisse: 30\r\n"
+                                                         "Zugriff verweigert: ")
+                                        + walk.firstUnread + QStringLiteral(" (")))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral("\r\n... und 25 weitere")));
+        EXPECT_EQ(box.buttons, ui::Buttons::Ok);
+        EXPECT_EQ(ui.endedWith(), std::nullopt);
+    }
+    EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("1"));
 }
 
 // An order folder whose only files lie in a sub-folder this user may not read: the count
@@ -360,6 +399,56 @@ TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
     EXPECT_EQ(digits(), firstPath == 0 ? QStringLiteral("01") : QStringLiteral("10"))
         << "the second order was opened again as well";
     EXPECT_TRUE(nothingChosen());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// After a status change's rebuild the grid reached without a click on a row (by the Tab key,
+// or with the focus when the window is activated again) shows no row chosen and the commands
+// act on none: the detail stays empty and "Status auf 'Erledigt'" changes nothing.
+TEST_F(OrdersTest, TheGridTakingTheFocusAfterAStatusChangeChoosesNoRow)
+{
+    QStringList paths;
+    for (const char* name : {"KopieS060315143022.txt", "KopieS060315143023.txt", "KopieS060315143024.txt"})
+        paths << protocol(QStringLiteral("PC12/user1/") + QString::fromLatin1(name),
+                          QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"));
+    startOnOrders();
+    window->show();
+    QToolButton* done = nullptr;
+    for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
+        if (candidate->text() == QStringLiteral("Status auf 'Erledigt'"))
+            done = candidate;
+    ASSERT_NE(done, nullptr);
+    const auto doneCount = [&] {
+        int count = 0;
+        for (const QString& path : paths) {
+            const QByteArray bytes = read(path);
+            count += bytes.at(bytes.indexOf('\r') - 1) == '1' ? 1 : 0;
+        }
+        return count;
+    };
+    const auto nothingChosen = [this] {
+        return window->DGOrders->selectionModel()->selectedRows().isEmpty() && window->LblOrderFrom[1]->text().isEmpty()
+               && window->order.SelectedOrderFile.isEmpty() && !window->SSTabCopySend->isEnabled()
+               && window->rsOrders->bof();
+    };
+    QTableView& grid = *window->DGOrders;
+    for (const testing_focus::Road& road : testing_focus::roads()) {
+        SCOPED_TRACE(road.name);
+        ASSERT_TRUE(testing_focus::activated(*window));
+        const QRect cell = grid.visualRect(grid.model()->index(0, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(grid.hasFocus());
+        ASSERT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+        const int before = doneCount();
+        QTest::mouseClick(done, Qt::LeftButton);
+        ASSERT_EQ(doneCount(), before + 1);
+        ASSERT_TRUE(nothingChosen());
+
+        ASSERT_TRUE(road.reach(grid));
+        EXPECT_TRUE(nothingChosen()) << "the grid's focus chose a row";
+        QTest::mouseClick(done, Qt::LeftButton);
+        EXPECT_EQ(doneCount(), before + 1) << "an order nobody chose was set done";
+    }
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -3,6 +3,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/CutCellToolTips.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WholeCaptionHeader.h"
@@ -49,6 +50,11 @@ QTableView* grid(QWidget* parent)
 
 using namespace kvinout_tabs;
 
+void frmKVinout::fitWorkListColumns()
+{
+    ui::shareWidthByContents(*DataGridZT);
+}
+
 void frmKVinout::buildWorkListTabs()
 {
     auto* list = new QHBoxLayout(FrameBasis[0]);
@@ -94,6 +100,12 @@ void frmKVinout::buildWorkListTabs()
     work->addLayout(bars);
     DataGridZT = grid(FrameBasis[0]);
     DataGridZT->setModel(workListModel_);
+    // The names show whole, the paths take the rest of the width; a path too long for it is
+    // shortened in the middle, on one line, and at hand whole as its cell's tooltip.
+    DataGridZT->setItemDelegate(new ui::CutCellToolTips(DataGridZT));
+    DataGridZT->setWordWrap(false);
+    DataGridZT->setTextElideMode(Qt::ElideMiddle);
+    connect(workListModel_, &QAbstractItemModel::modelReset, this, &frmKVinout::fitWorkListColumns);
     work->addWidget(DataGridZT, 1);
     Label[2] = new QLabel(QStringLiteral("(bis Anzahl < 50 wird auf doppelte Einträge geprüft)"), FrameBasis[0]);
     work->addWidget(Label[2]);

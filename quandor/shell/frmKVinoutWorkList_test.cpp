@@ -8,9 +8,11 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/CutTexts.h"
 #include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,6 +194,25 @@ TEST_F(WorkListTest, CancelChangesNothingAndEscapeHeldEntersNothing)
     fill();
     EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
     EXPECT_EQ(state.Progress.RunTotalCount, 0);
+}
+
+// The work list filled with an office's long names and paths: the name and path columns
+// share the grid's width, every name shows whole, and a path the grid cannot show whole is
+// at hand whole as its cell's tooltip.
+TEST_F(WorkListTest, TheFilledListShowsNamesWholeAndPathsAtHand)
+{
+    browse(base + "/Projekte/Antriebstechnik/Getriebe GT-200 Baureihe 2024/Konstruktion",
+           {"Antrieb_BG.asm", "Lagerdeckel_Abtriebsseite_GT200.par", "Zwischenwelle_mit_Passfedernut_DIN6885.par",
+            "Antrieb_BG.dft"});
+    window->optAllInDirectory->setChecked(true);
+    window->show();
+    fill();
+    ASSERT_EQ(window->TabMain->currentIndex(), 0);
+    ASSERT_EQ(window->DataGridZT->model()->rowCount(), 4);
+    EXPECT_EQ(testing_layout::cutTextReport(*window), "");
+    const QHeaderView& header = *window->DataGridZT->horizontalHeader();
+    EXPECT_EQ(header.sectionSize(0) + header.sectionSize(1), window->DataGridZT->viewport()->width())
+        << "the columns leave part of the grid empty";
 }
 
 TEST_F(WorkListTest, SelectedFilesOnly)

@@ -32,9 +32,11 @@ namespace demo_orders {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        for (const QString& line : lines)
-            if (file.write(os::toWindows1252(line) + "\r\n") < 0)
+        for (const QString& line : lines) {
+            const std::optional<QByteArray> bytes = os::toWindows1252(line);
+            if (!bytes || file.write(*bytes + "\r\n") < 0)
                 return false;
+        }
         return true;
     }
 

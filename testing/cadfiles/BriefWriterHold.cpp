@@ -48,12 +48,15 @@ void BriefWriterHold::watch()
     using namespace std::chrono;
     // A limit that judges a hang only.
     const auto hang = steady_clock::now() + minutes(2);
-    while (!ended_ && !brief_writer_hold::asleep(waiter_) && steady_clock::now() < hang)
+    // The look that sees the waiter asleep is the one that counts: it wakes between its
+    // naps, so a second look may well find it running.
+    bool seen = false;
+    while (!ended_ && !(seen = brief_writer_hold::asleep(waiter_)) && steady_clock::now() < hang)
         std::this_thread::sleep_for(milliseconds(1));
-    seenWaiting_ = !ended_ && brief_writer_hold::asleep(waiter_);
+    seenWaiting_ = seen;
+    const auto letGo = steady_clock::now() + milliseconds(250);
     if (seenWaiting_ && whileWaiting_)
         whileWaiting_();
-    const auto letGo = steady_clock::now() + milliseconds(250);
     while (seenWaiting_ && !ended_ && steady_clock::now() < letGo)
         std::this_thread::sleep_for(milliseconds(1));
     file_.reset();

@@ -1,12 +1,16 @@
 #include "testing/core/CutTexts.h"
 
+#include "platform/ui/ElidedLabel.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -65,6 +70,25 @@ bool shownByParents(const QWidget& widget, QRect rect, const QWidget& root)
     return true;
 }
 
+// Whether the tooltip of widget, asked for at its middle, shows text.
+bool tooltipShows(QWidget& widget, QPoint at, const QString& text)
+{
+    QHelpEvent help(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QCoreApplication::sendEvent(&widget, &help);
+    const bool shown = QToolTip::isVisible() && QToolTip::text() == text;
+    QToolTip::hideText();
+    return shown;
+}
+
+// Whether a label too narrow for its text draws it shortened, with the whole text as its tooltip.
+bool shortenedWithTooltip(const QLabel& label)
+{
+    const auto* shortened = qobject_cast<const ui::ElidedLabel*>(&label);
+    // Asking for the tooltip is an event to the label; it changes nothing the check reads.
+    return shortened && shortened->elided()
+           && tooltipShows(const_cast<QLabel&>(label), label.rect().center(), label.text());
+}
+
 void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
 {
     const QString text = label.text();
@@ -79,7 +103,8 @@ void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
     const QSize needed = label.wordWrap() ? metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text).size()
                                           : metrics.size(0, text);
     if (needed.width() > area.width() || needed.height() > area.height()) {
-        cut << describe(label, text, needsText(needed, area.size()));
+        if (needed.height() > area.height() || !shortenedWithTooltip(label))
+            cut << describe(label, text, needsText(needed, area.size()));
         return;
     }
     const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment(), needed, area);
@@ -111,6 +136,11 @@ void checkButton(const QAbstractButton& button, const QWidget& root, QStringList
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return;
         needed = tool->sizeHint();
+        // Under a picture the text's line needs the picture's own height above it (smaller
+        // than the icon size the hint makes room for, where its picture is smaller).
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !tool->icon().isNull())
+            needed.setHeight(std::min(needed.height(), tool->icon().actualSize(tool->iconSize()).height()
+                                                           + tool->fontMetrics().height()));
     } else if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
         needed = pushButtonNeeds(*push);
     } else if (button.hasHeightForWidth()) {
@@ -194,6 +224,18 @@ void checkHeader(const QHeaderView& header, QStringList& cut)
     }
 }
 
+// Whether the cut text of the cell at index is whole at hand: its column ends at the grid's
+// edge, so the grid has no more room to give it, and the cell's tooltip shows the text.
+bool wholeAtHand(const QTableView& view, const QModelIndex& index, const QString& value)
+{
+    QWidget* viewport = view.viewport();
+    const QRect cell = view.visualRect(index);
+    if (view.columnViewportPosition(index.column()) + view.columnWidth(index.column()) < viewport->width() - kInkMargin
+        || !viewport->rect().contains(cell.center()))
+        return false;
+    return tooltipShows(*viewport, cell.center(), value);
+}
+
 void checkCells(const QTableView& view, QStringList& cut)
 {
     const QAbstractItemModel* model = view.model();
@@ -207,7 +249,7 @@ void checkCells(const QTableView& view, QStringList& cut)
         for (int row = 0; row < std::min(model->rowCount(), kCellRowsLooked); ++row) {
             const QString value = model->index(row, column).data().toString();
             const int needed = metrics.horizontalAdvance(value) + margin;
-            if (view.columnWidth(column) < needed) {
+            if (view.columnWidth(column) < needed && !wholeAtHand(view, model->index(row, column), value)) {
                 cut << describe(view, value,
                                 QStringLiteral("needs %1 px, column %2 has %3").arg(needed).arg(column).arg(view.columnWidth(column)));
                 break;
@@ -273,6 +315,20 @@ QRect shownText(const QWidget& widget)
     return {};
 }
 
+// Where a widget draws texts that a text over it would run into: its own text, or a tab
+// strip's captions.
+QRect drawnTexts(const QWidget& widget)
+{
+    if (const auto* bar = qobject_cast<const QTabBar*>(&widget)) {
+        QRect tabs;
+        for (int tab = 0; tab < bar->count(); ++tab)
+            if (bar->isTabVisible(tab))
+                tabs |= bar->tabRect(tab);
+        return tabs & bar->rect();
+    }
+    return shownText(widget);
+}
+
 // What a widget paints over what lies below it, in its own coordinates: a widget that
 // fills its background, or draws a surface (a field, a list, a button's bevel, a bar)
 // paints its whole rectangle; a label, a frame title or a flat tool button only its
@@ -297,6 +353,22 @@ QRect paintedArea(const QWidget& widget)
         || qobject_cast<const QStackedWidget*>(&widget) || qobject_cast<const QTabWidget*>(&widget))
         return {};
     return widget.rect();
+}
+
+// Whether widget hides what lies below it: it fills its background or draws a surface (a
+// field, a list, a button's bevel, a bar); a label, a frame, a flat tool button, a check box
+// and a bare container draw only their texts and lines.
+bool hidesBelow(const QWidget& widget)
+{
+    if (widget.autoFillBackground())
+        return true;
+    if (qobject_cast<const QLabel*>(&widget) || qobject_cast<const QGroupBox*>(&widget))
+        return false;
+    if (const auto* tool = qobject_cast<const QToolButton*>(&widget))
+        return !tool->autoRaise();
+    if (qobject_cast<const QAbstractButton*>(&widget))
+        return qobject_cast<const QPushButton*>(&widget) != nullptr;
+    return !paintedArea(widget).isEmpty();
 }
 
 // rect of widget in root's coordinates, cut to what widget's parents up to root show.
@@ -355,7 +427,7 @@ QString nameOf(const QWidget& widget)
            + (text.isEmpty() ? QString() : QStringLiteral(" '") + text + QStringLiteral("'"));
 }
 
-// The texts of texts that a widget of widgets painted above them covers in part.
+// The texts of texts that a widget of widgets painted above them covers, in part or wholly.
 void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*>& widgets, const QWidget& root,
                   QStringList& cut)
 {
@@ -373,14 +445,7 @@ void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*
                    // A frame's own contents lie inside it: only a child over its title counts.
                    && (!widget->isAncestorOf(other) || qobject_cast<const QGroupBox*>(widget));
         };
-        // A text wholly behind a surface is not seen at all (a pane a list covers until a
-        // task shortens it).
-        if (std::any_of(painted.begin(), painted.end(), [&](const auto& entry) {
-                const QRect hidden = entry.second & text;
-                return above(entry.first, entry.second) && text.width() - hidden.width() < kInkMargin
-                       && text.height() - hidden.height() < kInkMargin;
-            }))
-            continue;
+        bool covered = false;
         for (const auto& [other, area] : painted) {
             const QRect overlap = area & text;
             // The edge of a line's box is no ink.
@@ -389,6 +454,29 @@ void checkCovered(const QList<const QWidget*>& texts, const QList<const QWidget*
             cut << describe(*widget, textOf(*widget),
                             QStringLiteral("covered by ") + nameOf(*other) + QStringLiteral(" at ") + sizeText(overlap.size())
                                 + QStringLiteral("+%1+%2").arg(overlap.x()).arg(overlap.y()));
+            covered = true;
+            break;
+        }
+        if (covered)
+            continue;
+        // A text drawn over another text that nothing between them hides (a pane without a
+        // background over a toolbar): the two run into each other.
+        for (const QWidget* below : widgets) {
+            if (below == widget || below->isAncestorOf(widget) || widget->isAncestorOf(below) || !paintedAbove(*widget, *below))
+                continue;
+            const QRect overlap = visiblePart(*below, drawnTexts(*below), root) & text;
+            if (overlap.width() < kInkMargin || overlap.height() < kInkMargin)
+                continue;
+            const bool hidden = std::any_of(painted.begin(), painted.end(), [&](const auto& entry) {
+                const QWidget* between = entry.first;
+                return between != below && !between->isAncestorOf(below) && hidesBelow(*between)
+                       && paintedAbove(*between, *below) && entry.second.contains(overlap);
+            });
+            if (hidden)
+                continue;
+            cut << describe(*widget, textOf(*widget),
+                            QStringLiteral("drawn over ") + nameOf(*below) + QStringLiteral(", which shows through at ")
+                                + sizeText(overlap.size()) + QStringLiteral("+%1+%2").arg(overlap.x()).arg(overlap.y()));
             break;
         }
     }

@@ -1,12 +1,19 @@
 #include "testing/core/CutTexts.h"
 
+#include "platform/ui/CutCellToolTips.h"
+#include "platform/ui/ElidedLabel.h"
+
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
 
 #include <functional>
@@ -70,8 +77,8 @@ TEST(CutTexts, ReportsAnElidedTab)
     EXPECT_FALSE(testing_layout::cutTexts(tabs).isEmpty());
 }
 
-// A text covered by a widget painted above it is reported: another label's text, a
-// button, a field over a frame's title. Widgets that paint nothing there (a bare container,
+// A text covered by a widget painted above it, in part or wholly, is reported: another
+// label's text, a button, a field over a frame's title, a list or a filled pane over it. Widgets that paint nothing there (a bare container,
 // a label whose own text lies elsewhere, a widget painted below) cover nothing.
 TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
 {
@@ -117,6 +124,17 @@ TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
              panel->setGeometry(0, 10, 200, 100);
              (new QLineEdit(panel))->setGeometry(0, 0, 200, 20);
          }, true},
+        {"a list over a whole pane", [&](QWidget& w) {
+             label(w, "Es werden Modelle bearbeitet!", {0, 120, 250, 20});
+             (new QPushButton(QStringLiteral("OK"), &w))->setGeometry(0, 150, 80, 24);
+             (new QListView(&w))->setGeometry(0, 0, 300, 200);
+         }, true},
+        {"a filled pane over a label", [&](QWidget& w) {
+             label(w, "Löschen Eintrag in Datenbank.", {0, 0, 200, 20});
+             auto* pane = new QWidget(&w);
+             pane->setAutoFillBackground(true);
+             pane->setGeometry(0, 0, 300, 100);
+         }, true},
     };
     for (const Case& c : cases) {
         QWidget window;
@@ -125,5 +143,80 @@ TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
         window.show();
         EXPECT_EQ(!testing_layout::cutTexts(window).isEmpty(), c.covered)
             << c.what << ": " << testing_layout::cutTextReport(window);
+    }
+}
+
+// A pane opened over a window hides what lies below it with a background of its own: its
+// texts without one run into the texts beneath (a button's caption, a tab's), with one they
+// are whole, and the texts they hide are the pane's to hide.
+TEST(CutTexts, ReportsAPaneTextRunningIntoTheTextsBelowIt)
+{
+    for (const bool background : {false, true}) {
+        QWidget window;
+        window.resize(300, 200);
+        (new QPushButton(QStringLiteral("Favoriten..."), &window))->setGeometry(0, 0, 120, 24);
+        auto* tabs = new QTabWidget(&window);
+        tabs->setGeometry(0, 30, 300, 100);
+        tabs->addTab(new QWidget, QStringLiteral("Dokument"));
+        auto* pane = new QGroupBox(&window);
+        pane->setAutoFillBackground(background);
+        pane->setGeometry(10, 4, 280, 60);
+        for (const auto& [caption, y] : {std::pair{"Löschen Eintrag in Datenbank.", 4}, {"Löschen Datei und Eintrag.", 30}})
+            (new QLabel(QString::fromUtf8(caption), pane))->setGeometry(4, y, 270, 20);
+        window.show();
+        EXPECT_EQ(testing_layout::cutTexts(window, *pane).size(), background ? 0 : 2)
+            << "background " << background << ": " << testing_layout::cutTextReport(window, *pane);
+    }
+}
+
+// A cell's text cut by its column is whole at hand only as the tooltip of a column that ends
+// at the grid's edge: earlier columns, and a grid that leaves part of its width empty, show
+// their texts whole.
+TEST(CutTexts, AcceptsACutCellOnlyAtTheGridsEdgeWithItsWholeTextAsTooltip)
+{
+    const QString name = QStringLiteral("Zwischenwelle_mit_Passfedernut_DIN6885.par");
+    const QString path = QStringLiteral("/home/mueller/Dokumente und Einstellungen Kelvana/Projekte/Antriebstechnik/") + name;
+    struct Case {
+        const char* what;
+        bool tooltips;
+        bool lastStretches;
+        int nameWidth;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"the path at the edge with its tooltip", true, true, 330, false},
+        {"the path at the edge without a tooltip", false, true, 330, true},
+        {"the path short of the edge", true, false, 330, true},
+        {"the name cut before the path", true, true, 60, true},
+    };
+    for (const Case& c : cases) {
+        QStandardItemModel model(1, 2);
+        model.setItem(0, 0, new QStandardItem(name));
+        model.setItem(0, 1, new QStandardItem(path));
+        QTableView view;
+        view.resize(500, 200);
+        view.setModel(&model);
+        if (c.tooltips)
+            view.setItemDelegate(new ui::CutCellToolTips(&view));
+        view.horizontalHeader()->setStretchLastSection(c.lastStretches);
+        view.setColumnWidth(0, c.nameWidth);
+        view.setColumnWidth(1, 100);
+        view.show();
+        EXPECT_EQ(!testing_layout::cutTexts(view).isEmpty(), c.reported) << c.what << ": " << testing_layout::cutTextReport(view);
+    }
+}
+
+// A path label that draws a text too long for it shortened, with the whole text as its
+// tooltip, shows it at hand; a plain label of the same width cuts it.
+TEST(CutTexts, AcceptsALabelShortenedWithItsWholeTextAsTooltip)
+{
+    const QString path = QStringLiteral("/home/mueller/Dokumente und Einstellungen Kelvana/Projekte/Antriebstechnik");
+    for (const bool shortened : {true, false}) {
+        QWidget window;
+        window.resize(300, 40);
+        QLabel* label = shortened ? new ui::ElidedLabel(path, &window) : new QLabel(path, &window);
+        label->setGeometry(0, 0, 200, 20);
+        window.show();
+        EXPECT_EQ(testing_layout::cutTexts(window).size(), shortened ? 0 : 1) << testing_layout::cutTextReport(window);
     }
 }

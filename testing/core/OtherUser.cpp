@@ -38,6 +38,19 @@ bool makeOwnersOnlyFolder(const QString& folder, const QStringList& way)
     return ::chmod(QFile::encodeName(folder).constData(), 0700) == 0;
 }
 
+QStringList makeOwnersOnlyFolders(const QString& parent, int count, const QStringList& way)
+{
+    QStringList folders;
+    for (int i = 1; i <= count; ++i) {
+        const QString folder = parent + QStringLiteral("/Privat%1").arg(i, 2, 10, QLatin1Char('0'));
+        QFile protocol(folder + QStringLiteral("/PlotKVP260101100000.txt"));
+        if (!QDir().mkpath(folder) || !protocol.open(QIODevice::WriteOnly) || !makeOwnersOnlyFolder(folder, way))
+            return {};
+        folders << folder;
+    }
+    return folders;
+}
+
 FilesAsOtherUser::FilesAsOtherUser()
 {
     if (::geteuid() != 0)

@@ -26,6 +26,10 @@ bool runAsOtherUser(const std::function<void()>& work);
 // each folder of way (the folders above it, from the top) kOtherUser may enter and list. False
 // when a step failed.
 bool makeOwnersOnlyFolder(const QString& folder, const QStringList& way);
+// Creates count such folders below parent ("Privat01", "Privat02", …, each holding an order
+// protocol its owner alone may read) as makeOwnersOnlyFolder does; their paths in walk
+// order, or none when a step failed.
+QStringList makeOwnersOnlyFolders(const QString& parent, int count, const QStringList& way);
 
 // While it lives, the calling thread reaches files as kOtherUser would (its file system
 // user and group; root's rights over files are gone meanwhile), for code that must run on

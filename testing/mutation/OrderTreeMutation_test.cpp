@@ -6,8 +6,8 @@
 // second's protocol and released copy, the set-aside and claimed names of a released file,
 // archive entries) are planted as dangling links, links outside and fifos, and protocols
 // turn into links to outside while a box shows. Each tree must end in time, and nothing
-// outside the order directory may change: a sentinel folder beside it is checksummed
-// before and after, which also sees a file created there.
+// outside the order directory may change: a sentinel folder beside it is listed with its
+// files' contents before and after, which also sees a file created there.
 
 #include "common/ordermanager/OrderManagerFixture.h"
 #include "common/orders/OrderClaims.h"
@@ -29,10 +29,9 @@
 #include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/OrderMail.h"
 #include "quandor/send/OrderZip.h"
+#include "testing/database/RegisteredFile.h"
 #include "testing/mutation/MutationRun.h"
 #include "tormida/plotlist/PlotListFile.h"
-
-#include <QCryptographicHash>
 
 #include <array>
 #include <atomic>
@@ -40,6 +39,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
 
 #include <sys/stat.h>
@@ -130,7 +130,7 @@ private:
                                         QStringLiteral("R1, anna")});
         return os::toWindows1252(fields + QLatin1Char('/') + recipient + QLatin1Char('/') + kind + QLatin1Char('/')
                                  + pick({QStringLiteral("Inhaus"), QStringLiteral("Versand")}) + QLatin1Char('/')
-                                 + pick({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9"), QString()}))
+                                 + pick({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9"), QString()})).value()
                + "\r\n";
     }
 
@@ -270,7 +270,9 @@ void swapForLinks(const QStringList& paths, const QString& target)
     }
 }
 
-// Turns each path from a file into a folder and back until stopped.
+// Turns each path from a file into a folder and back until stopped. The file is made only
+// where nothing stands: a link that a box's swap puts there between the folder's removal
+// and the file's creation is never written through.
 class Flipper {
 public:
     explicit Flipper(QStringList paths) : paths_(std::move(paths))
@@ -293,7 +295,7 @@ private:
                 if (QFileInfo(path).isDir()) {
                     QDir().rmdir(path);
                     QFile file(path);
-                    if (file.open(QIODevice::WriteOnly))
+                    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                         file.write("R1/anna/Kunde/KVP/Inhaus/0\r\n");
                 } else {
                     QFile::remove(path);
@@ -329,20 +331,21 @@ protected:
         }
     }
 
-    // Names, kinds, modes and contents of everything in the sentinel folder.
-    QByteArray sentinelSum() const
+    // Names, kinds, modes and contents of everything in the sentinel folder, a line each, so
+    // that a failure shows what changed.
+    std::string sentinelState() const
     {
-        QCryptographicHash sum(QCryptographicHash::Sha256);
+        QByteArray state;
         os::walkFolders(sentinel, {}, [&](const QString& folder, const os::FolderEntries& entries) {
-            sum.addData(QByteArray(QDir(sentinel).relativeFilePath(folder).toUtf8() + '/' + entries.folders.join(u'|').toUtf8()));
+            state += QDir(sentinel).relativeFilePath(folder).toUtf8() + '/' + entries.folders.join(u'|').toUtf8() + '\n';
             for (const QString& name : entries.files) {
                 QFile file(QDir(folder).filePath(name));
                 if (file.open(QIODevice::ReadOnly))
-                    sum.addData(QByteArray(name.toUtf8() + ':' + QByteArray::number(int(file.permissions())) + ':' + file.readAll()));
+                    state += name.toUtf8() + ':' + QByteArray::number(int(file.permissions())) + ':' + file.readAll() + '\n';
             }
             return os::WalkOn::Descend;
         });
-        return sum.result();
+        return state.toStdString();
     }
 
     // Every program's walk over the tree once, with the releases of its offline protocols.
@@ -426,7 +429,7 @@ TEST_F(OrderTreeMutationTest, HostileTreesEndInTimeAndLeaveEverythingOutsideAlon
 {
     using Clock = std::chrono::steady_clock;
     const mutation::RunLimits limits;
-    const QByteArray before = sentinelSum();
+    const std::string before = sentinelState();
     mutation::RunResult result;
     const Clock::time_point end = Clock::now() + limits.budget;
     while (result.inputsTried < limits.maxInputs && Clock::now() < end) {
@@ -446,7 +449,7 @@ TEST_F(OrderTreeMutationTest, HostileTreesEndInTimeAndLeaveEverythingOutsideAlon
         }
         clock.addTo(result);
         ++result.inputsTried;
-        ASSERT_EQ(sentinelSum(), before) << "tree " << result.inputsTried;
+        ASSERT_EQ(sentinelState(), before) << "tree " << result.inputsTried;
     }
     mutation::expectWithinLimits(QStringLiteral("order trees"), result, limits);
     std::printf("sentinel unchanged after %d trees\n", result.inputsTried);
@@ -502,7 +505,7 @@ TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOut
 {
     using Clock = std::chrono::steady_clock;
     const mutation::RunLimits limits;
-    const QByteArray before = sentinelSum();
+    const std::string before = sentinelState();
     const QString project = rootPath(QStringLiteral("Projekt"));
     mutation::RunResult result;
     const Clock::time_point end = Clock::now() + limits.budget;
@@ -524,7 +527,7 @@ TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOut
         const auto release = [&](const QString& name, const QString& body) {
             QFile file(orderDirectory + QLatin1Char('/') + name);
             if (file.open(QIODevice::WriteOnly))
-                file.write(os::toWindows1252(header + body));
+                file.write(os::toWindows1252(header + body).value());
         };
         const QString numbered = QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n");
         const QString fixed = QStringLiteral("||(1)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |\r\n");
@@ -555,7 +558,7 @@ TEST_F(OrderTreeMutationTest, HostileOutputFoldersEndInTimeAndLeaveEverythingOut
         }
         clock.addTo(result);
         ++result.inputsTried;
-        ASSERT_EQ(sentinelSum(), before) << "folder " << result.inputsTried;
+        ASSERT_EQ(sentinelState(), before) << "folder " << result.inputsTried;
     }
     mutation::expectWithinLimits(QStringLiteral("output folders"), result, limits);
     std::printf("sentinel unchanged after %d output folders\n", result.inputsTried);
@@ -701,6 +704,7 @@ protected:
         }
 
         send::CopyContext copy{swapping};
+        copy.connection = &connection;
         copy.OrderDirectory = orderDirectory;
         copy.OrderFolder = orderFolder();
         copy.OrderSendFormat = QStringLiteral("Solid Edge");
@@ -719,7 +723,10 @@ TEST_F(SendingSideMutationTest, HostileWorkFilesAndOrderFoldersSendAndWriteNothi
 {
     using Clock = std::chrono::steady_clock;
     const mutation::RunLimits limits{.seed = 82, .maxInputs = 300};
-    const QByteArray before = sentinelSum();
+    const std::string before = sentinelState();
+    // The copy run takes only what the database registers: the tree's documents are.
+    for (const char* name : {"Proj/p1.par", "Proj/A/p2.par"})
+        registerFile(connection, rootPath(QStringLiteral("Konstr/") + QString::fromLatin1(name)));
     mutation::RunResult result;
     const Clock::time_point end = Clock::now() + limits.budget;
     while (result.inputsTried < limits.maxInputs && Clock::now() < end) {
@@ -733,7 +740,7 @@ TEST_F(SendingSideMutationTest, HostileWorkFilesAndOrderFoldersSendAndWriteNothi
         sendThrough(client);
         clock.addTo(result);
         ++result.inputsTried;
-        ASSERT_EQ(sentinelSum(), before) << "tree " << result.inputsTried;
+        ASSERT_EQ(sentinelState(), before) << "tree " << result.inputsTried;
         for (const QList<QByteArray>& sent : client.attachedBytes())
             for (const QByteArray& bytes : sent)
                 ASSERT_FALSE(bytes.contains("Inhaus/0")) << "tree " << result.inputsTried << " sent the sentinel's file";

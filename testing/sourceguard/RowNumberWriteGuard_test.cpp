@@ -97,11 +97,41 @@ QList<SqlToken> sqlTokens(const QString& sql)
 
 enum class Write { None, ByRowNumber, Unreadable };
 
-// SQLite's names of the row number, and CheckInOut's Nr, which stands for it.
+// The schema's tables whose own column stands for the row number (its INTEGER PRIMARY KEY),
+// each with that column, in lower case.
+const QHash<QString, QString>& numberedTables()
+{
+    static const QHash<QString, QString> tables = [] {
+        QHash<QString, QString> found;
+        const QDir schema(QStringLiteral(KELVANA_SOURCE_DIR "/schema"));
+        static const QRegularExpression table(QStringLiteral(R"(CREATE\s+TABLE\s+["\[]?(\w+)["\]]?\s*\((.*?)\);)"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression key(QStringLiteral(R"((?:\(|,)\s*["\[]?(\w+)["\]]?\s+INTEGER\s+PRIMARY\s+KEY)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+            QFile file(schema.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = table.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch made = it.next();
+                if (const QRegularExpressionMatch column = key.match(QLatin1Char('(') + made.captured(2)); column.hasMatch())
+                    found.insert(made.captured(1).toLower(), column.captured(1).toLower());
+            }
+        }
+        return found;
+    }();
+    return tables;
+}
+
+// SQLite's names of the row number, and the column that stands for it in a table of its own
+// (CheckInOut's Nr).
 bool namesRowNumber(const SqlToken& token)
 {
-    static const QStringList names{"rowid", "_rowid_", "oid", "nr"};
-    return token.kind == SqlToken::Kind::Word && names.contains(token.text);
+    static const QStringList names{"rowid", "_rowid_", "oid"};
+    return token.kind == SqlToken::Kind::Word
+           && (names.contains(token.text) || numberedTables().values().contains(token.text));
 }
 
 // The graver of two findings: by row number before not readable before none.
@@ -114,8 +144,9 @@ Write graver(Write a, Write b)
 
 // How an insert at i ("insert" or "replace") that may overwrite a row, a replace or an
 // upsert (ON CONFLICT … DO UPDATE), picks the row it overwrites: by its number (its column
-// list or the conflict's target names the row number), in a way the code does not spell (a
-// hole there, or after a target the code does not spell), or neither. A plain insert
+// list or the conflict's target names the row number, or it has no column list on a table
+// whose own column is the row number), in a way the code does not spell (a hole there, or a
+// target the code does not spell without a column list), or neither. A plain insert
 // overwrites nothing.
 Write overwriteOf(const QList<SqlToken>& tokens, qsizetype i)
 {
@@ -150,8 +181,11 @@ Write overwriteOf(const QList<SqlToken>& tokens, qsizetype i)
         return Write::None;
     // The target (a name, a schema's name or a hole), its alias, its columns.
     bool targetHole = hole(++k);
-    for (++k; punct(k, ".") && k + 1 < tokens.size(); k += 2)
+    QString target = k < tokens.size() ? tokens[k].text : QString();
+    for (++k; punct(k, ".") && k + 1 < tokens.size(); k += 2) {
         targetHole = targetHole || hole(k + 1);
+        target = tokens[k + 1].text;
+    }
     if (word(k, "as"))
         k += 2;
     Write found = Write::None;
@@ -159,6 +193,11 @@ Write overwriteOf(const QList<SqlToken>& tokens, qsizetype i)
         found = readList(k);
     else if (hole(k) || (targetHole && (k >= tokens.size() || punct(k, ";"))))
         found = Write::Unreadable;
+    // Without a column list the values fill every column: in a table whose own column is the
+    // row number they write it, and a target the code does not spell may be such a table.
+    // Default values write none.
+    else if (!word(k, "default"))
+        found = targetHole ? Write::Unreadable : numberedTables().contains(target) ? Write::ByRowNumber : Write::None;
     // An upsert's conflict targets, to the end of the statement.
     bool upsert = false;
     for (int depth = 0; k < tokens.size() && !(depth == 0 && punct(k, ";")); ++k) {
@@ -179,7 +218,8 @@ Write overwriteOf(const QList<SqlToken>& tokens, qsizetype i)
 
 // How the statement text changes or deletes rows: by their number (a condition that names
 // the row number under any of SQLite's names, or CheckInOut's Nr, which stands for it, or a
-// replace or upsert whose columns or conflict target name it), in a way the code does not
+// replace or upsert whose columns or conflict target name it or that fills every column of
+// CheckInOut), in a way the code does not
 // spell (a hole in the condition, or one after the target where no condition is written),
 // or neither.
 Write writeOf(const QString& sql)
@@ -302,6 +342,12 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
          {byNumber}},
         {"c.execute(\"INSERT INTO T (a) SELECT a FROM U WHERE true ON CONFLICT (oid) DO UPDATE SET a = excluded.a\");",
          {byNumber}},
+        // Without a column list the values fill CheckInOut's Nr as well.
+        {"c.execute(\"REPLACE INTO CheckInOut VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)\", v);", {byNumber}},
+        {"c.execute(\"INSERT OR REPLACE INTO main.\\\"CheckInOut\\\" AS c SELECT * FROM Alt\");", {byNumber}},
+        {"c.execute(\"insert or replace into [checkinout] values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)\", v);", {byNumber}},
+        {"c.execute(\"INSERT INTO CheckInOut VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET ADNutzer = 1\", v);",
+         {byNumber}},
         // A macro's text joined to a literal, as the compiler joins it.
         {"#define WHERE_ROW \" WHERE rowid = ?\"\nc.execute(\"DELETE FROM T\" WHERE_ROW, {id});", {"2: by row number"}},
         {"#define KEY \"row\" \"id\"\nc.execute(QStringLiteral(\"UPDATE T SET a = 1 WHERE \" KEY \" = ?\"));",
@@ -311,6 +357,7 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
         {"c.execute(\"DELETE FROM T WHERE \" CONDITION, v);", {unreadable}},
         {"c.execute(QStringLiteral(\"REPLACE INTO T (%1) VALUES (?)\").arg(columns), v);", {unreadable}},
         {"c.execute(QStringLiteral(\"INSERT OR REPLACE INTO T \") + rest, v);", {unreadable}},
+        {"c.execute(QStringLiteral(\"REPLACE INTO %1 VALUES (?, ?)\").arg(table), v);", {unreadable}},
         {"c.execute(QStringLiteral(\"INSERT INTO T (a) VALUES (?) ON CONFLICT(%1) DO UPDATE SET a = 1\").arg(key));",
          {unreadable}},
         {"c.execute(QStringLiteral(\"DELETE FROM T WHERE %1 = ?\").arg(key), {id});", {unreadable}},
@@ -334,6 +381,13 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
         {"c.execute(\"INSERT OR REPLACE INTO Ini (Feld1, Feld2) VALUES (?, ?)\", v);", {}},
         {"c.execute(\"INSERT INTO T (a) VALUES (?) ON CONFLICT(a) DO UPDATE SET b = excluded.b\", v);", {}},
         {"c.execute(\"INSERT INTO T (rowid, a) VALUES (?, ?) ON CONFLICT(rowid) DO NOTHING\", v);", {}},
+        // Without a column list: a table without a column of the row number, a plain insert,
+        // default values, a column list that leaves Nr out.
+        {"c.execute(\"INSERT OR REPLACE INTO Ini VALUES (?, ?, ?, ?, ?, ?)\", v);", {}},
+        {"c.execute(\"INSERT INTO CheckInOut VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)\", v);", {}},
+        {"c.execute(\"REPLACE INTO CheckInOut DEFAULT VALUES\");", {}},
+        {"c.execute(\"REPLACE INTO CheckInOut (ADNutzer, filenameNutzer) VALUES (?, ?)\", v);", {}},
+        {"c.execute(QStringLiteral(\"INSERT INTO %1 VALUES (?, ?)\").arg(table), v);", {}},
         {"r.open(\"SELECT replace(Feld1, 'a', 'b') FROM T WHERE rowid = 1\");", {}},
         {"#define TABLE \"Ini\"\nc.execute(\"DELETE FROM \" TABLE \" WHERE Feld1 = ?\", v);", {}},
         {"return \"DELETE FROM T WHERE Feld1 = ?\";", {}},
@@ -353,6 +407,8 @@ TEST(RowNumberWriteGuard, FindsEveryWriteByRowNumberAndNothingElse)
          "if (n == 0) warn(QStringLiteral(\"Falscher Eintrag \") + name);",
          {}},
     };
+    ASSERT_EQ(numberedTables(), (QHash<QString, QString>{{QStringLiteral("checkinout"), QStringLiteral("nr")}}))
+        << "the schema's tables whose own column is the row number";
     const QHash<QString, QString> layer{{QStringLiteral("kRowKey"), QStringLiteral("rowid")}};
     for (const Case& c : cases)
         EXPECT_EQ(rowNumberWrites(QString::fromUtf8(c.code), layer).join(u'|').toStdString(), c.found.join(u'|').toStdString())

@@ -2,7 +2,8 @@
 // folders, the outputs of offline orders and the order archive, their subfolders included,
 // calls none of Qt's, the C and C++ libraries', libzip's or platform/os's path-based file
 // operations, which follow links and may replace: it goes through platform/os's door
-// (OpenFolder.h). The code is read as the compiler reads it (testing/sourceguard/CppTokens.h).
+// (OpenFolder.h). The code is read as the compiler reads it (testing/sourceguard/CppTokens.h),
+// with the types of the members that the tree's headers it includes declare.
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
@@ -59,7 +60,17 @@ using sourceguard::Token;
 // The forbidden forms in tokens, each found where the compiler would see it.
 class FormFinder {
 public:
-    explicit FormFinder(const QString& text) : tokens_(sourceguard::cppTokens(text)) { resolveAliases(); }
+    // declarations: the texts of the headers the code includes, whose members it may use.
+    explicit FormFinder(const QString& text, const QStringList& declarations = {})
+        : tokens_(sourceguard::cppTokens(text))
+    {
+        resolveAliases();
+        for (const QString& header : declarations) {
+            FormFinder declared(header);
+            declared.collectTyped();
+            typed_.insert(declared.typed_);
+        }
+    }
 
     // "line: form" for each forbidden form, in the order of the code.
     QStringList find()
@@ -268,9 +279,9 @@ private:
         if (osByPath.contains(word) && punct(i + 1, "(") && !punct(i - 1, ".") && !punct(i - 1, "->")
             && (!punct(i - 1, "::") || name(i - 2, "os")))
             add(i, word);
-        // Member calls that take a path on a variable of a path-taking type.
-        if ((punct(i + 1, ".") || punct(i + 1, "->")) && typed_.contains(word) && identifier(i + 2) && punct(i + 3, "(")
-            && !punct(i - 1, ".") && !punct(i - 1, "->")) {
+        // Member calls that take a path on a variable or member of a path-taking type, the
+        // member also reached through an object ("this->picture_", "w.picture_").
+        if ((punct(i + 1, ".") || punct(i + 1, "->")) && typed_.contains(word) && identifier(i + 2) && punct(i + 3, "(")) {
             const QString type = typed_.value(word);
             const QString member = text(i + 2);
             const auto arguments = sourceguard::bracketArguments(tokens_, i + 3);
@@ -282,14 +293,14 @@ private:
                 add(i, QStringLiteral("QImage::save"));
         }
         // A picture made for the call: QImage(…).save(path), QPixmap::fromImage(…).save(path),
-        // widget->grab().save(path).
+        // widget->grab().save(path), screen->grabWindow(…).save(path).
         static const QStringList pictures{"QImage", "QPixmap", "QPicture", "QBitmap"};
         qsizetype made = -1;
         if (pictures.contains(word) && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::"))
             made = sourceguard::closingBracket(tokens_, i + 1) + 1;
         else if (pictures.contains(word) && punct(i + 1, "::") && identifier(i + 2) && punct(i + 3, "("))
             made = sourceguard::closingBracket(tokens_, i + 3) + 1;
-        else if (word == u"grab" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
+        else if ((word == u"grab" || word == u"grabWindow") && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
             made = sourceguard::closingBracket(tokens_, i + 1) + 1;
         if (made >= 0 && savedByPath(made))
             add(i, QStringLiteral("QImage::save"));
@@ -337,10 +348,24 @@ private:
     QList<std::pair<qsizetype, QString>> found_;
 };
 
-// The forbidden calls in text, as "line: call".
-QStringList forbiddenCalls(const QString& text)
+// The forbidden calls in text, as "line: call"; headers are the texts of the headers it includes.
+QStringList forbiddenCalls(const QString& text, const QStringList& headers = {})
 {
-    return FormFinder(text).find();
+    return FormFinder(text, headers).find();
+}
+
+// The texts of the tree's headers that text includes.
+QStringList includedHeaders(const QDir& source, const QString& text)
+{
+    QStringList headers;
+    for (const Token& token : sourceguard::cppTokens(text)) {
+        if (token.kind != Token::Kind::Header)
+            continue;
+        QFile header(source.filePath(token.text));
+        if (header.open(QIODevice::ReadOnly))
+            headers << QString::fromUtf8(header.readAll());
+    }
+    return headers;
 }
 
 bool allowed(const QString& file, const QString& finding)
@@ -356,6 +381,7 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
     struct Case {
         const char* code;
         const char* expected;  // "" for nothing found
+        const char* header = "";  // a header the code includes
     };
     const Case cases[] = {
         {"QFile::rename(a, b);", "1: QFile::rename"},
@@ -441,6 +467,12 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"QPixmap::fromImage(picture).save(path, \"PNG\");", "1: QImage::save"},
         {"widget->grab().save(path);", "1: QImage::save"},
         {"QImage picture;\npicture.scaled(10, 10).save(path);", "2: QImage::save"},
+        // A picture held in a member its header declares, a window's grab on the screen.
+        {"void W::keep() { picture_.save(path); }", "1: QImage::save", "class W { QImage picture_; };"},
+        {"void W::keep() { this->picture_.save(path); }", "1: QImage::save", "class W { QPixmap picture_; };"},
+        {"w->picture_.scaled(10, 10).save(path);", "1: QImage::save", "struct W { std::unique_ptr<QImage> picture_; };"},
+        {"QGuiApplication::primaryScreen()->grabWindow(0).save(path);", "1: QImage::save"},
+        {"screen->grabWindow(id, 0, 0, 100, 100).save(path, \"PNG\");", "1: QImage::save"},
         // Read as the compiler reads it: literals and comments with quotes, spliced lines.
         {"/* \" */ QFile::remove(a); // \"", "1: QFile::remove"},
         {"x = R\"(\")\"; QFile::remove(a);", "1: QFile::remove"},
@@ -466,6 +498,9 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"QTemporaryDir work;", ""},
         {"QImage picture;\npicture.save(&buffer, \"PNG\");", ""},
         {"QImage(size, QImage::Format_Mono).save(&buffer, \"PNG\");", ""},
+        {"void W::keep() { picture_.save(&buffer, \"PNG\"); }", "", "class W { QImage picture_; };"},
+        {"void W::keep() { settings_.save(path); }", "", "class W { Settings settings_; };"},
+        {"screen->grabWindow(id).save(&buffer, \"PNG\");", ""},
         {"QImageWriter writer(&device, \"tiff\");", ""},
         {"QPdfWriter pdf(&buffer);", ""},
         {"const QString folder = QFileInfo(p).dir().path();", ""},
@@ -475,7 +510,8 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"std::unique_ptr<QFile> file;", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(forbiddenCalls(QString::fromUtf8(c.code)).join(u'|').toStdString(), c.expected) << c.code;
+        const QStringList headers = *c.header ? QStringList{QString::fromUtf8(c.header)} : QStringList();
+        EXPECT_EQ(forbiddenCalls(QString::fromUtf8(c.code), headers).join(u'|').toStdString(), c.expected) << c.code;
     }
 }
 
@@ -497,7 +533,8 @@ TEST(SharedFolderGuard, GuardedFoldersCallNoPathBasedFileOperation)
                 continue;
             QFile text(source.filePath(file));
             ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-            for (const QString& finding : forbiddenCalls(QString::fromUtf8(text.readAll()))) {
+            const QString code = QString::fromUtf8(text.readAll());
+            for (const QString& finding : forbiddenCalls(code, includedHeaders(source, code))) {
                 if (allowed(file, finding))
                     used << file + QLatin1Char(' ') + finding.section(QStringLiteral(": "), 1);
                 else

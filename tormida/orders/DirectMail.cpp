@@ -14,6 +14,7 @@
 #include "common/orders/OrderContext.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/UnheldNames.h"
 #include "common/orders/ZipPassword.h"
 #include "common/orders/ZipRun.h"
 #include "common/startup/ErrorBox.h"
@@ -129,12 +130,14 @@ void SendPage::createDirectMail()
     bool missing = false;
     ArchiveFiles archive;
     QList<Block> blocks;
+    QStringList names;  // what the protocol names on lines of their own
     ui.setBusy(true);
     panel_.PlotListBusy = true;
     for (list.moveFirst(); !list.eof(); list.moveNext()) {
         Block block;
         block.path = list[QStringLiteral("filename")].textOrEmpty();
         const QString& p = block.path;
+        names << p;
         if (!QFileInfo::exists(p)) {
             missing = true;
             block.before << kMissingFile << p << QString();
@@ -150,7 +153,7 @@ void SendPage::createDirectMail()
         block.DokuBez = list[QStringLiteral("DokuBez")].textOrEmpty();
         block.RevBez = list[QStringLiteral("RevBez")].textOrEmpty();
         block.Dateiname = list[QStringLiteral("Dateiname")].textOrEmpty();
-        block.after << orders::documentLineText(p, solidEdge || withModels ? QString() : MailFormat);
+        block.after << orders::documentLineOf(p, solidEdge || withModels ? QString() : MailFormat).value_or(QString());
         if (withModels) {
             db::Recordset models(state_.DbConnection,
                                  QStringLiteral("SELECT DISTINCT DateinameAssembPart, %1 AS PfadAssembPart FROM "
@@ -161,21 +164,24 @@ void SendPage::createDirectMail()
                 const QString model = models[QStringLiteral("PfadAssembPart")].textOrEmpty();
                 if (!archive.add(model, block.after))
                     missing = true;
-                block.after << QStringLiteral("||") + model;
+                names << model;
+                block.after << orders::documentLineOf(model).value_or(QString());
                 const QString cfg = cfgOf(model);
                 if (!cfg.isEmpty() && archive.add(cfg, block.after))
-                    block.after << QStringLiteral("||") + cfg;
+                    block.after << orders::documentLineOf(cfg).value_or(QString());
             }
         } else if (solidEdge) {
             const QString cfg = cfgOf(p);
             if (!cfg.isEmpty() && archive.add(cfg, block.after))
-                block.after << QStringLiteral("||") + cfg;
+                block.after << orders::documentLineOf(cfg).value_or(QString());
         }
         blocks.append(block);
     }
     list.moveFirst();
     panel_.PlotListBusy = false;
     ui.setBusy(false);
+    if (!orders::NamesHeld(context, names))
+        return;
     if (!archive.clash.isEmpty()) {
         ui.focus(state_.MainWindow);
         ui.inform(QStringLiteral("Zip-Datei erstellen"),
@@ -233,7 +239,15 @@ void SendPage::createDirectMail()
             table.PrintZusDokuLinesFromDb(block.path, missing);
         table.PrintEmptyDocuLine();
     }
-    if (!file.close())
+    const bool closed = file.close();
+    if (table.unheldName()) {
+        // An additional document of the database, say, that the file cannot hold.
+        os::removeUnder(OrderProtocolPath, state_.OrderDirectory);
+        orders::ReportUnheldName(context, *table.unheldName());
+        return;
+    }
+    // A write the file system tells only at the close leaves the protocol short.
+    if (!closed)
         ui.inform(QStringLiteral("Dokument per e-Mail versenden"),
                   QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"), ui::Icon::Warning);
 

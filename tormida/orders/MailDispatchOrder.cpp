@@ -6,8 +6,10 @@
 #include "common/orders/OrderContext.h"
 #include "common/orders/OrderFiles.h"
 #include "common/orders/ProtocolTable.h"
+#include "common/orders/UnheldNames.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Ui.h"
 
@@ -92,10 +94,10 @@ public:
     void pathLines(const QString& path)
     {
         if (word_ == QStringLiteral("Solid Edge") || word_ == QStringLiteral("Solid Edge mit Modell")) {
-            table_.put(QStringLiteral("||") + path);
+            table_.PutDocumentLine(path);
             const QString cfg = orders::FindAssemblyCfg(path, word_, true);
             if (!cfg.isEmpty())
-                table_.put(QStringLiteral("||") + cfg);
+                table_.PutDocumentLine(cfg);
             return;
         }
         const QString extension = translationExtension(path, word_);
@@ -110,12 +112,12 @@ public:
                          + QStringLiteral("Soll das Dokument vor dem Versand neu übersetzt werden?"),
                      ui::Icon::Question, ui::Buttons::YesNo});
                 if (answer == ui::Answer::No) {
-                    table_.put(orders::documentLineText(path, extension));
+                    table_.PutDocumentLine(path, extension);
                     return;
                 }
             }
         }
-        table_.put(QStringLiteral("||") + path);
+        table_.PutDocumentLine(path);
     }
 
     void entry(db::Recordset& list, bool withModels, bool& anyFileMissing)
@@ -186,6 +188,12 @@ QString WriteMailDispatchOrder(orders::OrderContext& context, db::Recordset& Plo
 {
     using namespace mail_dispatch_order;
     anyFileMissing = false;
+    QStringList names;
+    const int pathField = PlotList.fieldIndex(QStringLiteral("filename"));
+    for (int row = 0; row < PlotList.recordCount() && pathField >= 0 && !input.EmptyDispatchOrder; ++row)
+        names << PlotList.textAt(row, pathField);
+    if (!orders::NamesHeld(context, names))
+        return {};
     const QString folder = orders::GetUserOrderDirectory(context);
     if (folder.isEmpty())
         return {};
@@ -226,6 +234,12 @@ QString WriteMailDispatchOrder(orders::OrderContext& context, db::Recordset& Plo
     // A write the file system tells only at the close fails the protocol too.
     if (!file.close() || failed)
         reportFailure(context);
+    if (table.unheldName()) {
+        // A model or additional document of the database, say, that the file cannot hold.
+        os::removeUnder(created->protocolPath, context.OrderDirectory);
+        orders::ReportUnheldName(context, *table.unheldName());
+        return {};
+    }
     return created->protocolPath;
 }
 

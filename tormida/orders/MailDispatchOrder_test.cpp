@@ -99,6 +99,26 @@ TEST_F(MailDispatchOrderTest, ModelsOnlyForTheDrawingList)
     EXPECT_TRUE(text.contains(QByteArray("||" + rootPath("cad/teil.par").toLocal8Bit() + "\r\n")));
 }
 
+// A model the database names in a folder the order file cannot hold, met only while the
+// protocol is written: the protocol goes again and the box names the model; a listed
+// drawing of such a folder is refused before anything is written.
+TEST_F(MailDispatchOrderTest, ANameTheProtocolCannotHoldRefusesTheOrder)
+{
+    addRow("Zeichnung 1", makeFile("cad/z1.dft"));
+    const QString model = makeFile("cad/Rysunki ł/welle.par");
+    addModel("Zeichnung 1", model);
+    ui.expectBoxContaining("Auftrag nicht erstellt", model + "\r\n\r\nDieser Name");
+    bool missing = false;
+    EXPECT_EQ(write({true, "Kunde", "Solid Edge mit Modell", false, false, false}, missing), QString());
+    EXPECT_TRUE(QDir(userFolder()).entryList(QDir::Files).isEmpty());
+
+    const QString drawing = makeFile("cad/Výkresy č 1/z2.dft");
+    addRow("Zeichnung 2", drawing);
+    ui.expectBoxContaining("Auftrag nicht erstellt", drawing);
+    EXPECT_EQ(write({true, "Kunde", "PDF", false, false, false}, missing), QString());
+    EXPECT_TRUE(QDir(userFolder()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(MailDispatchOrderTest, MailOrderDoneStampsTheProtocol)
 {
     const QString protocol = makeFile("p.txt", "PC1/mueller/Kunde/Solid Edge/0\r\nZeile\r\n");

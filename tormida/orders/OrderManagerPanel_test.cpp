@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/core/CutTexts.h"
+#include "testing/core/FocusRoads.h"
 #include "tormida/browser/BrowserTest.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -80,6 +82,51 @@ TEST_F(OrderManagerPanelTest, TheOrderListShowsItsColumnsWhole)
     press(b.TlbPlotauftrag, "Verwalten.....");
     ASSERT_EQ(b.DGOrders->model()->rowCount(), 1);
     EXPECT_EQ(testing_layout::cutTextReport(*b.DGOrders), "");
+}
+
+// After "Alle archiv." rebuilds the list with an order left (its name already stands in the
+// archive), the grid reached without a click on a row (by Tab, or with the focus when the
+// window is activated again) shows no row chosen, and "Zeile archiv." takes none.
+TEST_F(OrderManagerPanelTest, TheGridTakingTheFocusAfterARebuildChoosesNoRow)
+{
+    browser::FormDAZada& b = browser();
+    b.show();
+    b.FrmPlotauftrag->show();
+    press(b.TlbPlotauftrag, "Verwalten.....");
+    panel->OptOrderStatus[1]->setChecked(true);
+    QTableView& grid = *b.DGOrders;
+    const auto nothingChosen = [&] {
+        return grid.selectionModel()->selectedRows().isEmpty() && panel->LblKopfOrders[1]->text().isEmpty();
+    };
+    for (const testing_focus::Road& road : testing_focus::roads()) {
+        SCOPED_TRACE(road.name);
+        QDir(rootPath("O/Auftragsarchiv")).removeRecursively();
+        QDir().mkpath(rootPath("O/Auftragsarchiv/0712/Kunde"));
+        QFile(rootPath("O/Auftragsarchiv/0712/Kunde/VersandM071205100000.txt")).open(QIODevice::WriteOnly);
+        for (const char* name : {"VersandM071205100000", "VersandM071206100000", "VersandM071207100000"}) {
+            QFile file(rootPath("O/PC1/mueller/") + name + ".txt");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("PC1/mueller/Kunde/PDF/Versand/1\r\n");
+            QFile(rootPath("O/PC1/mueller/") + name + ".zip").open(QIODevice::WriteOnly);
+        }
+        press(b.TlbOrders, "     Neuaufbau");
+        ASSERT_EQ(grid.model()->rowCount(), 3);
+        ASSERT_TRUE(testing_focus::activated(b));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 1)).center());
+        ASSERT_TRUE(grid.hasFocus());
+        ui.queueAnswer(ui::Answer::Ok);
+        ui.queueAnswer(ui::Answer::Yes);  // the order whose name the archive holds stays
+        press(b.TlbOrders, "Alle archiv.");
+        ASSERT_EQ(grid.model()->rowCount(), 1);
+        ASSERT_TRUE(nothingChosen());
+
+        ASSERT_TRUE(road.reach(grid));
+        EXPECT_TRUE(nothingChosen()) << "the grid's focus chose a row";
+        const qsizetype asked = ui.boxes().size();
+        press(b.TlbOrders, "Zeile archiv.");
+        EXPECT_EQ(ui.boxes().size(), asked) << "the archiving of a row nobody chose was asked";
+        EXPECT_EQ(grid.model()->rowCount(), 1);
+    }
 }
 
 TEST_F(OrderManagerPanelTest, FromATaskMenuVerlassenReturnsToTheSingleDocument)

@@ -20,10 +20,11 @@ constexpr int kDrawingFields = 11;
 constexpr int kModelFields = 5;
 constexpr qsizetype kShortestLine = 12;
 
+// Whether a field of the list's lines holds text as it is: one line of the file's code page
+// (the rule of every order and list file), and no "|", which parts the fields.
 bool carriable(const QString& text)
 {
-    return !text.contains(u'|') && !text.contains(u'\r') && !text.contains(u'\n')
-           && os::fromWindows1252(os::toWindows1252(text)) == text;
+    return !text.contains(u'|') && os::fitsOneLine(text);
 }
 
 std::optional<double> scaleOf(QString text)
@@ -139,8 +140,9 @@ QList<QByteArray> workFileLines(const QByteArray& bytes, bool drawings)
         const bool readable = readPlotListLines(raw, *row, drawings).badLines.isEmpty() && row->recordCount() == 1;
         if (readable)
             row->moveFirst();
-        const QString written = readable ? plotListLine(*row, drawings) : QString();
-        lines.append(written.isEmpty() ? raw : os::toWindows1252(written));
+        // A line written again is one whose every field the file holds: only then has it bytes.
+        const std::optional<QByteArray> written = readable ? os::toWindows1252(plotListLine(*row, drawings)) : std::nullopt;
+        lines.append(written && !written->isEmpty() ? *written : raw);
     }
     return lines;
 }
@@ -178,12 +180,12 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
     QList<QByteArray> mine;
     if (list.recordCount() > 0) {
         for (list.moveFirst(); !list.eof(); list.moveNext()) {
-            const QString line = plotListLine(list, drawings);
-            if (line.isEmpty())
+            const std::optional<QByteArray> line = os::toWindows1252(plotListLine(list, drawings));
+            if (!line || line->isEmpty())
                 outcome.refusedRows.append(list[QStringLiteral("DokuBez")].value().toString() + u' '
                                            + list[QStringLiteral("RevBez")].value().toString());
             else
-                mine.append(os::toWindows1252(line));
+                mine.append(*line);
         }
         list.moveFirst();
     }
@@ -213,7 +215,10 @@ os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString&
     const os::FileLock lock(folder);
     if (!lock.isLocked())
         return os::WriteOutcome::Failed;
-    return folder.append(name, os::toWindows1252(line) + "\r\n");
+    const std::optional<QByteArray> bytes = os::toWindows1252(line);
+    if (!bytes)
+        return os::WriteOutcome::Failed;
+    return folder.append(name, *bytes + "\r\n");
 }
 
 }  // namespace plotlist

@@ -73,7 +73,8 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
                                const QList<QByteArray>& base, WhenEmpty whenEmpty = WhenEmpty::KeepFile);
 
 // Under the folder's lock, appends one line (CR LF added) to the regular file name,
-// creating it when missing; Failed when the lock cannot be taken.
+// creating it when missing; Failed when the lock cannot be taken or the line holds a
+// character Windows-1252 lacks.
 os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line);
 
 }  // namespace plotlist

@@ -18,9 +18,9 @@ TEST_F(PlotListFileMutationTest, DamagedWorkFilesGiveRowsOrNamedSkippedLines)
         "Grüße|A|3|Gruesse.dft|/cad/Gruesse.dft|Plotter 1|DIN A3, 297 x 420 mm|In Farbe|1|Querformat|0,5\r\n"
         "Welle|B|0|Welle.dft|/cad/Welle.dft||||0||0\r\n"
         "\r\n"
-        "Lager|-|1|Lager.dft|/cad/Lager.dft|PDF|DIN A4|Schwarz|2|Hochformat|1.25\r\n"));
+        "Lager|-|1|Lager.dft|/cad/Lager.dft|PDF|DIN A4|Schwarz|2|Hochformat|1.25\r\n")).value();
     const QByteArray models = os::toWindows1252(QStringLiteral(
-        "Welle|A|0|Welle.par|/cad/Welle.par\r\nGetriebe|C|2|Getriebe.asm|/cad/Getriebe.asm\r\n"));
+        "Welle|A|0|Welle.par|/cad/Welle.par\r\nGetriebe|C|2|Getriebe.asm|/cad/Getriebe.asm\r\n")).value();
     qsizetype next = 0;
     const mutation::RunLimits limits{.seed = 64, .maxInputs = 4000};
     const mutation::RunResult result =

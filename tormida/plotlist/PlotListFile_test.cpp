@@ -21,7 +21,7 @@ protected:
 
 const QByteArray kDrawingLine =
     os::toWindows1252(QStringLiteral("Grüße|A|3|Gruesse.dft|/cad/Gruesse.dft|Plotter 1|DIN A3, 297 x 420 mm|In Farbe|1|"
-                                     "Querformat|0,5"));
+                                     "Querformat|0,5")).value();
 
 TEST_F(PlotListFileTest, ADrawingLineLoadsAndIsWrittenBackByteForByte)
 {

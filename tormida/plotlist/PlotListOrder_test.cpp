@@ -181,7 +181,7 @@ TEST_F(PlotListOrderTest, EachKindWritesItsProtocolAndReleasesIt)
         EXPECT_TRUE(matchesGolden(protocol(orderNo), QString::fromLatin1(c.golden), root())) << orderNo.toStdString();
         EXPECT_EQ(shownOrder, QString::fromLatin1(c.released));
         const QByteArray expected = c.drucklan ? os::toWindows1252(rootPath("cad/Plan1.dft") + "\r\n"
-                                                                   + rootPath("cad/Fehlt.dft") + "\r\n")
+                                                                   + rootPath("cad/Fehlt.dft") + "\r\n").value()
                                                : bytes(protocol(orderNo));
         EXPECT_EQ(bytes(released), expected);
         QStringList written{"PC1/mueller/" + orderNo + ".txt", QString::fromLatin1(c.released)};
@@ -194,6 +194,48 @@ TEST_F(PlotListOrderTest, EachKindWritesItsProtocolAndReleasesIt)
     }
     EXPECT_EQ(state.OutputNameOption, "(1)") << "the job rows' option stays the user's choice";
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A listed drawing, or the PDF folder, whose name the order files' code page cannot hold:
+// the order is refused with a box that names it, before anything is written.
+TEST_F(PlotListOrderTest, ANameTheOrderFileCannotHoldRefusesTheOrderBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char* kind;
+        bool drucklan;
+        int place;
+        QString drawingFolder;
+        QString pdfFolder;
+        QString named;  // what the box names
+    };
+    const QString czech = rootPath("cad/Výkresy č 1");
+    const QString polish = rootPath("cad/Rysunki ł");
+    const Case cases[] = {
+        {"Plot", false, 0, czech, "/pdf/ablage", czech + "/Plan1.dft"},
+        {"Plot", true, 0, polish, "/pdf/ablage", polish + "/Plan1.dft"},
+        {"PDF", false, 3, polish, "/pdf/ablage", polish + "/Plan1.dft"},
+        {"Export", false, 0, czech, "/pdf/ablage", czech + "/Plan1.dft"},
+        {"PDF", false, 2, rootPath("cad"), "/pdf/Rysunki ł", "/pdf/Rysunki ł"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        panel->DeletePlotData();
+        state.CurrentOrderKind = c.kind;
+        state.OfflinePlotProgram = c.drucklan ? "DRUCKLAN" : "Quandor";
+        state.PdfDefaults.StoragePlace = int16_t(c.place);
+        pdfFolder->setText(c.pdfFolder);
+        ASSERT_TRUE(QDir().mkpath(c.drawingFolder));
+        QFile(c.drawingFolder + "/Plan1.dft").open(QIODevice::WriteOnly);
+        addRow("Plan1.dft", "HP DesignJet 800", 1.0, c.place > 0 ? 300 : 2);
+        state.PlotList->moveFirst();
+        state.PlotList->field("filename").setValue(QString(c.drawingFolder + "/Plan1.dft"));
+        state.PlotList->update();
+        ui.queueAnswer(ui::Answer::Ok);
+        panel->WritePlotListOrder();
+        EXPECT_TRUE(boxShownContaining("Auftrag nicht erstellt", c.named + "\r\n\r\nDieser Name enthält Zeichen"));
+        EXPECT_TRUE(noFurtherBoxes());
+        EXPECT_TRUE(QDir(rootPath("auftraege")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 // Every refusal shows its box and leaves no file.
