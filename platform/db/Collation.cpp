@@ -1,5 +1,6 @@
 #include "platform/db/Collation.h"
 
+#include "platform/runtime/AsciiWords.h"
 #include "platform/runtime/GermanOrder.h"
 
 #include <QString>
@@ -10,19 +11,6 @@
 
 namespace db {
 
-namespace {
-
-constexpr uint64_t highBits = 0x8080808080808080;
-
-// Eight ASCII bytes with the capitals A to Z in lower case.
-uint64_t lowerAscii(uint64_t word)
-{
-    const uint64_t fromA = word + 0x3f3f3f3f3f3f3f3f;  // high bit set in a byte from 'A' on
-    const uint64_t pastZ = word + 0x2525252525252525;  // high bit set in a byte past 'Z'
-    return word | ((fromA & ~pastZ & highBits) >> 2);
-}
-
-}  // namespace
 
 int compareNoCaseDe(QByteArrayView a, QByteArrayView b)
 {
@@ -59,9 +47,9 @@ std::optional<bool> matchesPrefix(const QByteArray& prefix, QByteArrayView text)
         uint64_t wanted = 0;
         std::memcpy(&word, text.data() + i, 8);
         std::memcpy(&wanted, prefix.constData() + i, 8);
-        if ((word & highBits) != 0)
+        if ((word & runtime::kHighBits) != 0)
             break;
-        if (lowerAscii(word) != wanted)
+        if (runtime::lowerAscii(word) != wanted)
             return false;
     }
     for (; i < prefix.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "platform/runtime/GermanOrder.h"
 
+#include "platform/runtime/AsciiWords.h"
+
 #include <QChar>
 #include <QString>
 #include <QVarLengthArray>
@@ -8,8 +10,11 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace runtime {
 
@@ -96,6 +101,78 @@ int compareFolded(QByteArrayView a, QByteArrayView b)
     return byteOrder;
 }
 
+// The rank of each printable ASCII character in the collation's order, capitals ranked as
+// their small letters, read from the collation itself; 0 for every other byte. Each of them
+// carries one primary weight of its own, so between two texts of printable ASCII alone the
+// first character whose rank differs decides, and the shorter text comes first.
+struct AsciiRanks {
+    std::array<uint8_t, 128> rank{};
+    bool usable = false;  // false where the collation ties two of them: the ranks then decide nothing
+};
+
+const AsciiRanks& asciiRanks()
+{
+    static const AsciiRanks ranks = [] {
+        AsciiRanks made;
+        std::vector<char> characters;
+        for (char c = ' '; c <= '~'; ++c)
+            if (c < 'A' || c > 'Z')
+                characters.push_back(c);
+        const auto order = [](char x, char y) {
+            UErrorCode status = U_ZERO_ERROR;
+            const UCollationResult result = ucol_strcollUTF8(collator(), &x, 1, &y, 1, &status);
+            return U_SUCCESS(status) ? result : UCOL_EQUAL;
+        };
+        std::sort(characters.begin(), characters.end(), [&](char x, char y) { return order(x, y) == UCOL_LESS; });
+        for (size_t i = 1; i < characters.size(); ++i)
+            if (order(characters[i - 1], characters[i]) != UCOL_LESS)
+                return made;
+        for (size_t i = 0; i < characters.size(); ++i)
+            made.rank[size_t(uchar(characters[i]))] = uint8_t(i + 1);
+        for (char c = 'A'; c <= 'Z'; ++c)
+            made.rank[size_t(uchar(c))] = made.rank[size_t(uchar(c - 'A' + 'a'))];
+        made.usable = true;
+        return made;
+    }();
+    return ranks;
+}
+
+// The order of two texts whose beginning up to their first differing character is
+// printable ASCII, that character included, by the characters' ranks, without folding or
+// the collation; nothing for any other pair. What follows that character cannot change the
+// order: the collation weighs a letter with marks after it as that letter first, and a
+// text that is the beginning of the other comes first. Most names and paths are such
+// texts, and most pairs share a long beginning: it is passed eight bytes at a time.
+std::optional<int> compareAscii(QByteArrayView a, QByteArrayView b)
+{
+    const AsciiRanks& ranks = asciiRanks();
+    if (!ranks.usable)
+        return std::nullopt;
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i + 8 <= common; i += 8) {
+        uint64_t wordA = 0;
+        uint64_t wordB = 0;
+        std::memcpy(&wordA, a.data() + i, 8);
+        std::memcpy(&wordB, b.data() + i, 8);
+        if (!printableAscii(wordA) || !printableAscii(wordB) || lowerAscii(wordA) != lowerAscii(wordB))
+            break;
+    }
+    for (; i < common; ++i) {
+        const auto x = uchar(a[i]);
+        const auto y = uchar(b[i]);
+        if ((x | y) >= 0x80)
+            return std::nullopt;
+        const uint8_t rankX = ranks.rank[x];
+        const uint8_t rankY = ranks.rank[y];
+        if (rankX == 0 || rankY == 0)
+            return std::nullopt;
+        if (rankX != rankY)
+            return rankX < rankY ? -1 : 1;
+    }
+    return int(a.size() > b.size()) - int(a.size() < b.size());
+}
+
 }  // namespace
 
 int compareGerman(QStringView a, QStringView b)
@@ -105,6 +182,8 @@ int compareGerman(QStringView a, QStringView b)
 
 int compareGermanUtf8(QByteArrayView a, QByteArrayView b)
 {
+    if (const std::optional<int> ascii = compareAscii(a, b))
+        return *ascii;
     FoldedBytes foldedA, foldedB;
     foldUtf8(a, foldedA);
     foldUtf8(b, foldedB);

@@ -101,4 +101,35 @@ TEST(GermanOrder, IsAConsistentTotalOrder)
     EXPECT_EQ(runtime::compareGermanUtf8("Teil\xff", "TEIL\xfe"), 0);
 }
 
+// Texts of printable ASCII alone take a shorter way in the UTF-8 form: it must order them
+// exactly as the collation does, texts alike up to one character and of unequal length
+// included.
+TEST(GermanOrder, PrintableAsciiOrdersAsTheCollation)
+{
+    QStringList texts = {"", "Welle", "WELLE", "welle ", "welle-1", "Welle_1", "Welle.par", "Welle/par", "a~b",
+                         "/Muster/Welle.par", "/muster/welle.PAR", "/Muster/Welle 2.par", "`x", "^x", "x\\y"};
+    for (char16_t c = u' '; c <= u'~'; ++c)
+        for (const char16_t next : {u'\0', u'a', u'Z', u'0', u' ', u'_', u'~'}) {
+            QString text = QStringLiteral("Teil") + QChar(c);
+            if (next != u'\0')
+                text += QChar(next);
+            texts << text << QStringLiteral("/Dokumente und Einstellungen/") + text;
+        }
+    std::vector<QByteArray> bytes;
+    for (const QString& text : texts)
+        bytes.push_back(text.toUtf8());
+    for (size_t a = 0; a < bytes.size(); ++a)
+        for (size_t b = 0; b < bytes.size(); ++b)
+            ASSERT_EQ(sign(runtime::compareGerman(texts[qsizetype(a)], texts[qsizetype(b)])),
+                      sign(runtime::compareGermanUtf8(bytes[a], bytes[b])))
+                << bytes[a].constData() << " / " << bytes[b].constData();
+    // A control character or a letter beyond ASCII anywhere: the collation decides.
+    for (const char* other : {"Ab\x01c", "/dokumente/abc/welle\x01", "/dokumente/abc/welle\u0308", "/dokumente/abd\u0308",
+                              "/dokumente/abb\u0308/welle", "/dokumente/ab\u0308c/welle", "/dokumente/abc/welle\u00e4", "/Dokumente/Ab\x01c/Welle", "/Dokumente/Ab\x7f" "c/Welle", "/Dokumente/Äbc/Welle"})
+        EXPECT_EQ(sign(runtime::compareGermanUtf8(other, "/dokumente/abc/welle")),
+                  sign(runtime::compareGerman(QString::fromUtf8(other), u"/dokumente/abc/welle")))
+            << other;
+    EXPECT_LT(runtime::compareGermanUtf8("Ärmel", "Armut"), 0);
+}
+
 }  // namespace
