@@ -1,6 +1,7 @@
 // The copy run of an order's 2,000 documents into its order folder (common folder, the
 // folders below it rebuilt, each document judged against the database that registers it and
-// copied through the per-document step, one sync of what the run wrote at its end) against a plain recursive copy of the same tree; and
+// copied through the per-document step, the copies flushed together in batches before their
+// renames) against a plain recursive copy of the same tree; and
 // zipping the order folder with a password (AES-256, normal level) through the zip page's
 // pieces against bare libzip with the same level and encryption. Three runs each, their
 // medians compared: a busy machine varies, and creating files costs more while the file
@@ -127,7 +128,7 @@ void CopyRun(benchmark::State& state)
         for (const QString& path : documents())
             if (!send::CopyOrTranslateDocument(context, nullptr, QFileInfo(path).fileName(), path, common))
                 state.SkipWithError("copy stopped");
-        if (!send::FinishCopies(context))
+        if (!send::FinishCopies(context).ok())
             state.SkipWithError("copies not synced");
     }
     state.SetItemsProcessed(state.iterations() * kFileCount);

@@ -115,11 +115,19 @@ bool FolderFlushes::flush()
 {
     bool flushed = true;
     int error = 0;
-    for (const Folder& folder : std::exchange(folders_, {})) {
-        if (::fsync(folder.fd) != 0 && flushed) {
+    const std::vector<Folder> noted = std::exchange(folders_, {});
+    std::vector<dev_t> systems;
+    for (const Folder& folder : noted) {
+        const bool shared = std::count_if(noted.begin(), noted.end(), [&folder](const Folder& other) {
+                                return other.device == folder.device;
+                            }) > 1;
+        const bool done = std::find(systems.begin(), systems.end(), folder.device) != systems.end();
+        if (!done && (shared ? ::syncfs(folder.fd) : ::fsync(folder.fd)) != 0 && flushed) {
             flushed = false;
             error = errno;
         }
+        if (shared)
+            systems.push_back(folder.device);
         ::close(folder.fd);
     }
     errno = error;
@@ -304,7 +312,7 @@ WriteOutcome NewFile::place(QByteArrayView name, const Placing& how)
 {
     if (fd_ < 0 || placed_)
         return WriteOutcome::Failed;
-    if (how.sync == Sync::Now && !flushed_ && !flush()) {
+    if (!flushed_ && !flush()) {
         drop();
         return WriteOutcome::Failed;
     }
@@ -330,8 +338,6 @@ WriteOutcome NewFile::place(QByteArrayView name, const Placing& how)
     placed_ = true;
     if (!how.keepOpen)
         ::close(std::exchange(fd_, -1));  // its close was checked above
-    if (how.sync == Sync::Later)
-        return WriteOutcome::Done;
     const bool noted = how.folders != nullptr && how.folders->add(folder_);
     if (!noted && ::fsync(folder_) != 0) {
         fail();

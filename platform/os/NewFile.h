@@ -38,7 +38,8 @@ public:
     // Notes the folder open as folder (a descriptor of its own), unless it is noted already;
     // false when it cannot be.
     bool add(int folder);
-    // Flushes every folder noted and forgets them; false (errno telling why) when one failed.
+    // Flushes every folder noted and forgets them: where several lie on one file system, one
+    // flush of that file system stands for theirs. False (errno telling why) when one failed.
     bool flush();
 
 private:
@@ -53,10 +54,6 @@ private:
 // How a new file takes its name.
 struct Placing {
     Naming naming = Naming::Replace;
-    // Later: no flush before the rename nor of the folder after it; the caller flushes the
-    // file system at the end of its run (OpenFolder::syncFileSystem), and a crash before
-    // then may leave the file short.
-    Sync sync = Sync::Now;
     // The descriptor stays open after the rename, for the caller to take (release()).
     bool keepOpen = false;
     // Where the folder's flush after the rename is noted, to come with the run's others;
@@ -114,7 +111,7 @@ public:
     // batch waits for the disk once. False (errno telling why) when one failed: none counts
     // as flushed then.
     static bool flushTogether(const std::vector<NewFile*>& files);
-    // Gives the file name in its folder: first its bytes are flushed (Placing::sync) and its
+    // Gives the file name in its folder: first its bytes are flushed (unless flushTogether did) and its
     // descriptor closed with the result checked (a copy of it keeps its locks and, with
     // keepOpen, stays open); then the rename; then the folder flushed (or noted in
     // Placing::folders). Done; Taken when NoReplace and the

@@ -369,18 +369,29 @@ namespace open_folder {
         return source < 0 ? file.write(bytes) : copyWholeFile(file.fd(), source) == CopyOutcome::Whole;
     }
 
-    // Fills a temporary file beside name (with bytes or the open source's bytes), gives it
-    // what a new file there gets and renames it to name without replacing; the temporary
-    // file never stays.
-    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source, Sync sync = Sync::Now)
+    // Fills a temporary file beside name (with bytes or the open source's bytes) and gives it
+    // what a new file there gets, into file; Taken when name is in use. Failed leaves no
+    // temporary file.
+    WriteOutcome stageNew(int folder, const QString& name, const QByteArray& bytes, int source, NewFile& file)
     {
         struct stat status {};
         if (::fstatat(folder, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
             return WriteOutcome::Taken;
-        NewFile file = temporaryBeside(folder, name);
-        if (!file.isOpen() || !fill(file, bytes, source) || !file.takeNewFilePermissions())
+        file = temporaryBeside(folder, name);
+        if (!file.isOpen() || !fill(file, bytes, source) || !file.takeNewFilePermissions()) {
+            file.drop();
             return WriteOutcome::Failed;
-        return file.place(encoded(name), {.naming = Naming::NoReplace, .sync = sync});
+        }
+        return WriteOutcome::Done;
+    }
+
+    // Stages a new file as stageNew does and renames it to name without replacing, flushed
+    // first; the temporary file never stays.
+    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source)
+    {
+        NewFile file;
+        const WriteOutcome staged = stageNew(folder, name, bytes, source, file);
+        return staged == WriteOutcome::Done ? file.place(encoded(name), {.naming = Naming::NoReplace}) : staged;
     }
 
     // Closes fd, the result checked (a share may tell a failed write only then); false when it failed.
@@ -737,7 +748,15 @@ bool OpenFolder::syncFile(const QString& name) const
     return file.isOpen() && ::fsync(file.fd()) == 0;
 }
 
-WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name, Sync sync) const
+WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) const
+{
+    NewFile staged;
+    const WriteOutcome outcome = stageCopyIn(sourcePath, name, staged);
+    return outcome == WriteOutcome::Done ? staged.place(open_folder::encoded(name), {.naming = Naming::NoReplace})
+                                         : outcome;
+}
+
+WriteOutcome OpenFolder::stageCopyIn(const QString& sourcePath, const QString& name, NewFile& staged) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
         return WriteOutcome::Failed;
@@ -745,7 +764,7 @@ WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name, 
     open_folder::Fd source(open_folder::openRegular(AT_FDCWD, open_folder::encoded(sourcePath), opened));
     if (source.get() < 0)
         return opened == ReadOutcome::Missing ? WriteOutcome::Missing : WriteOutcome::Failed;
-    return open_folder::placeNew(fd_, name, {}, source.get(), sync);
+    return open_folder::stageNew(fd_, name, {}, source.get(), staged);
 }
 
 bool OpenFolder::syncFileSystem() const

@@ -73,9 +73,10 @@ struct FileBytes {
 // How a write or a rename ended. Taken: the name was in use (a dangling link counts) and is left as it was.
 enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
 
-// When a copy, a new file or an append is written to the disk: before the call returns (for
-// a copy: before its name appears), or (Later) by the caller's syncFileSystem() at the end
-// of a run of copies or its syncFile() of the file; a crash before then may leave it short.
+// When a new file made in place (create) or an append is written to the disk: before the
+// call returns, or (Later) by the caller's syncFile() of the file or syncFileSystem() at the
+// end of its run; a crash before then may leave it short. A file that takes its name by a
+// rename is always on the disk before the rename.
 enum class Sync { Now, Later };
 
 // What an append does where no file stands under its name.
@@ -188,10 +189,15 @@ public:
     // the disk; false when that failed.
     bool syncFile(const QString& name) const;
     // Copies the regular file at sourcePath (outside the door: a link in its last step is
-    // refused) into a new file name here; Taken when name is in use.
-    WriteOutcome copyIn(const QString& sourcePath, const QString& name, Sync sync = Sync::Now) const;
+    // refused) into a new file name here, flushed before it takes the name, as publish()
+    // does; Taken when name is in use.
+    WriteOutcome copyIn(const QString& sourcePath, const QString& name) const;
+    // copyIn's copy, not yet named: on Done, staged holds the flushed-to-be temporary file,
+    // locked, for its caller to flush (alone or with others) and place under name without
+    // replacing. Taken, Missing and Failed as copyIn, staged then holding nothing.
+    WriteOutcome stageCopyIn(const QString& sourcePath, const QString& name, NewFile& staged) const;
     // Writes everything written to this folder's file system to the disk: the end of a
-    // run of copies made with Sync::Later. False when that failed.
+    // run of writes made with Sync::Later. False when that failed.
     bool syncFileSystem() const;
     // Copies the regular file name here (never a link, a fifo or a device) into a new file
     // newName in target; Taken when newName is in use there, Missing when name is gone.

@@ -319,14 +319,6 @@ TEST_F(OpenFolderTest, WritesNeverGoThroughALinkOrIntoAFifo)
     EXPECT_EQ(folder.copyIn(outside + QStringLiteral("/keep.txt"), QStringLiteral("kopie.txt")), os::WriteOutcome::Taken);
     EXPECT_EQ(folder.copyIn(in(QStringLiteral("zum-rohr")), QStringLiteral("rohr-kopie")), os::WriteOutcome::Failed);
     EXPECT_EQ(folder.copyIn(in(QStringLiteral("fehlt")), QStringLiteral("nichts")), os::WriteOutcome::Missing);
-    // A copy of a run that syncs once at its end: the same refusals, the whole file.
-    for (const char* taken : {"kopie.txt", "tot", "zum-draussen"})
-        EXPECT_EQ(folder.copyIn(outside + QStringLiteral("/keep.txt"), QString::fromLatin1(taken), os::Sync::Later),
-                  os::WriteOutcome::Taken)
-            << taken;
-    EXPECT_EQ(folder.copyIn(outside + QStringLiteral("/keep.txt"), QStringLiteral("spaeter.txt"), os::Sync::Later),
-              os::WriteOutcome::Done);
-    EXPECT_EQ(contents(in(QStringLiteral("spaeter.txt"))), "draussen");
     EXPECT_TRUE(folder.syncFileSystem());
     EXPECT_FALSE(os::OpenFolder().syncFileSystem());
 

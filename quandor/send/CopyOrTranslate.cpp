@@ -6,6 +6,7 @@
 #include "platform/cad/Document.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
+#include "platform/os/StagedFiles.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 #include "quandor/send/CopyableDocument.h"
@@ -15,7 +16,20 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
+#include <sys/resource.h>
+
 namespace send {
+
+// A copy takes its name only once its bytes are on the disk; so that the run waits for the
+// disk once per batch rather than once per copy, its copies wait here, staged beside their
+// names, and are flushed together before their renames.
+struct StagedCopies {
+    os::StagedFiles files;
+    os::FolderFlushes folders;
+    QStringList unplaced;
+};
 
 namespace copy_or_translate {
 
@@ -23,6 +37,17 @@ const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis")
 const QString kGoOn = QStringLiteral("\r\n\r\nMöchten Sie fortfahren?");
 const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
 constexpr int kMostFolderLevels = 25;
+// Copies staged at most before they are named: each holds two descriptors meanwhile, and
+// the copies may take a quarter of what the process may open, a thousand at most.
+size_t mostStaged()
+{
+    static const size_t most = [] {
+        struct rlimit limit {};
+        const rlim_t open = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
+        return size_t(std::clamp<rlim_t>(open / 8, 16, 1000));
+    }();
+    return most;
+}
 
 void resetAfterStop(CopyContext& context)
 {
@@ -90,6 +115,33 @@ CopyFolder copyFolder(const CopyContext& context, const os::OpenFolder& orderFol
     return copy;
 }
 
+// Names the staged copies of the run, their bytes flushed together first.
+void placeStaged(StagedCopies& staged)
+{
+    for (const os::StagedFiles::Unplaced& copy : staged.files.place(staged.folders))
+        // A name taken meanwhile holds a file: what the run takes as done.
+        if (copy.outcome != os::WriteOutcome::Taken)
+            staged.unplaced.append(copy.path);
+}
+
+// Copies the regular file at source into a copy staged under name in folder for the run's
+// document (its path), named with the run's others (FinishCopies, or once mostStaged()
+// wait); Done when staged.
+os::WriteOutcome stageCopy(CopyContext& context, const os::OpenFolder& folder, const QString& source,
+                           const QString& name, const QString& document)
+{
+    if (!context.staged)
+        context.staged = std::make_shared<StagedCopies>();
+    os::NewFile file;
+    const os::WriteOutcome outcome = folder.stageCopyIn(source, name, file);
+    if (outcome != os::WriteOutcome::Done)
+        return outcome;
+    context.staged->files.add(std::move(file), name, document);
+    if (context.staged->files.size() >= mostStaged())
+        placeStaged(*context.staged);
+    return outcome;
+}
+
 bool plainCopy(CopyContext& context, const QString& fileName, const QString& fullPath, const QString& commonFolder)
 {
     const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
@@ -103,7 +155,7 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (confined && copy.folder.copyIn(fullPath, fileName, os::Sync::Later) == os::WriteOutcome::Done)
+    if (confined && stageCopy(context, copy.folder, fullPath, fileName, fullPath) == os::WriteOutcome::Done)
         return true;
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
@@ -111,12 +163,12 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
 }
 
 // Copies the translation beside the source over the target name in the order folder.
-void copyExistingTranslation(const os::OpenFolder& orderFolder, const QString& existing, const QString& name,
-                             const QString& target)
+void copyExistingTranslation(CopyContext& context, const os::OpenFolder& orderFolder, const QString& existing,
+                             const QString& name, const QString& target, const QString& document)
 {
     if (!orderFolder.removeFile(name))
         throw runtime::Error(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target);
-    if (orderFolder.copyIn(existing, name, os::Sync::Later) != os::WriteOutcome::Done)
+    if (stageCopy(context, orderFolder, existing, name, document) != os::WriteOutcome::Done)
         throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target);
 }
 
@@ -183,7 +235,7 @@ bool saveTranslation(CopyContext& context, cad::Application& application, cad::D
 
 // Copies the translation of extension beside the source over its name in the order
 // folder; false (nothing done) when no such translation lies there.
-bool sendKeptTranslation(const CopyContext& context, const QString& fileName, const QString& fullPath,
+bool sendKeptTranslation(CopyContext& context, const QString& fileName, const QString& fullPath,
                          const QString& extension)
 {
     const QString name = orders::translationPathOf(fileName, extension);
@@ -191,7 +243,7 @@ bool sendKeptTranslation(const CopyContext& context, const QString& fileName, co
     const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
     if (!isPlainName(name) || !orderFolder.isOpen() || !isNoLink(orderFolder, name) || !QFileInfo(existing).isFile())
         return false;
-    copyExistingTranslation(orderFolder, existing, name, context.OrderFolder + QLatin1Char('/') + name);
+    copyExistingTranslation(context, orderFolder, existing, name, context.OrderFolder + QLatin1Char('/') + name, fullPath);
     return true;
 }
 
@@ -217,7 +269,7 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
         if (answer == 1)
             return false;
         if (answer == 2) {
-            copyExistingTranslation(orderFolder, existing, translatedName, target);
+            copyExistingTranslation(context, orderFolder, existing, translatedName, target, fullPath);
             return true;
         }
         // Translated anew into the order folder; the file beside the source stays.
@@ -299,9 +351,18 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
     }
 }
 
-bool FinishCopies(const CopyContext& context)
+FinishedCopies FinishCopies(CopyContext& context)
 {
-    return OpenOrderFolder(context.OrderDirectory, context.OrderFolder).syncFileSystem();
+    FinishedCopies finished;
+    if (context.staged) {
+        StagedCopies& staged = *context.staged;
+        copy_or_translate::placeStaged(staged);
+        finished.unplaced = std::exchange(staged.unplaced, {});
+        finished.flushed = staged.folders.flush();
+    }
+    // The folders the run made and its translations go to the disk with them.
+    finished.flushed = OpenOrderFolder(context.OrderDirectory, context.OrderFolder).syncFileSystem() && finished.flushed;
+    return finished;
 }
 
 }  // namespace send

@@ -21,6 +21,8 @@ namespace ui { class Ui; }
 
 namespace send {
 
+struct StagedCopies;
+
 // Makes the PDF or TIFF translation of the opened drawing at target on the run's
 // application (PlotDocument, SaveTiff) and closes the drawing; false with the cause text
 // ("/ ...") when no file was made.
@@ -46,6 +48,8 @@ struct CopyContext {
     std::function<void(const std::exception& caught)> ShowErrorBox{};
     std::shared_ptr<cad::Document> CurrentDrawing{};
     QStringList NotRegistered{};  // the paths this run refused: the database registers no such file
+    // The run's copies waiting to take their names together, and its folders to flush (FinishCopies).
+    std::shared_ptr<StagedCopies> staged{};
 };
 
 // AskRetranslate: the question whether to translate a document anew whose translation lies
@@ -64,8 +68,15 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
                              const QString& fullPath, const QString& commonFolder,
                              const QString& keptTranslation = {});
 
-// FinishCopies: writes what the run copied into the order folder to the disk (the copies
-// are not synced one by one); false when that failed.
-bool FinishCopies(const CopyContext& context);
+// How the copies of a run reached the disk.
+struct FinishedCopies {
+    QStringList unplaced;  // the documents whose copies did not take their names: nothing stands there
+    bool flushed = true;   // whether the order folder's new names and folders reached the disk
+    bool ok() const { return unplaced.isEmpty() && flushed; }
+};
+
+// FinishCopies: names the run's copies still waiting (their bytes flushed together before
+// the first rename) and writes the order folder's new names and folders to the disk.
+FinishedCopies FinishCopies(CopyContext& context);
 
 }  // namespace send

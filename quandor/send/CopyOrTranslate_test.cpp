@@ -83,9 +83,12 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // One document's run: its step, then its copies named.
     bool run(const QString& path, const QString& common = QString())
     {
-        return send::CopyOrTranslateDocument(context, &session, QFileInfo(path).fileName(), path, common);
+        const bool goOn = send::CopyOrTranslateDocument(context, &session, QFileInfo(path).fileName(), path, common);
+        finished = send::FinishCopies(context);
+        return goOn;
     }
     QStringList orderFiles() const
     {
@@ -110,6 +113,7 @@ protected:
     QStringList errors;
     QStringList outputs;
     bool outputWorks = true;
+    send::FinishedCopies finished;
 };
 
 TEST_F(CopyOrTranslateTest, CopiesRebuildTheFoldersBelowTheCommonFolder)
@@ -136,7 +140,7 @@ TEST_F(CopyOrTranslateTest, CopiesRebuildTheFoldersBelowTheCommonFolder)
     EXPECT_TRUE(QFileInfo::exists(cut + "/tief.par"));
     EXPECT_FALSE(QFileInfo::exists(cut + "/L26"));
     EXPECT_EQ(status[1], "Dokument kopieren");
-    EXPECT_TRUE(send::FinishCopies(context));
+    EXPECT_TRUE(finished.ok());
 
     // Without a main assembly, or a common folder, everything lands in the order folder;
     // an existing copy stays as it is, silently.
@@ -262,7 +266,7 @@ TEST_F(CopyOrTranslateTest, AnOrderFolderThatIsItselfALinkTakesNothing)
     EXPECT_FALSE(run(cadFile("Welle.par")));
     EXPECT_EQ(session.documentCount(), 0);
     EXPECT_TRUE(QDir(outside).isEmpty());
-    EXPECT_FALSE(send::FinishCopies(context));
+    EXPECT_FALSE(finished.ok());
 }
 
 TEST_F(CopyOrTranslateTest, TheSendFormatTableDecidesTheWay)

@@ -750,6 +750,13 @@ private:
     // Tells once, after a copy run, the paths it did not copy because the database
     // registers no such file (the first ten, and how many more); nothing for none.
     void tellNotRegistered(const QStringList& paths);
+    // Deletes the work list's first rows, one for each of the handled documents (the run's
+    // first ones), but those of the documents whose copies did not take their names.
+    void dropHandledWorkListRows(qsizetype handled, const QList<orders::DocumentLine>& documents,
+                                 const QStringList& unplaced);
+    // Tells once, after a copy run, that its copies did not all reach the disk, naming the
+    // documents whose copies took no name (the first ten, and how many more).
+    void tellUnfinishedCopies(const QStringList& unplaced);
     void closeStartedSolidEdge(cad::Application& application);
     void showZipState(int zipState);
     void setUpZipPage();

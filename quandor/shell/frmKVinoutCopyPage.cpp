@@ -47,6 +47,16 @@ bool isCopyFormat(const QString& format)
     return format == QLatin1String("Solid Edge") || format == QLatin1String("Solid Edge mit Modell");
 }
 
+// The first ten of paths, a line each, and how many more there are.
+QString pathList(const QStringList& paths)
+{
+    constexpr qsizetype kNamed = 10;
+    QString text = paths.mid(0, kNamed).join(QStringLiteral("\r\n"));
+    if (paths.size() > kNamed)
+        text += QStringLiteral("\r\n... und ") + QString::number(paths.size() - kNamed) + QStringLiteral(" weitere");
+    return text;
+}
+
 void countDown(QProgressBar* bar)
 {
     if (bar->value() >= 1)
@@ -209,6 +219,7 @@ void frmKVinout::CmCreateSendTo_Click()
         };
 
         PrgBarCopy->setValue(fromWorkList ? workListRows() : int(order.OrderDocumentCount));
+        qsizetype handled = 0;
         for (const orders::DocumentLine& document : documents) {
             if (state_.ui->escapePressed())
                 break;
@@ -216,18 +227,14 @@ void frmKVinout::CmCreateSendTo_Click()
             if (!send::CopyOrTranslateDocument(context, application.get(), fileName, document.path, commonFolder,
                                                document.translation))
                 break;
-            if (fromWorkList) {
-                db::Recordset& list = *state_.IntermediateTable;
-                list.moveFirst();
-                list.deleteRow();
-            }
+            ++handled;
             kcp::countDown(PrgBarCopy);
         }
-        if (!send::FinishCopies(context))
-            state_.ui->inform(kcp::kTitle,
-                              QStringLiteral("Die kopierten Dokumente konnten nicht vollständig auf den Datenträger "
-                                             "geschrieben werden!"),
-                              ui::Icon::Warning);
+        const send::FinishedCopies finished = send::FinishCopies(context);
+        if (fromWorkList)
+            dropHandledWorkListRows(handled, documents, finished.unplaced);
+        if (!finished.ok())
+            tellUnfinishedCopies(finished.unplaced);
         tellNotRegistered(context.NotRegistered);
         if (started)
             closeStartedSolidEdge(*application);
@@ -237,15 +244,35 @@ void frmKVinout::CmCreateSendTo_Click()
     }
 }
 
+// The rows of the documents the run handled leave the work list; a row whose copy did not
+// take its name stays for the next run.
+void frmKVinout::dropHandledWorkListRows(qsizetype handled, const QList<orders::DocumentLine>& documents,
+                                         const QStringList& unplaced)
+{
+    db::Recordset& list = *state_.IntermediateTable;
+    list.moveFirst();
+    for (const orders::DocumentLine& document : documents.mid(0, handled)) {
+        if (!unplaced.contains(document.path))
+            list.deleteRow();
+        list.moveNext();
+    }
+}
+
+void frmKVinout::tellUnfinishedCopies(const QStringList& unplaced)
+{
+    QString text = QStringLiteral("Die kopierten Dokumente konnten nicht vollständig auf den Datenträger geschrieben werden!");
+    if (!unplaced.isEmpty())
+        text += QStringLiteral("\r\n\r\nNicht kopiert:\r\n") + kvinout_copy_page::pathList(unplaced);
+    state_.ui->focus(this);
+    state_.ui->inform(kvinout_copy_page::kTitle, text, ui::Icon::Warning);
+}
+
 void frmKVinout::tellNotRegistered(const QStringList& paths)
 {
     if (paths.isEmpty())
         return;
-    constexpr qsizetype kNamed = 10;
-    QString text = QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:\r\n\r\n")
-                   + paths.mid(0, kNamed).join(QStringLiteral("\r\n"));
-    if (paths.size() > kNamed)
-        text += QStringLiteral("\r\n... und ") + QString::number(paths.size() - kNamed) + QStringLiteral(" weitere");
+    const QString text = QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:\r\n\r\n")
+                         + kvinout_copy_page::pathList(paths);
     state_.ui->focus(this);
     state_.ui->inform(kvinout_copy_page::kTitle, text, ui::Icon::Warning);
 }

@@ -716,6 +716,7 @@ protected:
             const QString path = rootPath(QStringLiteral("Konstr/") + QString::fromLatin1(name));
             send::CopyOrTranslateDocument(copy, nullptr, QFileInfo(path).fileName(), path, rootPath(QStringLiteral("Konstr/Proj")));
         }
+        send::FinishCopies(copy);
     }
 };
 
