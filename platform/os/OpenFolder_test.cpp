@@ -210,6 +210,8 @@ TEST_F(OpenFolderTest, NewFilesArePrivateFromTheirCreationAndOnTheDiskBeforeThei
         {"a new file replacing nothing", QStringLiteral("b.txt"),
          [this] { return folder.replace(QStringLiteral("b.txt"), "neu"); }},
         {"a published file", QStringLiteral("c.txt"), [this] { return folder.publish(QStringLiteral("c.txt"), "neu"); }},
+        {"a copy", QStringLiteral("kopie.txt"),
+         [this] { return folder.copyIn(in(QStringLiteral("c.txt")), QStringLiteral("kopie.txt")); }},
     };
     for (const Write& write : writes) {
         SCOPED_TRACE(write.name);

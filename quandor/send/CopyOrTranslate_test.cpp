@@ -9,6 +9,7 @@
 #include "quandor/send/SendFormats.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/database/RegisteredFile.h"
+#include "testing/syscalls/FileCalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,6 +246,32 @@ TEST_F(CopyOrTranslateTest, ALinkInTheOrderFolderLeadsNoCopyOrTranslationOutside
     EXPECT_EQ(errors.size(), 1);
 
     EXPECT_TRUE(QDir(outside).isEmpty());
+}
+
+// A run's copies take their names only after their bytes are on the disk; a flush that
+// fails leaves nothing under their names nor beside them, and the run names the documents.
+TEST_F(CopyOrTranslateTest, CopiesAreOnTheDiskBeforeTheirNamesAndAFailedFlushLeavesNone)
+{
+    const QStringList documents{cadFile("a.par"), cadFile("b.par")};
+    const auto copyAll = [&] {
+        for (const QString& path : documents)
+            EXPECT_TRUE(send::CopyOrTranslateDocument(context, &session, QFileInfo(path).fileName(), path, QString()));
+        return send::FinishCopies(context);
+    };
+    {
+        const filecalls::FailingFlushes failing(order);
+        const send::FinishedCopies failed = copyAll();
+        EXPECT_GE(failing.failures(), 1);
+        EXPECT_EQ(failed.unplaced, documents);
+        EXPECT_TRUE(QDir(order).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    const filecalls::FileCallLog log;
+    EXPECT_TRUE(copyAll().ok());
+    for (const QString& path : documents) {
+        EXPECT_EQ(read(order + "/" + QFileInfo(path).fileName()), read(path));
+        EXPECT_TRUE(log.flushedBeforeItsName(order + "/" + QFileInfo(path).fileName()));
+    }
+    EXPECT_TRUE(ui.boxes().isEmpty());
 }
 
 // The order folder itself swapped for a link (after the page made it): no copy, folder
