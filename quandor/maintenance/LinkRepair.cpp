@@ -10,6 +10,7 @@
 #include "platform/os/FilePresence.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
+#include "quandor/journal/JournalNotWritten.h"
 #include "quandor/maintenance/JournaledChange.h"
 #include "quandor/maintenance/MissingLinks.h"
 #include "quandor/worklist/WorkListTable.h"
@@ -151,6 +152,9 @@ bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& o
         } catch (const std::exception& caught) {
             // The file keeps, or gets back, the links it had.
             change.undo();
+            // No file changes without its journal: the repair stops at it, told once below.
+            if (dynamic_cast<const filejournal::JournalNotWritten*>(&caught))
+                throw;
             reportRepairFailure(repair.log, QStringLiteral("Teil ersetzen"), QStringLiteral("Fehler beim Teil ersetzen!"),
                                 caught);
             return false;

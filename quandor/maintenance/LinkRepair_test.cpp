@@ -7,10 +7,14 @@
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/maintenance/MissingLinks.h"
+#include "testing/core/SmallFileSystem.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -141,6 +145,29 @@ TEST_F(LinkRepairTest, NoAfterAFailedFileEndsTheRun)
     ui.expectBoxContaining("Teil ersetzen", "Teil vorhanden:\r\n" + oldPart, ui::Answer::No);
     repair();
     EXPECT_EQ(statuses(), QStringList({"Offen", "Offen"}));
+}
+
+// With the journal's folder full no file may change: the repair stops at its first file,
+// tells the full disk once, and every row stays open.
+TEST_F(LinkRepairTest, AJournalThatCannotBeWrittenStopsTheRunAtItsFirstFileAndIsToldOnce)
+{
+    SmallFileSystem local(rootPath("Lokal"), 1 << 20);
+    if (!local.mounted())
+        GTEST_SKIP() << qPrintable(local.whyNot());
+    const QStringList assemblies{document("a.asm", {}, {{oldPart}}), document("b.asm", {}, {{oldPart}})};
+    for (const QString& assembly : assemblies)
+        listRow(assembly, oldPart, newPart);
+    log.PrioDocumentsFolder = local.path();
+    local.fill();
+    ui.expectBoxContaining("Ersetzen der Teile", "Fehler beim Ersetzen der Teile!", ui::Answer::Ok);
+    repair();
+    EXPECT_EQ(ui.boxes().size(), 1);
+    ASSERT_EQ(errorBoxes.size(), 1);
+    EXPECT_TRUE(errorBoxes[0].contains("Journal nicht geschrieben: " + local.path())) << qPrintable(errorBoxes[0]);
+    EXPECT_TRUE(errorBoxes[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(statuses(), QStringList({"Offen", "Offen"}));
+    for (const QString& assembly : assemblies)
+        EXPECT_EQ(links(assembly), QStringList({oldPart}));
 }
 
 TEST_F(LinkRepairTest, RefusalsEndTheRunBeforeTheFileIsTouched)
