@@ -4,6 +4,7 @@
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
+#include "quandor/journal/JournalNotWritten.h"
 #include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
 
@@ -242,7 +243,18 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
     }
     QString failure;
     bool opened = true;
-    const RowOutcome outcome = runOutput(run, path, kind, failure, opened);
+    RowOutcome outcome = RowOutcome::Failed;
+    try {
+        outcome = runOutput(run, path, kind, failure, opened);
+    } catch (const filejournal::JournalNotWritten& journal) {
+        // No file changes without its journal: the run stops at it, told once, this row
+        // failed with the cause and the rows after it left queued.
+        const QString cause = QString::fromLocal8Bit(journal.what());
+        if (run.ending.report)
+            run.ending.report(cause);
+        MarkRowFailed(run.queue, failurePrefix(kind, run.queue[kPlotDateiname].textOrEmpty()) + cause);
+        return RowOutcome::Aborted;
+    }
     if (outcome == RowOutcome::Stopped)
         return outcome;
     if (outcome == RowOutcome::Failed) {

@@ -73,7 +73,8 @@ inline const QString kNotClaimedText = QStringLiteral("Der Auftrag konnte nicht 
 // its rows), or the order left with its rows to the executor that claimed or finished it; Failed: the row
 // "Fehler" with its text, or every row of an order that cannot be claimed "Gesperrt";
 // Stopped: Escape seen, the row untouched; Aborted: the row's end or its order's
-// completion could not be stored. A done row whose output could not be entered as an
+// completion could not be stored, or a journal could not be written (the row "Fehler" with
+// the cause, reported once, the rows after it queued). A done row whose output could not be entered as an
 // additional document is reported with the reason.
 RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind kind);
 

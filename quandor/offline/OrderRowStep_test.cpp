@@ -3,6 +3,7 @@
 #include "common/orders/OrderClaims.h"
 #include "platform/os/FileLease.h"
 #include "platform/os/OpenFolder.h"
+#include "quandor/journal/JournalNotWritten.h"
 #include "quandor/offline/OrderClaim.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/SampleDocuments.h"
@@ -252,6 +253,30 @@ TEST_F(OrderRowStepTest, AMailRowHandsItsReceiverAndTheOrdersProtocol)
     EXPECT_EQ(calls, QStringList{"receiver Kunde A " + protocol(QStringLiteral("E-MailM060315143022"))});
     EXPECT_EQ(statuses.first(),
               QStringLiteral("Der Empfänger Kunde A von a.par wird bei den benutzerdef. Eigenschaften eingetragen."));
+}
+
+// A journal that cannot be written stops the run at its row: told once, the row failed with
+// the cause, the order's next row still queued.
+TEST_F(OrderRowStepTest, AJournalThatCannotBeWrittenStopsTheRunAtItsRow)
+{
+    const QString a = document(QStringLiteral("a.par"));
+    const QString b = document(QStringLiteral("b.par"));
+    release(QStringLiteral("E-MailM060315143022"));
+    addRow(QStringLiteral("E-MailM060315143022"), 1, a, offline::kStateOpen, QStringLiteral("Versendet als STEP"));
+    addRow(QStringLiteral("E-MailM060315143022"), 2, b, offline::kStateOpen, QStringLiteral("Versendet als STEP"));
+    offline::OrderRowRun step = run();
+    QStringList reports;
+    step.ending.report = [&reports](const QString& text) { reports << text; };
+    const QString cause = QStringLiteral("Journal nicht geschrieben: /lokal (Kein Platz)");
+    step.outputs.receiver = [&cause](const QString&, const QString&, const QString&, QString&) -> bool {
+        throw filejournal::JournalNotWritten(cause);
+    };
+    ASSERT_EQ(take(), a);
+    EXPECT_EQ(offline::ExecuteOrderRow(step, a, kind), offline::RowOutcome::Aborted);
+    EXPECT_EQ(reports, QStringList{cause});
+    EXPECT_EQ(field(0, offline::kPlotStatus), offline::kStateFailed);
+    EXPECT_EQ(field(0, offline::kPlotMessageError), "Fehler beim Eintrag des Empfängers 'Kunde A'!" + cause);
+    EXPECT_EQ(field(1, offline::kPlotStatus), offline::kStateOpen);
 }
 
 TEST_F(OrderRowStepTest, EscapeAtEachPollStopsAndLeavesTheRowOpen)

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
+#include "quandor/journal/JournalNotWritten.h"
 #include "quandor/maintenance/JournaledChange.h"
 
 #include <QScopeGuard>
@@ -108,6 +109,9 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
         change.commit(&transaction);
         reasonText = rp::kFileFailed;
         return true;
+    } catch (const filejournal::JournalNotWritten&) {
+        context.SEFileProperties.reset();
+        throw;  // no file changes without its journal: the run stops at it
     } catch (const std::exception&) {
         context.SEFileProperties.reset();
         return false;

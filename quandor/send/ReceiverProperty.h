@@ -35,7 +35,8 @@ struct ReceiverWriteContext {
 // True when both are written or the path is no CAD document;
 // false with reasonText (beginning with a blank) when nothing was written: a missing file,
 // a receiver that is no Kennung of the address table, a document without a row, a
-// database or file failure. Shows nothing.
+// database or file failure. Shows nothing. A journal that cannot be written
+// (filejournal::JournalNotWritten) is thrown on, nothing written, so that the run stops at it.
 bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& documentPath, const QString& receiver,
                            const QString& orderFilePath, QString& reasonText);
 
