@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <utility>
 
 namespace formdozezazaztoolbars {
 
@@ -81,8 +83,8 @@ void FormDozezazAZ::createImageLists()
 void FormDozezazAZ::createFrameToolbars()
 {
     using namespace workbench;
-    // A task frame's toolbars head its layout, one row high with the caption beside the
-    // picture; a panel's two lie on one place.
+    // A task frame's or a pane's toolbars head its layout, one row high with the caption
+    // beside the picture.
     const auto bar = [](QWidget* parent, const ToolbarDefinition& definition) {
         auto* toolbar = new ui::ToolBar(parent);
         buildToolbar(*toolbar, definition);
@@ -166,6 +168,15 @@ void FormDozezazAZ::SetupToolbarImages()
         TbarForwardVerl->show();
         TbarForwardVerl->raise();
         showForwarding();
+        // A pane's bars fit its width, which its column gives them.
+        for (auto [pane, bars] : {std::pair{FrmArray[11], std::array{TBarFavVerlassen, TBarFavVerwalten}},
+                                  {FrmArray[12], std::array{TbarForwardVerl, TbarForwardVerw}}}) {
+            pane->layout()->activate();
+            for (ui::ToolBar* paneBar : bars) {
+                paneBar->resize(pane->layout()->contentsRect().width(), paneBar->height());
+                paneBar->fitButtons();
+            }
+        }
         // The document's buttons come and go with the document: the bar keeps them all in view.
         ToolbarBestandTop->fitButtons();
 
