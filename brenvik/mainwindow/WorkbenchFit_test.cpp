@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 using WorkbenchFitTest = MainWindowTest;
@@ -114,6 +116,27 @@ TEST_F(WorkbenchFitTest, EveryTextShowsWholeAlsoWithTheExtrasPaneOpen)
     w.ToolbarBestandTop_ButtonClick(w.ToolbarBestandTop->indexOf("Extras"));
     ASSERT_FALSE(w.FrmArray[7]->isHidden());
     EXPECT_EQ(testing_layout::cutTextReport(w, *w.FrmArray[7]), "");
+}
+
+// Each task frame the workbench shows without a CAD document open shows every text whole
+// as its task sets it up: the action buttons' captions, the title block's time stamp, the
+// extracts' warning beside the kinds.
+TEST_F(WorkbenchFitTest, EveryTaskFrameShowsItsTextsWholeAsItsTaskSetsItUp)
+{
+    withDatabase();
+    FormDozezazAZ& w = open().formDozezazAZ();
+    for (ui::DriveListBox* drives : w.findChildren<ui::DriveListBox*>())
+        drives->addItem(kLongDrive, kLongDrive);
+    w.show();
+    for (const char* task : {"InfoBestand", "NeueRevision", "Ersetzen", "SpeichernIn", "BearbeitenVon", "NeueSE",
+                             "Schriftkopf", "Auszüge"}) {
+        w.ShowTaskFrame(QString::fromUtf8(task));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto shown = std::find_if(w.FrmTask.begin(), w.FrmTask.end(),
+                                        [&w](const QFrame* frame) { return frame->isVisibleTo(&w); });
+        ASSERT_NE(shown, w.FrmTask.end()) << task;
+        EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "") << task;
+    }
 }
 
 // The favourites and the messages opened from the source toolbar, and each pane's management,

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +162,8 @@ void FormDozezazAZ::createMenuControls()
     FrmArray[24]->move(ui::twipsToPixels(5040), 0);
     FrmArray[24]->setFixedWidth(ui::twipsToPixels(3000));
     auto* stamp = new QFormLayout(FrmArray[24]);
+    // Placed by position, the frame grows to the rows its layout holds.
+    stamp->setSizeConstraint(QLayout::SetMinimumSize);
     for (size_t i = 0; i < lblAutor.size(); ++i) {
         lblAutor[i] = new QLabel(FrmArray[24]);
         txtAutor[i] = new QLineEdit(FrmArray[24]);
@@ -176,5 +179,6 @@ void FormDozezazAZ::createMenuControls()
                                               "Baugruppe in  Solid Edge öffnen."),
                                frameContent(FrmTask[7]));
     LabelDoku[63]->setWordWrap(true);
-    LabelDoku[63]->setGeometry(ui::twipsRect(240, 120, 4200, 1800));
+    // Left of the kinds' box, which stands further left than designed.
+    LabelDoku[63]->setGeometry(ui::twipsRect(240, 120, 3300, 2040));
 }

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -203,8 +204,11 @@ void FormDozezazAZ::SetupToolbarImages()
             button->move(actionLeft, actionTop);
         for (QPushButton* button : CmCreateCopy)
             button->move(actionLeft, actionTop);
-        for (QPushButton* button : {cmdCreateBOM, CmExchange, CmSelectDatei, CmSpeichernIn})
-            button->move(actionLeft, actionTop);
+        // A caption wider than the designed button widens it, to the left of the frame's edge.
+        for (QPushButton* button : {cmdCreateBOM, CmExchange, CmSelectDatei, CmSpeichernIn}) {
+            button->setFixedWidth(std::max(button->width(), button->sizeHint().width()));
+            button->move(std::min(actionLeft, button->parentWidget()->width() - button->width() - 6), actionTop);
+        }
         FrmSaveImg[10]->move(FrmSaveImg[10]->x(), ui::twipsToPixels(1155));
         FrmSaveImg[11]->move(FrmSaveImg[11]->x(), ui::twipsToPixels(1155));
         for (QGroupBox* group : {FrmArray[17], FrmArray[18]})
