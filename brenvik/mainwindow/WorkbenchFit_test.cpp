@@ -1,17 +1,24 @@
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "brenvik/workflow/Favourites.h"
+#include "common/workflow/RowSupport.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/core/CutTexts.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +116,64 @@ TEST_F(WorkbenchFitTest, EveryTextShowsWholeAlsoWithTheExtrasPaneOpen)
     w.ToolbarBestandTop_ButtonClick(w.ToolbarBestandTop->indexOf("Extras"));
     ASSERT_FALSE(w.FrmArray[7]->isHidden());
     EXPECT_EQ(testing_layout::cutTextReport(w, *w.FrmArray[7]), "");
+}
+
+// Each task frame the workbench shows without a CAD document open shows every text whole
+// as its task sets it up: the action buttons' captions, the title block's time stamp, the
+// extracts' warning beside the kinds.
+TEST_F(WorkbenchFitTest, EveryTaskFrameShowsItsTextsWholeAsItsTaskSetsItUp)
+{
+    withDatabase();
+    FormDozezazAZ& w = open().formDozezazAZ();
+    for (ui::DriveListBox* drives : w.findChildren<ui::DriveListBox*>())
+        drives->addItem(kLongDrive, kLongDrive);
+    w.show();
+    for (const char* task : {"InfoBestand", "NeueRevision", "Ersetzen", "SpeichernIn", "BearbeitenVon", "NeueSE",
+                             "Schriftkopf", "Auszüge"}) {
+        w.ShowTaskFrame(QString::fromUtf8(task));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto shown = std::find_if(w.FrmTask.begin(), w.FrmTask.end(),
+                                        [&w](const QFrame* frame) { return frame->isVisibleTo(&w); });
+        ASSERT_NE(shown, w.FrmTask.end()) << task;
+        EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "") << task;
+    }
+}
+
+// The favourites and the messages opened from the source toolbar, and each pane's management,
+// show every text whole with the office's long names and paths: the type options, the list's
+// captions and cells, the detail of the chosen message.
+TEST_F(WorkbenchFitTest, FavouritesAndMessagesShowTheirLongNamesWholeAlsoWhileManaged)
+{
+    withDatabase();
+    state.ForwardOn = 1;
+    const QString name = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang");
+    const QString path = QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                        "Antriebseinheit_Hauptgetriebe_Rev_C/") + name + QStringLiteral(".par");
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES (?, ?, ?, ?)",
+                       {name, "C", path.section('/', -1), path});
+    workflow::insertRow(connection, workflow::Row{name, QStringLiteral("C"), path.section('/', -1), 6,
+                                                  QStringLiteral("schulz"), QStringLiteral("mueller"),
+                                                  QDateTime(QDate(2005, 3, 1), QTime(8, 30)), path,
+                                                  QStringLiteral("Bitte die Passungen der Zwischenwelle prüfen")});
+    FormDozezazAZ& w = open().formDozezazAZ();
+    workflow::WriteFavourite(state, "Part", name, "C");
+    w.show();
+    struct Case {
+        const char* source;
+        QGroupBox* pane;
+        ui::ToolBar* bar;
+    };
+    for (const Case& pane : {Case{"Favoriten...", w.FrmArray[11], w.TBarFavVerlassen},
+                             Case{"Nachrichten...", w.FrmArray[12], w.TbarForwardVerl}}) {
+        w.ToolbarBestandA->click(w.ToolbarBestandA->indexOf(QString::fromUtf8(pane.source)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_FALSE(pane.pane->isHidden()) << pane.source;
+        EXPECT_EQ(testing_layout::cutTextReport(w, *pane.pane), "") << pane.source;
+        EXPECT_EQ(pane.pane->findChild<QTableView*>()->model()->rowCount(), 1) << pane.source;
+        pane.bar->click(pane.bar->indexOf("Verwalten....."));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(testing_layout::cutTextReport(w, *pane.pane), "") << pane.source << " managed";
+    }
 }
 
 }  // namespace

@@ -92,7 +92,6 @@ void toggleFavourites(FormDozezazAZ& w)
     }
     w.FrmArray[11]->move(ui::twipsToPixels(1500), ui::twipsToPixels(675));
     w.FrmArray[11]->resize(w.FrmArray[11]->width(), ui::twipsToPixels(3570));
-    w.DGFavoriten->setFixedHeight(ui::twipsToPixels(3030));
     w.FrmArray[11]->show();
     w.FrmArray[11]->raise();
     bar.raise();

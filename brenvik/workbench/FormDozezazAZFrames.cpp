@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -265,11 +266,19 @@ void FormDozezazAZ::createFrames()
         FrmArray[index]->setGeometry(panel);
         FrmArray[index]->setAutoFillBackground(true);
     }
+    // The favourites and the messages stand in a column: the pane's toolbars head it (one
+    // shown at a time), the list below takes the rest of the pane's height.
     DGFavoriten = new QTableView(FrmArray[11]);
     DGFavoriten->setModel(new db::RecordsetTableModel(DGFavoriten));
-    DGFavoriten->setGeometry(ui::twipsRect(60, 900, 5280, 2040));
+    // Names and paths are long: each column is as wide as its values, the list scrolls sideways.
+    DGFavoriten->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     LblHeadForward[0] = new QLabel(FrmArray[12]);
-    LblHeadForward[0]->setGeometry(ui::twipsRect(60, 900, 5280, 300));
+    for (auto [pane, last] : {std::pair<QGroupBox*, QWidget*>{FrmArray[11], DGFavoriten}, {FrmArray[12], LblHeadForward[0]}}) {
+        auto* column = new QVBoxLayout(pane);
+        column->setContentsMargins(4, 4, 4, 4);
+        column->setSpacing(4);
+        column->addWidget(last);
+    }
     auto* users = new QVBoxLayout(FrmArray[14]);
     for (QToolButton*& label : LblUser) {
         label = new QToolButton(FrmArray[14]);

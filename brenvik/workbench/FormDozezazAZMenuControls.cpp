@@ -5,15 +5,19 @@
 #include "brenvik/workbench/TaskFrameContent.h"
 
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WrappingCheckBox.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,14 +68,15 @@ void FormDozezazAZ::createMenuControls()
     connect(ToolbarBestandTop, &ui::ToolBar::buttonClicked, this, [this](int index) { ToolbarBestandTop_ButtonClick(index); });
     connect(ToolbarBestandTop, &ui::ToolBar::buttonDropDown, this,
             [this](int index) { ToolbarBestandTop_ButtonDropDown(index); });
-    // Favourites: the five type options in FrmArray(4).
+    // Favourites: the five type options in FrmArray(4), three to a row above the list.
     FrmArray[4]->setParent(FrmArray[11]);
-    FrmArray[4]->setGeometry(ui::twipsRect(60, 480, 5280, 400));
-    auto* types = new QHBoxLayout(FrmArray[4]);
-    types->setContentsMargins(0, 0, 0, 0);
+    auto* favouritesColumn = static_cast<QBoxLayout*>(FrmArray[11]->layout());
+    favouritesColumn->insertWidget(favouritesColumn->indexOf(DGFavoriten), FrmArray[4]);
+    auto* types = new QGridLayout(FrmArray[4]);
+    types->setContentsMargins(4, 2, 4, 2);
     const auto option = [this, types](const char* caption) {
         auto* button = new QRadioButton(QString::fromUtf8(caption), FrmArray[4]);
-        types->addWidget(button);
+        types->addWidget(button, types->count() / 3, types->count() % 3);
         return button;
     };
     OptSEPart = option("Part");
@@ -104,16 +109,23 @@ void FormDozezazAZ::createMenuControls()
                           {QStringLiteral("filenameForward"), QStringLiteral("Pfad- und Dateiname")}});
     DGForward->setModel(messages);
     DGForward->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DGForward->setGeometry(ui::twipsRect(60, 1200, 5280, 2205));
-    ChForwardAll = new QCheckBox(QStringLiteral("Auch Nachrichten anzeigen, die sich in Vorbereitung befinden."),
-                                 FrmArray[12]);
+    DGForward->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ChForwardAll = new ui::WrappingCheckBox(
+        QStringLiteral("Auch Nachrichten anzeigen, die sich in Vorbereitung befinden."), FrmArray[12]);
     ChForwardAll->hide();
+    // Below the toolbars the detail frame, then the heading, the list and the switch.
     FrmArray[0]->setParent(FrmArray[12]);
+    auto* messagesColumn = static_cast<QBoxLayout*>(FrmArray[12]->layout());
+    messagesColumn->insertWidget(messagesColumn->indexOf(LblHeadForward[0]), FrmArray[0]);
+    messagesColumn->addWidget(DGForward, 1);
+    messagesColumn->addWidget(ChForwardAll);
     FrmArray[0]->setTitle(QStringLiteral("Nachricht von:"));
     auto* detail = new QFormLayout(FrmArray[0]);
     const char* const captions[] = {"Sender", "Datum/Uhrzeit", "Dateiname", "Kommentar"};
     for (size_t i = 0; i < LblInfoMessage.size(); ++i)
-        LblInfoMessage[i] = new QLabel(i % 2 == 0 ? QString::fromUtf8(captions[i / 2]) : QString(), FrmArray[0]);
+        // A value (a long file name) is shortened in its row, whole on its tooltip.
+        LblInfoMessage[i] = i % 2 == 0 ? new QLabel(QString::fromUtf8(captions[i / 2]), FrmArray[0])
+                                       : new ui::ElidedLabel(FrmArray[0]);
     TxtMessageKomm = new QLineEdit(FrmArray[0]);
     TxtMessageKomm->setReadOnly(true);
     for (size_t i = 0; i < 6; i += 2)
@@ -150,6 +162,8 @@ void FormDozezazAZ::createMenuControls()
     FrmArray[24]->move(ui::twipsToPixels(5040), 0);
     FrmArray[24]->setFixedWidth(ui::twipsToPixels(3000));
     auto* stamp = new QFormLayout(FrmArray[24]);
+    // Placed by position, the frame grows to the rows its layout holds.
+    stamp->setSizeConstraint(QLayout::SetMinimumSize);
     for (size_t i = 0; i < lblAutor.size(); ++i) {
         lblAutor[i] = new QLabel(FrmArray[24]);
         txtAutor[i] = new QLineEdit(FrmArray[24]);
@@ -165,5 +179,6 @@ void FormDozezazAZ::createMenuControls()
                                               "Baugruppe in  Solid Edge öffnen."),
                                frameContent(FrmTask[7]));
     LabelDoku[63]->setWordWrap(true);
-    LabelDoku[63]->setGeometry(ui::twipsRect(240, 120, 4200, 1800));
+    // Left of the kinds' box, which stands further left than designed.
+    LabelDoku[63]->setGeometry(ui::twipsRect(240, 120, 3300, 2040));
 }

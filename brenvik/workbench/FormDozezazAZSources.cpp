@@ -179,17 +179,13 @@ void FormDozezazAZ::sourceToolbarSteps(const QString& caption, QString& step)
             ReadFavourites(type, *rsFavoriten);
             showFavourites();
         }
-        bar.raise();
         press(kFavourites);
-        FrmArray[11]->move(ui::twipsToPixels(3750), ui::twipsToPixels(660));
-        FrmArray[11]->resize(FrmArray[11]->width(), ui::twipsToPixels(5220));
-        DGFavoriten->setFixedHeight(ui::twipsToPixels(4290));
+        // The pane opens below the source toolbar and leaves its captions in view.
+        FrmArray[11]->setGeometry(ui::twipsToPixels(3750), bar.geometry().bottom() + 1, FrmArray[11]->width(),
+                                  ui::twipsToPixels(5220));
         FrmArray[11]->show();
         FrmArray[11]->raise();
-        TBarFavVerlassen->move(TBarFavVerlassen->x(), ui::twipsToPixels(60));
         TBarFavVerlassen->show();
-        TBarFavVerlassen->raise();
-        TBarFavVerwalten->move(TBarFavVerwalten->x(), ui::twipsToPixels(60));
         TBarFavVerwalten->hide();
     } else if (caption == u"Zul. verwendet") {
         step = QStringLiteral("Fehler bei der Auswahl der zuletzt verwendeten Solid Edge-Dateien.");
@@ -224,13 +220,13 @@ void FormDozezazAZ::sourceToolbarSteps(const QString& caption, QString& step)
         state_.MessageComment.clear();
         TbarForwardVerl->setButtonIcon(8, QIcon(ImageList[7].value(11)));
         hooks.CreateRecordsetForward();
-        FrmArray[12]->move(ui::twipsToPixels(3270), ui::twipsToPixels(600));
+        // The pane opens below the source toolbar and leaves its captions in view.
+        FrmArray[12]->setGeometry(ui::twipsToPixels(3270), bar.geometry().bottom() + 1, FrmArray[12]->width(),
+                                  ui::twipsToPixels(5220));
         FrmArray[12]->show();
         FrmArray[12]->raise();
         bar.raise();
         TbarForwardVerw->hide();
-        TbarForwardVerl->raise();
-        DGForward->setFixedHeight(ui::twipsToPixels(2205));
         FrmArray[13]->show();
         TbarForwardVerl->show();
         ChForwardAll->hide();

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -24,7 +25,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace formdozezazaztoolbars {
 
@@ -81,8 +84,8 @@ void FormDozezazAZ::createImageLists()
 void FormDozezazAZ::createFrameToolbars()
 {
     using namespace workbench;
-    // A task frame's toolbars head its layout, one row high with the caption beside the
-    // picture; a panel's two lie on one place.
+    // A task frame's or a pane's toolbars head its layout, one row high with the caption
+    // beside the picture.
     const auto bar = [](QWidget* parent, const ToolbarDefinition& definition) {
         auto* toolbar = new ui::ToolBar(parent);
         buildToolbar(*toolbar, definition);
@@ -166,6 +169,15 @@ void FormDozezazAZ::SetupToolbarImages()
         TbarForwardVerl->show();
         TbarForwardVerl->raise();
         showForwarding();
+        // A pane's bars fit its width, which its column gives them.
+        for (auto [pane, bars] : {std::pair{FrmArray[11], std::array{TBarFavVerlassen, TBarFavVerwalten}},
+                                  {FrmArray[12], std::array{TbarForwardVerl, TbarForwardVerw}}}) {
+            pane->layout()->activate();
+            for (ui::ToolBar* paneBar : bars) {
+                paneBar->resize(pane->layout()->contentsRect().width(), paneBar->height());
+                paneBar->fitButtons();
+            }
+        }
         // The document's buttons come and go with the document: the bar keeps them all in view.
         ToolbarBestandTop->fitButtons();
 
@@ -192,8 +204,11 @@ void FormDozezazAZ::SetupToolbarImages()
             button->move(actionLeft, actionTop);
         for (QPushButton* button : CmCreateCopy)
             button->move(actionLeft, actionTop);
-        for (QPushButton* button : {cmdCreateBOM, CmExchange, CmSelectDatei, CmSpeichernIn})
-            button->move(actionLeft, actionTop);
+        // A caption wider than the designed button widens it, to the left of the frame's edge.
+        for (QPushButton* button : {cmdCreateBOM, CmExchange, CmSelectDatei, CmSpeichernIn}) {
+            button->setFixedWidth(std::max(button->width(), button->sizeHint().width()));
+            button->move(std::min(actionLeft, button->parentWidget()->width() - button->width() - 6), actionTop);
+        }
         FrmSaveImg[10]->move(FrmSaveImg[10]->x(), ui::twipsToPixels(1155));
         FrmSaveImg[11]->move(FrmSaveImg[11]->x(), ui::twipsToPixels(1155));
         for (QGroupBox* group : {FrmArray[17], FrmArray[18]})

@@ -1,5 +1,7 @@
 #include "brenvik/workbench/TaskFrameContent.h"
 
+#include "platform/ui/PanelStatusBar.h"
+
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -50,7 +52,8 @@ void tighten(QFrame* frame)
 {
     for (QLayout* layout : frame->findChildren<QLayout*>()) {
         QWidget* holder = layout->parentWidget();
-        if (holder == frame || qobject_cast<QTabWidget*>(holder))
+        // A status bar's panels fill its low height: its own layout keeps its margins.
+        if (holder == frame || qobject_cast<QTabWidget*>(holder) || qobject_cast<ui::PanelStatusBar*>(holder))
             continue;
         if (layout->parent() == holder)
             layout->setContentsMargins(qobject_cast<QGroupBox*>(holder) ? QMargins(6, 0, 6, 2) : QMargins(2, 2, 2, 2));

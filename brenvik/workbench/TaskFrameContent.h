@@ -15,7 +15,7 @@ QWidget* content(QFrame* frame);
 void scrollColumn(QFrame* frame);
 
 // Tightens the rows of the frame's content: little spacing, thin margins; the frame's own
-// margins stay.
+// margins and a status bar's stay.
 void tighten(QFrame* frame);
 
 // The frame's column (made on first use); rows and strips added to it stand below the content.

@@ -178,8 +178,9 @@ void TBarFavVerlassen_ButtonClick(FormDozezazAZ& workbench, int index)
 {
     if (workbench.TBarFavVerlassen->caption(index) != u"Verwalten.....")
         return;
+    // The management's bar takes the place of this one at the pane's head.
+    workbench.TBarFavVerlassen->hide();
     workbench.TBarFavVerwalten->show();
-    workbench.TBarFavVerwalten->raise();
 }
 
 void TBarFavVerwalten_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, int index)
@@ -199,7 +200,7 @@ void TBarFavVerwalten_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench,
         list->deleteRow();
     } else if (caption == u"Verlassen") {
         workbench.TBarFavVerwalten->hide();
-        workbench.TBarFavVerlassen->raise();
+        workbench.TBarFavVerlassen->show();
     }
 }
 

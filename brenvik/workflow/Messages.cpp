@@ -22,7 +22,6 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/db/RowKey.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -44,8 +43,6 @@ const QString kErrorTitle = QStringLiteral("DA-Zada: Fehler");
 constexpr int kMessagesButton = 12;  // "Nachrichten..." of ToolbarBestandA
 constexpr int kSwitchTo = 8;         // "Wechseln zu" of TbarForwardVerl
 constexpr int kForwardButton = 13;   // "Weiterleit." of ToolbarBestandTop
-constexpr int kListHeight = 2205;
-constexpr int kManagementHeight = 4125;
 
 bool hasCurrentRow(const db::Recordset* list)
 {
@@ -215,9 +212,7 @@ void TbarForwardVerl_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
     try {
         if (caption == u"Verwalten.....") {
             workbench.TbarForwardVerw->show();
-            workbench.TbarForwardVerw->raise();
             workbench.FrmArray[13]->hide();
-            workbench.DGForward->setFixedHeight(ui::twipsToPixels(messages::kManagementHeight));
             workbench.TbarForwardVerl->hide();
             workbench.ChForwardAll->show();
         } else if (caption == u"Pfad in ZSp") {
@@ -274,8 +269,6 @@ void TbarForwardVerw_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
         workbench.ForwardListBinding = false;
     } else if (caption == u"Verlassen") {
         workbench.TbarForwardVerw->hide();
-        workbench.TbarForwardVerl->raise();
-        workbench.DGForward->setFixedHeight(ui::twipsToPixels(messages::kListHeight));
         workbench.FrmArray[13]->show();
         workbench.TbarForwardVerl->show();
         workbench.ChForwardAll->hide();
