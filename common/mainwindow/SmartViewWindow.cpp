@@ -2,11 +2,14 @@
 
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 SmartViewWindow::SmartViewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
@@ -50,10 +53,12 @@ void SmartViewWindow::fillDocumentPanels(ui::PanelStatusBar& bar, int widthTwips
                                          const QString& revBez, const QString& dateiname, const QString& date,
                                          const QString& filename)
 {
+    // The date panel widens to its date in the bar's font; the path panel gives up the room.
+    const int dateTwips = std::max(1500, ui::pixelsToTwips(bar.fontMetrics().horizontalAdvance(date) + 8));
     const struct {
         int width;
         QString text;
-    } panels[] = {{2500, dokuBez}, {500, revBez}, {2500, dateiname}, {1500, date}, {widthTwips - 7410, filename}};
+    } panels[] = {{2500, dokuBez}, {500, revBez}, {2500, dateiname}, {dateTwips, date}, {widthTwips - 5910 - dateTwips, filename}};
     bar.addPanels(4);
     for (int i = 0; i < 5; ++i) {
         bar.setPanelWidth(i + 1, panels[i].width);

@@ -1,7 +1,8 @@
 #pragma once
 // A status bar of panels numbered from 1, each with a width in twips, a bevel and a
 // text; it starts with one panel. A panel without bevel is a caption: it grows beyond
-// its width where its text needs more room, so the caption is never cut.
+// its width where its text needs more room, so the caption is never cut; another panel
+// shows a text longer than its room shortened, the whole text as its tooltip.
 
 #include <QString>
 #include <QWidget>

@@ -8,6 +8,7 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "testing/core/CutTexts.h"
 #include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
@@ -50,6 +51,21 @@ TEST_F(FormDBTest, WithoutInstallationKeysTheLabelsAskAndTheEventsFrameStays)
     EXPECT_FALSE(start.FrmActiveSE->isHidden());
     EXPECT_FALSE(start.FrmActiveSE->isEnabled()) << "no rights are loaded";
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The start page shows every text whole with the office's long folders: the CAD installation,
+// the picker's folders and the database chosen in them.
+TEST_F(FormDBTest, EveryTextShowsWholeWithLongFolders)
+{
+    installSolidEdge("/srv/Programme/Siemens/Solid Edge Konstruktion 2024/Program", "16.00.00.97");
+    openDatabase();
+    const QString folder = QStringLiteral("Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C");
+    QDir(root()).mkpath(folder);
+    FormDB& start = page();
+    start.DirDB->setPath(rootPath(folder));
+    start.FileDB->setPath(rootPath(folder));
+    start.StatusBarDB->setPanelText(4, rootPath(folder));
+    EXPECT_EQ(testing_layout::cutTextReport(*window), "");
 }
 
 TEST_F(FormDBTest, AViewerInstallationHidesTheEventsAndTheUnloadStoresOff)

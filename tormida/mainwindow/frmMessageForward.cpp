@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QStyle>
 
@@ -97,7 +98,10 @@ void frmMessageForward::placeControls()
     noticeFont.setBold(true);
     NachrichtMessageForm->setFont(noticeFont);
     FrameKommentar->setGeometry(ui::twipsRect(210, 1920, 7350, 2385));
-    TxtKommMessageForm->setGeometry(ui::twipsRect(120, 210, 7110, 2070));
+    // The frame's layout keeps the field below the frame's title in any font.
+    auto* frame = new QVBoxLayout(FrameKommentar);
+    frame->setContentsMargins(ui::twipsToPixels(120), 0, ui::twipsToPixels(120), ui::twipsToPixels(105));
+    frame->addWidget(TxtKommMessageForm);
     TxtKommMessageForm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CmDelete->setGeometry(ui::twipsRect(7740, 3360, 1635, 405));
     CmEnde->setGeometry(ui::twipsRect(7740, 3870, 1635, 405));

@@ -1,6 +1,7 @@
 #include "tormida/mainwindow/frmMessageForward.h"
 
 #include "platform/runtime/Clock.h"
+#include "testing/core/CutTexts.h"
 #include "tormida/mainwindow/MainWindowTest.h"
 #include "tormida/startup/TormidaState.h"
 
@@ -61,6 +62,21 @@ TEST_F(FinderMessageDialogTest, AcceptingSignsAndCancellingGivesTheCommentBack)
     dialog.CmDelete->click();
     EXPECT_FALSE(state.MessageAccepted);
     EXPECT_EQ(state.MessageComment, "alt");
+}
+
+// The dialog shows every text whole for a document with the office's long name, a long
+// title and a long comment.
+TEST_F(FinderMessageDialogTest, EveryTextShowsWholeWithALongDocumentName)
+{
+    state.SelectedDocument.DokuBez = "Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang";
+    state.SelectedDocument.RevBez = "C";
+    state.SelectedDocument.filename = "/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                      "Antriebseinheit_Hauptgetriebe_Rev_C/Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par";
+    state.MessageTitle = "Weiterleiten an Schulze-Hohenberg (Konstruktion Antriebstechnik)";
+    state.MessageComment = "Bitte die Passungen der Zwischenwelle und die Toleranzen der Lagersitze prüfen";
+    finder::frmMessageForward dialog(state);
+    dialog.show();
+    EXPECT_EQ(testing_layout::cutTextReport(dialog), "");
 }
 
 }  // namespace

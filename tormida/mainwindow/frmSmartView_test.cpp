@@ -6,10 +6,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 #include "tormida/mainwindow/MDIForm1.h"
 #include "tormida/mainwindow/MainWindowTest.h"
 #include "tormida/startup/TormidaState.h"
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -120,6 +122,24 @@ TEST_F(FinderViewerTest, AnUnreadableFileIsToldAndWithoutCheckInOutNoRowIsWritte
     window->smartView().open();
     EXPECT_FALSE(window->smartView().ViewLoading);
     EXPECT_TRUE(checkInOutRows().isEmpty());
+}
+
+// The viewer window shows every text whole, its status bar naming a document with the
+// office's long name in a long folder.
+TEST_F(FinderViewerTest, EveryTextShowsWholeWithALongDocumentName)
+{
+    const QString folder = rootPath("Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C");
+    QDir().mkpath(folder);
+    const QString name = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par");
+    ASSERT_TRUE(QFile::copy(samples.folder + "/Passfeder.par", folder + u'/' + name));
+    select("Passfeder.par", QDateTime(QDate(2005, 3, 7), QTime(9, 0)));
+    state.SelectedDocument.filename = folder + u'/' + name;
+    state.SelectedDocument.Dateiname = name;
+    state.SelectedDocument.DokuBez = "Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang";
+    finder::frmSmartView& viewer = window->smartView();
+    viewer.open();
+    ASSERT_EQ(viewer.StatusBarSmartView->panelText(5), state.SelectedDocument.filename);
+    EXPECT_EQ(testing_layout::cutTextReport(viewer), "");
 }
 
 }  // namespace
