@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace filterdialog {
 
 FormSEFiltern::FormSEFiltern(TormidaState& state, QWidget* parent)
@@ -54,17 +56,20 @@ void FormSEFiltern::load()
         SetupFilterStatusBar();
         StatusBarDatei->setPanelText(2, state_.SelectedDocument.Dateiname);
         StatusBarDatei->setPanelText(4, state_.SelectedDocument.filename);
-        PrgBarBenutzDef->setGeometry(ui::twipsRect(2790, 8760, 9900, 240));
+        // The progress caption as wide as its text needs; the bar takes the rest up to its right edge.
+        const QRect caption = ui::twipsRect(0, 8760, 2775, 240);
+        LblProgBar->setGeometry(caption.adjusted(0, 0, std::max(0, LblProgBar->sizeHint().width() - caption.width()), 0));
+        const QRect bar = ui::twipsRect(2790, 8760, 9900, 240);
+        PrgBarBenutzDef->setGeometry(bar.adjusted(std::max(0, LblProgBar->geometry().right() + 2 - bar.left()), 0, 0, 0));
         PrgBarBenutzDef->setMinimum(0);
         PrgBarBenutzDef->setValue(0);
-        LblProgBar->setGeometry(ui::twipsRect(0, 8790, 2775, 240));
         PositionFilterForms();
         filterengine::CreateMainValueRecordsets(state_.Filter, state_.Filter.MainValueRecordset);
         SetFilterPropertyCaptions();
         mainValueModel_->setRecordset(state_.Filter.MainValueRecordset.get());
         for (QGroupBox* group : FrmStatLeg)
             group->move(ui::twipsToPixels(4230), ui::twipsToPixels(240));
-        FrmStatLeg[0]->raise();
+        ShowStatusFrame(0);
         const std::array<QPushButton*, 3> buttons{CmFilterUse, CmFilterDelete, CmFilterSave};
         for (size_t button = 0; button < buttons.size(); ++button)
             buttons[button]->setIcon(ImageListCm.icon(int(button) + 1));
@@ -133,6 +138,12 @@ void FormSEFiltern::SetupFilterStatusBar()
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Einrichten der Statusbar"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);
     }
+}
+
+void FormSEFiltern::ShowStatusFrame(size_t tab)
+{
+    for (size_t frame = 0; frame < FrmStatLeg.size(); ++frame)
+        FrmStatLeg[frame]->setVisible(frame == tab);
 }
 
 void FormSEFiltern::PositionFilterForms()

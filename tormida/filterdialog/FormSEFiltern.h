@@ -281,6 +281,8 @@ private:
     void AssignFilterImages();
     void SetupFilterStatusBar();
     void PositionFilterForms();
+    // The status frame of table tab shown, the others (in the same place) hidden.
+    void ShowStatusFrame(size_t tab);
     void SetFilterPropertyCaptions();
     void failLoad(const std::exception& caught);
 

@@ -170,6 +170,7 @@ void FormSEFiltern::buildWindow()
     LblProgBar->hide();
     CmChangeStar = placed<QPushButton>(FrmGesamtFilter, 0, 9300, 1200, 300);
     CmChangeStar->setText(QStringLiteral("Ersetzen"));
+    CmChangeStar->hide();  // run by the main window's filter run, never by the user
 
     FrmFilterSmart = placed<QFrame>(this, 15, 375, 12735, 8400);
     LabelSEFilter[1] = label(FrmFilterSmart, QString(), 0, 45, 12735, 360);
@@ -261,8 +262,8 @@ void FormSEFiltern::buildStructureTab()
     TreeViewStrukMerk = placed<QTreeWidget>(tree, 90, 270, 3820, 4590);
     TreeViewStrukMerk->setHeaderHidden(true);
     auto* values = frame(page, QStringLiteral("Hauptwerte a bis g aus Datenbank"), 4140, 60, 4800, 3960);
-    auto* aliases = frame(page, QStringLiteral("Andere Bezeichnung (Alias)"), 9000, 60, 3600, 4950);
-    label(values, QStringLiteral("Bandbreite    + / -"), 2700, 240, 1500);
+    auto* aliases = frame(page, QStringLiteral("Andere Bezeichnung (Alias)"), 9000, 60, 3600, 4650);
+    label(values, QStringLiteral("Bandbreite    + / -"), 2700, 240, 1950);
     for (int i = 0; i < 7; ++i) {
         const int top = 540 + i * 420;
         const QString letter = QString(QChar(u'a' + i));
@@ -279,7 +280,7 @@ void FormSEFiltern::buildStructureTab()
     ChShowAnzWerte = placed<QCheckBox>(values, 120, 3540, 4000, 285);
     ChShowAnzWerte->setText(QStringLiteral("Hauptwerte filtern u. anzeigen."));
     ChShowAnzWerte->setChecked(true);
-    ChShowAnzAlias = placed<QCheckBox>(page, 9000, 5040, 3600, 285);
+    ChShowAnzAlias = placed<QCheckBox>(page, 9000, 4740, 3600, 285);
     ChShowAnzAlias->setText(QStringLiteral("Bezeichnung filtern u. anzeigen."));
     auto* materialFirm = frame(page, QString(), 4140, 4050, 4800, 1020);
     LblMaterialMW = label(materialFirm, QStringLiteral("Material"), 120, 240, 1100);

@@ -2,9 +2,11 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "testing/core/CutTexts.h"
 #include "tormida/savedfilters/SavedFilterStorage.h"
 
 #include <QLabel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,26 @@ TEST_F(FormSEFilternTest, LoadShowsTheSelectedDocumentAndTheUsersRights)
     EXPECT_EQ(window.StatusBarDatei->panelText(4), "/cad/welle.par");
     EXPECT_EQ(window.LblZugriffSEFiltern->text(), "Zugriffsberechtigung:             3=Freigegeben");
     EXPECT_EQ(state.Filter.MainValueRecordset->recordCount(), 7);
+}
+
+// Each page of the window shows every text whole, opened on a document with the office's
+// long name in a long folder; one status frame stands where the frames of all tables lie.
+TEST_F(FormSEFilternTest, EveryPageShowsItsTextsWholeWithALongDocument)
+{
+    addDocument(kParts, {{"DokuBez", "Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang"}, {"RevBez", "C"},
+                         {"Projekt", "Hauptgetriebe Baureihe 2024"}, {"Titel", "Zwischenwelle mit Passfedernut"}});
+    state.SelectedDocument.Dateiname = "Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par";
+    state.SelectedDocument.filename = "/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                      "Antriebseinheit_Hauptgetriebe_Rev_C/Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par";
+    filterdialog::FormSEFiltern window(state);
+    window.hooks = dialog->hooks;
+    window.load();
+    window.show();
+    window.OpenFilterDialog();
+    for (int page = 0; page < window.SSTabDGFilter->count(); ++page) {
+        window.SSTabDGFilter->setCurrentIndex(page);
+        EXPECT_EQ(testing_layout::cutTextReport(window), "") << page;
+    }
 }
 
 TEST_F(FormSEFilternTest, TheAccessLineIsTheBrowsersLegendOfTheSameRights)

@@ -113,7 +113,7 @@ void FormSEFiltern::OpenFilterDialog()
         for (int tab = 0; tab < 3; ++tab)
             SSTabDGFilter->setTabIcon(tab, hooks.TabPicture(table.picture));
         LabelSEFilter[0]->setText(QStringLiteral("    Solid Edge - Filterwerte für ") + table.title);
-        FrmStatLeg[size_t(table.tab)]->raise();
+        ShowStatusFrame(size_t(table.tab));
         const int shown = SSTabDGFilter->currentIndex();
         if (shown == 1 && filter.windows.StructureTabPrepared)
             return;
