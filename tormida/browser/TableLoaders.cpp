@@ -13,7 +13,9 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/CutCellToolTips.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WholeCaptionHeader.h"
 #include "platform/ui/Ui.h"
 #include "tormida/mainwindow/OpenTypeRecordset.h"
 #include "tormida/startup/TormidaState.h"
@@ -37,6 +39,10 @@ void FormDAZada::createTableGrids()
         DataGrid[i] = new QTableView(page);
         DataGrid[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         DataGrid[i]->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(255));
+        // Captions show whole; a value its column cuts is at hand whole as the cell's tooltip.
+        ui::showColumnCaptionsWhole(*DataGrid[i]);
+        DataGrid[i]->horizontalHeader()->setResizeContentsPrecision(100);
+        DataGrid[i]->setItemDelegate(new ui::CutCellToolTips(DataGrid[i]));
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(DataGrid[i]);
@@ -58,6 +64,9 @@ void FormDAZada::bindGridTo(int tableIndex, db::Recordset* recordset)
     const size_t entry = size_t(tableIndex - 1);
     gridBinders_[entry].reset();
     gridModels_[entry]->setRecordset(recordset);
+    // Each column widens to the values of the first rows, past the designed width where they need it.
+    for (int column = 0; column < gridModels_[entry]->columnCount(); ++column)
+        ui::showContentsWhole(*DataGrid[entry], column);
     gridBinders_[entry] = std::make_unique<db::RecordsetBinder>(DataGrid[entry]->selectionModel(), recordset);
 }
 
