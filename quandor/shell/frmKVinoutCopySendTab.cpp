@@ -4,6 +4,8 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "platform/ui/CutCellToolTips.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WholeCaptionHeader.h"
 #include "platform/ui/WrappingRadioButton.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,12 +49,15 @@ using namespace kvinout_copy_send_tab;
 
 void frmKVinout::buildCopySendTab()
 {
-    // Three columns in the window's fixed size: the order choice with the overview, the chosen
-    // order's sender and address, and the pages of copying and sending.
+    // Two columns in the window's fixed size: the order choice and the chosen order's sender
+    // beside its address, the overview across both below them; and the pages of copying and
+    // sending.
     QWidget* tab = FrameBasis[4];
     auto* frame = new QHBoxLayout(tab);
     frame->setContentsMargins(4, 4, 4, 4);
     frame->setSpacing(4);
+    auto* overview = new QVBoxLayout;
+    overview->setSpacing(2);
     auto* orders = new QVBoxLayout;
     orders->setSpacing(2);
     auto* details = new QVBoxLayout;
@@ -92,49 +98,54 @@ void frmKVinout::buildCopySendTab()
     DGOrders->setMinimumHeight(80);
     DGOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGOrders->setSelectionMode(QAbstractItemView::SingleSelection);
-    orders->addWidget(DGOrders, 1);
+    // A path too long for its column is shortened in the middle and at hand whole as its
+    // cell's tooltip.
+    DGOrders->setItemDelegate(new ui::CutCellToolTips(DGOrders));
+    DGOrders->setWordWrap(false);
+    DGOrders->horizontalHeader()->setStretchLastSection(true);
+    DGOrders->setTextElideMode(Qt::ElideMiddle);
     auto* count = new QHBoxLayout;
     Label[85] = new QLabel(QStringLiteral("Anzahl Aufträge"), tab);
     Label[90] = new QLabel(QStringLiteral("0"), tab);
     count->addWidget(Label[85]);
     count->addWidget(Label[90]);
     count->addStretch();
-    orders->addLayout(count);
 
     auto* work = new QGroupBox(QStringLiteral("Auftrag bearbeiten von:"), tab);
     auto* workForm = new QFormLayout(work);
     closeCopySendRows(workForm);
-    const QStringList from{QStringLiteral("Rechner:"), QString(), QStringLiteral("Besitzer:"), QString()};
-    for (size_t i = 0; i < LblOrderFrom.size(); ++i)
-        LblOrderFrom[i] = new QLabel(from[int(i)], work);
+    // The computer and the owner are names of any length: a long one is shortened, whole
+    // as its tooltip.
+    LblOrderFrom[0] = new QLabel(QStringLiteral("Rechner:"), work);
+    LblOrderFrom[1] = new ui::ElidedLabel(work);
+    LblOrderFrom[2] = new QLabel(QStringLiteral("Besitzer:"), work);
+    LblOrderFrom[3] = new ui::ElidedLabel(work);
     workForm->addRow(LblOrderFrom[0], LblOrderFrom[1]);
     workForm->addRow(LblOrderFrom[2], LblOrderFrom[3]);
     Label[54] = new QLabel(QStringLiteral("Anzahl Dokumente im Versandauftrag"), work);
     Label[54]->setWordWrap(true);
     Label[89] = new QLabel(QStringLiteral("0"), work);
     workForm->addRow(Label[54], Label[89]);
-    details->addWidget(work);
+    orders->addWidget(work);
+    orders->addStretch();
 
     auto* address = new QGroupBox(tab);
     auto* addressRows = new QVBoxLayout(address);
     closeCopySendRows(addressRows);
     addressRows->setSpacing(0);
-    for (size_t i = 0; i < LblKopfOrders.size(); ++i)
-        LblKopfOrders[i] = new QLabel(address);
-    LblKopfOrders[0]->setText(QStringLiteral(" Empfänger"));
-    LblKopfOrders[2]->setText(QStringLiteral(" Versandart"));
+    LblKopfOrders[0] = new QLabel(QStringLiteral(" Empfänger"), address);
+    LblKopfOrders[1] = new ui::ElidedLabel(address);
+    LblKopfOrders[2] = new QLabel(QStringLiteral(" Versandart"), address);
     addressRows->addWidget(LblKopfOrders[0]);
     addressRows->addWidget(LblKopfOrders[1]);
-    // The address lines show what the order holds; a long one is cut at the column's edge
-    // rather than widen the window's columns.
-    for (size_t i = 0; i < LblAdress.size(); ++i) {
-        LblAdress[i] = new QLabel(address);
-        LblAdress[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-    LblAdress[9]->setText(QStringLiteral("e-Mail"));
+    // The address lines show what the order holds; a long one is shortened at the column's
+    // edge, whole as its tooltip, rather than widen the window's columns.
+    for (size_t i = 0; i < LblAdress.size(); ++i)
+        LblAdress[i] = i == 9 ? new QLabel(QStringLiteral("e-Mail"), address) : new ui::ElidedLabel(address);
     for (size_t i = 0; i < 8; ++i)
         addressRows->addWidget(LblAdress[i]);
     auto* mail = new QHBoxLayout;
+    mail->setSpacing(6);
     mail->addWidget(LblAdress[9]);
     mail->addWidget(LblAdress[8], 1);
     addressRows->addLayout(mail);
@@ -142,8 +153,14 @@ void frmKVinout::buildCopySendTab()
     addressRows->addWidget(LblAdress[10]);
     details->addWidget(address);
     details->addStretch();
-    frame->addLayout(orders, 3);
-    frame->addLayout(details, 2);
+    auto* choice = new QHBoxLayout;
+    choice->setSpacing(4);
+    choice->addLayout(orders, 3);
+    choice->addLayout(details, 2);
+    overview->addLayout(choice);
+    overview->addWidget(DGOrders, 1);
+    overview->addLayout(count);
+    frame->addLayout(overview, 5);
 
     SSTabCopySend = new QTabWidget(tab);
     SSTabCopySend->setUsesScrollButtons(false);

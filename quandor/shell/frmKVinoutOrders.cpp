@@ -51,6 +51,11 @@ void frmKVinout::connectOrderHandlers()
                               {orderoverview::kOrderStatus, QStringLiteral("Status")},
                               {orderoverview::kOrderfilename, QStringLiteral("Pfad- u. Dateiname")}});
     DGOrders->setModel(ordersModel_);
+    // The dates, names and states take the width they need; the paths take the rest.
+    connect(ordersModel_, &QAbstractItemModel::modelReset, this, [this] {
+        for (int column = 0; column + 1 < ordersModel_->columnCount(); ++column)
+            DGOrders->resizeColumnToContents(column);
+    });
     for (size_t i = 0; i < OptOrderStatus.size(); ++i)
         connect(OptOrderStatus[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !state_.SuppressOrderStatusClick)

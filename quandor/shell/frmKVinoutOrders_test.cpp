@@ -7,6 +7,7 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 #include "testing/core/FocusRoads.h"
 #include "testing/core/OtherUser.h"
 #include "testing/core/QueuedClicks.h"
@@ -144,6 +145,35 @@ TEST_F(OrdersTest, AnOpenDispatchOrderShowsItsDetailFieldForField)
     EXPECT_EQ(window->Label[95]->text(), QStringLiteral("Es werden die im Versandauftrag aufgelisteten Dokumente kopiert."));
     EXPECT_EQ(window->PrgBarCopy->maximum(), 3);
     EXPECT_EQ(window->PrgBarCopy->value(), 3);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// An open order of the office's long names: each page of the tab shows its texts whole, a
+// long name, address line or path shortened with the whole of it as tooltip.
+TEST_F(OrdersTest, EveryPageShowsAnOrderOfLongNamesWhole)
+{
+    const QString folder =
+        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C");
+    protocol(QStringLiteral("KONSTRUKTION-ARBEITSPLATZ-07/mueller.hauptkonstruktion/VersandS060315143022.txt"),
+             QStringLiteral("KONSTRUKTION-ARBEITSPLATZ-07/mueller.hauptkonstruktion/Antriebstechnik Kundenwerk Nord/"
+                            "Solid Edge/E-Mail/0"),
+             {folder + QStringLiteral("/Antriebseinheit_Hauptgetriebe.asm"),
+              folder + QStringLiteral("/Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par")});
+    connection.execute(QStringLiteral(
+        "INSERT INTO Adresstabelle (Kennung, Firma, Firma2, \"Anrede Adresse\", Vorname, Nachname, Abteilung, Strasse, "
+        "StrPlz, Ort, \"E-Mail\") VALUES ('Antriebstechnik Kundenwerk Nord', 'Antriebstechnik Kundenwerk Nord GmbH & Co. KG', "
+        "'Werk 2 Getriebebau und Montage', 'Herr', 'Maximilian', 'Oberhausen-Brinkmann', 'Konstruktion und Entwicklung', "
+        "'Industriestraße 142', '24103', 'Kiel', 'maximilian.oberhausen-brinkmann@kundenwerk-nord.example')"));
+    startOnOrdersTab();
+    window->show();
+    ASSERT_EQ(window->DGOrders->model()->rowCount(), 1);
+    ASSERT_EQ(window->LblAdress[0]->text(), QStringLiteral("Antriebstechnik Kundenwerk Nord GmbH & Co. KG"));
+    for (int page = 0; page < window->SSTabCopySend->count(); ++page) {
+        window->SSTabCopySend->setCurrentIndex(page);
+        QCoreApplication::processEvents();  // the page's layout request
+        EXPECT_EQ(testing_layout::cutTextReport(*window, *window->FrameBasis[4]), "")
+            << window->SSTabCopySend->tabText(page).toStdString();
+    }
     EXPECT_TRUE(noFurtherBoxes());
 }
 

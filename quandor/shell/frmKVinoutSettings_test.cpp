@@ -5,6 +5,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/shell/frmOptionen.h"
+#include "testing/core/CutTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -122,6 +123,8 @@ TEST_F(SettingsTabTest, SummaryShowsTheChoicesAndOnlyOkConfirms)
             EXPECT_EQ(summary.TxtOptionNo[index]->text(), QString::number(row + 1));
         }
         shown.fileCount = summary.LabelAnzahlDateien->text().toInt();
+        summary.show();
+        EXPECT_EQ(testing_layout::cutTextReport(summary), "");
         // Every box shows its text whole: the caption "Option/ Einstellung" and the bold values.
         for (const QLineEdit* box : summary.findChildren<QLineEdit*>()) {
             const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
@@ -158,6 +161,29 @@ TEST_F(SettingsTabTest, ViewerListsTheTablesAndShowsOneReadOnly)
     EXPECT_EQ(window->Label[103]->text(), QStringLiteral("  Datensätze von: Ini - Anzahl: %1").arg(rows));
     EXPECT_EQ(window->Grid->model()->rowCount(), rows);
     EXPECT_FALSE(window->Grid->model()->flags(window->Grid->model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// Each page of the tab shows its texts whole, the viewer with a table of the office's long
+// paths included.
+TEST_F(SettingsTabTest, EveryPageShowsItsTextsWhole)
+{
+    prepareDatabase();
+    addRow("!KV_Ini", "Pfade", "Baugruppen", QVariant(),
+           QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/"
+           "Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par"));
+    start();
+    window->show();
+    window->TabMain->setCurrentIndex(5);
+    window->SSTab2->setCurrentIndex(2);
+    window->listTables->setCurrentItem(window->listTables->findItems("Ini", Qt::MatchExactly).constFirst());
+    window->CmTableView->click();
+    for (int page = 0; page < window->SSTab2->count(); ++page) {
+        window->SSTab2->setCurrentIndex(page);
+        QCoreApplication::processEvents();  // the page's layout request
+        EXPECT_EQ(testing_layout::cutTextReport(*window, *window->FrameBasis[5]), "")
+            << window->SSTab2->tabText(page).toStdString();
+    }
     EXPECT_TRUE(noFurtherBoxes());
 }
 
