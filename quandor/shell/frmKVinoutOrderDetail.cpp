@@ -140,7 +140,8 @@ bool frmKVinout::examineOrderFolder(const QString& orderName)
 qint64 frmKVinout::countOrderFolderFiles(const os::OpenFolder& folder, bool& unread)
 {
     unread = false;
-    if (!folder.isOpen() && os::folderIsAbsent(folder.error()))
+    // No order folder named (a done or archived order has none) or none there: nothing to count.
+    if (!folder.isOpen() && (folder.path().isEmpty() || os::folderIsAbsent(folder.error())))
         return 0;
     const os::FolderFailure tell = send::tellingFailure(send::FolderWalker::Counting, *state_.ui, this,
                                                         [this](const runtime::Error& error) {

@@ -256,6 +256,32 @@ TEST_F(OrdersTest, AnOrderFolderWithASubfolderThisUserMayNotReadIsToldAndKept)
     EXPECT_EQ(window->LblCountFolder[0]->text(), QStringLiteral("0"));
 }
 
+// A done order and an archived one have no order folder of their own: choosing one and
+// going through the pages counts no folder, shows no box and cuts no text.
+TEST_F(OrdersTest, ADoneOrArchivedOrderChosenCountsNoFolderAndShowsNoBox)
+{
+    protocol(QStringLiteral("PC12/user1/VersandS060315143022.txt"), QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/1"),
+             dispatchDocuments);
+    protocol(QStringLiteral("Auftragsarchiv/0603/Kunde A/VersandS060301080000.txt"),
+             QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/1"), dispatchDocuments);
+    startOnOrders();
+    window->show();
+    for (const int status : {1, 2}) {
+        window->OptOrderStatus[size_t(status)]->setChecked(true);
+        ASSERT_EQ(window->DGOrders->model()->rowCount(), 1) << status;
+        const QRect cell = window->DGOrders->visualRect(window->DGOrders->model()->index(0, 1));
+        QTest::mouseClick(window->DGOrders->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(window->order.OrderRecipient, QStringLiteral("Kunde A")) << status;
+        for (int page = 0; page < window->SSTabCopySend->count(); ++page) {
+            window->SSTabCopySend->setCurrentIndex(page);
+            QCoreApplication::processEvents();  // the page's layout request
+            EXPECT_EQ(testing_layout::cutTextReport(*window, *window->FrameBasis[4]), "") << status << "/" << page;
+        }
+        EXPECT_EQ(window->LblCountFolder[2]->text(), QStringLiteral("0")) << status;
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
 TEST_F(OrdersTest, OrderKindsFormatsAndFoldersShapeTheDetail)
 {
     protocol(QStringLiteral("PC12/user1/KopieS060301000000.txt"), QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"),
