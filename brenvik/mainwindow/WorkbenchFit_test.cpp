@@ -207,7 +207,8 @@ TEST_F(WorkbenchFitTest, FavouritesAndMessagesShowTheirLongNamesWholeAlsoWhileMa
 
 // Each task frame of a document open in the CAD system shows every text whole as the task
 // menu sets it up, with the office's long names: the image of a drawing and of a part, the
-// plot and its dispatch, PDF and TIFF, and the mail with a recipient chosen.
+// plot and its dispatch, PDF and TIFF, and the mail with a recipient chosen, each tab of
+// the frame in turn.
 TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTaskSetsItUp)
 {
     withDatabase();
@@ -267,6 +268,18 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTa
         ASSERT_NE(shown, w.FrmTask.end()) << what.toStdString();
         EXPECT_NE(shown, w.FrmTask.begin()) << what.toStdString();
         EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "") << what.toStdString();
+        // The frame's further tabs (settings, zip) as the user opens them.
+        for (QTabWidget* tabs : (*shown)->findChildren<QTabWidget*>()) {
+            for (int tab = 1; tabs->isVisibleTo(&w) && tab < tabs->count(); ++tab) {
+                if (!tabs->isTabVisible(tab))
+                    continue;
+                tabs->setCurrentIndex(tab);
+                settleLayouts();
+                EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "")
+                    << what.toStdString() << " " << tabs->tabText(tab).toStdString();
+            }
+            tabs->setCurrentIndex(0);
+        }
     }
     session->quit();
 }
