@@ -73,6 +73,14 @@ protected:
         return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
     }
     QString zip() const { return orderFolder() + QStringLiteral("/A100.zip"); }
+    // The workbench with the mail frame shown and laid out, as the user clicks in it (a
+    // button of a hidden frame has no size to click in).
+    void showMailFrame()
+    {
+        workbench->show();
+        workbench->FrmTask[8]->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     void expectDoneMessage()
     {
         ui.expectBoxContaining(QStringLiteral("Protokoll zum E-Mail"),
@@ -334,7 +342,7 @@ TEST_F(SendTest, ADoubleClickHandsTheMailOverOnce)
 {
     answerCheck(true);
     expectDoneMessage();
-    workbench->show();
+    showMailFrame();
     ASSERT_TRUE(workbench->CmSendMail->isEnabled());
     // The second click of the double click waits in the queue while the first one's send runs.
     recorder->setDuringHandOver([this] { queueClick(*workbench->CmSendMail, true); });
@@ -349,7 +357,7 @@ TEST_F(SendTest, ADoubleClickAfterAHandOverThatReturnedAtOnceHandsTheMailOverOnc
 {
     answerCheck(true);
     expectDoneMessage();
-    workbench->show();
+    showMailFrame();
     const ScopedDoubleClickInterval interval;
     QTest::mouseClick(workbench->CmSendMail, Qt::LeftButton);
     QTest::mouseClick(workbench->CmSendMail, Qt::LeftButton);

@@ -1,17 +1,24 @@
 #include "brenvik/mainwindow/MainWindowTest.h"
+#include "brenvik/loadsave/ReadActiveDocument.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/Favourites.h"
 #include "common/workflow/RowSupport.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/Session.h"
+#include "platform/cad/SessionConnector.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/core/CutTexts.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
 #include <QTabBar>
@@ -35,6 +42,28 @@ QSize neededSize(const QWidget& page)
     if (layout->hasHeightForWidth())
         need.setHeight(layout->totalMinimumHeightForWidth(page.width()));
     return need;
+}
+
+// Sends the posted layout requests as the event loop does, until none is left: a layout
+// that runs posts the request of the layout it sits in, which only the next round sends.
+void settleLayouts()
+{
+    struct Counter : QObject {
+        int sent = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            sent += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    for (int round = 0; round < 50; ++round) {  // a bound against layouts that never settle
+        counter.sent = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.sent == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
 // A network drive mounted deep, as some machines have: the drive lists hold it beside
@@ -120,7 +149,7 @@ TEST_F(WorkbenchFitTest, EveryTextShowsWholeAlsoWithTheExtrasPaneOpen)
 
 // Each task frame the workbench shows without a CAD document open shows every text whole
 // as its task sets it up: the action buttons' captions, the title block's time stamp, the
-// extracts' warning beside the kinds.
+// extracts' warning beside the kinds, the mail's options and status.
 TEST_F(WorkbenchFitTest, EveryTaskFrameShowsItsTextsWholeAsItsTaskSetsItUp)
 {
     withDatabase();
@@ -129,9 +158,9 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameShowsItsTextsWholeAsItsTaskSetsItUp)
         drives->addItem(kLongDrive, kLongDrive);
     w.show();
     for (const char* task : {"InfoBestand", "NeueRevision", "Ersetzen", "SpeichernIn", "BearbeitenVon", "NeueSE",
-                             "Schriftkopf", "Auszüge"}) {
+                             "Schriftkopf", "Auszüge", "Versenden"}) {
         w.ShowTaskFrame(QString::fromUtf8(task));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        settleLayouts();
         const auto shown = std::find_if(w.FrmTask.begin(), w.FrmTask.end(),
                                         [&w](const QFrame* frame) { return frame->isVisibleTo(&w); });
         ASSERT_NE(shown, w.FrmTask.end()) << task;
@@ -174,6 +203,85 @@ TEST_F(WorkbenchFitTest, FavouritesAndMessagesShowTheirLongNamesWholeAlsoWhileMa
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_EQ(testing_layout::cutTextReport(w, *pane.pane), "") << pane.source << " managed";
     }
+}
+
+// Each task frame of a document open in the CAD system shows every text whole as the task
+// menu sets it up, with the office's long names: the image of a drawing and of a part, the
+// plot and its dispatch, PDF and TIFF, and the mail with a recipient chosen, each tab of
+// the frame in turn.
+TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTaskSetsItUp)
+{
+    withDatabase();
+    const QString folder = rootPath(QStringLiteral("srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                                   "Antriebseinheit_Hauptgetriebe_Rev_C"));
+    const QString name = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang");
+    cad::writeSampleDocuments(folder, 0);
+    for (const char* extension : {".dft", ".par"})
+        ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/Welle") + extension, folder + u'/' + name + extension));
+    const QString kennung = QStringLiteral("Zulieferer_Getriebebau_Nord");
+    connection.execute("INSERT INTO Adresstabelle (Kennung, \"E-Mail\", \"Anrede E-Mail\", Nachname, Firma, "
+                       "Zeichnung_Art1, Modell_Art1) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {kennung, "konstruktion.antriebstechnik@getriebebau-nord.example.com", "Sehr geehrter Herr",
+                        "Schwarzenberger-Hollmann", "Getriebebau Nord Antriebstechnik GmbH & Co. KG", "DWG/E-Mail",
+                        "STEP/E-Mail"});
+    const QString printer = QStringLiteral("Konstruktion_Plotter_HP_DesignJet_T1700_A0_Halle_3");
+    state.printerNames = [printer] { return QStringList{printer}; };
+    for (settings::OutputDefaults* defaults : {&state.PlotDefaults, &state.PdfDefaults, &state.TiffDefaults})
+        *defaults = {printer, "Wie in Solid Edge", "Schwarz", 1, "Querformat", 1.0};
+    state.PdfDefaults.NumCopies = 300;  // the files' resolution
+    state.TiffDefaults.NumCopies = 300;
+    const auto session = std::make_shared<cad::Session>();
+    cad::SessionConnector connector;
+    connector.setRunning(session);
+    state.solidEdge = &connector;
+    FormDozezazAZ& w = open().formDozezazAZ();
+    struct Case {
+        const char* extension;
+        const char* entry;
+        bool recipient;  // a recipient is chosen from the task's list
+    };
+    for (const Case& task : {Case{".dft", "Als Bild speichern...", false}, Case{".dft", "Plotten...", false},
+                             Case{".dft", "Plot-Versandauftrag...", true}, Case{".dft", "Als PDF speichern...", false},
+                             Case{".dft", "Als TIFF speichern...", false}, Case{".dft", "Senden...", true},
+                             Case{".dft", "Versandauftrag...", true}, Case{".par", "Als Bild speichern...", false},
+                             Case{".par", "Senden...", true}}) {
+        const QString what = QString::fromUtf8(task.entry) + QString::fromUtf8(task.extension);
+        session->open(folder + u'/' + name + task.extension);
+        loadsave::ReadActiveDocument(state, w);
+        ASSERT_EQ(w.TxtDateiName->text(), name + task.extension) << what.toStdString();
+        state.DocumentInDatabase = true;  // as the office's documents are
+        const auto entry = std::find_if(w.LblSelectTask.begin(), w.LblSelectTask.end(), [&task](const QLabel* label) {
+            return label->text() == QString::fromUtf8(task.entry);
+        });
+        ASSERT_NE(entry, w.LblSelectTask.end()) << what.toStdString();
+        w.SelectionButton_Click();
+        w.LblSelectTask_Click(static_cast<int>(entry - w.LblSelectTask.begin()));
+        if (task.recipient) {
+            QComboBox* recipients = w.CBPlotSendTo[w.FrmTask[8]->isHidden() ? 1 : 0];
+            recipients->setCurrentIndex(recipients->findText(kennung));
+            ASSERT_GE(recipients->currentIndex(), 0) << what.toStdString();
+            Q_EMIT recipients->activated(recipients->currentIndex());
+        }
+        settleLayouts();
+        const auto shown = std::find_if(w.FrmTask.begin(), w.FrmTask.end(),
+                                        [&w](const QFrame* frame) { return frame->isVisibleTo(&w); });
+        ASSERT_NE(shown, w.FrmTask.end()) << what.toStdString();
+        EXPECT_NE(shown, w.FrmTask.begin()) << what.toStdString();
+        EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "") << what.toStdString();
+        // The frame's further tabs (settings, zip) as the user opens them.
+        for (QTabWidget* tabs : (*shown)->findChildren<QTabWidget*>()) {
+            for (int tab = 1; tabs->isVisibleTo(&w) && tab < tabs->count(); ++tab) {
+                if (!tabs->isTabVisible(tab))
+                    continue;
+                tabs->setCurrentIndex(tab);
+                settleLayouts();
+                EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "")
+                    << what.toStdString() << " " << tabs->tabText(tab).toStdString();
+            }
+            tabs->setCurrentIndex(0);
+        }
+    }
+    session->quit();
 }
 
 }  // namespace

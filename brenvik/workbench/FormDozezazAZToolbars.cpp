@@ -211,8 +211,6 @@ void FormDozezazAZ::SetupToolbarImages()
         }
         FrmSaveImg[10]->move(FrmSaveImg[10]->x(), ui::twipsToPixels(1155));
         FrmSaveImg[11]->move(FrmSaveImg[11]->x(), ui::twipsToPixels(1155));
-        for (QGroupBox* group : {FrmArray[17], FrmArray[18]})
-            group->setMinimumHeight(ui::twipsToPixels(1740));
         for (size_t i = 0; i < OpStatusBestand.size(); ++i)
             OpStatusBestand[i]->setIcon(icon(4, static_cast<int>(i) + 1));
     } catch (const std::exception& caught) {
