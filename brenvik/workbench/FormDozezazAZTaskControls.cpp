@@ -9,6 +9,7 @@
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/Twips.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -108,8 +109,11 @@ void FormDozezazAZ::createTaskControls()
     // The image page: its type options, the unit of the resolution and the drawing frame.
     QHBoxLayout* image = addRow(FrmTask[9]);
     const char* const types[] = {"(*.bmp)", "(*.jpg)", "(*.tif)"};
+    // A group of their own: the frame's other options (colours, qualities) lie beside them.
+    auto* imageTypes = new QButtonGroup(FrmTask[9]);
     for (size_t i = 0; i < OpPicDraw.size(); ++i) {
         OpPicDraw[i] = new QRadioButton(QString::fromUtf8(types[i]), FrmTask[9]);
+        imageTypes->addButton(OpPicDraw[i]);
         image->addWidget(OpPicDraw[i]);
         connect(OpPicDraw[i], &QRadioButton::clicked, this, [this, i] { OpPicDraw_Click(static_cast<int>(i)); });
     }

@@ -211,6 +211,8 @@ TEST_F(ShowTaskFrameTest, ImageSetUpOfADrawingAndOfAModel)
     withActive(samples.partWithPreview, samples.partWithPreview);
     w.ShowTaskFrame("AlsBildSpeichern");
     EXPECT_EQ(state.OutputFormatType, "bmp");
+    EXPECT_TRUE(w.OpPicDraw[0]->isChecked());
+    EXPECT_FALSE(w.OpPicDraw[2]->isChecked()) << "the drawing's type stays shown chosen beside the model's";
     EXPECT_EQ(state.ImageResolutionFactor, 2);
     EXPECT_EQ(w.cbImageRes[0]->currentText(), "2xBS-Auflösung");
     EXPECT_TRUE(w.optSaveImgColor[2]->isChecked());
