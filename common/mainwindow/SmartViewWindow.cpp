@@ -2,11 +2,14 @@
 
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 SmartViewWindow::SmartViewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
@@ -50,10 +53,16 @@ void SmartViewWindow::fillDocumentPanels(ui::PanelStatusBar& bar, int widthTwips
                                          const QString& revBez, const QString& dateiname, const QString& date,
                                          const QString& filename)
 {
+    // The date panel widens to show its date whole (with its frame's indent); the path panel
+    // takes the rest of the window's width.
+    const QFontMetrics metrics = bar.fontMetrics();
+    const int dateTwips =
+        std::max(1500, ui::pixelsToTwips(metrics.horizontalAdvance(date) + metrics.horizontalAdvance(u'x') + 4));
     const struct {
         int width;
         QString text;
-    } panels[] = {{2500, dokuBez}, {500, revBez}, {2500, dateiname}, {1500, date}, {widthTwips - 7410, filename}};
+    } panels[] = {{2500, dokuBez}, {500, revBez}, {2500, dateiname}, {dateTwips, date},
+                  {widthTwips - 5910 - dateTwips, filename}};
     bar.addPanels(4);
     for (int i = 0; i < 5; ++i) {
         bar.setPanelWidth(i + 1, panels[i].width);

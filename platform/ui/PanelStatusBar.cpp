@@ -1,5 +1,6 @@
 #include "platform/ui/PanelStatusBar.h"
 
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ void PanelStatusBar::addPanels(int count)
 {
     auto* layout = static_cast<QHBoxLayout*>(this->layout());
     for (int added = 0; added < count; ++added) {
-        auto* label = new QLabel(this);
+        auto* label = new ElidedLabel(this);  // a panel too narrow shows its text shortened, whole as its tooltip
         label->setTextFormat(Qt::PlainText);
         layout->insertWidget(layout->count() - 1, label);
         panels_.push_back({label, Bevel::None, QString(), 1440});
