@@ -6,7 +6,6 @@
 #include "testing/core/CutTexts.h"
 
 #include <QAbstractItemModel>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -98,12 +97,7 @@ TEST_F(DatabaseViewerTest, TheViewerShowsItsTextsWholeWithLongPaths)
     open();
     FormStart& start = listAndSelect("Ini");
     std::string report = "not shown";
-    ui.queueModal([&report](QDialog& dialog) {
-        dialog.show();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        report = testing_layout::cutTextReport(dialog);
-        return 0;
-    });
+    ui.queueModal(testing_layout::reportOfModal(report));
     start.CmTableView_Click();
     EXPECT_EQ(report, "");
 }

@@ -163,11 +163,7 @@ TEST_F(CommentNoticesTest, EveryNoticeShowsItsTextsWholeWithALongUserName)
         state.WriteDbIntervalText = interval ? QStringLiteral(" (Zeitintervall = 2,0 Sek.)") : QString();
         for (const auto& notice : notices) {
             std::string report = "not shown";
-            ui.queueModal([&report](QDialog& dialog) {
-                dialog.show();
-                report = testing_layout::cutTextReport(dialog);
-                return int(QDialog::Rejected);
-            });
+            ui.queueModal(testing_layout::reportOfModal(report));
             notice();
             EXPECT_EQ(report, "") << interval;
         }

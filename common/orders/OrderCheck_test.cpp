@@ -6,7 +6,6 @@
 #include "testing/core/CutTexts.h"
 #include "testing/core/KelvanaTest.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,12 +118,7 @@ TEST_F(OrderCheckTest, EveryTextShowsWholeWithLongPaths)
     check.OrderCheckMessage = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par\r\n") + folder;
     for (const bool sourceData : {false, true}) {
         std::string report = "not shown";
-        ui.queueModal([&report](QDialog& dialog) {
-            dialog.show();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            report = testing_layout::cutTextReport(dialog);
-            return 0;
-        });
+        ui.queueModal(testing_layout::reportOfModal(report));
         orders::ShowOrderCheck(ctx, check, {{}, folder}, sourceData ? std::function<void()>([] {}) : nullptr);
         EXPECT_EQ(report, "") << sourceData;
     }

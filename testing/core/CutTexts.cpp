@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -557,6 +558,16 @@ std::string cutTextReport(const QWidget& root, const QWidget& part)
 std::string cutTextReport(const QWidget& root)
 {
     return cutTexts(root).join(u'\n').toStdString();
+}
+
+std::function<int(QDialog&)> reportOfModal(std::string& report, int result)
+{
+    return [&report, result](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        report = cutTextReport(dialog);
+        return result;
+    };
 }
 
 }  // namespace testing_layout
