@@ -13,7 +13,10 @@
 #include "platform/cad/host/CadHostWindow.h"
 #include "platform/cad/host/NewDocumentChoice.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -212,6 +215,32 @@ TEST_F(CreatorRoadTest, ANewPartsWorkbenchShowsThePartsCopyFrameAfterADrawing)
     EXPECT_EQ(workbench.LabelDoku[7]->text(), "Speicherort des Bauteils:");
     for (const QLineEdit* folder : workbench.TxtWorkingFolder)
         EXPECT_EQ(folder->text(), partFolder);
+}
+
+// Each page of the assistant shows every text whole in the client area with the office's
+// long paths: the main directories, the working folder, the new document's folder.
+TEST_F(CreatorRoadTest, EveryAssistantPageShowsItsTextsWholeWithLongPaths)
+{
+    const QString deep = rootPath("srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                  "Antriebseinheit_Hauptgetriebe_Rev_C");
+    QDir().mkpath(deep);
+    connection.execute("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES "
+                       "('mueller', 'Verzeichnisse', 'Baugruppen', '....', ?)",
+                       {QVariant(deep)});
+    MDIBrenvik& main = start();
+    state.WorkingFolder[1] = deep;
+    session->add(cad::DocumentType::Part);
+    clickAssistant();
+    ASSERT_TRUE(main.assistantShown());
+    FormAssistentSE& page = assistant();
+    page.CbHauptVerz->setCurrentIndex(0);
+    for (int tab = 0; tab < page.SSTabAssistent->count(); ++tab) {
+        if (tab == 2)  // the first part's tab tells that the new part has no model to read
+            ui.queueAnswer(ui::Answer::Ok);
+        page.SSTabAssistent->setCurrentIndex(tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(testing_layout::cutTextReport(main, page), "") << page.SSTabAssistent->tabText(tab).toStdString();
+    }
 }
 
 TEST_F(CreatorRoadTest, AssistantComesBackAfterACadNewShownOverIt)

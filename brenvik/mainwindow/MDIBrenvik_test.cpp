@@ -11,18 +11,17 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "testing/core/CutTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSet>
 #include <QTimer>
-#include <QToolButton>
 
-#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -217,33 +216,6 @@ TEST_F(MDIBrenvikTest, ClosingWithoutADatabaseStoresNothing)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// The visible labels and text buttons below root (status-bar panels included) whose text is
-// wider than the room they give it, as "text: needed > room".
-QStringList cutTexts(const QWidget& root)
-{
-    QStringList cut;
-    for (const QToolButton* button : root.findChildren<QToolButton*>()) {
-        if (button->isVisible() && !button->text().isEmpty() && button->toolButtonStyle() != Qt::ToolButtonIconOnly
-            && button->width() < button->sizeHint().width())
-            cut << QString("%1: %2 > %3").arg(button->text()).arg(button->sizeHint().width()).arg(button->width());
-    }
-    for (const QLabel* label : root.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
-            continue;
-        const QFontMetrics metrics(label->font());
-        int needed = 0;
-        for (const QString& line : label->text().split(u'\n'))
-            needed = std::max(needed, metrics.horizontalAdvance(line));
-        const int indent = label->indent() >= 0 ? label->indent()
-                           : label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2
-                                                     : 0;
-        const int room = label->contentsRect().width() - 2 * label->margin() - indent;
-        if (room < needed)
-            cut << QString("%1: %2 > %3").arg(label->text()).arg(needed).arg(room);
-    }
-    return cut;
-}
-
 TEST_F(MDIBrenvikTest, EveryPanelAndStartPageLabelShowsItsTextWhole)
 {
     for (const int32_t interval : {0, 10000, 2500}) {
@@ -251,8 +223,9 @@ TEST_F(MDIBrenvikTest, EveryPanelAndStartPageLabelShowsItsTextWhole)
         state.WriteDbInterval = interval;
         MDIBrenvik& main = open();
         ASSERT_TRUE(main.startPageShown());
-        EXPECT_EQ(cutTexts(*main.StatusBarZustandDB), QStringList());
-        EXPECT_EQ(cutTexts(main.formStart()), QStringList());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(testing_layout::cutTextReport(main, *main.StatusBarZustandDB), "");
+        EXPECT_EQ(testing_layout::cutTextReport(main, main.formStart()), "");
         EXPECT_LE(main.StatusBarZustandDB->sizeHint().width(), main.width());
     }
 }

@@ -34,6 +34,8 @@ frmDBViewer::frmDBViewer(const db::Connection& connection, const QString& table,
     getData_->openTable(connection, table, db::LockType::ReadOnly);
     model_->setRecordset(getData_);
     Grid->setModel(model_);
+    // Each column as wide as its caption and values; the grid scrolls sideways for more.
+    Grid->resizeColumnsToContents();
     lblRecords->setText(QStringLiteral("  Datensätze von: ") + table + QStringLiteral(" - Anzahl: ") +
                         QString::number(getData_->recordCount()));
 }

@@ -3,6 +3,7 @@
 #include "brenvik/mainwindow/FormStart.h"
 #include "brenvik/mainwindow/MainWindowTest.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -83,6 +84,22 @@ TEST_F(DatabaseViewerTest, NoTableChosenOrNoDatabase)
     ui.expectBoxContaining("Fehlermeldung", "Es wird empfohlen das Programm abzubrechen!");
     start.ToolbarDB_ButtonClick(start.ToolbarDB->indexOf("DB Viewer"));
     EXPECT_TRUE(start.FrameDBViewer->isHidden());
+}
+
+// The viewer shows every text whole with the office's long paths in the table: its header
+// line, the columns' captions, the cells (the grid scrolls sideways for a long one).
+TEST_F(DatabaseViewerTest, TheViewerShowsItsTextsWholeWithLongPaths)
+{
+    withDatabase();
+    addIniRow("mueller", "Verzeichnisse", "Baugruppen", "....",
+              "/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/"
+              "Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par");
+    open();
+    FormStart& start = listAndSelect("Ini");
+    std::string report = "not shown";
+    ui.queueModal(testing_layout::reportOfModal(report));
+    start.CmTableView_Click();
+    EXPECT_EQ(report, "");
 }
 
 }  // namespace

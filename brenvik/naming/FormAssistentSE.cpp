@@ -82,6 +82,8 @@ QWidget* FormAssistentSE::createTitleBand()
     auto* inBand = new QVBoxLayout(LabelDAZada[1]);
     inBand->setContentsMargins(4, 2, 4, 2);
     inBand->addWidget(LabelDAZada[0]);
+    // The band is a label of its own: its height comes from the title it holds.
+    LabelDAZada[1]->setMinimumHeight(inBand->totalMinimumSize().height());
     return LabelDAZada[1];
 }
 

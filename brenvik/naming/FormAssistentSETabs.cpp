@@ -214,6 +214,9 @@ QWidget* FormAssistentSE::createFolderTab()
     CbUnterVerz = new QComboBox(frame);
     CbUnterVerz->setEditable(true);
     LblAnzUnterVerz = new QLabel(frame);
+    // A long folder does not widen its list beyond the frame; the list's entries show it whole.
+    for (QComboBox* folders : {CbHauptVerz, CbUnterVerz})
+        folders->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ChSEDefault = new QCheckBox(QStringLiteral("Wechsel Standardverzeichnis Solid Edge auf Arbeitsverzeichnis"), frame);
     ChSEDefault->setChecked(true);
     auto* layout = new QFormLayout(frame);

@@ -15,10 +15,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -61,6 +63,8 @@ QTableView* grid(QWidget* parent)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The columns take their captions' and cells' widths; the grid scrolls sideways for more.
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
 }
 
@@ -155,7 +159,16 @@ void frmExchange::createControls()
                                 note);
     noteText->setWordWrap(true);
     (new QVBoxLayout(note))->addWidget(noteText);
-    auto* rightForm = new QFormLayout(right);
+    // The replacement's frame scrolls upright where its rows need more than the window's height.
+    auto* rightPage = new QWidget;
+    auto* rightForm = new QFormLayout(rightPage);
+    rightForm->setContentsMargins(0, 0, 0, 0);
+    auto* rightScroll = new QScrollArea(right);
+    rightScroll->setFrameShape(QFrame::NoFrame);
+    rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rightScroll->setWidgetResizable(true);
+    rightScroll->setWidget(rightPage);
+    (new QVBoxLayout(right))->addWidget(rightScroll);
     rightForm->addRow(LblErsetzen, LblStatus[1]);
     rightForm->addRow(QStringLiteral("Dokumentename:"), txtDokuBezExch);
     rightForm->addRow(QStringLiteral("Revision:"), TxtRevBezExch);

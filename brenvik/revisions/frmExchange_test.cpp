@@ -4,8 +4,10 @@
 #include "brenvik/workbench/WorkbenchCadTest.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/ReadOnlyAttribute.h"
+#include "testing/core/CutTexts.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -220,6 +222,57 @@ TEST_F(FrmExchangeTest, UsingDocumentsAreHandedToTheWorkbenchOnlyWhenFinished)
     ui.expectBoxContaining("Baugruppe oder Zeichnung abschliessend bearbeiten", "keine Baugruppe oder Zeichnung");
     wizard->TxtWhereUsedfilename->clear();
     wizard->tlbExchange_ButtonClick(1);
+}
+
+// The wizard shows every text whole with the office's long names and paths, in either mode
+// with an assembly or a drawing prepared: the parts' fields, the lists' captions and cells,
+// the using document's pane with the warning of a later revision.
+TEST_F(FrmExchangeTest, EveryTextShowsWholeWithLongNamesInEitherMode)
+{
+    const QString deep = rootPath("srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                  "Antriebseinheit_Hauptgetriebe_Rev_C");
+    const QString name = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang");
+    QDir().mkpath(deep);
+    struct Using {
+        const char* table;
+        const char* ending;
+        QStringList fields;
+        std::shared_ptr<db::Recordset>* list;
+    };
+    const Using kinds[] = {
+        {"AssembTabelle", ".asm", {"AssembStatus", "AssembDokuBez", "AssembRevBez", "AssembDateiname", "Assembfilename"},
+         &state.ContainingAssemblies},
+        {"DraftTabelle", ".dft", {"StatusDraft", "DokuBezDraft", "RevBezDraft", "DateinameDraft", "filenameDraft"},
+         &state.ContainingDrawings},
+    };
+    for (const Using& kind : kinds) {
+        const auto file = [&](const char* revision) -> QString { return name + '-' + revision + kind.ending; };
+        QFile::copy(samples.assemblies.first(), deep + '/' + file("A"));
+        for (const char* revision : {"A", "C"})  // a later revision: the new-revision mode warns of it
+            connection.execute(QString("INSERT INTO %1 (DokuBez, RevBez, Dateiname, filename, Status) "
+                                       "VALUES (?, ?, ?, ?, 1)").arg(kind.table),
+                               {QVariant(name), QVariant(revision), QVariant(file(revision)),
+                                QVariant(deep + '/' + file(revision))});
+        *kind.list = usingList(kind.fields, {{"Offen", name, "A", file("A"), deep + '/' + file("A")},
+                                             {"Erledigt", name + "_Rahmen", "0", name + "_Rahmen" + kind.ending,
+                                              deep + '/' + name + "_Rahmen" + kind.ending}});
+    }
+    workbench->TxtDokuBezVorh->setText(name);
+    workbench->TxtDateiName->setText(name + ".par");
+    workbench->Txtfilename->setText(deep + '/' + name + ".par");
+    wizard = std::make_unique<frmExchange>(state, *workbench);
+    wizard->load();
+    wizard->show();
+    for (const Using& kind : kinds) {
+        for (const size_t mode : {0, 1}) {
+            wizard->OptExchMethode[mode]->setChecked(true);
+            (*kind.list)->moveFirst();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_EQ(testing_layout::cutTextReport(*wizard), "") << kind.table << " " << mode;
+            (*kind.list)->movePrevious();
+        }
+    }
+    EXPECT_FALSE(wizard->LblAchtungRev->isHidden()) << "the drawing's later revision is told";
 }
 
 }  // namespace

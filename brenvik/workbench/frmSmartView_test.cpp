@@ -10,9 +10,13 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
+#include "testing/core/CutTexts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPushButton>
@@ -206,6 +210,42 @@ TEST_F(ViewerWindowsTest, TemplatePreviewPlacesItselfAndPutsTheButtonBack)
         EXPECT_FALSE(state.TemplatePreviewOpen);
     }
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The viewer windows show every text whole with the office's long names and paths: the
+// viewer's panels for a drawing and for a part, the template's preview.
+TEST_F(ViewerWindowsTest, TheViewersShowTheirTextsWholeWithLongNamesAndPaths)
+{
+    const QString deep = rootPath("srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                  "Antriebseinheit_Hauptgetriebe_Rev_C");
+    const QString name = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang");
+    QDir().mkpath(deep);
+    for (const QString& source : {samples.partDrawing, samples.partWithPreview}) {
+        const QString path = deep + '/' + name + '.' + source.section('.', -1);
+        ASSERT_TRUE(QFile::copy(source, path));
+        viewer.reset();
+        showDocument(path);
+        state.CurrentDocument.DokuBez = name;
+        state.CurrentDocument.LastSaveDate = QDateTime(QDate(2026, 3, 4), QTime(10, 5));
+        frmSmartView& view = smartView();
+        view.open();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(testing_layout::cutTextReport(view), "") << path.toStdString();
+        for (const ui::ElidedLabel* panel : view.StatusBar1->findChildren<ui::ElidedLabel*>())
+            if (panel->text().startsWith(u"Geändert")) {
+                EXPECT_FALSE(panel->elided()) << "the date shows whole, not shortened";
+            }
+        view.close();
+    }
+    workbench = std::make_unique<FormDozezazAZ>(state);
+    recordWorkbenchHookCalls(workbench->hooks);
+    workbench->load();
+    state.TemplatePreviewPath = deep + '/' + name + ".dft";
+    preview = std::make_unique<frmViewVorlage>(state, *workbench);
+    preview->load();
+    preview->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(testing_layout::cutTextReport(*preview), "");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FileListBox.h"
+#include "testing/core/CutTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -82,6 +84,23 @@ TEST_F(ZusDokuPickerTest, TheHundredthIsTheLastAndCancelEntersNothing)
 
     picker->CmDelete_Click();
     EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 0);
+}
+
+// The picker shows every text whole in a deep folder of long names, with files chosen.
+TEST_F(ZusDokuPickerTest, ThePickerShowsItsTextsWholeInADeepFolder)
+{
+    const QString deep = rootPath("srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                  "Antriebseinheit_Hauptgetriebe_Rev_C");
+    QDir().mkpath(deep);
+    QFile(deep + "/Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.xls").open(QIODevice::WriteOnly);
+    state.CurrentDocument.filename = deep + "/Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.dft";
+    picker = std::make_unique<frmZusDoKInsert>(state, *workbench);
+    picker->load();
+    picker->show();
+    selectAll();
+    picker->CmAddToList_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(testing_layout::cutTextReport(*picker), "");
 }
 
 }  // namespace

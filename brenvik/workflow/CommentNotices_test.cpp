@@ -4,6 +4,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/WorkflowStateTest.h"
 #include "brenvik/workflow/frmMessageForward.h"
+#include "testing/core/CutTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -141,6 +142,33 @@ TEST_F(CommentNoticesTest, TheDialogStampsCancelsConfirmsAndIgnoresItsCloseBox)
         EXPECT_EQ(workflow::NoticeForReviewer(state, "schulz"), c.confirmed);
         EXPECT_EQ(state.MessageComment, c.comment);
     }
+}
+
+// Each notice shows its title, its text with a long user name, the stamp and the
+// buttons whole, with the interval told and without one.
+TEST_F(CommentNoticesTest, EveryNoticeShowsItsTextsWholeWithALongUserName)
+{
+    FormDozezazAZ workbench(state);
+    state.Workbench = &workbench;
+    const QString user = QStringLiteral("Schwarzenberger-Hauptmann_Konstruktion");
+    addRow(92, user, "mueller", "/cad/a.par", "zweite");
+    state.CurrentDocument.filename = "/cad/a.par";
+    const std::function<bool()> notices[] = {
+        [&] { return workflow::NoticeForReviewer(state, user); },
+        [&] { return workflow::NoticeForEditor(state, user); },
+        [&] { return workflow::NoticeForRecipient(state, user); },
+    };
+    for (const int32_t interval : {2000, 0}) {
+        state.WriteDbInterval = interval;
+        state.WriteDbIntervalText = interval ? QStringLiteral(" (Zeitintervall = 2,0 Sek.)") : QString();
+        for (const auto& notice : notices) {
+            std::string report = "not shown";
+            ui.queueModal(testing_layout::reportOfModal(report));
+            notice();
+            EXPECT_EQ(report, "") << interval;
+        }
+    }
+    state.Workbench = nullptr;
 }
 
 }  // namespace

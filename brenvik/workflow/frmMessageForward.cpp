@@ -4,13 +4,18 @@
 #include "common/mainwindow/CommentBox.h"
 #include "common/workflow/MessageComment.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappingCheckBox.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 
 frmMessageForward::frmMessageForward(BrenvikState& state, QWidget* parent)
@@ -23,21 +28,21 @@ frmMessageForward::frmMessageForward(BrenvikState& state, QWidget* parent)
       TxtKommMessageForm(new QPlainTextEdit(FrameKommentar)),
       FrmStempel(new QGroupBox(QStringLiteral("Stempel"), this)),
       CmStempel(new QPushButton(QStringLiteral("Zur Genehmigung"), FrmStempel)),
-      ChStempel(new QCheckBox(QStringLiteral("siehe     'Zusätzl. Doku'"), FrmStempel)),
+      ChStempel(new ui::WrappingCheckBox(QStringLiteral("siehe     'Zusätzl. Doku'"), FrmStempel)),
       CmDelete(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this)),
       CmEnde(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this)),
       state_(state)
 {
     setObjectName(QStringLiteral("frmMessageForward"));
     setWindowTitle(QStringLiteral("Nachricht Weiterleiten / Workflow"));
+    TitelMessageForm->setText(state_.MessageTitle);
+    NachrichtMessageForm->setText(state_.MessageText);
     placeControls();
     FrmStempel->hide();
     connect(CmStempel, &QPushButton::clicked, this, &frmMessageForward::CmStempel_Click);
     connect(CmEnde, &QPushButton::clicked, this, &frmMessageForward::CmEnde_Click);
     connect(CmDelete, &QPushButton::clicked, this, &frmMessageForward::CmDelete_Click);
 
-    TitelMessageForm->setText(state_.MessageTitle);
-    NachrichtMessageForm->setText(state_.MessageText);
     incomingComment_ = state_.MessageComment;
     state_.MessageComment = workflow::commentWithHeader(state_.MessageComment, state_.UserName);
     mainwindow::showOpeningComment(*TxtKommMessageForm, state_.MessageComment);
@@ -45,31 +50,46 @@ frmMessageForward::frmMessageForward(BrenvikState& state, QWidget* parent)
 
 void frmMessageForward::placeControls()
 {
-    setFixedSize(ui::twipsToPixels(9690), ui::twipsToPixels(4440));
-    if (state_.MainWindow) {
-        const QPoint corner = state_.MainWindow->frameGeometry().topLeft();
-        move(corner + QPoint(ui::twipsToPixels(1290), ui::twipsToPixels(2730)));
-    }
-    TitelMessageForm->setGeometry(ui::twipsRect(210, 60, 9150, 300));
-    TitelMessageForm->setFrameShape(QFrame::Box);
     QFont titleFont(QStringLiteral("Serif"));
     titleFont.setPointSizeF(9.75);
     titleFont.setBold(true);
     TitelMessageForm->setFont(titleFont);
-    NachrichtMessageForm->setGeometry(ui::twipsRect(210, 390, 9150, 1080));
+    TitelMessageForm->setFrameShape(QFrame::Box);
     NachrichtMessageForm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont noticeFont = NachrichtMessageForm->font();
     noticeFont.setPointSizeF(8.25);
     noticeFont.setBold(true);
     NachrichtMessageForm->setFont(noticeFont);
-    FrameKommentar->setGeometry(ui::twipsRect(210, 1500, 7350, 2385));
-    TxtKommMessageForm->setGeometry(ui::twipsRect(120, 210, 7110, 2070));
+
+    // The dialog keeps its designed size and widens where its title or the stamp's check
+    // box needs more: the right column by the check box, the texts by the title.
+    const int left = ui::twipsToPixels(210);
+    const int gap = ui::twipsToPixels(180);
+    const int column = std::max(ui::twipsToPixels(1635), ChStempel->minimumSizeHint().width() + ui::twipsToPixels(225));
+    const int width = std::max({ui::twipsToPixels(9150), ui::twipsToPixels(7350) + gap + column,
+                                TitelMessageForm->sizeHint().width()});
+    const int right = left + width - column;
+    setFixedSize(left + width + ui::twipsToPixels(330), ui::twipsToPixels(4440));
+    if (state_.MainWindow) {
+        const QPoint corner = state_.MainWindow->frameGeometry().topLeft();
+        move(corner + QPoint(ui::twipsToPixels(1290), ui::twipsToPixels(2730)));
+    }
+    TitelMessageForm->setGeometry(left, ui::twipsToPixels(60), width, ui::twipsToPixels(300));
+    NachrichtMessageForm->setGeometry(left, ui::twipsToPixels(390), width, ui::twipsToPixels(1080));
+    const int top = ui::twipsToPixels(1500);
+    FrameKommentar->setGeometry(left, top, right - gap - left, ui::twipsToPixels(2385));
+    // The frame's layout keeps the comment below the frame's title.
+    auto* comment = new QVBoxLayout(FrameKommentar);
+    comment->setContentsMargins(ui::twipsToPixels(120), -1, ui::twipsToPixels(120), ui::twipsToPixels(60));
+    comment->addWidget(TxtKommMessageForm);
     TxtKommMessageForm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FrmStempel->setGeometry(ui::twipsRect(7740, 1500, 1635, 1035));
-    CmStempel->setGeometry(ui::twipsRect(90, 240, 1455, 315));
-    ChStempel->setGeometry(ui::twipsRect(150, 570, 1410, 405));
-    CmDelete->setGeometry(ui::twipsRect(7740, 2940, 1635, 405));
-    CmEnde->setGeometry(ui::twipsRect(7740, 3450, 1635, 405));
+    FrmStempel->setGeometry(right, top, column, ui::twipsToPixels(1035));
+    CmStempel->setGeometry(ui::twipsToPixels(90), ui::twipsToPixels(240), column - ui::twipsToPixels(180),
+                           ui::twipsToPixels(315));
+    ChStempel->setGeometry(ui::twipsToPixels(150), ui::twipsToPixels(570), column - ui::twipsToPixels(225),
+                           ui::twipsToPixels(450));
+    CmDelete->setGeometry(right, ui::twipsToPixels(2940), column, ui::twipsToPixels(405));
+    CmEnde->setGeometry(right, ui::twipsToPixels(3450), column, ui::twipsToPixels(405));
 }
 
 void frmMessageForward::CmStempel_Click()

@@ -53,12 +53,16 @@ void SmartViewWindow::fillDocumentPanels(ui::PanelStatusBar& bar, int widthTwips
                                          const QString& revBez, const QString& dateiname, const QString& date,
                                          const QString& filename)
 {
-    // The date panel widens to its date in the bar's font; the path panel gives up the room.
-    const int dateTwips = std::max(1500, ui::pixelsToTwips(bar.fontMetrics().horizontalAdvance(date) + 8));
+    // The date panel widens to show its date whole (with its frame's indent); the path panel
+    // takes the rest of the window's width.
+    const QFontMetrics metrics = bar.fontMetrics();
+    const int dateTwips =
+        std::max(1500, ui::pixelsToTwips(metrics.horizontalAdvance(date) + metrics.horizontalAdvance(u'x') + 4));
     const struct {
         int width;
         QString text;
-    } panels[] = {{2500, dokuBez}, {500, revBez}, {2500, dateiname}, {dateTwips, date}, {widthTwips - 5910 - dateTwips, filename}};
+    } panels[] = {{2500, dokuBez}, {500, revBez}, {2500, dateiname}, {dateTwips, date},
+                  {widthTwips - 5910 - dateTwips, filename}};
     bar.addPanels(4);
     for (int i = 0; i < 5; ++i) {
         bar.setPanelWidth(i + 1, panels[i].width);

@@ -3,6 +3,7 @@
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/OrderContext.h"
 #include "platform/runtime/Error.h"
+#include "testing/core/CutTexts.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QFile>
@@ -102,6 +103,25 @@ TEST_F(OrderCheckTest, TheFindersSourceDataAreDeletedWithoutClosingOrReleasing)
     });
     orders::ShowOrderCheck(ctx, check, {});
     EXPECT_FALSE(shown);
+}
+
+// The dialog shows every text whole with the office's long names and paths, with and
+// without the source data's frame.
+TEST_F(OrderCheckTest, EveryTextShowsWholeWithLongPaths)
+{
+    const QString folder = QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                          "Antriebseinheit_Hauptgetriebe_Rev_C");
+    auto ctx = context();
+    orders::OrderCheck check;
+    check.OrderProtocolPath = folder + QStringLiteral("/Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.txt");
+    check.OrderFileName = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.kvp");
+    check.OrderCheckMessage = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par\r\n") + folder;
+    for (const bool sourceData : {false, true}) {
+        std::string report = "not shown";
+        ui.queueModal(testing_layout::reportOfModal(report));
+        orders::ShowOrderCheck(ctx, check, {{}, folder}, sourceData ? std::function<void()>([] {}) : nullptr);
+        EXPECT_EQ(report, "") << sourceData;
+    }
 }
 
 }  // namespace

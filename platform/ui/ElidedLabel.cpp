@@ -14,9 +14,24 @@ QSize ElidedLabel::minimumSizeHint() const
             QLabel::minimumSizeHint().height()};
 }
 
+QRect ElidedLabel::textRoom() const
+{
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    // As QLabel lays out its text: a framed label without an indent of its own keeps half an "x".
+    const int shift = indent() >= 0 ? indent() : frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 - margin() : 0;
+    if (shift > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + shift);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - shift);
+    }
+    return room;
+}
+
 bool ElidedLabel::elided() const
 {
-    return fontMetrics().horizontalAdvance(text()) > contentsRect().width() - 2 * margin();
+    return fontMetrics().horizontalAdvance(text()) > textRoom().width();
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event)
@@ -26,7 +41,8 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    drawFrame(&painter);
+    const QRect room = textRoom();
     style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(),
                           fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()), foregroundRole());
 }

@@ -21,6 +21,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    // Where the text is drawn: inside the frame and margin, less the indent.
+    QRect textRoom() const;
 };
 
 }  // namespace ui

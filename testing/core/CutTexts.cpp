@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -89,6 +90,29 @@ bool shortenedWithTooltip(const QLabel& label)
            && tooltipShows(const_cast<QLabel&>(label), label.rect().center(), label.text());
 }
 
+// Where a label lays out its text: inside its frame and margin, less its indent on the side
+// it aligns to (a framed label without an indent of its own keeps half an "x").
+QRect textArea(const QLabel& label)
+{
+    const int margin = label.margin();
+    QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+    if (indent <= 0)
+        return area;
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (align & Qt::AlignLeft)
+        area.setLeft(area.left() + indent);
+    if (align & Qt::AlignRight)
+        area.setRight(area.right() - indent);
+    if (align & Qt::AlignTop)
+        area.setTop(area.top() + indent);
+    if (align & Qt::AlignBottom)
+        area.setBottom(area.bottom() - indent);
+    return area;
+}
+
 void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
 {
     const QString text = label.text();
@@ -96,8 +120,7 @@ void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
         return;
     if (label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
         return;
-    const int margin = label.margin();
-    const QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QRect area = textArea(label);
     const QFontMetrics metrics = label.fontMetrics();
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     const QSize needed = label.wordWrap() ? metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text).size()
@@ -535,6 +558,16 @@ std::string cutTextReport(const QWidget& root, const QWidget& part)
 std::string cutTextReport(const QWidget& root)
 {
     return cutTexts(root).join(u'\n').toStdString();
+}
+
+std::function<int(QDialog&)> reportOfModal(std::string& report, int result)
+{
+    return [&report, result](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        report = cutTextReport(dialog);
+        return result;
+    };
 }
 
 }  // namespace testing_layout

@@ -11,8 +11,10 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
+class QDialog;
 class QWidget;
 
 namespace testing_layout {
@@ -26,5 +28,8 @@ std::string cutTextReport(const QWidget& root);
 // also by widgets of root outside part (a toolbar over a panel's title).
 QStringList cutTexts(const QWidget& root, const QWidget& part);
 std::string cutTextReport(const QWidget& root, const QWidget& part);
+// A script for the next modal window: shows it laid out, writes its cutTextReport to
+// report, and answers result.
+std::function<int(QDialog&)> reportOfModal(std::string& report, int result = 0);
 
 }  // namespace testing_layout

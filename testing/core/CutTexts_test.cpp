@@ -45,6 +45,10 @@ TEST(CutTexts, ReportsEveryKindOfCutTextAndNothingWhole)
              whole->setWordWrap(true);
              whole->setGeometry(0, 0, 60, 18);
          }},
+        {"framed label without room for its indent", [&] {
+             whole->setFrameShape(QFrame::Box);
+             whole->resize(whole->fontMetrics().horizontalAdvance(text) + 2 * whole->frameWidth() + 1, 30);
+         }},
         {"narrow button", [&] { button->setText(text); }},
         {"narrow frame title", [&] { frame->setTitle(text + text); }},
         {"low field", [&] {
@@ -54,6 +58,7 @@ TEST(CutTexts, ReportsEveryKindOfCutTextAndNothingWhole)
     };
     for (const Case& c : cases) {
         whole->setWordWrap(false);
+        whole->setFrameShape(QFrame::NoFrame);
         whole->setGeometry(0, 0, 390, 30);
         button->setText(QStringLiteral("OK"));
         frame->setTitle(QStringLiteral("Rahmen"));
