@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace browser {
@@ -37,6 +38,15 @@ namespace {
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(ui::twipsRect(left, top, width, height));
+}
+
+// A command button ending at right, at least width wide and as wide as its caption and the
+// picture it gets with the toolbars need.
+void placeAtRight(QPushButton* button, int right, int top, int width, int height)
+{
+    const int needed = button->sizeHint().width() + button->iconSize().width() + 4;
+    const int twips = std::max(width, ui::pixelsToTwips(needed));
+    placeTwips(button, right - twips, top, twips, height);
 }
 
 QGroupBox* stackedFrame(const QString& title, QWidget* parent)
@@ -166,8 +176,8 @@ void FormDAZada::createSingleDocumentPanel()
     CmViewVorlage = commandButton(QStringLiteral("Vorlage"), FrmInfoDoku[3]);
     placeTwips(CmViewVorlage, 5340, 4560, 1110, 345);
     CmStartZusDoku = commandButton(QStringLiteral("Bearbeiten"), FrmInfoDoku[4]);
-    placeTwips(CmStartZusDoku, 5220, 4560, 1230, 345);
-    placeTwips(CmSendTo, 5220, 4560, 1230, 345);
+    placeAtRight(CmStartZusDoku, 6450, 4560, 1230, 345);
+    placeAtRight(CmSendTo, 6450, 4560, 1230, 345);
     DGAssembBestehtAus = listGrid(FrmInfoDoku[9]);
     DGDraftEnthaelt = listGrid(FrmInfoDoku[8]);
     InfoDraftDG = listGrid(FrmInfoDoku[6]);
@@ -184,7 +194,7 @@ void FormDAZada::createSingleDocumentPanel()
     SEPartX1 = new cad::DocumentViewer(FrmEinzelDoku);
     SEDraftX1->hide();
     SEPartX1->hide();
-    FrmInfoDoku[1]->raise();  // the general page is in front
+    showInfoPage(FrmInfoDoku[1]);  // the general page is in front
 }
 
 void FormDAZada::createGeneralPage()

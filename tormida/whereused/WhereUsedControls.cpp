@@ -147,7 +147,10 @@ void WhereUsedViews::createControls()
         head->setStyleSheet(QStringLiteral("font-weight: bold;"));
         // The head line stands between the page's toolbar (top 120, 330 high) and the list.
         place(head, 120, 465, 1500, 255);
-        place(new QLabel(QString::fromUtf8(design.line), page), 1680, 465, 4700, 255);
+        // The line keeps its designed left unless its whole text needs more of the page.
+        auto* line = new QLabel(QString::fromUtf8(design.line), page);
+        const int lineWidth = std::max(4700, ui::pixelsToTwips(line->sizeHint().width()));
+        place(line, std::min(1680, 6450 - lineWidth), 465, lineWidth, 255);
         LinkList& list = lists[size_t(design.index)];
         list.view = design.view ? design.view : new QTableView(page);
         list.view->setSelectionBehavior(QAbstractItemView::SelectRows);
