@@ -6,6 +6,7 @@
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -131,6 +132,9 @@ void FormDAZada::createDocumentColumn()
     FrmChStatus->layout()->setContentsMargins(0, 0, 0, 0);
 
     SSTabDGDoku = new QTabWidget(page);
+    // More tables than the strip's width holds: it scrolls to them, their captions whole.
+    SSTabDGDoku->setUsesScrollButtons(true);
+    SSTabDGDoku->setElideMode(Qt::ElideNone);
     CmShowFilterwerte = new QPushButton(page);
 
     createSearchPanel();
@@ -200,8 +204,6 @@ void FormDAZada::createSingleDocumentPanel()
 void FormDAZada::createGeneralPage()
 {
     QGroupBox* general = FrmInfoDoku[1];
-    for (QLabel*& label : LblInfo)
-        label = new QLabel(general);
     // Caption label, its design text and value label, one row each from the top.
     struct Row {
         size_t caption;
@@ -214,8 +216,15 @@ void FormDAZada::createGeneralPage()
                                     {35, "Thema", 36},      {0, "Autor", 1},           {10, "Erstellt", 11},
                                     {22, "Manager", 23},    {12, "Firma", 13},         {18, "Kategorie", 19},
                                     {2, "Bearbeiter", 3},   {14, "Geändert", 15}}};
-    // Rows one line of the page's font apart, so that both warnings fit below the usage row;
-    // the path takes two lines, so that a long one shows whole.
+    // A value too long for its row is shortened, with the whole text as its tooltip; the
+    // status value is a picture.
+    for (const Row& row : rows)
+        if (row.value != 33)
+            LblInfo[row.value] = new ui::ElidedLabel(general);
+    for (QLabel*& label : LblInfo)
+        if (!label)
+            label = new QLabel(general);
+    // Rows one line of the page's font apart, so that both warnings fit below the usage row.
     constexpr int kTop = 450;
     constexpr int kRowPitch = 205;
     constexpr int kRowHeight = 210;
@@ -223,16 +232,13 @@ void FormDAZada::createGeneralPage()
     int statusTop = 0;
     for (const Row& row : rows) {
         const int top = kTop + line * kRowPitch;
-        const int lines = row.value == 27 ? 2 : 1;
         LblInfo[row.caption]->setText(QString::fromUtf8(row.text));
         placeTwips(LblInfo[row.caption], 120, top, 1500, kRowHeight);
-        placeTwips(LblInfo[row.value], 1680, top, 4710, kRowHeight + (lines - 1) * kRowPitch);
+        placeTwips(LblInfo[row.value], 1680, top, 4710, kRowHeight);
         if (row.value == 33)
             statusTop = top;
-        line += lines;
+        ++line;
     }
-    LblInfo[27]->setWordWrap(true);
-    LblInfo[27]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(LblInfo[33], 1680, statusTop, 300, kRowHeight);
     placeTwips(LblInfo[34], 2040, statusTop, 2000, kRowHeight);
     const int usageTop = kTop + line * kRowPitch;

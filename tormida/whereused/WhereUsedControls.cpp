@@ -95,7 +95,9 @@ void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool wi
     for (size_t row = 0; row < dataRows.size(); ++row)
         v[dataRows[row].first] = valueLabel(pane.dataFrame, dataRows[row].second, int(row), dataCaption);
     pane.notice = new QLabel(QStringLiteral("Datei ist in der Datenbank nicht enthalten!"), pane.dataFrame);
-    place(pane.notice, 60, 2640, 6450 - dataLeft - 120, 510);
+    // The notice stands below the last row and takes the rest of the frame, so it wraps inside it.
+    const int noticeTop = 480 + int(dataRows.size()) * 255 + 60;
+    place(pane.notice, 60, noticeTop, 6450 - dataLeft - 120, 2985 - 30 - noticeTop);
     pane.notice->setWordWrap(true);
     pane.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pane.notice->hide();
@@ -233,6 +235,9 @@ void WhereUsedViews::bindList(PaneIndex index, std::unique_ptr<db::Recordset> ro
     list.model->setRecordset(rows.get());
     list.rows = std::move(rows);
     list.binder = std::make_unique<db::RecordsetBinder>(list.view->selectionModel(), list.rows.get());
+    // Long names and paths widen their columns; the list scrolls to them.
+    for (int column = 0; column < list.model->columnCount(); ++column)
+        ui::showContentsWhole(*list.view, column);
     list.binding = false;
 }
 
