@@ -225,7 +225,10 @@ void checkTabs(const QTabBar& bar, QStringList& cut)
         const QRect shown = bar.tabRect(tab);
         QSize needed = bar.fontMetrics().size(Qt::TextShowMnemonic, bar.tabText(tab));
         needed.rwidth() += space + (bar.tabIcon(tab).isNull() ? 0 : bar.iconSize().width() + 4);
-        if (shown.width() < needed.width() || !bar.rect().contains(shown))
+        // A strip with scroll buttons brings a tab beyond its ends into view.
+        const bool reachable = bar.usesScrollButtons() ? shown.top() >= 0 && shown.bottom() <= bar.rect().bottom()
+                                                       : bar.rect().contains(shown);
+        if (shown.width() < needed.width() || !reachable)
             cut << describe(bar, bar.tabText(tab), needsText(needed, shown.size()));
     }
 }

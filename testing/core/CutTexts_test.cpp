@@ -67,16 +67,20 @@ TEST(CutTexts, ReportsEveryKindOfCutTextAndNothingWhole)
     }
 }
 
-// A tab whose caption the bar must shorten is reported.
+// A tab whose caption the bar must shorten is reported; a whole tab beyond the ends of a
+// strip that scrolls to it is not, and is when the strip cannot scroll.
 TEST(CutTexts, ReportsAnElidedTab)
 {
     QTabWidget tabs;
     tabs.resize(600, 200);
     for (const char* caption : {"Erste Seite", "Zweite Seite"})
         tabs.addTab(new QWidget, QString::fromUtf8(caption));
+    tabs.setElideMode(Qt::ElideNone);
+    tabs.setUsesScrollButtons(true);
     tabs.show();
     EXPECT_EQ(testing_layout::cutTexts(tabs), QStringList());
     tabs.resize(90, 200);
+    EXPECT_EQ(testing_layout::cutTexts(tabs), QStringList()) << "scrolled to";
     tabs.tabBar()->setElideMode(Qt::ElideRight);
     tabs.tabBar()->setUsesScrollButtons(false);
     EXPECT_FALSE(testing_layout::cutTexts(tabs).isEmpty());

@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WheelNeedsFocus.h"
 #include "schema/Schema.h"
+#include "testing/core/CutTexts.h"
 #include "testing/core/HookWiring.h"
 #include "testing/core/WheelTurn.h"
 #include "testing/database/IniTest.h"
@@ -47,6 +48,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QToolButton>
 
 namespace {
@@ -624,4 +626,56 @@ TEST_F(FinderWindowsTest, TheMainToolbarOpensTheBrowsersPanelsOneAtATimeInTheirP
         EXPECT_FALSE(bar.value(10));
         EXPECT_TRUE(noFurtherBoxes());
     }
+}
+
+// The finder as the user sees it after start, on a part with the office's long name and
+// folder that an assembly and a drawing with long names hold: every text of the main window
+// shows whole with the general page in front, and with each page the part's tree opens.
+TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfThePart)
+{
+    const QString folder =
+        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
+    const QString part = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang");
+    const QString assembly = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_lang");
+    const QString drawing = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_Zeichnung");
+    connection.execute("DELETE FROM PartTabelle");
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename, Status, Titel) "
+                       "VALUES (?, '01', ?, ?, 0, ?)",
+                       {part, QString(part + ".par"), QString(folder + part + ".par"),
+                        QStringLiteral("Zwischenwelle des Hauptgetriebes mit Passfedernut")});
+    connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
+                       {assembly, QString(assembly + ".asm"), QString(folder + assembly + ".asm")});
+    connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Part) "
+                       "VALUES (?, '01', ?, ?, ?)",
+                       {assembly, QString(assembly + ".asm"), QString(folder + assembly + ".asm"),
+                        QString(folder + part + ".par")});
+    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, DateinameDraft, "
+                       "filenameDraft, DateinameAssembPart) VALUES (?, '01', ?, ?, ?, ?)",
+                       {drawing, QString(folder + part + ".par"), QString(drawing + ".dft"),
+                        QString(folder + drawing + ".dft"), QString(part + ".par")});
+    state.TreeviewOptions.fill(true);
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ASSERT_EQ(documents.BrowserDocumentRecord[0].DokuBez, part);
+    const auto cut = [&] {
+        return testing_layout::cutTextReport(window, *documents.FrmEinzelDoku)
+               + testing_layout::cutTextReport(window, *documents.SSTabDGDoku);
+    };
+    EXPECT_EQ(cut(), "") << "after start";
+    QStringList shownNodes;
+    for (QTreeWidgetItemIterator it(documents.TreeView[0]); *it; ++it)
+        shownNodes << (*it)->text(0);
+    for (const char* page : {"Enthalten in Baugruppe", "Enthalten in Zeichnung", "Revision", "Eigenschaften"}) {
+        const QList<QTreeWidgetItem*> nodes =
+            documents.TreeView[0]->findItems(QString::fromUtf8(page), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(nodes.isEmpty()) << page << " among " << shownNodes.join(", ").toStdString();
+        windows.structureView()->NodeClick(1, nodes.first());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(cut(), "") << page;
+    }
+    EXPECT_TRUE(noFurtherBoxes());
 }

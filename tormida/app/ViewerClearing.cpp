@@ -63,7 +63,7 @@ void DetachViewers(TormidaState& state, browser::FormDAZada* browser, whereused:
             return;
         if (browser->ToolbarSEDokTop->style(kViewButton) == ui::ButtonStyle::Check)
             browser->showDocumentView();
-        browser->FrmInfoDoku[1]->raise();
+        browser->showInfoPage(browser->FrmInfoDoku[1]);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, state.MainWindow, QStringLiteral("MDI-Form: Abhängen der Viewer"),
                                QStringLiteral("Fehler beim Abhängen der Viewer"), caught);

@@ -6,6 +6,7 @@
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -28,6 +29,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace browser {
@@ -37,6 +39,15 @@ namespace {
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(ui::twipsRect(left, top, width, height));
+}
+
+// A command button ending at right, at least width wide and as wide as its caption and the
+// picture it gets with the toolbars need.
+void placeAtRight(QPushButton* button, int right, int top, int width, int height)
+{
+    const int needed = button->sizeHint().width() + button->iconSize().width() + 4;
+    const int twips = std::max(width, ui::pixelsToTwips(needed));
+    placeTwips(button, right - twips, top, twips, height);
 }
 
 QGroupBox* stackedFrame(const QString& title, QWidget* parent)
@@ -121,6 +132,9 @@ void FormDAZada::createDocumentColumn()
     FrmChStatus->layout()->setContentsMargins(0, 0, 0, 0);
 
     SSTabDGDoku = new QTabWidget(page);
+    // More tables than the strip's width holds: it scrolls to them, their captions whole.
+    SSTabDGDoku->setUsesScrollButtons(true);
+    SSTabDGDoku->setElideMode(Qt::ElideNone);
     CmShowFilterwerte = new QPushButton(page);
 
     createSearchPanel();
@@ -166,8 +180,8 @@ void FormDAZada::createSingleDocumentPanel()
     CmViewVorlage = commandButton(QStringLiteral("Vorlage"), FrmInfoDoku[3]);
     placeTwips(CmViewVorlage, 5340, 4560, 1110, 345);
     CmStartZusDoku = commandButton(QStringLiteral("Bearbeiten"), FrmInfoDoku[4]);
-    placeTwips(CmStartZusDoku, 5220, 4560, 1230, 345);
-    placeTwips(CmSendTo, 5220, 4560, 1230, 345);
+    placeAtRight(CmStartZusDoku, 6450, 4560, 1230, 345);
+    placeAtRight(CmSendTo, 6450, 4560, 1230, 345);
     DGAssembBestehtAus = listGrid(FrmInfoDoku[9]);
     DGDraftEnthaelt = listGrid(FrmInfoDoku[8]);
     InfoDraftDG = listGrid(FrmInfoDoku[6]);
@@ -184,14 +198,12 @@ void FormDAZada::createSingleDocumentPanel()
     SEPartX1 = new cad::DocumentViewer(FrmEinzelDoku);
     SEDraftX1->hide();
     SEPartX1->hide();
-    FrmInfoDoku[1]->raise();  // the general page is in front
+    showInfoPage(FrmInfoDoku[1]);  // the general page is in front
 }
 
 void FormDAZada::createGeneralPage()
 {
     QGroupBox* general = FrmInfoDoku[1];
-    for (QLabel*& label : LblInfo)
-        label = new QLabel(general);
     // Caption label, its design text and value label, one row each from the top.
     struct Row {
         size_t caption;
@@ -204,8 +216,15 @@ void FormDAZada::createGeneralPage()
                                     {35, "Thema", 36},      {0, "Autor", 1},           {10, "Erstellt", 11},
                                     {22, "Manager", 23},    {12, "Firma", 13},         {18, "Kategorie", 19},
                                     {2, "Bearbeiter", 3},   {14, "Geändert", 15}}};
-    // Rows one line of the page's font apart, so that both warnings fit below the usage row;
-    // the path takes two lines, so that a long one shows whole.
+    // A value too long for its row is shortened, with the whole text as its tooltip; the
+    // status value is a picture.
+    for (const Row& row : rows)
+        if (row.value != 33)
+            LblInfo[row.value] = new ui::ElidedLabel(general);
+    for (QLabel*& label : LblInfo)
+        if (!label)
+            label = new QLabel(general);
+    // Rows one line of the page's font apart, so that both warnings fit below the usage row.
     constexpr int kTop = 450;
     constexpr int kRowPitch = 205;
     constexpr int kRowHeight = 210;
@@ -213,16 +232,13 @@ void FormDAZada::createGeneralPage()
     int statusTop = 0;
     for (const Row& row : rows) {
         const int top = kTop + line * kRowPitch;
-        const int lines = row.value == 27 ? 2 : 1;
         LblInfo[row.caption]->setText(QString::fromUtf8(row.text));
         placeTwips(LblInfo[row.caption], 120, top, 1500, kRowHeight);
-        placeTwips(LblInfo[row.value], 1680, top, 4710, kRowHeight + (lines - 1) * kRowPitch);
+        placeTwips(LblInfo[row.value], 1680, top, 4710, kRowHeight);
         if (row.value == 33)
             statusTop = top;
-        line += lines;
+        ++line;
     }
-    LblInfo[27]->setWordWrap(true);
-    LblInfo[27]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(LblInfo[33], 1680, statusTop, 300, kRowHeight);
     placeTwips(LblInfo[34], 2040, statusTop, 2000, kRowHeight);
     const int usageTop = kTop + line * kRowPitch;

@@ -124,7 +124,7 @@ void FormDAZada::createSearchPanel()
     layout->addWidget(CmDokuDateiFiltern, 5, 2);
     layout->addWidget(LblFilterStep1, 6, 0, 1, 3);
 
-    TextFocus = new QLineEdit(QStringLiteral("Text1"), FrmDokuSmartView_Doku);
+    TextFocus = new QLineEdit(FrmDokuSmartView_Doku);
     TextFocus->setGeometry(0, 0, 1, 1);
     TextFocus->lower();
 

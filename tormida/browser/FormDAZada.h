@@ -90,6 +90,9 @@ public:
     // chosen document in the status bar and header, every top toolbar button shown (the
     // users' buttons 14 and 15 only with CheckInOutOn).
     void showDocumentView();
+    // page (an info page, the dispatch page or a small viewer) in front where these pages
+    // share their place; every other of them hidden, so none shows through or takes Tab.
+    void showInfoPage(QWidget* page);
     // The access header in its neutral colour with caption.
     void setAccessHeader(const QString& caption);
     // Tab 0 shown, and the filter dialog's first page when it has been loaded.

@@ -149,7 +149,7 @@ void FormDAZada::clearShownDocument(int tableIndex)
     record.Status = status;
     hooks.ClearGeneralPage();
     InfoPageMode[entry] = 1;
-    FrmInfoDoku[1]->raise();
+    showInfoPage(FrmInfoDoku[1]);
     state_.SelectedDocument = SelectedDocumentRecord{};
     // The file's panels exist once the browser is loaded.
     if (StatusBarDatei->panelCount() >= 4) {

@@ -124,7 +124,7 @@ void InfoPages::FillGeneralPage(int tableIndex, const QString& table)
                 break;
             }
         }
-        front->raise();
+        browser_.showInfoPage(front);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Aufbereiten der allgemeinen Informationen"),
                                QStringLiteral("Fehler beim Aufbereiten der allgemeinen Informationen!"), caught);
@@ -136,7 +136,7 @@ void InfoPages::ClearGeneralPage()
     for (size_t index : generalpage::kValueLabels)
         browser_.LblInfo[index]->clear();
     browser_.LblAchtungRev->hide();
-    browser_.FrmInfoDoku[1]->raise();
+    browser_.showInfoPage(browser_.FrmInfoDoku[1]);
 }
 
 void InfoPages::ReadFileAttributes(const QString& path)

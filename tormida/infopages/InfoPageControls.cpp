@@ -92,7 +92,7 @@ void InfoPages::createControls()
              480, 2000);
     ChViewGrafikZusDoku = new QCheckBox(QStringLiteral("Graphik anzeigen"), additional);
     ChViewGrafikZusDoku->setChecked(true);
-    place(ChViewGrafikZusDoku, 60, 2520, 1800, 255);
+    place(ChViewGrafikZusDoku, 60, 2520, std::max(1800, ui::pixelsToTwips(ChViewGrafikZusDoku->sizeHint().width())), 255);
     const std::array<const char*, 3> detailCaptions{"Erstellt", "Geändert", "Größe"};
     for (size_t i = 0; i < LblInfoZusDoku.size(); ++i) {
         place(new QLabel(QString::fromUtf8(detailCaptions[i]), additional), 60, 2820 + int(i) * 255, 900, 255);

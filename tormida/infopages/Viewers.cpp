@@ -51,8 +51,7 @@ bool InfoPages::ShowInSmartView(const QString& path)
         state_.ui->setBusy(true);
         cad::DocumentViewer* viewer = viewers::isDrawing(path) ? browser_.SEDraftX1 : browser_.SEPartX1;
         viewer->setFileName(path);
-        viewer->show();
-        viewer->raise();
+        browser_.showInfoPage(viewer);
         const int ready = viewer->readyState();
         state_.ui->setBusy(false);
         if (ready >= cad::DocumentViewer::Complete)

@@ -75,7 +75,7 @@ void StructureView::NodeClick(int tableIndex, QTreeWidgetItem* node)
         } else if (text == QStringLiteral("Revision")) {
             pages_.OpRevErstBearb[0]->setChecked(true);
             pages_.InfoRevision(browser::tableDesigns().at(entry).table, record.DokuBez);
-            frames[0]->raise();
+            browser_.showInfoPage(frames[0]);
         } else if (text == QStringLiteral("SmartViewer")) {
             if (pages_.ShowInSmartView(record.filename))
                 browser_.InfoPageMode[entry] = 2;
@@ -83,23 +83,23 @@ void StructureView::NodeClick(int tableIndex, QTreeWidgetItem* node)
                 showProperties(tableIndex);
         } else if (text == QStringLiteral("Enthalten in Baugruppe") && !drawing) {
             pane(whereused::PaneAssemblies).setChecked(false);
-            frames[7]->raise();
+            browser_.showInfoPage(frames[7]);
             whereUsed_.FillContainingAssemblyPane();
         } else if (text == QStringLiteral("Enthalten in Schweißteil") && tableIndex == kAssembTable) {
             pane(whereused::PaneWeldments).setChecked(false);
-            frames[12]->raise();
+            browser_.showInfoPage(frames[12]);
             whereUsed_.FillContainingWeldPane();
         } else if (text == QStringLiteral("Enthalten in Zeichnung") && !drawing) {
             pane(whereused::PaneDrawings).setChecked(false);
-            frames[6]->raise();
+            browser_.showInfoPage(frames[6]);
             whereUsed_.FillContainingDrawingPane();
         } else if (text == QStringLiteral("Besteht aus") && tableIndex == kAssembTable) {
             pane(whereused::PaneComponents).setChecked(false);
             whereUsed_.BuildMadeOfList(record.DokuBez, record.RevBez);
-            frames[9]->raise();
+            browser_.showInfoPage(frames[9]);
         } else if (text == QStringLiteral("Enthält Baugruppe") && tableIndex == kWeldTable) {
             pane(whereused::PaneWeldAssembly).setChecked(false);
-            frames[11]->raise();
+            browser_.showInfoPage(frames[11]);
             whereUsed_.FillWeldAssemblyPane();
         } else if (text == QStringLiteral("TIFF-Dokument") && drawing) {
             hooks.StartAssociatedApplication(whereUsed_.TiffDocumentPath.isEmpty()
@@ -110,32 +110,32 @@ void StructureView::NodeClick(int tableIndex, QTreeWidgetItem* node)
         } else if (text == QStringLiteral("Enthält") && drawing) {
             pane(whereused::PaneModels).setChecked(false);
             whereUsed_.FillDrawingModelsPane();
-            frames[8]->raise();
+            browser_.showInfoPage(frames[8]);
         } else if (text == QStringLiteral("Dateieigenschaften")) {
             if (tableIndex == kPartTable)
                 browser_.InfoPageMode[entry] = 1;
             pages_.ReadFileAttributes(record.filename);
             keepPage(infopages::KeptFilePage, 2);
             pages_.FillFileInfoPage(pages_.FileInfo);
-            frames[10]->raise();
+            browser_.showInfoPage(frames[10]);
         } else if (text == QStringLiteral("Hauptmerkmale / -werte")) {
             browser_.InfoPageMode[entry] = 1;
-            frames[3]->raise();
+            browser_.showInfoPage(frames[3]);
             keepPage(infopages::KeptCharacteristics);
         } else if (text == QStringLiteral("Benutzerdef. Eigenschaften")) {
-            frames[2]->raise();
+            browser_.showInfoPage(frames[2]);
             keepPage(infopages::KeptProperties);
         } else if (text == QStringLiteral("Stichwörter / Kommentar")) {
-            frames[5]->raise();
+            browser_.showInfoPage(frames[5]);
             // The extended nodes fill the keywords page themselves: it is kept as filled at once.
             keepPage(infopages::KeptKeywords, 2);
         } else if (text == QStringLiteral("Zusätzl. Dokumente")) {
             if (tableIndex == kPartTable)
                 pages_.ClearZusDokuDetail();
-            frames[4]->raise();
+            browser_.showInfoPage(frames[4]);
             keepPage(infopages::KeptAdditional);
         } else if (text == QStringLiteral("Versendet an")) {
-            browser_.FrmSendTo0->raise();
+            browser_.showInfoPage(browser_.FrmSendTo0);
             keepPage(infopages::KeptDispatch);
         }
     } catch (const std::exception& caught) {

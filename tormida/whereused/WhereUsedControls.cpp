@@ -95,7 +95,9 @@ void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool wi
     for (size_t row = 0; row < dataRows.size(); ++row)
         v[dataRows[row].first] = valueLabel(pane.dataFrame, dataRows[row].second, int(row), dataCaption);
     pane.notice = new QLabel(QStringLiteral("Datei ist in der Datenbank nicht enthalten!"), pane.dataFrame);
-    place(pane.notice, 60, 2640, 6450 - dataLeft - 120, 510);
+    // The notice stands below the last row and takes the rest of the frame, so it wraps inside it.
+    const int noticeTop = 480 + int(dataRows.size()) * 255 + 60;
+    place(pane.notice, 60, noticeTop, 6450 - dataLeft - 120, 2985 - 30 - noticeTop);
     pane.notice->setWordWrap(true);
     pane.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pane.notice->hide();
@@ -147,7 +149,10 @@ void WhereUsedViews::createControls()
         head->setStyleSheet(QStringLiteral("font-weight: bold;"));
         // The head line stands between the page's toolbar (top 120, 330 high) and the list.
         place(head, 120, 465, 1500, 255);
-        place(new QLabel(QString::fromUtf8(design.line), page), 1680, 465, 4700, 255);
+        // The line keeps its designed left unless its whole text needs more of the page.
+        auto* line = new QLabel(QString::fromUtf8(design.line), page);
+        const int lineWidth = std::max(4700, ui::pixelsToTwips(line->sizeHint().width()));
+        place(line, std::min(1680, 6450 - lineWidth), 465, lineWidth, 255);
         LinkList& list = lists[size_t(design.index)];
         list.view = design.view ? design.view : new QTableView(page);
         list.view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -230,6 +235,9 @@ void WhereUsedViews::bindList(PaneIndex index, std::unique_ptr<db::Recordset> ro
     list.model->setRecordset(rows.get());
     list.rows = std::move(rows);
     list.binder = std::make_unique<db::RecordsetBinder>(list.view->selectionModel(), list.rows.get());
+    // Long names and paths widen their columns; the list scrolls to them.
+    for (int column = 0; column < list.model->columnCount(); ++column)
+        ui::showContentsWhole(*list.view, column);
     list.binding = false;
 }
 
