@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -208,7 +209,8 @@ TEST_F(WorkbenchFitTest, FavouritesAndMessagesShowTheirLongNamesWholeAlsoWhileMa
 // Each task frame of a document open in the CAD system shows every text whole as the task
 // menu sets it up, with the office's long names: the image of a drawing and of a part, the
 // plot and its dispatch, PDF and TIFF, and the mail with a recipient chosen, each tab of
-// the frame in turn.
+// the frame in turn, within the frame's width (a long printer name, recipient or option
+// makes no sideways scroll bar).
 TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTaskSetsItUp)
 {
     withDatabase();
@@ -268,6 +270,14 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTa
         ASSERT_NE(shown, w.FrmTask.end()) << what.toStdString();
         EXPECT_NE(shown, w.FrmTask.begin()) << what.toStdString();
         EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "") << what.toStdString();
+        // The frame scrolls upright only: its content fits the frame's width.
+        const auto fitsWidth = [&w, shown] {
+            for (const QScrollArea* area : (*shown)->findChildren<QScrollArea*>())
+                if (area->isVisibleTo(&w) && area->horizontalScrollBar()->maximum() > 0)
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(fitsWidth()) << what.toStdString();
         // The frame's further tabs (settings, zip) as the user opens them.
         for (QTabWidget* tabs : (*shown)->findChildren<QTabWidget*>()) {
             for (int tab = 1; tabs->isVisibleTo(&w) && tab < tabs->count(); ++tab) {
@@ -277,6 +287,7 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTa
                 settleLayouts();
                 EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "")
                     << what.toStdString() << " " << tabs->tabText(tab).toStdString();
+                EXPECT_TRUE(fitsWidth()) << what.toStdString() << " " << tabs->tabText(tab).toStdString();
             }
             tabs->setCurrentIndex(0);
         }

@@ -9,6 +9,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/orders/AddressTable.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/WrappingCheckBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +44,8 @@ void FormDozezazAZ::createDispatchControls()
     LblAnzSendTo[0] = new QLabel(this);
     ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), this);
     for (size_t i = 0; i < 2; ++i) {
-        ChZusDoku[i] = new QCheckBox(QStringLiteral("Mit zusätzl. Dokumenten"), this);
+        // Its caption grows by the send's answer; it breaks into a second line beside the dispatch group.
+        ChZusDoku[i] = new ui::WrappingCheckBox(QStringLiteral("Mit zusätzl. Dokumenten"), this);
         ChZip[i] = new QCheckBox(QStringLiteral("Passwort"), this);
         connect(CBPlotSendTo[i], &QComboBox::activated, this, [this, i] { CBPlotSendTo_Click(static_cast<int>(i)); });
     }

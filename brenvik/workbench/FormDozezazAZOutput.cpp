@@ -130,7 +130,10 @@ void FormDozezazAZ::createOutputPages()
     plotLayout->addRow(QStringLiteral("Papierformat:"), CbPlotDaten[2]);
     plotLayout->addRow(QStringLiteral("Anzahl Kopien:"), CbPlotDaten[3]);
     plotLayout->addRow(QStringLiteral("Skalierung:"), CbPlotDaten[4]);
-    plotLayout->addRow(QStringLiteral("1 = Hohe Priorität     9 = niedere Priorität"), CbPlotDaten[5]);
+    // The priority's long caption breaks into lines, so that the printer's long name beside it stays whole.
+    auto* priority = new QLabel(QStringLiteral("1 = Hohe Priorität     9 = niedere Priorität"), plot);
+    priority->setWordWrap(true);
+    plotLayout->addRow(priority, CbPlotDaten[5]);
     plotLayout->addRow(ChPlotSendTo[0], orientations(plot, OpPlotSendTo.data()));
 
     // The PDF and TIFF pages.
@@ -171,9 +174,10 @@ void FormDozezazAZ::createOutputPages()
         layout->addWidget(ChSavePDF_TIFF[page.storage], 3, 0);
         layout->addWidget(ChSavePDF_TIFF[page.storage + 1], 3, 1);
         layout->addWidget(ChSavePDF_TIFF[page.storage + 2], 3, 2);
-        layout->addWidget(lists, 4, 0, 1, 2);
+        // The lists take the page's width (a printer's name is long), the orientations stand below.
+        layout->addWidget(lists, 4, 0, 1, 3);
         layout->addWidget(FrmPlotversand[page.rankFrame], 5, 0);
-        layout->addWidget(orientations(area, OpPDF_TIFFOrient.data() + page.option / 2 * 3), 4, 2);
+        layout->addWidget(orientations(area, OpPDF_TIFFOrient.data() + page.option / 2 * 3), 5, 1);
     }
     for (size_t shown : {3, 5})
         FrmSaveImg[shown]->show();

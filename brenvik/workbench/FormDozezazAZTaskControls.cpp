@@ -94,16 +94,17 @@ void FormDozezazAZ::createTaskControls()
     plotLayout->addWidget(LabelDoku[23], 7, 0);
 
     // The dispatch page: the recipient header, two address boxes, the send type and the buttons.
-    QHBoxLayout* dispatch = addRow(FrmTask[8]);
+    // The recipient header stands above the address boxes, which take the frame's width.
     LblKopfOrders[1] = new QLabel(FrmTask[8]);
+    taskframe::column(FrmTask[8])->addWidget(LblKopfOrders[1]);
+    QHBoxLayout* dispatch = addRow(FrmTask[8]);
     PicSend[0] = addressBox(FrmTask[8], LblAdress, {0, 2, 3, 4, 8});
     PicSend[1] = addressBox(FrmTask[8], LblAdress, {10});
     CBSendType = new QComboBox(FrmTask[8]);
     CmSendMail = new QPushButton(QStringLiteral("E-Mail"), FrmTask[8]);
     CmSendOrder = new QPushButton(QStringLiteral("Auftrag"), FrmTask[8]);
-    for (QWidget* control : {static_cast<QWidget*>(LblKopfOrders[1]), static_cast<QWidget*>(PicSend[0]),
-                             static_cast<QWidget*>(PicSend[1]), static_cast<QWidget*>(CmSendMail),
-                             static_cast<QWidget*>(CmSendOrder)})
+    for (QWidget* control : {static_cast<QWidget*>(PicSend[0]), static_cast<QWidget*>(PicSend[1]),
+                             static_cast<QWidget*>(CmSendMail), static_cast<QWidget*>(CmSendOrder)})
         dispatch->addWidget(control);
 
     // The image page: its type options, the unit of the resolution and the drawing frame.
