@@ -8,6 +8,7 @@
 #include "platform/os/AnsiTextFile.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QStyledItemDelegate>
@@ -119,6 +120,30 @@ TEST_F(OfflineTest, AttachingTakesTheRunningApplicationOrWarnsOnce)
                          QStringLiteral("Solid Edge konnte nicht aufgerufen werden!\r\n\r\n"
                                         "Starten Sie Solid Edge über den Progammaufruf.")));
     EXPECT_EQ(window->Label[109]->text(), QStringLiteral("Kein Aufruf Solid Edge"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The queue and the archive list, each with an order of the office's long names (receiver,
+// computer, user and drawing path), show the page's texts whole or shortened with the whole
+// text as tooltip.
+TEST_F(OfflineTest, TheQueueAndTheArchiveShowOrdersOfLongNamesWhole)
+{
+    const QString header = QStringLiteral(
+        "KONSTRUKTION-ARBEITSPLATZ-07/mueller.hauptkonstruktion/Antriebstechnik Kundenwerk Nord/KVP/Inhaus/0");
+    const QString drawing = QStringLiteral("||/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/"
+                                           "Antriebseinheit_Hauptgetriebe_Rev_C/Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.dft");
+    file(QStringLiteral("PDF1KVP060315143022.kvp"),
+         {header, QStringLiteral("||(2) |PDF |DIN A4 |In Farbe |300 |Hochformat |1,0 |3 |1 |"), drawing});
+    file(QStringLiteral("Auftragsarchiv/0603/Antriebstechnik Kundenwerk Nord/PlotKVP060301101010.txt"), {header});
+    file(QStringLiteral("Auftragsarchiv/0603/Antriebstechnik Kundenwerk Nord/VersandE060301101010.txt"), {header});
+    startOnOffline();
+    window->show();
+    for (const bool archive : {false, true}) {
+        window->ChOrderArchive->setChecked(archive);
+        QCoreApplication::processEvents();  // the page's layout request
+        ASSERT_EQ(window->LabelAnz[4]->text(), QStringLiteral("1")) << archive;
+        EXPECT_EQ(testing_layout::cutTextReport(*window, *window->FrameBasis[3]), "") << archive;
+    }
     EXPECT_TRUE(noFurtherBoxes());
 }
 
