@@ -3,10 +3,12 @@
 #include "platform/db/Recordset.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/CutTexts.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -159,6 +161,39 @@ TEST_F(LinkContentTest, LinkCheckWithTheSearchShowsItsColumnsAndEnablesTheRepair
 
     ui.expectBoxContaining("Verweise prüfen/ersetzen", "fehlende Dateien oder fehlende Verweise");
     window->CmEintragDB_Click();
+}
+
+// The file check, the link check and the user-defined properties, each as its run leaves the
+// work list with the office's long paths: the page and the list show their texts whole or
+// shortened with the whole text as tooltip.
+TEST_F(LinkContentTest, SubPagesShowTheirLongPathsWhole)
+{
+    const QString folder =
+        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
+    const QString drawing = folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.dft");
+    const QString part = folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par");
+    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES (?, ?, ?, ?)",
+                       {"Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang", "C", drawing.section('/', -1), drawing});
+    connection.execute("INSERT INTO VerbindungDraftPart (PfadAssembPart, filenameDraft) VALUES (?, ?)",
+                       {part, drawing});
+    window->OpFolder[3]->setChecked(true);      // the drawings' files
+    window->OpFolderLink[1]->setChecked(true);  // the drawings' links
+    window->show();
+    window->TabMain->setCurrentIndex(2);
+    struct Case {
+        int page;
+        int run;  // the check run on the page; -1: none
+    };
+    for (const Case& page : {Case{0, 0}, Case{1, 1}, Case{3, -1}}) {
+        window->SSTabLinkContent->setCurrentIndex(page.page);
+        if (page.run >= 0) {
+            window->FindMissingFiles(page.run);
+            ASSERT_EQ(state.IntermediateTable->recordCount(), 1) << page.page;
+        }
+        QCoreApplication::processEvents();  // the page's layout request
+        EXPECT_EQ(testing_layout::cutTextReport(*window, *window->FrameBasis[2]), "") << page.page;
+    }
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace
