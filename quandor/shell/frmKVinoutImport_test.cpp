@@ -7,9 +7,11 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/CutTexts.h"
 #include "testing/core/SmallFileSystem.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDialog>
 #include <QLabel>
@@ -25,12 +27,13 @@ namespace {
 class ImportRunTest : public FrmKVinoutRunTest {
 protected:
 
-    // A part or drawing file at name in the test root; a drawing links nothing.
+    // A part or drawing file at name in the test root, named after its file; a drawing links nothing.
     QString document(const QString& name)
     {
         const QString path = rootPath(name);
         cad::DocumentFile file(cad::documentTypeOfPath(path));
-        file.properties().item(QString::fromUtf16(cad::sets::Project)).item(0).setValue(name.left(name.size() - 4));
+        const QString fileName = name.section('/', -1);
+        file.properties().item(QString::fromUtf16(cad::sets::Project)).item(0).setValue(fileName.left(fileName.size() - 4));
         file.save(path);
         return path;
     }
@@ -257,6 +260,23 @@ TEST_F(ImportRunTest, NamesDifferingInLetterCaseAreTwoDocuments)
     EXPECT_EQ(stored(), QStringList({"W-1 welle.par", "W-2 WELLE.par"}));
     EXPECT_EQ(numberIn(lower), "W-1");
     EXPECT_EQ(numberIn(upper), "W-2");
+}
+
+// The store page after a run over documents of the office's long names in a deep folder
+// shows its counters and captions whole.
+TEST_F(ImportRunTest, TheStorePageShowsItsTextsWholeAfterARunOverLongNames)
+{
+    const QString folder =
+        QStringLiteral("srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
+    QDir().mkpath(rootPath(folder));
+    list({document(folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par")),
+          document(folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.dft"))});
+    window->show();
+    run();
+    ASSERT_EQ(rows("PartTabelle"), 1);
+    QCoreApplication::processEvents();  // the page's layout request
+    ASSERT_EQ(window->TabMain->currentIndex(), 1);
+    EXPECT_EQ(testing_layout::cutTextReport(*window, *window->FrameBasis[1]), "");
 }
 
 }  // namespace
