@@ -661,10 +661,7 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfT
     browser::FormDAZada& documents = *windows.documentBrowser();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     ASSERT_EQ(documents.BrowserDocumentRecord[0].DokuBez, part);
-    const auto cut = [&] {
-        return testing_layout::cutTextReport(window, *documents.FrmEinzelDoku)
-               + testing_layout::cutTextReport(window, *documents.SSTabDGDoku);
-    };
+    const auto cut = [&] { return testing_layout::cutTextReport(window); };
     EXPECT_EQ(cut(), "") << "after start";
     QStringList shownNodes;
     for (QTreeWidgetItemIterator it(documents.TreeView[0]); *it; ++it)
