@@ -142,6 +142,7 @@ void FormAssistentSE::SetUpAssistantStatusBar()
                                        {1350, ui::Bevel::None, QStringLiteral("Speichern unter....")},
                                        {5400, ui::Bevel::Inset, state_.WorkingFolder.at(
                                                                     static_cast<size_t>(state_.AssistantDocType))}});
+        StatusBarAssistent->fillWithPanel(4);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, this, formassistentse::kErrorTitle,
                                QStringLiteral("Fehler beim Einrichten der Statusbar 'Bestand SE'!"), caught);

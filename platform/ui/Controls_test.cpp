@@ -449,6 +449,31 @@ TEST(PanelStatusBar, PanelsFromOneWithWidthBevelTextAndVisibility)
     EXPECT_THROW(bar.panelText(5), std::out_of_range);
 }
 
+// A filling panel ends at the bar's right edge, whether the designed widths overrun the
+// bar or leave room, as the bar's width changes and with a panel hidden.
+TEST(PanelStatusBar, AFillingPanelEndsAtTheBarsRightEdge)
+{
+    for (const bool thirdShown : {true, false}) {
+        QWidget window;
+        auto* bar = new ui::PanelStatusBar(&window);
+        bar->addPanels(3);
+        bar->setPanels({{1080, ui::Bevel::None, QStringLiteral("Dateiname")},
+                        {2700, ui::Bevel::Inset, QStringLiteral("Welle.par")},
+                        {1020, ui::Bevel::None, QStringLiteral("Pfadname")},
+                        {8100, ui::Bevel::Inset, QStringLiteral("/srv/Konstruktion")}});
+        bar->fillWithPanel(4);
+        bar->setPanelVisible(3, thirdShown);
+        window.show();
+        const QLabel* path = bar->findChildren<QLabel*>().constLast();
+        for (const int barWidth : {500, 900}) {
+            bar->resize(barWidth, bar->height());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_EQ(path->geometry().right(), bar->width() - 1 - bar->layout()->contentsMargins().right())
+                << barWidth << (thirdShown ? "" : " without the third panel");
+        }
+    }
+}
+
 // A long caption breaks into lines in a narrow column: the layout gives the button the
 // height of its wrapped caption, and the caption itself stays as it was given.
 TEST(WrappingButtons, NarrowColumnGivesTheHeightOfTheWrappedCaption)

@@ -56,11 +56,24 @@ void PanelStatusBar::setPanelWidth(int index, int twips)
 
 void PanelStatusBar::fitWidth(Panel& panel)
 {
+    if (panel.fills) {
+        panel.label->setMinimumWidth(0);
+        panel.label->setMaximumWidth(QWIDGETSIZE_MAX);
+        static_cast<QHBoxLayout*>(layout())->setStretchFactor(panel.label, 1);
+        return;
+    }
     int width = twipsToPixels(panel.twips);
     if (panel.bevel == Bevel::None && !panel.label->text().isEmpty())
         width = std::max(width, panel.label->fontMetrics().horizontalAdvance(panel.label->text()) +
                                     2 * panel.label->margin() + 2);
     panel.label->setFixedWidth(width);
+}
+
+void PanelStatusBar::fillWithPanel(int index)
+{
+    Panel& filling = at(index);
+    filling.fills = true;
+    fitWidth(filling);
 }
 
 int PanelStatusBar::panelPixelWidth(int index) const

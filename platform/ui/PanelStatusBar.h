@@ -36,6 +36,9 @@ public:
 
     // Sets the width of panel index in twips (a caption panel keeps room for its text).
     void setPanelWidth(int index, int twips);
+    // Lets panel index take the room the bar's width leaves beside its other shown panels,
+    // also as that width changes, so that the bar's last panel ends at its right edge.
+    void fillWithPanel(int index);
     // The width of panel index in pixels.
     int panelPixelWidth(int index) const;
     // Sets the alignment of panel index's text.
@@ -65,10 +68,12 @@ private:
         Bevel bevel;
         QString key;
         int twips;
+        bool fills = false;
     };
     Panel& at(int index);
-    // Gives panel its designed width, or its text's width where a caption needs more.
-    static void fitWidth(Panel& panel);
+    // Gives panel its designed width, or its text's width where a caption needs more; a
+    // filling panel takes the room its bar's layout gives it.
+    void fitWidth(Panel& panel);
     const Panel& at(int index) const;
 
     std::vector<Panel> panels_;

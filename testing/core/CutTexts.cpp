@@ -128,6 +128,10 @@ void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
     if (needed.width() > area.width() || needed.height() > area.height()) {
         if (needed.height() > area.height() || !shortenedWithTooltip(label))
             cut << describe(label, text, needsText(needed, area.size()));
+        else if (!shownByParents(label, area, root))
+            cut << describe(label, text, QStringLiteral("shortened, lies outside what its parents show at ")
+                                             + sizeText(area.size())
+                                             + QStringLiteral("+%1+%2").arg(area.x()).arg(area.y()));
         return;
     }
     const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment(), needed, area);

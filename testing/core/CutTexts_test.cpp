@@ -216,16 +216,25 @@ TEST(CutTexts, AcceptsACutCellOnlyAtTheGridsEdgeWithItsWholeTextAsTooltip)
 }
 
 // A path label that draws a text too long for it shortened, with the whole text as its
-// tooltip, shows it at hand; a plain label of the same width cuts it.
+// tooltip, shows it at hand; a plain label of the same width cuts it, and so does a parent
+// that shows only part of the shortened label.
 TEST(CutTexts, AcceptsALabelShortenedWithItsWholeTextAsTooltip)
 {
     const QString path = QStringLiteral("/home/mueller/Dokumente und Einstellungen Kelvana/Projekte/Antriebstechnik");
-    for (const bool shortened : {true, false}) {
+    struct Case {
+        bool shortened;
+        int parentWidth;
+        qsizetype cuts;
+    };
+    for (const Case c : {Case{true, 300, 0}, Case{false, 300, 1}, Case{true, 150, 1}}) {
         QWidget window;
         window.resize(300, 40);
-        QLabel* label = shortened ? new ui::ElidedLabel(path, &window) : new QLabel(path, &window);
+        auto* bar = new QWidget(&window);
+        bar->setGeometry(0, 0, c.parentWidth, 20);
+        QLabel* label = c.shortened ? new ui::ElidedLabel(path, bar) : new QLabel(path, bar);
         label->setGeometry(0, 0, 200, 20);
         window.show();
-        EXPECT_EQ(testing_layout::cutTexts(window).size(), shortened ? 0 : 1) << testing_layout::cutTextReport(window);
+        EXPECT_EQ(testing_layout::cutTexts(window).size(), c.cuts)
+            << c.shortened << " in " << c.parentWidth << ": " << testing_layout::cutTextReport(window);
     }
 }

@@ -654,6 +654,8 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfT
                        {drawing, QString(folder + part + ".par"), QString(drawing + ".dft"),
                         QString(folder + drawing + ".dft"), QString(part + ".par")});
     state.TreeviewOptions.fill(true);
+    state.OrderDirectory = rootPath("Versand und Plot");
+    QDir().mkpath(state.OrderDirectory);
     app::FinderWindows windows(state);
     MDIForm1& window = windows.mainWindow();
     window.load();
@@ -661,10 +663,7 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfT
     browser::FormDAZada& documents = *windows.documentBrowser();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     ASSERT_EQ(documents.BrowserDocumentRecord[0].DokuBez, part);
-    const auto cut = [&] {
-        return testing_layout::cutTextReport(window, *documents.FrmEinzelDoku)
-               + testing_layout::cutTextReport(window, *documents.SSTabDGDoku);
-    };
+    const auto cut = [&] { return testing_layout::cutTextReport(window); };
     EXPECT_EQ(cut(), "") << "after start";
     QStringList shownNodes;
     for (QTreeWidgetItemIterator it(documents.TreeView[0]); *it; ++it)
@@ -677,5 +676,14 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfT
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_EQ(cut(), "") << page;
     }
+    // The model's order list opens from the task toolbar with its order kinds over the page,
+    // and a kind chosen shows the list.
+    documents.ToolbarSEDok4->click(documents.ToolbarSEDok4->indexOf(QStringLiteral("Auftragsliste")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ASSERT_TRUE(documents.FrmPlotversand[18]->isVisible());
+    EXPECT_EQ(testing_layout::cutTextReport(window, *documents.FrmPlotversand[18]), "") << "order kinds";
+    documents.LblModellTask[0]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(cut(), "") << "order list";
     EXPECT_TRUE(noFurtherBoxes());
 }

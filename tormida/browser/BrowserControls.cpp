@@ -280,10 +280,10 @@ void FormDAZada::createPlotPanel()
     FrmPlotversand[0] = new QGroupBox(FrmPlotauftrag);
     for (QLabel*& picture : ImPlotStatus)
         picture = new QLabel(FrmPlotversand[0]);
-    placeTwips(ImPlotStatus[0], 1590, 68, 240, 240);
-    placeTwips(ImPlotStatus[1], 1590, 353, 240, 240);
-    placeTwips(new QLabel(QStringLiteral("und 4"), FrmPlotversand[0]), 1890, 330, 600, 285);
-    placeTwips(ImPlotStatus[2], 2490, 353, 240, 240);
+    placeTwips(ImPlotStatus[0], 1710, 68, 240, 240);
+    placeTwips(ImPlotStatus[1], 1710, 353, 240, 240);
+    placeTwips(new QLabel(QStringLiteral("und 4"), FrmPlotversand[0]), 2010, 330, 600, 285);
+    placeTwips(ImPlotStatus[2], 2610, 353, 240, 240);
 
     // The order pages: each tab holds one or two frames; the tab's caption decides which shows.
     SSTabPlotSendTo = new QTabWidget(FrmPlotauftrag);

@@ -245,8 +245,10 @@ TEST_F(FormDAZadaTest, ToolbarsAndImageListsAfterTheSetUp)
 
     EXPECT_TRUE(w.ToolbarSEDok4->isVisible());
     EXPECT_FALSE(w.ToolbarSEDok3->isVisible());
-    EXPECT_EQ(w.ToolbarSEDok3->x(), ui::twipsToPixels(6225));
-    EXPECT_EQ(w.ToolbarSEDok4->x(), ui::twipsToPixels(6225));
+    // The task toolbars share one left edge, the designed one or right of it where the
+    // filter row needs the room.
+    EXPECT_EQ(w.ToolbarSEDok3->x(), w.ToolbarSEDok4->x());
+    EXPECT_GE(w.ToolbarSEDok4->x(), ui::twipsToPixels(6225));
     EXPECT_FALSE(w.FrmPlotversand[9]->isVisible());
     EXPECT_FALSE(w.FrmPlotversand[18]->isVisible());
     EXPECT_EQ(w.LblPlotTask[7]->text(), "Keine Auftragsdaten");

@@ -217,7 +217,6 @@ void FormDAZada::SetStatusColour(int16_t status, const QString& holder)
         const int left = heldByOther ? 9990 : 11820;
         LblKopfStatus->setGeometry(ui::twipsRect(left, ui::pixelsToTwips(LblKopfStatus->y()), heldByOther ? 2745 : 915,
                                                  ui::pixelsToTwips(LblKopfStatus->height())));
-        StatusBarDatei->setPanelWidth(4, heldByOther ? 6270 : 8100);
         StatusBarDatei->resize(ui::twipsToPixels(left), StatusBarDatei->height());
         LblKopfStatus->setFrameShape(QFrame::Box);
         LblKopfStatus->raise();

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -75,10 +76,13 @@ void FormDAZada::SetUpToolbarsAndImages()
     if (state_.ForwardOn == 1)
         setUpMessagePanel();
 
+    // The task toolbars begin at their designed place, or further right where the filter
+    // toolbar's captions and pictures need the room.
+    const int taskBarsLeft = std::max(ui::twipsToPixels(6225), ToolbarSEDok2->x() + ToolbarSEDok2->sizeHint().width());
     ToolbarSEDok3->hide();
-    ToolbarSEDok3->move(ui::twipsToPixels(6225), ToolbarSEDok3->y());
+    ToolbarSEDok3->move(taskBarsLeft, ToolbarSEDok3->y());
     setButtonPictures(ToolbarSEDok3, doku, {{2, 13}, {4, 14}});
-    ToolbarSEDok4->move(ui::twipsToPixels(6225), ToolbarSEDok4->y());
+    ToolbarSEDok4->move(taskBarsLeft, ToolbarSEDok4->y());
     setButtonPictures(ToolbarSEDok4, doku, {{2, 13}, {4, 14}});
     ToolbarSEDok4->show();
     setUpOrderKindPanels();

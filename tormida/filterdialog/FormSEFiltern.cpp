@@ -159,7 +159,10 @@ void FormSEFiltern::PositionFilterForms()
         FrmVorlageSmartViewDraft->hide();
         SSTabDGFilter->setGeometry(ui::twipsRect(0, 420, 12675, 5455));
         SSTabDGFilter->raise();
-        StatusBarDatei->move(0, ui::twipsToPixels(8760));
+        // The bar is as high as its font needs: where it would overrun the frame's bottom, it
+        // stands that much higher.
+        const int barBottom = FrmGesamtFilter->height() - StatusBarDatei->height();
+        StatusBarDatei->move(0, std::min(ui::twipsToPixels(8760), barBottom));
         LblZugriffSEFiltern->setText(startup::accessCaptionOf(state_.RightsClause, state_.StatusVisible));
         for (int group = 0; group < 8; ++group)
             for (int status = 0; status < 6; ++status)

@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace plotlist {
 
 namespace orderpanel {
@@ -125,6 +127,10 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         ChPlotSendTo[i]->setGeometry(plotData ? ui::twipsRect(120, 1980 + int(i - 4) * 300, 3120, 285)
                                               : ui::twipsRect(i < 2 ? 120 : 3120, 45 + int(i % 2) * 285,
                                                               i < 2 ? 1440 : 2880, 285));
+        // A status box is as wide as its caption; its pictures follow it at 1710 twips.
+        if (i < 2)
+            ChPlotSendTo[i]->resize(std::max(ChPlotSendTo[i]->width(), ChPlotSendTo[i]->sizeHint().width()),
+                                    ChPlotSendTo[i]->height());
         QObject::connect(ChPlotSendTo[i], &QCheckBox::clicked, controls_.FrmPlotauftrag,
                          [this, i] { ChPlotSendToClick(int(i)); });
     }
