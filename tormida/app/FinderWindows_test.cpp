@@ -51,6 +51,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 // The finder on a database with two parts and one drawing, opened for "mueller" who sees
@@ -630,8 +632,9 @@ TEST_F(FinderWindowsTest, TheMainToolbarOpensTheBrowsersPanelsOneAtATimeInTheirP
 
 // The finder as the user sees it after start, on a part with the office's long name and
 // folder that an assembly and a drawing with long names hold: every text of the main window
-// shows whole with the general page in front, and with each page the part's tree opens.
-TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfThePart)
+// shows whole with the general page in front, with each page the part's tree opens, and
+// with each page of the trees of an assembly, a drawing and a weldment.
+TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfItsTrees)
 {
     const QString folder =
         QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
@@ -643,8 +646,13 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfT
                        "VALUES (?, '01', ?, ?, 0, ?)",
                        {part, QString(part + ".par"), QString(folder + part + ".par"),
                         QStringLiteral("Zwischenwelle des Hauptgetriebes mit Passfedernut")});
-    connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
-                       {assembly, QString(assembly + ".asm"), QString(folder + assembly + ".asm")});
+    // The panes beside the lists show the documents' long values: title, project and author.
+    connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status, Titel, Projekt, Autor) "
+                       "VALUES (?, '01', ?, ?, 0, ?, ?, ?)",
+                       {assembly, QString(assembly + ".asm"), QString(folder + assembly + ".asm"),
+                        QStringLiteral("Gesamtbaugruppe des Hauptgetriebes mit Antriebswelle und Lagerung"),
+                        QStringLiteral("Antriebseinheit Hauptgetriebe Revision C Kundenauftrag 2026-0417"),
+                        QStringLiteral("Konstruktionsabteilung Getriebebau Mueller-Lüdenscheidt")});
     connection.execute("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Part) "
                        "VALUES (?, '01', ?, ?, ?)",
                        {assembly, QString(assembly + ".asm"), QString(folder + assembly + ".asm"),
@@ -685,5 +693,57 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfT
     documents.LblModellTask[0]->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(cut(), "") << "order list";
+    // The trees of the assembly, the drawing and the weldment show their pages whole too;
+    // the first weldment holds an assembly the database lacks, so its pane shows the notice.
+    const QString weldment = QStringLiteral("Antriebseinheit_Hauptgetriebe_Schweissrahmen_lang");
+    const QString missing = folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Lagerbock_nicht_erfasst.asm");
+    // The assembly lies in a machine assembly and on a drawing of its own, both with long names.
+    const QString machine = QStringLiteral("Antriebseinheit_Maschinenrahmen_Gesamtanlage_lang");
+    const QString assemblyDrawing = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_Zeichnung");
+    connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
+                       {machine, QString(machine + ".asm"), QString(folder + machine + ".asm")});
+    connection.execute("INSERT INTO ZusBauSubAss (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, "
+                       "Subassembly) VALUES (?, '01', ?, ?, ?)",
+                       {machine, QString(machine + ".asm"), QString(folder + machine + ".asm"),
+                        QString(folder + assembly + ".asm")});
+    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, DateinameDraft, "
+                       "filenameDraft, DateinameAssembPart) VALUES (?, '01', ?, ?, ?, ?)",
+                       {assemblyDrawing, QString(folder + assembly + ".asm"), QString(assemblyDrawing + ".dft"),
+                        QString(folder + assemblyDrawing + ".dft"), QString(assembly + ".asm")});
+    connection.execute("DELETE FROM DraftTabelle");
+    for (const QString& name : {drawing, assemblyDrawing})
+        connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
+                           {name, QString(name + ".dft"), QString(folder + name + ".dft")});
+    // A second weldment, after the first in the table, holds the assembly.
+    const QString carrier = QStringLiteral("Antriebseinheit_Hauptgetriebe_Schweisstraeger_lang");
+    for (const auto& [weld, held] : {std::pair{weldment, missing}, {carrier, QString(folder + assembly + ".asm")}}) {
+        connection.execute("INSERT INTO WeldTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
+                           {weld, QString(weld + ".pwd"), QString(folder + weld + ".pwd")});
+        connection.execute("INSERT INTO VerbindungWeldAssemb (DokuBezWeld, RevBezWeld, PfadAssemb, DateinameWeld, "
+                           "filenameWeld, DateinameAssemb) VALUES (?, '01', ?, ?, ?, ?)",
+                           {weld, held, QString(weld + ".pwd"), QString(folder + weld + ".pwd"), held.section(u'/', -1)});
+    }
+    struct TreePages {
+        int tableIndex;
+        std::vector<const char*> pages;
+    };
+    for (const TreePages& tree : {TreePages{3, {"Enthalten in Baugruppe", "Enthalten in Zeichnung", "Enthalten in Schweißteil",
+                                                  "Besteht aus", "Revision", "Eigenschaften"}},
+                                  TreePages{4, {"Enthält", "Revision", "Eigenschaften"}},
+                                  TreePages{5, {"Enthält Baugruppe", "Eigenschaften"}}}) {
+        SCOPED_TRACE(tree.tableIndex);
+        documents.SSTabDGDoku->setCurrentIndex(tree.tableIndex - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(cut(), "") << "the tree's first page";
+        QTreeWidget* treeView = documents.TreeView[size_t(tree.tableIndex - 1)];
+        for (const char* page : tree.pages) {
+            const QList<QTreeWidgetItem*> nodes =
+                treeView->findItems(QString::fromUtf8(page), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_FALSE(nodes.isEmpty()) << page << " of " << state.SelectedDocument.DokuBez.toStdString();
+            windows.structureView()->NodeClick(tree.tableIndex, nodes.first());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_EQ(cut(), "") << page;
+        }
+    }
     EXPECT_TRUE(noFurtherBoxes());
 }

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace infopages {
@@ -40,6 +41,16 @@ void setBold(QLabel* label, bool bold)
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
+}
+
+// The width in twips that shows "Ja" and "Nein" whole in the label's font, at least designed.
+int answerTwips(const QLabel* label, int designed)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    int twips = designed;
+    for (const QString& answer : {QStringLiteral("Ja"), QStringLiteral("Nein")})
+        twips = std::max(twips, ui::pixelsToTwips(metrics.size(0, answer).width()));
+    return twips;
 }
 
 // The twenty value labels of the general page.
@@ -68,17 +79,17 @@ void InfoPages::FillGeneralPage(int tableIndex, const QString& table)
                 // its text; its value follows it.
                 label[39]->setText(QStringLiteral("Modell:"));
                 placeLabel(label[39], 5160, 690);
-                placeLabel(label[40], 5880, 510);
+                placeLabel(label[40], 5880, generalpage::answerTwips(label[40], 510));
             } else {
                 label[8]->setText(QStringLiteral("Eingebaut:"));
                 placeLabel(label[8], 2700, 1080);
-                placeLabel(label[9], 3870, 435);
                 generalpage::setBold(label[9], true);
+                placeLabel(label[9], 3870, generalpage::answerTwips(label[9], 435));
                 label[8]->show();
                 label[9]->show();
                 label[39]->setText(QStringLiteral("Zeichnung:"));
                 placeLabel(label[39], 4440, 1215);
-                placeLabel(label[40], 5700, 700);
+                placeLabel(label[40], 5700, generalpage::answerTwips(label[40], 700));
             }
         }
         browser_.LblNichtVorhanden[0]->setVisible(!QFileInfo(record.filename).isFile());

@@ -5,8 +5,11 @@
 #include "testing/core/CutTexts.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,13 +55,20 @@ TEST_F(GeneralPage, LaysOutTheUsageLabelsByType)
     const Case cases[] = {
         {2, "A3", {"Format: 2700 870 shown", "A3 3630 1530 shown", "Modell: 5160 690 shown"}, false},
         {2, "", {"Format: 2700 870 hidden", " 3630 1530 hidden", "Modell: 5160 690 shown"}, false},
-        {1, "Ja", {"Eingebaut: 2700 1080 shown", "Ja 3870 435 shown", "Zeichnung: 4440 1215 shown"}, true},
+        {1, "Nein", {"Eingebaut: 2700 1080 shown", "Nein 3870 %1 shown", "Zeichnung: 4440 1215 shown"}, true},
     };
+    // The model's answer is as wide as its longer word in bold, at least as designed.
+    QFont bold = label(9)->font();
+    bold.setBold(true);
+    const int answerWidth = std::max(435, ui::pixelsToTwips(QFontMetrics(bold).size(0, QStringLiteral("Nein")).width()));
     for (const Case& c : cases) {
         record().DocType = c.docType;
         record().UsageText1 = QString::fromUtf8(c.usage1);
         pages->FillGeneralPage(1, QString());
-        EXPECT_EQ(QStringList({usage(8), usage(9), usage(39)}), c.expected) << c.docType;
+        QStringList expected = c.expected;
+        expected[1].replace(QStringLiteral("%1"), QString::number(answerWidth));
+        EXPECT_EQ(QStringList({usage(8), usage(9), usage(39)}), expected) << c.docType;
+        EXPECT_LE(label(9)->geometry().right(), label(39)->x()) << "the answer ends before the next caption";
         EXPECT_EQ(label(9)->font().bold(), c.bold);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WholeCaptionHeader.h"
@@ -38,13 +39,14 @@ int captionTwips(const QWidget* frame, std::initializer_list<const char*> captio
     return twips;
 }
 
-// A caption and its value on a row of a pane's frame; the value takes the rest of the frame.
+// A caption and its value on a row of a pane's frame; the value takes the rest of the frame
+// and shows a longer text shortened, whole as its tooltip.
 QLabel* valueLabel(QWidget* frame, const char* caption, int row, int captionWidth)
 {
     const int left = 60;
     const int top = 480 + row * 255;
     place(new QLabel(QString::fromUtf8(caption), frame), left, top, captionWidth, 255);
-    auto* value = new QLabel(frame);
+    auto* value = new ui::ElidedLabel(frame);
     const int valueLeft = left + captionWidth + 20;
     place(value, valueLeft, top, ui::pixelsToTwips(frame->width()) - valueLeft - 60, 255);
     return value;
@@ -95,10 +97,15 @@ void WhereUsedViews::createPane(PaneIndex index, const QString& caption, bool wi
     for (size_t row = 0; row < dataRows.size(); ++row)
         v[dataRows[row].first] = valueLabel(pane.dataFrame, dataRows[row].second, int(row), dataCaption);
     pane.notice = new QLabel(QStringLiteral("Datei ist in der Datenbank nicht enthalten!"), pane.dataFrame);
-    // The notice stands below the last row and takes the rest of the frame, so it wraps inside it.
-    const int noticeTop = 480 + int(dataRows.size()) * 255 + 60;
-    place(pane.notice, 60, noticeTop, 6450 - dataLeft - 120, 2985 - 30 - noticeTop);
+    // The notice stands below the last row and takes the rest of the frame, so it wraps inside
+    // it; where its lines need more than the rest, it moves up to the last row.
     pane.notice->setWordWrap(true);
+    const int rowsBottom = 480 + int(dataRows.size()) * 255;
+    const int noticeBottom = 2985 - 30;
+    const int noticeWidth = 6450 - dataLeft - 120;
+    const int noticeHeight = ui::pixelsToTwips(pane.notice->heightForWidth(ui::twipsToPixels(noticeWidth)));
+    const int noticeTop = std::max(rowsBottom, std::min(rowsBottom + 60, noticeBottom - noticeHeight));
+    place(pane.notice, 60, noticeTop, noticeWidth, noticeBottom - noticeTop);
     pane.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pane.notice->hide();
     pane.viewer = new cad::DocumentViewer(page);
