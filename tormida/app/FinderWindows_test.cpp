@@ -747,3 +747,85 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfI
     }
     EXPECT_TRUE(noFurtherBoxes());
 }
+
+// The order list of a drawing and of an assembly with the office's long names: the order
+// kinds over the page and, for each kind chosen, the list with the document added show
+// their texts whole.
+TEST_F(FinderWindowsTest, TheOrderListShowsItsTextsWholeForALongNamedDrawingAndAssemblyInEachKind)
+{
+    const QString folder =
+        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
+    const QString assembly = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_lang");
+    const QString drawing = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_Zeichnung");
+    connection.execute("DELETE FROM DraftTabelle");
+    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
+                       {drawing, QString(drawing + ".dft"), QString(folder + drawing + ".dft")});
+    connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
+                       {assembly, QString(assembly + ".asm"), QString(folder + assembly + ".asm")});
+    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, DateinameDraft, "
+                       "filenameDraft, DateinameAssembPart) VALUES (?, '01', ?, ?, ?, ?)",
+                       {drawing, QString(folder + assembly + ".asm"), QString(drawing + ".dft"),
+                        QString(folder + drawing + ".dft"), QString(assembly + ".asm")});
+    state.TreeviewOptions.fill(true);
+    state.OrderDirectory = rootPath("Versand und Plot");
+    QDir().mkpath(state.OrderDirectory);
+    // The office's plotter with its long name, found by the printer assignment.
+    const QString plotter = QStringLiteral("HP DesignJet T1700dr PostScript Konstruktion Obergeschoss");
+    state.PlotDefaults = {plotter, "DIN A3, 297 x 420 mm", "In Farbe", 1, "Querformat", 0.5};
+    state.PrinterAssignmentComplete = true;
+    state.PdfWriterName = QStringLiteral("Kelvana PDF-Drucker");
+    state.PdfDefaults.Printer = state.PdfWriterName;
+    state.installedPrinterNames = [&] { return QStringList{plotter, state.PdfWriterName}; };
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    struct OrderList {
+        int tab;
+        ui::ToolBar* bar;
+        QWidget* kinds;
+        QToolButton* current;  // the entry that opens the list in its current kind
+        std::vector<QToolButton*> tasks;
+    };
+    const auto& plot = documents.LblPlotTask;
+    const auto& model = documents.LblModellTask;
+    for (const OrderList& list :
+         {OrderList{3, documents.ToolbarSEDok3, documents.FrmPlotversand[9], plot[7],
+                    {plot[0], plot[1], plot[2], plot[3], plot[4], plot[5], plot[6]}},
+          OrderList{2, documents.ToolbarSEDok4, documents.FrmPlotversand[18], model[3],
+                    {model[0], model[5], model[1], model[2]}}}) {
+        documents.SSTabDGDoku->setCurrentIndex(list.tab);
+        settle();
+        const auto toggleList = [&] {
+            list.bar->click(list.bar->indexOf(QStringLiteral("Auftragsliste")));
+            settle();
+        };
+        for (QToolButton* task : list.tasks) {
+            SCOPED_TRACE(task->text().toStdString());
+            toggleList();
+            ASSERT_TRUE(list.kinds->isVisible());
+            EXPECT_EQ(testing_layout::cutTextReport(window, *list.kinds), "") << "order kinds, the list empty";
+            task->click();
+            list.bar->click(list.bar->indexOf(QStringLiteral("Zu Auftragslst")));
+            settle();
+            ASSERT_TRUE(documents.FrmPlotauftrag->isVisible());
+            EXPECT_EQ(state.PlotList->recordCount(), 1) << "the document is on the list";
+            EXPECT_EQ(testing_layout::cutTextReport(window), "") << "order list";
+            // Opened again, the kinds offer the list's own kind, which shows the list again.
+            toggleList();
+            toggleList();
+            ASSERT_TRUE(list.current->isEnabled()) << list.current->text().toStdString();
+            EXPECT_EQ(testing_layout::cutTextReport(window, *list.kinds), "") << "order kinds with the list's kind";
+            list.current->click();
+            settle();
+            ASSERT_TRUE(documents.FrmPlotauftrag->isVisible());
+            EXPECT_EQ(testing_layout::cutTextReport(window), "") << "order list in its kind";
+            // The next kind starts on an empty list, so no question on its data comes.
+            documents.TlbPlotauftrag->click(documents.TlbPlotauftrag->indexOf(QStringLiteral("Liste löschen")));
+            toggleList();
+        }
+    }
+    EXPECT_TRUE(noFurtherBoxes());
+}

@@ -323,7 +323,8 @@ void FormDAZada::createPlotPanel()
     placeTwips(FrmPlotversand[17], 60, 1680, 5760, 960);
     FrmPlotversand[23]->setTitle(QStringLiteral("Speicherort-Nr. = 1"));
     LblInfo107 = new QLabel(QStringLiteral("Name des Standarddruckers:"), FrmPlotversand[1]);
-    LblInfo108 = new QLabel(QStringLiteral("Name des Druckers"), FrmPlotversand[1]);
+    // A long printer name is shortened, whole as its tooltip.
+    LblInfo108 = new ui::ElidedLabel(QStringLiteral("Name des Druckers"), FrmPlotversand[1]);
 
     ChSavePDF[0] = new QCheckBox(QStringLiteral("Wie Solid Edge-Datei"), FrmPlotversand[23]);
     ChSavePDF[1] = new QCheckBox(QStringLiteral("In PDF-Verzeichnis"), FrmPlotversand[23]);

@@ -227,8 +227,10 @@ void OrderPanel::arrangeDrawingKind(const QString& kind, int step)
             tabs->setTabText(0, plot ? QStringLiteral("Plotauftrag") : QStringLiteral("PDF-Auftrag"));
             tabs->setTabText(3, plot ? QStringLiteral("Plotdaten") : QStringLiteral("PDF-Daten"));
             LblKopfOrders[6]->setText(plot ? QStringLiteral("Offline - Plotauftrag") : QStringLiteral("Offline - PDF-Auftrag"));
-            controls_.CmPlotAuftrag0->setText(plot ? QStringLiteral("Plotauftrag erstellen")
-                                                   : QStringLiteral("   PDF-Auftrag erstellen"));
+            QPushButton* create = controls_.CmPlotAuftrag0;
+            create->setText(plot ? QStringLiteral("Plotauftrag erstellen") : QStringLiteral("   PDF-Auftrag erstellen"));
+            // The button widens to its caption beside its picture, never below its design.
+            create->resize(std::max(create->width(), create->sizeHint().width()), create->height());
         } else {
             tabs->setTabText(3, QStringLiteral("Plotdaten"));
             LblKopfOrders[7]->setText(QStringLiteral("Offline - Plot-Versandauftrag"));

@@ -148,10 +148,20 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         if (bar)
             QObject::connect(bar, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag, [this] { ClosePlotList(); });
     for (size_t i = 0; i < models_.size(); ++i) {
-        models_[i] = new db::RecordsetTableModel(controls_.DataGridPlot[i]);
+        QTableView* grid = controls_.DataGridPlot[i];
+        models_[i] = new db::RecordsetTableModel(grid);
         models_[i]->setColumns(gridColumns(i == 1));
-        ui::showColumnCaptionsWhole(*controls_.DataGridPlot[i]);
-        controls_.DataGridPlot[i]->setModel(models_[i]);
+        ui::showColumnCaptionsWhole(*grid);
+        grid->setModel(models_[i]);
+        // Long names, printers and paths widen their columns as rows come and change; the
+        // list scrolls to them.
+        const auto widen = [grid] {
+            for (int column = 0; column < grid->model()->columnCount(); ++column)
+                ui::showContentsWhole(*grid, column);
+        };
+        QObject::connect(models_[i], &QAbstractItemModel::modelReset, grid, widen);
+        QObject::connect(models_[i], &QAbstractItemModel::rowsInserted, grid, widen);
+        QObject::connect(models_[i], &QAbstractItemModel::dataChanged, grid, widen);
     }
     // Only the drawing grid shows its row in the plot-data boxes.
     QObject::connect(controls_.DataGridPlot[1], &QTableView::clicked, controls_.FrmPlotauftrag, [this] {

@@ -4,6 +4,7 @@
 
 #include "tormida/plotlist/OrderPanel.h"
 
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappingRadioButton.h"
 
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace plotlist {
 
@@ -32,6 +35,15 @@ QComboBox* placedBox(QWidget* parent, int left, int top, int width)
     auto* box = new QComboBox(parent);
     box->setEditable(true);
     box->setGeometry(ui::twipsRect(left, top, width, 315));
+    return box;
+}
+
+// A check box at its designed place, as wide as its caption needs where that is more.
+QCheckBox* placedCheckBox(const QString& caption, QWidget* parent, int left, int top, int width)
+{
+    auto* box = new QCheckBox(caption, parent);
+    const QRect designed = ui::twipsRect(left, top, width, 285);
+    box->setGeometry(designed.x(), designed.y(), std::max(designed.width(), box->sizeHint().width()), designed.height());
     return box;
 }
 
@@ -138,7 +150,9 @@ void OrderPanel::createPlotDataControls()
     placedLabel(QStringLiteral("1 = Hoch     9 = Nieder"), dispatchRank, 120, 240, 2160);
     CbPlotDaten[7] = placedBox(dispatchRank, 2280, 210, 660);
     placedLabel(QStringLiteral("Name des Standarddruckers:"), dispatch, 3000, 420, 2820);
-    LblInfo110 = placedLabel(QString(), dispatch, 3000, 660, 2820);
+    // A long printer name is shortened, whole as its tooltip.
+    LblInfo110 = new ui::ElidedLabel(dispatch);
+    LblInfo110->setGeometry(ui::twipsRect(3000, 660, 2820, 255));
 
     // The extracts page: rank, contents and extract kind.
     QWidget* extracts = controls_.FrmPlotversand[19];
@@ -195,10 +209,8 @@ void OrderPanel::createOrderPageLabels()
     placedLabel(QStringLiteral("Versandart"), controls_.FrmPlotversand[5], 3300, 2160, 2520);
     // The landscape boxes of the e-mail protocol and of the offline orders, and the
     // recipients of the dispatch and plot-dispatch pages.
-    ChQuerformat[0] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[5]);
-    ChQuerformat[0]->setGeometry(ui::twipsRect(3300, 720, 2520, 285));
-    ChQuerformat[1] = new QCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[1]);
-    ChQuerformat[1]->setGeometry(ui::twipsRect(60, 345, 2700, 285));
+    ChQuerformat[0] = placedCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[5], 3300, 720, 2520);
+    ChQuerformat[1] = placedCheckBox(QStringLiteral("Protokoll im Querformat"), controls_.FrmPlotversand[1], 60, 345, 2700);
     for (size_t i = 0; i < CBPlotSendTo.size(); ++i) {
         QWidget* page = controls_.FrmPlotversand[i == 0 ? 5 : 2];
         placedLabel(QStringLiteral("Versenden an:"), page, 3300, 1560, 2520);
@@ -206,8 +218,7 @@ void OrderPanel::createOrderPageLabels()
         CBPlotSendTo[i] = placedBox(page, 3300, 1800, 2040);
         CBPlotSendTo[i]->setEditable(false);
     }
-    ChPassword = new QCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5]);
-    ChPassword->setGeometry(ui::twipsRect(3300, 420, 2520, 285));
+    ChPassword = placedCheckBox(QStringLiteral("Schutz mit Passwort"), controls_.FrmPlotversand[5], 3300, 420, 2520);
     CBSendType = placedBox(controls_.FrmPlotversand[5], 3300, 2400, 2040);
 }
 
