@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WholeCaptionHeader.h"
 #include "tormida/browser/FormDAZada.h"
@@ -111,7 +112,8 @@ void InfoPages::createControls()
         LblDat[2 * row] = new QLabel(QString::fromUtf8(fileCaptions[row]), file);
         place(LblDat[2 * row], 120, 480 + int(row) * 285, 1200, 285);
         if (row < 5) {
-            LblDat[2 * row + 1] = new QLabel(file);
+            // A long folder is shortened, whole as its tooltip.
+            LblDat[2 * row + 1] = new ui::ElidedLabel(file);
             place(LblDat[2 * row + 1], 1380, 480 + int(row) * 285, 5010, 285);
         }
     }

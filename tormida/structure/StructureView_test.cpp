@@ -1,8 +1,10 @@
+#include "platform/cad/SampleDocuments.h"
 #include "platform/db/Recordset.h"
 #include "tormida/whereused/WhereUsedTestHooks.h"
 #include "tormida/browser/BrowserTestHooks.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "testing/core/CutTexts.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/infopages/InfoPages.h"
 #include "tormida/startup/FinderStateTest.h"
@@ -16,7 +18,9 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -332,6 +336,84 @@ TEST_F(Structure, DrawingCompanionsOpen)
                                     rootPath("zeichnungen/Welle.tif")}));
     trees->NodeClick(4, node(4, "Enthält"));
     EXPECT_EQ(browser->FrmInfoDoku[8]->parent()->children().last(), browser->FrmInfoDoku[8]);
+}
+
+// The browser shown on its own on documents with the office's long names, titles and paths:
+// every page each tree's nodes choose shows its texts whole.
+TEST_F(Structure, EveryPageOfEachTreeShowsItsTextsWholeWithLongNames)
+{
+    const QString folder = QStringLiteral("Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
+    const auto path = [&](const QString& name) { return rootPath(folder + name); };
+    const QString part = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang");
+    const QString sheet = QStringLiteral("Antriebseinheit_Hauptgetriebe_Abdeckblech_lang");
+    const QString assembly = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_lang");
+    const QString machine = QStringLiteral("Antriebseinheit_Maschinenrahmen_Gesamtanlage_lang");
+    const QString drawingName = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_Zeichnung");
+    const QString weldment = QStringLiteral("Antriebseinheit_Hauptgetriebe_Schweissrahmen_lang");
+    // The documents are sample files under the long names, so the viewer shows them.
+    const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
+    const QString sampleSheet = *std::find_if(samples.parts.begin(), samples.parts.end(),
+                                              [](const QString& file) { return file.endsWith(".psm"); });
+    QDir().mkpath(rootPath(folder));
+    for (const auto& [sample, name] : {std::pair{samples.partWithPreview, QString(part + ".par")},
+                                       {sampleSheet, QString(sheet + ".psm")},
+                                       {samples.topAssembly, QString(assembly + ".asm")},
+                                       {samples.partDrawing, QString(drawingName + ".dft")},
+                                       {samples.weldment, QString(weldment + ".pwd")}})
+        ASSERT_TRUE(QFile::copy(sample, path(name))) << name.toStdString();
+    const QString drawingPath = path(drawingName + ".dft");
+    writeFile(folder + drawingName + ".pdf");
+    addDocument("PartTabelle", part, "01", path(part + ".par"));
+    addDocument("SheetMTabelle", sheet, "01", path(sheet + ".psm"));
+    addDocument("AssembTabelle", assembly, "01", path(assembly + ".asm"));
+    addDocument("AssembTabelle", assembly, "02", path(assembly + "_02.asm"));
+    addDocument("AssembTabelle", machine, "01", path(machine + ".asm"));
+    addDocument("DraftTabelle", drawingName, "01", drawingPath, QStringLiteral("A0 quer"));
+    addDocument("WeldTabelle", weldment, "01", path(weldment + ".pwd"));
+    for (const char* table : {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"})
+        connection.execute(QStringLiteral("UPDATE %1 SET Titel = ?, Projekt = ?, Autor = ?, Stichwoerter = ?, "
+                                          "Kommentar = ?, Hauptmerkmal_A = ?, Hauptwert_a = 42.5")
+                               .arg(QString::fromLatin1(table)),
+                           {QStringLiteral("Gesamtbaugruppe des Hauptgetriebes mit Antriebswelle und Lagerung"),
+                            QStringLiteral("Antriebseinheit Hauptgetriebe Revision C Kundenauftrag 2026-0417"),
+                            QStringLiteral("Konstruktionsabteilung Getriebebau Mueller-Lüdenscheidt"),
+                            QStringLiteral("Hauptgetriebe, Zwischenwelle, Passfedernut, Lagerung, Antriebseinheit"),
+                            QStringLiteral("Freigegeben nach Prüfung der Passungen durch die Qualitätssicherung"),
+                            QStringLiteral("Antriebswelle mit Passfedernut nach DIN 6885")});
+    const auto link = [this](const char* sql, const QVariantList& values) { connection.execute(QString::fromUtf8(sql), values); };
+    for (const QString& component : {path(part + ".par"), path(sheet + ".psm")})
+        link("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Part) "
+             "VALUES (?, '01', ?, ?, ?)",
+             {assembly, QString(assembly + ".asm"), path(assembly + ".asm"), component});
+    link("INSERT INTO ZusBauSubAss (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Subassembly) "
+         "VALUES (?, '01', ?, ?, ?)",
+         {machine, QString(machine + ".asm"), path(machine + ".asm"), path(assembly + ".asm")});
+    link("INSERT INTO VerbindungWeldAssemb (DokuBezWeld, RevBezWeld, PfadAssemb, DateinameWeld, filenameWeld, "
+         "DateinameAssemb) VALUES (?, '01', ?, ?, ?, ?)",
+         {weldment, path(assembly + ".asm"), QString(weldment + ".pwd"), path(weldment + ".pwd"),
+          QString(assembly + ".asm")});
+    for (const QString& model : {path(part + ".par"), path(assembly + ".asm")})
+        link("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, DateinameDraft, "
+             "filenameDraft, DateinameAssembPart) VALUES (?, '01', ?, ?, ?, ?)",
+             {drawingName, model, QString(drawingName + ".dft"), drawingPath, QFileInfo(model).fileName()});
+    link("INSERT INTO TIFFTabelle (Dateiname, filename) VALUES (?, ?)",
+         {QString(drawingName + ".tif"), path(drawingName + ".tif")});
+    // Shown as the finder loads it: its pictures, toolbars, task panes and layout set.
+    browser->load();
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    for (const auto& [tableIndex, where] : {std::pair{1, "1 = 1"}, {2, "1 = 1"}, {3, "DokuBez LIKE '%Hauptgetriebe%' AND RevBez = '01'"},
+                                            {4, "1 = 1"}, {5, "1 = 1"}}) {
+        SCOPED_TRACE(tableIndex);
+        trees->ShowTypeRow(tableIndex, open(tableIndex, QString::fromLatin1(where)));
+        settle();
+        EXPECT_EQ(testing_layout::cutTextReport(*browser), "") << "the tree's first page";
+        for (QTreeWidgetItemIterator it(browser->TreeView[size_t(tableIndex - 1)]); *it; ++it) {
+            trees->NodeClick(tableIndex, *it);
+            settle();
+            EXPECT_EQ(testing_layout::cutTextReport(*browser), "") << (*it)->text(0).toStdString();
+        }
+    }
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 }  // namespace
