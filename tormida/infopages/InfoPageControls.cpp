@@ -163,7 +163,8 @@ void InfoPages::createControls()
               {{QStringLiteral("Inhalt"), QStringLiteral("Inhalt")}, 3000},
               {{QStringLiteral("Benennung"), QStringLiteral("Benennung")}, 2595}},
              480, 4000);
-    LblPfadDateiVorlage = new QLabel(characteristics);
+    // The template's path is shortened where long, whole as its tooltip.
+    LblPfadDateiVorlage = new ui::ElidedLabel(characteristics);
     place(LblPfadDateiVorlage, 60, 4560, 5220, 345);
 
     QGroupBox* keywords = frames[5];

@@ -370,16 +370,21 @@ TEST_F(Structure, EveryPageOfEachTreeShowsItsTextsWholeWithLongNames)
     addDocument("AssembTabelle", machine, "01", path(machine + ".asm"));
     addDocument("DraftTabelle", drawingName, "01", drawingPath, QStringLiteral("A0 quer"));
     addDocument("WeldTabelle", weldment, "01", path(weldment + ".pwd"));
+    // The template drawing of the documents' structure path.
+    const QString frame = QStringLiteral("Vorlage_Zeichnungsrahmen_DIN_A0_quer_Hauptgetriebe");
+    addDocument("DraftTabelle", frame, "01", path(frame + ".dft"));
     for (const char* table : {"PartTabelle", "SheetMTabelle", "AssembTabelle", "DraftTabelle", "WeldTabelle"})
         connection.execute(QStringLiteral("UPDATE %1 SET Titel = ?, Projekt = ?, Autor = ?, Stichwoerter = ?, "
-                                          "Kommentar = ?, Hauptmerkmal_A = ?, Hauptwert_a = 42.5")
+                                          "Kommentar = ?, Hauptmerkmal_A = ?, Hauptwert_a = 42.5, Hauptmerkmal_C = ?")
                                .arg(QString::fromLatin1(table)),
                            {QStringLiteral("Gesamtbaugruppe des Hauptgetriebes mit Antriebswelle und Lagerung"),
                             QStringLiteral("Antriebseinheit Hauptgetriebe Revision C Kundenauftrag 2026-0417"),
                             QStringLiteral("Konstruktionsabteilung Getriebebau Mueller-Lüdenscheidt"),
                             QStringLiteral("Hauptgetriebe, Zwischenwelle, Passfedernut, Lagerung, Antriebseinheit"),
                             QStringLiteral("Freigegeben nach Prüfung der Passungen durch die Qualitätssicherung"),
-                            QStringLiteral("Antriebswelle mit Passfedernut nach DIN 6885")});
+                            QStringLiteral("Antriebswelle mit Passfedernut nach DIN 6885"),
+                            QStringLiteral("Getriebe_und_Antriebstechnik")});
+    connection.execute("UPDATE DraftTabelle SET Kategorie = 'KV_Vorlage' WHERE DokuBez = ?", {frame});
     const auto link = [this](const char* sql, const QVariantList& values) { connection.execute(QString::fromUtf8(sql), values); };
     for (const QString& component : {path(part + ".par"), path(sheet + ".psm")})
         link("INSERT INTO ZusBauPart (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, Part) "
@@ -402,7 +407,7 @@ TEST_F(Structure, EveryPageOfEachTreeShowsItsTextsWholeWithLongNames)
     browser->load();
     const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
     for (const auto& [tableIndex, where] : {std::pair{1, "1 = 1"}, {2, "1 = 1"}, {3, "DokuBez LIKE '%Hauptgetriebe%' AND RevBez = '01'"},
-                                            {4, "1 = 1"}, {5, "1 = 1"}}) {
+                                            {4, "Kategorie IS NULL"}, {5, "1 = 1"}}) {
         SCOPED_TRACE(tableIndex);
         trees->ShowTypeRow(tableIndex, open(tableIndex, QString::fromLatin1(where)));
         settle();
