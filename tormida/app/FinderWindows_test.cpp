@@ -827,5 +827,12 @@ TEST_F(FinderWindowsTest, TheOrderListShowsItsTextsWholeForALongNamedDrawingAndA
             toggleList();
         }
     }
+    // While the offline orders go to Drucklan, the drawing's kinds stand under their headings.
+    window.formDB().OpOfflinePlot[1]->click();
+    documents.SSTabDGDoku->setCurrentIndex(3);
+    documents.ToolbarSEDok3->click(documents.ToolbarSEDok3->indexOf(QStringLiteral("Auftragsliste")));
+    settle();
+    ASSERT_TRUE(documents.LblInfo93->isVisible());
+    EXPECT_EQ(testing_layout::cutTextReport(window, *documents.FrmPlotversand[9]), "") << "order kinds under headings";
     EXPECT_TRUE(noFurtherBoxes());
 }

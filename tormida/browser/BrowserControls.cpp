@@ -383,17 +383,20 @@ void FormDAZada::createPlotPanel()
         QStringLiteral("Offline Plot-Versandauftrag"), QStringLiteral("E-Mail direkt versenden"),
         QStringLiteral("Versandauftrag"),        QStringLiteral("Plotauftrag bearbeiten"),
         QStringLiteral("Verwalten...")};
+    // The headings over the current-order entry and over the new orders; shown only while
+    // the offline orders go to Drucklan. The first stands below the frame's title; where the
+    // title needs more than designed, the entries below move down as far.
+    const int headingTop = std::max(150, ui::pixelsToTwips(FrmPlotversand[9]->contentsRect().top()));
+    const int shift = headingTop - 150;
     const std::array<int, 9> plotTaskTops{1050, 1380, 1710, 2040, 2460, 2880, 3300, 390, 3720};
     for (size_t i = 0; i < LblPlotTask.size(); ++i) {
         LblPlotTask[i] = pictureLabel(plotTasks[i], FrmPlotversand[9]);
-        placeTwips(LblPlotTask[i], 0, plotTaskTops[i], 3000, 300);
+        placeTwips(LblPlotTask[i], 0, plotTaskTops[i] + shift, 3000, 300);
     }
-    // The headings over the current-order entry and over the new orders; shown only while
-    // the offline orders go to Drucklan.
     LblInfo92 = new QLabel(QStringLiteral("Auftrag bearbeiten:"), FrmPlotversand[9]);
     LblInfo93 = new QLabel(QStringLiteral("Auftrag anlegen/umwandeln:"), FrmPlotversand[9]);
-    placeTwips(LblInfo92, 90, 150, 3000, 240);
-    placeTwips(LblInfo93, 90, 780, 3000, 240);
+    placeTwips(LblInfo92, 90, headingTop, 3000, 240);
+    placeTwips(LblInfo93, 90, 780 + shift, 3000, 240);
     for (QLabel* heading : {LblInfo92, LblInfo93})
         heading->hide();
     const std::array<QString, 6> modelTasks{QStringLiteral("Offline Übersetzung"),
@@ -407,7 +410,7 @@ void FormDAZada::createPlotPanel()
         LblModellTask[i] = pictureLabel(modelTasks[i], FrmPlotversand[18]);
         placeTwips(LblModellTask[i], 0, modelTaskTops[i], 3000, 300);
     }
-    FrmPlotversand[9]->resize(ui::twipsToPixels(3300), ui::twipsToPixels(4200));
+    FrmPlotversand[9]->resize(ui::twipsToPixels(3300), ui::twipsToPixels(4200 + shift));
     FrmPlotversand[18]->resize(ui::twipsToPixels(3300), ui::twipsToPixels(3120));
 }
 
