@@ -813,6 +813,16 @@ TEST_F(FinderWindowsTest, TheOrderListShowsItsTextsWholeForALongNamedDrawingAndA
             ASSERT_TRUE(documents.FrmPlotauftrag->isVisible());
             EXPECT_EQ(state.PlotList->recordCount(), 1) << "the document is on the list";
             EXPECT_EQ(testing_layout::cutTextReport(window), "") << "order list";
+            // Each page of the list's order tabs the kind shows.
+            QTabWidget* orderPages = documents.SSTabPlotSendTo;
+            for (int page = 0; page < orderPages->count(); ++page) {
+                if (!orderPages->isTabVisible(page))
+                    continue;
+                orderPages->setCurrentIndex(page);
+                settle();
+                EXPECT_EQ(testing_layout::cutTextReport(window), "") << orderPages->tabText(page).toStdString();
+            }
+            orderPages->setCurrentIndex(0);
             // Opened again, the kinds offer the list's own kind, which shows the list again.
             toggleList();
             toggleList();

@@ -332,6 +332,9 @@ void FormDAZada::createPlotPanel()
     auto* pdf = new QVBoxLayout(FrmPlotversand[23]);
     pdf->addWidget(ChSavePDF[0]);
     pdf->addWidget(ChSavePDF[1]);
+    // The frame is as high as its title and both options need, at least as designed.
+    FrmPlotversand[23]->resize(FrmPlotversand[23]->width(),
+                               std::max(FrmPlotversand[23]->height(), FrmPlotversand[23]->minimumSizeHint().height()));
     for (QCheckBox* box : ChSavePDF)
         connect(box, &QCheckBox::toggled, this, &FormDAZada::ChSavePDFClick);
     // The PDF storage page: drive list beside the up button, the folder shown to the right,

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -109,8 +110,14 @@ void FormDAZada::SetUpToolbarsAndImages()
     for (size_t i = 0; i < ImPlotStatus.size(); ++i)
         ImPlotStatus[i]->setPixmap(images.ImageListStatus.icon(int(i) + 3).pixmap(16, 16));
     setPicture(CmPlotEigen[0], plotSmall, 1);
-    for (size_t i : {1, 2, 4})
+    for (size_t i : {1, 2, 4}) {
         setPicture(CmPlotEigen[i], plotSmall, 2);
+        // With its picture, "Als Standard eintragen" widens to the left as far as its caption
+        // needs; its right edge stays at the page's.
+        QPushButton* button = CmPlotEigen[i];
+        const int width = std::max(button->width(), button->sizeHint().width());
+        button->setGeometry(button->geometry().right() + 1 - width, button->y(), width, button->height());
+    }
     setPicture(CmPlotEigen[3], plotSmall, 9);
     for (int tab = 0; tab < 3; ++tab)
         SSTabPlotSendTo->setTabIcon(tab, plotSmall.icon(tab + 3));

@@ -268,6 +268,9 @@ void OrderPanel::createZipControls()
     TxtPassword[1] = new QLineEdit(QStringLiteral("8"), generator);
     TxtPassword[1]->setToolTip(QStringLiteral("Passwort eingeben."));
     TxtPassword[1]->setGeometry(ui::twipsRect(120, 540, 900, 315));
+    // The boxes are as high as their text needs in their font, at least as designed.
+    for (QLineEdit* box : TxtPassword)
+        box->resize(box->width(), std::max(box->height(), box->sizeHint().height()));
 }
 
 }  // namespace plotlist
