@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -236,5 +238,55 @@ TEST(CutTexts, AcceptsALabelShortenedWithItsWholeTextAsTooltip)
         window.show();
         EXPECT_EQ(testing_layout::cutTexts(window).size(), c.cuts)
             << c.shortened << " in " << c.parentWidth << ": " << testing_layout::cutTextReport(window);
+    }
+}
+
+// A closed combo box shows its current text whole when it has room for it beside its frame,
+// arrow and the item's icon, in its own font; an editable one scrolls its text in its field,
+// which needs only the height of the text's line.
+TEST(CutTexts, ReportsAClosedComboNarrowerThanItsCurrentText)
+{
+    const QString recipient = QStringLiteral("Zulieferer_Getriebebau_Nord_Antriebstechnik");
+    struct Case {
+        const char* what;
+        std::function<void(QComboBox&)> change;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"as wide as its text needs", [](QComboBox&) {}, false},
+        {"narrower than its text", [](QComboBox& combo) { combo.resize(combo.width() - 8, combo.height()); }, true},
+        {"lower than its text's line", [](QComboBox& combo) { combo.resize(combo.width(), 8); }, true},
+        {"an icon beside the text", [](QComboBox& combo) {
+             QPixmap picture(16, 16);
+             picture.fill(Qt::red);
+             combo.setItemIcon(1, picture);
+         }, true},
+        {"a larger font", [](QComboBox& combo) {
+             QFont large = combo.font();
+             large.setPointSize(large.pointSize() + 4);
+             combo.setFont(large);
+         }, true},
+        {"beyond its parent's edge", [](QComboBox& combo) { combo.move(400 - combo.width() / 2, 0); }, true},
+        {"editable and narrower than its text", [](QComboBox& combo) {
+             combo.setEditable(true);
+             combo.resize(combo.width() / 2, combo.height());
+         }, false},
+        {"editable and lower than its text's line", [](QComboBox& combo) {
+             combo.setEditable(true);
+             combo.resize(combo.width(), 12);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(400, 100);
+        auto* combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("Kunde"), recipient});
+        combo->setCurrentIndex(1);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setGeometry(QRect(QPoint(0, 0), combo->sizeHint()));
+        c.change(*combo);
+        window.show();
+        EXPECT_EQ(!testing_layout::cutTexts(window).isEmpty(), c.reported)
+            << c.what << ": " << testing_layout::cutTextReport(window);
     }
 }
