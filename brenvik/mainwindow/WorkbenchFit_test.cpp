@@ -295,4 +295,59 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTa
     session->quit();
 }
 
+// The recipient lists of the mail and of a plot-dispatch order are read anew each time
+// their task opens and take the width of what they list: a recipient entered by another
+// user while the workbench is open shows whole once chosen.
+TEST_F(WorkbenchFitTest, TheRecipientListsWidenToARecipientEnteredWhileTheWorkbenchIsOpen)
+{
+    withDatabase();
+    const QString folder = rootPath(QStringLiteral("srv/Konstruktion"));
+    cad::writeSampleDocuments(folder, 0);
+    const auto enter = [this](const QString& kennung) {
+        connection.execute("INSERT INTO Adresstabelle (Kennung, \"E-Mail\", Zeichnung_Art1) VALUES (?, ?, 'DWG/E-Mail')",
+                           {kennung, "konstruktion@example.com"});
+    };
+    enter(QStringLiteral("Kunde"));
+    state.printerNames = [] { return QStringList{QStringLiteral("Plotter")}; };
+    state.PlotDefaults = {"Plotter", "Wie in Solid Edge", "Schwarz", 1, "Querformat", 1.0};
+    const auto session = std::make_shared<cad::Session>();
+    cad::SessionConnector connector;
+    connector.setRunning(session);
+    state.solidEdge = &connector;
+    FormDozezazAZ& w = open().formDozezazAZ();
+    session->open(folder + QStringLiteral("/Welle.dft"));
+    loadsave::ReadActiveDocument(state, w);
+    state.DocumentInDatabase = true;
+    struct Case {
+        const char* entry;
+        size_t list;
+        const char* kennung;  // entered after the task's first opening
+    };
+    for (const Case& task : {Case{"Senden...", 0, "Zulieferer_Getriebebau_Nord"},
+                             Case{"Plot-Versandauftrag...", 1, "Zulieferer_Getriebebau_Nord_Antriebstechnik"}}) {
+        const auto entry = std::find_if(w.LblSelectTask.begin(), w.LblSelectTask.end(), [&task](const QLabel* label) {
+            return label->text() == QString::fromUtf8(task.entry);
+        });
+        ASSERT_NE(entry, w.LblSelectTask.end()) << task.entry;
+        const auto openTask = [&] {
+            w.SelectionButton_Click();
+            w.LblSelectTask_Click(static_cast<int>(entry - w.LblSelectTask.begin()));
+            settleLayouts();
+        };
+        openTask();
+        enter(QString::fromUtf8(task.kennung));
+        openTask();
+        QComboBox* recipients = w.CBPlotSendTo[task.list];
+        recipients->setCurrentIndex(recipients->findText(QString::fromUtf8(task.kennung)));
+        ASSERT_GE(recipients->currentIndex(), 0) << task.entry;
+        Q_EMIT recipients->activated(recipients->currentIndex());
+        settleLayouts();
+        const auto shown = std::find_if(w.FrmTask.begin(), w.FrmTask.end(),
+                                        [&w](const QFrame* frame) { return frame->isVisibleTo(&w); });
+        ASSERT_NE(shown, w.FrmTask.end()) << task.entry;
+        EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "") << task.entry;
+    }
+    session->quit();
+}
+
 }  // namespace
