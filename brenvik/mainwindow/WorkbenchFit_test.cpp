@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -150,13 +151,17 @@ TEST_F(WorkbenchFitTest, EveryTextShowsWholeAlsoWithTheExtrasPaneOpen)
 
 // Each task frame the workbench shows without a CAD document open shows every text whole
 // as its task sets it up: the action buttons' captions, the title block's time stamp, the
-// extracts' warning beside the kinds, the mail's options and status.
+// extracts' warning beside the kinds, the mail's options and status, a deep drive chosen.
 TEST_F(WorkbenchFitTest, EveryTaskFrameShowsItsTextsWholeAsItsTaskSetsItUp)
 {
     withDatabase();
     FormDozezazAZ& w = open().formDozezazAZ();
-    for (ui::DriveListBox* drives : w.findChildren<ui::DriveListBox*>())
+    // The deep drive chosen: a list without room for it shows it shortened, whole as its tooltip.
+    for (ui::DriveListBox* drives : w.findChildren<ui::DriveListBox*>()) {
+        const QSignalBlocker quiet(drives);  // the lists beside the drives stay as they are
         drives->addItem(kLongDrive, kLongDrive);
+        drives->setCurrentIndex(drives->count() - 1);
+    }
     w.show();
     for (const char* task : {"InfoBestand", "NeueRevision", "Ersetzen", "SpeichernIn", "BearbeitenVon", "NeueSE",
                              "Schriftkopf", "Auszüge", "Versenden"}) {

@@ -1,5 +1,6 @@
 #include "testing/core/CutTexts.h"
 
+#include "platform/ui/ElidedComboBox.h"
 #include "platform/ui/ElidedLabel.h"
 
 #include <QAbstractItemModel>
@@ -227,6 +228,16 @@ QRect comboTextArea(const QComboBox& combo)
     return area.adjusted(1, 0, -1, 0);
 }
 
+// Whether a closed combo box too narrow for its current text draws it shortened, with the
+// whole text as its tooltip.
+bool shortenedWithTooltip(const QComboBox& combo)
+{
+    const auto* shortened = qobject_cast<const ui::ElidedComboBox*>(&combo);
+    // Asking for the tooltip is an event to the list; it changes nothing the check reads.
+    return shortened && shortened->elided()
+           && tooltipShows(const_cast<QComboBox&>(combo), combo.rect().center(), combo.currentText());
+}
+
 // A closed combo box shows its current text in its own font beside its frame, arrow and
 // icon; the style clips what does not fit. An editable one shows it in its own field, which
 // is judged as a field.
@@ -238,7 +249,12 @@ void checkCombo(const QComboBox& combo, const QWidget& root, QStringList& cut)
     const QRect area = comboTextArea(combo);
     const QSize needed = combo.fontMetrics().size(0, text);
     if (needed.width() > area.width() || needed.height() > area.height()) {
-        cut << describe(combo, text, needsText(needed, area.size()));
+        if (needed.height() > area.height() || !shortenedWithTooltip(combo))
+            cut << describe(combo, text, needsText(needed, area.size()));
+        else if (!shownByParents(combo, area, root))
+            cut << describe(combo, text, QStringLiteral("shortened, lies outside what its parents show at ")
+                                             + sizeText(area.size())
+                                             + QStringLiteral("+%1+%2").arg(area.x()).arg(area.y()));
         return;
     }
     const QRect drawn = QStyle::alignedRect(combo.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, needed, area);

@@ -1,6 +1,7 @@
 #include "testing/core/CutTexts.h"
 
 #include "platform/ui/CutCellToolTips.h"
+#include "platform/ui/ElidedComboBox.h"
 #include "platform/ui/ElidedLabel.h"
 
 #include <gtest/gtest.h>
@@ -217,27 +218,36 @@ TEST(CutTexts, AcceptsACutCellOnlyAtTheGridsEdgeWithItsWholeTextAsTooltip)
     }
 }
 
-// A path label that draws a text too long for it shortened, with the whole text as its
-// tooltip, shows it at hand; a plain label of the same width cuts it, and so does a parent
-// that shows only part of the shortened label.
-TEST(CutTexts, AcceptsALabelShortenedWithItsWholeTextAsTooltip)
+// A path label or path list that draws a text too long for it shortened, with the whole
+// text as its tooltip, shows it at hand; a plain label or list of the same width cuts it,
+// and so does a parent that shows only part of the shortened one.
+TEST(CutTexts, AcceptsALabelOrListShortenedWithItsWholeTextAsTooltip)
 {
     const QString path = QStringLiteral("/home/mueller/Dokumente und Einstellungen Kelvana/Projekte/Antriebstechnik");
     struct Case {
+        bool list;
         bool shortened;
         int parentWidth;
         qsizetype cuts;
     };
-    for (const Case c : {Case{true, 300, 0}, Case{false, 300, 1}, Case{true, 150, 1}}) {
+    for (const Case c : {Case{false, true, 300, 0}, Case{false, false, 300, 1}, Case{false, true, 150, 1},
+                         Case{true, true, 300, 0}, Case{true, false, 300, 1}, Case{true, true, 150, 1}}) {
         QWidget window;
         window.resize(300, 40);
         auto* bar = new QWidget(&window);
-        bar->setGeometry(0, 0, c.parentWidth, 20);
-        QLabel* label = c.shortened ? new ui::ElidedLabel(path, bar) : new QLabel(path, bar);
-        label->setGeometry(0, 0, 200, 20);
+        bar->setGeometry(0, 0, c.parentWidth, 30);
+        QWidget* shown = nullptr;
+        if (c.list) {
+            QComboBox* list = c.shortened ? new ui::ElidedComboBox(bar) : new QComboBox(bar);
+            list->addItem(path);
+            shown = list;
+        } else {
+            shown = c.shortened ? new ui::ElidedLabel(path, bar) : new QLabel(path, bar);
+        }
+        shown->setGeometry(0, 0, 200, 24);
         window.show();
         EXPECT_EQ(testing_layout::cutTexts(window).size(), c.cuts)
-            << c.shortened << " in " << c.parentWidth << ": " << testing_layout::cutTextReport(window);
+            << c.list << " " << c.shortened << " in " << c.parentWidth << ": " << testing_layout::cutTextReport(window);
     }
 }
 
