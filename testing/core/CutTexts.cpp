@@ -228,6 +228,17 @@ QRect comboTextArea(const QComboBox& combo)
     return area.adjusted(1, 0, -1, 0);
 }
 
+// Where a closed combo box draws its current text inside itself; empty without one, and for
+// an editable one, whose own field shows it.
+QRect comboDrawing(const QComboBox& combo)
+{
+    if (combo.isEditable() || combo.currentText().isEmpty())
+        return {};
+    const QRect area = comboTextArea(combo);
+    const QSize needed = combo.fontMetrics().size(0, combo.currentText());
+    return QStyle::alignedRect(combo.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, needed, area) & area;
+}
+
 // Whether a closed combo box too narrow for its current text draws it shortened, with the
 // whole text as its tooltip.
 bool shortenedWithTooltip(const QComboBox& combo)
@@ -257,7 +268,7 @@ void checkCombo(const QComboBox& combo, const QWidget& root, QStringList& cut)
                                              + QStringLiteral("+%1+%2").arg(area.x()).arg(area.y()));
         return;
     }
-    const QRect drawn = QStyle::alignedRect(combo.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, needed, area);
+    const QRect drawn = comboDrawing(combo);
     if (!shownByParents(combo, drawn, root))
         cut << describe(combo, text, QStringLiteral("lies outside what its parents show at ") + sizeText(drawn.size())
                                          + QStringLiteral("+%1+%2").arg(drawn.x()).arg(drawn.y()));
@@ -405,6 +416,8 @@ QRect shownText(const QWidget& widget)
         return buttonCaption(*button);
     if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
         return groupTitle(*box);
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return comboDrawing(*combo);
     return {};
 }
 
@@ -500,7 +513,7 @@ bool paintedAbove(const QWidget& upper, const QWidget& lower)
     return children.indexOf(branchOfUpper) > children.indexOf(branchOfLower);
 }
 
-// The text a label, button or frame shows; empty for other widgets.
+// The text a label, button, frame or closed combo box shows; empty for other widgets.
 QString textOf(const QWidget& widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
@@ -509,6 +522,8 @@ QString textOf(const QWidget& widget)
         return button->text();
     if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
         return box->title();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget); combo && !combo->isEditable())
+        return combo->currentText();
     return {};
 }
 

@@ -90,7 +90,8 @@ TEST(CutTexts, ReportsAnElidedTab)
 }
 
 // A text covered by a widget painted above it, in part or wholly, is reported: another
-// label's text, a button, a field over a frame's title, a list or a filled pane over it. Widgets that paint nothing there (a bare container,
+// label's text, a button, a field over a frame's title, a list or a filled pane over it, a
+// label over a list's current text. Widgets that paint nothing there (a bare container,
 // a label whose own text lies elsewhere, a widget painted below) cover nothing.
 TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
 {
@@ -140,6 +141,12 @@ TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
              label(w, "Es werden Modelle bearbeitet!", {0, 120, 250, 20});
              (new QPushButton(QStringLiteral("OK"), &w))->setGeometry(0, 150, 80, 24);
              (new QListView(&w))->setGeometry(0, 0, 300, 200);
+         }, true},
+        {"a label over a list's current text", [&](QWidget& w) {
+             auto* list = new QComboBox(&w);
+             list->addItem(QStringLiteral("Zulieferer_Getriebebau_Nord"));
+             list->setGeometry(0, 0, 250, 24);
+             label(w, "3", {120, 0, 40, 24});
          }, true},
         {"a filled pane over a label", [&](QWidget& w) {
              label(w, "Löschen Eintrag in Datenbank.", {0, 0, 200, 20});
